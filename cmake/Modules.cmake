@@ -1,0 +1,31 @@
+# One static library per engine facility and per game subsystem group. Sources are globbed
+# per target so that parallel work never edits a shared list of files.
+#
+#   engine_module(<name> [DEPS engine modules...] [LIBS external libraries...])
+#     builds engine_<name> from engine/<name>/**.cpp; DEPS are other engine modules.
+# Module dependencies for the layering test, as "engine/<module>:<dep>,<dep>|...".
+set(GAME_LAYER_RULES "" CACHE INTERNAL "")
+
+function(engine_module name)
+  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  set(deps)
+  foreach(d IN LISTS M_DEPS)
+    list(APPEND deps engine_${d})
+  endforeach()
+  add_library(engine_${name} STATIC ${srcs})
+  target_link_libraries(engine_${name} PUBLIC project_options ${deps} PRIVATE ${M_LIBS})
+  list(JOIN M_DEPS "," deps_text)
+  set(GAME_LAYER_RULES "${GAME_LAYER_RULES}engine/${name}:${deps_text}|" CACHE INTERNAL "")
+endfunction()
+
+#   game_module(<name> <folder> [DEPS targets...] [LIBS external libraries...])
+#     builds game_<name> from game/<folder>/**.cpp.
+function(game_module name folder)
+  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  add_library(game_${name} STATIC ${srcs})
+  target_link_libraries(game_${name} PUBLIC project_options ${M_DEPS} PRIVATE ${M_LIBS})
+endfunction()

@@ -1,0 +1,24 @@
+# Flags shared by every target of the project (not by the libraries we link).
+add_library(project_options INTERFACE)
+target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(project_options INTERFACE
+  -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers
+  # Saves, tables and the wire depend on exact float behaviour.
+  -fno-fast-math)
+if(GAME_WARNINGS_AS_ERRORS)
+  target_compile_options(project_options INTERFACE -Werror)
+endif()
+if(GAME_SANITIZE)
+  target_compile_options(project_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(GAME_DEVELOPMENT_BUILD)
+  target_compile_definitions(project_options INTERFACE ENGINE_DEVELOPMENT_BUILD=1)
+endif()
+
+find_program(LLD_PROGRAM ld.lld)
+if(LLD_PROGRAM)
+  add_link_options(-fuse-ld=lld)
+endif()
+# Symbols for back-traces in the log without full debug info.
+add_link_options(-rdynamic)

@@ -1,0 +1,138 @@
+#include "engine/core/CancellationToken.h"
+
+#include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+
+namespace engine::detail {
+
+struct CancellationState {
+    std::atomic<bool> cancelled{false};
+    std::mutex mutex;
+    std::uint64_t nextId = 1;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+    // A linked source's hooks in its parents, released when the source is disposed.
+    std::vector<CancellationRegistration> parentLinks;
+
+    void Cancel() {
+        if (cancelled.exchange(true)) return;
+        std::vector<std::pair<std::uint64_t, std::function<void()>>> toRun;
+        {
+            std::lock_guard lock(mutex);
+            toRun.swap(callbacks);
+        }
+        for (auto it = toRun.rbegin(); it != toRun.rend(); ++it) {
+            try {
+                it->second();
+            } catch (const std::exception& e) {
+                Log::Exception(e);
+            }
+        }
+    }
+};
+
+}  // namespace engine::detail
+
+namespace engine {
+
+CancellationRegistration::CancellationRegistration(CancellationRegistration&& other) noexcept
+    : _state(std::move(other._state)), _id(std::exchange(other._id, 0)) {}
+
+CancellationRegistration& CancellationRegistration::operator=(CancellationRegistration&& other) noexcept {
+    if (this != &other) {
+        Dispose();
+        _state = std::move(other._state);
+        _id = std::exchange(other._id, 0);
+    }
+    return *this;
+}
+
+CancellationRegistration::~CancellationRegistration() { Dispose(); }
+
+void CancellationRegistration::Dispose() {
+    if (_id == 0) return;
+    if (auto state = _state.lock()) {
+        std::lock_guard lock(state->mutex);
+        std::erase_if(state->callbacks, [this](const auto& entry) { return entry.first == _id; });
+    }
+    _id = 0;
+    _state.reset();
+}
+
+bool CancellationToken::IsCancellationRequested() const {
+    return _state && _state->cancelled.load(std::memory_order_acquire);
+}
+
+void CancellationToken::ThrowIfCancellationRequested() const {
+    if (IsCancellationRequested()) throw OperationCanceledException();
+}
+
+CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
+    if (!_state) return {};
+    {
+        std::lock_guard lock(_state->mutex);
+        if (!_state->cancelled.load(std::memory_order_acquire)) {
+            auto id = _state->nextId++;
+            _state->callbacks.emplace_back(id, std::move(callback));
+            return CancellationRegistration(_state, id);
+        }
+    }
+    callback();
+    return {};
+}
+
+CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource(CancellationTokenSource&&) noexcept = default;
+
+CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSource&& other) noexcept {
+    if (this != &other) {
+        Dispose();
+        _state = std::move(other._state);
+    }
+    return *this;
+}
+
+CancellationTokenSource::~CancellationTokenSource() { Dispose(); }
+
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(std::span<const CancellationToken> parents) {
+    CancellationTokenSource source;
+    std::weak_ptr<detail::CancellationState> weak = source._state;
+    for (const CancellationToken& parent : parents) {
+        if (!parent.CanBeCanceled()) continue;
+        auto link = parent.Register([weak] {
+            if (auto state = weak.lock()) state->Cancel();
+        });
+        std::lock_guard lock(source._state->mutex);
+        source._state->parentLinks.push_back(std::move(link));
+    }
+    return source;
+}
+
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
+    std::initializer_list<CancellationToken> parents) {
+    return CreateLinkedTokenSource(std::span<const CancellationToken>(parents.begin(), parents.size()));
+}
+
+bool CancellationTokenSource::IsCancellationRequested() const {
+    return _state && _state->cancelled.load(std::memory_order_acquire);
+}
+
+void CancellationTokenSource::Cancel() {
+    if (_state) _state->Cancel();
+}
+
+void CancellationTokenSource::Dispose() {
+    if (!_state) return;
+    std::vector<CancellationRegistration> links;
+    {
+        std::lock_guard lock(_state->mutex);
+        links.swap(_state->parentLinks);
+    }
+    links.clear();
+}
+
+}  // namespace engine

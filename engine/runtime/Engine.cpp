@@ -1,0 +1,45 @@
+#include "engine/runtime/Engine.h"
+
+#include <cassert>
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+    FrameLoopOptions loop;
+    loop.fixedFrameTime = _options.headless;
+    loop.frameTime = _options.frameTime;
+    loop.fixedDeltaTime = _options.fixedDeltaTime;
+    _loop = std::make_unique<FrameLoop>(loop);
+    _previous = g_engine;
+    g_engine = this;
+}
+
+Engine::~Engine() {
+    if (g_engine == this) g_engine = _previous;
+}
+
+Engine& Engine::Current() {
+    assert(g_engine != nullptr && "no engine exists");
+    return *g_engine;
+}
+
+Engine* Engine::TryCurrent() { return g_engine; }
+
+void Engine::RunFrame() { _loop->RunFrame(); }
+
+int Engine::Run(const RunLimit& limit) {
+    std::int64_t frames = 0;
+    const double start = _loop->Time().unscaledTime;
+    while (!_loop->QuitRequested()) {
+        if (limit.frames && frames >= *limit.frames) break;
+        if (limit.seconds && _loop->Time().unscaledTime - start >= *limit.seconds) break;
+        RunFrame();
+        ++frames;
+    }
+    return _loop->ExitCode();
+}
+
+}  // namespace engine

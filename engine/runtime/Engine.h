@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/core/FrameLoop.h"
+
+namespace engine {
+
+struct EngineOptions {
+    // Headless: fixed frame time, null renderer and audio, input from a script.
+    bool headless = true;
+    double frameTime = 1.0 / 60.0;
+    double fixedDeltaTime = 0.02;
+    std::filesystem::path dataFolder;
+    std::filesystem::path contentFolder;
+};
+
+// How long Engine::Run goes on: a number of frames, a span of unscaled seconds, or until quit.
+struct RunLimit {
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+};
+
+// The engine of one process: the frame loop and every facility that hooks into it. Facilities are
+// created in dependency order and destroyed in reverse.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    const EngineOptions& Options() const { return _options; }
+    FrameLoop& Loop() { return *_loop; }
+
+    void RunFrame();
+    // Runs frames until the limit is reached or quit is requested; returns the exit code.
+    int Run(const RunLimit& limit);
+
+private:
+    EngineOptions _options;
+    std::unique_ptr<FrameLoop> _loop;
+    Engine* _previous = nullptr;
+};
+
+}  // namespace engine
