@@ -28,6 +28,17 @@ enum class FrameStage : std::uint8_t {
     Count
 };
 
+// Orders of the facilities that share a stage (FrameLoop::AddHook). Lower runs first.
+namespace HookOrder {
+constexpr int PlatformPump = 0;        // PlatformEvents: window and input events
+constexpr int MainThreadQueue = 100;   // PlatformEvents: work posted from other threads
+constexpr int Components = 0;          // FixedUpdate, Start, Update, LateUpdate: scene components
+constexpr int Tickables = 100;         // FixedUpdate, LateUpdate: container fixed and late tickables
+constexpr int Awaiters = 0;            // EarlyUpdate, FixedAwaiters, UpdateAwaiters, EndOfFrame: tasks
+constexpr int SceneDestruction = 0;    // Destruction: objects destroyed this frame
+constexpr int SceneLoading = 100;      // Destruction: scene loads requested this frame
+}  // namespace HookOrder
+
 // Frame time, read through engine::Time. All values are in seconds.
 struct FrameTime {
     double deltaTime = 0;            // scaled; fixedDeltaTime inside a fixed step

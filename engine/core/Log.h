@@ -40,7 +40,8 @@ public:
 
     // The console sink (stderr). Tests switch it off to keep their output readable.
     static void SetConsoleEnabled(bool enabled);
-    // The lowest kind printed on the console; Log prints everything.
+    // Kinds printed on the console: those whose value is at most `mostVerbose` (Error < Assert <
+    // Warning < Log), and exceptions always. Log prints everything.
     static void SetConsoleFilter(LogType mostVerbose);
 
     // The call stack of the calling thread, one frame per line, `skip` innermost frames left out.
