@@ -1,0 +1,44 @@
+#include "tests/support/AllocationCounter.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Per thread, so that work on other threads never shows in a measurement.
+thread_local std::uint64_t threadAllocationCount = 0;
+
+void* CountedAllocate(std::size_t size, std::size_t alignment) {
+    ++threadAllocationCount;
+    if (size == 0) size = 1;
+    for (;;) {
+        void* memory = alignment <= alignof(std::max_align_t)
+                           ? std::malloc(size)
+                           : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+        if (memory != nullptr) return memory;
+        std::new_handler handler = std::get_new_handler();
+        if (handler == nullptr) throw std::bad_alloc();
+        handler();
+    }
+}
+
+}  // namespace
+
+namespace testing_support {
+
+void AllocationCounter::Reset() { _start = threadAllocationCount; }
+
+std::uint64_t AllocationCounter::Count() const { return threadAllocationCount - _start; }
+
+}  // namespace testing_support
+
+// The array and no-throw forms of the standard library call these.
+void* operator new(std::size_t size) { return CountedAllocate(size, alignof(std::max_align_t)); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return CountedAllocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
