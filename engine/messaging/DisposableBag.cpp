@@ -47,6 +47,7 @@ DisposableBag::~DisposableBag() {
 }
 
 void DisposableBag::Add(Subscription subscription) {
+    if (subscription.IsEmpty()) return;
     if (_disposed) {
         subscription.Dispose();
         return;
