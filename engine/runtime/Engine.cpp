@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/di/ContainerSystem.h"
+
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;
@@ -13,6 +15,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     loop.frameTime = _options.frameTime;
     loop.fixedDeltaTime = _options.fixedDeltaTime;
     _loop = std::make_unique<FrameLoop>(loop);
+    _containers = std::make_unique<ContainerSystem>(*_loop);
     _previous = g_engine;
     g_engine = this;
 }

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class ContainerSystem;
+
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
     bool headless = true;
@@ -46,6 +48,7 @@ public:
 private:
     EngineOptions _options;
     std::unique_ptr<FrameLoop> _loop;
+    std::unique_ptr<ContainerSystem> _containers;
     Engine* _previous = nullptr;
 };
 
