@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/async/MainThreadDispatcher.h"
+#include "engine/async/TaskScheduler.h"
 #include "engine/di/ContainerSystem.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     loop.frameTime = _options.frameTime;
     loop.fixedDeltaTime = _options.fixedDeltaTime;
     _loop = std::make_unique<FrameLoop>(loop);
+    _dispatcher = std::make_unique<MainThreadDispatcher>(*_loop);
+    _tasks = std::make_unique<TaskScheduler>(*_loop);
     _containers = std::make_unique<ContainerSystem>(*_loop);
     _previous = g_engine;
     g_engine = this;

@@ -10,6 +10,8 @@
 namespace engine {
 
 class ContainerSystem;
+class MainThreadDispatcher;
+class TaskScheduler;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -48,6 +50,8 @@ public:
 private:
     EngineOptions _options;
     std::unique_ptr<FrameLoop> _loop;
+    std::unique_ptr<MainThreadDispatcher> _dispatcher;
+    std::unique_ptr<TaskScheduler> _tasks;
     std::unique_ptr<ContainerSystem> _containers;
     Engine* _previous = nullptr;
 };
