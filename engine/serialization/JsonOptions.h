@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/serialization/SerializationContext.h"
+
+namespace engine {
+
+struct JsonWriteOptions {
+    // Spaces per nesting level; 0 writes compact text without line breaks.
+    int indent = 0;
+    // A "$type" tag on every object whose run-time type differs from the declared one.
+    bool writeTypeTags = true;
+    // Enumerations with declared names as their member names instead of integers.
+    bool enumsAsNames = false;
+    // Handed to user-defined kinds; none gives them an empty context.
+    const SerializationContext* context = nullptr;
+};
+
+struct JsonReadOptions {
+    // False: "$type" tags are skipped and the declared types are created.
+    bool honourTypeTags = true;
+    // Handed to user-defined kinds and post-read hooks; none gives them an empty context.
+    const SerializationContext* context = nullptr;
+    // Names the text in error messages when it is parsed from text ("JSON text" when empty).
+    std::string_view documentName;
+};
+
+}  // namespace engine

@@ -1,0 +1,298 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "engine/serialization/JsonErrors.h"
+#include "engine/serialization/JsonOptions.h"
+#include "engine/serialization/JsonValue.h"
+#include "engine/serialization/MemberKinds.h"
+#include "engine/serialization/SubtypeRegistry.h"
+#include "engine/serialization/Visitor.h"
+
+namespace engine {
+
+// Reads parsed JSON into values: the visitor kind that fills records. Missing members keep the
+// values the record already holds (its defaults); unknown members are skipped; a value of the wrong
+// kind throws JsonMappingException naming the document and the path ("Items[3].Count: expected a
+// number, got a string"). Lists, sets and maps that are present replace what the value held.
+class JsonReader {
+public:
+    static constexpr bool IsReader = true;
+
+    explicit JsonReader(const JsonReadOptions& options = {});
+
+    // Reads `json` into `value`, of any supported kind (Visitor.h).
+    template <class T>
+    void Read(JsonValue json, T& value);
+
+    template <class T>
+    void operator()(FieldName name, T&& field) {
+        if constexpr (!IsWriteOnlyField<T>) {
+            JsonValue member;
+            if (FindMember(name.name, member)) Read(member, field);
+        }
+    }
+
+    // The fields of a registered subtype, from the object its caller is reading.
+    template <class R>
+    void VisitSubtype(R& object) {
+        VisitFields(object);
+    }
+
+    const SerializationContext& Context() const { return *_context; }
+    const JsonReadOptions& Options() const { return _options; }
+
+private:
+    // Makes `object` the one whose members fields are looked up in, for the scope's lifetime.
+    class ObjectScope {
+    public:
+        ObjectScope(JsonReader& reader, JsonValue object);
+        ~ObjectScope();
+        ObjectScope(const ObjectScope&) = delete;
+        ObjectScope& operator=(const ObjectScope&) = delete;
+
+    private:
+        JsonReader& _reader;
+        JsonValue _savedObject;
+        std::uint32_t _savedCursor;
+    };
+
+    template <class R>
+    void VisitFields(R& record) {
+        record.Visit(*this);
+        if constexpr (HasAfterReadHook<R>) record.OnDeserialized(Context());
+    }
+    template <class T>
+    void ReadEnum(JsonValue json, T& value);
+    template <class P>
+    void ReadPointer(JsonValue json, P& pointer);
+    template <class S>
+    void ReadSequence(JsonValue json, S& sequence);
+    template <class M>
+    void ReadMap(JsonValue json, M& map);
+    template <class K>
+    static bool ParseMapKey(std::string_view text, K& key);
+    template <class T>
+    void ReadCustom(JsonValue json, T& value);
+
+    // Finds a member of the current object, searching on from the last one found: fields are
+    // usually stored in the order they are visited.
+    bool FindMember(std::string_view name, JsonValue& member);
+    // The array of a list: the value itself, or the "$values" of a tagged collection.
+    static JsonValue SequenceArray(JsonValue json);
+    // The "$type" text of an object, when it has one and tags are honoured.
+    bool FindTypeTag(JsonValue json, std::string_view& tag) const;
+    static std::int64_t ReadSigned(JsonValue json, std::int64_t min, std::int64_t max);
+    static std::uint64_t ReadUnsigned(JsonValue json, std::uint64_t max);
+    [[noreturn]] static void FailUnknownTag(JsonValue json, std::string_view tag, const std::string& base);
+    [[noreturn]] static void FailCannotCreate(JsonValue json, const std::string& base, bool tagsHonoured);
+    [[noreturn]] static void FailBadKey(JsonValue json, std::string_view key, const std::string& expected);
+
+    JsonReadOptions _options;
+    const SerializationContext* _context;
+    JsonValue _object;
+    std::uint32_t _cursor = 0;
+};
+
+template <class T>
+void JsonReader::Read(JsonValue json, T& value) {
+    namespace s = serialization;
+    if constexpr (HasSerializedForm<T>) {
+        ReadCustom(json, value);
+    } else if constexpr (s::Boolean<T>) {
+        value = json.AsBool();
+    } else if constexpr (s::Integer<T>) {
+        if constexpr (std::is_signed_v<T>) {
+            value = static_cast<T>(ReadSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        } else {
+            value = static_cast<T>(ReadUnsigned(json, std::numeric_limits<T>::max()));
+        }
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = json.AsFloat();
+    } else if constexpr (std::is_same_v<T, double>) {
+        value = json.AsDouble();
+    } else if constexpr (s::String<T>) {
+        value = json.AsString();
+    } else if constexpr (s::Enumeration<T>) {
+        ReadEnum(json, value);
+    } else if constexpr (s::Optional<T>) {
+        if (json.IsNull()) {
+            value.reset();
+        } else {
+            Read(json, value.emplace());
+        }
+    } else if constexpr (s::OwningPointer<T>) {
+        ReadPointer(json, value);
+    } else if constexpr (s::Vector<T> || s::FixedArray<T> || s::Set<T>) {
+        ReadSequence(json, value);
+    } else if constexpr (s::Map<T>) {
+        ReadMap(json, value);
+    } else if constexpr (s::GlmVector<T> || s::GlmQuaternion<T>) {
+        if (!json.IsObject()) json.FailExpected("an object");
+        static constexpr std::string_view names[] = {"x", "y", "z", "w"};
+        if constexpr (s::GlmVector<T>) {
+            for (int i = 0; i < T::length(); ++i) {
+                if (auto member = json.Find(names[i])) Read(*member, value[i]);
+            }
+        } else {
+            if (auto member = json.Find("x")) Read(*member, value.x);
+            if (auto member = json.Find("y")) Read(*member, value.y);
+            if (auto member = json.Find("z")) Read(*member, value.z);
+            if (auto member = json.Find("w")) Read(*member, value.w);
+        }
+    } else if constexpr (VisitableBy<T, JsonReader>) {
+        if (!json.IsObject()) json.FailExpected("an object");
+        ObjectScope scope(*this, json);
+        VisitFields(value);
+    } else {
+        static_assert(VisitableBy<T, JsonReader>,
+                      "not a serialisable type: give it a Visit method or specialise engine::SerializedAs");
+    }
+}
+
+template <class T>
+void JsonReader::ReadEnum(JsonValue json, T& value) {
+    using Underlying = std::underlying_type_t<T>;
+    if (json.IsString()) {
+        if constexpr (HasEnumNames<T>) {
+            if (auto parsed = TryParseEnum<T>(json.AsString())) {
+                value = *parsed;
+                return;
+            }
+            json.Fail("\"" + std::string(json.AsString()) + "\" is not a member of " + serialization::TypeDisplayName<T>());
+        } else {
+            json.FailExpected("an integer");
+        }
+    }
+    Underlying number{};
+    Read(json, number);
+    value = static_cast<T>(number);
+}
+
+template <class P>
+void JsonReader::ReadPointer(JsonValue json, P& pointer) {
+    using Base = typename P::element_type;
+    if (json.IsNull()) {
+        pointer.reset();
+        return;
+    }
+    if constexpr (std::is_polymorphic_v<Base>) {
+        if (!json.IsObject()) json.FailExpected("an object");
+        std::string_view tag;
+        if (FindTypeTag(json, tag)) {
+            bool namesBase = false;
+            if constexpr (requires { std::string_view(Base::TypeName); }) {
+                namesBase = SubtypeRegistry<Base>::TagTypeName(tag) == std::string_view(Base::TypeName);
+            }
+            if (!namesBase) {
+                const SubtypeEntry<Base>* entry = SubtypeRegistry<Base>::FindByTag(tag);
+                if (!entry) FailUnknownTag(json, tag, serialization::TypeDisplayName<Base>());
+                std::unique_ptr<Base> object = entry->create();
+                {
+                    ObjectScope scope(*this, json);
+                    entry->Visit(*this, *object);
+                }
+                pointer = std::move(object);
+                return;
+            }
+        }
+    }
+    if constexpr (std::is_abstract_v<Base>) {
+        FailCannotCreate(json, serialization::TypeDisplayName<Base>(), _options.honourTypeTags);
+    } else {
+        auto object = std::make_unique<Base>();
+        Read(json, *object);
+        pointer = std::move(object);
+    }
+}
+
+template <class S>
+void JsonReader::ReadSequence(JsonValue json, S& sequence) {
+    JsonValue array = SequenceArray(json);
+    namespace s = serialization;
+    if constexpr (s::FixedArray<S>) {
+        if (array.Size() != sequence.size()) {
+            array.Fail("expected an array of " + std::to_string(sequence.size()) + " elements, got " +
+                       std::to_string(array.Size()));
+        }
+        std::size_t index = 0;
+        for (JsonValue element : array.Elements()) Read(element, sequence[index++]);
+    } else if constexpr (s::Vector<S>) {
+        sequence.clear();
+        sequence.resize(array.Size());
+        std::size_t index = 0;
+        for (JsonValue element : array.Elements()) {
+            if constexpr (std::is_same_v<typename S::value_type, bool>) {
+                bool flag = false;
+                Read(element, flag);
+                sequence[index++] = flag;
+            } else {
+                Read(element, sequence[index++]);
+            }
+        }
+    } else {
+        sequence.clear();
+        for (JsonValue element : array.Elements()) {
+            typename S::value_type item{};
+            Read(element, item);
+            sequence.insert(std::move(item));
+        }
+    }
+}
+
+template <class M>
+void JsonReader::ReadMap(JsonValue json, M& map) {
+    static_assert(serialization::MapKey<typename M::key_type>,
+                  "map keys are strings, integers or enumerations with ENGINE_ENUM_NAMES");
+    if (!json.IsObject()) json.FailExpected("an object");
+    using Key = typename M::key_type;
+    map.clear();
+    for (auto [text, element] : json.Members()) {
+        Key key{};
+        if (!ParseMapKey(text, key)) {
+            if constexpr (serialization::Integer<Key>) {
+                FailBadKey(element, text, "an integer");
+            } else {
+                FailBadKey(element, text, "a member of " + serialization::TypeDisplayName<Key>());
+            }
+        }
+        Read(element, map[std::move(key)]);
+    }
+}
+
+template <class K>
+bool JsonReader::ParseMapKey(std::string_view text, K& key) {
+    if constexpr (serialization::String<K>) {
+        key = text;
+        return true;
+    } else if constexpr (serialization::Integer<K>) {
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
+        return !text.empty() && error == std::errc() && end == text.data() + text.size();
+    } else {
+        auto parsed = TryParseEnum<K>(text);
+        if (parsed) key = *parsed;
+        return parsed.has_value();
+    }
+}
+
+template <class T>
+void JsonReader::ReadCustom(JsonValue json, T& value) {
+    typename SerializedAs<T>::Form form{};
+    Read(json, form);
+    try {
+        SerializedAs<T>::Load(std::move(form), value, Context());
+    } catch (const JsonException&) {
+        throw;
+    } catch (const Exception& error) {
+        json.Fail(error.what());
+    }
+}
+
+}  // namespace engine
