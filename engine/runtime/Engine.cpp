@@ -5,6 +5,7 @@
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/di/ContainerSystem.h"
+#include "engine/scene/SceneSystem.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _dispatcher = std::make_unique<MainThreadDispatcher>(*_loop);
     _tasks = std::make_unique<TaskScheduler>(*_loop);
     _containers = std::make_unique<ContainerSystem>(*_loop);
+    _scenes = std::make_unique<SceneSystem>(*_loop);
     _previous = g_engine;
     g_engine = this;
 }

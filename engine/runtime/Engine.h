@@ -12,6 +12,7 @@ namespace engine {
 class ContainerSystem;
 class MainThreadDispatcher;
 class TaskScheduler;
+class SceneSystem;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -42,6 +43,7 @@ public:
 
     const EngineOptions& Options() const { return _options; }
     FrameLoop& Loop() { return *_loop; }
+    SceneSystem& Scenes() { return *_scenes; }
 
     void RunFrame();
     // Runs frames until the limit is reached or quit is requested; returns the exit code.
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<MainThreadDispatcher> _dispatcher;
     std::unique_ptr<TaskScheduler> _tasks;
     std::unique_ptr<ContainerSystem> _containers;
+    std::unique_ptr<SceneSystem> _scenes;
     Engine* _previous = nullptr;
 };
 

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+
+// Copies of serialised fields, driven by a type's field visitor (`template <class V> void Visit(V& v)`
+// calling `v("Name", field)` for each field). Instantiate uses it to copy components; references to
+// objects and components inside the copied hierarchy are remapped to their copies.
+namespace engine {
+
+// Original object or component -> its copy, for one Instantiate.
+class ReferenceRemap {
+public:
+    void Add(const Object& original, Object& copy) { _map[&original] = &copy; }
+    Object* Find(const Object* original) const {
+        auto it = _map.find(original);
+        return it == _map.end() ? nullptr : it->second;
+    }
+
+    // The copy's counterpart of `ref` when it points inside the copied hierarchy, `ref` itself otherwise.
+    template <class U>
+    Ref<U> Remap(const Ref<U>& ref) const {
+        U* target = ref.Get();
+        if (!target) return {};
+        const Object* original;
+        if constexpr (std::is_base_of_v<Object, std::remove_cv_t<U>>) {
+            original = target;
+        } else {
+            original = dynamic_cast<const Object*>(target);
+        }
+        Object* copy = Find(original);
+        if (!copy) return ref;
+        if constexpr (std::is_base_of_v<Object, std::remove_cv_t<U>>) {
+            return Ref<U>(static_cast<U*>(copy));
+        } else {
+            return Ref<U>(dynamic_cast<U*>(copy));
+        }
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> _map;
+};
+
+namespace detail {
+
+struct FieldPointerCollector;
+
+template <class T>
+concept HasFieldVisitor = requires(T& value, FieldPointerCollector& visitor) { value.Visit(visitor); };
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+
+// First pass: the address of each field of the source, in visit order.
+struct FieldPointerCollector {
+    std::vector<const void*> fields;
+    template <class F>
+    void operator()(std::string_view, F& field) {
+        fields.push_back(&field);
+    }
+    template <class F, class D>
+    void operator()(std::string_view, F& field, const D&) {
+        fields.push_back(&field);
+    }
+};
+
+template <class F>
+void CopyValue(const F& from, F& to, const ReferenceRemap& remap);
+
+template <class T>
+void CopyVisitedFields(const T& from, T& to, const ReferenceRemap& remap);
+
+// Second pass: each field of the destination takes the value of the source field at the same position.
+struct FieldCopier {
+    const std::vector<const void*>* fields;
+    const ReferenceRemap* remap;
+    std::size_t next = 0;
+    template <class F>
+    void operator()(std::string_view, F& field) {
+        CopyValue(*static_cast<const F*>((*fields)[next++]), field, *remap);
+    }
+    template <class F, class D>
+    void operator()(std::string_view name, F& field, const D&) {
+        (*this)(name, field);
+    }
+};
+
+template <class F>
+void CopyValue(const F& from, F& to, const ReferenceRemap& remap) {
+    if constexpr (IsRef<F>::value) {
+        to = remap.Remap(from);
+    } else if constexpr (HasFieldVisitor<F>) {
+        CopyVisitedFields(from, to, remap);
+    } else if constexpr (IsVector<F>::value) {
+        to.clear();
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], remap);
+    } else if constexpr (IsArray<F>::value) {
+        for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], remap);
+    } else if constexpr (IsOptional<F>::value) {
+        if (from) {
+            to.emplace();
+            CopyValue(*from, *to, remap);
+        } else {
+            to.reset();
+        }
+    } else {
+        static_assert(std::is_copy_assignable_v<F>, "a serialised field must be copyable to be instantiated");
+        to = from;
+    }
+}
+
+template <class T>
+void CopyVisitedFields(const T& from, T& to, const ReferenceRemap& remap) {
+    FieldPointerCollector collector;
+    const_cast<T&>(from).Visit(collector);
+    FieldCopier copier{&collector.fields, &remap};
+    to.Visit(copier);
+}
+
+}  // namespace detail
+
+// Copies every field that `T::Visit` lists from `from` to `to`.
+template <class T>
+void CopySerializedFields(const T& from, T& to, const ReferenceRemap& remap) {
+    detail::CopyVisitedFields(from, to, remap);
+}
+
+}  // namespace engine

@@ -1,0 +1,298 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Exceptions.h"
+#include "engine/math/Vectors.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
+
+namespace engine {
+namespace {
+
+std::size_t IndexIn(const std::vector<std::unique_ptr<SceneObject>>& siblings, const SceneObject& object) {
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == &object) return i;
+    }
+    return siblings.size();
+}
+
+float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+
+}  // namespace
+
+Transform* Transform::Parent() const {
+    SceneObject* parent = GetObject().Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    SceneObject& self = GetObject();
+    SceneObject* newParent = parent ? &parent->GetObject() : nullptr;
+    if (self._destroyed || newParent == self._parent) return;
+    if (newParent && (newParent == &self || parent->IsChildOf(*this))) {
+        throw ArgumentException("Cannot move '" + self.Name() + "' under itself or one of its descendants");
+    }
+    if (newParent && newParent->_destroyed) {
+        throw InvalidOperationException("Cannot move '" + self.Name() + "' under the destroyed object '" +
+                                        newParent->Name() + "'");
+    }
+    const Vector3 worldPosition = Position();
+    const Quaternion worldRotation = Rotation();
+    const Vector3 worldScale = LossyScale();
+
+    auto& oldSiblings = self.Siblings();
+    const std::size_t at = IndexIn(oldSiblings, self);
+    std::unique_ptr<SceneObject> owned = std::move(oldSiblings[at]);
+    oldSiblings.erase(oldSiblings.begin() + static_cast<std::ptrdiff_t>(at));
+
+    Scene& oldScene = self.GetScene();
+    Scene& newScene = newParent ? newParent->GetScene() : oldScene;
+    if (&newScene != &oldScene) self.SetSceneOfTree(newScene);
+    self._parent = newParent;
+    (newParent ? newParent->_children : newScene._roots).push_back(std::move(owned));
+
+    Invalidate();
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1.0f);
+        SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)});
+    }
+    self.GetScene().System().RefreshActivation(self, oldScene.IsRunning() != newScene.IsRunning());
+}
+
+int Transform::ChildCount() const { return GetObject().ChildCount(); }
+
+Transform& Transform::GetChild(int index) const { return GetObject().GetChild(index).GetTransform(); }
+
+int Transform::GetSiblingIndex() const {
+    SceneObject& self = GetObject();
+    return static_cast<int>(IndexIn(self.Siblings(), self));
+}
+
+void Transform::SetSiblingIndex(int index) {
+    SceneObject& self = GetObject();
+    auto& siblings = self.Siblings();
+    const std::size_t from = IndexIn(siblings, self);
+    if (from == siblings.size()) return;
+    const std::size_t to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size()) - 1));
+    if (from < to) {
+        std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                    siblings.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    } else if (from > to) {
+        std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+    }
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(GetObject().Siblings().size()) - 1);
+}
+
+Transform& Transform::Root() {
+    SceneObject* object = &GetObject();
+    while (object->Parent()) object = object->Parent();
+    return object->GetTransform();
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const SceneObject* o = &GetObject(); o; o = o->Parent()) {
+        if (&o->GetTransform() == &ancestor) return true;
+    }
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const SceneObject* current = &GetObject();
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const SceneObject* next = nullptr;
+        for (const auto& child : current->_children) {
+            if (child->Name() == name) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return current == &GetObject() ? nullptr : &current->GetTransform();
+}
+
+Transform* Transform::FindDeep(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    for (const auto& child : GetObject()._children) {
+        if (child->Name() == name) return &child->GetTransform();
+        if (Transform* found = child->GetTransform().FindDeep(name)) return found;
+    }
+    return nullptr;
+}
+
+Vector3 Transform::LocalPosition() const { return ComputeLocalPosition(); }
+
+void Transform::SetLocalPosition(const Vector3& position) {
+    StoreLocalPosition(position);
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    _localRotation = Normalized(rotation);
+    Invalidate();
+}
+
+void Transform::SetLocalScale(const Vector3& scale) {
+    _localScale = scale;
+    Invalidate();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    StoreLocalPosition(position);
+    _localRotation = Normalized(rotation);
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    // A stale node's descendants are stale already: a node is only recomputed after its parent.
+    if (_worldStale) return;
+    _worldStale = true;
+    for (const auto& child : GetObject()._children) child->GetTransform().Invalidate();
+}
+
+void Transform::UpdateWorld() const {
+    if (!_worldStale) return;
+    Matrix4x4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = Vector4(ComputeLocalPosition(), 1.0f);
+    if (const Transform* parent = Parent()) {
+        parent->UpdateWorld();
+        _localToWorld = parent->_localToWorld * local;
+        _worldRotation = parent->_worldRotation * _localRotation;
+    } else {
+        _localToWorld = local;
+        _worldRotation = _localRotation;
+    }
+    _worldStale = false;
+    _inverseStale = true;
+}
+
+Vector3 Transform::Position() const {
+    UpdateWorld();
+    return Vector3(_localToWorld[3]);
+}
+
+void Transform::SetPosition(const Vector3& position) {
+    const Transform* parent = Parent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::Rotation() const {
+    UpdateWorld();
+    return _worldRotation;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    const Transform* parent = Parent();
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::LossyScale() const {
+    UpdateWorld();
+    const glm::mat3 scaled = glm::mat3_cast(glm::inverse(_worldRotation)) * glm::mat3(_localToWorld);
+    return {scaled[0][0], scaled[1][1], scaled[2][2]};
+}
+
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
+    UpdateWorld();
+    return _localToWorld;
+}
+
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    UpdateWorld();
+    if (_inverseStale) {
+        _worldToLocal = glm::inverse(_localToWorld);
+        _inverseStale = false;
+    }
+    return _worldToLocal;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+    return Vector3(LocalToWorldMatrix() * Vector4(point, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    return Vector3(WorldToLocalMatrix() * Vector4(point, 1.0f));
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
+    return glm::inverse(Rotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(const Vector3& vector) const {
+    return glm::mat3(LocalToWorldMatrix()) * vector;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
+    return glm::mat3(WorldToLocalMatrix()) * vector;
+}
+
+void Transform::Translate(const Vector3& translation, Space relativeTo) {
+    SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(_localRotation * AngleAxis(degrees, axis));
+    } else {
+        SetRotation(AngleAxis(degrees, axis) * Rotation());
+    }
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
+    const Quaternion turn = Euler(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(_localRotation * turn);
+    } else {
+        SetRotation(turn * Rotation());
+    }
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion turn = AngleAxis(degrees, axis);
+    const Vector3 position = Position();
+    SetPosition(point + turn * (position - point));
+    SetRotation(turn * Rotation());
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 forward = worldPosition - Position();
+    if (SqrMagnitude(forward) < 1e-12f) return;
+    SetRotation(LookRotation(forward, worldUp));
+}
+
+void Transform::CopyPlacementFrom(const Transform& other) {
+    _localRotation = other._localRotation;
+    _localScale = other._localScale;
+    _localPosition = other._localPosition;
+    if (_isRect && other._isRect) {
+        static_cast<RectTransform&>(*this).CopyRectFrom(static_cast<const RectTransform&>(other));
+    }
+    Invalidate();
+}
+
+}  // namespace engine
