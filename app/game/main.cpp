@@ -6,6 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/SceneSystem.h"
 
 int main(int argc, char** argv) {
     app::CommandLine line;
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
 
     try {
         engine::Engine engine(options);
+        // No scene is named yet: boot into an empty one.
+        engine.Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
+        engine.Scenes().LoadScene("Empty");
         engine::RunLimit limit{line.frames, line.seconds};
         int code = engine.Run(limit);
         engine::Log::Info("Exit with code " + std::to_string(code));

@@ -61,13 +61,12 @@ RectTransform& SceneObject::AddRectTransform() {
     created._activeAndEnabled = _transform->_activeAndEnabled;
     created._localRotation = _transform->_localRotation;
     created._localScale = _transform->_localScale;
-    const Vector3 localPosition = _transform->LocalPosition();
+    const float localZ = _transform->LocalPosition().z;
     std::unique_ptr<Component> old = std::move(_components[0]);
     _components[0] = std::move(rect);
     _transform = &created;
-    Transform& asTransform = created;
-    asTransform.StoreLocalPosition(localPosition);
-    asTransform.Invalidate();
+    created._localPosition.z = localZ;
+    static_cast<Transform&>(created).Invalidate();
     old->_destroyed = true;
     old->ReleaseHandle();
     _scene->System().Bury(std::move(old));

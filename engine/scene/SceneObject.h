@@ -55,8 +55,9 @@ public:
     Transform& GetTransform() const { return *_transform; }
     // Its rect transform, or nullptr when it has a plain transform.
     RectTransform* GetRectTransform() const;
-    // Replaces the plain transform by a rect transform with the same local placement and children
-    // (handles to the old transform read as none). Returns the existing one if it already has one.
+    // Replaces the plain transform by a rect transform with the same children, rotation, scale and
+    // local z; it sits at its anchors (anchoredPosition zero). Handles to the old transform read as
+    // none. Returns the existing one if it already has one.
     RectTransform& AddRectTransform();
 
     Scene& GetScene() const { return *_scene; }

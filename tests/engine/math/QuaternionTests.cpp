@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/math/MathTestSupport.h"
+
 #include "engine/math/Quaternions.h"
 #include "engine/math/Vectors.h"
 
 using namespace engine;
 
-namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
-
-}  // namespace
+using math_tests::ExpectNear;
 
 TEST(QuaternionTests, PositiveYawTurnsForwardToRightAndPositivePitchTurnsForwardDown) {
     ExpectNear(AngleAxis(90, Axis::Up) * Axis::Forward, Axis::Right);

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "tests/engine/scene/SceneTestSupport.h"
+
+using namespace engine;
+using scene_tests::Recorder;
+using Events = std::vector<std::string>;
+
+class InstantiateTests : public scene_tests::SceneFixture {};
+
+namespace instantiate_tests {
+
+struct Stats {
+    int damage = 1;
+    std::vector<Ref<SceneObject>> targets;
+    template <class V>
+    void Visit(V& v) {
+        v("damage", damage);
+        v("targets", targets);
+    }
+};
+
+class Weapon : public Component {
+public:
+    float rate = 1;
+    std::string label;
+    Ref<Transform> muzzle;
+    Ref<SceneObject> outside;
+    Ref<Weapon> partner;
+    Stats stats;
+    std::optional<Ref<Component>> maybe;
+    int notSerialised = 0;
+    template <class V>
+    void Visit(V& v) {
+        v("rate", rate);
+        v("label", label);
+        v("muzzle", muzzle);
+        v("outside", outside);
+        v("partner", partner);
+        v("stats", stats);
+        v("maybe", maybe);
+    }
+};
+
+class NeedsArgument : public Component {
+public:
+    explicit NeedsArgument(int) {}
+};
+
+}  // namespace instantiate_tests
+
+using instantiate_tests::Weapon;
+
+TEST_F(InstantiateTests, TheCopyIsNamedWithCloneAndKeepsFlagsAndHierarchy) {
+    SceneObject& original = SceneObject::Create("Enemy");
+    original.SetLayer(8);
+    original.SetTag("Enemy");
+    SceneObject& body = SceneObject::Create("Body", &original.GetTransform());
+    SceneObject& hidden = SceneObject::Create("Hidden", &original.GetTransform());
+    hidden.SetActive(false);
+    SceneObject& copy = Instantiate(original);
+    EXPECT_EQ(copy.Name(), "Enemy(Clone)");
+    EXPECT_EQ(copy.Layer(), 8);
+    EXPECT_EQ(copy.Tag(), "Enemy");
+    ASSERT_EQ(copy.ChildCount(), 2);
+    EXPECT_EQ(copy.GetChild(0).Name(), "Body");
+    EXPECT_FALSE(copy.GetChild(1).ActiveSelf());
+    EXPECT_NE(&copy.GetChild(0), &body);
+    EXPECT_EQ(&copy.GetScene(), &Scenes().ActiveScene());
+}
+
+TEST_F(InstantiateTests, FieldsAreCopiedAndInnerReferencesPointIntoTheCopy) {
+    SceneObject& outsider = SceneObject::Create("Outsider");
+    SceneObject& original = SceneObject::Create("Turret");
+    SceneObject& muzzle = SceneObject::Create("Muzzle", &original.GetTransform());
+    Weapon& left = original.AddComponent<Weapon>();
+    Weapon& right = muzzle.AddComponent<Weapon>();
+    left.rate = 2.5f;
+    left.label = "left";
+    left.muzzle = Ref<Transform>(muzzle.GetTransform());
+    left.outside = Ref<SceneObject>(outsider);
+    left.partner = Ref<Weapon>(right);
+    left.stats.damage = 7;
+    left.stats.targets = {Ref<SceneObject>(muzzle), Ref<SceneObject>(outsider)};
+    left.maybe = Ref<Component>(right);
+    left.notSerialised = 99;
+    right.SetEnabled(false);
+
+    Weapon& copy = Instantiate(left);
+    SceneObject& copyRoot = copy.GetObject();
+    SceneObject& copyMuzzle = copyRoot.GetChild(0);
+    Weapon* copyRight = copyMuzzle.GetComponent<Weapon>();
+    ASSERT_NE(copyRight, nullptr);
+    EXPECT_NE(&copy, &left);
+    EXPECT_EQ(copy.rate, 2.5f);
+    EXPECT_EQ(copy.label, "left");
+    EXPECT_EQ(copy.muzzle.Get(), &copyMuzzle.GetTransform());
+    EXPECT_EQ(copy.outside.Get(), &outsider);
+    EXPECT_EQ(copy.partner.Get(), copyRight);
+    EXPECT_EQ(copy.stats.damage, 7);
+    ASSERT_EQ(copy.stats.targets.size(), 2u);
+    EXPECT_EQ(copy.stats.targets[0].Get(), &copyMuzzle);
+    EXPECT_EQ(copy.stats.targets[1].Get(), &outsider);
+    ASSERT_TRUE(copy.maybe.has_value());
+    EXPECT_EQ(copy.maybe->Get(), copyRight);
+    EXPECT_EQ(copy.notSerialised, 0);
+    EXPECT_FALSE(copyRight->Enabled());
+}
+
+TEST_F(InstantiateTests, PlacementIsLocalUnderAParentUnlessWorldPositionStays) {
+    SceneObject& original = SceneObject::Create("Original");
+    original.GetTransform().SetPosition({1, 2, 3});
+    original.GetTransform().SetLocalScale({2, 2, 2});
+    Transform& parent = SceneObject::Create("Parent").GetTransform();
+    parent.SetPosition({10, 0, 0});
+
+    SceneObject& local = Instantiate(original, &parent, false);
+    EXPECT_EQ(local.GetTransform().LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(local.GetTransform().Position(), Vector3(11, 2, 3));
+    EXPECT_EQ(local.GetTransform().Parent(), &parent);
+    SceneObject& stays = Instantiate(original, &parent, true);
+    EXPECT_EQ(stays.GetTransform().Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(stays.GetTransform().LocalScale(), Vector3(2, 2, 2));
+
+    SceneObject& child = SceneObject::Create("Child", &parent);
+    child.GetTransform().SetLocalPosition({0, 1, 0});
+    SceneObject& rootCopy = Instantiate(child);
+    EXPECT_EQ(rootCopy.GetTransform().Parent(), nullptr);
+    EXPECT_EQ(rootCopy.GetTransform().Position(), Vector3(10, 1, 0));
+}
+
+TEST_F(InstantiateTests, CallbacksRunAfterTheHookAndTheCopyTakesTheOriginalsActiveState) {
+    SceneObject& original = SceneObject::Create("Original");
+    Record(original, "A");
+    Take();
+    InstantiateOptions options;
+    options.beforeActivation = [this](SceneObject& copy) {
+        events.push_back("hook");
+        copy.GetComponent<Recorder>()->label = "Copy";
+        copy.GetComponent<Recorder>()->events = &events;
+    };
+    Instantiate(original, nullptr, false, options);
+    EXPECT_EQ(Take(), (Events{"hook", "Copy.Awake", "Copy.OnEnable"}));
+
+    original.SetActive(false);
+    Take();
+    SceneObject& inactiveCopy = Instantiate(original, nullptr, false, options);
+    EXPECT_EQ(Take(), (Events{"hook"}));
+    EXPECT_FALSE(inactiveCopy.ActiveSelf());
+    inactiveCopy.SetActive(true);
+    EXPECT_EQ(Take(), (Events{"Copy.Awake", "Copy.OnEnable"}));
+}
+
+TEST_F(InstantiateTests, RectTransformsAreCopied) {
+    SceneObject& original = SceneObject::Create("Panel");
+    RectTransform& rect = original.AddRectTransform();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({1, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({-10, 40});
+    rect.SetAnchoredPosition({5, -6});
+    SceneObject& copy = Instantiate(original);
+    RectTransform* copied = copy.GetRectTransform();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->AnchorMin(), Vector2(0, 1));
+    EXPECT_EQ(copied->Pivot(), Vector2(0, 1));
+    EXPECT_EQ(copied->SizeDelta(), Vector2(-10, 40));
+    EXPECT_EQ(copied->AnchoredPosition(), Vector2(5, -6));
+}
+
+TEST_F(InstantiateTests, ADestroyedOriginalOrAComponentWithoutDefaultConstructorIsRefused) {
+    SceneObject& original = SceneObject::Create("Original");
+    original.AddComponent<instantiate_tests::NeedsArgument>(1);
+    const int roots = Scenes().ActiveScene().RootCount();
+    EXPECT_THROW(Instantiate(original), NotSupportedException);
+    EXPECT_EQ(Scenes().ActiveScene().RootCount(), roots);
+    SceneObject& gone = SceneObject::Create("Gone");
+    DestroyImmediate(gone);
+    EXPECT_THROW(Instantiate(gone), ArgumentException);
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/scene/SceneTestSupport.h"
+
+using namespace engine;
+using Events = std::vector<std::string>;
+
+class SceneLoadingTests : public scene_tests::SceneFixture {
+protected:
+    // Scenes "Menu" and "Level": one root named after the scene, with a recorder.
+    void SetUp() override {
+        for (const char* name : {"Menu", "Level"}) {
+            Scenes().RegisterSceneBuilder(name, [this, name](Scene& scene) {
+                SceneObject& root = scene.CreateObject(std::string(name) + "Root");
+                Record(root, name);
+            });
+        }
+    }
+};
+
+TEST_F(SceneLoadingTests, LoadSceneReplacesTheLoadedScenesAtTheEndOfTheFrame) {
+    Scenes().LoadScene("Menu");
+    world.Frames(1);
+    EXPECT_EQ(Scenes().ActiveScene().Name(), "Menu");
+    EXPECT_EQ(Take(), (Events{"Menu.Awake", "Menu.OnEnable"}));
+    std::vector<std::string> loaded;
+    Scenes().SubscribeSceneLoaded([&loaded](Scene& scene, LoadSceneMode mode) {
+        loaded.push_back(scene.Name() + (mode == LoadSceneMode::Single ? ":single" : ":additive"));
+    });
+    Ref<SceneObject> menuRoot(Scenes().ActiveScene().GetRoot(0));
+    world.Frames(1);
+    Take();
+
+    auto operation = Scenes().LoadScene("Level");
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_TRUE(menuRoot);
+    world.Frames(1);
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(operation->Progress(), 1.0f);
+    EXPECT_FALSE(menuRoot);
+    EXPECT_EQ(Take(), (Events{"Menu.Update", "Menu.LateUpdate", "Menu.OnDisable", "Menu.OnDestroy", "Level.Awake",
+                              "Level.OnEnable"}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Level:single"}));
+    EXPECT_EQ(Scenes().LoadedScenes().size(), 1u);
+    EXPECT_EQ(operation->LoadedScene(), &Scenes().ActiveScene());
+    world.Frames(1);
+    EXPECT_EQ(Take(), (Events{"Level.Start", "Level.Update", "Level.LateUpdate"}));
+}
+
+TEST_F(SceneLoadingTests, AnUnknownSceneIsRefusedAtOnce) {
+    EXPECT_THROW(Scenes().LoadScene("Nowhere"), ArgumentException);
+    EXPECT_THROW(Scenes().LoadSceneAsync("Nowhere"), ArgumentException);
+}
+
+TEST_F(SceneLoadingTests, DontDestroyOnLoadKeepsAnObjectAcrossALoad) {
+    Scenes().LoadScene("Menu");
+    world.Frames(1);
+    SceneObject& keeper = SceneObject::Create("Keeper");
+    SceneObject& child = SceneObject::Create("Child", &keeper.GetTransform());
+    Record(child, "Kept");
+    SceneObject& ordinary = SceneObject::Create("Ordinary");
+    {
+        scene_tests::LogCapture log;
+        DontDestroyOnLoad(child);
+        EXPECT_TRUE(log.Contains("only works for root objects"));
+    }
+    DontDestroyOnLoad(keeper);
+    Ref<SceneObject> keeperRef(keeper), ordinaryRef(ordinary);
+    Take();
+    Scenes().LoadScene("Level");
+    world.Frames(2);
+    EXPECT_TRUE(keeperRef);
+    EXPECT_FALSE(ordinaryRef);
+    EXPECT_EQ(keeper.GetScene().Name(), SceneSystem::kPersistentSceneName);
+    const Events recorded = Take();
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Kept.Update"), 2);
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "Kept.OnDisable"), 0);
+}
+
+TEST_F(SceneLoadingTests, HeldActivationWaitsWithProgressAtNinetyPercent) {
+    Scenes().LoadScene("Menu");
+    world.Frames(1);
+    auto operation = Scenes().LoadSceneAsync("Level");
+    operation->SetAllowSceneActivation(false);
+    EXPECT_EQ(operation->Progress(), 0.0f);
+    world.Frames(5);
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_FLOAT_EQ(operation->Progress(), 0.9f);
+    EXPECT_EQ(Scenes().ActiveScene().Name(), "Menu");
+    bool completed = false;
+    operation->OnCompleted([&completed] { completed = true; });
+    operation->SetAllowSceneActivation(true);
+    world.Frames(1);
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(Scenes().ActiveScene().Name(), "Level");
+}
+
+TEST_F(SceneLoadingTests, AdditiveLoadsKeepTheActiveScene) {
+    Scenes().LoadScene("Menu");
+    world.Frames(1);
+    Scenes().LoadScene("Level", LoadSceneMode::Additive);
+    world.Frames(1);
+    ASSERT_EQ(Scenes().LoadedScenes().size(), 2u);
+    EXPECT_EQ(Scenes().ActiveScene().Name(), "Menu");
+    Scene& level = *Scenes().FindScene("Level");
+    Scenes().SetActiveScene(level);
+    EXPECT_EQ(SceneObject::Create("New").GetScene().Name(), "Level");
+    Scenes().UnloadScene(level);
+    EXPECT_EQ(Scenes().ActiveScene().Name(), "Menu");
+}
+
+TEST_F(SceneLoadingTests, TimeSinceLevelLoadRestartsOnASingleLoad) {
+    world.Frames(30);
+    EXPECT_GT(world.Loop().Time().timeSinceLevelLoad, 0.4);
+    Scenes().LoadScene("Menu");
+    world.Frames(1);
+    EXPECT_EQ(world.Loop().Time().timeSinceLevelLoad, 0.0);
+    world.Frames(1);
+    EXPECT_NEAR(world.Loop().Time().timeSinceLevelLoad, 1.0 / 60.0, 1e-9);
+}
+
+TEST_F(SceneLoadingTests, AFailingBuilderFinishesTheOperationWithAnErrorAndKeepsTheScenes) {
+    Scenes().LoadScene("Menu");
+    world.Frames(1);
+    Scenes().RegisterSceneBuilder("Broken", [](Scene& scene) {
+        scene.CreateObject("Half");
+        throw InvalidOperationException("no level data");
+    });
+    scene_tests::LogCapture log;
+    auto operation = Scenes().LoadScene("Broken", LoadSceneMode::Additive);
+    world.Frames(1);
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_NE(operation->Error(), nullptr);
+    EXPECT_EQ(operation->LoadedScene(), nullptr);
+    EXPECT_TRUE(log.Contains("Loading scene 'Broken' failed: no level data"));
+    EXPECT_EQ(Scenes().LoadedScenes().size(), 1u);
+    EXPECT_EQ(Scenes().ActiveScene().Name(), "Menu");
+}
