@@ -21,8 +21,8 @@ public:
 
 class ReadsTokenInOnDestroy : public Component {
 public:
-    bool cancelledInOnDestroy = true;
-    void OnDestroy() override { cancelledInOnDestroy = DestroyCancellationToken().IsCancellationRequested(); }
+    bool* cancelledInOnDestroy = nullptr;
+    void OnDestroy() override { *cancelledInOnDestroy = DestroyCancellationToken().IsCancellationRequested(); }
 };
 
 }  // namespace destroy_tests
@@ -126,7 +126,8 @@ TEST_F(DestroyTests, DelayedDestroyWaitsForScaledTime) {
 
 TEST_F(DestroyTests, TheDestroyTokenFiresWhenTheObjectIsDestroyed) {
     SceneObject& object = SceneObject::Create("Object");
-    auto& reader = object.AddComponent<destroy_tests::ReadsTokenInOnDestroy>();
+    bool cancelledInOnDestroy = true;
+    object.AddComponent<destroy_tests::ReadsTokenInOnDestroy>().cancelledInOnDestroy = &cancelledInOnDestroy;
     CancellationToken token = object.DestroyCancellationToken();
     int fired = 0;
     auto registration = token.Register([&fired] { ++fired; });
@@ -135,7 +136,7 @@ TEST_F(DestroyTests, TheDestroyTokenFiresWhenTheObjectIsDestroyed) {
     world.Frames(1);
     EXPECT_TRUE(token.IsCancellationRequested());
     EXPECT_EQ(fired, 1);
-    EXPECT_FALSE(reader.cancelledInOnDestroy) << "the token fires after OnDestroy";
+    EXPECT_FALSE(cancelledInOnDestroy) << "the token fires after OnDestroy";
 }
 
 TEST_F(DestroyTests, AnObjectMayDestroyItselfImmediatelyInsideItsOwnUpdate) {

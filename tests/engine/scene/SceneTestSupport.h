@@ -66,8 +66,9 @@ protected:
         return taken;
     }
 
-    testing_support::HeadlessWorld world;
+    // Before the world: objects still record while the world shuts down.
     std::vector<std::string> events;
+    testing_support::HeadlessWorld world;
 };
 
 // Collects the log messages written while it lives.
