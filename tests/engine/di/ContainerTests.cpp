@@ -212,6 +212,29 @@ TEST(ContainerTests, FactoryReturningAReferenceIsCalledPerLifespanAndNotOwned) {
     EXPECT_EQ(keep->name, "kept");  // still alive: not the scope's
 }
 
+TEST(ContainerTests, ATransientProviderThatKeepsItsObjectAnswersEveryTypeWithOneLazilyMadeObject) {
+    // The shape of a registration of a loaded-on-demand asset: made on the first request, then the
+    // same object for its own type, each interface, and the lists of those interfaces.
+    std::unique_ptr<Greeter> asset;
+    int loads = 0;
+    ContainerBuilder builder;
+    builder.RegisterFactory(Lifespan::Transient, [&](Container&) -> Greeter& {
+        if (!asset) {
+            ++loads;
+            asset = std::make_unique<Greeter>();
+        }
+        return *asset;
+    }).AsSelfAndInterfaces();
+    auto root = builder.Build();
+    EXPECT_EQ(loads, 0);
+    Greeter& self = root->Resolve<Greeter>();
+    auto child = root->CreateChild({});
+    EXPECT_EQ(&child->Resolve<IGreeter>(), static_cast<IGreeter*>(&self));
+    EXPECT_EQ(&root->Resolve<ICounter>(), static_cast<ICounter*>(&self));
+    EXPECT_EQ(child->ResolveAll<ICounter>(), std::vector<ICounter*>{&self});
+    EXPECT_EQ(loads, 1);
+}
+
 TEST(ContainerTests, FactoryReturningNullIsAnErrorNamingTheType) {
     ContainerBuilder builder;
     builder.RegisterFactory(Lifespan::Singleton, [](Container&) -> Named* { return nullptr; });
