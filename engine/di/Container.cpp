@@ -31,6 +31,17 @@ InjectionFrame::~InjectionFrame() {
 
 namespace {
 
+// Runs one asynchronous start on its own; its failure is logged under the class's name.
+Task<void> RunAsyncStart(IAsyncStartEntry& entry, CancellationToken token, std::string_view typeName) {
+    try {
+        co_await entry.StartAsync(token);
+    } catch (const OperationCanceledException&) {
+        // The scope went away first: nothing to report.
+    } catch (...) {
+        LogCurrentException(std::string(typeName) + ".StartAsync");
+    }
+}
+
 class MakingStep {
 public:
     explicit MakingStep(const Registration& r) { t_resolutionPath.push_back({&r, r.typeName}); }
@@ -127,6 +138,13 @@ void Container::RunBuild() {
         _buildCallbacks.clear();
         for (auto& callback : callbacks) callback(*this);
         each(detail::EntryKind::Start, [](void* p) { static_cast<IStartEntry*>(p)->Start(); });
+        for (const EntryObject& e : entries) {
+            if (detail::Caster cast = e.registration->Entry(detail::EntryKind::AsyncStart)) {
+                detail::RunAsyncStart(*static_cast<IAsyncStartEntry*>(cast(e.object)), Token(),
+                                      e.registration->typeName)
+                    .Forget();
+            }
+        }
 
         std::vector<ContainerSystem::Entry<ITickEntry>> ticks;
         std::vector<ContainerSystem::Entry<ILateTickEntry>> lateTicks;

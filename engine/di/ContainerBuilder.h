@@ -171,6 +171,7 @@ private:
         SetEntry<T, IInitializeEntry>(*r, detail::EntryKind::Initialize);
         SetEntry<T, IPostInitializeEntry>(*r, detail::EntryKind::PostInitialize);
         SetEntry<T, IStartEntry>(*r, detail::EntryKind::Start);
+        SetEntry<T, IAsyncStartEntry>(*r, detail::EntryKind::AsyncStart);
         SetEntry<T, ITickEntry>(*r, detail::EntryKind::Tick);
         SetEntry<T, ILateTickEntry>(*r, detail::EntryKind::LateTick);
         SetEntry<T, IFixedTickEntry>(*r, detail::EntryKind::FixedTick);

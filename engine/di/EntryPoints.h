@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
+
 namespace engine {
 
 // Entry points: a registration exposed through its interfaces (AsInterfaces, RegisterEntryPoint) is
@@ -27,6 +30,15 @@ class IStartEntry {
 public:
     virtual ~IStartEntry() = default;
     virtual void Start() = 0;
+};
+
+// Called after every Start of the scope with the scope's token, which is cancelled when the scope is
+// disposed. The task runs on by itself; an exception it ends with is logged with the class's name, a
+// cancellation ends it quietly.
+class IAsyncStartEntry {
+public:
+    virtual ~IAsyncStartEntry() = default;
+    virtual Task<void> StartAsync(CancellationToken token) = 0;
 };
 
 // Called every frame at FrameStage::Tick. An exception is logged; the other tickables still run.

@@ -218,13 +218,16 @@ TEST(ContainerTests, ATransientProviderThatKeepsItsObjectAnswersEveryTypeWithOne
     std::unique_ptr<Greeter> asset;
     int loads = 0;
     ContainerBuilder builder;
-    builder.RegisterFactory(Lifespan::Transient, [&](Container&) -> Greeter& {
-        if (!asset) {
-            ++loads;
-            asset = std::make_unique<Greeter>();
-        }
-        return *asset;
-    }).AsSelfAndInterfaces();
+    builder
+        .RegisterFactory(Lifespan::Transient,
+                         [&](Container&) -> Greeter& {
+                             if (!asset) {
+                                 ++loads;
+                                 asset = std::make_unique<Greeter>();
+                             }
+                             return *asset;
+                         })
+        .AsSelfAndInterfaces();
     auto root = builder.Build();
     EXPECT_EQ(loads, 0);
     Greeter& self = root->Resolve<Greeter>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/FrameAwaiters.h"
 #include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "tests/engine/di/DiTesting.h"
@@ -42,6 +43,29 @@ private:
     Journal& _journal;
 };
 
+// Starts, waits `frames` frames with the scope's token, then fails or finishes.
+class AsyncJob : public engine::IStartEntry, public engine::IAsyncStartEntry {
+public:
+    using Dependencies = engine::TypeList<Journal&>;
+    explicit AsyncJob(Journal& journal) : _journal(journal) {}
+    void Start() override { _journal.lines.push_back("start"); }
+    engine::Task<void> StartAsync(engine::CancellationToken token) override {
+        _journal.lines.push_back(token.CanBeCanceled() ? "async" : "async(no token)");
+        for (int i = 0; i < frames; ++i) co_await engine::NextFrame(token);
+        if (fail) throw std::runtime_error("async failed");
+        _journal.lines.push_back("async done");
+    }
+    int frames = 2;
+    bool fail = false;
+
+private:
+    Journal& _journal;
+};
+struct FailingJob : AsyncJob {
+    using Dependencies = engine::TypeList<Journal&>;
+    explicit FailingJob(Journal& journal) : AsyncJob(journal) { fail = true; }
+};
+
 class Faulty : public engine::ITickEntry {
 public:
     void Tick() override { throw std::runtime_error("tick failed"); }
@@ -66,6 +90,37 @@ TEST(EntryPointTests, BuildRunsEachPhaseForEveryEntryPointInRegistrationOrder) {
     EXPECT_EQ(journal.Text(),
               "A:new B:new C:new A:init B:init C:init A:post B:post C:post callback1 callback2 "
               "A:start B:start C:start ");
+}
+
+TEST(EntryPointTests, AsyncStartFollowsEveryStartAndRunsOnWithTheScopesToken) {
+    testing_support::HeadlessWorld world;
+    Journal journal;
+    ContainerBuilder builder;
+    builder.RegisterInstance(journal);
+    builder.RegisterEntryPoint<AsyncJob>();
+    builder.RegisterEntryPoint<Entry<'B'>>();
+    auto root = builder.Build();
+    EXPECT_EQ(journal.Text(), "B:new B:init B:post start B:start async ");
+    journal.lines.clear();
+    world.Frames(2);
+    EXPECT_EQ(journal.Text(), "B:tick B:late B:fixed B:tick async done B:late ");
+}
+
+TEST(EntryPointTests, AnAsyncStartThatFailsIsLoggedAndOneCancelledByDisposalIsNot) {
+    LogCapture log;
+    testing_support::HeadlessWorld world;
+    Journal journal;
+    ContainerBuilder builder;
+    builder.RegisterInstance(journal);
+    builder.RegisterEntryPoint<FailingJob>();
+    auto root = builder.Build();
+    auto child = root->CreateChild([](ContainerBuilder& b) { b.RegisterEntryPoint<AsyncJob>(); });
+    world.Frames(1);
+    child.reset();  // its job is still waiting
+    world.Frames(3);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "entry_point_tests::FailingJob.StartAsync threw: async failed");
+    EXPECT_EQ(journal.Text(), "start async start async ");
 }
 
 TEST(EntryPointTests, RegistrationsNotExposedThroughInterfacesAreNeitherMadeNorCalled) {
