@@ -17,6 +17,7 @@
 
 #include <glm/fwd.hpp>
 
+#include "engine/serialization/CoreKinds.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/serialization/Visitor.h"
 

@@ -38,8 +38,8 @@
 // ENGINE_ENUM_NAMES, see EnumNames.h); std::vector, std::array, std::set, std::unordered_set;
 // std::optional; std::map and std::unordered_map keyed by strings, integers or named enumerations;
 // records with Visit; std::unique_ptr / std::shared_ptr (nullable; a polymorphic pointee resolves
-// through SubtypeRegistry.h); glm vectors and quaternions; and any type with a SerializedAs
-// specialisation (below).
+// through SubtypeRegistry.h); glm vectors and quaternions; DateTime and TimeSpan (CoreKinds.h); and
+// any type with a SerializedAs specialisation (below).
 //
 // What a visitor kind V implements:
 // - `static constexpr bool IsReader`: true when it fills records, false when it reads them out;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/TimeSpan.h"
+#include "engine/serialization/Visitor.h"
+
+// Stored forms of the core value types, as text (a form may store them natively instead, such as
+// the wire's timestamps and tick counts).
+namespace engine {
+
+// The ISO 8601 round-trip form: 2024-05-06T10:20:30.5Z; fractional seconds only when not zero (up
+// to seven digits); Z for UTC, the offset for local time, nothing for an unmarked value. Reads every
+// form DateTime::Parse accepts.
+template <>
+struct SerializedAs<DateTime> {
+    using Form = std::string;
+    static std::string Save(DateTime value, const SerializationContext& context);
+    static void Load(const std::string& text, DateTime& value, const SerializationContext& context);
+};
+
+// The constant form [-][d.]hh:mm:ss[.fffffff].
+template <>
+struct SerializedAs<TimeSpan> {
+    using Form = std::string;
+    static std::string Save(TimeSpan value, const SerializationContext& context);
+    static void Load(const std::string& text, TimeSpan& value, const SerializationContext& context);
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/serialization/Json.h"
+
+namespace core_kinds_tests {
+
+struct Timed {
+    engine::DateTime At;
+    engine::TimeSpan Length;
+    std::optional<engine::DateTime> Until;
+    template <class V>
+    void Visit(V& v) {
+        v("At", At);
+        v("Length", Length);
+        v("Until", Until);
+    }
+};
+
+}  // namespace core_kinds_tests
+
+using core_kinds_tests::Timed;
+using engine::DateTime;
+using engine::DateTimeKind;
+using engine::TimeSpan;
+
+TEST(CoreKindsTests, DatesTakeTheRoundTripFormWithFractionsOnlyWhenPresent) {
+    struct Case {
+        DateTime value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {DateTime(2024, 5, 6, DateTimeKind::Utc), R"("2024-05-06T00:00:00Z")"},
+        {DateTime(2024, 5, 6), R"("2024-05-06T00:00:00")"},
+        {DateTime(2024, 5, 6, 10, 20, 30, 500, DateTimeKind::Utc), R"("2024-05-06T10:20:30.5Z")"},
+        {DateTime(DateTime(2024, 5, 6, 10, 20, 30, DateTimeKind::Utc).Ticks() + 1234567, DateTimeKind::Utc),
+         R"("2024-05-06T10:20:30.1234567Z")"},
+        {DateTime::MinValue, R"("0001-01-01T00:00:00")"},
+        {DateTime(DateTime::MaxTicks, DateTimeKind::Utc), R"("9999-12-31T23:59:59.9999999Z")"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::ToJson(c.value), c.text);
+        DateTime back = engine::FromJson<DateTime>(c.text);
+        EXPECT_EQ(back.Ticks(), c.value.Ticks()) << c.text;
+        EXPECT_EQ(back.Kind(), c.value.Kind()) << c.text;
+    }
+}
+
+TEST(CoreKindsTests, LocalDatesKeepTheirInstantAndKind) {
+    DateTime local = DateTime(2024, 1, 15, 8, 30, 0, DateTimeKind::Utc).ToLocalTime();
+    DateTime back = engine::FromJson<DateTime>(engine::ToJson(local));
+    EXPECT_EQ(back.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(back.ToUniversalTime().Ticks(), local.ToUniversalTime().Ticks());
+}
+
+TEST(CoreKindsTests, SpansTakeTheConstantForm) {
+    struct Case {
+        TimeSpan value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TimeSpan(), R"("00:00:00")"},
+        {TimeSpan::FromSeconds(90.5), R"("00:01:30.5000000")"},
+        {TimeSpan(-(TimeSpan::TicksPerDay * 3 + 1)), R"("-3.00:00:00.0000001")"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::ToJson(c.value), c.text);
+        EXPECT_EQ(engine::FromJson<TimeSpan>(c.text), c.value) << c.text;
+    }
+}
+
+TEST(CoreKindsTests, RecordsWithDatesRoundTripAndBadTextsNameTheField) {
+    Timed timed{DateTime(2023, 12, 31, 23, 59, 59, DateTimeKind::Utc), TimeSpan::FromHours(25), std::nullopt};
+    std::string text = engine::ToJson(timed);
+    EXPECT_EQ(text, R"({"At":"2023-12-31T23:59:59Z","Length":"1.01:00:00","Until":null})");
+    Timed back = engine::FromJson<Timed>(text);
+    EXPECT_EQ(back.At, timed.At);
+    EXPECT_EQ(back.Length, timed.Length);
+    EXPECT_FALSE(back.Until.has_value());
+    try {
+        engine::FromJson<Timed>(R"({"Until":"yesterday"})", {.documentName = "Timers.json"});
+        ADD_FAILURE();
+    } catch (const engine::JsonMappingException& error) {
+        EXPECT_EQ(std::string_view(error.what()).substr(0, 19), "Timers.json: Until:") << error.what();
+    }
+    EXPECT_THROW(engine::FromJson<Timed>(R"({"Length":"25:00:00"})"), engine::JsonMappingException);
+    EXPECT_THROW(engine::FromJson<Timed>(R"({"At":0})"), engine::JsonMappingException);
+}
