@@ -114,33 +114,24 @@ void JsonWriter::BeforeValue() {
     if (_options.indent > 0) NewLine();
 }
 
-void JsonWriter::BeginObject() {
+void JsonWriter::Open(char bracket) {
     BeforeValue();
-    _out.push_back('{');
+    _out.push_back(bracket);
     ++_depth;
     _first = true;
 }
 
-void JsonWriter::EndObject() {
+void JsonWriter::Close(char bracket) {
     --_depth;
     if (!_first && _options.indent > 0) NewLine();
-    _out.push_back('}');
+    _out.push_back(bracket);
     _first = false;
 }
 
-void JsonWriter::BeginArray() {
-    BeforeValue();
-    _out.push_back('[');
-    ++_depth;
-    _first = true;
-}
-
-void JsonWriter::EndArray() {
-    --_depth;
-    if (!_first && _options.indent > 0) NewLine();
-    _out.push_back(']');
-    _first = false;
-}
+void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::BeginArray() { Open('['); }
+void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Key(std::string_view key) {
     BeforeValue();

@@ -84,6 +84,8 @@ private:
 
     void BeforeValue();
     void NewLine();
+    void Open(char bracket);
+    void Close(char bracket);
     [[noreturn]] static void ThrowUnregisteredSubtype(const std::type_info& type, const std::string& base);
 
     std::string _out;

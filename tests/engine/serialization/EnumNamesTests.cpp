@@ -14,6 +14,11 @@ ENGINE_ENUM_NAMES(Single, Only)
 
 enum class PlainEnum { A, B };
 
+struct EnumOwner {
+    enum class Nested { Left, Right };
+};
+ENGINE_ENUM_NAMES(EnumOwner::Nested, Left, Right)
+
 }  // namespace enum_names_tests
 
 using namespace enum_names_tests;
@@ -22,6 +27,7 @@ static_assert(engine::HasEnumNames<LevelMode>);
 static_assert(!engine::HasEnumNames<PlainEnum>);
 static_assert(engine::EnumName(LevelMode::Hard) == "Hard");
 static_assert(engine::EnumValues<Single>().size() == 1);
+static_assert(engine::EnumName(EnumOwner::Nested::Right) == "Right");
 
 TEST(EnumNamesTests, ValuesAndNamesComeInDeclarationOrder) {
     auto values = engine::EnumValues<LevelMode>();
