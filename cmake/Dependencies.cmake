@@ -2,6 +2,7 @@
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
+find_package(SDL2 REQUIRED)
 find_package(PkgConfig REQUIRED)
 if(GAME_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,20 @@ int main(int argc, char** argv) {
     if (line.dataFolder) options.dataFolder = *line.dataFolder;
     if (line.contentFolder) options.contentFolder = *line.contentFolder;
 
+    std::unique_ptr<engine::Engine> engine;
     try {
-        engine::Engine engine(options);
+        engine = std::make_unique<engine::Engine>(options);
+    } catch (const std::exception& e) {
+        // No display, an unusable data folder...: say so plainly, without a stack trace.
+        std::fprintf(stderr, "game: %s\n", e.what());
+        return 1;
+    }
+    try {
         // No scene is named yet: boot into an empty one.
-        engine.Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
-        engine.Scenes().LoadScene("Empty");
+        engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
+        engine->Scenes().LoadScene("Empty");
         engine::RunLimit limit{line.frames, line.seconds};
-        int code = engine.Run(limit);
+        int code = engine->Run(limit);
         engine::Log::Info("Exit with code " + std::to_string(code));
         return code;
     } catch (const std::exception& e) {

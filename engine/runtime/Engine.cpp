@@ -5,6 +5,7 @@
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/di/ContainerSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace engine {
@@ -20,6 +21,13 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _loop = std::make_unique<FrameLoop>(loop);
     _dispatcher = std::make_unique<MainThreadDispatcher>(*_loop);
     _tasks = std::make_unique<TaskScheduler>(*_loop);
+    PlatformOptions platform;
+    platform.dataFolder = _options.dataFolder;
+    platform.applicationName = _options.applicationName;
+    platform.headless = _options.headless;
+    platform.window.title = _options.applicationName;
+    _platform = std::make_unique<Platform>(*_loop, platform);
+    _options.dataFolder = _platform->DataFolder();
     _containers = std::make_unique<ContainerSystem>(*_loop);
     _scenes = std::make_unique<SceneSystem>(*_loop);
     _previous = g_engine;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/FrameLoop.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 
 class ContainerSystem;
 class MainThreadDispatcher;
+class Platform;
 class TaskScheduler;
 class SceneSystem;
 
@@ -19,7 +21,10 @@ struct EngineOptions {
     bool headless = true;
     double frameTime = 1.0 / 60.0;
     double fixedDeltaTime = 0.02;
+    // The persistent data folder, created when missing; empty: the XDG data home's folder named after
+    // applicationName.
     std::filesystem::path dataFolder;
+    std::string applicationName = "game";
     std::filesystem::path contentFolder;
 };
 
@@ -44,6 +49,7 @@ public:
     const EngineOptions& Options() const { return _options; }
     FrameLoop& Loop() { return *_loop; }
     SceneSystem& Scenes() { return *_scenes; }
+    Platform& GetPlatform() { return *_platform; }
 
     void RunFrame();
     // Runs frames until the limit is reached or quit is requested; returns the exit code.
@@ -54,6 +60,7 @@ private:
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<MainThreadDispatcher> _dispatcher;
     std::unique_ptr<TaskScheduler> _tasks;
+    std::unique_ptr<Platform> _platform;
     std::unique_ptr<ContainerSystem> _containers;
     std::unique_ptr<SceneSystem> _scenes;
     Engine* _previous = nullptr;

@@ -1,0 +1,213 @@
+#include "engine/platform/Device.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/platform/File.h"
+#include "engine/platform/detail/PosixFiles.h"
+
+namespace engine {
+namespace {
+
+std::string_view TrimText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n\v\f");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t\r\n\v\f");
+    return text.substr(first, last - first + 1);
+}
+
+// A system file's text, or empty when it cannot be read.
+std::string ReadSystemFile(const char* path) {
+    try {
+        std::string text = File::ReadAllText(path);
+        // Device-tree strings end with a NUL.
+        while (!text.empty() && text.back() == '\0') text.pop_back();
+        return std::string(TrimText(text));
+    } catch (const IOException&) {
+        return {};
+    }
+}
+
+std::string NewUuid() {
+    std::random_device device;
+    std::uint8_t bytes[16];
+    for (int i = 0; i < 16; i += 4) {
+        const std::uint32_t r = device();
+        for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<std::uint8_t>(r >> (8 * k));
+    }
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4: random
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
+        text.push_back(kHex[bytes[i] >> 4]);
+        text.push_back(kHex[bytes[i] & 0xF]);
+    }
+    return text;
+}
+
+std::string LoadOrCreateIdentifier(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / Device::IdentifierFileName;
+    if (File::Exists(file)) {
+        // Whatever is stored stays the identifier: saves are encoded with it.
+        const std::string stored(TrimText(File::ReadAllText(file)));
+        if (!stored.empty()) return stored;
+        Log::Warning("The device identifier file '" + file.string() + "' is empty; a new identifier is made");
+        const std::string fresh = NewUuid();
+        File::WriteAllText(file, fresh);
+        return fresh;
+    }
+    // Written aside and linked into place, so that two processes starting together agree on one identifier.
+    const std::string fresh = NewUuid();
+    const std::filesystem::path candidate = file.string() + "." + std::to_string(::getpid()) + ".new";
+    File::WriteAllText(candidate, fresh);
+    const int linked = ::link(candidate.c_str(), file.c_str());
+    const int error = errno;
+    File::Delete(candidate);
+    if (linked == 0) return fresh;
+    if (error != EEXIST) detail::ThrowFileError("create", file, error);
+    return std::string(TrimText(File::ReadAllText(file)));
+}
+
+std::string ReadHostName() {
+    char buffer[256] = {};
+    if (::gethostname(buffer, sizeof buffer - 1) != 0 || buffer[0] == '\0') return std::string(Device::UnknownName);
+    return buffer;
+}
+
+std::string ReadModel() {
+    for (const char* source : {"/sys/class/dmi/id/product_name", "/proc/device-tree/model"}) {
+        std::string model = ReadSystemFile(source);
+        if (!model.empty()) return model;
+    }
+    return std::string(Device::UnknownModel);
+}
+
+std::string OperatingSystemText(const utsname& system) {
+    return std::string(system.sysname) + " " + system.release + " " + system.machine;
+}
+
+std::string ProcessorText(const utsname& system) {
+    const std::string info = ReadSystemFile("/proc/cpuinfo");
+    for (std::string_view field : {"model name", "Hardware", "Processor", "cpu model"}) {
+        std::istringstream lines(info);
+        std::string line;
+        while (std::getline(lines, line)) {
+            const std::size_t colon = line.find(':');
+            if (colon == std::string::npos || TrimText(std::string_view(line).substr(0, colon)) != field) continue;
+            const std::string_view value = TrimText(std::string_view(line).substr(colon + 1));
+            if (!value.empty()) return std::string(value);
+        }
+    }
+    return system.machine;
+}
+
+int MemoryMegabytes() {
+    const std::string info = ReadSystemFile("/proc/meminfo");
+    const std::size_t at = info.find("MemTotal:");
+    if (at == std::string::npos) return 0;
+    const long long kilobytes = std::strtoll(info.c_str() + at + 9, nullptr, 10);
+    return static_cast<int>(kilobytes / 1024);
+}
+
+SystemLanguage LanguageFromEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') return SystemLanguageFromLocale(value);
+    }
+    return SystemLanguage::Unknown;
+}
+
+bool IsCellularInterface(std::string_view name) {
+    for (std::string_view prefix : {"wwan", "rmnet", "ccmni", "ppp"}) {
+        if (name.starts_with(prefix)) return true;
+    }
+    return false;
+}
+
+// Splits a routing table line into its blank-separated fields.
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) fields.push_back(line.substr(start, i - start));
+    }
+    return fields;
+}
+
+template <class OnDefaultRoute>
+void ForEachLine(std::string_view table, OnDefaultRoute&& onLine) {
+    while (!table.empty()) {
+        const std::size_t end = table.find('\n');
+        onLine(Fields(table.substr(0, end)));
+        if (end == std::string_view::npos) break;
+        table.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace
+
+Device::Device(const std::filesystem::path& dataFolder)
+    : _uniqueIdentifier(LoadOrCreateIdentifier(dataFolder)),
+      _name(ReadHostName()),
+      _model(ReadModel()),
+      _language(LanguageFromEnvironment()) {
+    utsname system{};
+    ::uname(&system);
+    _operatingSystem = OperatingSystemText(system);
+    _processorType = ProcessorText(system);
+    _systemMemorySize = MemoryMegabytes();
+}
+
+std::string Device::UniqueIdentifierHash() const {
+    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    for (unsigned char c : _uniqueIdentifier) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+NetworkReachability Device::InternetReachability() const {
+    return ReachabilityFromRoutes(ReadSystemFile("/proc/net/route"), ReadSystemFile("/proc/net/ipv6_route"));
+}
+
+NetworkReachability Device::ReachabilityFromRoutes(std::string_view ipv4Routes, std::string_view ipv6Routes) {
+    constexpr unsigned long kRouteUp = 0x1;
+    constexpr unsigned long kRouteReject = 0x200;
+    bool local = false;
+    bool carrier = false;
+    auto consider = [&](std::string_view interface, unsigned long flags) {
+        if (interface == "lo" || (flags & kRouteUp) == 0 || (flags & kRouteReject) != 0) return;
+        (IsCellularInterface(interface) ? carrier : local) = true;
+    };
+    // Iface Destination Gateway Flags RefCnt Use Metric Mask ...
+    ForEachLine(ipv4Routes, [&](const std::vector<std::string_view>& f) {
+        if (f.size() < 8 || f[1] != "00000000" || f[7] != "00000000") return;
+        consider(f[0], std::strtoul(std::string(f[3]).c_str(), nullptr, 16));
+    });
+    // Destination PrefixLength Source SourcePrefixLength NextHop Metric RefCnt Use Flags Iface
+    ForEachLine(ipv6Routes, [&](const std::vector<std::string_view>& f) {
+        if (f.size() < 10 || f[0] != "00000000000000000000000000000000" || f[1] != "00") return;
+        consider(f[9], std::strtoul(std::string(f[8]).c_str(), nullptr, 16));
+    });
+    if (local) return NetworkReachability::ReachableViaLocalAreaNetwork;
+    if (carrier) return NetworkReachability::ReachableViaCarrierDataNetwork;
+    return NetworkReachability::NotReachable;
+}
+
+}  // namespace engine

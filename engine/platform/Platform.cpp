@@ -1,0 +1,55 @@
+#include "engine/platform/Platform.h"
+
+#include <cassert>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Directory.h"
+
+namespace engine {
+namespace {
+
+Platform* g_platform = nullptr;
+
+// After every renderer of the Render stage.
+constexpr int kPresentOrder = std::numeric_limits<int>::max();
+
+}  // namespace
+
+Platform::Platform(FrameLoop& loop, PlatformOptions options)
+    : _loop(loop),
+      _dataFolder(options.dataFolder.empty() ? Application::DefaultPersistentDataPath(options.applicationName)
+                                             : options.dataFolder),
+      _screen(options.screenWidth, options.screenHeight, options.screenDpi) {
+    Directory::CreateDirectory(_dataFolder);
+    Log::Info("Data folder " + _dataFolder.string());
+    _application = std::make_unique<Application>(ApplicationOptions{_dataFolder, options.version});
+    _device = std::make_unique<Device>(_dataFolder);
+    _preferences = std::make_unique<Preferences>(_dataFolder / PreferencesFileName);
+    if (!options.headless) _window = std::make_unique<Window>(options.window, _loop, *_application, _screen);
+
+    _pumpHook = _loop.AddHook(FrameStage::PlatformEvents, HookOrder::PlatformPump, [this] {
+        if (_window) _window->PumpEvents();
+        _application->DeliverEvents();
+    });
+    if (_window) _presentHook = _loop.AddHook(FrameStage::Render, kPresentOrder, [this] { _window->Present(); });
+    _previous = g_platform;
+    g_platform = this;
+}
+
+Platform::~Platform() {
+    if (g_platform == this) g_platform = _previous;
+    _loop.RemoveHook(_pumpHook);
+    if (_presentHook != 0) _loop.RemoveHook(_presentHook);
+    _window.reset();
+    _preferences.reset();
+}
+
+Platform& Platform::Current() {
+    assert(g_platform != nullptr && "no platform exists");
+    return *g_platform;
+}
+
+Platform* Platform::TryCurrent() { return g_platform; }
+
+}  // namespace engine

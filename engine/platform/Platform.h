@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+struct PlatformOptions {
+    // Created when missing. Empty: Application::DefaultPersistentDataPath(applicationName).
+    std::filesystem::path dataFolder;
+    std::string applicationName = "game";
+    std::string version = "0.1.0";
+    // Headless: no window; the screen keeps the size below.
+    bool headless = true;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    float screenDpi = 320;
+    WindowOptions window;
+};
+
+// The platform layer of one engine: the data folder, application facts and notifications, stored
+// preferences, device facts, the screen and, unless headless, the window. It pumps the window and
+// delivers the application's notifications at FrameStage::PlatformEvents (HookOrder::PlatformPump) and
+// presents the frame at the end of FrameStage::Render.
+class Platform {
+public:
+    // Name of the preferences file in the data folder.
+    static constexpr const char* PreferencesFileName = "Preferences.json";
+
+    // Throws IOException when the data folder cannot be created, InvalidOperationException when a window
+    // was asked for and none can be opened.
+    Platform(FrameLoop& loop, PlatformOptions options);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // The platform created last and still alive; asserts that one exists.
+    static Platform& Current();
+    static Platform* TryCurrent();
+
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    Application& GetApplication() { return *_application; }
+    Preferences& GetPreferences() { return *_preferences; }
+    const Device& GetDevice() const { return *_device; }
+    Screen& GetScreen() { return _screen; }
+    // Null when headless.
+    Window* GetWindow() { return _window.get(); }
+
+private:
+    FrameLoop& _loop;
+    std::filesystem::path _dataFolder;
+    std::unique_ptr<Application> _application;
+    std::unique_ptr<Device> _device;
+    std::unique_ptr<Preferences> _preferences;
+    Screen _screen;
+    std::unique_ptr<Window> _window;
+    FrameLoop::HookId _pumpHook = 0;
+    FrameLoop::HookId _presentHook = 0;
+    Platform* _previous = nullptr;
+};
+
+}  // namespace engine

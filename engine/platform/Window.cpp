@@ -1,0 +1,311 @@
+#include "engine/platform/Window.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+namespace {
+
+constexpr unsigned kColorBufferBit = 0x4000;
+constexpr unsigned kDepthBufferBit = 0x0100;
+constexpr unsigned kStencilBufferBit = 0x0400;
+constexpr float kDefaultDpi = 96;
+
+using GlClear = void (*)(unsigned mask);
+using GlClearColor = void (*)(float r, float g, float b, float a);
+using GlViewport = void (*)(int x, int y, int width, int height);
+
+PointerButton ButtonOf(std::uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return PointerButton::Left;
+        case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
+        case SDL_BUTTON_RIGHT: return PointerButton::Right;
+        case SDL_BUTTON_X1: return PointerButton::Back;
+        case SDL_BUTTON_X2: return PointerButton::Forward;
+        default: return PointerButton::None;
+    }
+}
+
+std::int32_t KeyOf(SDL_Keycode code) {
+    if ((code & SDLK_SCANCODE_MASK) == 0) return static_cast<std::int32_t>(code);
+    if (code >= SDLK_F1 && code <= SDLK_F12) return Key::F1 + (code - SDLK_F1);
+    switch (code) {
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_PAGEUP: return Key::PageUp;
+        case SDLK_PAGEDOWN: return Key::PageDown;
+        case SDLK_INSERT: return Key::Insert;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_LCTRL: return Key::LeftControl;
+        case SDLK_RCTRL: return Key::RightControl;
+        case SDLK_LALT: return Key::LeftAlt;
+        case SDLK_RALT: return Key::RightAlt;
+        case SDLK_AC_BACK: return Key::Escape;
+        default: return Key::Unknown;
+    }
+}
+
+[[noreturn]] void ThrowNoWindow(const char* step) {
+    throw InvalidOperationException(std::string("Could not open a window (") + step + ": " + SDL_GetError() +
+                                    "). Without a display, run with --headless.");
+}
+
+}  // namespace
+
+struct Window::Impl {
+    FrameLoop& loop;
+    Application& application;
+    Screen& screen;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    GlClear clear = nullptr;
+    GlClearColor clearColor = nullptr;
+    GlViewport viewport = nullptr;
+    std::vector<IPlatformInputListener*> listeners;
+    bool paused = false;
+    int appliedSleepTimeout = Application::SystemSetting;
+    int appliedFrameRate = 0;
+    std::chrono::steady_clock::time_point nextFrame{};
+
+    Impl(FrameLoop& l, Application& a, Screen& s) : loop(l), application(a), screen(s) {}
+
+    void SetPaused(bool value) {
+        if (paused == value) return;
+        paused = value;
+        application.RaisePause(value);
+    }
+
+    // Window points to drawable pixels (they differ on high-density displays).
+    float PixelScale() const {
+        int points = 0, pixels = 0, unused = 0;
+        SDL_GetWindowSize(window, &points, &unused);
+        SDL_GL_GetDrawableSize(window, &pixels, &unused);
+        return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+    }
+
+    void UpdateScreen() {
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        screen.SetSize(width, height);
+    }
+
+    void Send(const PlatformInputEvent& event) {
+        // A snapshot: a listener may remove itself while it handles the event.
+        const std::vector<IPlatformInputListener*> targets = listeners;
+        for (IPlatformInputListener* listener : targets) {
+            if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) continue;
+            try {
+                listener->OnPlatformInput(event);
+            } catch (const std::exception& e) {
+                Log::Exception(e);
+            }
+        }
+    }
+
+    void Handle(const SDL_Event& e) {
+        PlatformInputEvent input;
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                loop.RequestQuit(0);
+                return;
+            case SDL_APP_LOWMEMORY:
+                application.RaiseLowMemory();
+                return;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                SetPaused(true);
+                return;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                return;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+                return;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the touch events carry it
+                const float scale = PixelScale();
+                input.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformInputType::PointerDown : PlatformInputType::PointerUp;
+                input.button = ButtonOf(e.button.button);
+                input.x = static_cast<float>(e.button.x) * scale;
+                input.y = static_cast<float>(e.button.y) * scale;
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+                const float scale = PixelScale();
+                input.type = PlatformInputType::PointerMove;
+                input.x = static_cast<float>(e.motion.x) * scale;
+                input.y = static_cast<float>(e.motion.y) * scale;
+                input.deltaX = static_cast<float>(e.motion.xrel) * scale;
+                input.deltaY = static_cast<float>(e.motion.yrel) * scale;
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float scale = PixelScale();
+                input.type = PlatformInputType::Wheel;
+                input.x = static_cast<float>(x) * scale;
+                input.y = static_cast<float>(y) * scale;
+                input.deltaX = e.wheel.preciseX;
+                input.deltaY = e.wheel.preciseY;
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                input.type = e.type == SDL_FINGERDOWN ? PlatformInputType::TouchDown
+                             : e.type == SDL_FINGERUP ? PlatformInputType::TouchUp
+                                                      : PlatformInputType::TouchMove;
+                input.fingerId = static_cast<std::int64_t>(e.tfinger.fingerId);
+                input.x = e.tfinger.x * static_cast<float>(screen.Width());
+                input.y = e.tfinger.y * static_cast<float>(screen.Height());
+                input.deltaX = e.tfinger.dx * static_cast<float>(screen.Width());
+                input.deltaY = e.tfinger.dy * static_cast<float>(screen.Height());
+                input.pressure = e.tfinger.pressure;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                input.type = e.type == SDL_KEYDOWN ? PlatformInputType::KeyDown : PlatformInputType::KeyUp;
+                input.key = KeyOf(e.key.keysym.sym);
+                input.repeat = e.key.repeat != 0;
+                break;
+            default:
+                return;
+        }
+        Send(input);
+    }
+
+    void ApplySettings() {
+        if (application.SleepTimeout() != appliedSleepTimeout) {
+            appliedSleepTimeout = application.SleepTimeout();
+            if (appliedSleepTimeout == Application::NeverSleep) SDL_DisableScreenSaver();
+            else SDL_EnableScreenSaver();
+        }
+        if (application.TargetFrameRate() != appliedFrameRate) {
+            appliedFrameRate = application.TargetFrameRate();
+            // Display sync paces the platform default; an explicit rate is paced by sleeping.
+            if (appliedFrameRate > 0) SDL_GL_SetSwapInterval(0);
+            else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+            nextFrame = {};
+        }
+    }
+
+    void ClearBackBuffer() {
+        if (clear == nullptr || clearColor == nullptr || viewport == nullptr) return;
+        viewport(0, 0, screen.Width(), screen.Height());
+        clearColor(0, 0, 0, 1);
+        clear(kColorBufferBit | kDepthBufferBit | kStencilBufferBit);
+    }
+
+    void Pace() {
+        if (appliedFrameRate <= 0) return;
+        using SteadyClock = std::chrono::steady_clock;
+        const auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / appliedFrameRate));
+        const SteadyClock::time_point now = SteadyClock::now();
+        if (nextFrame == SteadyClock::time_point{} || now - nextFrame > period) {
+            nextFrame = now;  // first frame, or too far behind to catch up
+        } else {
+            std::this_thread::sleep_until(nextFrame);
+        }
+        nextFrame += period;
+    }
+};
+
+Window::Window(const WindowOptions& options, FrameLoop& loop, Application& application, Screen& screen)
+    : _impl(std::make_unique<Impl>(loop, application, screen)) {
+    SDL_SetMainReady();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) ThrowNoWindow("no video device");
+    // Without a display the video layer falls back to drivers that show nothing; a window nobody can see
+    // is a failure unless that driver was asked for (SDL_VIDEODRIVER, as tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw InvalidOperationException("Could not open a window: no display found (DISPLAY and WAYLAND_DISPLAY are "
+                                        "not set). Without a display, run with --headless.");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Impl& w = *_impl;
+    w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w.window == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        ThrowNoWindow("no window");
+    }
+    w.context = SDL_GL_CreateContext(w.window);
+    if (w.context == nullptr) {
+        SDL_DestroyWindow(w.window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        ThrowNoWindow("no OpenGL 3.3 core context");
+    }
+    w.clear = reinterpret_cast<GlClear>(SDL_GL_GetProcAddress("glClear"));
+    w.clearColor = reinterpret_cast<GlClearColor>(SDL_GL_GetProcAddress("glClearColor"));
+    w.viewport = reinterpret_cast<GlViewport>(SDL_GL_GetProcAddress("glViewport"));
+    float dpi = kDefaultDpi;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w.window), &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = kDefaultDpi;
+    screen.SetDpi(dpi);
+    w.UpdateScreen();
+    w.ApplySettings();
+    w.ClearBackBuffer();
+    Log::Info("Window " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) + " opened (" +
+              SDL_GetCurrentVideoDriver() + ")");
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(_impl->context);
+    SDL_DestroyWindow(_impl->window);
+    SDL_EnableScreenSaver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::PumpEvents() {
+    _impl->ApplySettings();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) _impl->Handle(event);
+}
+
+void Window::Present() {
+    Impl& w = *_impl;
+    SDL_GL_SwapWindow(w.window);
+    w.ClearBackBuffer();
+    w.Pace();
+}
+
+void Window::AddInputListener(IPlatformInputListener* listener) {
+    if (std::find(_impl->listeners.begin(), _impl->listeners.end(), listener) == _impl->listeners.end()) {
+        _impl->listeners.push_back(listener);
+    }
+}
+
+void Window::RemoveInputListener(IPlatformInputListener* listener) { std::erase(_impl->listeners, listener); }
+
+void* Window::GetProcAddress(const char* name) const { return SDL_GL_GetProcAddress(name); }
+
+}  // namespace engine

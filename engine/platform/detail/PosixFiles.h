@@ -1,0 +1,21 @@
+#pragma once
+
+// Helpers of the POSIX file code. Private to engine/platform.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/DateTime.h"
+
+namespace engine::detail {
+
+// Throws FileNotFoundException for ENOENT when `notFoundIsMissingFile`, IOException otherwise, with a
+// message naming the action, the path and the system's reason.
+[[noreturn]] void ThrowFileError(std::string_view action, const std::filesystem::path& path, int error,
+                                 bool notFoundIsMissingFile = false);
+
+// Modification time of whatever is at `path` in UTC, or empty when nothing is.
+std::optional<DateTime> ModificationTimeUtc(const std::filesystem::path& path);
+
+}  // namespace engine::detail

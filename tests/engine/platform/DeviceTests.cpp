@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/File.h"
+#include "tests/engine/platform/PlatformTestLog.h"
+#include "tests/support/TempFolder.h"
+
+using engine::Device;
+using engine::File;
+using engine::NetworkReachability;
+using engine::SystemLanguage;
+using testing_support::TempFolder;
+
+namespace {
+
+// xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx in lower-case hexadecimal, y one of 8, 9, a, b.
+bool IsRandomUuid(const std::string& text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash != (c == '-')) return false;
+        if (!dash && !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return text[14] == '4' && std::string("89ab").find(text[19]) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(DeviceTests, TheIdentifierIsARandomUuidKeptInTheDataFolder) {
+    TempFolder folder;
+    const Device first(folder.Path());
+    const Device second(folder.Path());
+    EXPECT_EQ(first.UniqueIdentifier(), second.UniqueIdentifier());
+    EXPECT_TRUE(IsRandomUuid(first.UniqueIdentifier())) << first.UniqueIdentifier();
+    EXPECT_EQ(File::ReadAllText(folder.Path() / Device::IdentifierFileName), first.UniqueIdentifier());
+
+    TempFolder otherFolder;
+    EXPECT_NE(Device(otherFolder.Path()).UniqueIdentifier(), first.UniqueIdentifier());
+}
+
+TEST(DeviceTests, AStoredIdentifierIsKeptAsItIs) {
+    // Saves are encoded with the identifier: whatever was stored stays, even in another form.
+    TempFolder folder;
+    File::WriteAllText(folder.Path() / Device::IdentifierFileName, "0123456789abcdef\n");
+    EXPECT_EQ(Device(folder.Path()).UniqueIdentifier(), "0123456789abcdef");
+}
+
+TEST(DeviceTests, AnEmptyIdentifierFileGetsANewIdentifier) {
+    TempFolder folder;
+    File::WriteAllText(folder.Path() / Device::IdentifierFileName, "  \n");
+    PlatformTestLog log;
+    const Device device(folder.Path());
+    EXPECT_EQ(device.UniqueIdentifier().size(), 36u);
+    EXPECT_EQ(Device(folder.Path()).UniqueIdentifier(), device.UniqueIdentifier());
+    EXPECT_EQ(log.Messages().size(), 1u);
+}
+
+TEST(DeviceTests, TheIdentifierHashIsStableAndHidesTheIdentifier) {
+    TempFolder folder;
+    const Device device(folder.Path());
+    const std::string hash = device.UniqueIdentifierHash();
+    EXPECT_EQ(hash.size(), 16u);
+    EXPECT_EQ(hash, Device(folder.Path()).UniqueIdentifierHash());
+    EXPECT_EQ(device.UniqueIdentifier().find(hash), std::string::npos);
+    TempFolder other;
+    EXPECT_NE(Device(other.Path()).UniqueIdentifierHash(), hash);
+}
+
+TEST(DeviceTests, SystemFactsAreFilledIn) {
+    TempFolder folder;
+    const Device device(folder.Path());
+    EXPECT_FALSE(device.Name().empty());
+    EXPECT_FALSE(device.Model().empty());
+    EXPECT_TRUE(device.OperatingSystem().starts_with("Linux ")) << device.OperatingSystem();
+    EXPECT_FALSE(device.ProcessorType().empty());
+    EXPECT_GT(device.SystemMemorySize(), 0);
+    EXPECT_EQ(device.ApiLevel(), 0);
+}
+
+TEST(DeviceTests, LanguageOfLocaleNames) {
+    struct Case {
+        const char* locale;
+        SystemLanguage language;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", SystemLanguage::English},
+        {"de_DE@euro", SystemLanguage::German},
+        {"pt_BR.UTF-8", SystemLanguage::Portuguese},
+        {"pt_PT", SystemLanguage::Portuguese},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"zh_SG", SystemLanguage::ChineseSimplified},
+        {"zh_TW.Big5", SystemLanguage::ChineseTraditional},
+        {"zh_HK.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh-Hant", SystemLanguage::ChineseTraditional},
+        {"zh-Hans-HK", SystemLanguage::ChineseSimplified},
+        {"zh", SystemLanguage::Chinese},
+        {"ru_RU.KOI8-R", SystemLanguage::Russian},
+        {"es_MX", SystemLanguage::Spanish},
+        {"it_IT", SystemLanguage::Italian},
+        {"pl_PL", SystemLanguage::Polish},
+        {"fr_CA", SystemLanguage::French},
+        {"ja_JP.eucJP", SystemLanguage::Japanese},
+        {"nl_BE", SystemLanguage::Dutch},
+        {"ko_KR", SystemLanguage::Korean},
+        {"tr_TR", SystemLanguage::Turkish},
+        {"vi_VN", SystemLanguage::Vietnamese},
+        {"th_TH", SystemLanguage::Thai},
+        {"hi_IN", SystemLanguage::Hindi},
+        {"id_ID", SystemLanguage::Indonesian},
+        {"uk_UA", SystemLanguage::Ukrainian},
+        {"nb_NO", SystemLanguage::Norwegian},
+        {"sr_RS@latin", SystemLanguage::SerboCroatian},
+        {"EN_gb", SystemLanguage::English},
+        {"C", SystemLanguage::Unknown},
+        {"C.UTF-8", SystemLanguage::Unknown},
+        {"POSIX", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+        {"tlh_QO", SystemLanguage::Unknown},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::SystemLanguageFromLocale(c.locale), c.language) << c.locale;
+}
+
+TEST(DeviceTests, ReachabilityFromTheRoutingTable) {
+    const char* ipv4Header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const std::string lanDefault = std::string(ipv4Header) +
+                                   "eth0\t00000000\t010011AC\t0003\t0\t0\t0\t00000000\t0\t0\t0\n"
+                                   "eth0\t000011AC\t00000000\t0001\t0\t0\t0\t0000FFFF\t0\t0\t0\n";
+    const std::string carrierDefault = std::string(ipv4Header) + "wwan0\t00000000\t0100000A\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const std::string onlyLocalNet = std::string(ipv4Header) + "eth0\t000011AC\t00000000\t0001\t0\t0\t0\t0000FFFF\t0\t0\t0\n";
+    const std::string downDefault = std::string(ipv4Header) + "eth0\t00000000\t010011AC\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const std::string ipv6Default =
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 fe800000000000000000000000000001 "
+        "00000400 00000001 00000000 00000003     wlan0\n";
+    const std::string ipv6Unreachable =
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 00000000000000000000000000000000 "
+        "ffffffff 00000001 00000000 00200200       lo\n";
+
+    EXPECT_EQ(Device::ReachabilityFromRoutes(lanDefault, ""), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Device::ReachabilityFromRoutes(carrierDefault, ""), NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Device::ReachabilityFromRoutes(carrierDefault, ipv6Default), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Device::ReachabilityFromRoutes(onlyLocalNet, ""), NetworkReachability::NotReachable);
+    EXPECT_EQ(Device::ReachabilityFromRoutes(downDefault, ipv6Unreachable), NetworkReachability::NotReachable);
+    EXPECT_EQ(Device::ReachabilityFromRoutes(ipv4Header, ipv6Default), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Device::ReachabilityFromRoutes("", ""), NetworkReachability::NotReachable);
+}

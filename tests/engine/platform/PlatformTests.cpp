@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/core/Exceptions.h"
+#include "engine/platform/Directory.h"
+#include "engine/platform/File.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Engine.h"
+#include "tests/engine/platform/PlatformTestLog.h"
+#include "tests/support/TempFolder.h"
+
+using engine::Engine;
+using engine::EngineOptions;
+using engine::Platform;
+using testing_support::TempFolder;
+
+namespace {
+
+EngineOptions HeadlessIn(const std::filesystem::path& folder) {
+    EngineOptions options;
+    options.headless = true;
+    options.dataFolder = folder;
+    return options;
+}
+
+}  // namespace
+
+TEST(PlatformTests, TheEngineCreatesTheDataFolderAndOwnsThePlatform) {
+    TempFolder temp;
+    const auto folder = temp.Path() / "share" / "game";
+    PlatformTestLog log;
+    Engine engine(HeadlessIn(folder));
+    EXPECT_TRUE(engine::Directory::Exists(folder));
+    Platform& platform = engine.GetPlatform();
+    EXPECT_EQ(&Platform::Current(), &platform);
+    EXPECT_EQ(platform.DataFolder(), folder);
+    EXPECT_EQ(platform.GetApplication().PersistentDataPath(), folder);
+    EXPECT_EQ(engine.Options().dataFolder, folder);
+    EXPECT_EQ(platform.GetWindow(), nullptr);
+    EXPECT_EQ(platform.GetScreen().Width(), 1080);
+    EXPECT_EQ(platform.GetScreen().Height(), 1920);
+    EXPECT_GT(platform.GetScreen().Dpi(), 0);
+    EXPECT_EQ(platform.GetPreferences().FilePath(), folder / Platform::PreferencesFileName);
+}
+
+TEST(PlatformTests, DeviceIdentifierAndPreferencesOutliveTheEngine) {
+    TempFolder folder;
+    std::string identifier;
+    {
+        Engine engine(HeadlessIn(folder.Path()));
+        identifier = engine.GetPlatform().GetDevice().UniqueIdentifier();
+        engine.GetPlatform().GetPreferences().SetInt("BattleNumber", 3);
+        engine.RunFrame();
+    }
+    Engine engine(HeadlessIn(folder.Path()));
+    EXPECT_EQ(engine.GetPlatform().GetDevice().UniqueIdentifier(), identifier);
+    EXPECT_EQ(engine.GetPlatform().GetPreferences().GetInt("BattleNumber"), 3);
+}
+
+TEST(PlatformTests, ADataFolderThatCannotBeCreatedFailsTheStart) {
+    TempFolder temp;
+    const auto blocked = temp.Path() / "file";
+    engine::File::WriteAllText(blocked, "not a folder");
+    EXPECT_THROW(Engine(HeadlessIn(blocked / "game")), engine::IOException);
+}
+
+TEST(WindowTests, WithoutAUsableDisplayTheWindowFailsWithAClearMessage) {
+    TempFolder folder;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EngineOptions options = HeadlessIn(folder.Path());
+    options.headless = false;
+    try {
+        Engine engine(options);
+        FAIL() << "a window opened on the dummy video driver";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(WindowTests, AnOffscreenWindowRunsFrames) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The system's OpenGL drivers keep allocations past their unloading; they are not ours to check.
+    __lsan::ScopedDisabler driversLeak;
+#endif
+    TempFolder folder;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EngineOptions options = HeadlessIn(folder.Path());
+    options.headless = false;
+    std::unique_ptr<Engine> engine;
+    try {
+        PlatformTestLog log;
+        engine = std::make_unique<Engine>(options);
+    } catch (const engine::InvalidOperationException& e) {
+        unsetenv("SDL_VIDEODRIVER");
+        GTEST_SKIP() << "no offscreen OpenGL here: " << e.what();
+    }
+    unsetenv("SDL_VIDEODRIVER");
+    Platform& platform = engine->GetPlatform();
+    ASSERT_NE(platform.GetWindow(), nullptr);
+    EXPECT_EQ(platform.GetScreen().Width(), 540);
+    EXPECT_EQ(platform.GetScreen().Height(), 960);
+    EXPECT_NE(platform.GetWindow()->GetProcAddress("glClear"), nullptr);
+    platform.GetApplication().SetSleepTimeout(engine::Application::NeverSleep);
+    platform.GetApplication().SetTargetFrameRate(1000);
+    for (int i = 0; i < 3; ++i) engine->RunFrame();
+    EXPECT_FALSE(engine->Loop().QuitRequested());
+    EXPECT_FALSE(platform.GetApplication().IsPaused());
+}
