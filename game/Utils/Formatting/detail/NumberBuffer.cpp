@@ -1,0 +1,151 @@
+#include "game/Utils/Formatting/detail/NumberBuffer.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace game::formatting_detail {
+
+namespace {
+
+// Reads the output of to_chars in scientific form ("d.ddde+XX") into the buffer.
+void ReadScientific(NumberBuffer& number, const char* first, const char* last) {
+    int count = 0;
+    int exponent = 0;
+    const char* p = first;
+    for (; p != last && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9' && count < NumberBuffer::Capacity) number.Digits[count++] = *p;
+    }
+    if (p != last) {
+        ++p;
+        bool negativeExponent = false;
+        if (p != last && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+        for (; p != last; ++p) exponent = exponent * 10 + (*p - '0');
+        if (negativeExponent) exponent = -exponent;
+    }
+    number.Count = count;
+    number.Digits[count] = 0;
+    number.Scale = exponent + 1;
+    number.DropTrailingZeros();
+}
+
+}  // namespace
+
+void NumberBuffer::SetUnsigned(std::uint64_t value) {
+    char reversed[24];
+    int n = 0;
+    while (value != 0) {
+        reversed[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    for (int i = 0; i < n; ++i) Digits[i] = reversed[n - 1 - i];
+    Count = n;
+    Digits[n] = 0;
+    Scale = n;
+}
+
+void NumberBuffer::SetUnsigned128(unsigned __int128 value) {
+    char reversed[44];
+    int n = 0;
+    while (value != 0) {
+        reversed[n++] = static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
+    }
+    for (int i = 0; i < n; ++i) Digits[i] = reversed[n - 1 - i];
+    Count = n;
+    Digits[n] = 0;
+    Scale = n;
+}
+
+void NumberBuffer::SetDouble(double value, int significantDigits) {
+    NumberKind = Kind::FloatingPoint;
+    Negative = false;
+    if (value == 0.0) {
+        Count = 0;
+        Digits[0] = 0;
+        Scale = 0;
+        return;
+    }
+    if (value < 0) {
+        Negative = true;
+        value = -value;
+    }
+    // Whole numbers that fit the digits exactly need no conversion (the common case of counters).
+    if (value < 1e15 && value == static_cast<double>(static_cast<std::uint64_t>(value))) {
+        const auto whole = static_cast<std::uint64_t>(value);
+        int length = 1;
+        for (std::uint64_t limit = 10; length < 16 && whole >= limit; limit *= 10) ++length;
+        if (length <= significantDigits) {
+            SetUnsigned(whole);
+            DropTrailingZeros();
+            return;
+        }
+    }
+    char text[48];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, significantDigits - 1);
+    ReadScientific(*this, text, result.ptr);
+}
+
+void NumberBuffer::SetShortest(double value) {
+    NumberKind = Kind::FloatingPoint;
+    Negative = value < 0;
+    if (value == 0.0) {
+        Negative = false;
+        Count = 0;
+        Digits[0] = 0;
+        Scale = 0;
+        return;
+    }
+    char text[48];
+    const auto result = std::to_chars(text, text + sizeof text, Negative ? -value : value, std::chars_format::scientific);
+    ReadScientific(*this, text, result.ptr);
+}
+
+void NumberBuffer::SetShortest(float value) {
+    NumberKind = Kind::FloatingPoint;
+    Negative = value < 0;
+    if (value == 0.0f) {
+        Negative = false;
+        Count = 0;
+        Digits[0] = 0;
+        Scale = 0;
+        return;
+    }
+    char text[48];
+    const auto result = std::to_chars(text, text + sizeof text, Negative ? -value : value, std::chars_format::scientific);
+    ReadScientific(*this, text, result.ptr);
+}
+
+void NumberBuffer::DropTrailingZeros() {
+    while (Count > 0 && Digits[Count - 1] == '0') --Count;
+    Digits[Count] = 0;
+    if (Count == 0) {
+        Scale = 0;
+        Negative = false;
+    }
+}
+
+void RoundNumber(NumberBuffer& number, int pos) {
+    char* dig = number.Digits;
+    int i = 0;
+    while (i < pos && dig[i] != 0) ++i;
+    if (i == pos && dig[i] >= '5') {
+        while (i > 0 && dig[i - 1] == '9') --i;
+        if (i > 0) {
+            ++dig[i - 1];
+        } else {
+            ++number.Scale;
+            dig[0] = '1';
+            i = 1;
+        }
+    } else {
+        while (i > 0 && dig[i - 1] == '0') --i;
+    }
+    if (i == 0) {
+        number.Scale = 0;
+        number.Negative = false;
+    }
+    dig[i] = 0;
+    number.Count = i;
+}
+
+}  // namespace game::formatting_detail
