@@ -17,7 +17,6 @@ using namespace formatting_detail;
 
 struct Culture::Data {
     NumberFormatInfo numberFormat;
-    std::string isoCurrencySymbol;
 };
 
 namespace {
@@ -194,7 +193,7 @@ void Culture::Load() const {
     UChar iso[8] = {};
     status = U_ZERO_ERROR;
     const int32_t isoLength = ucurr_forLocale(locale, iso, 8, &status);
-    if (U_SUCCESS(status) && isoLength == 3) data->isoCurrencySymbol = ToUtf8(iso, isoLength);
+    const bool hasCurrency = U_SUCCESS(status) && isoLength == 3;
 
     status = U_ZERO_ERROR;
     UNumberFormat* currency = unum_open(UNUM_CURRENCY, nullptr, 0, locale, nullptr, &status);
@@ -207,7 +206,7 @@ void Culture::Load() const {
                        info.CurrencyPositivePattern, info.CurrencyNegativePattern);
         unum_close(currency);
     }
-    if (!data->isoCurrencySymbol.empty()) {
+    if (hasCurrency) {
         status = U_ZERO_ERROR;
         const int32_t digits = ucurr_getDefaultFractionDigits(iso, &status);
         if (U_SUCCESS(status) && digits >= 0) info.CurrencyDecimalDigits = digits;
@@ -221,8 +220,17 @@ const NumberFormatInfo& Culture::NumberFormat() const {
 }
 
 const std::string& Culture::IsoCurrencySymbol() const {
-    Load();
-    return _data->isoCurrencySymbol;
+    // Apart from the number symbols: listing the currencies of every culture must stay cheap.
+    if (!_isoLoaded) {
+        _isoLoaded = true;
+        if (!_icuName.empty() && !_neutral) {
+            UChar iso[8] = {};
+            UErrorCode status = U_ZERO_ERROR;
+            const int32_t length = ucurr_forLocale(_icuName.c_str(), iso, 8, &status);
+            if (U_SUCCESS(status) && length == 3) _isoCurrencySymbol = ToUtf8(iso, length);
+        }
+    }
+    return _isoCurrencySymbol;
 }
 
 std::unique_ptr<Culture> CultureFactory::Make(std::string name, std::string icuName, bool neutral) {

@@ -48,6 +48,8 @@ private:
     std::string _icuName;
     bool _neutral;
     mutable std::unique_ptr<Data> _data;
+    mutable std::string _isoCurrencySymbol;
+    mutable bool _isoLoaded = false;
 };
 
 }  // namespace game

@@ -557,6 +557,19 @@ void FormatFloating(std::string& out, double value, bool isFloat, std::string_vi
 
 }  // namespace
 
+void formatting_detail::FormatNumberBuffer(std::string& out, NumberBuffer& number, std::string_view format,
+                                           const NumberFormatInfo& info) {
+    int precision;
+    const char letter = ParseStandard(format, precision);
+    const char upper = Upper(letter);
+    if (upper == 'D' || upper == 'X' || upper == 'R') ThrowBadFormat();
+    if (letter != 0) {
+        FormatStandard(out, number, letter, precision, info, kDoubleDigits);
+    } else {
+        FormatCustom(out, number, format, info);
+    }
+}
+
 void NumberFormatter::Append(std::string& out, std::int32_t value, std::string_view format, const NumberFormatInfo& info) {
     const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) : static_cast<std::uint64_t>(value);
     FormatInteger(out, magnitude, value < 0, 32, format, info);

@@ -20,7 +20,12 @@ class FormatArg {
 public:
     FormatArg() = default;
     FormatArg(std::nullptr_t) {}
-    FormatArg(bool value) : _kind(Kind::Bool) { _integer = value ? 1 : 0; }
+    // Only a real bool: pointers must not turn into one.
+    template <class B>
+        requires std::is_same_v<B, bool>
+    FormatArg(B value) : _kind(Kind::Bool) {
+        _integer = value ? 1 : 0;
+    }
     FormatArg(char value) : _kind(Kind::Char) { _integer = value; }
     FormatArg(std::int8_t value) : _kind(Kind::Int32) { _integer = value; }
     FormatArg(std::int16_t value) : _kind(Kind::Int32) { _integer = value; }

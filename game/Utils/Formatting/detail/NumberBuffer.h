@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/Utils/Formatting/NumberFormatInfo.h"
 
 namespace game::formatting_detail {
 
@@ -29,5 +33,9 @@ struct NumberBuffer {
 // Rounds to `pos` digits, halves away from zero (the digits are exact decimal digits), and drops
 // trailing zeros. A result of zero has no digits, scale 0 and no sign.
 void RoundNumber(NumberBuffer& number, int pos);
+
+// Formats exact digits under a standard or custom numeric format (as a double would be, with 15
+// digits for G). For callers that compute digits themselves.
+void FormatNumberBuffer(std::string& out, NumberBuffer& number, std::string_view format, const NumberFormatInfo& info);
 
 }  // namespace game::formatting_detail

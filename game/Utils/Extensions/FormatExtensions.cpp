@@ -1,0 +1,238 @@
+#include "game/Utils/Extensions/FormatExtensions.h"
+
+#include <cmath>
+
+#include "game/Utils/Formatting/NumberFormatter.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kAbbreviations[] = {"", "K", "M", "B", "T", "Q", "Qu", "Sx", "Sp", "Oc", "N", "D"};
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void AppendColorChannel(std::string& out, float channel) {
+    // NaN and out-of-range channels clamp; halves round to even.
+    float clamped = channel >= 0.0f ? channel : 0.0f;
+    if (!(clamped <= 1.0f)) clamped = channel > 1.0f ? 1.0f : 0.0f;
+    const int byte = static_cast<int>(std::nearbyint(clamped * 255.0f));
+    out += kHexDigits[(byte >> 4) & 15];
+    out += kHexDigits[byte & 15];
+}
+
+std::string Wrap(std::string_view open, const FormatArg& value, std::string_view close) {
+    std::string out(open);
+    value.AppendTo(out, {}, NumberFormatInfo::Current());
+    out += close;
+    return out;
+}
+
+}  // namespace
+
+const std::map<int, std::string>& FormatExtensions::AbbreviationsInK() {
+    static const std::map<int, std::string> table = [] {
+        std::map<int, std::string> result;
+        for (int k = 1; k < static_cast<int>(std::size(kAbbreviations)); ++k) result.emplace(k, std::string(kAbbreviations[k]));
+        return result;
+    }();
+    return table;
+}
+
+const NumberFormatInfo& FormatExtensions::SeparateBySpaceFormat() {
+    static const NumberFormatInfo format = [] {
+        NumberFormatInfo info;
+        info.NumberGroupSeparator = " ";
+        info.NumberDecimalDigits = 0;
+        return info;
+    }();
+    return format;
+}
+
+std::string_view FormatExtensions::ToAbbrInK(int k) {
+    return k >= 1 && k < static_cast<int>(std::size(kAbbreviations)) ? kAbbreviations[k] : std::string_view();
+}
+
+std::string_view FormatExtensions::GetSign(bool isNegative, bool forcePlus) {
+    if (isNegative) return "-";
+    return forcePlus ? "+" : "";
+}
+
+bool FormatExtensions::CanBePrettified(std::int32_t value) { return value <= -10000 || value >= 10000; }
+
+bool FormatExtensions::CanBePrettified(std::uint32_t value) { return value > 9999; }
+
+void FormatExtensions::AppendPrettified(std::string& out, float value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+    float a = std::fabs(value);
+    if (std::isinf(a)) {
+        out += "Infinity";
+        return;
+    }
+    out += GetSign(value < 0.0f, forceSign);
+    const NumberFormatInfo& info = NumberFormatInfo::Current();
+    if (a < 10000.0f && !forcePrettify) {
+        if (omitDecimal) {
+            NumberFormatter::Append(out, std::nearbyint(a), "0", info);
+        } else {
+            NumberFormatter::Append(out, a, "###0.#", info);
+        }
+        return;
+    }
+    int steps = 0;
+    while (a >= 1000.0f) {
+        a /= 1000.0f;
+        ++steps;
+    }
+    if (a >= 100.0f) {
+        float whole = std::nearbyint(a);
+        if (whole >= 1000.0f) {
+            whole /= 1000.0f;
+            ++steps;
+        }
+        a = whole;
+    }
+    if (a >= 100.0f) {
+        NumberFormatter::Append(out, a, omitDecimal ? "###" : "###.0", info);
+    } else if (a >= 10.0f) {
+        if (omitDecimal) {
+            NumberFormatter::Append(out, std::trunc(a), "##", info);
+        } else {
+            NumberFormatter::Append(out, a, "##.0", info);
+        }
+    } else if (a >= 1.0f) {
+        if (omitDecimal) {
+            NumberFormatter::Append(out, std::trunc(a), "#", info);
+        } else {
+            NumberFormatter::Append(out, a, "#.0#", info);
+        }
+    } else if (omitDecimal) {
+        // Not-a-number lands here too and prints as 0.
+        NumberFormatter::Append(out, std::isnan(a) ? 0.0f : std::trunc(a), "0", info);
+    } else {
+        NumberFormatter::Append(out, a, {}, NumberFormatInfo::Invariant());
+    }
+    out += ToAbbrInK(steps);
+}
+
+std::string FormatExtensions::Prettify(float value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+    std::string out;
+    AppendPrettified(out, value, forcePrettify, forceSign, omitDecimal);
+    return out;
+}
+
+std::string FormatExtensions::Prettify(std::int32_t value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+    return Prettify(static_cast<float>(value), forcePrettify, forceSign, omitDecimal);
+}
+
+std::string FormatExtensions::Prettify(std::uint32_t value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+    return Prettify(static_cast<float>(value), forcePrettify, forceSign, omitDecimal);
+}
+
+std::string FormatExtensions::Prettify(std::int64_t value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+    return Prettify(static_cast<float>(value), forcePrettify, forceSign, omitDecimal);
+}
+
+std::string FormatExtensions::Prettify(const Decimal& value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+    return Prettify(value.ToFloat(), forcePrettify, forceSign, omitDecimal);
+}
+
+std::pair<std::string, std::string> FormatExtensions::Prettify(std::pair<std::int32_t, std::int32_t> values) {
+    const bool force = CanBePrettified(values.first) || CanBePrettified(values.second);
+    return {Prettify(values.first, force), Prettify(values.second, force)};
+}
+
+std::pair<std::string, std::string> FormatExtensions::Prettify(std::pair<std::uint32_t, std::uint32_t> values) {
+    const bool force = CanBePrettified(values.first) || CanBePrettified(values.second);
+    return {Prettify(values.first, force), Prettify(values.second, force)};
+}
+
+std::string FormatExtensions::Colorize(const FormatArg& value, const glm::vec4& color) {
+    std::string hex;
+    for (int i = 0; i < 4; ++i) AppendColorChannel(hex, color[i]);
+    return Colorize(value, hex);
+}
+
+std::string FormatExtensions::Colorize(const FormatArg& value, std::string_view colorHex) {
+    std::string open = "<color=#";
+    open += colorHex;
+    open += '>';
+    return Wrap(open, value, "</color>");
+}
+
+std::string FormatExtensions::Style(const FormatArg& value, std::string_view styleName) {
+    std::string open = "<style=\"";
+    open += styleName;
+    open += "\">";
+    return Wrap(open, value, "</style>");
+}
+
+std::string FormatExtensions::Underline(const FormatArg& value) { return Wrap("<u>", value, "</u>"); }
+
+std::string FormatExtensions::SetSize(std::string_view text, int size) {
+    std::string out = "<size=\"";
+    out += std::to_string(size);
+    out += "\">";
+    out += text;
+    out += "</size>";
+    return out;
+}
+
+std::string FormatExtensions::ToLink(const FormatArg& value, std::string_view overrideLabel) {
+    const std::string target = StringFormat::ToText(value);
+    std::string out = "<link=\"";
+    out += target;
+    out += "\">";
+    out += overrideLabel.empty() ? std::string_view(target) : overrideLabel;
+    out += "</link>";
+    return out;
+}
+
+std::string FormatExtensions::MailTo(std::string_view text) { return "mailto:" + std::string(text); }
+
+std::string FormatExtensions::WithX(std::string_view text) { return "x" + std::string(text); }
+
+std::string FormatExtensions::AddPctSign(std::string_view text, bool isPct) {
+    std::string out(text);
+    if (isPct) out += '%';
+    return out;
+}
+
+std::string FormatExtensions::FixedStyleFloat(float value) { return NumberFormatter::Format(value, "+0.##;-0.##;0"); }
+
+std::string FormatExtensions::PrettifyWithSpace(std::int64_t value) {
+    return NumberFormatter::Format(value, "N", SeparateBySpaceFormat());
+}
+
+bool FormatExtensions::HasDigitPlaceholder(std::string_view text) {
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end > open + 1 && end < text.size() && text[end] == '}') return true;
+    }
+    return false;
+}
+
+std::string FormatExtensions::TryFormattingAsGadgetInfo(std::string_view format, const FormatArg& value) {
+    if (HasDigitPlaceholder(format)) return StringFormat::Format(format, std::span<const FormatArg>(&value, 1));
+    std::string out = StringFormat::ToText(value);
+    out += ' ';
+    out += format;
+    return out;
+}
+
+std::string FormatExtensions::TryFormattingAsGadgetInfo(std::string_view format, std::span<const FormatArg> values) {
+    if (format.empty()) {
+        std::string out;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) out += ' ';
+            values[i].AppendTo(out, {}, NumberFormatInfo::Current());
+        }
+        return out;
+    }
+    if (HasDigitPlaceholder(format)) return StringFormat::Format(format, values);
+    // Without values there is nothing to put before the format.
+    if (values.empty()) return std::string(format);
+    return TryFormattingAsGadgetInfo(format, values[0]);
+}
+
+}  // namespace game
