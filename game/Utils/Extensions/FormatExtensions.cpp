@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Exceptions.h"
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Utils/Formatting/NumberFormatter.h"
 
 namespace game {
@@ -144,6 +146,109 @@ std::pair<std::string, std::string> FormatExtensions::Prettify(std::pair<std::in
 std::pair<std::string, std::string> FormatExtensions::Prettify(std::pair<std::uint32_t, std::uint32_t> values) {
     const bool force = CanBePrettified(values.first) || CanBePrettified(values.second);
     return {Prettify(values.first, force), Prettify(values.second, force)};
+}
+
+std::string FormatExtensions::Prettify(engine::TimeSpan time, bool displaySeconds) {
+    const std::int32_t days = time.Days();
+    if (days < 1) {
+        if (time.TotalHours() >= 1.0) return StringFormat::Format("{0:00}:{1:00}:{2:00}", {time.Hours(), time.Minutes(), time.Seconds()});
+        return StringFormat::Format("{0:00}:{1:00}", {time.Minutes(), time.Seconds()});
+    }
+    if (displaySeconds) return StringFormat::Format("{0}D {1:00}:{2:00}:{3:00}", {days, time.Hours(), time.Minutes(), time.Seconds()});
+    return StringFormat::Format("{0}D {1:00}:{2:00}", {days, time.Hours(), time.Minutes()});
+}
+
+std::string FormatExtensions::Prettify(engine::TimeSpan time, ILocalizationManager& localizationManager, bool displaySeconds) {
+    const std::int32_t days = time.Days();
+    if (days < 1) return Prettify(time, displaySeconds);
+    const std::string dayText = StringFormat::Format(localizationManager.Localize("D"), {days});
+    if (displaySeconds) return StringFormat::Format("{0} {1:00}:{2:00}:{3:00}", {dayText, time.Hours(), time.Minutes(), time.Seconds()});
+    return StringFormat::Format("{0} {1:00}:{2:00}", {dayText, time.Hours(), time.Minutes()});
+}
+
+std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, bool alwaysDisplayMinutes, bool displaySeconds) {
+    if (time.TotalDays() >= 1.0) {
+        if (alwaysDisplayMinutes) return StringFormat::Format("{0}d {1:00}h {2:00}m", {time.Days(), time.Hours(), time.Minutes()});
+        return StringFormat::Format("{0}d {1:00}h", {time.Days(), time.Hours()});
+    }
+    if (time.TotalHours() >= 1.0) return StringFormat::Format("{0:00}h {1:00}m", {time.Hours(), time.Minutes()});
+    if (displaySeconds) return StringFormat::Format("{0:00}m {1:00}s", {time.Minutes(), time.Seconds()});
+    return StringFormat::Format("{0:00}m", {time.Minutes()});
+}
+
+std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, ILocalizationManager& localizationManager, bool alwaysDisplayMinutes,
+                                            bool displaySeconds) {
+    DateTimeFormat format;
+    if (time.TotalDays() >= 1.0) {
+        format = alwaysDisplayMinutes ? DateTimeFormat::DHM : DateTimeFormat::DH;
+    } else if (time.TotalHours() >= 1.0) {
+        format = alwaysDisplayMinutes ? DateTimeFormat::HM : DateTimeFormat::H;
+    } else {
+        format = displaySeconds ? DateTimeFormat::MS : DateTimeFormat::M;
+    }
+    const std::vector<std::int32_t> values = ExtractValues(time, format);
+    return LocalizeDateTimeFormat(localizationManager, format, values);
+}
+
+std::string FormatExtensions::PrettifyByLargestUnit(engine::TimeSpan time, ILocalizationManager& localizationManager,
+                                                    bool minutesAreSmallest) {
+    std::int32_t value;
+    std::string_view key;
+    if (time.TotalDays() >= 1.0) {
+        value = time.Days();
+        key = "D";
+    } else if (time.TotalHours() >= 1.0) {
+        value = time.Hours();
+        key = "H";
+    } else if (time.TotalMinutes() >= 1.0 || minutesAreSmallest) {
+        value = time.TotalMinutes() >= 1.0 ? time.Minutes() : 0;
+        key = "M";
+    } else {
+        value = time.Seconds();
+        key = "S";
+    }
+    return StringFormat::Format(localizationManager.Localize(key), {value});
+}
+
+std::string FormatExtensions::DateTimeFormatName(DateTimeFormat format) {
+    static constexpr std::string_view names[] = {"DHMS", "DHM", "DH", "D", "HMS", "HM", "H", "MS", "M", "S"};
+    const auto index = static_cast<std::int32_t>(format);
+    if (index >= 0 && index < static_cast<std::int32_t>(std::size(names))) return std::string(names[index]);
+    return std::to_string(index);
+}
+
+std::string FormatExtensions::LocalizeDateTimeFormat(ILocalizationManager& localizationManager, DateTimeFormat format,
+                                                     std::span<const FormatArg> values) {
+    return StringFormat::Format(localizationManager.Localize(DateTimeFormatName(format)), values);
+}
+
+std::string FormatExtensions::LocalizeDateTimeFormat(ILocalizationManager& localizationManager, DateTimeFormat format,
+                                                     std::span<const std::int32_t> values) {
+    FormatArg args[4];
+    const std::size_t count = values.size() < 4 ? values.size() : 4;
+    for (std::size_t i = 0; i < count; ++i) args[i] = values[i];
+    return LocalizeDateTimeFormat(localizationManager, format, std::span<const FormatArg>(args, count));
+}
+
+std::vector<std::int32_t> FormatExtensions::ExtractValues(engine::TimeSpan time, DateTimeFormat format) {
+    const std::int32_t d = time.Days();
+    const std::int32_t h = time.Hours();
+    const std::int32_t m = time.Minutes();
+    const std::int32_t s = time.Seconds();
+    switch (format) {
+        case DateTimeFormat::DHMS: return {d, h, m, s};
+        case DateTimeFormat::DHM: return {d, h, m};
+        case DateTimeFormat::DH: return {d, h};
+        case DateTimeFormat::HMS: return {h, m, s};
+        case DateTimeFormat::HM: return {h, m};
+        case DateTimeFormat::H: return {h};
+        case DateTimeFormat::MS: return {m, s};
+        case DateTimeFormat::M: return {m};
+        case DateTimeFormat::D:
+        case DateTimeFormat::S: break;
+    }
+    throw engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter 'format') Actual value was " +
+                                              DateTimeFormatName(format) + ".");
 }
 
 std::string FormatExtensions::Colorize(const FormatArg& value, const glm::vec4& color) {
