@@ -74,8 +74,6 @@ public:
         return nullptr;
     }
 
-    static const std::deque<SubtypeEntry<Base>>& All() { return Entries(); }
-
     static std::string_view TagTypeName(std::string_view tag) {
         tag = tag.substr(0, tag.find(','));
         while (!tag.empty() && tag.front() == ' ') tag.remove_prefix(1);
