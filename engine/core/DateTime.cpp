@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/detail/Calendar.h"
 #include "engine/core/detail/LocalTimeZone.h"
 
 namespace engine {
@@ -21,9 +22,7 @@ constexpr int kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274
 
 bool LeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
-struct CivilDate {
-    int year, month, day, dayOfYear;
-};
+using detail::CivilDate;
 
 CivilDate DateOfTicks(std::int64_t ticks) {
     std::int64_t n = ticks / TimeSpan::TicksPerDay;
@@ -81,6 +80,8 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 namespace detail {
+
+CivilDate CivilDateOfTicks(std::int64_t ticks) { return DateOfTicks(ticks); }
 
 std::int64_t LocalOffsetAtUtc(std::int64_t utcTicks) {
     const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpoch.Ticks(), TimeSpan::TicksPerSecond));

@@ -5,6 +5,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/detail/Calendar.h"
 #include "engine/core/detail/LocalTimeZone.h"
 #include "engine/core/detail/TimeText.h"
 
@@ -54,11 +55,12 @@ void AppendKind(std::string& out, DateTime value) {
 
 // yyyy-MM-ddTHH:mm:ss
 void AppendSortable(std::string& out, DateTime value, char separator) {
-    AppendPadded(out, static_cast<std::uint64_t>(value.Year()), 4);
+    const detail::CivilDate date = detail::CivilDateOfTicks(value.Ticks());
+    AppendPadded(out, static_cast<std::uint64_t>(date.year), 4);
     out.push_back('-');
-    AppendPadded(out, static_cast<std::uint64_t>(value.Month()), 2);
+    AppendPadded(out, static_cast<std::uint64_t>(date.month), 2);
     out.push_back('-');
-    AppendPadded(out, static_cast<std::uint64_t>(value.Day()), 2);
+    AppendPadded(out, static_cast<std::uint64_t>(date.day), 2);
     out.push_back(separator);
     AppendPadded(out, static_cast<std::uint64_t>(value.Hour()), 2);
     out.push_back(':');
@@ -68,6 +70,7 @@ void AppendSortable(std::string& out, DateTime value, char separator) {
 }
 
 void AppendCustom(std::string& out, DateTime value, std::string_view format) {
+    const detail::CivilDate date = detail::CivilDateOfTicks(value.Ticks());
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
@@ -106,15 +109,15 @@ void AppendCustom(std::string& out, DateTime value, std::string_view format) {
                 else out += value.Hour() < 12 ? "AM" : "PM";
                 break;
             case 'd':
-                if (count <= 2) AppendPadded(out, static_cast<std::uint64_t>(value.Day()), count);
+                if (count <= 2) AppendPadded(out, static_cast<std::uint64_t>(date.day), count);
                 else out += (count == 3 ? kDayShortNames : kDayNames)[static_cast<int>(value.DayOfWeek())];
                 break;
             case 'M':
-                if (count <= 2) AppendPadded(out, static_cast<std::uint64_t>(value.Month()), count);
-                else out += (count == 3 ? kMonthShortNames : kMonthNames)[value.Month() - 1];
+                if (count <= 2) AppendPadded(out, static_cast<std::uint64_t>(date.month), count);
+                else out += (count == 3 ? kMonthShortNames : kMonthNames)[date.month - 1];
                 break;
             case 'y': {
-                const int year = value.Year();
+                const int year = date.year;
                 AppendPadded(out, static_cast<std::uint64_t>(count <= 2 ? year % 100 : year), count);
                 break;
             }

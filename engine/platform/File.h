@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/DateTime.h"
 
 namespace engine {
@@ -38,6 +39,18 @@ public:
     static void Move(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite = false);
     // Last modification time in UTC; empty when nothing exists at `path` (file or folder).
     static std::optional<DateTime> LastWriteTimeUtc(const std::filesystem::path& path);
+
+    // The same operations on a background thread. They run one at a time in the order they were started
+    // (a read started after a write sees it), and the task resumes on the main thread at the next
+    // FrameStage::PlatformEvents; errors travel to the awaiter. Without an engine on the calling thread
+    // the operation runs at once, synchronously.
+    static Task<std::vector<std::uint8_t>> ReadAllBytesAsync(std::filesystem::path path);
+    static Task<std::string> ReadAllTextAsync(std::filesystem::path path);
+    static Task<void> WriteAllBytesAsync(std::filesystem::path path, std::vector<std::uint8_t> bytes);
+    static Task<void> WriteAllTextAsync(std::filesystem::path path, std::string text);
+    // Blocks until every asynchronous operation started so far has finished (their tasks resume later,
+    // at PlatformEvents). The platform calls it on shutdown so that no started write is lost.
+    static void WaitForAsyncOperations();
 
     // Temporary files of writes in progress end with this; Directory::GetFiles never lists them, and one
     // left behind by a crash is harmless.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Directory.h"
+#include "engine/platform/File.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,8 @@ Platform::~Platform() {
     if (_presentHook != 0) _loop.RemoveHook(_presentHook);
     _window.reset();
     _preferences.reset();
+    // Writes that were started must reach the disk even though nobody will see their tasks end.
+    File::WaitForAsyncOperations();
 }
 
 Platform& Platform::Current() {

@@ -2,6 +2,7 @@
 
 #include "tests/engine/math/MathTestSupport.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/math/Vectors.h"
 #include "engine/scene/RectTransform.h"
 #include "tests/engine/scene/SceneTestSupport.h"

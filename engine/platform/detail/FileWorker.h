@@ -1,0 +1,37 @@
+#pragma once
+
+// The background thread of the asynchronous file operations. Private to engine/platform.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace engine::detail {
+
+// One thread that runs file jobs in submission order. Process-wide: started by the first job, it
+// finishes the queued jobs and stops when the process ends.
+class FileWorker {
+public:
+    static FileWorker& Shared();
+    ~FileWorker();
+
+    void Submit(std::function<void()> job);
+    // Returns once every job submitted before the call has run.
+    void WaitIdle();
+
+private:
+    FileWorker() = default;
+    void Run();
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::deque<std::function<void()>> _jobs;
+    std::thread _thread;
+    bool _busy = false;
+    bool _stopping = false;
+};
+
+}  // namespace engine::detail
