@@ -6,6 +6,7 @@
 #include "engine/async/TaskScheduler.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _options.dataFolder = _platform->DataFolder();
     _containers = std::make_unique<ContainerSystem>(*_loop);
     _scenes = std::make_unique<SceneSystem>(*_loop);
+    _assets = std::make_unique<AssetRegistry>(*_scenes);
+    if (!_options.contentFolder.empty()) _assets->AddSource(std::make_unique<ContentFolderSource>(_options.contentFolder));
     _previous = g_engine;
     g_engine = this;
 }

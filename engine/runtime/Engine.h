@@ -15,6 +15,7 @@ class MainThreadDispatcher;
 class Platform;
 class TaskScheduler;
 class SceneSystem;
+class AssetRegistry;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -50,6 +51,7 @@ public:
     FrameLoop& Loop() { return *_loop; }
     SceneSystem& Scenes() { return *_scenes; }
     Platform& GetPlatform() { return *_platform; }
+    AssetRegistry& Assets() { return *_assets; }
 
     void RunFrame();
     // Runs frames until the limit is reached or quit is requested; returns the exit code.
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<Platform> _platform;
     std::unique_ptr<ContainerSystem> _containers;
     std::unique_ptr<SceneSystem> _scenes;
+    std::unique_ptr<AssetRegistry> _assets;
     Engine* _previous = nullptr;
 };
 

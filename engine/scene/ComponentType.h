@@ -11,6 +11,8 @@ namespace engine {
 
 class Component;
 class ReferenceRemap;
+class JsonValue;
+struct JsonReadOptions;
 
 // The per-frame callbacks a component type overrides; only those are scheduled for it.
 enum class ComponentCallbacks : std::uint8_t {
@@ -39,6 +41,10 @@ struct ComponentType {
     std::unique_ptr<Component> (*create)() = nullptr;
     // Copies the serialised fields of `from` into `to` (same type), remapping references.
     void (*copyFields)(const Component& from, Component& to, const ReferenceRemap& remap) = nullptr;
+    // Reads the serialised fields from a document's JSON object; set when the type is registered by
+    // name (ComponentRegistry.h), null for types without fields.
+    void (*readFields)(Component& component, const JsonValue& fields, const JsonReadOptions& options) = nullptr;
+    bool registered = false;
 };
 
 // The type record of component class T (ComponentTypeOf.h).

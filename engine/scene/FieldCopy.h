@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "engine/serialization/Visitor.h"
 
-// Copies of serialised fields, driven by a type's field visitor (`template <class V> void Visit(V& v)`
-// calling `v("Name", field)` for each field). Instantiate uses it to copy components; references to
-// objects and components inside the copied hierarchy are remapped to their copies.
+// Copies of serialised fields, driven by a type's field visitor (engine/serialization/Visitor.h).
+// Instantiate uses it to copy components; references to objects and components inside the copied
+// hierarchy are remapped to their copies. Write-only fields (constants, computed values) are skipped.
 namespace engine {
 
 // Original object or component -> its copy, for one Instantiate.
@@ -53,7 +54,7 @@ namespace detail {
 struct FieldPointerCollector;
 
 template <class T>
-concept HasFieldVisitor = requires(T& value, FieldPointerCollector& visitor) { value.Visit(visitor); };
+concept HasFieldVisitor = VisitableBy<T, FieldPointerCollector>;
 
 template <class T>
 struct IsRef : std::false_type {};
@@ -74,15 +75,13 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 
 // First pass: the address of each field of the source, in visit order.
 struct FieldPointerCollector {
+    static constexpr bool IsReader = false;
     std::vector<const void*> fields;
     template <class F>
-    void operator()(std::string_view, F& field) {
-        fields.push_back(&field);
+    void operator()(FieldName, F&& field) {
+        if constexpr (!IsWriteOnlyField<F>) fields.push_back(&field);
     }
-    template <class F, class D>
-    void operator()(std::string_view, F& field, const D&) {
-        fields.push_back(&field);
-    }
+    const SerializationContext& Context() const { return SerializationContext::Empty(); }
 };
 
 template <class F>
@@ -93,17 +92,18 @@ void CopyVisitedFields(const T& from, T& to, const ReferenceRemap& remap);
 
 // Second pass: each field of the destination takes the value of the source field at the same position.
 struct FieldCopier {
+    static constexpr bool IsReader = true;
     const std::vector<const void*>* fields;
     const ReferenceRemap* remap;
     std::size_t next = 0;
     template <class F>
-    void operator()(std::string_view, F& field) {
-        CopyValue(*static_cast<const F*>((*fields)[next++]), field, *remap);
+    void operator()(FieldName, F&& field) {
+        if constexpr (!IsWriteOnlyField<F>) {
+            using Field = std::remove_reference_t<F>;
+            CopyValue(*static_cast<const Field*>((*fields)[next++]), field, *remap);
+        }
     }
-    template <class F, class D>
-    void operator()(std::string_view name, F& field, const D&) {
-        (*this)(name, field);
-    }
+    const SerializationContext& Context() const { return SerializationContext::Empty(); }
 };
 
 template <class F>

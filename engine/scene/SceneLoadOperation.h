@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -25,6 +27,10 @@ public:
     // The loaded scene once done (nullptr on failure).
     Scene* LoadedScene() const { return _scene; }
     std::exception_ptr Error() const { return _error; }
+
+    // A task that completes when the load is done: with the load's error when it failed, with
+    // OperationCanceledException when `token` fires first.
+    Task<void> WaitAsync(CancellationToken token = {}) const { return _completion.Task(std::move(token)); }
 
     // Calls `callback` when the load is done (at once if it is).
     void OnCompleted(std::function<void()> callback) {
@@ -47,6 +53,7 @@ private:
     Scene* _scene = nullptr;
     std::exception_ptr _error;
     std::vector<std::function<void()>> _completed;
+    TaskCompletionSource<void> _completion;
 };
 
 }  // namespace engine

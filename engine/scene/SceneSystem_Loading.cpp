@@ -11,6 +11,11 @@ void SceneLoadOperation::Finish(Scene* scene, std::exception_ptr error) {
     _error = std::move(error);
     _progress = 1;
     _done = true;
+    if (_error) {
+        _completion.TrySetException(_error);
+    } else {
+        _completion.TrySetResult();
+    }
     auto callbacks = std::move(_completed);
     _completed.clear();
     for (auto& callback : callbacks) {
