@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,9 +73,12 @@ private:
     friend class SceneSystem;
     friend struct SceneSystemAccess;
     friend class Transform;
+    friend struct ComponentRoutineAccess;
 
     SceneObject* _object = nullptr;
     const ComponentType* _type = nullptr;
+    // Fires when the component is disabled or destroyed, ending its routines (ComponentRoutines.h).
+    std::unique_ptr<CancellationTokenSource> _routines;
     std::uint64_t _sequence = 0;  // creation order, the order of per-frame callbacks
     std::int32_t _startQueueIndex = -1;
     bool _enabled = true;

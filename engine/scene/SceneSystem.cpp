@@ -175,6 +175,10 @@ void SceneSystem::EnableComponent(Component& component) {
 }
 
 void SceneSystem::DisableComponent(Component& component) {
+    if (component._routines) {
+        std::unique_ptr<CancellationTokenSource> routines = std::move(component._routines);
+        routines->Cancel();
+    }
     if (!component._activeAndEnabled) return;
     component._activeAndEnabled = false;
     Unschedule(component);

@@ -32,8 +32,10 @@ public:
     Stats stats;
     std::optional<Ref<Component>> maybe;
     int notSerialised = 0;
+    static constexpr int Version = 3;
     template <class V>
     void Visit(V& v) {
+        v("Version", Version);
         v("rate", rate);
         v("label", label);
         v("muzzle", muzzle);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/async/Task.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
 using namespace engine;
@@ -136,4 +137,26 @@ TEST_F(SceneLoadingTests, AFailingBuilderFinishesTheOperationWithAnErrorAndKeeps
     EXPECT_TRUE(log.Contains("Loading scene 'Broken' failed: no level data"));
     EXPECT_EQ(Scenes().LoadedScenes().size(), 1u);
     EXPECT_EQ(Scenes().ActiveScene().Name(), "Menu");
+}
+
+namespace loading_tests {
+
+Task<void> AwaitLoad(std::shared_ptr<SceneLoadOperation> operation, std::string* loaded) {
+    co_await operation->WaitAsync();
+    *loaded = operation->LoadedScene()->Name();
+}
+
+}  // namespace loading_tests
+
+TEST_F(SceneLoadingTests, ASceneLoadCanBeAwaited) {
+    Scenes().RegisterSceneBuilder("Next", [](Scene&) {});
+    auto operation = Scenes().LoadSceneAsync("Next");
+    operation->SetAllowSceneActivation(false);
+    std::string loaded;
+    loading_tests::AwaitLoad(operation, &loaded).Forget();
+    world.Frames(3);
+    EXPECT_EQ(loaded, "");
+    operation->SetAllowSceneActivation(true);
+    world.Frames(1);
+    EXPECT_EQ(loaded, "Next");
 }
