@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-
 std::int64_t ReadClock(clockid_t id) {
     timespec now{};
     clock_gettime(id, &now);
@@ -25,7 +24,9 @@ DateTime Clock::UtcNow() {
     return DateTime(DateTime::UnixEpoch.Ticks() + ReadClock(CLOCK_REALTIME), DateTimeKind::Utc);
 }
 
-DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
+DateTime Clock::Now() {
+    return UtcNow().ToLocalTime();
+}
 
 std::int64_t Clock::MonotonicTicks() {
     if (const IClockSource* source = s_override.load()) return source->MonotonicTicks();
@@ -33,7 +34,9 @@ std::int64_t Clock::MonotonicTicks() {
 }
 
 ManualClock::ManualClock(DateTime utcNow, std::int64_t monotonicTicks)
-    : _utcTicks(utcNow.Ticks()), _monotonicTicks(monotonicTicks), _previous(Clock::s_override.exchange(this)) {}
+    : _utcTicks(utcNow.Ticks()),
+      _monotonicTicks(monotonicTicks),
+      _previous(Clock::s_override.exchange(this)) {}
 
 ManualClock::~ManualClock() {
     const IClockSource* expected = this;
@@ -41,10 +44,13 @@ ManualClock::~ManualClock() {
     assert(wasCurrent && "manual clocks must be destroyed in reverse order of creation");
 }
 
-void ManualClock::SetUtcNow(DateTime utcNow) { _utcTicks.store(utcNow.Ticks()); }
+void ManualClock::SetUtcNow(DateTime utcNow) {
+    _utcTicks.store(utcNow.Ticks());
+}
 
 void ManualClock::Advance(TimeSpan elapsed) {
-    if (elapsed < TimeSpan::Zero) throw ArgumentOutOfRangeException("A clock cannot advance by a negative span.");
+    if (elapsed < TimeSpan::Zero)
+        throw ArgumentOutOfRangeException("A clock cannot advance by a negative span.");
     _utcTicks.store(UtcNow().Add(elapsed).Ticks());
     _monotonicTicks.fetch_add(elapsed.Ticks());
 }

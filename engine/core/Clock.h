@@ -38,7 +38,8 @@ private:
 // destroyed in reverse order of creation). Setters may be called from any thread.
 class ManualClock final : public IClockSource {
 public:
-    explicit ManualClock(DateTime utcNow = DateTime(2024, 1, 1, DateTimeKind::Utc), std::int64_t monotonicTicks = 0);
+    explicit ManualClock(DateTime utcNow = DateTime(2024, 1, 1, DateTimeKind::Utc),
+                         std::int64_t monotonicTicks = 0);
     ~ManualClock() override;
     ManualClock(const ManualClock&) = delete;
     ManualClock& operator=(const ManualClock&) = delete;

@@ -20,7 +20,9 @@ constexpr double kMaxAddMilliseconds = 315'537'897'600'000.0;
 constexpr int kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
-bool LeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool LeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 using detail::CivilDate;
 
@@ -50,17 +52,21 @@ std::int64_t DaysOfDate(int year, int month, int day) {
 }
 
 std::int64_t DateTicks(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month)) {
-        throw ArgumentOutOfRangeException("Year, Month, and Day parameters describe an un-representable DateTime.");
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > DateTime::DaysInMonth(year, month)) {
+        throw ArgumentOutOfRangeException(
+            "Year, Month, and Day parameters describe an un-representable DateTime.");
     }
     return DaysOfDate(year, month, day) * TimeSpan::TicksPerDay;
 }
 
 std::int64_t TimeTicks(int hour, int minute, int second) {
     if (hour < 0 || hour >= 24 || minute < 0 || minute >= 60 || second < 0 || second >= 60) {
-        throw ArgumentOutOfRangeException("Hour, Minute, and Second parameters describe an un-representable DateTime.");
+        throw ArgumentOutOfRangeException(
+            "Hour, Minute, and Second parameters describe an un-representable DateTime.");
     }
-    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
+    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+           second * TimeSpan::TicksPerSecond;
 }
 
 [[noreturn]] void ThrowUnrepresentable() {
@@ -69,7 +75,9 @@ std::int64_t TimeTicks(int hour, int minute, int second) {
 }
 
 std::int64_t Clamp(std::int64_t ticks) {
-    return ticks < DateTime::MinTicks ? DateTime::MinTicks : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
+    return ticks < DateTime::MinTicks   ? DateTime::MinTicks
+           : ticks > DateTime::MaxTicks ? DateTime::MaxTicks
+                                        : ticks;
 }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -81,10 +89,13 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 namespace detail {
 
-CivilDate CivilDateOfTicks(std::int64_t ticks) { return DateOfTicks(ticks); }
+CivilDate CivilDateOfTicks(std::int64_t ticks) {
+    return DateOfTicks(ticks);
+}
 
 std::int64_t LocalOffsetAtUtc(std::int64_t utcTicks) {
-    const std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpoch.Ticks(), TimeSpan::TicksPerSecond));
+    const std::time_t seconds =
+        static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpoch.Ticks(), TimeSpan::TicksPerSecond));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) return 0;
     return static_cast<std::int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond;
@@ -106,13 +117,16 @@ std::int64_t LocalOffsetAtLocal(std::int64_t localTicks) {
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) {
     if (ticks < MinTicks || ticks > MaxTicks) {
-        throw ArgumentOutOfRangeException("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks. "
-                                          "(Parameter 'ticks')");
+        throw ArgumentOutOfRangeException(
+            "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks. "
+            "(Parameter 'ticks')");
     }
     *this = FromRaw(ticks, kind);
 }
 
-DateTime::DateTime(int year, int month, int day, DateTimeKind kind) { *this = FromRaw(DateTicks(year, month, day), kind); }
+DateTime::DateTime(int year, int month, int day, DateTimeKind kind) {
+    *this = FromRaw(DateTicks(year, month, day), kind);
+}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
     *this = FromRaw(DateTicks(year, month, day) + TimeTicks(hour, minute, second), kind);
@@ -121,17 +135,26 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
                    DateTimeKind kind) {
     if (millisecond < 0 || millisecond >= 1000) {
-        throw ArgumentOutOfRangeException("Valid values are between 0 and 999, inclusive. (Parameter 'millisecond')");
+        throw ArgumentOutOfRangeException(
+            "Valid values are between 0 and 999, inclusive. (Parameter 'millisecond')");
     }
     *this = FromRaw(DateTicks(year, month, day) + TimeTicks(hour, minute, second) +
                         millisecond * TimeSpan::TicksPerMillisecond,
                     kind);
 }
 
-int DateTime::Year() const { return DateOfTicks(Ticks()).year; }
-int DateTime::Month() const { return DateOfTicks(Ticks()).month; }
-int DateTime::Day() const { return DateOfTicks(Ticks()).day; }
-int DateTime::DayOfYear() const { return DateOfTicks(Ticks()).dayOfYear; }
+int DateTime::Year() const {
+    return DateOfTicks(Ticks()).year;
+}
+int DateTime::Month() const {
+    return DateOfTicks(Ticks()).month;
+}
+int DateTime::Day() const {
+    return DateOfTicks(Ticks()).day;
+}
+int DateTime::DayOfYear() const {
+    return DateOfTicks(Ticks()).dayOfYear;
+}
 
 DateTime DateTime::AddScaled(double value, double millisecondsPerUnit) const {
     const double millis = value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5);
@@ -141,11 +164,21 @@ DateTime DateTime::AddScaled(double value, double millisecondsPerUnit) const {
     return AddTicks(static_cast<std::int64_t>(millis) * TimeSpan::TicksPerMillisecond);
 }
 
-DateTime DateTime::AddDays(double value) const { return AddScaled(value, 86'400'000.0); }
-DateTime DateTime::AddHours(double value) const { return AddScaled(value, 3'600'000.0); }
-DateTime DateTime::AddMinutes(double value) const { return AddScaled(value, 60'000.0); }
-DateTime DateTime::AddSeconds(double value) const { return AddScaled(value, 1'000.0); }
-DateTime DateTime::AddMilliseconds(double value) const { return AddScaled(value, 1.0); }
+DateTime DateTime::AddDays(double value) const {
+    return AddScaled(value, 86'400'000.0);
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddScaled(value, 3'600'000.0);
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddScaled(value, 60'000.0);
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return AddScaled(value, 1'000.0);
+}
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddScaled(value, 1.0);
+}
 
 DateTime DateTime::AddTicks(std::int64_t value) const {
     const std::int64_t ticks = Ticks();
@@ -180,7 +213,8 @@ DateTime DateTime::AddMonths(int months) const {
             "The added or subtracted value results in an un-representable DateTime. (Parameter 'months')");
     }
     const int day = std::min(date.day, DaysInMonth(year, month));
-    return FromRaw(DaysOfDate(year, month, day) * TimeSpan::TicksPerDay + Ticks() % TimeSpan::TicksPerDay, Kind());
+    return FromRaw(DaysOfDate(year, month, day) * TimeSpan::TicksPerDay + Ticks() % TimeSpan::TicksPerDay,
+                   Kind());
 }
 
 DateTime DateTime::AddYears(int years) const {
@@ -192,14 +226,17 @@ DateTime DateTime::AddYears(int years) const {
 }
 
 int DateTime::DaysInMonth(int year, int month) {
-    if (month < 1 || month > 12) throw ArgumentOutOfRangeException("Month must be between one and twelve. (Parameter 'month')");
-    if (year < 1 || year > 9999) throw ArgumentOutOfRangeException("Year must be between 1 and 9999. (Parameter 'year')");
+    if (month < 1 || month > 12)
+        throw ArgumentOutOfRangeException("Month must be between one and twelve. (Parameter 'month')");
+    if (year < 1 || year > 9999)
+        throw ArgumentOutOfRangeException("Year must be between 1 and 9999. (Parameter 'year')");
     const int* table = LeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
     return table[month] - table[month - 1];
 }
 
 bool DateTime::IsLeapYear(int year) {
-    if (year < 1 || year > 9999) throw ArgumentOutOfRangeException("Year must be between 1 and 9999. (Parameter 'year')");
+    if (year < 1 || year > 9999)
+        throw ArgumentOutOfRangeException("Year must be between 1 and 9999. (Parameter 'year')");
     return LeapYear(year);
 }
 

@@ -81,7 +81,9 @@ public:
     DateTime& operator+=(TimeSpan t) { return *this = Add(t); }
     DateTime& operator-=(TimeSpan t) { return *this = Subtract(t); }
     friend constexpr bool operator==(DateTime a, DateTime b) { return a.Ticks() == b.Ticks(); }
-    friend constexpr std::strong_ordering operator<=>(DateTime a, DateTime b) { return a.Ticks() <=> b.Ticks(); }
+    friend constexpr std::strong_ordering operator<=>(DateTime a, DateTime b) {
+        return a.Ticks() <=> b.Ticks();
+    }
 
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return FromRaw(value.Ticks(), kind); }
     // Throw ArgumentOutOfRangeException for a year outside 1..9999 or a month outside 1..12.
@@ -127,8 +129,10 @@ private:
     std::uint64_t _data = 0;
 };
 
-inline constexpr DateTime DateTime::MinValue = DateTime::FromRaw(DateTime::MinTicks, DateTimeKind::Unspecified);
-inline constexpr DateTime DateTime::MaxValue = DateTime::FromRaw(DateTime::MaxTicks, DateTimeKind::Unspecified);
+inline constexpr DateTime DateTime::MinValue =
+    DateTime::FromRaw(DateTime::MinTicks, DateTimeKind::Unspecified);
+inline constexpr DateTime DateTime::MaxValue =
+    DateTime::FromRaw(DateTime::MaxTicks, DateTimeKind::Unspecified);
 inline constexpr DateTime DateTime::UnixEpoch = DateTime::FromRaw(621'355'968'000'000'000, DateTimeKind::Utc);
 
 }  // namespace engine

@@ -12,16 +12,20 @@
 namespace engine {
 namespace {
 
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
 constexpr const char* kMonthShortNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
 constexpr const char* kDayShortNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 using detail::AppendPadded;
 
-std::int64_t FractionTicks(DateTime value) { return value.Ticks() % TimeSpan::TicksPerSecond; }
+std::int64_t FractionTicks(DateTime value) {
+    return value.Ticks() % TimeSpan::TicksPerSecond;
+}
 
 // The first `digits` digits of the seven-digit fraction, as a number.
 std::int64_t ShownFraction(DateTime value, int digits) {
@@ -105,16 +109,22 @@ void AppendCustom(std::string& out, DateTime value, std::string_view format) {
                 }
                 break;
             case 't':
-                if (count == 1) out.push_back(value.Hour() < 12 ? 'A' : 'P');
-                else out += value.Hour() < 12 ? "AM" : "PM";
+                if (count == 1)
+                    out.push_back(value.Hour() < 12 ? 'A' : 'P');
+                else
+                    out += value.Hour() < 12 ? "AM" : "PM";
                 break;
             case 'd':
-                if (count <= 2) AppendPadded(out, static_cast<std::uint64_t>(date.day), count);
-                else out += (count == 3 ? kDayShortNames : kDayNames)[static_cast<int>(value.DayOfWeek())];
+                if (count <= 2)
+                    AppendPadded(out, static_cast<std::uint64_t>(date.day), count);
+                else
+                    out += (count == 3 ? kDayShortNames : kDayNames)[static_cast<int>(value.DayOfWeek())];
                 break;
             case 'M':
-                if (count <= 2) AppendPadded(out, static_cast<std::uint64_t>(date.month), count);
-                else out += (count == 3 ? kMonthShortNames : kMonthNames)[date.month - 1];
+                if (count <= 2)
+                    AppendPadded(out, static_cast<std::uint64_t>(date.month), count);
+                else
+                    out += (count == 3 ? kMonthShortNames : kMonthNames)[date.month - 1];
                 break;
             case 'y': {
                 const int year = date.year;
@@ -156,23 +166,36 @@ void AppendCustom(std::string& out, DateTime value, std::string_view format) {
 // The pattern of a standard format letter, or nullptr.
 const char* StandardPattern(char letter) {
     switch (letter) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
         case 'F':
-        case 'U': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
+        case 'U':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
         case 'm':
-        case 'M': return "MMMM dd";
+        case 'M':
+            return "MMMM dd";
         case 'r':
-        case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
+        case 'R':
+            return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
         case 'y':
-        case 'Y': return "yyyy MMMM";
-        default: return nullptr;
+        case 'Y':
+            return "yyyy MMMM";
+        default:
+            return nullptr;
     }
 }
 
@@ -223,8 +246,10 @@ bool ParseSecondsAndFraction(TextCursor& c, ParsedFields& f) {
     bool roundUp = false;
     while (detail::IsDigit(c.Peek())) {
         const int digit = c.text[c.at++] - '0';
-        if (digits < 7) fraction = fraction * 10 + digit;
-        else if (digits == 7) roundUp = digit >= 5;
+        if (digits < 7)
+            fraction = fraction * 10 + digit;
+        else if (digits == 7)
+            roundUp = digit >= 5;
         ++digits;
     }
     for (int d = digits; d < 7; ++d) fraction *= 10;
@@ -292,8 +317,8 @@ bool ParseDateTime(std::string_view text, DateTime& result) noexcept {
     if (!(iso ? ParseIso(c, f) : ParseGeneral(c, f))) return false;
     c.SkipBlanks();
     if (!c.AtEnd()) return false;
-    if (f.year < 1 || f.month < 1 || f.month > 12 || f.day < 1 || f.day > DateTime::DaysInMonth(f.year, f.month) ||
-        f.hour > 23 || f.minute > 59 || f.second > 59) {
+    if (f.year < 1 || f.month < 1 || f.month > 12 || f.day < 1 ||
+        f.day > DateTime::DaysInMonth(f.year, f.month) || f.hour > 23 || f.minute > 59 || f.second > 59) {
         return false;
     }
     std::int64_t ticks = DateTime(f.year, f.month, f.day, f.hour, f.minute, f.second).Ticks() + f.fraction;
@@ -313,7 +338,9 @@ bool ParseDateTime(std::string_view text, DateTime& result) noexcept {
 
 }  // namespace
 
-std::string DateTime::ToString() const { return ToString("G"); }
+std::string DateTime::ToString() const {
+    return ToString("G");
+}
 
 std::string DateTime::ToString(std::string_view format) const {
     std::string out;
@@ -333,7 +360,8 @@ std::string DateTime::ToString(std::string_view format) const {
         AppendSortable(out, *this, ' ');
         out.push_back('Z');
     } else if (const char* pattern = StandardPattern(letter)) {
-        const bool toUniversal = letter == 'U' || ((letter == 'r' || letter == 'R') && Kind() == DateTimeKind::Local);
+        const bool toUniversal =
+            letter == 'U' || ((letter == 'r' || letter == 'R') && Kind() == DateTimeKind::Local);
         AppendCustom(out, toUniversal ? ToUniversalTime() : *this, pattern);
     } else {
         detail::ThrowBadFormat(format);

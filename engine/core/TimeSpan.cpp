@@ -13,17 +13,21 @@ constexpr std::int64_t kMaxMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisec
 constexpr std::int64_t kMaxDays = INT64_MAX / TimeSpan::TicksPerDay;
 constexpr double kTwoTo63 = 9223372036854775808.0;
 
-[[noreturn]] void ThrowTooLong() { throw OverflowException("TimeSpan overflowed because the duration is too long."); }
+[[noreturn]] void ThrowTooLong() {
+    throw OverflowException("TimeSpan overflowed because the duration is too long.");
+}
 
 void ThrowIfNaN(double value) {
-    if (std::isnan(value)) throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
+    if (std::isnan(value))
+        throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
 }
 
 // value * millisecondsPerUnit, rounded to whole milliseconds (halves away from zero).
 TimeSpan FromUnits(double value, double millisecondsPerUnit) {
     ThrowIfNaN(value);
     double millis = value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5);
-    if (!(millis <= static_cast<double>(kMaxMilliseconds)) || !(millis >= -static_cast<double>(kMaxMilliseconds))) {
+    if (!(millis <= static_cast<double>(kMaxMilliseconds)) ||
+        !(millis >= -static_cast<double>(kMaxMilliseconds))) {
         ThrowTooLong();
     }
     return TimeSpan(static_cast<std::int64_t>(millis) * TimeSpan::TicksPerMillisecond);
@@ -165,8 +169,10 @@ SpanParseResult ParseSpan(std::string_view text, TimeSpan& result) noexcept {
         if (count == 5) return SpanParseResult::BadFormat;
         SpanNumber& n = numbers[count];
         while (i < text.size() && detail::IsDigit(text[i])) {
-            if (n.value > 100'000'000'000ULL) tooBig = true;
-            else n.value = n.value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+            if (n.value > 100'000'000'000ULL)
+                tooBig = true;
+            else
+                n.value = n.value * 10 + static_cast<std::uint64_t>(text[i] - '0');
             ++n.digits;
             ++i;
         }
@@ -208,10 +214,12 @@ SpanParseResult ParseSpan(std::string_view text, TimeSpan& result) noexcept {
     const std::uint64_t magnitude = days * static_cast<std::uint64_t>(TimeSpan::TicksPerDay) +
                                     hours * static_cast<std::uint64_t>(TimeSpan::TicksPerHour) +
                                     minutes * static_cast<std::uint64_t>(TimeSpan::TicksPerMinute) +
-                                    seconds * static_cast<std::uint64_t>(TimeSpan::TicksPerSecond) + fractionTicks;
+                                    seconds * static_cast<std::uint64_t>(TimeSpan::TicksPerSecond) +
+                                    fractionTicks;
     const std::uint64_t limit = negative ? (1ULL << 63) : (1ULL << 63) - 1;
     if (magnitude > limit) return SpanParseResult::Overflow;
-    result = TimeSpan(negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
+    result =
+        TimeSpan(negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
     return SpanParseResult::Ok;
 }
 
@@ -222,26 +230,40 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, min
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
     const std::int64_t totalMilliseconds =
         (static_cast<std::int64_t>(days) * 86400 + static_cast<std::int64_t>(hours) * 3600 +
-         static_cast<std::int64_t>(minutes) * 60 + seconds) * 1000 + milliseconds;
+         static_cast<std::int64_t>(minutes) * 60 + seconds) *
+            1000 +
+        milliseconds;
     if (totalMilliseconds > kMaxMilliseconds || totalMilliseconds < -kMaxMilliseconds) {
         throw ArgumentOutOfRangeException("TimeSpan overflowed because the duration is too long.");
     }
     _ticks = totalMilliseconds * TicksPerMillisecond;
 }
 
-TimeSpan TimeSpan::FromDays(double value) { return FromUnits(value, 86'400'000.0); }
-TimeSpan TimeSpan::FromHours(double value) { return FromUnits(value, 3'600'000.0); }
-TimeSpan TimeSpan::FromMinutes(double value) { return FromUnits(value, 60'000.0); }
-TimeSpan TimeSpan::FromSeconds(double value) { return FromUnits(value, 1'000.0); }
-TimeSpan TimeSpan::FromMilliseconds(double value) { return FromUnits(value, 1.0); }
+TimeSpan TimeSpan::FromDays(double value) {
+    return FromUnits(value, 86'400'000.0);
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return FromUnits(value, 3'600'000.0);
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return FromUnits(value, 60'000.0);
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return FromUnits(value, 1'000.0);
+}
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return FromUnits(value, 1.0);
+}
 
 TimeSpan TimeSpan::Duration() const {
-    if (_ticks == INT64_MIN) throw OverflowException("The duration cannot be returned for TimeSpan.MinValue.");
+    if (_ticks == INT64_MIN)
+        throw OverflowException("The duration cannot be returned for TimeSpan.MinValue.");
     return TimeSpan(_ticks < 0 ? -_ticks : _ticks);
 }
 
 TimeSpan TimeSpan::Negate() const {
-    if (_ticks == INT64_MIN) throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
+    if (_ticks == INT64_MIN)
+        throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
     return TimeSpan(-_ticks);
 }
 
@@ -294,9 +316,10 @@ TimeSpan TimeSpan::Parse(std::string_view text) {
         case SpanParseResult::Ok:
             return result;
         case SpanParseResult::Overflow:
-            throw OverflowException("The TimeSpan string '" + std::string(text) +
-                                    "' could not be parsed because at least one of the numeric components is out of "
-                                    "range or contains too many digits.");
+            throw OverflowException(
+                "The TimeSpan string '" + std::string(text) +
+                "' could not be parsed because at least one of the numeric components is out of "
+                "range or contains too many digits.");
         case SpanParseResult::BadFormat:
             break;
     }

@@ -67,7 +67,9 @@ public:
     // ArgumentException for NaN.
     TimeSpan Multiply(double factor) const;
     TimeSpan Divide(double divisor) const;
-    double Divide(TimeSpan divisor) const { return static_cast<double>(_ticks) / static_cast<double>(divisor._ticks); }
+    double Divide(TimeSpan divisor) const {
+        return static_cast<double>(_ticks) / static_cast<double>(divisor._ticks);
+    }
 
     TimeSpan operator-() const { return Negate(); }
     TimeSpan operator+() const { return *this; }

@@ -29,10 +29,13 @@ AppendStream& AppendStream::operator=(AppendStream&& other) noexcept {
     return *this;
 }
 
-AppendStream::~AppendStream() { Close(); }
+AppendStream::~AppendStream() {
+    Close();
+}
 
 void AppendStream::Write(std::string_view text) {
-    if (_fd < 0) throw ObjectDisposedException("Cannot write to a closed append stream ('" + _path.string() + "')");
+    if (_fd < 0)
+        throw ObjectDisposedException("Cannot write to a closed append stream ('" + _path.string() + "')");
     const char* data = text.data();
     std::size_t size = text.size();
     while (size > 0) {
@@ -47,8 +50,10 @@ void AppendStream::Write(std::string_view text) {
 }
 
 std::int64_t AppendStream::Length() const {
-    if (_fd < 0) throw ObjectDisposedException("Cannot read the length of a closed append stream ('" + _path.string() + "')");
-    struct stat info{};
+    if (_fd < 0)
+        throw ObjectDisposedException("Cannot read the length of a closed append stream ('" + _path.string() +
+                                      "')");
+    struct stat info {};
     if (::fstat(_fd, &info) != 0) detail::ThrowFileError("read the length of", _path, errno);
     return static_cast<std::int64_t>(info.st_size);
 }

@@ -16,7 +16,8 @@ template <class Subscribers, class Call>
 void DeliverToAll(const Subscribers& live, Call&& call) {
     const Subscribers snapshot = live;
     for (const auto& subscriber : snapshot) {
-        const bool stillSubscribed = std::any_of(live.begin(), live.end(), [&](const auto& s) { return s.id == subscriber.id; });
+        const bool stillSubscribed =
+            std::any_of(live.begin(), live.end(), [&](const auto& s) { return s.id == subscriber.id; });
         if (!stillSubscribed) continue;
         try {
             call(subscriber.handler);

@@ -52,7 +52,9 @@ public:
 
     // Frames per second the window paces to; -1 (the default) lets the platform decide (display sync).
     int TargetFrameRate() const { return _targetFrameRate; }
-    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond; }
+    void SetTargetFrameRate(int framesPerSecond) {
+        _targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond;
+    }
     // Seconds of inactivity before the screen dims: NeverSleep, SystemSetting or a count.
     int SleepTimeout() const { return _sleepTimeout; }
     void SetSleepTimeout(int value) { _sleepTimeout = value; }

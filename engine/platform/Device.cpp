@@ -80,7 +80,8 @@ std::string LoadOrCreateIdentifier(const std::filesystem::path& dataFolder) {
 
 std::string ReadHostName() {
     char buffer[256] = {};
-    if (::gethostname(buffer, sizeof buffer - 1) != 0 || buffer[0] == '\0') return std::string(Device::UnknownName);
+    if (::gethostname(buffer, sizeof buffer - 1) != 0 || buffer[0] == '\0')
+        return std::string(Device::UnknownName);
     return buffer;
 }
 
@@ -103,7 +104,8 @@ std::string ProcessorText(const utsname& system) {
         std::string line;
         while (std::getline(lines, line)) {
             const std::size_t colon = line.find(':');
-            if (colon == std::string::npos || TrimText(std::string_view(line).substr(0, colon)) != field) continue;
+            if (colon == std::string::npos || TrimText(std::string_view(line).substr(0, colon)) != field)
+                continue;
             const std::string_view value = TrimText(std::string_view(line).substr(colon + 1));
             if (!value.empty()) return std::string(value);
         }
@@ -160,15 +162,15 @@ void ForEachLine(std::string_view table, OnDefaultRoute&& onLine) {
 }  // namespace
 
 Device::Device(const std::filesystem::path& dataFolder)
-    : _uniqueIdentifier(LoadOrCreateIdentifier(dataFolder)),
-      _name(ReadHostName()),
-      _model(ReadModel()),
-      _language(LanguageFromEnvironment()) {
+    : _uniqueIdentifier(LoadOrCreateIdentifier(dataFolder)) {
     utsname system{};
     ::uname(&system);
-    _operatingSystem = OperatingSystemText(system);
-    _processorType = ProcessorText(system);
-    _systemMemorySize = MemoryMegabytes();
+    _info.name = ReadHostName();
+    _info.model = ReadModel();
+    _info.operatingSystem = OperatingSystemText(system);
+    _info.processorType = ProcessorText(system);
+    _info.systemMemorySize = MemoryMegabytes();
+    _info.language = LanguageFromEnvironment();
 }
 
 std::string Device::UniqueIdentifierHash() const {
@@ -183,6 +185,7 @@ std::string Device::UniqueIdentifierHash() const {
 }
 
 NetworkReachability Device::InternetReachability() const {
+    if (_reachability) return *_reachability;
     return ReachabilityFromRoutes(ReadSystemFile("/proc/net/route"), ReadSystemFile("/proc/net/ipv6_route"));
 }
 

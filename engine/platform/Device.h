@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,16 @@ enum class NetworkReachability : std::uint8_t {
     NotReachable = 0,
     ReachableViaCarrierDataNetwork = 1,
     ReachableViaLocalAreaNetwork = 2,
+};
+
+// What the device reports about itself, apart from its identifier.
+struct DeviceInfo {
+    std::string name;
+    std::string model;
+    std::string operatingSystem;
+    std::string processorType;
+    int systemMemorySize = 0;  // MB
+    SystemLanguage language = SystemLanguage::Unknown;
 };
 
 // Facts about the device. The unique identifier is a random UUID made on the first run and kept in the
@@ -32,33 +43,38 @@ public:
     // A stable, non-reversible 16-hex-digit digest of the identifier for logs and reports.
     std::string UniqueIdentifierHash() const;
     // The host name, or "<unknown>".
-    const std::string& Name() const { return _name; }
+    const std::string& Name() const { return _info.name; }
     // The hardware model (firmware product name), or "n/a".
-    const std::string& Model() const { return _model; }
+    const std::string& Model() const { return _info.model; }
     // Kernel name, release and machine, e.g. "Linux 6.1.0-18-amd64 x86_64".
-    const std::string& OperatingSystem() const { return _operatingSystem; }
-    const std::string& ProcessorType() const { return _processorType; }
+    const std::string& OperatingSystem() const { return _info.operatingSystem; }
+    const std::string& ProcessorType() const { return _info.processorType; }
     // Physical memory in MB (0 when unknown).
-    int SystemMemorySize() const { return _systemMemorySize; }
+    int SystemMemorySize() const { return _info.systemMemorySize; }
     // From LC_ALL, else LC_MESSAGES, else LANG, as the process started.
-    SystemLanguage Language() const { return _language; }
+    SystemLanguage Language() const { return _info.language; }
     // Read from the routing table at each call: a default route through a cellular interface is the
     // carrier network, through any other interface the local network.
     NetworkReachability InternetReachability() const;
+
+    const DeviceInfo& Info() const { return _info; }
+    // Replaces what the system reported, for tests and scripted runs (a small phone, another language).
+    void SetInfo(DeviceInfo info) { _info = std::move(info); }
+    // A fixed reachability instead of the routing table's; empty goes back to the routing table.
+    void SetInternetReachability(std::optional<NetworkReachability> reachability) {
+        _reachability = reachability;
+    }
     // The platform's API level; 0 on desktop Linux.
     int ApiLevel() const { return 0; }
 
     // The reachability that routing tables in the format of /proc/net/route and /proc/net/ipv6_route give.
-    static NetworkReachability ReachabilityFromRoutes(std::string_view ipv4Routes, std::string_view ipv6Routes);
+    static NetworkReachability ReachabilityFromRoutes(std::string_view ipv4Routes,
+                                                      std::string_view ipv6Routes);
 
 private:
     std::string _uniqueIdentifier;
-    std::string _name;
-    std::string _model;
-    std::string _operatingSystem;
-    std::string _processorType;
-    int _systemMemorySize = 0;
-    SystemLanguage _language = SystemLanguage::Unknown;
+    DeviceInfo _info;
+    std::optional<NetworkReachability> _reachability;
 };
 
 }  // namespace engine

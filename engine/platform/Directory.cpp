@@ -13,7 +13,7 @@
 namespace engine {
 
 bool Directory::Exists(const std::filesystem::path& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -15,14 +15,16 @@ namespace engine {
 
 namespace detail {
 
-void ThrowFileError(std::string_view action, const std::filesystem::path& path, int error, bool notFoundIsMissingFile) {
-    std::string message = "Could not " + std::string(action) + " '" + path.string() + "': " + std::strerror(error);
+void ThrowFileError(std::string_view action, const std::filesystem::path& path, int error,
+                    bool notFoundIsMissingFile) {
+    std::string message =
+        "Could not " + std::string(action) + " '" + path.string() + "': " + std::strerror(error);
     if (notFoundIsMissingFile && error == ENOENT) throw FileNotFoundException(message);
     throw IOException(message);
 }
 
 std::optional<DateTime> ModificationTimeUtc(const std::filesystem::path& path) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return std::nullopt;
     const std::int64_t ticks = DateTime::UnixEpoch.Ticks() +
                                static_cast<std::int64_t>(info.st_mtim.tv_sec) * TimeSpan::TicksPerSecond +
@@ -59,7 +61,7 @@ private:
 std::vector<std::uint8_t> ReadWhole(const std::filesystem::path& path) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) detail::ThrowFileError("read", path, errno, true);
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) detail::ThrowFileError("read", path, errno);
     if (S_ISDIR(info.st_mode)) detail::ThrowFileError("read", path, EISDIR);
     std::vector<std::uint8_t> bytes;
@@ -107,7 +109,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 
 void WriteAtomically(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::filesystem::path temporary =
         folder / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
                   std::to_string(g_temporaryCounter.fetch_add(1)) + std::string(File::TemporarySuffix));
@@ -125,18 +128,20 @@ void WriteAtomically(const std::filesystem::path& path, const std::uint8_t* data
 }  // namespace
 
 bool File::Exists(const std::filesystem::path& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::int64_t File::Length(const std::filesystem::path& path) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0) detail::ThrowFileError("read the length of", path, errno, true);
     if (S_ISDIR(info.st_mode)) detail::ThrowFileError("read the length of", path, EISDIR);
     return static_cast<std::int64_t>(info.st_size);
 }
 
-std::vector<std::uint8_t> File::ReadAllBytes(const std::filesystem::path& path) { return ReadWhole(path); }
+std::vector<std::uint8_t> File::ReadAllBytes(const std::filesystem::path& path) {
+    return ReadWhole(path);
+}
 
 std::string File::ReadAllText(const std::filesystem::path& path) {
     const std::vector<std::uint8_t> bytes = ReadWhole(path);
@@ -160,7 +165,7 @@ bool File::Delete(const std::filesystem::path& path) {
 }
 
 void File::Move(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(from.c_str(), &info) != 0) detail::ThrowFileError("move", from, errno, true);
     if (!overwrite) {
         // Link-then-unlink refuses an existing target without a window in which it could be replaced.
@@ -169,11 +174,13 @@ void File::Move(const std::filesystem::path& from, const std::filesystem::path& 
             return;
         }
         if (errno == EEXIST) {
-            throw IOException("Could not move '" + from.string() + "' to '" + to.string() + "': the target exists");
+            throw IOException("Could not move '" + from.string() + "' to '" + to.string() +
+                              "': the target exists");
         }
         // File systems without hard links fall back to a checked rename.
         if (::stat(to.c_str(), &info) == 0) {
-            throw IOException("Could not move '" + from.string() + "' to '" + to.string() + "': the target exists");
+            throw IOException("Could not move '" + from.string() + "' to '" + to.string() +
+                              "': the target exists");
         }
     }
     if (::rename(from.c_str(), to.c_str()) != 0) detail::ThrowFileError("move", from, errno);

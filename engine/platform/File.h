@@ -36,7 +36,8 @@ public:
     // Returns false when there was nothing to delete.
     static bool Delete(const std::filesystem::path& path);
     // Moves or renames a file; throws IOException when `to` exists and `overwrite` is false.
-    static void Move(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite = false);
+    static void Move(const std::filesystem::path& from, const std::filesystem::path& to,
+                     bool overwrite = false);
     // Last modification time in UTC; empty when nothing exists at `path` (file or folder).
     static std::optional<DateTime> LastWriteTimeUtc(const std::filesystem::path& path);
 

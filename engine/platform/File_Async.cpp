@@ -84,7 +84,8 @@ struct FileOperation {
 template <class T>
 class FileOperationAwaiter {
 public:
-    explicit FileOperationAwaiter(std::function<T()> work) : _operation(std::make_shared<FileOperation<T>>()) {
+    explicit FileOperationAwaiter(std::function<T()> work)
+        : _operation(std::make_shared<FileOperation<T>>()) {
         _operation->work = std::move(work);
     }
     FileOperationAwaiter(const FileOperationAwaiter&) = delete;
@@ -132,7 +133,8 @@ FileOperationAwaiter<std::string> ReadTextOperation(std::filesystem::path path) 
     return FileOperationAwaiter<std::string>([path] { return File::ReadAllText(path); });
 }
 
-FileOperationAwaiter<std::monostate> WriteBytesOperation(std::filesystem::path path, std::vector<std::uint8_t> bytes) {
+FileOperationAwaiter<std::monostate> WriteBytesOperation(std::filesystem::path path,
+                                                         std::vector<std::uint8_t> bytes) {
     return FileOperationAwaiter<std::monostate>([path, bytes = std::move(bytes)] {
         File::WriteAllBytes(path, bytes);
         return std::monostate{};
@@ -164,6 +166,8 @@ Task<void> File::WriteAllTextAsync(std::filesystem::path path, std::string text)
     co_await detail::WriteTextOperation(std::move(path), std::move(text));
 }
 
-void File::WaitForAsyncOperations() { detail::FileWorker::Shared().WaitIdle(); }
+void File::WaitForAsyncOperations() {
+    detail::FileWorker::Shared().WaitIdle();
+}
 
 }  // namespace engine

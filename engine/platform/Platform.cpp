@@ -33,7 +33,8 @@ Platform::Platform(FrameLoop& loop, PlatformOptions options)
         if (_window) _window->PumpEvents();
         _application->DeliverEvents();
     });
-    if (_window) _presentHook = _loop.AddHook(FrameStage::Render, kPresentOrder, [this] { _window->Present(); });
+    if (_window)
+        _presentHook = _loop.AddHook(FrameStage::Render, kPresentOrder, [this] { _window->Present(); });
     _previous = g_platform;
     g_platform = this;
 }
@@ -53,6 +54,8 @@ Platform& Platform::Current() {
     return *g_platform;
 }
 
-Platform* Platform::TryCurrent() { return g_platform; }
+Platform* Platform::TryCurrent() {
+    return g_platform;
+}
 
 }  // namespace engine

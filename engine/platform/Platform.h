@@ -49,7 +49,7 @@ public:
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
     Application& GetApplication() { return *_application; }
     Preferences& GetPreferences() { return *_preferences; }
-    const Device& GetDevice() const { return *_device; }
+    Device& GetDevice() { return *_device; }
     Screen& GetScreen() { return _screen; }
     // Null when headless.
     Window* GetWindow() { return _window.get(); }

@@ -29,7 +29,9 @@ bool FitsInt(const nlohmann::json& value) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    Load();
+}
 
 Preferences::~Preferences() {
     try {
@@ -66,15 +68,18 @@ void Preferences::Load() {
     _values.clear();
     const std::filesystem::path aside = SetAsideName(_file);
     File::Move(_file, aside);
-    Log::Warning("The preferences file '" + _file.string() + "' is not valid (" + problem + "); it was moved to '" +
-                 aside.string() + "' and the preferences start empty");
+    Log::Warning("The preferences file '" + _file.string() + "' is not valid (" + problem +
+                 "); it was moved to '" + aside.string() + "' and the preferences start empty");
 }
 
-bool Preferences::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = _values.find(key);
-    if (it == _values.end() || !std::holds_alternative<std::string>(it->second)) return std::string(defaultValue);
+    if (it == _values.end() || !std::holds_alternative<std::string>(it->second))
+        return std::string(defaultValue);
     return std::get<std::string>(it->second);
 }
 
@@ -111,8 +116,10 @@ void Preferences::Save() {
     if (!_dirty) return;
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
-        if (const auto* text = std::get_if<std::string>(&value)) document[key] = *text;
-        else document[key] = std::get<int>(value);
+        if (const auto* text = std::get_if<std::string>(&value))
+            document[key] = *text;
+        else
+            document[key] = std::get<int>(value);
     }
     // Invalid UTF-8 in a value is replaced rather than failing the whole save.
     File::WriteAllText(_file, document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));

@@ -29,12 +29,18 @@ using GlViewport = void (*)(int x, int y, int width, int height);
 
 PointerButton ButtonOf(std::uint8_t sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return PointerButton::Left;
-        case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
-        case SDL_BUTTON_RIGHT: return PointerButton::Right;
-        case SDL_BUTTON_X1: return PointerButton::Back;
-        case SDL_BUTTON_X2: return PointerButton::Forward;
-        default: return PointerButton::None;
+        case SDL_BUTTON_LEFT:
+            return PointerButton::Left;
+        case SDL_BUTTON_MIDDLE:
+            return PointerButton::Middle;
+        case SDL_BUTTON_RIGHT:
+            return PointerButton::Right;
+        case SDL_BUTTON_X1:
+            return PointerButton::Back;
+        case SDL_BUTTON_X2:
+            return PointerButton::Forward;
+        default:
+            return PointerButton::None;
     }
 }
 
@@ -42,23 +48,40 @@ std::int32_t KeyOf(SDL_Keycode code) {
     if ((code & SDLK_SCANCODE_MASK) == 0) return static_cast<std::int32_t>(code);
     if (code >= SDLK_F1 && code <= SDLK_F12) return Key::F1 + (code - SDLK_F1);
     switch (code) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_PAGEUP: return Key::PageUp;
-        case SDLK_PAGEDOWN: return Key::PageDown;
-        case SDLK_INSERT: return Key::Insert;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftControl;
-        case SDLK_RCTRL: return Key::RightControl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
-        case SDLK_AC_BACK: return Key::Escape;
-        default: return Key::Unknown;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_INSERT:
+            return Key::Insert;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -137,15 +160,19 @@ struct Window::Impl {
                 SetPaused(false);
                 return;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
-                else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
-                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    SetPaused(true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    SetPaused(false);
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    UpdateScreen();
                 return;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the touch events carry it
                 const float scale = PixelScale();
-                input.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformInputType::PointerDown : PlatformInputType::PointerUp;
+                input.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformInputType::PointerDown
+                                                           : PlatformInputType::PointerUp;
                 input.button = ButtonOf(e.button.button);
                 input.x = static_cast<float>(e.button.x) * scale;
                 input.y = static_cast<float>(e.button.y) * scale;
@@ -201,14 +228,18 @@ struct Window::Impl {
     void ApplySettings() {
         if (application.SleepTimeout() != appliedSleepTimeout) {
             appliedSleepTimeout = application.SleepTimeout();
-            if (appliedSleepTimeout == Application::NeverSleep) SDL_DisableScreenSaver();
-            else SDL_EnableScreenSaver();
+            if (appliedSleepTimeout == Application::NeverSleep)
+                SDL_DisableScreenSaver();
+            else
+                SDL_EnableScreenSaver();
         }
         if (application.TargetFrameRate() != appliedFrameRate) {
             appliedFrameRate = application.TargetFrameRate();
             // Display sync paces the platform default; an explicit rate is paced by sleeping.
-            if (appliedFrameRate > 0) SDL_GL_SetSwapInterval(0);
-            else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+            if (appliedFrameRate > 0)
+                SDL_GL_SetSwapInterval(0);
+            else if (SDL_GL_SetSwapInterval(-1) != 0)
+                SDL_GL_SetSwapInterval(1);
             nextFrame = {};
         }
     }
@@ -223,7 +254,8 @@ struct Window::Impl {
     void Pace() {
         if (appliedFrameRate <= 0) return;
         using SteadyClock = std::chrono::steady_clock;
-        const auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / appliedFrameRate));
+        const auto period = std::chrono::duration_cast<SteadyClock::duration>(
+            std::chrono::duration<double>(1.0 / appliedFrameRate));
         const SteadyClock::time_point now = SteadyClock::now();
         if (nextFrame == SteadyClock::time_point{} || now - nextFrame > period) {
             nextFrame = now;  // first frame, or too far behind to catch up
@@ -243,8 +275,9 @@ Window::Window(const WindowOptions& options, FrameLoop& loop, Application& appli
     const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw InvalidOperationException("Could not open a window: no display found (DISPLAY and WAYLAND_DISPLAY are "
-                                        "not set). Without a display, run with --headless.");
+        throw InvalidOperationException(
+            "Could not open a window: no display found (DISPLAY and WAYLAND_DISPLAY are "
+            "not set). Without a display, run with --headless.");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -253,8 +286,9 @@ Window::Window(const WindowOptions& options, FrameLoop& loop, Application& appli
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Impl& w = *_impl;
-    w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w.window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w.window == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         ThrowNoWindow("no window");
@@ -269,13 +303,14 @@ Window::Window(const WindowOptions& options, FrameLoop& loop, Application& appli
     w.clearColor = reinterpret_cast<GlClearColor>(SDL_GL_GetProcAddress("glClearColor"));
     w.viewport = reinterpret_cast<GlViewport>(SDL_GL_GetProcAddress("glViewport"));
     float dpi = kDefaultDpi;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w.window), &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = kDefaultDpi;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w.window), &dpi, nullptr, nullptr) != 0 || dpi <= 0)
+        dpi = kDefaultDpi;
     screen.SetDpi(dpi);
     w.UpdateScreen();
     w.ApplySettings();
     w.ClearBackBuffer();
-    Log::Info("Window " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) + " opened (" +
-              SDL_GetCurrentVideoDriver() + ")");
+    Log::Info("Window " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) +
+              " opened (" + SDL_GetCurrentVideoDriver() + ")");
 }
 
 Window::~Window() {
@@ -304,8 +339,12 @@ void Window::AddInputListener(IPlatformInputListener* listener) {
     }
 }
 
-void Window::RemoveInputListener(IPlatformInputListener* listener) { std::erase(_impl->listeners, listener); }
+void Window::RemoveInputListener(IPlatformInputListener* listener) {
+    std::erase(_impl->listeners, listener);
+}
 
-void* Window::GetProcAddress(const char* name) const { return SDL_GL_GetProcAddress(name); }
+void* Window::GetProcAddress(const char* name) const {
+    return SDL_GL_GetProcAddress(name);
+}
 
 }  // namespace engine

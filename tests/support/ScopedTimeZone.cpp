@@ -12,8 +12,10 @@ ScopedTimeZone::ScopedTimeZone(const std::string& tz) {
 }
 
 ScopedTimeZone::~ScopedTimeZone() {
-    if (_previous) setenv("TZ", _previous->c_str(), 1);
-    else unsetenv("TZ");
+    if (_previous)
+        setenv("TZ", _previous->c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 

@@ -13,7 +13,8 @@ namespace {
 // A folder under the system's temporary folder for one benchmark, removed afterwards.
 class BenchFolder {
 public:
-    BenchFolder() : _path(std::filesystem::temp_directory_path() / ("platform-bench-" + std::to_string(::getpid()))) {
+    BenchFolder()
+        : _path(std::filesystem::temp_directory_path() / ("platform-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(_path);
     }
     ~BenchFolder() { std::filesystem::remove_all(_path); }

@@ -5,7 +5,8 @@
 
 namespace {
 
-const engine::DateTime kSample(engine::DateTime(2024, 3, 9, 14, 5, 7).Ticks() + 1'234'567, engine::DateTimeKind::Utc);
+const engine::DateTime kSample(engine::DateTime(2024, 3, 9, 14, 5, 7).Ticks() + 1'234'567,
+                               engine::DateTimeKind::Utc);
 
 void BM_DateTimeRoundTripText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(kSample.ToString("o"));

@@ -170,7 +170,8 @@ TEST(DateTimeTests, RoundTripTextOfEachKind) {
         const char* text;
     };
     const Case cases[] = {
-        {DateTime(DateTime(2024, 1, 2, 3, 4, 5).Ticks() + fraction, DateTimeKind::Utc), "2024-01-02T03:04:05.1234567Z"},
+        {DateTime(DateTime(2024, 1, 2, 3, 4, 5).Ticks() + fraction, DateTimeKind::Utc),
+         "2024-01-02T03:04:05.1234567Z"},
         {DateTime(DateTime(2024, 1, 2, 3, 4, 5).Ticks() + fraction), "2024-01-02T03:04:05.1234567"},
         {DateTime(2024, 1, 2, 3, 4, 5, DateTimeKind::Local), "2024-01-02T03:04:05.0000000+01:00"},
         {DateTime(2024, 7, 2, 3, 4, 5, DateTimeKind::Local), "2024-07-02T03:04:05.0000000+02:00"},
@@ -312,10 +313,10 @@ TEST(DateTimeTests, ParseIsoAndTheInvariantGeneralForm) {
 }
 
 TEST(DateTimeTests, ParseRejectsMalformedTexts) {
-    for (const char* text :
-         {"", "abc", "2024-13-01", "2024-02-30", "2024-01-02T24:00:00", "2024-01-02T03:60", "2024-1-02",
-          "2024-01-02X", "2024-01-02T03:04:05+15:00", "2024-01-02T03:04:05.Z", "2024-01-02T", "0000-01-01",
-          "13/01/2024", "1/2/2024 13:00 PM", "1/2/24", "2024-01-02T03:04:05Z junk", "9999-12-31T23:59:59-01:00"}) {
+    for (const char* text : {"", "abc", "2024-13-01", "2024-02-30", "2024-01-02T24:00:00", "2024-01-02T03:60",
+                             "2024-1-02", "2024-01-02X", "2024-01-02T03:04:05+15:00", "2024-01-02T03:04:05.Z",
+                             "2024-01-02T", "0000-01-01", "13/01/2024", "1/2/2024 13:00 PM", "1/2/24",
+                             "2024-01-02T03:04:05Z junk", "9999-12-31T23:59:59-01:00"}) {
         EXPECT_THROW(DateTime::Parse(text), engine::FormatException) << '"' << text << '"';
         DateTime untouched(42);
         EXPECT_FALSE(DateTime::TryParse(text, untouched)) << text;

@@ -146,13 +146,13 @@ TEST(TimeSpanTests, ParseAcceptsTheGeneralShapes) {
 }
 
 TEST(TimeSpanTests, ParseRejectsMalformedTextsAndOutOfRangeComponents) {
-    for (const char* text : {"", " ", "abc", "1:", ":1", "1.2", "1:2:3:4:5", "1::2", "1:2:3.", "1 :2", "--1",
-                             "1:2:3.x", "+1"}) {
+    for (const char* text :
+         {"", " ", "abc", "1:", ":1", "1.2", "1:2:3:4:5", "1::2", "1:2:3.", "1 :2", "--1", "1:2:3.x", "+1"}) {
         EXPECT_THROW(TimeSpan::Parse(text), engine::FormatException) << '"' << text << '"';
         EXPECT_FALSE(TimeSpan::TryParse(text).has_value()) << text;
     }
-    for (const char* text : {"24:00", "0:60", "0:0:60", "0:0:0.12345678", "10675200", "10675199.02:48:05.4775808",
-                             "99999999999999999999"}) {
+    for (const char* text : {"24:00", "0:60", "0:0:60", "0:0:0.12345678", "10675200",
+                             "10675199.02:48:05.4775808", "99999999999999999999"}) {
         EXPECT_THROW(TimeSpan::Parse(text), engine::OverflowException) << text;
         TimeSpan untouched(42);
         EXPECT_FALSE(TimeSpan::TryParse(text, untouched)) << text;
@@ -192,8 +192,8 @@ TEST(TimeSpanTests, CustomFormats) {
 
 TEST(TimeSpanTests, BadCustomFormatsThrowFormatException) {
     const TimeSpan s = Span(1, 2, 3, 4);
-    for (const char* format : {"hh:mm", "hhh", "mmm", "sss", "fffffffff", "FFFFFFFF", "ddddddddd", "x", "d", "'abc",
-                               "hh\\", "%", "%%", "hh mm"}) {
+    for (const char* format : {"hh:mm", "hhh", "mmm", "sss", "fffffffff", "FFFFFFFF", "ddddddddd", "x", "d",
+                               "'abc", "hh\\", "%", "%%", "hh mm"}) {
         EXPECT_THROW(s.ToString(format), engine::FormatException) << format;
     }
 }

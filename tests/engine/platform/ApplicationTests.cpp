@@ -21,12 +21,16 @@ class ScopedEnvironmentVariable {
 public:
     ScopedEnvironmentVariable(const char* name, std::optional<std::string> value) : _name(name) {
         if (const char* previous = std::getenv(name)) _previous = previous;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnvironmentVariable() {
-        if (_previous) setenv(_name.c_str(), _previous->c_str(), 1);
-        else unsetenv(_name.c_str());
+        if (_previous)
+            setenv(_name.c_str(), _previous->c_str(), 1);
+        else
+            unsetenv(_name.c_str());
     }
 
 private:

@@ -80,6 +80,22 @@ TEST(DeviceTests, SystemFactsAreFilledIn) {
     EXPECT_EQ(device.ApiLevel(), 0);
 }
 
+TEST(DeviceTests, TestsCanReplaceTheSystemFactsAndTheReachability) {
+    TempFolder folder;
+    Device device(folder.Path());
+    const std::string identifier = device.UniqueIdentifier();
+    device.SetInfo({"Test phone", "Model X", "Android 14", "arm64", 4200, SystemLanguage::Portuguese});
+    EXPECT_EQ(device.Name(), "Test phone");
+    EXPECT_EQ(device.Model(), "Model X");
+    EXPECT_EQ(device.SystemMemorySize(), 4200);
+    EXPECT_EQ(device.Language(), SystemLanguage::Portuguese);
+    EXPECT_EQ(device.UniqueIdentifier(), identifier);
+    device.SetInternetReachability(NetworkReachability::NotReachable);
+    EXPECT_EQ(device.InternetReachability(), NetworkReachability::NotReachable);
+    device.SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(device.InternetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+}
+
 TEST(DeviceTests, LanguageOfLocaleNames) {
     struct Case {
         const char* locale;
@@ -124,25 +140,36 @@ TEST(DeviceTests, LanguageOfLocaleNames) {
 }
 
 TEST(DeviceTests, ReachabilityFromTheRoutingTable) {
-    const char* ipv4Header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const char* ipv4Header =
+        "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
     const std::string lanDefault = std::string(ipv4Header) +
                                    "eth0\t00000000\t010011AC\t0003\t0\t0\t0\t00000000\t0\t0\t0\n"
                                    "eth0\t000011AC\t00000000\t0001\t0\t0\t0\t0000FFFF\t0\t0\t0\n";
-    const std::string carrierDefault = std::string(ipv4Header) + "wwan0\t00000000\t0100000A\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
-    const std::string onlyLocalNet = std::string(ipv4Header) + "eth0\t000011AC\t00000000\t0001\t0\t0\t0\t0000FFFF\t0\t0\t0\n";
-    const std::string downDefault = std::string(ipv4Header) + "eth0\t00000000\t010011AC\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const std::string carrierDefault =
+        std::string(ipv4Header) + "wwan0\t00000000\t0100000A\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const std::string onlyLocalNet =
+        std::string(ipv4Header) + "eth0\t000011AC\t00000000\t0001\t0\t0\t0\t0000FFFF\t0\t0\t0\n";
+    const std::string downDefault =
+        std::string(ipv4Header) + "eth0\t00000000\t010011AC\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
     const std::string ipv6Default =
-        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 fe800000000000000000000000000001 "
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+        "fe800000000000000000000000000001 "
         "00000400 00000001 00000000 00000003     wlan0\n";
     const std::string ipv6Unreachable =
-        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 00000000000000000000000000000000 "
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+        "00000000000000000000000000000000 "
         "ffffffff 00000001 00000000 00200200       lo\n";
 
-    EXPECT_EQ(Device::ReachabilityFromRoutes(lanDefault, ""), NetworkReachability::ReachableViaLocalAreaNetwork);
-    EXPECT_EQ(Device::ReachabilityFromRoutes(carrierDefault, ""), NetworkReachability::ReachableViaCarrierDataNetwork);
-    EXPECT_EQ(Device::ReachabilityFromRoutes(carrierDefault, ipv6Default), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Device::ReachabilityFromRoutes(lanDefault, ""),
+              NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Device::ReachabilityFromRoutes(carrierDefault, ""),
+              NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Device::ReachabilityFromRoutes(carrierDefault, ipv6Default),
+              NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(Device::ReachabilityFromRoutes(onlyLocalNet, ""), NetworkReachability::NotReachable);
-    EXPECT_EQ(Device::ReachabilityFromRoutes(downDefault, ipv6Unreachable), NetworkReachability::NotReachable);
-    EXPECT_EQ(Device::ReachabilityFromRoutes(ipv4Header, ipv6Default), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Device::ReachabilityFromRoutes(downDefault, ipv6Unreachable),
+              NetworkReachability::NotReachable);
+    EXPECT_EQ(Device::ReachabilityFromRoutes(ipv4Header, ipv6Default),
+              NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(Device::ReachabilityFromRoutes("", ""), NetworkReachability::NotReachable);
 }

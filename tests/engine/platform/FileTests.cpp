@@ -23,7 +23,9 @@ using testing_support::TempFolder;
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::size_t count, std::uint8_t value) { return std::vector<std::uint8_t>(count, value); }
+std::vector<std::uint8_t> Bytes(std::size_t count, std::uint8_t value) {
+    return std::vector<std::uint8_t>(count, value);
+}
 
 std::vector<std::filesystem::path> AllEntries(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> entries;
@@ -34,7 +36,8 @@ std::vector<std::filesystem::path> AllEntries(const std::filesystem::path& folde
 bool HasTemporaryFile(const std::filesystem::path& folder, std::uintmax_t minimumSize) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::error_code ignored;
-        if (entry.path().string().ends_with(File::TemporarySuffix) && entry.file_size(ignored) >= minimumSize) return true;
+        if (entry.path().string().ends_with(File::TemporarySuffix) && entry.file_size(ignored) >= minimumSize)
+            return true;
     }
     return false;
 }
@@ -129,7 +132,8 @@ TEST(FileTests, AtomicWriteLeavesTheOldOrTheNewContentWhenTheWriterIsKilled) {
         // Kill it in the middle of a write: once its temporary file holds part of the new content, at
         // varying depths in later rounds.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!HasTemporaryFile(folder.Path(), (round + 1) * (newSize / 8)) && std::chrono::steady_clock::now() < deadline) {
+        while (!HasTemporaryFile(folder.Path(), (round + 1) * (newSize / 8)) &&
+               std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         ::kill(child, SIGKILL);
@@ -138,8 +142,10 @@ TEST(FileTests, AtomicWriteLeavesTheOldOrTheNewContentWhenTheWriterIsKilled) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         const std::vector<std::uint8_t> content = File::ReadAllBytes(path);
-        const bool isOld = content.size() == oldSize && std::all_of(content.begin(), content.end(), [](auto c) { return c == 'a'; });
-        const bool isNew = content.size() == newSize && std::all_of(content.begin(), content.end(), [](auto c) { return c == 'b'; });
+        const bool isOld = content.size() == oldSize &&
+                           std::all_of(content.begin(), content.end(), [](auto c) { return c == 'a'; });
+        const bool isNew = content.size() == newSize &&
+                           std::all_of(content.begin(), content.end(), [](auto c) { return c == 'b'; });
         ASSERT_TRUE(isOld || isNew) << "round " << round << ": " << content.size() << " bytes";
         // A temporary file left by the killed writer is never listed as a file of the folder.
         EXPECT_EQ(Directory::GetFiles(folder.Path()), std::vector<std::filesystem::path>{path});
@@ -161,7 +167,8 @@ TEST(DirectoryTests, CreateListAndDelete) {
     File::WriteAllText(root / "a.binx", "1");
     File::WriteAllText(root / ".a.binx.123-4.writing", "partial");
     File::WriteAllText(root / "nested" / "c.binx", "3");
-    EXPECT_EQ(Directory::GetFiles(root), (std::vector<std::filesystem::path>{root / "a.binx", root / "b.binx"}));
+    EXPECT_EQ(Directory::GetFiles(root),
+              (std::vector<std::filesystem::path>{root / "a.binx", root / "b.binx"}));
 
     EXPECT_THROW(Directory::Delete(root), engine::IOException);
     EXPECT_TRUE(Directory::Exists(root));

@@ -11,11 +11,12 @@ class PlatformTestLog {
 public:
     PlatformTestLog() {
         engine::Log::SetConsoleEnabled(false);
-        _id = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Log) return;
-            std::lock_guard lock(_mutex);
-            _messages.emplace_back(message);
-        });
+        _id =
+            engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
+                if (type == engine::LogType::Log) return;
+                std::lock_guard lock(_mutex);
+                _messages.emplace_back(message);
+            });
     }
     ~PlatformTestLog() {
         engine::Log::Unsubscribe(_id);

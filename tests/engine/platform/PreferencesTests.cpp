@@ -76,13 +76,13 @@ TEST(PreferencesTests, DeleteAllIsSavedToo) {
 
 TEST(PreferencesTests, AnInvalidFileIsSetAsideWithAWarningAndTheStoreStartsEmpty) {
     const char* invalid[] = {
-        "{\"a\": 1,",                       // truncated
-        "not json at all",                  // not JSON
-        "[1, 2]",                           // not an object
-        "{\"a\": 1.5}",                     // not an integer
-        "{\"a\": {\"nested\": true}}",      // not a string
-        "{\"a\": 4294967296}",              // beyond 32 bits
-        "{\"a\": 18446744073709551615}",    // beyond 64 bits signed
+        "{\"a\": 1,",                     // truncated
+        "not json at all",                // not JSON
+        "[1, 2]",                         // not an object
+        "{\"a\": 1.5}",                   // not an integer
+        "{\"a\": {\"nested\": true}}",    // not a string
+        "{\"a\": 4294967296}",            // beyond 32 bits
+        "{\"a\": 18446744073709551615}",  // beyond 64 bits signed
     };
     for (const char* content : invalid) {
         SCOPED_TRACE(content);
