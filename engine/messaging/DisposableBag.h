@@ -62,6 +62,8 @@ private:
     DisposableBag _bag;
 };
 
-inline DisposableBagBuilder DisposableBag::CreateBuilder() { return {}; }
+inline DisposableBagBuilder DisposableBag::CreateBuilder() {
+    return {};
+}
 
 }  // namespace engine

@@ -27,9 +27,13 @@ void Subscription::Dispose() noexcept {
     _source.reset();
 }
 
-void Subscription::AddTo(DisposableBag& bag) && { bag.Add(std::move(*this)); }
+void Subscription::AddTo(DisposableBag& bag) && {
+    bag.Add(std::move(*this));
+}
 
-void Subscription::AddTo(DisposableBagBuilder& builder) && { builder.Add(std::move(*this)); }
+void Subscription::AddTo(DisposableBagBuilder& builder) && {
+    builder.Add(std::move(*this));
+}
 
 namespace {
 
@@ -44,7 +48,8 @@ struct TokenBoundSubscription {
 
 void Subscription::AddTo(const CancellationToken& token) && {
     if (!token.CanBeCanceled())
-        throw ArgumentException("A subscription bound to a token that can never be canceled would never end.");
+        throw ArgumentException(
+            "A subscription bound to a token that can never be canceled would never end.");
     auto bound = std::make_shared<TokenBoundSubscription>();
     bound->subscription = std::move(*this);
     // The callback owns `bound`; when it runs (or when the token's state goes away uncancelled)

@@ -27,19 +27,33 @@ void* CountedAllocate(std::size_t size, std::size_t alignment) {
 
 namespace testing_support {
 
-void AllocationCounter::Reset() { _start = threadAllocationCount; }
+void AllocationCounter::Reset() {
+    _start = threadAllocationCount;
+}
 
-std::uint64_t AllocationCounter::Count() const { return threadAllocationCount - _start; }
+std::uint64_t AllocationCounter::Count() const {
+    return threadAllocationCount - _start;
+}
 
 }  // namespace testing_support
 
 // The array and no-throw forms of the standard library call these. Never inlined: the compiler would
 // otherwise see malloc paired with `delete` at call sites and warn about mismatched functions.
-[[gnu::noinline]] void* operator new(std::size_t size) { return CountedAllocate(size, alignof(std::max_align_t)); }
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    return CountedAllocate(size, alignof(std::max_align_t));
+}
 [[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
     return CountedAllocate(size, static_cast<std::size_t>(alignment));
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}

@@ -20,7 +20,8 @@ static void BM_PublishToTenSubscribers(benchmark::State& state) {
     engine::MessageBroker<Damage> broker;
     float total = 0;
     std::vector<engine::Subscription> subscriptions;
-    for (int i = 0; i < 9; ++i) subscriptions.push_back(broker.Subscribe([&total](const Damage& d) { total += d.amount; }));
+    for (int i = 0; i < 9; ++i)
+        subscriptions.push_back(broker.Subscribe([&total](const Damage& d) { total += d.amount; }));
     subscriptions.push_back(broker.Subscribe([&total](const Damage& d) { total -= d.amount; },
                                              [](const Damage& d) { return d.target == 1; }));
     Damage message{1.5f, 1};

@@ -8,10 +8,10 @@
 #include "engine/messaging/DisposableBag.h"
 #include "engine/messaging/MessageBroker.h"
 
+namespace disposable_bag_tests {
+
 using engine::DisposableBag;
 using engine::MessageBroker;
-
-namespace disposable_bag_tests {
 
 struct Ping {};
 
@@ -30,11 +30,6 @@ private:
     std::string _name;
     bool _throws;
 };
-
-}  // namespace disposable_bag_tests
-
-using disposable_bag_tests::Ping;
-using disposable_bag_tests::RecordingDisposable;
 
 TEST(DisposableBagTests, DisposingTheBagEndsEverySubscriptionItHolds) {
     MessageBroker<Ping> broker;
@@ -117,3 +112,5 @@ TEST(DisposableBagTests, FailingDisposableDoesNotKeepTheOthersFromBeingDisposed)
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(bag.Count(), 0u);
 }
+
+}  // namespace disposable_bag_tests

@@ -6,18 +6,16 @@
 #include "engine/messaging/EventFactory.h"
 #include "engine/messaging/MessageBroker.h"
 
+namespace event_factory_tests {
+
 using engine::DisposedSubscribePolicy;
 using engine::EventChannel;
 using engine::EventFactory;
 using engine::MessageBrokerOptions;
 
-namespace event_factory_tests {
 struct EffectAdded {
     int owner = 0;
 };
-}  // namespace event_factory_tests
-
-using event_factory_tests::EffectAdded;
 
 TEST(EventFactoryTests, PrivateChannelsAreIsolatedFromEachOtherAndFromTheSharedBroker) {
     EventFactory factory;
@@ -57,7 +55,8 @@ TEST(EventFactoryTests, ChannelsTakeTheFactorysSubscribePolicy) {
 
     auto strict = EventFactory().CreateEvent<EffectAdded>();
     strict.Dispose();
-    EXPECT_THROW((void)strict.Subscriber().Subscribe([](const EffectAdded&) {}), engine::ObjectDisposedException);
+    EXPECT_THROW((void)strict.Subscriber().Subscribe([](const EffectAdded&) {}),
+                 engine::ObjectDisposedException);
 }
 
 TEST(EventFactoryTests, HandedOutSubscriberStaysValidWhenTheChannelMoves) {
@@ -69,3 +68,5 @@ TEST(EventFactoryTests, HandedOutSubscriberStaysValidWhenTheChannelMoves) {
     owner.Publisher().Publish(EffectAdded{7});
     EXPECT_EQ(seen, 7);
 }
+
+}  // namespace event_factory_tests

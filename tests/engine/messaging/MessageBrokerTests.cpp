@@ -9,12 +9,12 @@
 #include "engine/messaging/MessageBroker.h"
 #include "tests/support/AllocationCounter.h"
 
+namespace message_broker_tests {
+
 using engine::DisposedSubscribePolicy;
 using engine::MessageBroker;
 using engine::MessageBrokerOptions;
 using engine::Subscription;
-
-namespace message_broker_tests {
 
 struct Hit {
     int damage = 0;
@@ -23,11 +23,6 @@ struct Hit {
 struct Killed {
     std::string name;
 };
-
-}  // namespace message_broker_tests
-
-using message_broker_tests::Hit;
-using message_broker_tests::Killed;
 
 TEST(MessageBrokerTests, HandlersAreCalledInSubscriptionOrder) {
     MessageBroker<Hit> broker;
@@ -45,7 +40,8 @@ TEST(MessageBrokerTests, HandlerSubscribedDuringADeliveryIsFirstCalledByTheNext)
     Subscription d;
     auto a = broker.Subscribe([&](const Hit& hit) {
         calls.push_back("A" + std::to_string(hit.damage));
-        if (d.IsEmpty()) d = broker.Subscribe([&](const Hit& h) { calls.push_back("D" + std::to_string(h.damage)); });
+        if (d.IsEmpty())
+            d = broker.Subscribe([&](const Hit& h) { calls.push_back("D" + std::to_string(h.damage)); });
     });
     auto b = broker.Subscribe([&](const Hit& hit) { calls.push_back("B" + std::to_string(hit.damage)); });
     broker.Publish(Hit{1});
@@ -131,7 +127,8 @@ TEST(MessageBrokerTests, NestedPublishingDeliversTheInnerMessageBeforeTheOuterDe
         if (hit.damage == 1) hits.Publish(Hit{2});
         if (hit.damage == 2) kills.Publish(Killed{"boss"});
     });
-    auto second = hits.Subscribe([&](const Hit& hit) { calls.push_back("second " + std::to_string(hit.damage)); });
+    auto second =
+        hits.Subscribe([&](const Hit& hit) { calls.push_back("second " + std::to_string(hit.damage)); });
     auto killed = kills.Subscribe([&](const Killed& k) { calls.push_back("killed " + k.name); });
     hits.Publish(Hit{1});
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "first 2", "killed boss", "second 2", "second 1"}));
@@ -153,7 +150,8 @@ TEST(MessageBrokerTests, EmptyHandlerOrFilterIsRejected) {
     MessageBroker<Hit> broker;
     EXPECT_THROW((void)broker.Subscribe(nullptr), engine::ArgumentNullException);
     EXPECT_THROW((void)broker.Subscribe([](const Hit&) {}, nullptr), engine::ArgumentNullException);
-    EXPECT_THROW((void)broker.Subscribe(nullptr, [](const Hit&) { return true; }), engine::ArgumentNullException);
+    EXPECT_THROW((void)broker.Subscribe(nullptr, [](const Hit&) { return true; }),
+                 engine::ArgumentNullException);
 }
 
 TEST(MessageBrokerTests, DestroyingOrMovingASubscriptionHandleManagesTheHandler) {
@@ -226,8 +224,6 @@ TEST(MessageBrokerTests, HandlerMayDestroyTheBrokerDuringADelivery) {
     EXPECT_EQ(broker, nullptr);
 }
 
-namespace message_broker_tests {
-
 struct ITab {
     virtual ~ITab() = default;
     virtual int Index() const = 0;
@@ -239,12 +235,7 @@ struct HeroTab final : ITab {
     int Index() const override { return 0; }
 };
 
-}  // namespace message_broker_tests
-
 TEST(MessageBrokerTests, MessagesPublishedUnderAnInterfaceKeepTheirConcreteType) {
-    using message_broker_tests::HeroTab;
-    using message_broker_tests::ITab;
-    using message_broker_tests::ShopTab;
     MessageBroker<ITab> broker;
     std::vector<int> shopTabs;
     auto subscription = broker.Subscribe([&](const ITab& tab) {
@@ -259,9 +250,10 @@ TEST(MessageBrokerTests, PublishingAllocatesNothing) {
     MessageBroker<Hit> broker;
     int total = 0;
     std::vector<Subscription> subscriptions;
-    for (int i = 0; i < 9; ++i) subscriptions.push_back(broker.Subscribe([&total](const Hit& hit) { total += hit.damage; }));
-    subscriptions.push_back(
-        broker.Subscribe([&total](const Hit& hit) { total -= hit.damage; }, [](const Hit& hit) { return hit.damage > 1; }));
+    for (int i = 0; i < 9; ++i)
+        subscriptions.push_back(broker.Subscribe([&total](const Hit& hit) { total += hit.damage; }));
+    subscriptions.push_back(broker.Subscribe([&total](const Hit& hit) { total -= hit.damage; },
+                                             [](const Hit& hit) { return hit.damage > 1; }));
     broker.Publish(Hit{1});
 
     testing_support::AllocationCounter allocations;
@@ -273,3 +265,5 @@ TEST(MessageBrokerTests, PublishingAllocatesNothing) {
     auto one = broker.Subscribe([](const Hit&) {});
     EXPECT_GT(allocations.Count(), 0u);
 }
+
+}  // namespace message_broker_tests

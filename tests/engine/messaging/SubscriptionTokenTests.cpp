@@ -4,14 +4,12 @@
 #include "engine/core/Exceptions.h"
 #include "engine/messaging/MessageBroker.h"
 
+namespace subscription_token_tests {
+
 using engine::CancellationTokenSource;
 using engine::MessageBroker;
 
-namespace subscription_token_tests {
 struct Tick {};
-}  // namespace subscription_token_tests
-
-using subscription_token_tests::Tick;
 
 TEST(SubscriptionTokenTests, SubscriptionBoundToATokenEndsWhenItIsCancelled) {
     MessageBroker<Tick> broker;
@@ -48,3 +46,5 @@ TEST(SubscriptionTokenTests, BrokerGoneBeforeTheTokenIsCancelledIsHarmless) {
     }
     EXPECT_NO_THROW(source.Cancel());
 }
+
+}  // namespace subscription_token_tests
