@@ -14,9 +14,11 @@ struct Color {
     float r = 0, g = 0, b = 0, a = 1;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha) {}
     // Channels of 0 to 255, divided by 255.
-    static constexpr Color FromBytes(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 255) {
+    static constexpr Color FromBytes(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                                     std::uint8_t alpha = 255) {
         return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};
     }
     static constexpr Color White() { return {1, 1, 1, 1}; }
@@ -40,8 +42,12 @@ struct Color {
     Vector4 ToVector() const { return {r, g, b, a}; }
     friend bool operator==(const Color&, const Color&) = default;
     friend Color operator*(const Color& c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-    friend Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-    friend Color operator+(const Color& x, const Color& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
+    friend Color operator*(const Color& x, const Color& y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
+    friend Color operator+(const Color& x, const Color& y) {
+        return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+    }
 };
 
 }  // namespace engine

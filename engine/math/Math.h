@@ -40,19 +40,27 @@ inline constexpr float kRadToDeg = 180.0f / kPi;
 
 // |b - a| < max(1e-6 * max(|a|, |b|), 8 * smallest denormal). Needs IEEE denormals (no flush-to-zero).
 inline bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
-inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+inline float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 // 0 when a == b.
-inline float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
+inline float InverseLerp(float a, float b, float value) {
+    return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
+}
 
 // Wraps `t` into [0, length]: t - floor(t / length) * length, clamped.
-inline float Repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
+inline float Repeat(float t, float length) {
+    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 // The shortest signed difference from `current` to `target` in degrees, in (-180, 180].
 inline float DeltaAngle(float current, float target) {
@@ -62,7 +70,9 @@ inline float DeltaAngle(float current, float target) {
 }
 
 // Interpolates between two angles in degrees along the shortest way; `t` is clamped to [0, 1].
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+inline float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 // Moves `current` toward `target` by at most `maxDelta` (a negative delta moves away).
 inline float MoveTowards(float current, float target, float maxDelta) {

@@ -14,7 +14,9 @@ Quaternion Euler(float x, float y, float z) {
     return AngleAxis(y, Axis::Up) * AngleAxis(x, Axis::Right) * AngleAxis(z, Axis::Forward);
 }
 
-Quaternion Euler(const Vector3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+Quaternion Euler(const Vector3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 Vector3 ToEulerAngles(const Quaternion& rotation) {
     // The matrix of Ry * Rx * Rz; m(r, c) is row r, column c (glm stores columns).
@@ -75,8 +77,8 @@ Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
         cosTheta = -cosTheta;
     }
     if (cosTheta > 1.0f - 1e-6f) {
-        return Normalized(Quaternion(a.w + (end.w - a.w) * t, a.x + (end.x - a.x) * t, a.y + (end.y - a.y) * t,
-                                     a.z + (end.z - a.z) * t));
+        return Normalized(Quaternion(a.w + (end.w - a.w) * t, a.x + (end.x - a.x) * t,
+                                     a.y + (end.y - a.y) * t, a.z + (end.z - a.z) * t));
     }
     const float theta = std::acos(cosTheta);
     const float sinTheta = std::sin(theta);
@@ -86,7 +88,9 @@ Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
                                  wa * a.z + wb * end.z));
 }
 
-Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpUnclamped(a, b, Clamp01(t));
+}
 
 Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
     t = Clamp01(t);

@@ -5,7 +5,9 @@
 // Rotations in the conventions written down in Math.h (degrees, Z then X then Y for Euler angles).
 namespace engine {
 
-inline Quaternion IdentityRotation() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion IdentityRotation() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 // A rotation of `degrees` about `axis` (normalised here; a zero axis gives the identity).
 Quaternion AngleAxis(float degrees, const Vector3& axis);
@@ -40,6 +42,8 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
 // `rotation` scaled to unit length; the identity for a zero quaternion.
 Quaternion Normalized(const Quaternion& rotation);
 
-inline float Dot(const Quaternion& a, const Quaternion& b) { return glm::dot(a, b); }
+inline float Dot(const Quaternion& a, const Quaternion& b) {
+    return glm::dot(a, b);
+}
 
 }  // namespace engine

@@ -33,7 +33,8 @@ glm::vec<N, float> MoveTowards(const glm::vec<N, float>& current, const glm::vec
                                float maxDistanceDelta) {
     const glm::vec<N, float> delta = target - current;
     const float sqrDistance = SqrMagnitude(delta);
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0 && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0 && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
         return target;
     }
     return current + delta / std::sqrt(sqrDistance) * maxDistanceDelta;

@@ -23,9 +23,11 @@ std::string StemOf(std::string_view path) {
 // references fails instead of recursing.
 class LoadingGuard {
 public:
-    LoadingGuard(std::set<std::string, std::less<>>& loading, std::string_view name) : _loading(loading), _name(name) {
+    LoadingGuard(std::set<std::string, std::less<>>& loading, std::string_view name)
+        : _loading(loading), _name(name) {
         if (!_loading.insert(_name).second) {
-            throw InvalidOperationException("Template '" + _name + "' refers to itself through its asset references");
+            throw InvalidOperationException("Template '" + _name +
+                                            "' refers to itself through its asset references");
         }
     }
     ~LoadingGuard() { _loading.erase(_name); }
@@ -61,9 +63,13 @@ AssetRegistry& AssetRegistry::Current() {
     return *g_currentAssets;
 }
 
-AssetRegistry* AssetRegistry::TryCurrent() { return g_currentAssets; }
+AssetRegistry* AssetRegistry::TryCurrent() {
+    return g_currentAssets;
+}
 
-void AssetRegistry::AddSource(std::unique_ptr<IAssetSource> source) { _sources.push_back(std::move(source)); }
+void AssetRegistry::AddSource(std::unique_ptr<IAssetSource> source) {
+    _sources.push_back(std::move(source));
+}
 
 std::optional<std::string> AssetRegistry::ReadText(std::string_view path) const {
     for (auto it = _sources.rbegin(); it != _sources.rend(); ++it) {
@@ -113,7 +119,8 @@ std::shared_ptr<const TextAsset> AssetRegistry::TryLoadText(std::string_view nam
     for (const char* extension : {"", ".json", ".txt"}) {
         const std::string path = std::string(name) + extension;
         if (auto text = ReadText(path)) {
-            auto asset = std::make_shared<const TextAsset>(TextAsset{std::string(name), path, std::move(*text)});
+            auto asset =
+                std::make_shared<const TextAsset>(TextAsset{std::string(name), path, std::move(*text)});
             _texts.insert_or_assign(std::string(name), asset);
             return asset;
         }

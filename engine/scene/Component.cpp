@@ -7,9 +7,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _object->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _object->GetTransform();
+}
 
-const std::string& Component::Name() const { return _object->Name(); }
+const std::string& Component::Name() const {
+    return _object->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;
@@ -22,6 +26,8 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-CancellationToken Component::DestroyCancellationToken() const { return _object->DestroyCancellationToken(); }
+CancellationToken Component::DestroyCancellationToken() const {
+    return _object->DestroyCancellationToken();
+}
 
 }  // namespace engine

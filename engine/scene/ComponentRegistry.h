@@ -47,7 +47,6 @@ ComponentType& RegisterComponent(std::string_view name = {}) {
 
 #define ENGINE_SCENE_CONCAT_INNER(a, b) a##b
 #define ENGINE_SCENE_CONCAT(a, b) ENGINE_SCENE_CONCAT_INNER(a, b)
-#define ENGINE_REGISTER_COMPONENT(Type, Name)                                                            \
-    [[maybe_unused]] static const ::engine::ComponentType& ENGINE_SCENE_CONCAT(g_registeredComponent_, \
-                                                                              __COUNTER__) =           \
-        ::engine::RegisterComponent<Type>(Name)
+#define ENGINE_REGISTER_COMPONENT(Type, Name)                                   \
+    [[maybe_unused]] static const ::engine::ComponentType& ENGINE_SCENE_CONCAT( \
+        g_registeredComponent_, __COUNTER__) = ::engine::RegisterComponent<Type>(Name)

@@ -15,8 +15,8 @@ void CallLogged(const Component& owner, const std::function<void()>& callback) {
     try {
         callback();
     } catch (const std::exception& e) {
-        Log::Write(LogType::Exception, "Exception in an invoke of '" + owner.Name() + "' (" + owner.TypeName() +
-                                           "): " + e.what());
+        Log::Write(LogType::Exception, "Exception in an invoke of '" + owner.Name() + "' (" +
+                                           owner.TypeName() + "): " + e.what());
     }
 }
 
@@ -26,8 +26,8 @@ Task<void> InvokeAfterRoutine(const Component* owner, std::function<void()> call
     CallLogged(*owner, callback);
 }
 
-Task<void> RepeatRoutine(const Component* owner, std::function<void()> callback, double delay, double interval,
-                         CancellationToken token) {
+Task<void> RepeatRoutine(const Component* owner, std::function<void()> callback, double delay,
+                         double interval, CancellationToken token) {
     co_await Delay(delay, DelayType::Scaled, token);
     while (true) {
         CallLogged(*owner, callback);
@@ -41,14 +41,16 @@ CancellationToken ComponentRoutineAccess::Token(Component& owner) {
     const SceneObject& object = owner.GetObject();
     if (!owner.IsAlive() || owner._destroyed || !owner._enabled || !object.ActiveInHierarchy() ||
         !object.GetScene().IsRunning()) {
-        throw InvalidOperationException("Cannot start a routine on '" + owner.Name() + "' (" + owner.TypeName() +
-                                        "): it is not enabled on an active object");
+        throw InvalidOperationException("Cannot start a routine on '" + owner.Name() + "' (" +
+                                        owner.TypeName() + "): it is not enabled on an active object");
     }
     if (!owner._routines) owner._routines = std::make_unique<CancellationTokenSource>();
     return owner._routines->Token();
 }
 
-void StopRoutines(Component& owner) { ComponentRoutineAccess::Stop(owner); }
+void StopRoutines(Component& owner) {
+    ComponentRoutineAccess::Stop(owner);
+}
 
 void ComponentRoutineAccess::Stop(Component& owner) {
     if (owner.IsAlive() && owner._routines) {
@@ -63,7 +65,8 @@ void InvokeAfter(Component& owner, std::function<void()> callback, double delayS
     });
 }
 
-void InvokeRepeating(Component& owner, std::function<void()> callback, double delaySeconds, double intervalSeconds) {
+void InvokeRepeating(Component& owner, std::function<void()> callback, double delaySeconds,
+                     double intervalSeconds) {
     if (!(intervalSeconds > 0)) {
         throw ArgumentOutOfRangeException("The interval of a repeated invoke must be positive, got " +
                                           std::to_string(intervalSeconds));

@@ -23,7 +23,7 @@ struct ComponentRoutineAccess {
 // Starts `routine(token)` now (it runs until its first suspension before this returns). `routine` is
 // a callable returning Task<void> and taking a CancellationToken.
 template <class F>
-    requires std::is_invocable_r_v<Task<void>, F, CancellationToken>
+requires std::is_invocable_r_v<Task<void>, F, CancellationToken>
 void StartRoutine(Component& owner, F&& routine) {
     CancellationToken token = ComponentRoutineAccess::Token(owner);
     std::invoke(std::forward<F>(routine), std::move(token)).Forget();
@@ -38,6 +38,7 @@ void InvokeAfter(Component& owner, std::function<void()> callback, double delayS
 // Calls `callback` after `delaySeconds`, then every `intervalSeconds`, in scaled time, while the
 // owner stays enabled. An exception from one call is logged with the owner's names; the next call
 // still comes. Throws ArgumentOutOfRangeException for an interval that is not positive.
-void InvokeRepeating(Component& owner, std::function<void()> callback, double delaySeconds, double intervalSeconds);
+void InvokeRepeating(Component& owner, std::function<void()> callback, double delaySeconds,
+                     double intervalSeconds);
 
 }  // namespace engine

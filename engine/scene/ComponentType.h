@@ -43,7 +43,8 @@ struct ComponentType {
     void (*copyFields)(const Component& from, Component& to, const ReferenceRemap& remap) = nullptr;
     // Reads the serialised fields from a document's JSON object; set when the type is registered by
     // name (ComponentRegistry.h), null for types without fields.
-    void (*readFields)(Component& component, const JsonValue& fields, const JsonReadOptions& options) = nullptr;
+    void (*readFields)(Component& component, const JsonValue& fields,
+                       const JsonReadOptions& options) = nullptr;
     bool registered = false;
 };
 

@@ -17,8 +17,10 @@ constexpr ComponentCallbacks CallbacksOf() {
     // `&T::Update` names Component::Update unless T or a base between them overrides it.
     using Plain = void (Component::*)();
     ComponentCallbacks callbacks = ComponentCallbacks::None;
-    if constexpr (!std::is_same_v<decltype(&T::Start), Plain>) callbacks = callbacks | ComponentCallbacks::Start;
-    if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) callbacks = callbacks | ComponentCallbacks::Update;
+    if constexpr (!std::is_same_v<decltype(&T::Start), Plain>)
+        callbacks = callbacks | ComponentCallbacks::Start;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Plain>)
+        callbacks = callbacks | ComponentCallbacks::Update;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) {
         callbacks = callbacks | ComponentCallbacks::FixedUpdate;
     }
@@ -29,7 +31,9 @@ constexpr ComponentCallbacks CallbacksOf() {
 }
 
 template <class T>
-concept HasTypeName = requires { std::string_view(T::TypeName); };
+concept HasTypeName = requires {
+    std::string_view(T::TypeName);
+};
 
 template <class T>
 ComponentType MakeComponentType() {

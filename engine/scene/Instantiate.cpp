@@ -14,8 +14,8 @@
 namespace engine {
 
 // Copies `original` into a detached tree: nothing in it is active in the hierarchy, so no callback runs.
-std::unique_ptr<SceneObject> SceneSystemAccess::Clone(const SceneObject& original, Scene& scene, ReferenceRemap& remap,
-                                          Pairs& pairs) {
+std::unique_ptr<SceneObject> SceneSystemAccess::Clone(const SceneObject& original, Scene& scene,
+                                                      ReferenceRemap& remap, Pairs& pairs) {
     std::unique_ptr<SceneObject> copy = NewObject(scene, original.Name());
     copy->_activeSelf = original._activeSelf;
     copy->_layer = original._layer;
@@ -45,10 +45,11 @@ std::unique_ptr<SceneObject> SceneSystemAccess::Clone(const SceneObject& origina
     return copy;
 }
 
-SceneObject& SceneSystemAccess::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays,
-                                const InstantiateOptions& options) {
+SceneObject& SceneSystemAccess::Instantiate(const SceneObject& original, Transform* parent,
+                                            bool worldPositionStays, const InstantiateOptions& options) {
     if (!original.IsAlive()) throw ArgumentException("The object to instantiate was destroyed");
-    if (parent && !parent->IsAlive()) throw ArgumentException("The parent to instantiate under was destroyed");
+    if (parent && !parent->IsAlive())
+        throw ArgumentException("The parent to instantiate under was destroyed");
     SceneSystem& system = original.GetScene().System();
     Scene& scene = parent ? parent->GetObject().GetScene() : system.ActiveScene();
 
@@ -84,7 +85,9 @@ SceneObject& SceneSystemAccess::Instantiate(const SceneObject& original, Transfo
     return copy;
 }
 
-void SceneSystemAccess::Activate(SceneObject& root) { root.GetScene().System().RefreshActivation(root, true); }
+void SceneSystemAccess::Activate(SceneObject& root) {
+    root.GetScene().System().RefreshActivation(root, true);
+}
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays,
                          const InstantiateOptions& options) {

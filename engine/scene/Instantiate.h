@@ -21,14 +21,14 @@ struct InstantiateOptions {
 // parent the copy takes the original's world placement. The copy's callbacks run before this returns
 // if it is active. Throws ArgumentException for a destroyed original and NotSupportedException for
 // a component type without a default constructor.
-SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr, bool worldPositionStays = false,
-                         const InstantiateOptions& options = {});
+SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr,
+                         bool worldPositionStays = false, const InstantiateOptions& options = {});
 
 // Instantiates the object of `component` and returns the copy's counterpart of it.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& component, Transform* parent = nullptr, bool worldPositionStays = false,
-               const InstantiateOptions& options = {}) {
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& component, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false,
+                                                        const InstantiateOptions& options = {}) {
     const SceneObject& original = component.GetObject();
     const auto components = original.Components();
     std::size_t index = 0;

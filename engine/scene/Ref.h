@@ -20,8 +20,8 @@ public:
     Ref(T* target) { Assign(target); }
     Ref(T& target) { Assign(&target); }
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : _target(other.Unchecked()), _index(other.Index()), _generation(other.Generation()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : _target(other.Unchecked()), _index(other.Index()), _generation(other.Generation()) {}
 
     // The target, or nullptr when there is none or it was destroyed.
     T* Get() const { return _target && detail::g_handles.IsAlive(_index, _generation) ? _target : nullptr; }

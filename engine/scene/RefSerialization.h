@@ -80,7 +80,8 @@ struct SerializedAs<Ref<T>> {
             throw FormatException("a reference names either \"ref\" or \"asset\"");
         }
         auto* references = context.Find<DocumentReferences>();
-        if (!references) throw FormatException("references are read only inside scene and template documents");
+        if (!references)
+            throw FormatException("references are read only inside scene and template documents");
         const auto [path, index] = form->ref ? detail::SplitComponentIndex(*form->ref)
                                              : std::pair<std::string_view, int>(*form->asset, 0);
         SceneObject& object = form->ref ? references->ResolvePath(path) : references->ResolveAsset(path);

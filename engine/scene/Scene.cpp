@@ -14,8 +14,8 @@ Scene::~Scene() = default;
 
 SceneObject& Scene::GetRoot(int index) const {
     if (index < 0 || index >= RootCount()) {
-        throw ArgumentOutOfRangeException("Root index " + std::to_string(index) + " is out of range for scene '" +
-                                          _name + "'");
+        throw ArgumentOutOfRangeException("Root index " + std::to_string(index) +
+                                          " is out of range for scene '" + _name + "'");
     }
     return *_roots[static_cast<std::size_t>(index)];
 }

@@ -129,7 +129,8 @@ public:
     }
 
     SceneObject& ResolveAsset(std::string_view name) override {
-        if (!_assets) throw FormatException("no asset registry to find the template \"" + std::string(name) + "\"");
+        if (!_assets)
+            throw FormatException("no asset registry to find the template \"" + std::string(name) + "\"");
         SceneObject* asset = _assets->TryLoadTemplate(name);
         if (!asset) throw FormatException("no template asset named \"" + std::string(name) + "\"");
         return *asset;
@@ -169,9 +170,11 @@ private:
         const JsonValue typeValue = entry.Get("type");
         const ComponentType* type = ComponentRegistry::Find(header.type);
         if (!type) typeValue.Fail("unknown component type \"" + header.type + "\"");
-        if (!type->create) typeValue.Fail("component type \"" + header.type + "\" has no default constructor");
+        if (!type->create)
+            typeValue.Fail("component type \"" + header.type + "\" has no default constructor");
         if (type->type == &typeid(Transform) || type->type == &typeid(RectTransform)) {
-            typeValue.Fail("the transform is given by \"transform\" or \"rectTransform\", not as a component");
+            typeValue.Fail(
+                "the transform is given by \"transform\" or \"rectTransform\", not as a component");
         }
         Component& component = object.AddComponent(*type);
         SceneSystemAccess::SetEnabledFlag(component, header.enabled);
@@ -195,8 +198,8 @@ private:
 
 }  // namespace
 
-SceneObject& SceneDocument::BuildTemplate(const JsonValue& document, Scene& storage, std::string_view defaultName,
-                                          AssetRegistry* assets) {
+SceneObject& SceneDocument::BuildTemplate(const JsonValue& document, Scene& storage,
+                                          std::string_view defaultName, AssetRegistry* assets) {
     DocumentBuilder builder(storage, assets);
     std::unique_ptr<SceneObject> root = builder.Build(document, defaultName);
     builder.SetRoot(root.get());

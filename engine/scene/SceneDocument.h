@@ -13,8 +13,8 @@ class AssetRegistry;
 // Builds objects from scene and template documents (JSON). An object is
 //     {"name": "Turret", "active": true, "layer": 0, "tag": "Untagged",
 //      "transform": {"position": {"x": 0, "y": 1, "z": 0}, "rotation": {"y": 90}, "scale": {...}},
-//      "components": [{"type": "Weapon", "enabled": true, "fields": {"rate": 2, "muzzle": {"ref": "Muzzle"}}}],
-//      "children": [ ...objects... ]}
+//      "components": [{"type": "Weapon", "enabled": true, "fields": {"rate": 2, "muzzle": {"ref":
+//      "Muzzle"}}}], "children": [ ...objects... ]}
 // with every member optional; "rectTransform" (anchorMin, anchorMax, pivot, sizeDelta,
 // anchoredPosition, z, rotation, scale) stands for "transform" on objects under a canvas. Rotations
 // are Euler angles in degrees. Component types are those of ComponentRegistry; references follow

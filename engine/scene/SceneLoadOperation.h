@@ -16,7 +16,8 @@ namespace engine {
 // sets progress to 1 and IsDone. A failed load is done with an error (and logs it).
 class SceneLoadOperation {
 public:
-    SceneLoadOperation(std::string sceneName, LoadSceneMode mode) : _sceneName(std::move(sceneName)), _mode(mode) {}
+    SceneLoadOperation(std::string sceneName, LoadSceneMode mode)
+        : _sceneName(std::move(sceneName)), _mode(mode) {}
 
     const std::string& SceneName() const { return _sceneName; }
     LoadSceneMode Mode() const { return _mode; }

@@ -11,7 +11,8 @@
 namespace engine {
 
 SceneObject::SceneObject(Scene& scene, std::string name) : _name(std::move(name)), _scene(&scene) {
-    _transform = &static_cast<Transform&>(Attach(std::make_unique<Transform>(), ComponentTypeOf<Transform>()));
+    _transform =
+        &static_cast<Transform&>(Attach(std::make_unique<Transform>(), ComponentTypeOf<Transform>()));
 }
 
 SceneObject::~SceneObject() = default;
@@ -75,8 +76,8 @@ RectTransform& SceneObject::AddRectTransform() {
 
 SceneObject& SceneObject::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) {
-        throw ArgumentOutOfRangeException("Child index " + std::to_string(index) + " is out of range for '" + _name +
-                                          "' with " + std::to_string(ChildCount()) + " children");
+        throw ArgumentOutOfRangeException("Child index " + std::to_string(index) + " is out of range for '" +
+                                          _name + "' with " + std::to_string(ChildCount()) + " children");
     }
     return *_children[static_cast<std::size_t>(index)];
 }
@@ -91,7 +92,8 @@ CancellationToken SceneObject::DestroyCancellationToken() const {
 
 Component& SceneObject::AddComponent(const ComponentType& type) {
     if (type.type == &typeid(Transform) || type.type == &typeid(RectTransform)) {
-        throw ArgumentException("The transform is part of every object; use AddRectTransform for a rect transform");
+        throw ArgumentException(
+            "The transform is part of every object; use AddRectTransform for a rect transform");
     }
     if (!type.create) {
         throw NotSupportedException("Component type " + type.name + " has no default constructor");
@@ -101,7 +103,8 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
     if (_destroyed) {
-        throw InvalidOperationException("Cannot add a " + type.name + " to the destroyed object '" + _name + "'");
+        throw InvalidOperationException("Cannot add a " + type.name + " to the destroyed object '" + _name +
+                                        "'");
     }
     component->_object = this;
     component->_type = &type;
@@ -112,12 +115,20 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const Compo
     return added;
 }
 
-void Destroy(SceneObject& object, double delaySeconds) { object.GetScene().System().Destroy(object, delaySeconds); }
+void Destroy(SceneObject& object, double delaySeconds) {
+    object.GetScene().System().Destroy(object, delaySeconds);
+}
 void Destroy(Component& component, double delaySeconds) {
     component.GetObject().GetScene().System().Destroy(component, delaySeconds);
 }
-void DestroyImmediate(SceneObject& object) { object.GetScene().System().DestroyImmediate(object); }
-void DestroyImmediate(Component& component) { component.GetObject().GetScene().System().DestroyImmediate(component); }
-void DontDestroyOnLoad(SceneObject& object) { object.GetScene().System().DontDestroyOnLoad(object); }
+void DestroyImmediate(SceneObject& object) {
+    object.GetScene().System().DestroyImmediate(object);
+}
+void DestroyImmediate(Component& component) {
+    component.GetObject().GetScene().System().DestroyImmediate(component);
+}
+void DontDestroyOnLoad(SceneObject& object) {
+    object.GetScene().System().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

@@ -153,7 +153,8 @@ void DontDestroyOnLoad(SceneObject& object);
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "T must derive from engine::Component");
-    static_assert(!std::is_base_of_v<Transform, T>, "the transform is part of every object; use AddRectTransform");
+    static_assert(!std::is_base_of_v<Transform, T>,
+                  "the transform is part of every object; use AddRectTransform");
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ComponentTypeOf<T>()));
 }
 

@@ -19,7 +19,8 @@ constexpr double kDueTolerance = 1e-9;
 }  // namespace
 
 SceneSystem::SceneSystem(FrameLoop& loop) : _loop(loop) {
-    _persistent = std::unique_ptr<Scene>(new Scene(*this, std::string(kPersistentSceneName), _nextSceneId++, true, true));
+    _persistent = std::unique_ptr<Scene>(
+        new Scene(*this, std::string(kPersistentSceneName), _nextSceneId++, true, true));
     _assets = std::unique_ptr<Scene>(new Scene(*this, "Assets", _nextSceneId++, false, false));
     _hooks.push_back(loop.AddHook(FrameStage::FixedUpdate, HookOrder::Components, [this] {
         RunStarts();
@@ -32,7 +33,8 @@ SceneSystem::SceneSystem(FrameLoop& loop) : _loop(loop) {
     _hooks.push_back(loop.AddHook(FrameStage::LateUpdate, HookOrder::Components, [this] {
         _lateUpdate.Run([this](Component* c) { Invoke(*c, &Component::LateUpdate, "LateUpdate"); });
     }));
-    _hooks.push_back(loop.AddHook(FrameStage::Destruction, HookOrder::SceneDestruction, [this] { RunDestroyQueue(); }));
+    _hooks.push_back(
+        loop.AddHook(FrameStage::Destruction, HookOrder::SceneDestruction, [this] { RunDestroyQueue(); }));
     _hooks.push_back(loop.AddHook(FrameStage::Destruction, HookOrder::SceneLoading, [this] {
         RunLoads();
         FreeGraveyard();
@@ -56,12 +58,15 @@ SceneSystem& SceneSystem::Current() {
     return *g_current;
 }
 
-SceneSystem* SceneSystem::TryCurrent() { return g_current; }
+SceneSystem* SceneSystem::TryCurrent() {
+    return g_current;
+}
 
 // --- Scenes.
 
 Scene& SceneSystem::NewScene(std::string name, bool running, bool persistent) {
-    _scenes.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name), _nextSceneId++, running, persistent)));
+    _scenes.push_back(
+        std::unique_ptr<Scene>(new Scene(*this, std::move(name), _nextSceneId++, running, persistent)));
     return *_scenes.back();
 }
 
@@ -128,8 +133,8 @@ void SceneSystem::Invoke(Component& component, F method, const char* callbackNam
 }
 
 void SceneSystem::LogCallbackException(Component& component, const char* callbackName, const char* what) {
-    Log::Write(LogType::Exception, std::string("Exception in ") + callbackName + " of '" + component.Name() + "' (" +
-                                       component.TypeName() + "): " + what);
+    Log::Write(LogType::Exception, std::string("Exception in ") + callbackName + " of '" + component.Name() +
+                                       "' (" + component.TypeName() + "): " + what);
 }
 
 void SceneSystem::RefreshActivation(SceneObject& root, bool force) {
@@ -198,8 +203,10 @@ void SceneSystem::Schedule(Component& component) {
         component._started = true;
     }
     if (HasCallback(callbacks, ComponentCallbacks::Update)) _update.Add(&component, component._sequence);
-    if (HasCallback(callbacks, ComponentCallbacks::FixedUpdate)) _fixedUpdate.Add(&component, component._sequence);
-    if (HasCallback(callbacks, ComponentCallbacks::LateUpdate)) _lateUpdate.Add(&component, component._sequence);
+    if (HasCallback(callbacks, ComponentCallbacks::FixedUpdate))
+        _fixedUpdate.Add(&component, component._sequence);
+    if (HasCallback(callbacks, ComponentCallbacks::LateUpdate))
+        _lateUpdate.Add(&component, component._sequence);
 }
 
 void SceneSystem::Unschedule(Component& component) {
@@ -212,8 +219,10 @@ void SceneSystem::Unschedule(Component& component) {
     }
     const ComponentCallbacks callbacks = component._type->callbacks;
     if (HasCallback(callbacks, ComponentCallbacks::Update)) _update.Remove(&component, component._sequence);
-    if (HasCallback(callbacks, ComponentCallbacks::FixedUpdate)) _fixedUpdate.Remove(&component, component._sequence);
-    if (HasCallback(callbacks, ComponentCallbacks::LateUpdate)) _lateUpdate.Remove(&component, component._sequence);
+    if (HasCallback(callbacks, ComponentCallbacks::FixedUpdate))
+        _fixedUpdate.Remove(&component, component._sequence);
+    if (HasCallback(callbacks, ComponentCallbacks::LateUpdate))
+        _lateUpdate.Remove(&component, component._sequence);
 }
 
 void SceneSystem::RunStarts() {
@@ -345,8 +354,12 @@ void SceneSystem::DestroyImmediate(Component& component) {
     }
 }
 
-void SceneSystem::Bury(std::unique_ptr<SceneObject> object) { _deadObjects.push_back(std::move(object)); }
-void SceneSystem::Bury(std::unique_ptr<Component> component) { _deadComponents.push_back(std::move(component)); }
+void SceneSystem::Bury(std::unique_ptr<SceneObject> object) {
+    _deadObjects.push_back(std::move(object));
+}
+void SceneSystem::Bury(std::unique_ptr<Component> component) {
+    _deadComponents.push_back(std::move(component));
+}
 
 void SceneSystem::FreeGraveyard() {
     // Memory outlives the logical destruction until the end of the frame, so that a callback that
@@ -368,7 +381,8 @@ void SceneSystem::DontDestroyOnLoad(SceneObject& object) {
         return;
     }
     if (!object._scene->IsRunning()) {
-        throw InvalidOperationException("'" + object.Name() + "' is a template and cannot be kept across loads");
+        throw InvalidOperationException("'" + object.Name() +
+                                        "' is a template and cannot be kept across loads");
     }
     auto& roots = object._scene->_roots;
     for (auto it = roots.begin(); it != roots.end(); ++it) {

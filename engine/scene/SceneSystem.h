@@ -65,7 +65,8 @@ public:
     void SetSceneResolver(SceneResolver resolver) { _resolver = std::move(resolver); }
     // Loads at the end of this frame (or of the next one when called between frames). Throws
     // ArgumentException at once when no scene of that name exists.
-    std::shared_ptr<SceneLoadOperation> LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<SceneLoadOperation> LoadScene(std::string_view name,
+                                                  LoadSceneMode mode = LoadSceneMode::Single);
     // Prepares the scene over the coming frames; it activates at the end of the first frame in which
     // it is ready and AllowSceneActivation is true. Failures finish the operation with an error.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,

@@ -31,14 +31,17 @@ void SceneSystem::RegisterSceneBuilder(std::string name, SceneBuilder builder) {
     _builders.insert_or_assign(std::move(name), std::move(builder));
 }
 
-bool SceneSystem::HasSceneBuilder(std::string_view name) const { return _builders.find(name) != _builders.end(); }
+bool SceneSystem::HasSceneBuilder(std::string_view name) const {
+    return _builders.find(name) != _builders.end();
+}
 
 SceneSystem::SceneBuilder SceneSystem::ResolveScene(std::string_view name) const {
     if (auto it = _builders.find(name); it != _builders.end()) return it->second;
     if (_resolver) {
         if (SceneBuilder build = _resolver(name)) return build;
     }
-    throw ArgumentException("Scene '" + std::string(name) + "' is neither a registered builder nor a scene of the content");
+    throw ArgumentException("Scene '" + std::string(name) +
+                            "' is neither a registered builder nor a scene of the content");
 }
 
 std::shared_ptr<SceneLoadOperation> SceneSystem::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -88,16 +91,19 @@ void SceneSystem::Activate(std::shared_ptr<SceneLoadOperation> operation, const 
     }
     // Built stopped, so that objects awake only once the whole scene exists and its references resolve.
     Scene& scene = NewScene(operation->SceneName(), false, false);
+    // Objects the builder creates without naming a scene go to the new one.
+    Scene* previousActive = _active;
+    if (mode == LoadSceneMode::Single || !_active) _active = &scene;
     try {
         build(scene);
     } catch (const std::exception& e) {
         Log::Error("Loading scene '" + operation->SceneName() + "' failed: " + e.what());
         UnloadScene(scene);
+        if (previousActive && previousActive->IsLoaded()) _active = previousActive;
         operation->Finish(nullptr, std::current_exception());
         return;
     }
     scene._running = true;
-    if (mode == LoadSceneMode::Single || !_active) _active = &scene;
     for (SceneObject* root : scene.GetRootObjects()) {
         if (root->IsAlive()) RefreshActivation(*root, true);
     }

@@ -19,7 +19,9 @@ std::size_t IndexIn(const std::vector<std::unique_ptr<SceneObject>>& siblings, c
     return siblings.size();
 }
 
-float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+float SafeDivide(float a, float b) {
+    return b != 0.0f ? a / b : 0.0f;
+}
 
 }  // namespace
 
@@ -65,9 +67,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self.GetScene().System().RefreshActivation(self, oldScene.IsRunning() != newScene.IsRunning());
 }
 
-int Transform::ChildCount() const { return GetObject().ChildCount(); }
+int Transform::ChildCount() const {
+    return GetObject().ChildCount();
+}
 
-Transform& Transform::GetChild(int index) const { return GetObject().GetChild(index).GetTransform(); }
+Transform& Transform::GetChild(int index) const {
+    return GetObject().GetChild(index).GetTransform();
+}
 
 int Transform::GetSiblingIndex() const {
     SceneObject& self = GetObject();
@@ -79,7 +85,8 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = self.Siblings();
     const std::size_t from = IndexIn(siblings, self);
     if (from == siblings.size()) return;
-    const std::size_t to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size()) - 1));
+    const std::size_t to =
+        static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size()) - 1));
     if (from < to) {
         std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
                     siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
@@ -137,7 +144,9 @@ Transform* Transform::FindDeep(std::string_view name) const {
     return nullptr;
 }
 
-Vector3 Transform::LocalPosition() const { return ComputeLocalPosition(); }
+Vector3 Transform::LocalPosition() const {
+    return ComputeLocalPosition();
+}
 
 void Transform::SetLocalPosition(const Vector3& position) {
     StoreLocalPosition(position);

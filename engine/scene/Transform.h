@@ -92,7 +92,9 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     // Turns the forward axis toward a world point, keeping `worldUp` as close to up as it can.
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Axis::Up);
-    void LookAt(const Transform& target, const Vector3& worldUp = Axis::Up) { LookAt(target.Position(), worldUp); }
+    void LookAt(const Transform& target, const Vector3& worldUp = Axis::Up) {
+        LookAt(target.Position(), worldUp);
+    }
 
     bool IsRect() const { return _isRect; }
 

@@ -41,8 +41,9 @@ static void BM_FrameWith10000EmptyUpdates(benchmark::State& state) {
     loop.RunFrame();
     for (auto _ : state) loop.RunFrame();
     state.SetItemsProcessed(state.iterations() * kCount);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWith10000EmptyUpdates)->Unit(benchmark::kMicrosecond);
 
@@ -57,7 +58,8 @@ static void BM_Instantiate20ObjectTemplate(benchmark::State& state) {
     root.AddComponent<scene_bench::Mover>();
     engine::Transform* parent = &root.GetTransform();
     for (int i = 1; i < 20; ++i) {
-        engine::SceneObject& child = engine::SceneObject::Create("Part", i % 4 == 0 ? &root.GetTransform() : parent);
+        engine::SceneObject& child =
+            engine::SceneObject::Create("Part", i % 4 == 0 ? &root.GetTransform() : parent);
         child.AddComponent<scene_bench::Mover>().target = engine::Ref<engine::Transform>(root.GetTransform());
         parent = &child.GetTransform();
     }

@@ -37,8 +37,8 @@ struct SceneSystemAccess {
     static void Activate(SceneObject& root);
 
     using Pairs = std::vector<std::pair<const Component*, Component*>>;
-    static std::unique_ptr<SceneObject> Clone(const SceneObject& original, Scene& scene, ReferenceRemap& remap,
-                                              Pairs& pairs);
+    static std::unique_ptr<SceneObject> Clone(const SceneObject& original, Scene& scene,
+                                              ReferenceRemap& remap, Pairs& pairs);
     static SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays,
                                     const InstantiateOptions& options);
 };

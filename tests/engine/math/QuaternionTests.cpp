@@ -18,7 +18,8 @@ TEST(QuaternionTests, PositiveYawTurnsForwardToRightAndPositivePitchTurnsForward
 
 TEST(QuaternionTests, EulerAppliesZThenXThenY) {
     const Quaternion q = Euler(30, 60, 90);
-    const Quaternion expected = AngleAxis(60, Axis::Up) * AngleAxis(30, Axis::Right) * AngleAxis(90, Axis::Forward);
+    const Quaternion expected =
+        AngleAxis(60, Axis::Up) * AngleAxis(30, Axis::Right) * AngleAxis(90, Axis::Forward);
     EXPECT_NEAR(std::fabs(Dot(q, expected)), 1.0f, 1e-6f);
     // Z first: the up axis rolls to -X, pitching leaves it there, the yaw turns -X to +Z.
     ExpectNear(Euler(0, 90, 90) * Axis::Up, Axis::Forward);
@@ -29,11 +30,8 @@ TEST(QuaternionTests, EulerAnglesReadBackNormalisedToZeroThrough360) {
         Vector3 in, out;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{10, 20, 30}, {10, 20, 30}},
-        {{-10, -20, -30}, {350, 340, 330}},
-        {{0, 400, 0}, {0, 40, 0}},
-        {{45, 180, 270}, {45, 180, 270}},
+        {{0, 0, 0}, {0, 0, 0}},    {{10, 20, 30}, {10, 20, 30}},     {{-10, -20, -30}, {350, 340, 330}},
+        {{0, 400, 0}, {0, 40, 0}}, {{45, 180, 270}, {45, 180, 270}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);

@@ -33,20 +33,23 @@ TEST_F(ComponentRoutineTests, ARoutineStopsWhenItsComponentIsDisabled) {
     Owner& owner = SceneObject::Create("Owner").AddComponent<Owner>();
     int frames = 0;
     bool ended = false;
-    StartRoutine(owner, [&](CancellationToken token) { return routine_tests::CountFrames(&frames, &ended, token); });
+    StartRoutine(owner,
+                 [&](CancellationToken token) { return routine_tests::CountFrames(&frames, &ended, token); });
     world.Frames(3);
     EXPECT_EQ(frames, 3);
     owner.SetEnabled(false);
     world.Frames(3);
     EXPECT_EQ(frames, 3);
     EXPECT_TRUE(ended);
-    EXPECT_THROW(StartRoutine(owner, [&](CancellationToken token) {
-                     return routine_tests::CountFrames(&frames, &ended, token);
-                 }),
+    EXPECT_THROW(StartRoutine(owner,
+                              [&](CancellationToken token) {
+                                  return routine_tests::CountFrames(&frames, &ended, token);
+                              }),
                  InvalidOperationException);
     owner.SetEnabled(true);
     ended = false;
-    StartRoutine(owner, [&](CancellationToken token) { return routine_tests::CountFrames(&frames, &ended, token); });
+    StartRoutine(owner,
+                 [&](CancellationToken token) { return routine_tests::CountFrames(&frames, &ended, token); });
     world.Frames(2);
     EXPECT_EQ(frames, 5);
     owner.GetObject().SetActive(false);
@@ -59,7 +62,8 @@ TEST_F(ComponentRoutineTests, ARoutineStopsWhenItsObjectIsDestroyed) {
     Owner& owner = object.AddComponent<Owner>();
     int frames = 0;
     bool ended = false;
-    StartRoutine(owner, [&](CancellationToken token) { return routine_tests::CountFrames(&frames, &ended, token); });
+    StartRoutine(owner,
+                 [&](CancellationToken token) { return routine_tests::CountFrames(&frames, &ended, token); });
     world.Frames(1);
     Destroy(object);
     world.Frames(3);
@@ -70,7 +74,8 @@ TEST_F(ComponentRoutineTests, ARoutineStopsWhenItsObjectIsDestroyed) {
 TEST_F(ComponentRoutineTests, InvokeRepeatingCallsEveryIntervalOfScaledTimeUntilDisabled) {
     Owner& owner = SceneObject::Create("Owner").AddComponent<Owner>();
     std::vector<double> times;
-    InvokeRepeating(owner, [&] { times.push_back(world.Loop().Time().time); }, 0, 1.0);
+    InvokeRepeating(
+        owner, [&] { times.push_back(world.Loop().Time().time); }, 0, 1.0);
     world.Seconds(3.05);
     ASSERT_EQ(times.size(), 4u);
     EXPECT_NEAR(times[0], 1.0 / 60.0, 1e-9) << "a delay of 0 calls in the next frame";
@@ -83,23 +88,29 @@ TEST_F(ComponentRoutineTests, InvokeRepeatingCallsEveryIntervalOfScaledTimeUntil
     StopRoutines(owner);
     world.Seconds(2);
     EXPECT_EQ(times.size(), 4u);
-    EXPECT_THROW(InvokeRepeating(owner, [] {}, 0, 0), ArgumentOutOfRangeException);
+    EXPECT_THROW(InvokeRepeating(
+                     owner, [] {}, 0, 0),
+                 ArgumentOutOfRangeException);
 }
 
 TEST_F(ComponentRoutineTests, AFailingInvokeIsLoggedAndTheNextOneStillComes) {
     Owner& owner = SceneObject::Create("Ticker").AddComponent<Owner>();
     int calls = 0;
     scene_tests::LogCapture log;
-    InvokeRepeating(owner, [&calls] {
-        ++calls;
-        throw InvalidOperationException("tick failed");
-    }, 0.5, 0.5);
+    InvokeRepeating(
+        owner,
+        [&calls] {
+            ++calls;
+            throw InvalidOperationException("tick failed");
+        },
+        0.5, 0.5);
     world.Seconds(1.6);
     EXPECT_EQ(calls, 3);
     EXPECT_TRUE(log.Contains("Exception in an invoke of 'Ticker'"));
     EXPECT_TRUE(log.Contains("tick failed"));
     int after = 0;
-    InvokeAfter(owner, [&after] { ++after; }, 0.25);
+    InvokeAfter(
+        owner, [&after] { ++after; }, 0.25);
     world.Seconds(0.2);
     EXPECT_EQ(after, 0);
     world.Seconds(0.1);

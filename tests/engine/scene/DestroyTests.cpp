@@ -22,7 +22,9 @@ public:
 class ReadsTokenInOnDestroy : public Component {
 public:
     bool* cancelledInOnDestroy = nullptr;
-    void OnDestroy() override { *cancelledInOnDestroy = DestroyCancellationToken().IsCancellationRequested(); }
+    void OnDestroy() override {
+        *cancelledInOnDestroy = DestroyCancellationToken().IsCancellationRequested();
+    }
 };
 
 }  // namespace destroy_tests

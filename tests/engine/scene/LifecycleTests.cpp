@@ -46,7 +46,8 @@ TEST_F(LifecycleTests, PerFrameCallbacksRunInCreationOrderAcrossObjects) {
     world.Frames(1);
     Take();
     world.Frames(1);
-    EXPECT_EQ(Take(), (Events{"B.Update", "A.Update", "C.Update", "B.LateUpdate", "A.LateUpdate", "C.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Events{"B.Update", "A.Update", "C.Update", "B.LateUpdate", "A.LateUpdate", "C.LateUpdate"}));
 }
 
 TEST_F(LifecycleTests, AComponentAddedDuringUpdateStartsNextFrameBeforeItsFirstUpdate) {
@@ -148,7 +149,8 @@ TEST_F(LifecycleTests, OnlyComponentsThatOverrideUpdateAreScheduledForIt) {
     EXPECT_EQ(derived.updates, 3);
     EXPECT_TRUE(HasCallback(ComponentTypeOf<lifecycle_tests::DerivedFromOnlyUpdates>().callbacks,
                             ComponentCallbacks::Update));
-    EXPECT_FALSE(HasCallback(ComponentTypeOf<lifecycle_tests::OnlyUpdates>().callbacks, ComponentCallbacks::Start));
+    EXPECT_FALSE(
+        HasCallback(ComponentTypeOf<lifecycle_tests::OnlyUpdates>().callbacks, ComponentCallbacks::Start));
     updates.SetEnabled(false);
     EXPECT_EQ(Scenes().UpdateCount(), before + 1);
 }
@@ -178,4 +180,40 @@ TEST_F(LifecycleTests, DisablingAComponentDuringTheUpdatePassSkipsItThisFrame) {
     Take();
     world.Frames(1);
     EXPECT_EQ(Take(), (Events{"A.Update", "A.OnDisable", "B.OnDisable"}));
+}
+
+TEST_F(LifecycleTests, MovingUnderAnInactiveParentDisablesAndMovingOutEnables) {
+    SceneObject& inactiveParent = SceneObject::Create("Parent");
+    inactiveParent.SetActive(false);
+    SceneObject& object = SceneObject::Create("Object");
+    Record(object, "A");
+    Take();
+    object.GetTransform().SetParent(&inactiveParent.GetTransform());
+    EXPECT_EQ(Take(), (Events{"A.OnDisable"}));
+    EXPECT_FALSE(object.ActiveInHierarchy());
+    object.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(Take(), (Events{"A.OnEnable"}));
+
+    Scene& other = Scenes().CreateScene("Other");
+    SceneObject& holder = other.CreateObject("Holder");
+    object.GetTransform().SetParent(&holder.GetTransform());
+    EXPECT_EQ(&object.GetScene(), &other);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTests, RefsCompareByTargetAndReadAsNullOnceDead) {
+    SceneObject& a = SceneObject::Create("A");
+    SceneObject& b = SceneObject::Create("B");
+    Ref<SceneObject> first(a), again(a), other(b), empty;
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
+    EXPECT_EQ(empty, nullptr);
+    EXPECT_EQ(std::hash<Ref<SceneObject>>()(first), std::hash<Ref<SceneObject>>()(again));
+    Ref<Component> transform(a.GetTransform());
+    Ref<Component> fromDerived = Ref<Transform>(a.GetTransform());
+    EXPECT_EQ(transform, fromDerived);
+    DestroyImmediate(a);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(first, again);
+    EXPECT_FALSE(transform);
 }

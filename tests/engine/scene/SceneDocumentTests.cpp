@@ -8,8 +8,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/serialization/JsonErrors.h"
-#include "tests/engine/scene/SceneTestSupport.h"
 #include "tests/engine/math/MathTestSupport.h"
+#include "tests/engine/scene/SceneTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -49,7 +49,8 @@ public:
         std::vector<std::string> paths;
         const std::string prefix = std::string(folder) + "/";
         for (const auto& [path, text] : files) {
-            if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos) paths.push_back(path);
+            if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos)
+                paths.push_back(path);
         }
         return paths;
     }
@@ -132,36 +133,48 @@ TEST_F(SceneDocumentTests, ATemplateDocumentBuildsObjectsComponentsAndReferences
 }
 
 TEST_F(SceneDocumentTests, ErrorsNameTheDocumentAndThePathInsideIt) {
-    (*files)["Templates/Unknown.json"] = R"({"children": [{"components": [{"type": "Test.Plain"}, {"type": "Nope"}]}]})";
-    (*files)["Templates/WrongType.json"] = R"({"components": [{"type": "Test.Gun", "fields": {"rate": "fast"}}]})";
-    (*files)["Templates/Dangling.json"] = R"({"components": [{"type": "Test.Gun", "fields": {"muzzle": {"ref": "Missing"}}}]})";
-    (*files)["Templates/NoAsset.json"] = R"({"components": [{"type": "Test.Gun", "fields": {"bullet": {"asset": "Ghost"}}}]})";
-    (*files)["Templates/NoComponent.json"] = R"({"components": [{"type": "Test.Gun", "fields": {"partner": {"ref": ".#1"}}}]})";
+    (*files)["Templates/Unknown.json"] =
+        R"({"children": [{"components": [{"type": "Test.Plain"}, {"type": "Nope"}]}]})";
+    (*files)["Templates/WrongType.json"] =
+        R"({"components": [{"type": "Test.Gun", "fields": {"rate": "fast"}}]})";
+    (*files)["Templates/Dangling.json"] =
+        R"({"components": [{"type": "Test.Gun", "fields": {"muzzle": {"ref": "Missing"}}}]})";
+    (*files)["Templates/NoAsset.json"] =
+        R"({"components": [{"type": "Test.Gun", "fields": {"bullet": {"asset": "Ghost"}}}]})";
+    (*files)["Templates/NoComponent.json"] =
+        R"({"components": [{"type": "Test.Gun", "fields": {"partner": {"ref": ".#1"}}}]})";
     (*files)["Templates/BadLayer.json"] = R"({"layer": 40})";
     (*files)["Templates/NotJson.json"] = R"({"name": )";
-    (*files)["Templates/FieldsOnPlain.json"] = R"({"components": [{"type": "Test.Plain", "fields": {"x": 1}}]})";
+    (*files)["Templates/FieldsOnPlain.json"] =
+        R"({"components": [{"type": "Test.Plain", "fields": {"x": 1}}]})";
     const int stored = Scenes().AssetStorage().RootCount();
 
     EXPECT_EQ(LoadError("Unknown"),
               "Templates/Unknown.json: children[0].components[1].type: unknown component type \"Nope\"");
-    EXPECT_EQ(LoadError("WrongType"), "Templates/WrongType.json: components[0].fields.rate: expected a number, got a string");
-    EXPECT_EQ(LoadError("Dangling"),
-              "Templates/Dangling.json: components[0].fields.muzzle: no object at \"Missing\" in this document");
+    EXPECT_EQ(LoadError("WrongType"),
+              "Templates/WrongType.json: components[0].fields.rate: expected a number, got a string");
+    EXPECT_EQ(
+        LoadError("Dangling"),
+        "Templates/Dangling.json: components[0].fields.muzzle: no object at \"Missing\" in this document");
     EXPECT_EQ(LoadError("NoAsset"),
               "Templates/NoAsset.json: components[0].fields.bullet: no template asset named \"Ghost\"");
-    EXPECT_NE(LoadError("NoComponent").find("components[0].fields.partner: 'NoComponent' has no component number 1"),
+    EXPECT_NE(LoadError("NoComponent")
+                  .find("components[0].fields.partner: 'NoComponent' has no component number 1"),
               std::string::npos);
-    EXPECT_EQ(LoadError("BadLayer"), "Templates/BadLayer.json: layer: a layer must be between 0 and 31, got 40");
+    EXPECT_EQ(LoadError("BadLayer"),
+              "Templates/BadLayer.json: layer: a layer must be between 0 and 31, got 40");
     EXPECT_NE(LoadError("NotJson").find("Templates/NotJson.json"), std::string::npos);
     EXPECT_EQ(LoadError("FieldsOnPlain"),
-              "Templates/FieldsOnPlain.json: components[0].fields: component type \"Test.Plain\" has no serialised fields");
+              "Templates/FieldsOnPlain.json: components[0].fields: component type \"Test.Plain\" has no "
+              "serialised fields");
     EXPECT_EQ(Scenes().AssetStorage().RootCount(), stored);
     EXPECT_THROW(Assets().LoadTemplate("Absent"), KeyNotFoundException);
     EXPECT_EQ(Assets().TryLoadTemplate("Absent"), nullptr);
 }
 
 TEST_F(SceneDocumentTests, ATemplateThatReachesItselfFailsInsteadOfRecursing) {
-    (*files)["Templates/Loop.json"] = R"({"components": [{"type": "Test.Gun", "fields": {"bullet": {"asset": "Loop"}}}]})";
+    (*files)["Templates/Loop.json"] =
+        R"({"components": [{"type": "Test.Gun", "fields": {"bullet": {"asset": "Loop"}}}]})";
     EXPECT_THROW(Assets().LoadTemplate("Loop"), Exception);
 }
 
@@ -183,7 +196,8 @@ TEST_F(SceneDocumentTests, BuildersMakeTemplatesInCode) {
 }
 
 TEST_F(SceneDocumentTests, RectTransformsComeFromTheirOwnMember) {
-    (*files)["Templates/Panel.json"] = R"({"rectTransform": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
+    (*files)["Templates/Panel.json"] =
+        R"({"rectTransform": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
         "sizeDelta": {"x": -10, "y": -10}, "pivot": {"x": 0, "y": 1}, "anchoredPosition": {"x": 3, "y": 4}, "z": 2},
         "children": [{"name": "Label", "rectTransform": {"sizeDelta": {"x": 50, "y": 20}}}]})";
     SceneObject& panel = Assets().LoadTemplate("Panel");

@@ -39,13 +39,33 @@ TEST_F(SceneLoadingTests, LoadSceneReplacesTheLoadedScenesAtTheEndOfTheFrame) {
     EXPECT_TRUE(operation->IsDone());
     EXPECT_EQ(operation->Progress(), 1.0f);
     EXPECT_FALSE(menuRoot);
-    EXPECT_EQ(Take(), (Events{"Menu.Update", "Menu.LateUpdate", "Menu.OnDisable", "Menu.OnDestroy", "Level.Awake",
-                              "Level.OnEnable"}));
+    EXPECT_EQ(Take(), (Events{"Menu.Update", "Menu.LateUpdate", "Menu.OnDisable", "Menu.OnDestroy",
+                              "Level.Awake", "Level.OnEnable"}));
     EXPECT_EQ(loaded, (std::vector<std::string>{"Level:single"}));
     EXPECT_EQ(Scenes().LoadedScenes().size(), 1u);
     EXPECT_EQ(operation->LoadedScene(), &Scenes().ActiveScene());
     world.Frames(1);
     EXPECT_EQ(Take(), (Events{"Level.Start", "Level.Update", "Level.LateUpdate"}));
+}
+
+TEST_F(SceneLoadingTests, ObjectsABuilderCreatesWithoutASceneGoToTheNewSceneAndAwakeAfterIt) {
+    Scenes().LoadScene("Menu");
+    world.Frames(1);
+    Take();
+    Scenes().RegisterSceneBuilder("Built", [this](Scene& scene) {
+        SceneObject& loose = SceneObject::Create("Loose");
+        EXPECT_EQ(&loose.GetScene(), &scene);
+        Record(loose, "Loose");
+        events.push_back("built");
+    });
+    Scenes().LoadScene("Built");
+    world.Frames(1);
+    ASSERT_EQ(Scenes().LoadedScenes().size(), 1u);
+    EXPECT_EQ(Scenes().ActiveScene().RootCount(), 1);
+    const Events recorded = Take();
+    ASSERT_GE(recorded.size(), 3u);
+    EXPECT_EQ((Events(recorded.end() - 3, recorded.end())),
+              (Events{"built", "Loose.Awake", "Loose.OnEnable"}));
 }
 
 TEST_F(SceneLoadingTests, AnUnknownSceneIsRefusedAtOnce) {

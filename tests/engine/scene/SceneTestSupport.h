@@ -76,10 +76,11 @@ protected:
 class LogCapture {
 public:
     LogCapture() {
-        _id = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-            messages.emplace_back(message);
-            types.push_back(type);
-        });
+        _id =
+            engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
+                messages.emplace_back(message);
+                types.push_back(type);
+            });
     }
     ~LogCapture() { engine::Log::Unsubscribe(_id); }
     bool Contains(std::string_view text) const {

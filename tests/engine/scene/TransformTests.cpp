@@ -77,7 +77,7 @@ TEST_F(TransformTests, SetParentKeepsWorldOrLocalPlacementAsAsked) {
 TEST_F(TransformTests, RotateInSelfAndWorldSpaceAndRotateAround) {
     Transform& t = SceneObject::Create("T").GetTransform();
     t.SetRotation(AngleAxis(90, Axis::Right));  // forward points down
-    t.Rotate(Axis::Up, 90, Space::Self);       // own up is world forward
+    t.Rotate(Axis::Up, 90, Space::Self);        // own up is world forward
     ExpectNear(t.Forward(), {1, 0, 0});
     t.SetRotation(AngleAxis(90, Axis::Right));
     t.Rotate(Axis::Up, 90, Space::World);
@@ -129,7 +129,8 @@ TEST_F(TransformTests, FindByPathAndDepthFirstByName) {
     Transform& root = SceneObject::Create("Root").GetTransform();
     Transform& a = SceneObject::Create("A", &root).GetTransform();
     Transform& b = SceneObject::Create("B", &root).GetTransform();
-    Transform& deepUnderA = SceneObject::Create("Hand", &SceneObject::Create("Arm", &a).GetTransform()).GetTransform();
+    Transform& deepUnderA =
+        SceneObject::Create("Hand", &SceneObject::Create("Arm", &a).GetTransform()).GetTransform();
     SceneObject::Create("Hand", &b);
     deepUnderA.GetObject().SetActive(false);
     EXPECT_EQ(root.Find("A/Arm/Hand"), &deepUnderA);
