@@ -8,8 +8,40 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/serialization/Visitor.h"
 
 namespace game {
+
+// The values of one x index of a Matrix, by y. Stored as a bare list of its values.
+template <class T>
+class MatrixRow {
+public:
+    MatrixRow() = default;
+    template <std::ranges::input_range Values>
+    explicit MatrixRow(const Values& values) : _values(std::ranges::begin(values), std::ranges::end(values)) {}
+    MatrixRow(std::int32_t length, const T& value) : _values(static_cast<std::size_t>(length < 0 ? 0 : length), value) {}
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(_values.size()); }
+    // Throws ArgumentOutOfRangeException outside the row.
+    T& operator[](std::int32_t index) { return _values[Checked(index)]; }
+    const T& operator[](std::int32_t index) const { return _values[Checked(index)]; }
+    auto begin() { return _values.begin(); }
+    auto end() { return _values.end(); }
+    auto begin() const { return _values.begin(); }
+    auto end() const { return _values.end(); }
+    const std::vector<T>& Values() const { return _values; }
+
+private:
+    std::size_t Checked(std::int32_t index) const {
+        if (index < 0 || static_cast<std::size_t>(index) >= _values.size()) {
+            throw engine::ArgumentOutOfRangeException(
+                "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+        }
+        return static_cast<std::size_t>(index);
+    }
+
+    std::vector<T> _values;
+};
 
 // A rectangular grid of cells (x, y) held as rows, one per x index, each holding the values by y.
 // Enumeration visits y outer and x inner: (0,0), (1,0), ... (W-1,0), (0,1), ... (W-1,H-1).
@@ -18,32 +50,7 @@ template <class T>
 class Matrix {
 public:
     // The values of one x index, by y.
-    class MatrixRow {
-    public:
-        MatrixRow() = default;
-        template <std::ranges::input_range Values>
-        explicit MatrixRow(const Values& values) : _values(std::ranges::begin(values), std::ranges::end(values)) {}
-        MatrixRow(std::int32_t length, const T& value) : _values(static_cast<std::size_t>(length < 0 ? 0 : length), value) {}
-
-        std::int32_t Count() const { return static_cast<std::int32_t>(_values.size()); }
-        // Throws ArgumentOutOfRangeException outside the row.
-        T& operator[](std::int32_t index) { return _values.at(Checked(index)); }
-        const T& operator[](std::int32_t index) const { return _values.at(Checked(index)); }
-        auto begin() { return _values.begin(); }
-        auto end() { return _values.end(); }
-        auto begin() const { return _values.begin(); }
-        auto end() const { return _values.end(); }
-        const std::vector<T>& Values() const { return _values; }
-
-    private:
-        std::size_t Checked(std::int32_t index) const {
-            if (index < 0 || static_cast<std::size_t>(index) >= _values.size()) ThrowOutOfRange();
-            return static_cast<std::size_t>(index);
-        }
-
-        std::vector<T> _values;
-    };
-
+    using MatrixRow = game::MatrixRow<T>;
     using Row = std::shared_ptr<MatrixRow>;
 
     class Iterator {
@@ -93,6 +100,12 @@ public:
 
     const std::vector<Row>& Rows() const { return _values; }
 
+    // Stored as {"_values": [[row 0 values], [row 1 values], ...]}.
+    template <class V>
+    void Visit(V& v) {
+        v("_values", _values);
+    }
+
 protected:
     Matrix() = default;
     // Keeps the same row objects (a new list of them).
@@ -122,3 +135,11 @@ private:
 };
 
 }  // namespace game
+
+// A row is stored as the bare list of its values.
+template <class T>
+struct engine::SerializedAs<game::MatrixRow<T>> {
+    using Form = std::vector<T>;
+    static Form Save(const game::MatrixRow<T>& row, const engine::SerializationContext&) { return row.Values(); }
+    static void Load(Form&& form, game::MatrixRow<T>& row, const engine::SerializationContext&) { row = game::MatrixRow<T>(form); }
+};

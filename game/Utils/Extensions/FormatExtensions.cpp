@@ -12,17 +12,6 @@ namespace {
 
 constexpr std::string_view kAbbreviations[] = {"", "K", "M", "B", "T", "Q", "Qu", "Sx", "Sp", "Oc", "N", "D"};
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-void AppendColorChannel(std::string& out, float channel) {
-    // NaN and out-of-range channels clamp; halves round to even.
-    float clamped = channel >= 0.0f ? channel : 0.0f;
-    if (!(clamped <= 1.0f)) clamped = channel > 1.0f ? 1.0f : 0.0f;
-    const int byte = static_cast<int>(std::nearbyint(clamped * 255.0f));
-    out += kHexDigits[(byte >> 4) & 15];
-    out += kHexDigits[byte & 15];
-}
-
 std::string Wrap(std::string_view open, const FormatArg& value, std::string_view close) {
     std::string out(open);
     value.AppendTo(out, {}, NumberFormatInfo::Current());
@@ -251,10 +240,8 @@ std::vector<std::int32_t> FormatExtensions::ExtractValues(engine::TimeSpan time,
                                               DateTimeFormatName(format) + ".");
 }
 
-std::string FormatExtensions::Colorize(const FormatArg& value, const glm::vec4& color) {
-    std::string hex;
-    for (int i = 0; i < 4; ++i) AppendColorChannel(hex, color[i]);
-    return Colorize(value, hex);
+std::string FormatExtensions::Colorize(const FormatArg& value, const engine::Color& color) {
+    return Colorize(value, color.ToHexRGBA());
 }
 
 std::string FormatExtensions::Colorize(const FormatArg& value, std::string_view colorHex) {

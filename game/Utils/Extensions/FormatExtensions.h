@@ -8,9 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include <glm/vec4.hpp>
-
 #include "engine/core/TimeSpan.h"
+#include "engine/math/Color.h"
 #include "game/Utils/Decimal.h"
 #include "game/Utils/Formatting/NumberFormatInfo.h"
 #include "game/Utils/Formatting/StringFormat.h"
@@ -81,7 +80,7 @@ public:
 
     // Rich-text markup. A value's text is its usual text; an absent value gives "".
     // The colour's channels (0 to 1) become RRGGBBAA in upper-case hexadecimal.
-    static std::string Colorize(const FormatArg& value, const glm::vec4& color);
+    static std::string Colorize(const FormatArg& value, const engine::Color& color);
     static std::string Colorize(const FormatArg& value, std::string_view colorHex);
     static std::string Style(const FormatArg& value, std::string_view styleName);
     static std::string Underline(const FormatArg& value);

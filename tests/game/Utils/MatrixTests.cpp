@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/serialization/Json.h"
 
 namespace game {
 
@@ -60,6 +61,17 @@ TEST(MatrixTests, RowsAreSharedWithTheCaller) {
     EXPECT_EQ((*row1)[0], 30);
     EXPECT_EQ(MatrixTestsCells(grid), (std::vector<int>{1, 30, 2, 4}));
     EXPECT_THROW((*row0)[2], engine::ArgumentOutOfRangeException);
+}
+
+TEST(MatrixTests, JsonHoldsTheRowsAsBareArrays) {
+    MatrixTestsGrid grid(3, 2, -1);
+    grid(2, 1) = 7;
+    const std::string json = engine::ToJson(grid);
+    EXPECT_EQ(json, R"({"_values":[[-1,-1],[-1,-1],[-1,7]]})");
+    const auto read = engine::FromJson<MatrixTestsGrid>(json);
+    EXPECT_EQ(read.Count(), 6);
+    EXPECT_EQ(MatrixTestsCells(read), MatrixTestsCells(grid));
+    EXPECT_EQ(read(2, 1), 7);
 }
 
 }  // namespace game

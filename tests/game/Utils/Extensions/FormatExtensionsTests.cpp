@@ -109,8 +109,8 @@ TEST(FormatExtensionsTests, SuffixesAndSigns) {
 TEST(FormatExtensionsTests, RichTextWrappers) {
     const test::CultureScope invariant("");
     EXPECT_EQ(FormatExtensions::Colorize("a", "FF0000FF"), "<color=#FF0000FF>a</color>");
-    EXPECT_EQ(FormatExtensions::Colorize(5, glm::vec4(1.0f, 0.0f, 0.5f, 1.0f)), "<color=#FF0080FF>5</color>");
-    EXPECT_EQ(FormatExtensions::Colorize(1.5f, glm::vec4(2.0f, -1.0f, std::nanf(""), 0.0f)), "<color=#FF000000>1.5</color>");
+    EXPECT_EQ(FormatExtensions::Colorize(5, engine::Color(1.0f, 0.0f, 0.5f, 1.0f)), "<color=#FF0080FF>5</color>");
+    EXPECT_EQ(FormatExtensions::Colorize(1.5f, engine::Color(2.0f, -1.0f, 0.0f, 0.0f)), "<color=#FF000000>1.5</color>");
     EXPECT_EQ(FormatExtensions::Colorize(nullptr, "FFFFFFFF"), "<color=#FFFFFFFF></color>");
     EXPECT_EQ(FormatExtensions::Style("x", "Accent"), "<style=\"Accent\">x</style>");
     EXPECT_EQ(FormatExtensions::Underline("x"), "<u>x</u>");

@@ -1,0 +1,22 @@
+#include "game/Utils/DebugFiles.h"
+
+#include "engine/platform/File.h"
+#include "engine/platform/Platform.h"
+
+namespace game {
+
+bool DebugFiles::DebugFileEnabled(std::string_view fileName) {
+    const engine::Platform* platform = engine::Platform::TryCurrent();
+    return platform != nullptr && DebugFileEnabled(platform->DataFolder(), fileName);
+}
+
+bool DebugFiles::DebugFileEnabled(const std::filesystem::path& dataFolder, std::string_view fileName) {
+    // A marker names a file of the folder itself, never one elsewhere.
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string_view::npos ||
+        fileName.find('\\') != std::string_view::npos) {
+        return false;
+    }
+    return engine::File::Exists(dataFolder / std::string(fileName));
+}
+
+}  // namespace game

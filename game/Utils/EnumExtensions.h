@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/serialization/EnumNames.h"
+#include "game/Data/Idle/Parts/PartTier.h"
+#include "game/Data/Idle/Parts/PartType.h"
+#include "game/Data/Idle/Rarity/RarityType.h"
+#include "game/Levels/Loading/LevelMode.h"
+#include "game/Meta/Artifacts/Data/ArtifactType.h"
+#include "game/Meta/GoldenUpgrade/Data/GoldenUpgradeType.h"
+
+namespace game {
+
+// Cached values and names of enumerations declared with ENGINE_ENUM_NAMES, so that loops and
+// texts built often allocate nothing after the first call. Main thread only.
+class EnumExtensions {
+public:
+    // Every declared value, sorted by value read as unsigned (so -1 comes last). The same array
+    // every time; callers must not change it.
+    template <engine::HasEnumNames TEnum>
+    static const std::vector<TEnum>& GetEnumValues() {
+        static const std::vector<TEnum> values = [] {
+            const auto declared = engine::EnumValues<TEnum>();
+            std::vector<TEnum> sorted(declared.begin(), declared.end());
+            using Unsigned = std::make_unsigned_t<std::underlying_type_t<TEnum>>;
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [](TEnum a, TEnum b) { return static_cast<Unsigned>(a) < static_cast<Unsigned>(b); });
+            return sorted;
+        }();
+        return values;
+    }
+
+    static const std::vector<RarityType>& GetRarityEnumValues() { return GetEnumValues<RarityType>(); }
+    static const std::vector<PartType>& GetPartTypeEnumValues() { return GetEnumValues<PartType>(); }
+    static const std::vector<PartTier>& GetPartTierEnumValues() { return GetEnumValues<PartTier>(); }
+    static const std::vector<LevelMode>& GetLevelModeEnumValues() { return GetEnumValues<LevelMode>(); }
+    static const std::vector<ArtifactType>& GetArtifactTypeEnumValues() { return GetEnumValues<ArtifactType>(); }
+    static const std::vector<GoldenUpgradeType>& GetGoldenUpgradeTypeEnumValues() { return GetEnumValues<GoldenUpgradeType>(); }
+
+    // The declared name (its decimal number when none is declared), made once per value; the same
+    // text instance every time.
+    template <engine::HasEnumNames TEnum>
+    static const std::string& ToStringCached(TEnum value) {
+        static std::unordered_map<std::underlying_type_t<TEnum>, std::string> names;
+        const auto key = static_cast<std::underlying_type_t<TEnum>>(value);
+        if (const auto found = names.find(key); found != names.end()) return found->second;
+        return names.emplace(key, engine::EnumToString(value)).first->second;
+    }
+
+    // The localisation key of the league a part tier stands for ("Leage_Rusty" ...
+    // "HardMode_League_5"). Throws InvalidOperationException for any other value.
+    static std::string_view GetLeagueLocalizationKey(PartTier tier);
+};
+
+}  // namespace game
