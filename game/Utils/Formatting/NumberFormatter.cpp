@@ -547,7 +547,11 @@ void FormatFloating(std::string& out, double value, bool isFloat, std::string_vi
     if (upper == 'D' || upper == 'X') ThrowBadFormat();
     int digits = baseDigits;
     if ((upper == 'E' && precision >= baseDigits) || (upper == 'G' && precision > baseDigits)) digits = extendedDigits;
-    number.SetDouble(value, digits);
+    if (isFloat) {
+        number.SetFloat(static_cast<float>(value), digits);
+    } else {
+        number.SetDouble(value, digits);
+    }
     if (letter != 0) {
         FormatStandard(out, number, letter, precision, info, baseDigits);
     } else {

@@ -24,6 +24,8 @@ struct NumberBuffer {
     void SetUnsigned128(unsigned __int128 value);
     // The value rounded to `significantDigits` (1 to 17) digits, trailing zeros dropped. Finite only.
     void SetDouble(double value, int significantDigits);
+    // The same for a float (1 to 9 digits).
+    void SetFloat(float value, int significantDigits);
     // The shortest digits that read back as the same double (or float).
     void SetShortest(double value);
     void SetShortest(float value);

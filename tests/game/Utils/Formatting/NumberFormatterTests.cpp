@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,7 +12,9 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/random/RandomGenerator.h"
 #include "game/Utils/Formatting/Culture.h"
+#include "game/Utils/Formatting/detail/NumberBuffer.h"
 
 namespace game {
 
@@ -137,6 +142,47 @@ TEST(NumberFormatterTests, CustomFormatsMatchTheTable) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatCaseValue(c, NumberFormatInfo::Invariant()), c.expected) << "format \"" << c.format << "\"";
+    }
+}
+
+// The quick digit paths must agree with exact rounding to 7 (float) and 15 (double) digits.
+TEST(NumberFormatterTests, QuickDigitsAgreeWithExactRounding) {
+    using formatting_detail::NumberBuffer;
+    const auto exact = [](double value, int digits) {
+        char text[48];
+        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1).ptr;
+        std::string mantissa;
+        for (const char* p = text; p != end && *p != 'e'; ++p) {
+            if (*p != '.') mantissa += *p;
+        }
+        while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
+        return mantissa + "e" + std::string(std::find(text, end, 'e') + 1, end);
+    };
+    const auto quick = [](const NumberBuffer& number) {
+        return std::string(number.Digits) + "e" + (number.Scale - 1 >= 0 ? "+" : "-") +
+               (std::abs(number.Scale - 1) < 10 ? "0" : "") + std::to_string(std::abs(number.Scale - 1));
+    };
+    engine::RandomGenerator random(99);
+    for (int i = 0; i < 300000; ++i) {
+        float f = std::bit_cast<float>(random.NextUInt32() & 0x7FFFFFFFu);
+        if (!std::isfinite(f) || f == 0.0f) continue;
+        NumberBuffer number;
+        number.SetFloat(f, 7);
+        ASSERT_EQ(quick(number), exact(f, 7)) << std::bit_cast<std::uint32_t>(f);
+        const double d = std::bit_cast<double>(random.NextUInt64() & 0x7FFFFFFFFFFFFFFFull);
+        if (!std::isfinite(d) || d == 0.0) continue;
+        number.SetDouble(d, 15);
+        ASSERT_EQ(quick(number), exact(d, 15)) << d;
+    }
+    // Short decimals, where the quick paths apply most.
+    for (int i = 1; i < 200000; ++i) {
+        const float f = static_cast<float>(i) / 100.0f;
+        NumberBuffer number;
+        number.SetFloat(f, 7);
+        ASSERT_EQ(quick(number), exact(f, 7)) << f;
+        const float big = static_cast<float>(i) * 5.0e4f + 8.0e9f;
+        number.SetFloat(big, 7);
+        ASSERT_EQ(quick(number), exact(big, 7)) << big;
     }
 }
 
