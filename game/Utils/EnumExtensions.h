@@ -25,15 +25,7 @@ public:
     // every time; callers must not change it.
     template <engine::HasEnumNames TEnum>
     static const std::vector<TEnum>& GetEnumValues() {
-        static const std::vector<TEnum> values = [] {
-            const auto declared = engine::EnumValues<TEnum>();
-            std::vector<TEnum> sorted(declared.begin(), declared.end());
-            using Unsigned = std::make_unsigned_t<std::underlying_type_t<TEnum>>;
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [](TEnum a, TEnum b) { return static_cast<Unsigned>(a) < static_cast<Unsigned>(b); });
-            return sorted;
-        }();
-        return values;
+        return EnumCache<TEnum>();
     }
 
     static const std::vector<RarityType>& GetRarityEnumValues() { return GetEnumValues<RarityType>(); }
@@ -47,7 +39,7 @@ public:
     // text instance every time.
     template <engine::HasEnumNames TEnum>
     static const std::string& ToStringCached(TEnum value) {
-        static std::unordered_map<std::underlying_type_t<TEnum>, std::string> names;
+        auto& names = EnumStrings<TEnum>();
         const auto key = static_cast<std::underlying_type_t<TEnum>>(value);
         if (const auto found = names.find(key); found != names.end()) return found->second;
         return names.emplace(key, engine::EnumToString(value)).first->second;
@@ -56,6 +48,28 @@ public:
     // The localisation key of the league a part tier stands for ("Leage_Rusty" ...
     // "HardMode_League_5"). Throws InvalidOperationException for any other value.
     static std::string_view GetLeagueLocalizationKey(PartTier tier);
+
+private:
+    // The sorted values of one enumeration, made on first request.
+    template <class TEnum>
+    static const std::vector<TEnum>& EnumCache() {
+        static const std::vector<TEnum> values = [] {
+            const auto declared = engine::EnumValues<TEnum>();
+            std::vector<TEnum> sorted(declared.begin(), declared.end());
+            using Unsigned = std::make_unsigned_t<std::underlying_type_t<TEnum>>;
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [](TEnum a, TEnum b) { return static_cast<Unsigned>(a) < static_cast<Unsigned>(b); });
+            return sorted;
+        }();
+        return values;
+    }
+
+    // The names of one enumeration by value, filled on first request per value.
+    template <class TEnum>
+    static std::unordered_map<std::underlying_type_t<TEnum>, std::string>& EnumStrings() {
+        static std::unordered_map<std::underlying_type_t<TEnum>, std::string> names;
+        return names;
+    }
 };
 
 }  // namespace game

@@ -94,9 +94,9 @@ public:
     Iterator end() const { return Iterator(_data, _count); }
 
     // Sorts items 0 to Count - 1 in place (not stable); natural order by default.
-    template <class Less = std::less<>>
-    void Sort(Less less = {}) const {
-        if (_count > 1) std::sort(_data.Data(), _data.Data() + _count, less);
+    template <class Comparer = std::less<>>
+    void Sort(Comparer comparer = {}) const {
+        if (_count > 1) std::sort(_data.Data(), _data.Data() + _count, comparer);
     }
 
     // Fisher-Yates from the back over items 0 to Count - 1 with the element type's Rng.
@@ -139,18 +139,18 @@ public:
     // an item past the rented length throws ArgumentOutOfRangeException and the buffer is dropped.
     // Without a hint the buffer grows as needed.
     template <std::ranges::input_range Range>
-    static PooledArray CreateFrom(Range&& range, std::int32_t minCount) {
+    static PooledArray CreateFrom(Range&& enumerable, std::int32_t minCount) {
         ArrayPool<T>& pool = ArrayPool<T>::Shared();
         const bool hinted = minCount >= 1;
         std::int32_t initial = hinted ? minCount : ArrayPool<T>::MinimumLength;
         if constexpr (std::ranges::sized_range<Range>) {
             // A collection answers from its own count.
-            if (!hinted) initial = static_cast<std::int32_t>(std::ranges::size(range));
+            if (!hinted) initial = static_cast<std::int32_t>(std::ranges::size(enumerable));
         }
         Array data = pool.Rent(initial);
         std::int32_t k = 0;
         try {
-            for (auto&& item : range) {
+            for (auto&& item : enumerable) {
                 if (k >= data.Length()) {
                     if (hinted || data.Length() == 0) throw engine::ArgumentOutOfRangeException("Index was outside the bounds of the array.");
                     Array larger = pool.Rent(data.Length() * 2);

@@ -50,9 +50,9 @@ struct Optional {
     // Equality with an arbitrary object: the held value against it, false for any other type
     // (another Optional included).
     template <class U>
-    bool Equals(const U& other) const {
+    bool Equals(const U& obj) const {
         if constexpr (std::is_same_v<std::remove_cvref_t<U>, T>) {
-            return value == other;
+            return value == obj;
         } else {
             return false;
         }

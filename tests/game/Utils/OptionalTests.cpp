@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/serialization/Json.h"
 #include "tests/game/Utils/Support/CultureScope.h"
 
 namespace game {
@@ -70,6 +71,13 @@ TEST(OptionalTests, EqualsHashAndText) {
     EXPECT_EQ(five.GetHashCode(), std::hash<int>{}(5));
     EXPECT_EQ(Optional<float>(1.5f).ToString(), "1.5");
     EXPECT_EQ(Optional<std::string>(std::string("a")).ToString(), "a");
+}
+
+TEST(OptionalTests, StoredAsFlagAndValue) {
+    EXPECT_EQ(engine::ToJson(Optional<int>(5, false)), R"({"enabled":false,"value":5})");
+    const auto read = engine::FromJson<Optional<std::string>>(R"({"enabled":true,"value":"x"})");
+    EXPECT_TRUE(read.Enabled());
+    EXPECT_EQ(read.Value(), "x");
 }
 
 }  // namespace game
