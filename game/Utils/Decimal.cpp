@@ -68,7 +68,9 @@ Decimal FromBinary(double value, int digits) {
     if (!std::isfinite(value) || std::fabs(value) >= 7.9228162514264338e28) ThrowOverflow();
     formatting_detail::NumberBuffer number;
     number.SetDouble(value, digits);
-    return FromBuffer(number);
+    const Decimal result = FromBuffer(number);
+    // Values too small for 28 decimals are plain zero.
+    return result.IsZero() ? Decimal() : result;
 }
 
 }  // namespace
