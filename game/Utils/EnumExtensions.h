@@ -57,8 +57,8 @@ private:
             const auto declared = engine::EnumValues<TEnum>();
             std::vector<TEnum> sorted(declared.begin(), declared.end());
             using Unsigned = std::make_unsigned_t<std::underlying_type_t<TEnum>>;
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [](TEnum a, TEnum b) { return static_cast<Unsigned>(a) < static_cast<Unsigned>(b); });
+            std::sort(sorted.begin(), sorted.end(),
+                      [](TEnum a, TEnum b) { return static_cast<Unsigned>(a) < static_cast<Unsigned>(b); });
             return sorted;
         }();
         return values;
