@@ -116,6 +116,9 @@ void Container::RunBuild() {
         void* object;
     };
     try {
+        for (auto& r : _registrations) {
+            if (r->eager) Obtain(*r);
+        }
         std::vector<EntryObject> entries;
         for (auto& r : _registrations) {
             if (!r->entryPoint) continue;
@@ -151,14 +154,19 @@ void Container::RunBuild() {
         std::vector<ContainerSystem::Entry<IFixedTickEntry>> fixedTicks;
         for (const EntryObject& e : entries) {
             const detail::Registration& r = *e.registration;
+            Ref<Component> component;
+            if (r.componentCast)
+                component = Ref<Component>(static_cast<Component*>(r.componentCast(e.object)));
             if (auto cast = r.Entry(detail::EntryKind::Tick)) {
-                ticks.push_back({this, static_cast<ITickEntry*>(cast(e.object)), r.typeName});
+                ticks.push_back({this, static_cast<ITickEntry*>(cast(e.object)), r.typeName, component});
             }
             if (auto cast = r.Entry(detail::EntryKind::LateTick)) {
-                lateTicks.push_back({this, static_cast<ILateTickEntry*>(cast(e.object)), r.typeName});
+                lateTicks.push_back(
+                    {this, static_cast<ILateTickEntry*>(cast(e.object)), r.typeName, component});
             }
             if (auto cast = r.Entry(detail::EntryKind::FixedTick)) {
-                fixedTicks.push_back({this, static_cast<IFixedTickEntry*>(cast(e.object)), r.typeName});
+                fixedTicks.push_back(
+                    {this, static_cast<IFixedTickEntry*>(cast(e.object)), r.typeName, component});
             }
         }
         if (!ticks.empty() || !lateTicks.empty() || !fixedTicks.empty()) {
@@ -262,8 +270,11 @@ void Container::Track(const detail::Registration& r, void* object, void (*destro
     if (detail::Caster cast = r.Entry(detail::EntryKind::Dispose))
         disposable = static_cast<IDisposable*>(cast(object));
     // A scope disposes what it owns, and the objects it does not own only when they are entry points.
-    if (destroy == nullptr && !(r.entryPoint && disposable != nullptr)) return;
-    _records.push_back({object, disposable, destroy, r.typeName});
+    if (destroy == nullptr && !r.ownsSceneObject && !(r.entryPoint && disposable != nullptr)) return;
+    Record record{object, disposable, destroy, r.typeName};
+    if (r.componentCast) record.component = Ref<Component>(static_cast<Component*>(r.componentCast(object)));
+    record.destroyObject = r.ownsSceneObject;
+    _records.push_back(std::move(record));
 }
 
 void Container::ThrowIfDisposed(std::string_view typeName) const {
@@ -280,6 +291,26 @@ void Container::DetachFromSystem() {
     }
 }
 
+void Container::Release(Record& record) {
+    // A scene component destroyed before its scope is neither called nor destroyed again.
+    if (record.component.Unchecked() != nullptr && !record.component.IsAlive()) return;
+    if (record.disposable) {
+        try {
+            record.disposable->Dispose();
+        } catch (...) {
+            detail::LogCurrentException(std::string(record.typeName) + ".Dispose");
+        }
+    }
+    if (record.destroy) {
+        try {
+            record.destroy(record.object);
+        } catch (...) {
+            detail::LogCurrentException("The destructor of " + std::string(record.typeName));
+        }
+    }
+    if (record.destroyObject) DestroySceneObjectOf(*record.component.Get());
+}
+
 void Container::Dispose() {
     if (IsDisposed()) return;
     _state = State::Disposing;
@@ -288,22 +319,7 @@ void Container::Dispose() {
     const std::vector<Container*> children = _children;
     for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->Dispose();
     DetachFromSystem();
-    for (auto record = _records.rbegin(); record != _records.rend(); ++record) {
-        if (record->disposable) {
-            try {
-                record->disposable->Dispose();
-            } catch (...) {
-                detail::LogCurrentException(std::string(record->typeName) + ".Dispose");
-            }
-        }
-        if (record->destroy) {
-            try {
-                record->destroy(record->object);
-            } catch (...) {
-                detail::LogCurrentException("The destructor of " + std::string(record->typeName));
-            }
-        }
-    }
+    for (auto record = _records.rbegin(); record != _records.rend(); ++record) Release(*record);
     _records.clear();
     _instances.clear();
     if (_parent) std::erase(_parent->_children, this);

@@ -1,5 +1,7 @@
 #include "engine/di/ContainerBuilder.h"
 
+#include "engine/di/ContainerScope.h"
+
 namespace engine {
 
 ContainerBuilder::~ContainerBuilder() {
@@ -18,11 +20,27 @@ std::unique_ptr<Container> ContainerBuilder::Build() {
     if (_built) throw InvalidOperationException("A ContainerBuilder builds once");
     _built = true;
     std::unique_ptr<Container> container(new Container(_parent));
+    container->_scope = _scope;
     container->Adopt(std::move(_registrations), std::move(_buildCallbacks));
     _registrations.clear();
     _buildCallbacks.clear();
     container->RunBuild();
     return container;
+}
+
+Scene* ContainerBuilder::ScopeScene(Container& c) {
+    ContainerScope* scope = c.Scope();
+    return scope != nullptr ? &scope->GetObject().GetScene() : nullptr;
+}
+
+Scene& ContainerBuilder::SceneFor(Container& c) {
+    if (Scene* scene = ScopeScene(c)) return *scene;
+    return SceneSystem::Current().ActiveScene();
+}
+
+std::string ContainerBuilder::ScopeSceneText(Container& c) {
+    if (Scene* scene = ScopeScene(c)) return "the hierarchy of scene '" + scene->Name() + "'";
+    return "the loaded scenes";
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -10,9 +11,12 @@
 #include "engine/core/IDisposable.h"
 #include "engine/di/Container.h"
 #include "engine/di/EntryPoints.h"
+#include "engine/di/Injectable.h"
 #include "engine/di/Lifespan.h"
 #include "engine/di/TypeList.h"
 #include "engine/di/detail/Registration.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
 
 namespace engine {
 
@@ -60,6 +64,8 @@ private:
 //   builder.RegisterInstance(tutorData);
 //   builder.RegisterFactory(Lifespan::Singleton, [](Container& c) -> GameResourcesState& { ... });
 //   builder.RegisterEntryPoint<LoadSavedSceneStarter>();
+//   builder.RegisterComponentInHierarchy<Level>();
+//   builder.RegisterComponentOnNewObject<PauseListener>(Lifespan::Singleton, "PauseManager");
 //   builder.RegisterBuildCallback([](Container& c) { ... });
 class ContainerBuilder {
 public:
@@ -120,6 +126,51 @@ public:
         return RegistrationOf<T>(r);
     }
 
+    // The first T (a component class or an interface of one) in the hierarchy of the scope's scene
+    // (of the loaded scenes for a scope without a scene object), inactive objects included. It is found
+    // and injected (its Inject method, if any) when the scope is built, before the entry points; a
+    // missing one fails the build. Not owned: the scene keeps it.
+    template <class T>
+    RegistrationOf<T> RegisterComponentInHierarchy() {
+        detail::Registration& r = Add<T>(Lifespan::Singleton);
+        r.eager = true;
+        r.make = [](Container& c) -> detail::Made {
+            T* found = FindInScene<T>(c);
+            if (found == nullptr) {
+                throw ResolutionException("No " + std::string(TypeNameOf<T>()) + " found in " +
+                                          ScopeSceneText(c));
+            }
+            return {static_cast<void*>(found), nullptr};
+        };
+        r.afterMake = [](void* object, Container& c) { InjectIfInjectable(*static_cast<T*>(object), c); };
+        return RegistrationOf<T>(r);
+    }
+
+    // A T added to a new scene object named `objectName` in the resolving scope's scene (the active scene
+    // for a scope without a scene object), made when first resolved. The component is injected before
+    // its Awake runs. The scope destroys the object when it is disposed.
+    template <class T>
+    RegistrationOf<T> RegisterComponentOnNewObject(Lifespan lifespan, std::string objectName) {
+        static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
+                      "RegisterComponentOnNewObject adds a default-constructible component");
+        detail::Registration& r = Add<T>(lifespan);
+        r.ownsSceneObject = true;
+        r.make = [name = std::move(objectName)](Container& c) -> detail::Made {
+            SceneObject& object = SceneFor(c).CreateObject(name);
+            object.SetActive(false);
+            T& component = object.AddComponent<T>();
+            try {
+                InjectIfInjectable(component, c);
+            } catch (...) {
+                DestroyImmediate(object);
+                throw;
+            }
+            object.SetActive(true);
+            return {static_cast<void*>(&component), nullptr};
+        };
+        return RegistrationOf<T>(r);
+    }
+
     // Runs `callback` once the scope is built: after the Initialize and PostInitialize entry points,
     // before Start and StartAsync; callbacks run in registration order.
     void RegisterBuildCallback(std::function<void(Container&)> callback);
@@ -162,6 +213,27 @@ private:
     };
 
     template <class T>
+    static void InjectIfInjectable(T& object, Container& c) {
+        if constexpr (std::is_base_of_v<IInjectable, T> || detail::HasInjectMethod<T>)
+            detail::InjectInto(object, c);
+    }
+    template <class T>
+    static T* FindInScene(Container& c) {
+        if (Scene* scene = ScopeScene(c)) {
+            for (int i = 0; i < scene->RootCount(); ++i) {
+                if (T* found = scene->GetRoot(i).GetComponentInChildren<T>(true)) return found;
+            }
+            return nullptr;
+        }
+        return SceneSystem::Current().FindFirstObjectOfType<T>(true);
+    }
+    // The scene of the scope component that built `c`, or null.
+    static Scene* ScopeScene(Container& c);
+    // That scene, or the active scene.
+    static Scene& SceneFor(Container& c);
+    static std::string ScopeSceneText(Container& c);
+
+    template <class T>
     detail::Registration& Add(Lifespan lifespan) {
         static_assert(std::is_class_v<T>, "Only classes are registered");
         auto r = std::make_unique<detail::Registration>();
@@ -177,6 +249,7 @@ private:
         SetEntry<T, IFixedTickEntry>(*r, detail::EntryKind::FixedTick);
         SetEntry<T, IDisposable>(*r, detail::EntryKind::Dispose);
         r->selfCast = &detail::Cast<T, T>;
+        if constexpr (std::is_base_of_v<Component, T>) r->componentCast = &detail::Cast<T, Component>;
         _registrations.push_back(std::move(r));
         return *_registrations.back();
     }
@@ -187,7 +260,10 @@ private:
             r.entries[static_cast<std::size_t>(kind)] = &detail::Cast<T, E>;
     }
 
+    friend class ContainerScope;
+
     Container* _parent;
+    ContainerScope* _scope = nullptr;
     std::vector<std::unique_ptr<detail::Registration>> _registrations;
     std::vector<std::function<void(Container&)>> _buildCallbacks;
     bool _built = false;

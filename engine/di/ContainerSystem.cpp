@@ -6,6 +6,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/detail/Failure.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 namespace {
@@ -84,7 +85,7 @@ void ContainerSystem::Run(List<E>& list, std::string_view method, Call call) {
     const std::size_t count = list.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry<E> e = list.entries[i];
-        if (e.entry == nullptr) continue;
+        if (e.entry == nullptr || (e.component.Unchecked() != nullptr && !e.component.IsAlive())) continue;
         try {
             call(*e.entry);
         } catch (...) {

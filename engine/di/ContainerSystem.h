@@ -5,9 +5,11 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/di/EntryPoints.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
+class Component;
 class Container;
 
 // Runs the tick entry points of every built scope: ITickEntry at FrameStage::Tick, ILateTickEntry at
@@ -34,6 +36,8 @@ private:
         Container* scope;
         E* entry;
         std::string_view typeName;
+        // Set for a scene component: it is skipped once destroyed.
+        Ref<Component> component;
     };
     template <class E>
     struct List {

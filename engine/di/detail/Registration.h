@@ -11,6 +11,7 @@
 #include "engine/di/TypeId.h"
 
 namespace engine {
+class Component;
 class Container;
 }
 
@@ -73,6 +74,12 @@ struct Registration {
     Caster selfCast = nullptr;
     // Runs after the object is made (component registrations inject it); may be empty.
     std::function<void(void* object, Container&)> afterMake;
+    // For a scene component: the cast to Component, so that the scope checks it is alive before it
+    // calls it; and whether the scope made its scene object (and destroys it when disposed).
+    Caster componentCast = nullptr;
+    bool ownsSceneObject = false;
+    // Made when the scope is built, before its entry points (components found in the hierarchy).
+    bool eager = false;
     Container* owner = nullptr;
 
     void Expose(TypeId exposed, Caster cast) {
