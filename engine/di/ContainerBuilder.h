@@ -80,6 +80,9 @@ public:
     RegistrationOf<T> Register(Lifespan lifespan) {
         static_assert(!std::is_abstract_v<T>,
                       "Register a concrete class; expose it through As<I>() or AsInterfaces()");
+        static_assert(!std::is_base_of_v<Component, T>,
+                      "Components live on scene objects: use RegisterComponentInHierarchy or "
+                      "RegisterComponentOnNewObject");
         detail::Registration& r = Add<T>(lifespan);
         r.make = [](Container& c) -> detail::Made {
             return {detail::Construct<T>(c).release(), &detail::Delete<T>};
@@ -129,11 +132,17 @@ public:
     // The first T (a component class or an interface of one) in the hierarchy of the scope's scene
     // (of the loaded scenes for a scope without a scene object), inactive objects included. It is found
     // and injected (its Inject method, if any) when the scope is built, before the entry points; a
-    // missing one fails the build. Not owned: the scene keeps it.
+    // missing one fails the build. Not owned: the scene keeps it. Its entry points are those of T.
     template <class T>
     RegistrationOf<T> RegisterComponentInHierarchy() {
         detail::Registration& r = Add<T>(Lifespan::Singleton);
         r.eager = true;
+        if constexpr (!std::is_base_of_v<Component, T>) {
+            // T names an interface of the component: find the component behind it to check it is alive.
+            static_assert(std::is_polymorphic_v<T>,
+                          "RegisterComponentInHierarchy takes a component or an interface");
+            r.componentCast = [](void* p) -> void* { return dynamic_cast<Component*>(static_cast<T*>(p)); };
+        }
         r.make = [](Container& c) -> detail::Made {
             T* found = FindInScene<T>(c);
             if (found == nullptr) {
@@ -142,7 +151,13 @@ public:
             }
             return {static_cast<void*>(found), nullptr};
         };
-        r.afterMake = [](void* object, Container& c) { InjectIfInjectable(*static_cast<T*>(object), c); };
+        r.afterMake = [](void* object, Container& c) {
+            if constexpr (std::is_base_of_v<Component, T>) {
+                InjectIfInjectable(*static_cast<T*>(object), c);
+            } else if (auto* injectable = dynamic_cast<IInjectable*>(static_cast<T*>(object))) {
+                injectable->InjectFrom(c);
+            }
+        };
         return RegistrationOf<T>(r);
     }
 

@@ -104,11 +104,14 @@ TEST_F(SceneInjectionTests, AComponentInTheHierarchyIsFoundInjectedAndStartedAtT
     SceneObject& hidden = SceneObject::Create("Hidden", &holder.GetTransform());
     hidden.SetActive(false);
     Spinner& spinner = hidden.AddComponent<Spinner>();
-    TestScope& scope = MakeScope(
-        [](ContainerBuilder& b) { b.RegisterComponentInHierarchy<Spinner>().AsSelfAndInterfaces(); });
+    TestScope& scope = MakeScope([](ContainerBuilder& b) {
+        b.RegisterComponentInHierarchy<Spinner>().AsSelfAndInterfaces();
+        b.RegisterComponentInHierarchy<ITicker>();  // found through an interface of the component
+    });
     EXPECT_EQ(journal.Text(), "Hidden.Start ");
     EXPECT_EQ(&scope.GetContainer().Resolve<Spinner>(), &spinner);
-    EXPECT_EQ(&scope.GetContainer().Resolve<ITicker>(), static_cast<ITicker*>(&spinner));
+    ASSERT_EQ(scope.GetContainer().ResolveAll<ITicker>().size(), 2u);
+    EXPECT_EQ(scope.GetContainer().ResolveAll<ITicker>()[1], static_cast<ITicker*>(&spinner));
     world.Frames(1);
     EXPECT_EQ(journal.Text(), "Hidden.Start Hidden.Tick ");
 }
