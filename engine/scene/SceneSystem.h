@@ -64,14 +64,17 @@ public:
     using SceneResolver = std::function<SceneBuilder(std::string_view name)>;
     void SetSceneResolver(SceneResolver resolver) { _resolver = std::move(resolver); }
     // Loads at the end of this frame (or of the next one when called between frames). Throws
-    // ArgumentException at once when no scene of that name exists.
+    // ArgumentException at once when no scene of that name exists; a scene document is read and
+    // parsed here too, so text that is not JSON throws at once, while errors in its content finish
+    // the operation with an error (logged) when it activates.
     std::shared_ptr<SceneLoadOperation> LoadScene(std::string_view name,
                                                   LoadSceneMode mode = LoadSceneMode::Single);
     // Prepares the scene over the coming frames; it activates at the end of the first frame in which
     // it is ready and AllowSceneActivation is true. Failures finish the operation with an error.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,
                                                        LoadSceneMode mode = LoadSceneMode::Single);
-    // Called after each load, when the new scene's objects have awoken and been enabled.
+    // Called after each load, when the new scene's objects have awoken and been enabled. A single
+    // load also restarts the frame loop's timeSinceLevelLoad; an additive one does not.
     SubscriptionId SubscribeSceneLoaded(SceneLoadedHandler handler);
     void UnsubscribeSceneLoaded(SubscriptionId id);
 
