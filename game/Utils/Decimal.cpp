@@ -144,33 +144,29 @@ Decimal Decimal::Parse(std::string_view text) {
     throw engine::FormatException("The input string '" + std::string(text) + "' was not in a correct format.");
 }
 
-double Decimal::ToDouble() const {
+namespace {
+
+// The nearest binary value of mantissa / 10^scale, read back from its decimal text.
+template <class F>
+F NearestBinary(U128 mantissa, int scale, bool negative) {
     formatting_detail::NumberBuffer number;
-    number.SetUnsigned128(Mantissa());
-    if (number.Count == 0) return 0.0;
+    number.SetUnsigned128(mantissa);
+    if (number.Count == 0) return 0;
     char text[64];
     int n = 0;
     for (int i = 0; i < number.Count; ++i) text[n++] = number.Digits[i];
     text[n++] = 'e';
-    const auto end = std::to_chars(text + n, text + sizeof text, -static_cast<int>(_scale)).ptr;
-    double value = 0;
+    const auto end = std::to_chars(text + n, text + sizeof text, -scale).ptr;
+    F value = 0;
     std::from_chars(text, end, value);
-    return _negative ? -value : value;
+    return negative ? -value : value;
 }
 
-float Decimal::ToFloat() const {
-    formatting_detail::NumberBuffer number;
-    number.SetUnsigned128(Mantissa());
-    if (number.Count == 0) return 0.0f;
-    char text[64];
-    int n = 0;
-    for (int i = 0; i < number.Count; ++i) text[n++] = number.Digits[i];
-    text[n++] = 'e';
-    const auto end = std::to_chars(text + n, text + sizeof text, -static_cast<int>(_scale)).ptr;
-    float value = 0;
-    std::from_chars(text, end, value);
-    return _negative ? -value : value;
-}
+}  // namespace
+
+double Decimal::ToDouble() const { return NearestBinary<double>(Mantissa(), _scale, _negative); }
+
+float Decimal::ToFloat() const { return NearestBinary<float>(Mantissa(), _scale, _negative); }
 
 Decimal Decimal::Round(int decimals, bool awayFromZero) const {
     if (decimals < 0 || decimals > MaxScale) {

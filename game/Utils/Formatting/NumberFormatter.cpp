@@ -235,20 +235,28 @@ void FormatStandard(std::string& out, NumberBuffer& number, char letter, int pre
     }
 }
 
+// Moves past a quoted literal or an escaped character whose first character `ch` was just read;
+// false for any other character.
+bool SkipLiteral(std::string_view format, std::size_t& src, char ch) {
+    if (ch == '\'' || ch == '"') {
+        while (src < format.size() && format[src++] != ch) {}
+        return true;
+    }
+    if (ch == '\\') {
+        if (src < format.size()) ++src;
+        return true;
+    }
+    return false;
+}
+
 // Finds the start of section `section` (0 positive, 1 negative, 2 zero); 0 when it is missing or empty.
 std::size_t FindSection(std::string_view format, int section) {
     if (section == 0) return 0;
     std::size_t src = 0;
     while (src < format.size()) {
         const char ch = format[src++];
+        if (SkipLiteral(format, src, ch)) continue;
         switch (ch) {
-            case '\'':
-            case '"':
-                while (src < format.size() && format[src++] != ch) {}
-                break;
-            case '\\':
-                if (src < format.size()) ++src;
-                break;
             case ';':
                 if (--section != 0) break;
                 if (src < format.size() && format[src] != ';') return src;
@@ -308,11 +316,7 @@ void FormatCustom(std::string& out, NumberBuffer& number, std::string_view forma
                 case '%': scaleAdjust += 2; break;
                 case '\'':
                 case '"':
-                    while (src < format.size() && format[src++] != ch) {}
-                    break;
-                case '\\':
-                    if (src < format.size()) ++src;
-                    break;
+                case '\\': SkipLiteral(format, src, ch); break;
                 case 'E':
                 case 'e':
                     if (at(src) == '0' || ((at(src) == '+' || at(src) == '-') && at(src + 1) == '0')) {

@@ -138,35 +138,29 @@ void NumberBuffer::SetFloat(float value, int significantDigits) {
     SetDouble(value, significantDigits);
 }
 
-void NumberBuffer::SetShortest(double value) {
-    NumberKind = Kind::FloatingPoint;
-    Negative = value < 0;
-    if (value == 0.0) {
-        Negative = false;
-        Count = 0;
-        Digits[0] = 0;
-        Scale = 0;
+namespace {
+
+template <class F>
+void SetShortestOf(NumberBuffer& number, F value) {
+    number.NumberKind = NumberBuffer::Kind::FloatingPoint;
+    number.Negative = value < 0;
+    if (value == 0) {
+        number.Negative = false;
+        number.Count = 0;
+        number.Digits[0] = 0;
+        number.Scale = 0;
         return;
     }
     char text[48];
-    const auto result = std::to_chars(text, text + sizeof text, Negative ? -value : value, std::chars_format::scientific);
-    ReadScientific(*this, text, result.ptr);
+    const auto result = std::to_chars(text, text + sizeof text, number.Negative ? -value : value, std::chars_format::scientific);
+    ReadScientific(number, text, result.ptr);
 }
 
-void NumberBuffer::SetShortest(float value) {
-    NumberKind = Kind::FloatingPoint;
-    Negative = value < 0;
-    if (value == 0.0f) {
-        Negative = false;
-        Count = 0;
-        Digits[0] = 0;
-        Scale = 0;
-        return;
-    }
-    char text[48];
-    const auto result = std::to_chars(text, text + sizeof text, Negative ? -value : value, std::chars_format::scientific);
-    ReadScientific(*this, text, result.ptr);
-}
+}  // namespace
+
+void NumberBuffer::SetShortest(double value) { SetShortestOf(*this, value); }
+
+void NumberBuffer::SetShortest(float value) { SetShortestOf(*this, value); }
 
 void NumberBuffer::DropTrailingZeros() {
     while (Count > 0 && Digits[Count - 1] == '0') --Count;

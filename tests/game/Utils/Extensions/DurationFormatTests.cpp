@@ -90,6 +90,7 @@ TEST(DurationFormatTests, ShortFormsMatchTheTable) {
 }
 
 TEST(DurationFormatTests, LargestUnitPicksOneKey) {
+    const test::CultureScope invariant("");
     auto loc = EnglishUnits();
     EXPECT_EQ(FormatExtensions::PrettifyByLargestUnit(Span(0, 0, 1, 30), loc, false), "1m");
     EXPECT_EQ(FormatExtensions::PrettifyByLargestUnit(Span(0, 0, 0, 30), loc, false), "30s");
@@ -111,6 +112,7 @@ TEST(DurationFormatTests, ExtractValuesGivesComponentsNotTotals) {
 }
 
 TEST(DurationFormatTests, BadLocalisedTextsRaiseFormatErrors) {
+    const test::CultureScope invariant("");
     test::FakeLocalizationManager broken({{"MS", "{0} {5}"}, {"M", "{0"}});
     EXPECT_THROW(FormatExtensions::PrettifyShort(Span(0, 0, 4, 9), broken, false, true), engine::FormatException);
     EXPECT_THROW(FormatExtensions::PrettifyShort(Span(0, 0, 4, 9), broken, false, false), engine::FormatException);
