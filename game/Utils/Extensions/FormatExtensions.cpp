@@ -83,7 +83,15 @@ void FormatExtensions::AppendPrettified(std::string& out, float value, bool forc
         a = whole;
     }
     if (a >= 100.0f) {
-        NumberFormatter::Append(out, a, omitDecimal ? "###" : "###.0", info);
+        // A whole number of three digits here: what "###" and "###.0" print, without parsing them.
+        const auto whole = static_cast<int>(a);
+        out += static_cast<char>('0' + whole / 100);
+        out += static_cast<char>('0' + whole / 10 % 10);
+        out += static_cast<char>('0' + whole % 10);
+        if (!omitDecimal) {
+            out += info.NumberDecimalSeparator;
+            out += '0';
+        }
     } else if (a >= 10.0f) {
         if (omitDecimal) {
             NumberFormatter::Append(out, std::trunc(a), "##", info);
