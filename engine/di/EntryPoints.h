@@ -6,10 +6,12 @@
 namespace engine {
 
 // Entry points: a registration exposed through its interfaces (AsInterfaces, RegisterEntryPoint) is
-// made when its scope is built and called at the moments below for each of these it implements. A scope
-// calls only its own registrations (not those inherited from its parents), each phase in registration
-// order. Build runs, in order: Initialize, PostInitialize, the build callbacks, Start, StartAsync.
-// Ticks run from the next frame on; engine::IDisposable is called when the scope is disposed.
+// made when its scope is built and called at the moments below for each of these it implements; one
+// exposed only through As<...>() is not an entry point. A scope calls only its own registrations (not
+// those inherited from its parents), each phase in registration order. Build runs, in order:
+// Initialize, PostInitialize, the build callbacks, Start, StartAsync; an exception of the first four
+// fails the build. Ticks run from the next run of their frame stage after the build; engine::IDisposable
+// is called when the scope is disposed.
 
 // Called at the end of the build, once every entry point of the scope exists.
 class IInitializeEntry {

@@ -204,4 +204,27 @@ TEST_F(SceneInjectionTests, AutoInjectObjectsAreInjectedAfterTheBuildBeforeStart
     EXPECT_EQ(journal.Text(), "Window.Inject Title.Inject Spinner.Start ");
 }
 
+TEST_F(SceneInjectionTests, AScopeMadeFromATemplateKeepsItsRootFlagAndInjectsItsOwnCopiedObjects) {
+    SceneObject& prototype = engine::SceneSystem::Current().AssetStorage().CreateObject("AppRoot");
+    TestScope& templateScope = prototype.AddComponent<TestScope>();
+    templateScope.SetRoot(true);
+    SceneObject& label = SceneObject::Create("Label", &prototype.GetTransform());
+    label.AddComponent<Label>();
+    templateScope.AddAutoInject(label);
+    EXPECT_FALSE(templateScope.IsBuilt());  // templates never awake
+
+    // The copy awakes at once and builds; its journal must be set before, so copy it inactive.
+    prototype.SetActive(false);
+    SceneObject& copy = engine::Instantiate(prototype);
+    prototype.SetActive(true);
+    TestScope& scope = *copy.GetComponent<TestScope>();
+    scope.journal = &journal;
+    copy.GetChild(0).SetName("CopiedLabel");
+    copy.SetActive(true);
+    ASSERT_TRUE(scope.IsBuilt());
+    EXPECT_TRUE(scope.IsRoot());
+    EXPECT_EQ(ContainerScope::Root(), &scope);
+    EXPECT_EQ(journal.Text(), "CopiedLabel.Inject ");  // the reference was remapped to the copy's child
+}
+
 }  // namespace scene_injection_tests
