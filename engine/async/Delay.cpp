@@ -48,7 +48,7 @@ void DelayAwaiter::await_suspend(std::coroutine_handle<> awaiting) {
     handle = awaiting;
     scheduler = &owner;
     poll = &DelayAwaiter::Poll;
-    WatchToken(owner);
+    PollToken();
     owner.Schedule(FrameStage::UpdateAwaiters, *this, false);
 }
 

@@ -18,7 +18,7 @@ void FrameCountAwaiter::await_suspend(std::coroutine_handle<> awaiting) {
     scheduler = &owner;
     _target = owner.StageCounter(_stage) + _count;
     poll = &FrameCountAwaiter::Poll;
-    WatchToken(owner);
+    PollToken();
     owner.Schedule(_stage, *this, false);
 }
 

@@ -13,8 +13,8 @@
 namespace engine {
 
 // Resumes at a run of an awaiter point: the next frame's (NextFrame) or simply the next one (Yield,
-// which may still be in this frame). Cancelled: throws OperationCanceledException at the await,
-// delivered at the next awaiter point of the frame.
+// which may still be in this frame). Cancelled: throws OperationCanceledException at the await when
+// the wait ends (a fixed-step wait cancelled in a frame without fixed steps ends at UpdateAwaiters).
 class [[nodiscard]] FrameAwaiter : private detail::CancellableWaiter {
 public:
     FrameAwaiter(FrameStage stage, bool nextFrame, CancellationToken cancellation)
@@ -26,12 +26,14 @@ public:
     bool await_ready() const noexcept { return token.IsCancellationRequested(); }
     void await_suspend(std::coroutine_handle<> awaiting) {
         TaskScheduler& owner = TaskScheduler::Current();
-        if (!token.CanBeCanceled()) {
+        // The wait is over at the stage's next run anyway, and TryResume checks the token then; only
+        // a fixed-step wait needs its token looked at when no fixed step comes.
+        if (_stage != FrameStage::FixedAwaiters || !token.CanBeCanceled()) {
             owner.Schedule(_stage, awaiting, _nextFrame);
             return;
         }
         handle = awaiting;
-        WatchToken(owner);
+        PollToken();
         owner.Schedule(_stage, *this, _nextFrame);
     }
     void await_resume() const {

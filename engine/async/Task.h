@@ -114,6 +114,13 @@ public:
 
 }  // namespace detail
 
+// Writing coroutines with GCC 12 (the compiler of this tool chain), two of its faults to keep clear of:
+// - no co_await in the condition of a while or for loop: await into a local, then test it;
+// - no co_await of an aggregate-initialised temporary (co_await Awaiter{x}): its members are
+//   destroyed twice. Await what a function returns, or a type with a constructor.
+// Coroutine lambdas take their state as parameters: captures die with the lambda object, which is
+// usually gone by the first suspension.
+//
 // A coroutine that starts at once (it runs synchronously until its first suspension) and resumes
 // only on the main thread. Awaiting it gives its result or rethrows its exception. Move-only; the
 // result is taken once (by co_await or GetResult). Dropping the handle does not stop the task.
@@ -217,8 +224,11 @@ inline Task<void> Promise<void>::get_return_object() noexcept {
 }
 
 // Awaits a task without taking its result or rethrowing (the combinators read them afterwards).
+// Awaiters here have constructors: GCC 12 destroys the members of an aggregate-initialised co_await
+// operand twice.
 template <class T>
 struct SettleAwaiter {
+    explicit SettleAwaiter(const Task<T>& awaited) : task(awaited) {}
     const Task<T>& task;
     bool await_ready() const noexcept { return !task.IsValid() || task.IsCompleted(); }
     void await_suspend(std::coroutine_handle<> continuation) const noexcept {

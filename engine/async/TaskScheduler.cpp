@@ -133,8 +133,13 @@ void TaskScheduler::Schedule(FrameStage stage, detail::Waiter& waiter, bool next
 void TaskScheduler::RunStage(FrameStage stage) {
     DrainCancellations();
     StageQueue& q = _queues[QueueIndex(stage)];
-    if (stage == FrameStage::EarlyUpdate) _frameScaledTime = _loop.Time().time;
+    if (stage == FrameStage::EarlyUpdate) {
+        _frameScaledTime = _loop.Time().time;
+        _fixedStepsAtFrameStart = _fixedSteps;
+    }
     if (stage == FrameStage::FixedAwaiters) ++_fixedSteps;
+    // Without a fixed step this frame (time scale 0, short frames), cancelled fixed-step waits still end.
+    if (stage == FrameStage::UpdateAwaiters && _fixedSteps == _fixedStepsAtFrameStart) EndCancelledFixedWaits();
     // Awaits made while this runs land in the fresh `queued` and wait for the next run.
     _running.swap(q.queued);
     for (std::size_t i = 0; i < _running.size(); ++i) {
@@ -148,7 +153,10 @@ void TaskScheduler::RunStage(FrameStage stage) {
             // A cancelled or otherwise resumed waiter has given its slot back: drop the stale entry.
             if (entry.slot >= _slots.size() || _slots[entry.slot].generation != entry.generation) continue;
         }
-        if (waiter->poll == nullptr || waiter->poll(*waiter)) {
+        if (waiter->watchedToken && waiter->watchedToken->IsCancellationRequested()) {
+            waiter->canceled = true;
+            waiter->Resume();
+        } else if (waiter->poll == nullptr || waiter->poll(*waiter)) {
             waiter->Resume();
         } else {
             q.queued.push_back(entry);
@@ -160,6 +168,35 @@ void TaskScheduler::RunStage(FrameStage stage) {
         q.deferred.clear();
     }
     DrainCancellations();
+}
+
+void TaskScheduler::EndCancelledFixedWaits() {
+    StageQueue& q = _queues[QueueIndex(FrameStage::FixedAwaiters)];
+    bool any = false;
+    for (const Entry& entry : q.queued) {
+        if (entry.slot == kHandle) continue;
+        auto* waiter = static_cast<detail::Waiter*>(entry.ptr);
+        if (entry.slot != kUnwatched &&
+            (entry.slot >= _slots.size() || _slots[entry.slot].generation != entry.generation)) {
+            continue;
+        }
+        if (waiter->watchedToken && waiter->watchedToken->IsCancellationRequested()) any = true;
+    }
+    if (!any) return;
+    _running.swap(q.queued);
+    for (const Entry& entry : _running) {
+        auto* waiter = static_cast<detail::Waiter*>(entry.ptr);
+        const bool live = entry.slot == kUnwatched ||
+                          (entry.slot != kHandle && entry.slot < _slots.size() &&
+                           _slots[entry.slot].generation == entry.generation);
+        if (live && waiter->watchedToken && waiter->watchedToken->IsCancellationRequested()) {
+            waiter->canceled = true;
+            waiter->Resume();
+        } else {
+            q.queued.push_back(entry);
+        }
+    }
+    _running.clear();
 }
 
 std::uint32_t TaskScheduler::AllocateSlot(detail::Waiter& waiter) {
@@ -281,8 +318,7 @@ void Waiter::Resume() {
     handle.resume();
 }
 
-void CancellableWaiter::WatchToken(TaskScheduler& owner, bool always) {
-    if (!always && !token.CanBeCanceled()) return;
+void CancellableWaiter::WatchToken(TaskScheduler& owner) {
     TakeSlot(owner);
     if (token.CanBeCanceled()) {
         // Fits std::function's local buffer: no allocation per registration.

@@ -97,6 +97,7 @@ private:
     void RunStage(FrameStage stage);
     void Push(FrameStage stage, Entry entry, bool nextFrame);
     void DrainCancellations();
+    void EndCancelledFixedWaits();
     void AbortLiveTasks();
 
     FrameLoop& _loop;
@@ -105,6 +106,7 @@ private:
     std::vector<Entry> _running;
     std::vector<FrameLoop::HookId> _hooks;
     std::int64_t _fixedSteps = 0;
+    std::int64_t _fixedStepsAtFrameStart = 0;
     double _frameScaledTime = 0;
 
     std::vector<Slot> _slots;

@@ -36,7 +36,7 @@ public:
         TaskScheduler& owner = TaskScheduler::Current();
         handle = awaiting;
         poll = &PredicateAwaiter::Poll;
-        WatchToken(owner);
+        PollToken();
         owner.Schedule(_stage, *this, false);
     }
     void await_resume() {

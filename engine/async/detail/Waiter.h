@@ -12,9 +12,10 @@ class TaskScheduler;
 namespace engine::detail {
 
 // One suspended await, living in the awaiting coroutine's frame (no allocation per await). The
-// scheduler keeps pointers to waiters in its per-stage queues; waiters that can be cancelled also hold
-// a slot in the scheduler's table, so that a cancellation requested from anywhere resumes them at the
-// next awaiter point and never twice.
+// scheduler keeps pointers to waiters in its per-stage queues and checks their tokens when it visits
+// them (a poll of an atomic flag, cheaper than a registration per await on a token shared by many
+// tasks). Waiters woken by a source rather than a stage hold a slot in the scheduler's table instead,
+// so that a cancellation requested from anywhere resumes them at the next awaiter point, never twice.
 struct Waiter {
     static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
 
@@ -22,6 +23,8 @@ struct Waiter {
     // Called at each run of the waiter's stage; true when the wait is over. Null: over at the first run.
     bool (*poll)(Waiter&) = nullptr;
     TaskScheduler* scheduler = nullptr;
+    // Checked at each visit of a queued waiter; a cancelled one is resumed as cancelled.
+    const CancellationToken* watchedToken = nullptr;
     std::uint32_t slot = kNoSlot;
     std::uint32_t generation = 0;
     bool canceled = false;
@@ -44,7 +47,7 @@ struct Waiter {
 };
 
 // A waiter that ends early, as a cancellation, when its token is cancelled. The cancellation is
-// delivered at the next awaiter point of the frame, never inside CancellationTokenSource::Cancel.
+// delivered at an awaiter point of the frame, never inside CancellationTokenSource::Cancel.
 struct CancellableWaiter : Waiter {
     CancellationToken token;
 
@@ -52,9 +55,13 @@ struct CancellableWaiter : Waiter {
     explicit CancellableWaiter(CancellationToken t) : token(std::move(t)) {}
     CancellableWaiter(CancellableWaiter&& other) noexcept : Waiter(std::move(other)), token(std::move(other.token)) {}
 
-    // After the waiter is queued: takes a slot and registers with the token. `always` takes the slot
-    // even for a token that cannot be cancelled (waits that their source can abandon).
-    void WatchToken(TaskScheduler& owner, bool always = false);
+    // For a waiter in a stage queue: the scheduler checks the token when it visits the waiter.
+    void PollToken() noexcept {
+        if (token.CanBeCanceled()) watchedToken = &token;
+    }
+    // For a waiter woken by a source: takes a slot (also for a token that cannot be cancelled, so
+    // that an abandoning source can end the wait) and registers with the token.
+    void WatchToken(TaskScheduler& owner);
 };
 
 }  // namespace engine::detail

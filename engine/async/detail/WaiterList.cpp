@@ -10,7 +10,7 @@ ListWaiter::~ListWaiter() {
 
 void ListWaiter::Begin(std::coroutine_handle<> awaiting, WaiterList& owner) {
     handle = awaiting;
-    WatchToken(TaskScheduler::Current(), true);
+    WatchToken(TaskScheduler::Current());
     owner.PushBack(*this);
 }
 

@@ -242,7 +242,7 @@ Task<void> WaitPredicate(CancellationToken token, bool& suppressed) {
 
 }  // namespace frame_awaiter_tests
 
-TEST(FrameAwaiterTests, CancelledWaitThrowsAtTheAwaitAtTheNextAwaiterPointNotInsideCancel) {
+TEST(FrameAwaiterTests, CancelledWaitThrowsAtTheAwaitOrGivesFalseNeverInsideCancel) {
     const CancellationCase cases[] = {
         {"next frame", &frame_awaiter_tests::WaitNextFrame}, {"fixed step", &frame_awaiter_tests::WaitFixed},
         {"delay", &frame_awaiter_tests::WaitDelay},          {"frames", &frame_awaiter_tests::WaitFrames},
@@ -268,7 +268,7 @@ TEST(FrameAwaiterTests, CancelledWaitThrowsAtTheAwaitAtTheNextAwaiterPointNotIns
     }
 }
 
-TEST(FrameAwaiterTests, CancellationFromAFrameCallbackResumesAtTheNextAwaiterPoint) {
+TEST(FrameAwaiterTests, CancellationFromAFrameCallbackEndsTheWaitAtItsNextAwaiterPoint) {
     testing_support::HeadlessWorld world;
     CancellationTokenSource source;
     std::vector<Resumption> seen;
@@ -290,7 +290,8 @@ TEST(FrameAwaiterTests, CancellationFromAFrameCallbackResumesAtTheNextAwaiterPoi
     });
     world.Frames(3);
     EXPECT_FALSE(insideCancel);
-    EXPECT_EQ(seen, (std::vector<Resumption>{{2, FrameStage::EndOfFrame}}));
+    // Cancelled after this frame's UpdateAwaiters: the delay ends at the next one.
+    EXPECT_EQ(seen, (std::vector<Resumption>{{3, FrameStage::UpdateAwaiters}}));
     EXPECT_TRUE(task.IsCanceled());
 }
 
