@@ -30,13 +30,17 @@ enum class FrameStage : std::uint8_t {
 
 // Orders of the facilities that share a stage (FrameLoop::AddHook). Lower runs first.
 namespace HookOrder {
+constexpr int InputFrame = -100;       // PlatformEvents: the input state moves on to the new frame
 constexpr int PlatformPump = 0;        // PlatformEvents: window and input events
+constexpr int InputScript = 50;        // PlatformEvents: input of the headless script
 constexpr int MainThreadQueue = 100;   // PlatformEvents: work posted from other threads
 constexpr int Components = 0;          // FixedUpdate, Start, Update, LateUpdate: scene components
 constexpr int Tickables = 100;         // FixedUpdate, LateUpdate: container fixed and late tickables
 constexpr int Awaiters = 0;            // EarlyUpdate, FixedAwaiters, UpdateAwaiters, EndOfFrame: tasks
 constexpr int SceneDestruction = 0;    // Destruction: objects destroyed this frame
 constexpr int SceneLoading = 100;      // Destruction: scene loads requested this frame
+constexpr int Tweens = 0;              // Tweens: tweens, scaled and unscaled
+constexpr int Audio = 100;             // EndOfFrame: audio sources advance, the output follows
 }  // namespace HookOrder
 
 // Frame time, read through engine::Time. All values are in seconds.

@@ -4,6 +4,7 @@
 
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/AssetRegistry.h"
@@ -33,6 +34,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _scenes = std::make_unique<SceneSystem>(*_loop);
     _assets = std::make_unique<AssetRegistry>(*_scenes);
     if (!_options.contentFolder.empty()) _assets->AddSource(std::make_unique<ContentFolderSource>(_options.contentFolder));
+    _audio = std::make_unique<AudioSystem>(*_loop, _assets.get(),
+                                           _options.headless ? nullptr : CreateDeviceAudioOutput());
     _previous = g_engine;
     g_engine = this;
 }

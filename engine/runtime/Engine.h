@@ -16,6 +16,7 @@ class Platform;
 class TaskScheduler;
 class SceneSystem;
 class AssetRegistry;
+class AudioSystem;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -52,6 +53,7 @@ public:
     SceneSystem& Scenes() { return *_scenes; }
     Platform& GetPlatform() { return *_platform; }
     AssetRegistry& Assets() { return *_assets; }
+    AudioSystem& Audio() { return *_audio; }
 
     void RunFrame();
     // Runs frames until the limit is reached or quit is requested; returns the exit code.
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<ContainerSystem> _containers;
     std::unique_ptr<SceneSystem> _scenes;
     std::unique_ptr<AssetRegistry> _assets;
+    std::unique_ptr<AudioSystem> _audio;
     Engine* _previous = nullptr;
 };
 
