@@ -177,7 +177,7 @@ public:
     // Lets the task run on its own: an exception it ends with is logged, a cancellation ends it quietly.
     void Forget() noexcept { Release(); }
 
-    struct Awaiter {
+    struct AwaiterBase {
         Handle handle;
         bool await_ready() const {
             if (!handle) throw InvalidOperationException("Cannot await an empty task.");
@@ -187,13 +187,35 @@ public:
             assert(!handle.promise().HasContinuation() && "a task can be awaited by one awaiter at a time");
             handle.promise().SetContinuation(continuation);
         }
-        T await_resume() { return handle.promise().TakeResult(); }
-        ~Awaiter() {
+        ~AwaiterBase() {
             // The awaiting frame is being destroyed while the task still runs (engine shutdown).
             if (handle && !handle.promise().IsDone()) handle.promise().ClearContinuation();
         }
     };
-    Awaiter operator co_await() const noexcept { return Awaiter{_handle}; }
+    struct Awaiter : AwaiterBase {
+        T await_resume() { return this->handle.promise().TakeResult(); }
+    };
+    // Gives false (a void task) or an empty optional instead of throwing when the task was cancelled.
+    struct SuppressedAwaiter : AwaiterBase {
+        using Result = std::conditional_t<std::is_void_v<T>, bool, std::optional<std::conditional_t<std::is_void_v<T>, int, T>>>;
+        Result await_resume() {
+            auto& promise = this->handle.promise();
+            if (promise.Status() == TaskStatus::Canceled) {
+                promise.MarkObserved();
+                return Result{};
+            }
+            if constexpr (std::is_void_v<T>) {
+                promise.TakeResult();
+                return true;
+            } else {
+                return Result(promise.TakeResult());
+            }
+        }
+    };
+    Awaiter operator co_await() const noexcept { return Awaiter{{_handle}}; }
+    // co_await gives false / an empty optional when the task ends with a cancellation; other failures
+    // still propagate. The task must outlive the await.
+    SuppressedAwaiter SuppressCancellationThrow() const noexcept { return SuppressedAwaiter{{_handle}}; }
 
     // Internal: the promise, for the combinators.
     promise_type& Promise() const noexcept { return _handle.promise(); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -186,4 +187,28 @@ TEST(TaskTests, ShutdownDestroysSuspendedFramesAndTheirLocals) {
     EXPECT_FALSE(held.IsCompleted());
     held = Task<void>();
     EXPECT_TRUE(watch.expired());
+}
+
+TEST(TaskTests, SuppressedAwaitOfATaskGivesFalseOrNothingOnCancellationAndRethrowsFailures) {
+    testing_support::HeadlessWorld world;
+    TaskCompletionSource<int> value;
+    TaskCompletionSource<int> canceled;
+    std::vector<std::string> seen;
+    auto watch = [](TaskCompletionSource<int> ok, TaskCompletionSource<int> no,
+                    std::vector<std::string>& out) -> Task<void> {
+        std::optional<int> got = co_await ok.Task().SuppressCancellationThrow();
+        out.push_back(got ? std::to_string(*got) : "none");
+        std::optional<int> lost = co_await no.Task().SuppressCancellationThrow();
+        out.push_back(lost ? std::to_string(*lost) : "none");
+        const bool ended = co_await task_tests::CancelAfterFrame().SuppressCancellationThrow();
+        out.push_back(ended ? "ended" : "canceled");
+        co_await task_tests::ThrowAfterFrame().SuppressCancellationThrow();
+    };
+    Task<void> task = watch(value, canceled, seen);
+    value.SetResult(3);
+    canceled.SetCanceled();
+    world.Frames(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", "none", "canceled"}));
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_THROW(task.GetResult(), engine::InvalidOperationException);
 }
