@@ -41,6 +41,9 @@ constexpr int SceneDestruction = 0;    // Destruction: objects destroyed this fr
 constexpr int SceneLoading = 100;      // Destruction: scene loads requested this frame
 constexpr int Tweens = 0;              // Tweens: tweens, scaled and unscaled
 constexpr int Audio = 100;             // EndOfFrame: audio sources advance, the output follows
+constexpr int UiEvents = 200;          // PlatformEvents: queued pointer input routed to the UI, after input state
+constexpr int UiLayout = 0;            // UiLayout: canvas sizes, layout rebuilds
+constexpr int UiRender = 1000;         // Render: the UI draw list, over the scene's drawing
 }  // namespace HookOrder
 
 // Frame time, read through engine::Time. All values are in seconds.

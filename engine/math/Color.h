@@ -40,6 +40,15 @@ struct Color {
     static Color Lerp(const Color& from, const Color& to, float t);
 
     Vector4 ToVector() const { return {r, g, b, a}; }
+
+    // Stored as {"r": 1, "g": 0.5, "b": 0, "a": 1}; a missing channel keeps its default.
+    template <class V>
+    void Visit(V& v) {
+        v("r", r);
+        v("g", g);
+        v("b", b);
+        v("a", a);
+    }
     friend bool operator==(const Color&, const Color&) = default;
     friend Color operator*(const Color& c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
     friend Color operator*(const Color& x, const Color& y) {

@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (!_options.contentFolder.empty()) _assets->AddSource(std::make_unique<ContentFolderSource>(_options.contentFolder));
     _audio = std::make_unique<AudioSystem>(*_loop, _assets.get(),
                                            _options.headless ? nullptr : CreateDeviceAudioOutput());
+    _ui = std::make_unique<UiSystem>(*_loop, _platform->GetScreen(), _assets.get());
     _previous = g_engine;
     g_engine = this;
 }

@@ -17,6 +17,7 @@ class TaskScheduler;
 class SceneSystem;
 class AssetRegistry;
 class AudioSystem;
+class UiSystem;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -54,6 +55,7 @@ public:
     Platform& GetPlatform() { return *_platform; }
     AssetRegistry& Assets() { return *_assets; }
     AudioSystem& Audio() { return *_audio; }
+    UiSystem& Ui() { return *_ui; }
 
     void RunFrame();
     // Runs frames until the limit is reached or quit is requested; returns the exit code.
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<SceneSystem> _scenes;
     std::unique_ptr<AssetRegistry> _assets;
     std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<UiSystem> _ui;
     Engine* _previous = nullptr;
 };
 

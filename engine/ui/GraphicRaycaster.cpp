@@ -1,0 +1,88 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include <algorithm>
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/detail/UiKinds.h"
+
+namespace engine {
+namespace {
+
+struct Walker {
+    Vector2 point;
+    const GraphicRaycaster* module;
+    int sortingOrder;
+    int depth = 0;
+    std::vector<RaycastResult>* hits;
+
+    void Walk(const SceneObject& object, bool blocked, bool outside) {
+        if (!object.ActiveInHierarchy()) return;
+        const auto components = object.Components();
+        for (const auto& component : components) {
+            const std::uint32_t kinds = detail::UiKindsOf(*component);
+            if (!(kinds & (detail::kUiCanvasGroup | detail::kUiMask)) || !component->IsActiveAndEnabled()) continue;
+            if (kinds & detail::kUiCanvasGroup) {
+                const auto& group = static_cast<const CanvasGroup&>(*component);
+                blocked = group.IgnoreParentGroups() ? !group.BlocksRaycasts() : blocked || !group.BlocksRaycasts();
+            } else if (!outside) {
+                outside = !static_cast<const Mask&>(*component).Contains(point);
+            }
+        }
+        for (const auto& component : components) {
+            if (!detail::IsUiKind(*component, detail::kUiGraphic) || !component->IsActiveAndEnabled()) continue;
+            const auto& graphic = static_cast<const Graphic&>(*component);
+            const int order = depth++;
+            if (blocked || outside || !graphic.RaycastTarget()) continue;
+            const RectTransform& rect = graphic.GetRectTransform();
+            const Vector3 local = rect.InverseTransformPoint(Vector3(point, 0));
+            if (!rect.GetRect().Contains({local.x, local.y}) || !graphic.Raycast(point)) continue;
+            RaycastResult hit;
+            hit.gameObject = Ref<SceneObject>(graphic.GetObject());
+            hit.graphic = Ref<Graphic>(const_cast<Graphic*>(&graphic));
+            hit.module = Ref<GraphicRaycaster>(const_cast<GraphicRaycaster*>(module));
+            hit.depth = order;
+            hit.sortingOrder = sortingOrder;
+            hit.screenPosition = point;
+            hit.worldPosition = Vector3(point, 0);
+            hits->push_back(hit);
+        }
+        for (int i = 0; i < object.ChildCount(); ++i) Walk(object.GetChild(i), blocked, outside);
+    }
+};
+
+}  // namespace
+
+int GraphicRaycaster::SortOrderPriority() const {
+    const Canvas* canvas = GetCanvas();
+    return canvas ? const_cast<Canvas*>(canvas)->RootCanvas().SortingOrder() : 0;
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    if (!canvas || !canvas->IsActive() || !canvas->IsRootCanvas()) return;
+    const std::size_t first = resultAppendList.size();
+    Walker walker{eventData.position, this, canvas->SortingOrder(), 0, &resultAppendList};
+    // Groups and masks above the canvas do not count: the canvas is the root of what it draws.
+    walker.Walk(GetObject(), false, false);
+    std::stable_sort(resultAppendList.begin() + static_cast<std::ptrdiff_t>(first), resultAppendList.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+}
+
+void GraphicRaycaster::OnEnable() {
+    UiBehaviour::OnEnable();
+    if (UiSystem* ui = UiSystem::TryCurrent()) ui->AddRaycaster(*this);
+}
+
+void GraphicRaycaster::OnDisable() {
+    UiBehaviour::OnDisable();
+    if (UiSystem* ui = UiSystem::TryCurrent()) ui->RemoveRaycaster(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+// Texture of the UI by number (UiTextures.h); 0 is plain white, for untextured quads.
+using UiTextureId = std::uint32_t;
+inline constexpr UiTextureId kWhiteTexture = 0;
+
+struct UiMeshVertex {
+    Vector2 position;  // in the graphic's local space
+    Vector2 uv;
+    Color color;
+};
+
+// The geometry of one graphic in its own space: triangles in runs of one texture each. Graphics fill
+// it when they change; the renderer places it on the screen every frame.
+class UiMesh {
+public:
+    struct Segment {
+        UiTextureId texture;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+    };
+
+    void Clear() {
+        _vertices.clear();
+        _indices.clear();
+        _segments.clear();
+    }
+    // Starts a run of `texture` (continues the current one when it has the same texture).
+    void SetTexture(UiTextureId texture);
+    // A quad of corners bottom-left, top-left, top-right, bottom-right with the uv rectangle mapped
+    // onto them the same way.
+    void AddQuad(const Rect& rect, const Rect& uv, const Color& color);
+    void AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const Color& color);
+    // A fan of triangles from the first point (a convex or star-shaped polygon around it).
+    void AddFan(const Vector2* points, const Vector2* uvs, std::uint32_t count, const Color& color);
+
+    const std::vector<UiMeshVertex>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const std::vector<Segment>& Segments() const { return _segments; }
+    bool Empty() const { return _indices.empty(); }
+
+private:
+    void Extend(std::uint32_t indexCount);
+
+    std::vector<UiMeshVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Segment> _segments;
+    UiTextureId _texture = kWhiteTexture;
+};
+
+}  // namespace engine
