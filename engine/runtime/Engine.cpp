@@ -10,6 +10,7 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _audio = std::make_unique<AudioSystem>(*_loop, _assets.get(),
                                            _options.headless ? nullptr : CreateDeviceAudioOutput());
     _ui = std::make_unique<UiSystem>(*_loop, _platform->GetScreen(), _assets.get());
+    _tweens = std::make_unique<TweenSystem>(*_loop);
     _previous = g_engine;
     g_engine = this;
 }

@@ -18,6 +18,7 @@ class SceneSystem;
 class AssetRegistry;
 class AudioSystem;
 class UiSystem;
+class TweenSystem;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -56,6 +57,7 @@ public:
     AssetRegistry& Assets() { return *_assets; }
     AudioSystem& Audio() { return *_audio; }
     UiSystem& Ui() { return *_ui; }
+    TweenSystem& Tweens() { return *_tweens; }
 
     void RunFrame();
     // Runs frames until the limit is reached or quit is requested; returns the exit code.
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<AssetRegistry> _assets;
     std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<UiSystem> _ui;
+    std::unique_ptr<TweenSystem> _tweens;
     Engine* _previous = nullptr;
 };
 

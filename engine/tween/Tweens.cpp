@@ -1,0 +1,33 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/tween/Sequence.h"
+#include "engine/tween/detail/TweenDrivers.h"
+#include "engine/tween/detail/TweenFactory.h"
+
+namespace engine {
+
+namespace detail {
+
+template <class T>
+Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+    return MakeTween(std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end), duration, nullptr);
+}
+
+template Tween MakeValueTween<float>(std::function<float()>, std::function<void(float)>, float, float);
+template Tween MakeValueTween<int>(std::function<int()>, std::function<void(int)>, int, float);
+template Tween MakeValueTween<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
+template Tween MakeValueTween<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
+template Tween MakeValueTween<Vector4>(std::function<Vector4()>, std::function<void(Vector4)>, Vector4, float);
+template Tween MakeValueTween<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
+template Tween MakeValueTween<Quaternion>(std::function<Quaternion()>, std::function<void(Quaternion)>, Quaternion,
+                                          float);
+
+}  // namespace detail
+
+Tween DelayedCall(float delay, std::function<void()> callback) {
+    Sequence sequence = Sequence::Create();
+    sequence.AppendInterval(delay).AppendCallback(std::move(callback));
+    return sequence;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenTypes.h"
+
+// The state of one tween or sequence, shared by its handles and the tween system. Private to the
+// tween module.
+namespace engine::detail {
+
+class TweenCore;
+
+// What a tween animates: reads the start when the tween starts, writes the value at each step.
+class TweenDriver {
+public:
+    virtual ~TweenDriver() = default;
+    // Reads the start value (and makes relative ends absolute). False when the target is gone.
+    virtual bool Start(const TweenCore& core) = 0;
+    // Writes the value at eased progress `progress`, `loops` whole changes on (incremental loops).
+    // False when the target is gone.
+    virtual bool Apply(const TweenCore& core, float progress, int loops) = 0;
+
+    // When set, the tween stops touching its target once this component is destroyed.
+    Ref<Component> guard;
+};
+
+enum class TweenKind : std::uint8_t { Tweener, Sequence };
+
+struct SequenceItem {
+    double position = 0;
+    std::shared_ptr<TweenCore> tween;  // or a callback
+    std::function<void()> callback;
+};
+
+class TweenCore {
+public:
+    // Completion is judged with this slack: summed frame times fall a hair short of exact sums, and
+    // float durations are a hair off their decimal values.
+    static constexpr double kTolerance = 1e-5;
+
+    explicit TweenCore(TweenKind tweenKind);
+    ~TweenCore();
+
+    // --- Driven by the tween system (root tweens) and by sequences (nested ones).
+    // Advances a root tween by `seconds`, after its delay.
+    void Update(double seconds);
+    // Puts a nested tween at `local` seconds from its insertion point (its delay included).
+    void GotoLocal(double local, bool callbacks);
+    // Back to the start values of a nested tween (for restarting loops of its sequence).
+    void Rewind();
+    // Reads the link's object and acts on its state; may kill or pause.
+    void CheckLink();
+
+    // --- Control.
+    void Kill(bool complete);
+    void Complete(bool withCallbacks);
+    void Pause();
+    void Play();
+    void Restart(bool includeDelay);
+
+    // --- Settings and facts.
+    double FullDuration() const;  // delay + duration x loops (one loop for an endless nested tween)
+    double LoopDuration() const { return duration; }
+    int EffectiveLoops() const { return loops < 0 && parent ? 1 : loops; }
+    float Evaluate(double t01) const;
+    bool IsNested() const { return parent != nullptr; }
+    // Ends the tween now: kills its children, calls onKill, ends its awaiters.
+    void KillInner();
+    // Frees callbacks, targets and children once the tween is over for good.
+    void Release();
+    // Calls `callback`, logging what it throws (the tween goes on).
+    static void Invoke(const std::function<void()>& callback, const char* what);
+
+    TweenKind kind;
+    double delay = 0;
+    double duration = 0;
+    int loops = 1;  // -1: endless
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::Unset;
+    float overshoot = kDefaultOvershoot;
+    float period = 0;
+    std::function<float(float)> customEase;
+    bool unscaled = false;
+    bool autoKill = true;
+    bool relative = false;
+    bool snapping = false;
+    const void* target = nullptr;
+
+    Ref<SceneObject> link;
+    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+    bool hasLink = false;
+    bool linkWasActive = true;
+
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+
+    bool active = true;   // not killed
+    bool playing = true;  // not paused
+    bool started = false;
+    bool delayDone = false;
+    bool complete = false;
+    double delayElapsed = 0;
+    double elapsed = 0;  // after the delay, over all loops
+    int completedLoops = 0;
+    std::int64_t createdFrame = 0;
+    TweenCore* parent = nullptr;
+    std::unique_ptr<TweenDriver> driver;
+    std::optional<TaskCompletionSource<void>> done;
+
+    // Sequences.
+    std::vector<SequenceItem> items;  // by position, equal positions in the order added
+    double lastTweenPosition = 0;
+    double sequencePosition = -1;  // -1: before everything (callbacks at 0 still to come)
+    int sequenceLoop = 0;
+    bool locked = false;
+
+private:
+    // Starts: reads start values and calls onStart. False when the target is gone (the tween is killed).
+    bool Startup(bool callbacks);
+    // Puts the tween at `time` seconds after its delay (clamped to its full length) and writes its value.
+    void GotoElapsed(double time, bool callbacks, bool forceComplete);
+    void ApplyLoop(int loopIndex, double t01, bool callbacks);
+    void SequenceApply(int loopIndex, double t01, bool callbacks);
+    void SequenceGoto(double position, bool callbacks);
+    bool LoopBackward(int loopIndex) const { return loopType == LoopType::Yoyo && loopIndex % 2 == 1; }
+};
+
+}  // namespace engine::detail
