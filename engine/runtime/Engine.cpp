@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
@@ -40,6 +41,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
                                            _options.headless ? nullptr : CreateDeviceAudioOutput());
     _ui = std::make_unique<UiSystem>(*_loop, _platform->GetScreen(), _assets.get());
     _tweens = std::make_unique<TweenSystem>(*_loop);
+    _animation = std::make_unique<AnimationSystem>(*_loop);
     _previous = g_engine;
     g_engine = this;
 }

@@ -19,6 +19,7 @@ class AssetRegistry;
 class AudioSystem;
 class UiSystem;
 class TweenSystem;
+class AnimationSystem;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -58,6 +59,7 @@ public:
     AudioSystem& Audio() { return *_audio; }
     UiSystem& Ui() { return *_ui; }
     TweenSystem& Tweens() { return *_tweens; }
+    AnimationSystem& Animation() { return *_animation; }
 
     void RunFrame();
     // Runs frames until the limit is reached or quit is requested; returns the exit code.
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<UiSystem> _ui;
     std::unique_ptr<TweenSystem> _tweens;
+    std::unique_ptr<AnimationSystem> _animation;
     Engine* _previous = nullptr;
 };
 
