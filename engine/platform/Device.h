@@ -24,6 +24,8 @@ struct DeviceInfo {
     std::string processorType;
     int systemMemorySize = 0;  // MB
     SystemLanguage language = SystemLanguage::Unknown;
+    // The platform's API level (a phone's system version number); 0 on desktop Linux.
+    int apiLevel = 0;
 };
 
 // Facts about the device. The unique identifier is a random UUID made on the first run and kept in the
@@ -65,7 +67,7 @@ public:
         _reachability = reachability;
     }
     // The platform's API level; 0 on desktop Linux.
-    int ApiLevel() const { return 0; }
+    int ApiLevel() const { return _info.apiLevel; }
 
     // The reachability that routing tables in the format of /proc/net/route and /proc/net/ipv6_route give.
     static NetworkReachability ReachabilityFromRoutes(std::string_view ipv4Routes,

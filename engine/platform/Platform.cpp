@@ -3,6 +3,7 @@
 #include <cassert>
 #include <limits>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Directory.h"
 #include "engine/platform/File.h"
@@ -47,6 +48,16 @@ Platform::~Platform() {
     _preferences.reset();
     // Writes that were started must reach the disk even though nobody will see their tasks end.
     File::WaitForAsyncOperations();
+}
+
+void Platform::SetVibrator(std::unique_ptr<Vibrator> vibrator) {
+    if (!vibrator) throw ArgumentNullException("Value cannot be null. (Parameter 'vibrator')");
+    _vibrator = std::move(vibrator);
+}
+
+void Platform::SetAdvertisingIdProvider(std::unique_ptr<AdvertisingIdProvider> provider) {
+    if (!provider) throw ArgumentNullException("Value cannot be null. (Parameter 'provider')");
+    _advertisingId = std::move(provider);
 }
 
 Platform& Platform::Current() {

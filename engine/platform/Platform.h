@@ -5,10 +5,12 @@
 #include <string>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/platform/AdvertisingId.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
@@ -53,6 +55,12 @@ public:
     Screen& GetScreen() { return _screen; }
     // Null when headless.
     Window* GetWindow() { return _window.get(); }
+    // A RecordingVibrator unless replaced.
+    Vibrator& GetVibrator() { return *_vibrator; }
+    void SetVibrator(std::unique_ptr<Vibrator> vibrator);
+    // A StandInAdvertisingIdProvider unless replaced.
+    AdvertisingIdProvider& GetAdvertisingIdProvider() { return *_advertisingId; }
+    void SetAdvertisingIdProvider(std::unique_ptr<AdvertisingIdProvider> provider);
 
 private:
     FrameLoop& _loop;
@@ -62,6 +70,8 @@ private:
     std::unique_ptr<Preferences> _preferences;
     Screen _screen;
     std::unique_ptr<Window> _window;
+    std::unique_ptr<Vibrator> _vibrator = std::make_unique<RecordingVibrator>();
+    std::unique_ptr<AdvertisingIdProvider> _advertisingId = std::make_unique<StandInAdvertisingIdProvider>();
     FrameLoop::HookId _pumpHook = 0;
     FrameLoop::HookId _presentHook = 0;
     Platform* _previous = nullptr;

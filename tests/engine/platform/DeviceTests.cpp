@@ -84,8 +84,9 @@ TEST(DeviceTests, TestsCanReplaceTheSystemFactsAndTheReachability) {
     TempFolder folder;
     Device device(folder.Path());
     const std::string identifier = device.UniqueIdentifier();
-    device.SetInfo({"Test phone", "Model X", "Android 14", "arm64", 4200, SystemLanguage::Portuguese});
+    device.SetInfo({"Test phone", "Model X", "Android 14", "arm64", 4200, SystemLanguage::Portuguese, 34});
     EXPECT_EQ(device.Name(), "Test phone");
+    EXPECT_EQ(device.ApiLevel(), 34);
     EXPECT_EQ(device.Model(), "Model X");
     EXPECT_EQ(device.SystemMemorySize(), 4200);
     EXPECT_EQ(device.Language(), SystemLanguage::Portuguese);

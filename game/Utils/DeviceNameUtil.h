@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// A readable name of the device, for the game server's device records and the save-conflict window.
+class DeviceNameUtil {
+public:
+    static constexpr std::string_view Unknown = "<unknown>";
+
+    // The device's user-visible name; its model when the name is "<unknown>" or "n/a". "<unknown>"
+    // without a platform.
+    static std::string GetDeviceName();
+};
+
+}  // namespace game
