@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+// Registers the scene components of the shared utilities by their type names, so that scene and
+// template documents can name them. Call once at start, before the first document is read (again
+// does nothing).
+void RegisterUtilsComponents();
+
+}  // namespace game
