@@ -1,12 +1,32 @@
 #include "game/Utils/UtilsComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/Utils/ActivateAfterScript.h"
+#include "game/Utils/AnimatorListener.h"
+#include "game/Utils/CameraShake.h"
+#include "game/Utils/DestroyAfterScript.h"
+#include "game/Utils/DestroyIfProductionBuild.h"
+#include "game/Utils/ObjectRotator.h"
+#include "game/Utils/ObjectSpawnByAnimation.h"
 #include "game/Utils/Pool/ObjectPool.h"
+#include "game/Utils/Rotate.h"
+#include "game/Utils/RotateUI.h"
+#include "game/Utils/StartCameraShake.h"
 
 namespace game {
 
 void RegisterUtilsComponents() {
     engine::RegisterComponent<ObjectPool>();
+    engine::RegisterComponent<ObjectRotator>();
+    engine::RegisterComponent<ActivateAfterScript>();
+    engine::RegisterComponent<AnimatorListener>();
+    engine::RegisterComponent<DestroyAfterScript>();
+    engine::RegisterComponent<DestroyIfProductionBuild>();
+    engine::RegisterComponent<ObjectSpawnByAnimation>();
+    engine::RegisterComponent<Rotate>();
+    engine::RegisterComponent<RotateUI>();
+    engine::RegisterComponent<CameraShake>();
+    engine::RegisterComponent<StartCameraShake>();
 }
 
 }  // namespace game

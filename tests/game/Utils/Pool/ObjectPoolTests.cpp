@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -11,9 +10,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
-#include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Utils/Support/LogCapture.h"
+#include "tests/game/Utils/Support/TemplateProvider.h"
 #include "tests/support/HeadlessWorld.h"
 
 using engine::SceneObject;
@@ -35,33 +34,6 @@ public:
 };
 
 class Projectile : public engine::Component {};
-
-// Templates by name, in the scene system's asset storage.
-class TemplateProvider : public game::IResourceProvider {
-public:
-    SceneObject& Add(const std::string& name) {
-        SceneObject& root = engine::SceneSystem::Current().AssetStorage().CreateObject(name);
-        _templates[name] = &root;
-        return root;
-    }
-    bool Exist(std::string_view name) override { return _templates.contains(std::string(name)); }
-    bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
-    int loads = 0;
-
-protected:
-    SceneObject& LoadTemplate(std::string_view name) override {
-        ++loads;
-        auto it = _templates.find(std::string(name));
-        if (it == _templates.end()) {
-            throw engine::InvalidOperationException("Resource with name " + std::string(name) +
-                                                    " not exist in resource system");
-        }
-        return *it->second;
-    }
-
-private:
-    std::map<std::string, SceneObject*> _templates;
-};
 
 }  // namespace object_pool_tests
 
@@ -85,7 +57,7 @@ protected:
 
     testing_support::HeadlessWorld world;
     object_pool_tests::Sparks sparks;
-    object_pool_tests::TemplateProvider provider;
+    game::test::TemplateProvider provider;
     std::unique_ptr<engine::Container> container;
     ObjectPool* pool = nullptr;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Exceptions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
+
+namespace game::test {
+
+// Object templates by name, kept in the scene system's asset storage; counts the loads.
+class TemplateProvider : public IResourceProvider {
+public:
+    engine::SceneObject& Add(const std::string& name) {
+        engine::SceneObject& root = engine::SceneSystem::Current().AssetStorage().CreateObject(name);
+        _templates[name] = &root;
+        return root;
+    }
+    bool Exist(std::string_view name) override { return _templates.contains(std::string(name)); }
+    bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
+
+    int loads = 0;
+
+protected:
+    engine::SceneObject& LoadTemplate(std::string_view name) override {
+        ++loads;
+        auto it = _templates.find(std::string(name));
+        if (it == _templates.end()) {
+            throw engine::InvalidOperationException("Resource with name " + std::string(name) +
+                                                    " not exist in resource system");
+        }
+        return *it->second;
+    }
+
+private:
+    std::map<std::string, engine::SceneObject*> _templates;
+};
+
+}  // namespace game::test
