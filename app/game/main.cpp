@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Utils/UtilsComponents.h"
 
 int main(int argc, char** argv) {
     app::CommandLine line;
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
+        game::RegisterUtilsComponents();
         // No scene is named yet: boot into an empty one.
         engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
         engine->Scenes().LoadScene("Empty");
