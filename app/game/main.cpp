@@ -1,11 +1,15 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/game/CommandLine.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptRunner.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Utils/UtilsComponents.h"
@@ -21,6 +25,17 @@ int main(int argc, char** argv) {
     if (line.help) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;
+    }
+
+    // A script that cannot be read stops the game before anything runs.
+    std::optional<engine::InputScript> script;
+    if (line.script) {
+        try {
+            script = engine::InputScript::Load(*line.script);
+        } catch (const engine::Exception& e) {
+            std::fprintf(stderr, "game: %s\n", e.what());
+            return 2;
+        }
     }
 
     engine::EngineOptions options;
@@ -41,8 +56,18 @@ int main(int argc, char** argv) {
         // No scene is named yet: boot into an empty one.
         engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
         engine->Scenes().LoadScene("Empty");
+        std::unique_ptr<engine::InputScriptRunner> runner;
+        if (script) {
+            runner = std::make_unique<engine::InputScriptRunner>(
+                engine->Loop(), engine->Input(), engine->GetPlatform().GetScreen(), std::move(*script));
+        }
         engine::RunLimit limit{line.frames, line.seconds};
         int code = engine->Run(limit);
+        if (runner && !runner->Finished()) {
+            engine::Log::Error("The run ended before the script did (at line " + std::to_string(runner->CurrentLine()) +
+                               ").");
+            if (code == 0) code = 1;
+        }
         engine::Log::Info("Exit with code " + std::to_string(code));
         return code;
     } catch (const std::exception& e) {

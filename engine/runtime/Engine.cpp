@@ -7,11 +7,12 @@
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/di/ContainerSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _ui = std::make_unique<UiSystem>(*_loop, _platform->GetScreen(), _assets.get());
     _tweens = std::make_unique<TweenSystem>(*_loop);
     _animation = std::make_unique<AnimationSystem>(*_loop);
+    _input = std::make_unique<InputSystem>(*_loop, *_platform);
     _previous = g_engine;
     g_engine = this;
 }

@@ -20,6 +20,7 @@ class AudioSystem;
 class UiSystem;
 class TweenSystem;
 class AnimationSystem;
+class InputSystem;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -60,6 +61,7 @@ public:
     UiSystem& Ui() { return *_ui; }
     TweenSystem& Tweens() { return *_tweens; }
     AnimationSystem& Animation() { return *_animation; }
+    InputSystem& Input() { return *_input; }
 
     void RunFrame();
     // Runs frames until the limit is reached or quit is requested; returns the exit code.
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<UiSystem> _ui;
     std::unique_ptr<TweenSystem> _tweens;
     std::unique_ptr<AnimationSystem> _animation;
+    std::unique_ptr<InputSystem> _input;
     Engine* _previous = nullptr;
 };
 

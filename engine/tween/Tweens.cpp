@@ -1,5 +1,7 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/tween/GraphicTweens.h"
+
 #include "engine/tween/Sequence.h"
 #include "engine/tween/detail/TweenDrivers.h"
 #include "engine/tween/detail/TweenFactory.h"
@@ -21,6 +23,19 @@ template Tween MakeValueTween<Vector4>(std::function<Vector4()>, std::function<v
 template Tween MakeValueTween<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
 template Tween MakeValueTween<Quaternion>(std::function<Quaternion()>, std::function<void(Quaternion)>, Quaternion,
                                           float);
+
+template <class V>
+Tween MakeGuardedTween(const void* target, Component& guard, std::function<V()> getter, std::function<void(V)> setter,
+                       V end, float duration) {
+    auto driver = std::make_unique<ValueDriver<V>>(std::move(getter), std::move(setter), end);
+    driver->guard = Ref<Component>(guard);
+    return MakeTween(std::move(driver), duration, target);
+}
+
+template Tween MakeGuardedTween<float>(const void*, Component&, std::function<float()>, std::function<void(float)>,
+                                       float, float);
+template Tween MakeGuardedTween<Color>(const void*, Component&, std::function<Color()>, std::function<void(Color)>,
+                                       Color, float);
 
 }  // namespace detail
 

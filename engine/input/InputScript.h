@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+// One line of an input script that does something.
+struct InputScriptStep {
+    enum class Kind : std::uint8_t { TapObject, TapPoint, Drag, WaitFrames, WaitSeconds, AssertShown };
+    Kind kind = Kind::WaitFrames;
+    int line = 0;
+    std::string command;  // the line's first word, for messages
+    std::string object;   // TapObject, AssertShown: a path from a root ("Canvas/Menu/Play") or a name
+    Vector2 from{0.0f};   // TapPoint, Drag: pixels from the bottom-left corner
+    Vector2 to{0.0f};     // Drag
+    double seconds = 0;   // Drag (its length), WaitSeconds
+    int frames = 0;       // WaitFrames
+};
+
+// A headless input script: a text of one step a line, played by InputScriptRunner.
+//
+//   # comments and blank lines are skipped
+//   tap Canvas/Menu/Play         tap the centre of a UI object, found by path or name
+//   tap "Play Button"            names with spaces are quoted ("\"" and "\\" inside quotes)
+//   tap 540 960                  tap a screen point, in pixels from the bottom-left corner
+//   drag 100 800 900 800 0.5     press, move to the second point over 0.5 s (default 0.25), release
+//   wait 10 frames               also: wait 1 frame
+//   wait 1.5 seconds             unscaled time; also: second, s
+//   assert-shown Canvas/Window   the object is shown (active, on a canvas, visible)
+class InputScript {
+public:
+    // Throws FormatException "<name>:<line>: <what is wrong>" for the first line that cannot be read.
+    static InputScript Parse(std::string_view text, std::string name = "script");
+    // Reads and parses a file (named by its path in messages). Throws FileNotFoundException or
+    // IOException when it cannot be read, FormatException as Parse.
+    static InputScript Load(const std::filesystem::path& file);
+
+    const std::string& Name() const { return _name; }
+    const std::vector<InputScriptStep>& Steps() const { return _steps; }
+
+private:
+    std::string _name;
+    std::vector<InputScriptStep> _steps;
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/input/InputScriptRunner.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/PlatformInput.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiQuery.h"
+
+namespace engine {
+namespace input_script_runner_detail {
+
+// The platform finger id of scripted touches; far from the small ids touch screens hand out.
+constexpr std::int64_t kScriptFinger = 0x5C12'1970;
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+std::string PointText(const Vector2& p) {
+    auto number = [](float v) {
+        std::string text = std::to_string(v);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (!text.empty() && text.back() == '.') text.pop_back();
+        return text;
+    };
+    return "(" + number(p.x) + ", " + number(p.y) + ")";
+}
+
+}  // namespace input_script_runner_detail
+
+using namespace input_script_runner_detail;
+
+InputScriptRunner::InputScriptRunner(FrameLoop& loop, InputSystem& input, Screen& screen, InputScript script,
+                                     Options options)
+    : _loop(loop), _input(input), _screen(screen), _script(std::move(script)), _options(options) {
+    _hook = _loop.AddHook(FrameStage::PlatformEvents, HookOrder::InputScript, [this] { RunFrame(); });
+}
+
+InputScriptRunner::~InputScriptRunner() { _loop.RemoveHook(_hook); }
+
+int InputScriptRunner::CurrentLine() const {
+    return _finished || _next >= _script.Steps().size() ? 0 : _script.Steps()[_next].line;
+}
+
+void InputScriptRunner::RunFrame() {
+    while (!_finished) {
+        if (_next >= _script.Steps().size()) {
+            _finished = true;
+            Log::Info("Script " + _script.Name() + " finished (" + std::to_string(_script.Steps().size()) + " steps).");
+            if (_options.quitWhenDone) _loop.RequestQuit(0);
+            return;
+        }
+        const Progress progress = Play(_script.Steps()[_next]);
+        if (progress == Progress::Waiting) return;
+        if (progress == Progress::Failed) {
+            _finished = true;
+            _loop.RequestQuit(_options.failureExitCode);
+            return;
+        }
+        ++_next;
+        _stage = 0;
+    }
+}
+
+InputScriptRunner::Progress InputScriptRunner::Fail(const InputScriptStep& step, const std::string& reason) {
+    _failure = _script.Name() + ":" + std::to_string(step.line) + ": " + step.command + ": " + reason;
+    Log::Error(_failure);
+    return Progress::Failed;
+}
+
+bool InputScriptRunner::OnScreen(const Vector2& point) const {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(_screen.Width()) &&
+           point.y < static_cast<float>(_screen.Height());
+}
+
+void InputScriptRunner::Touch(PlatformInputType type, const Vector2& point) {
+    PlatformInputEvent event;
+    event.type = type;
+    event.fingerId = kScriptFinger;
+    event.pressure = 1;
+    // Platform events count from the top-left corner.
+    event.x = point.x;
+    event.y = static_cast<float>(_screen.Height()) - point.y;
+    _input.Feed(event);
+}
+
+InputScriptRunner::Progress InputScriptRunner::Play(const InputScriptStep& step) {
+    using Kind = InputScriptStep::Kind;
+    const FrameTime& time = _loop.Time();
+    const bool first = _stage == 0;
+    if (first) {
+        _startFrame = time.frameCount;
+        _startTime = time.unscaledTime;
+    }
+    switch (step.kind) {
+        case Kind::WaitFrames:
+            if (first) _stage = 1;
+            return time.frameCount - _startFrame >= step.frames ? Progress::Done : Progress::Waiting;
+        case Kind::WaitSeconds:
+            if (first) _stage = 1;
+            return time.unscaledTime - _startTime + 1e-9 >= step.seconds ? Progress::Done : Progress::Waiting;
+        case Kind::AssertShown: {
+            SceneObject* object = UiQuery::Find(step.object);
+            if (!object) return Fail(step, "no such object " + Quoted(step.object));
+            if (!UiQuery::IsShown(*object)) return Fail(step, Quoted(step.object) + " is not shown");
+            return Progress::Done;
+        }
+        case Kind::TapObject:
+        case Kind::TapPoint:
+            if (first) {
+                if (step.kind == Kind::TapObject) {
+                    SceneObject* object = UiQuery::Find(step.object);
+                    if (!object) return Fail(step, "no such object " + Quoted(step.object));
+                    const UiTargetInfo target = UiQuery::Inspect(*object);
+                    switch (target.state) {
+                        case UiTargetInfo::State::Tappable: break;
+                        case UiTargetInfo::State::NotShown: return Fail(step, Quoted(step.object) + " is not shown");
+                        case UiTargetInfo::State::NotInteractable:
+                            return Fail(step, Quoted(step.object) + " is not interactable");
+                        case UiTargetInfo::State::Covered: {
+                            SceneObject* top = target.topObject.Get();
+                            return Fail(step, Quoted(step.object) + " is covered by " +
+                                                  (top ? Quoted(top->Name()) : std::string("another object")));
+                        }
+                    }
+                    _point = target.center;
+                } else {
+                    _point = step.from;
+                }
+                if (!OnScreen(_point)) return Fail(step, "the point " + PointText(_point) + " is off the screen");
+                Touch(PlatformInputType::TouchDown, _point);
+                _stage = 1;
+                return Progress::Waiting;
+            }
+            if (_stage == 1) {
+                Touch(PlatformInputType::TouchUp, _point);
+                _stage = 2;
+                return Progress::Waiting;
+            }
+            return Progress::Done;
+        case Kind::Drag:
+            if (first) {
+                if (!OnScreen(step.from)) return Fail(step, "the point " + PointText(step.from) + " is off the screen");
+                if (!OnScreen(step.to)) return Fail(step, "the point " + PointText(step.to) + " is off the screen");
+                Touch(PlatformInputType::TouchDown, step.from);
+                _stage = 1;
+                return Progress::Waiting;
+            }
+            if (_stage == 1) {
+                const double t = std::min(1.0, (time.unscaledTime - _startTime) / step.seconds);
+                Touch(PlatformInputType::TouchMove,
+                      step.from + (step.to - step.from) * static_cast<float>(t));
+                if (t + 1e-9 >= 1.0) _stage = 2;
+                return Progress::Waiting;
+            }
+            if (_stage == 2) {
+                Touch(PlatformInputType::TouchUp, step.to);
+                _stage = 3;
+                return Progress::Waiting;
+            }
+            return Progress::Done;
+    }
+    return Progress::Done;
+}
+
+}  // namespace engine

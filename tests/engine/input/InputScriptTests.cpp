@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptRunner.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/AssetRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiQuery.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
+
+using namespace engine;
+
+namespace input_script_tests {
+
+// Records the drag events and clicks its object receives.
+class DragRecorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+                     public IPointerClickHandler {
+public:
+    std::vector<std::string> events;
+    void OnBeginDrag(PointerEventData&) override { events.push_back("BeginDrag"); }
+    void OnDrag(PointerEventData&) override {
+        if (events.empty() || events.back() != "Drag") events.push_back("Drag");
+    }
+    void OnEndDrag(PointerEventData&) override { events.push_back("EndDrag"); }
+    void OnPointerClick(PointerEventData&) override { events.push_back("Click"); }
+};
+
+}  // namespace input_script_tests
+
+TEST(InputScriptTests, LinesReadIntoSteps) {
+    const InputScript script = InputScript::Parse(
+        "# a comment\n"
+        "tap Canvas/Menu/Play   # after a step\n"
+        "\n"
+        "tap \"Play \\\"Now\\\"\"\r\n"
+        "tap 540 960.5\n"
+        "tap \"10\"\n"
+        "drag 1 2 3 4\n"
+        "drag 1 2 3 4 0.5\n"
+        "wait 1 frame\n"
+        "wait 2.5 seconds\n"
+        "wait 0 s\n"
+        "assert-shown Window",
+        "demo.txt");
+    using Kind = InputScriptStep::Kind;
+    const auto& steps = script.Steps();
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(script.Name(), "demo.txt");
+    EXPECT_EQ(steps[0].kind, Kind::TapObject);
+    EXPECT_EQ(steps[0].object, "Canvas/Menu/Play");
+    EXPECT_EQ(steps[0].line, 2);
+    EXPECT_EQ(steps[1].object, "Play \"Now\"");
+    EXPECT_EQ(steps[1].line, 4);
+    EXPECT_EQ(steps[2].kind, Kind::TapPoint);
+    EXPECT_EQ(steps[2].from, Vector2(540, 960.5f));
+    EXPECT_EQ(steps[3].kind, Kind::TapObject);  // a quoted number is a name
+    EXPECT_EQ(steps[4].kind, Kind::Drag);
+    EXPECT_EQ(steps[4].to, Vector2(3, 4));
+    EXPECT_EQ(steps[4].seconds, 0.25);
+    EXPECT_EQ(steps[5].seconds, 0.5);
+    EXPECT_EQ(steps[6].kind, Kind::WaitFrames);
+    EXPECT_EQ(steps[6].frames, 1);
+    EXPECT_EQ(steps[7].kind, Kind::WaitSeconds);
+    EXPECT_EQ(steps[7].seconds, 2.5);
+    EXPECT_EQ(steps[9].kind, Kind::AssertShown);
+    EXPECT_EQ(steps[9].line, 12);
+}
+
+TEST(InputScriptTests, ALineThatCannotBeReadIsReportedWithItsNumber) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 1 frame\ntapp Play", "s.txt:2: unknown command \"tapp\""},
+        {"tap", "s.txt:1: tap takes an object (tap NAME) or a screen point (tap X Y)"},
+        {"tap 1 two", "s.txt:1: tap takes an object (tap NAME) or a screen point (tap X Y)"},
+        {"tap \"Play", "s.txt:1: a quotation is not closed"},
+        {"\n\nwait 2 fortnights", "s.txt:3: unknown unit \"fortnights\" (frames or seconds)"},
+        {"wait 1.5 frames", "s.txt:1: a count of frames must be a whole number"},
+        {"wait -1 seconds", "s.txt:1: a wait cannot be negative"},
+        {"wait soon", "s.txt:1: wait takes a count and a unit: wait N frames, or wait S seconds"},
+        {"drag 1 2 3", "s.txt:1: drag takes two points and an optional time: drag X1 Y1 X2 Y2 [SECONDS]"},
+        {"drag 1 2 3 x", "s.txt:1: expected a number, got \"x\""},
+        {"drag 1 2 3 4 0", "s.txt:1: the time of a drag must be more than 0 seconds"},
+        {"assert-shown", "s.txt:1: assert-shown takes one object"},
+        {"\"tap\" Play", "s.txt:1: a line must start with a command, not a quoted name"},
+        {"tap nan 4", "s.txt:1: tap takes an object (tap NAME) or a screen point (tap X Y)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::Parse(c.text, "s.txt");
+            ADD_FAILURE() << "no error for: " << c.text;
+        } catch (const FormatException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    EXPECT_THROW(InputScript::Load(testing_support::SourceRoot() / "tests/data/input/missing.txt"), FileNotFoundException);
+}
+
+// A headless engine on a 1000 x 2000 screen with the button scene of tests/data/input loaded.
+class InputScriptRunTests : public testing::Test {
+protected:
+    InputScriptRunTests() {
+        Log::SetConsoleEnabled(false);
+        _errors = Log::Subscribe([this](std::string_view message, std::string_view, LogType type) {
+            if (type == LogType::Error) errors.emplace_back(message);
+        });
+        world.Engine().GetPlatform().GetScreen().SetSize(1000, 2000);
+        world.Engine().Assets().AddSource(
+            std::make_unique<ContentFolderSource>(testing_support::SourceRoot() / "tests/data/input"));
+        world.Engine().Scenes().LoadScene("ButtonScene");
+        world.Frames(1);
+    }
+    ~InputScriptRunTests() override {
+        Log::Unsubscribe(_errors);
+        Log::SetConsoleEnabled(true);
+    }
+
+    std::unique_ptr<InputScriptRunner> Start(InputScript script) {
+        return std::make_unique<InputScriptRunner>(world.Loop(), world.Engine().Input(),
+                                                   world.Engine().GetPlatform().GetScreen(), std::move(script));
+    }
+    // Runs frames until the runner is finished (at most `limit`).
+    void RunToEnd(const InputScriptRunner& runner, int limit = 200) {
+        for (int i = 0; i < limit && !runner.Finished(); ++i) world.Frames(1);
+    }
+    Button& ButtonNamed(const char* path) { return *UiQuery::Find(path)->GetComponent<Button>(); }
+
+    testing_support::HeadlessWorld world;
+    std::vector<std::string> errors;
+
+private:
+    Log::SubscriptionId _errors = 0;
+};
+
+TEST_F(InputScriptRunTests, AHeadlessScriptTapsAButtonInATestSceneAndItsClickHandlerRuns) {
+    std::vector<std::int64_t> clickFrames;
+    ButtonNamed("Canvas/Menu/Play").OnClick().AddListener([&] { clickFrames.push_back(world.Loop().Time().frameCount); });
+    auto runner = Start(InputScript::Load(testing_support::SourceRoot() / "tests/data/input/tap-button.txt"));
+    const std::int64_t start = world.Loop().Time().frameCount;
+    RunToEnd(*runner);
+    EXPECT_TRUE(runner->Finished());
+    EXPECT_FALSE(runner->Failed()) << runner->Failure();
+    EXPECT_TRUE(errors.empty());
+    // Waits of 2 frames, then a press, and the release that clicks in the frame after it.
+    ASSERT_EQ(clickFrames.size(), 2u);
+    EXPECT_EQ(clickFrames[0], start + 4);
+    EXPECT_TRUE(world.Loop().QuitRequested());
+    EXPECT_EQ(world.Loop().ExitCode(), 0);
+}
+
+TEST_F(InputScriptRunTests, AFailingStepStopsTheScriptAndAsksToQuitWithAClearMessage) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"wait 1 frame\ntap Canvas/Menu/Nowhere", "case:2: tap: no such object \"Canvas/Menu/Nowhere\""},
+        {"tap Locked", "case:1: tap: \"Locked\" is not interactable"},
+        {"tap Closed", "case:1: tap: \"Closed\" is not shown"},
+        {"tap Under", "case:1: tap: \"Under\" is covered by \"Cover\""},
+        {"assert-shown Menu/Closed", "case:1: assert-shown: \"Menu/Closed\" is not shown"},
+        {"assert-shown Ghost", "case:1: assert-shown: no such object \"Ghost\""},
+        {"tap 500 2000", "case:1: tap: the point (500, 2000) is off the screen"},
+        {"drag 10 10 -1 10", "case:1: drag: the point (-1, 10) is off the screen"},
+    };
+    int clicks = 0;
+    ButtonNamed("Canvas/Menu/Under").OnClick().AddListener([&clicks] { ++clicks; });
+    for (const Case& c : cases) {
+        errors.clear();
+        auto runner = Start(InputScript::Parse(c.script, "case"));
+        RunToEnd(*runner);
+        EXPECT_TRUE(runner->Failed()) << c.script;
+        EXPECT_EQ(runner->Failure(), c.failure);
+        EXPECT_EQ(errors, std::vector<std::string>{c.failure});
+        EXPECT_EQ(world.Loop().ExitCode(), 1);
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputScriptRunTests, ADragMovesATouchAcrossTheScreenAndDragsWhatIsUnderIt) {
+    SceneObject& canvas = *UiQuery::Find("Canvas");
+    SceneObject& pad = SceneObject::Create("Pad", &canvas.GetTransform());
+    RectTransform& rect = pad.AddRectTransform();
+    rect.SetSizeDelta({400, 400});
+    rect.SetAnchoredPosition({0, 500});
+    pad.AddComponent<Image>();
+    auto& recorder = pad.AddComponent<input_script_tests::DragRecorder>();
+    world.Frames(1);
+
+    auto runner = Start(InputScript::Parse("drag 500 1400 700 1600 0.2"));
+    std::vector<TouchPhase> phases;
+    for (int i = 0; i < 30 && !runner->Finished(); ++i) {
+        world.Frames(1);
+        if (world.Engine().Input().TouchCount() > 0) phases.push_back(world.Engine().Input().GetTouch(0).phase);
+    }
+    EXPECT_FALSE(runner->Failed()) << runner->Failure();
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"BeginDrag", "Drag", "EndDrag"}));
+    ASSERT_GE(phases.size(), 4u);
+    EXPECT_EQ(phases.front(), TouchPhase::Began);
+    EXPECT_EQ(phases[1], TouchPhase::Moved);
+    EXPECT_EQ(phases.back(), TouchPhase::Ended);
+    // 0.2 s at 60 frames a second: 12 frames of movement between the press and the release.
+    EXPECT_EQ(phases.size(), 14u);
+}
