@@ -20,12 +20,21 @@ function(engine_module name)
   set(GAME_LAYER_RULES "${GAME_LAYER_RULES}engine/${name}:${deps_text}|" CACHE INTERNAL "")
 endfunction()
 
-#   game_module(<name> <folder> [DEPS targets...] [LIBS external libraries...])
-#     builds game_<name> from game/<folder>/**.cpp.
-function(game_module name folder)
+#   game_module(<name> <folder>... [DEPS targets...] [LIBS external libraries...])
+#     builds game_<name> from game/<folder>/**.cpp of every folder given. An entry with a wildcard
+#     ("Data/*.cpp") is a glob of its own, not recursive: for a module that owns only some files of a
+#     folder shared between subsystems.
+function(game_module name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  set(srcs)
+  foreach(entry IN LISTS M_UNPARSED_ARGUMENTS)
+    if(entry MATCHES "[*?]")
+      file(GLOB entry_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${entry})
+    else()
+      file(GLOB_RECURSE entry_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${entry}/*.cpp)
+    endif()
+    list(APPEND srcs ${entry_srcs})
+  endforeach()
   add_library(game_${name} STATIC ${srcs})
   target_link_libraries(game_${name} PUBLIC project_options ${M_DEPS} PRIVATE ${M_LIBS})
 endfunction()

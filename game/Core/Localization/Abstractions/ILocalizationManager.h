@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/Core/Localization/LanguageType.h"
+
 namespace game {
 
 // The localisation service: texts of the current language by key.
@@ -12,6 +14,9 @@ public:
 
     // The current language's text for `key` (a composite format where the text takes values).
     virtual std::string Localize(std::string_view key) = 0;
+    // Makes `language` current and announces it. Throws FileNotFoundException, with nothing changed,
+    // when the language has no table.
+    virtual void ChangeLanguage(LanguageType language) = 0;
 };
 
 }  // namespace game

@@ -20,11 +20,15 @@ public:
         return found != _table.end() ? found->second : "#" + std::string(key);
     }
 
+    void ChangeLanguage(LanguageType language) override { _languages.push_back(language); }
+
     const std::vector<std::string>& Asked() const { return _asked; }
+    const std::vector<LanguageType>& Languages() const { return _languages; }
 
 private:
     std::map<std::string, std::string, std::less<>> _table;
     std::vector<std::string> _asked;
+    std::vector<LanguageType> _languages;
 };
 
 }  // namespace game::test

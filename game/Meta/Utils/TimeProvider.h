@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/di/EntryPoints.h"
+#include "engine/di/TypeList.h"
+#include "game/Meta/Utils/ITimeProvider.h"
+
+namespace game {
+
+// The game clock of the root scope: device UTC until SyncTime, then the server's time advanced by the
+// monotonic clock, so that changing the device's date or time no longer moves it.
+class TimeProvider final : public ITimeProvider, public engine::IStartEntry {
+public:
+    using Interfaces = engine::TypeList<ITimeProvider>;
+
+    engine::DateTime GetTime() const override;
+    bool Synced() const override { return _synced; }
+    // Later calls replace the offset. The answer's travel time is not corrected for.
+    void SyncTime(std::int64_t beforeSync, engine::DateTime returnSync) override;
+    // Records the first start time on the very first launch and logs it.
+    void Start() override;
+
+private:
+    bool _synced = false;
+    // Server time minus the monotonic time when the server's time was asked for, in ticks.
+    std::int64_t _diff = 0;
+};
+
+}  // namespace game
