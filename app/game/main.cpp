@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Utils/Monitoring/LogManager.h"
 #include "game/Utils/UtilsComponents.h"
 
 int main(int argc, char** argv) {
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
+        // The file log mirrors the engine's log from before the first scene on.
+        game::LogManager::Init();
         game::RegisterUtilsComponents();
         // No scene is named yet: boot into an empty one.
         engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});

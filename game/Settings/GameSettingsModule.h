@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/IDisposable.h"
+#include "engine/di/EntryPoints.h"
+#include "engine/di/TypeList.h"
+#include "game/Audio/AudioConfig.h"
+#include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/Localization/AvailableLanguagesConfig.h"
+#include "game/Core/Preferences/IPreferencesProvider.h"
+#include "game/Settings/GameSettingsState.h"
+
+namespace game {
+
+// The player's device settings: held in State, applied to the engine and the game's services, stored
+// in the preferences under "GameSettings" and reported to analytics when the player changes them.
+// A singleton of the root scope, registered as itself and its interfaces (entry points: Initialize,
+// PostStart at the scope's start, Dispose). Main thread only.
+class GameSettingsModule final : public engine::IInitializeEntry, public engine::IStartEntry, public engine::IDisposable {
+public:
+    static constexpr std::string_view GameSettingsPrefsKey = "GameSettings";
+    static constexpr std::string_view SoundMixerParameter = "SoundVolume";
+    static constexpr std::string_view MusicMixerParameter = "MusicVolume";
+    // Decibels of an enabled and of a silenced channel.
+    static constexpr float AudioMixerVolumeBorder = 0.0f;
+    static constexpr float AudioMixerZeroVolume = -80.0f;
+
+    using Dependencies = engine::TypeList<IPreferencesProvider&, AudioConfig&, IAnalyticsProvider&,
+                                          ILocalizationManager&, AvailableLanguagesConfig&>;
+    // Reads the stored settings, or builds the default (which is not stored); applies nothing yet.
+    GameSettingsModule(IPreferencesProvider& prefs, AudioConfig& audioConfig, IAnalyticsProvider& analytics,
+                       ILocalizationManager& localizationManager, AvailableLanguagesConfig& availableLanguagesConfig);
+
+    GameSettingsState State;
+
+    bool IsSoundOn() const { return State.IsSoundOn; }
+    bool IsMusicOn() const { return State.IsMusicOn; }
+    bool IsVibrationOn() const { return State.IsVibrationOn; }
+    bool IsHighGraphics() const { return State.IsHighGraphics; }
+    bool Is60Fps() const { return State.Is60Fps; }
+    bool IsCamRotationOn() const { return State.IsCamRotationOn; }
+    LanguageType Language() const { return State.Language; }
+
+    // More than 4,199 MB of system memory.
+    static bool IsHighEndDevice();
+    static bool IsHighEndDevice(int systemMemoryMb) { return systemMemoryMb > 4199; }
+
+    // Each setter stores the value in State and applies it; with `sendAnalytics` (the settings
+    // screens) it also reports the change and stores the settings.
+    void SetIsSoundOn(bool value, bool sendAnalytics);
+    void SetIsMusicOn(bool value, bool sendAnalytics);
+    void SetIsVibrationOn(bool value, bool sendAnalytics);
+    void SetIsHighGraphics(bool value, bool sendAnalytics);
+    void SetIs60Fps(bool value, bool sendAnalytics);
+    void SetIsCamRotationOn(bool value, bool sendAnalytics);
+    // A language that cannot be applied (no table) leaves the settings unchanged; the error propagates.
+    void SetLanguage(LanguageType value, bool sendAnalytics);
+
+    void SaveSettings();
+
+    // Applies vibration, graphics, frame rate, camera rotation and language, without reporting or
+    // storing. A stored language that can no longer be applied falls back to English.
+    void Initialize() override;
+    // After the root scope's other start entry points: applies sound, then music.
+    void PostStart();
+    void Start() override { PostStart(); }
+    // Stores the settings.
+    void Dispose() override;
+
+private:
+    void ApplyVolume(std::string_view parameter, bool on);
+    void ApplyFrameRate(bool is60Fps);
+    void ApplyLanguageWithFallback();
+    void SaveAndSendAnalytics(bool sendAnalytics, std::string_view settingName, std::int32_t value);
+    void TrackFirebaseSettingChanged(std::string_view name, std::string_view value, bool sendAnalytics);
+    void ReportFlag(bool sendAnalytics, std::string_view settingName, std::string_view shortName, bool value);
+
+    AudioConfig& _audioConfig;
+    IAnalyticsProvider& _analytics;
+    ILocalizationManager& _localizationManager;
+    IPreferencesProvider& _prefs;
+};
+
+}  // namespace game

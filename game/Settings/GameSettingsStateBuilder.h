@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/platform/SystemLanguage.h"
+#include "game/Core/Localization/AvailableLanguagesConfig.h"
+#include "game/Settings/GameSettingsState.h"
+
+namespace game {
+
+class GameSettingsStateBuilder {
+public:
+    // Every flag on, and the device's language when the game offers it, else English.
+    static GameSettingsState MakeDefaultState(const AvailableLanguagesConfig& availableLanguagesConfig);
+    static GameSettingsState MakeDefaultState(const AvailableLanguagesConfig& availableLanguagesConfig,
+                                              engine::SystemLanguage systemLanguage);
+};
+
+}  // namespace game
