@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/di/ContainerBuilder.h"
@@ -226,6 +227,19 @@ TEST_F(MessageBusTests, DisposingASubscriptionAfterItsBusIsGoneIsHarmless) {
     }();
     subscription.Dispose();
     EXPECT_TRUE(subscription.IsDisposed());
+}
+
+TEST(MessageBusThreadTests, ThreadsLookingUpAChannelTogetherGetTheSameOne) {
+    for (int round = 0; round < 20; ++round) {
+        MessageBus bus;
+        std::vector<std::shared_ptr<MessageBusChannel<BusTestMessage>>> seen(8);
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            threads.emplace_back([&bus, &seen, i] { seen[i] = bus.GetOrCreateChannel<BusTestMessage>(); });
+        }
+        for (auto& thread : threads) thread.join();
+        for (const auto& channel : seen) EXPECT_EQ(channel, bus.GetOrCreateChannel<BusTestMessage>());
+    }
 }
 
 TEST(MessageBusInstallerTests, EachLifetimeHasItsOwnBus) {

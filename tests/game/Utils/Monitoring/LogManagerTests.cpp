@@ -203,4 +203,20 @@ TEST_F(LogManagerTests, TheProcessLoggerIsEnabledAgainWithoutASecondSubscription
     EXPECT_EQ(LogText().find("gone"), std::string::npos);
 }
 
+TEST_F(LogManagerTests, AtTheEndOfSignInAReleaseBuildEnablesTheLogOnlyWithTheMarkerFile) {
+    LogHeader release = TestLogHeader();
+    release.developmentBuild = false;
+    LogManager::Init(folder.Path(), release);
+    // The file is taken away while the stream is open: only a new stream brings it back.
+    std::filesystem::remove(LogPath());
+    LogManager::UpdateByParams();
+    engine::Log::Info("unseen");
+    EXPECT_FALSE(engine::File::Exists(LogPath()));
+
+    engine::File::WriteAllText(folder.Path() / "ENABLE_LOG.txt", "");
+    LogManager::UpdateByParams();
+    engine::Log::Info("seen");
+    EXPECT_EQ(LogText(), "Log 2024-05-06 10:20:30Z Message: seen\n");
+}
+
 }  // namespace game::test
