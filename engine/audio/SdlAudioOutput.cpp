@@ -1,19 +1,18 @@
 #include <SDL.h>
 
-#include <algorithm>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/detail/VoiceMixer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace sdl_audio_detail {
 
-// Mixes the voices into the device's float stereo stream on SDL's audio thread. The main thread
-// changes voices under the same lock; each change is a few assignments, so the lock is never held long.
+// Mixes the voices into the device's float stream on SDL's audio thread. The main thread changes voices
+// under the same lock; each change is a few assignments, so the lock is never held long.
 class SdlAudioOutput final : public IAudioOutput {
 public:
     SdlAudioOutput() = default;
@@ -51,100 +50,38 @@ public:
     void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, double offsetSeconds, float gain,
               bool loop) override {
         std::lock_guard lock(_mutex);
-        RemoveLocked(voice);
-        Voice v;
-        v.id = voice;
-        v.position = std::max(0.0, offsetSeconds) * clip->Frequency();
-        v.step = static_cast<double>(clip->Frequency()) / _spec.freq;
-        v.clip = std::move(clip);
-        v.gain = gain;
-        v.loop = loop;
-        _voices.push_back(std::move(v));
+        _mixer.Play(voice, std::move(clip), offsetSeconds, gain, loop);
     }
     void Stop(VoiceId voice) override {
         std::lock_guard lock(_mutex);
-        RemoveLocked(voice);
+        _mixer.Stop(voice);
     }
     void SetPaused(VoiceId voice, bool paused) override {
         std::lock_guard lock(_mutex);
-        if (Voice* v = FindLocked(voice)) v->paused = paused;
+        _mixer.SetPaused(voice, paused);
     }
     void SetGain(VoiceId voice, float gain) override {
         std::lock_guard lock(_mutex);
-        if (Voice* v = FindLocked(voice)) v->gain = gain;
+        _mixer.SetGain(voice, gain);
     }
     void SetLoop(VoiceId voice, bool loop) override {
         std::lock_guard lock(_mutex);
-        if (Voice* v = FindLocked(voice)) v->loop = loop;
+        _mixer.SetLoop(voice, loop);
     }
 
 private:
-    struct Voice {
-        VoiceId id = 0;
-        std::shared_ptr<const AudioClip> clip;
-        double position = 0;  // in source frames
-        double step = 1;      // source frames per device frame
-        float gain = 1;
-        bool loop = false;
-        bool paused = false;
-        bool ended = false;
-    };
-
-    Voice* FindLocked(VoiceId id) {
-        for (Voice& v : _voices) {
-            if (v.id == id) return &v;
-        }
-        return nullptr;
-    }
-    void RemoveLocked(VoiceId id) {
-        std::erase_if(_voices, [id](const Voice& v) { return v.id == id; });
-    }
-
     static void Callback(void* self, Uint8* stream, int length) {
-        static_cast<SdlAudioOutput*>(self)->Mix(reinterpret_cast<float*>(stream),
-                                                static_cast<std::size_t>(length) / sizeof(float));
-    }
-
-    void Mix(float* out, std::size_t count) {
-        std::fill(out, out + count, 0.0f);
-        const std::size_t channels = _spec.channels;
-        const std::size_t frames = count / channels;
-        std::lock_guard lock(_mutex);
-        for (Voice& v : _voices) {
-            if (v.paused || v.ended || v.gain <= 0.0f) continue;
-            const std::vector<float>& samples = v.clip->Samples();
-            const std::int64_t clipFrames = v.clip->FrameCount();
-            const int clipChannels = v.clip->Channels();
-            for (std::size_t f = 0; f < frames; ++f) {
-                if (v.position >= static_cast<double>(clipFrames)) {
-                    if (!v.loop || clipFrames == 0) {
-                        v.ended = true;
-                        break;
-                    }
-                    v.position -= static_cast<double>(clipFrames);
-                }
-                // Linear interpolation between neighbouring frames (the next one wraps when looping).
-                const auto index = static_cast<std::int64_t>(v.position);
-                const float fraction = static_cast<float>(v.position - static_cast<double>(index));
-                std::int64_t next = index + 1;
-                if (next >= clipFrames) next = v.loop ? 0 : index;
-                for (std::size_t c = 0; c < channels; ++c) {
-                    const std::size_t source = std::min<std::size_t>(c, static_cast<std::size_t>(clipChannels) - 1);
-                    const float a = samples[static_cast<std::size_t>(index) * clipChannels + source];
-                    const float b = samples[static_cast<std::size_t>(next) * clipChannels + source];
-                    out[f * channels + c] += (a + (b - a) * fraction) * v.gain;
-                }
-                v.position += v.step;
-            }
-        }
-        for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+        auto& output = *static_cast<SdlAudioOutput*>(self);
+        const std::size_t frames = static_cast<std::size_t>(length) / sizeof(float) / output._spec.channels;
+        std::lock_guard lock(output._mutex);
+        output._mixer.Mix(reinterpret_cast<float*>(stream), frames, output._spec.channels, output._spec.freq);
     }
 
     SDL_AudioDeviceID _device = 0;
     SDL_AudioSpec _spec{};
     bool _initialised = false;
     std::mutex _mutex;
-    std::vector<Voice> _voices;
+    detail::VoiceMixer _mixer;
 };
 
 }  // namespace sdl_audio_detail
