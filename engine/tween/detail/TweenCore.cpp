@@ -94,15 +94,18 @@ void TweenCore::GotoElapsed(double time, bool callbacks, bool forceComplete) {
     }
     const bool forward = time >= elapsed;
     elapsed = time;
+    const std::uint32_t move = ++moves;
+    auto interrupted = [this, move] { return !active || moves != move; };
     ApplyLoop(loopIndex, t01, callbacks);
-    if (!active) return;
+    if (interrupted()) return;
     if (callbacks) Invoke(onUpdate, "update");
+    if (interrupted()) return;
     const int reached = finished ? (endless ? loopIndex + 1 : std::max(count, 1)) : loopIndex;
     if (forward) {
         while (completedLoops < reached) {
             ++completedLoops;
             if (callbacks) Invoke(onStepComplete, "step complete");
-            if (!active) return;
+            if (interrupted()) return;
         }
     } else {
         completedLoops = reached;
@@ -140,11 +143,12 @@ void TweenCore::ApplyLoop(int loopIndex, double t01, bool callbacks) {
 
 void TweenCore::SequenceApply(int loopIndex, double t01, bool callbacks) {
     const double position = Evaluate(LoopBackward(loopIndex) ? 1 - t01 : t01) * duration;
+    const std::uint32_t move = moves;
     while (sequenceLoop < loopIndex) {
         // Finish the loop that ended, then start the next one from its beginning (or, going back
         // and forth, from where the last one stopped).
         SequenceGoto(LoopBackward(sequenceLoop) ? 0 : duration, callbacks);
-        if (!active) return;
+        if (!active || moves != move) return;
         ++sequenceLoop;
         if (loopType != LoopType::Yoyo) {
             for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -160,31 +164,42 @@ void TweenCore::SequenceApply(int loopIndex, double t01, bool callbacks) {
 void TweenCore::SequenceGoto(double position, bool callbacks) {
     const double previous = sequencePosition;
     if (position == previous) return;
+    // Whether a callback just run moved the timeline itself (or ended the sequence).
+    const std::uint32_t move = moves;
+    auto interrupted = [this, move] { return !active || moves != move; };
     if (position > previous) {
-        for (std::size_t i = 0; i < items.size() && active; ++i) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
             SequenceItem& item = items[i];
             if (!item.tween) {
-                if (callbacks && item.position > previous + kTolerance && item.position <= position + kTolerance)
+                if (callbacks && item.position > previous + kTolerance && item.position <= position + kTolerance) {
+                    sequencePosition = item.position;
                     Invoke(item.callback, "sequence");
+                    if (interrupted()) return;
+                }
                 continue;
             }
             TweenCore& child = *item.tween;
             if (item.position > position + kTolerance) continue;
             if (child.complete && previous >= item.position + child.FullDuration()) continue;
             child.GotoLocal(position - item.position, callbacks);
+            if (interrupted()) return;
         }
     } else {
-        for (std::size_t i = items.size(); i-- > 0 && active;) {
+        for (std::size_t i = items.size(); i-- > 0;) {
             SequenceItem& item = items[i];
             if (!item.tween) {
-                if (callbacks && item.position >= position + kTolerance && item.position < previous + kTolerance)
+                if (callbacks && item.position >= position + kTolerance && item.position < previous + kTolerance) {
+                    sequencePosition = item.position;
                     Invoke(item.callback, "sequence");
+                    if (interrupted()) return;
+                }
                 continue;
             }
             TweenCore& child = *item.tween;
             if (item.position > previous + kTolerance) continue;
             if (child.complete && item.position + child.FullDuration() < position - kTolerance) continue;
             child.GotoLocal(position - item.position, callbacks);
+            if (interrupted()) return;
         }
     }
     sequencePosition = position;
@@ -204,6 +219,7 @@ void TweenCore::GotoLocal(double local, bool callbacks) {
 
 void TweenCore::Rewind() {
     if (!started) return;
+    ++moves;
     if (kind == TweenKind::Sequence) {
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
             if (it->tween) it->tween->Rewind();
@@ -303,6 +319,7 @@ void TweenCore::Restart(bool includeDelay) {
         return;
     }
     Rewind();
+    ++moves;
     elapsed = 0;
     completedLoops = 0;
     complete = false;

@@ -121,6 +121,10 @@ public:
     double sequencePosition = -1;  // -1: before everything (callbacks at 0 still to come)
     int sequenceLoop = 0;
     bool locked = false;
+    // Counts the jumps of the tween's time (steps, completes, rewinds). A callback that made one (a
+    // sequence completing itself from one of its callbacks) has done the rest, so the step it
+    // interrupted stops there.
+    std::uint32_t moves = 0;
 
 private:
     // Starts: reads start values and calls onStart. False when the target is gone (the tween is killed).

@@ -215,3 +215,23 @@ TEST_F(InputScriptRunTests, ADragMovesATouchAcrossTheScreenAndDragsWhatIsUnderIt
     // 0.2 s at 60 frames a second: 12 frames of movement between the press and the release.
     EXPECT_EQ(phases.size(), 14u);
 }
+
+TEST_F(InputScriptRunTests, MouseClicksFromTheWindowReachTheUiToo) {
+    int clicks = 0;
+    ButtonNamed("Canvas/Menu/Play").OnClick().AddListener([&clicks] { ++clicks; });
+    const Vector2 center = UiQuery::Inspect(*UiQuery::Find("Canvas/Menu/Play")).center;
+    PlatformInputEvent press;
+    press.type = PlatformInputType::PointerDown;
+    press.button = PointerButton::Left;
+    press.x = center.x;
+    press.y = 2000 - center.y;  // the window counts from the top
+    PlatformInputEvent release = press;
+    release.type = PlatformInputType::PointerUp;
+    InputSystem& input = world.Engine().Input();
+    input.Feed(press);
+    world.Frames(1);
+    input.Feed(release);
+    world.Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(input.MousePosition(), center);
+}

@@ -134,6 +134,25 @@ TEST_F(SequenceTests, ASequenceIsFixedOnceItStarts) {
     EXPECT_FALSE(placed.IsActive());
 }
 
+TEST_F(SequenceTests, ACallbackThatCompletesItsOwnSequenceRunsTheRestOnce) {
+    Sequence sequence = Sequence::Create();
+    sequence.AppendCallback(Note("first"))
+        .AppendInterval(0.1f)
+        .AppendCallback([&] {
+            events.push_back("completing");
+            sequence.Complete();
+        })
+        .AppendInterval(0.1f)
+        .AppendCallback(Note("last"))
+        .Append(TweenValue(10, 1))
+        .OnComplete(Note("end"))
+        .SetAutoKill(false);
+    Frames(10);
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "completing", "last", "end"}));
+    EXPECT_EQ(value, 10);
+    EXPECT_TRUE(sequence.IsComplete());
+}
+
 TEST_F(SequenceTests, AnEmptySequenceCompletesAtOnce) {
     Sequence sequence = Sequence::Create();
     sequence.OnComplete(NoteFrame("end"));

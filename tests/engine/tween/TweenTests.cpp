@@ -188,6 +188,22 @@ TEST_F(TweenTests, PauseHoldsTheTweenAndRestartPlaysItAgain) {
     EXPECT_NEAR(value, 5, 1e-4);
 }
 
+TEST_F(TweenTests, AKeptTweenCanRestartItselfWhenItCompletes) {
+    int completes = 0;
+    Tween tween;
+    tween = TweenValue(10, 0.25f).SetAutoKill(false).OnComplete([&] {
+        ++completes;
+        tween.Restart();
+    });
+    Frames(15);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(value, 0);  // back at its start, playing again
+    EXPECT_TRUE(tween.IsPlaying());
+    Frames(22);
+    EXPECT_EQ(completes, 2);
+    EXPECT_NEAR(value, 10 * 7 / 15.0f, 1e-3);
+}
+
 TEST_F(TweenTests, TheSystemReachesTweensByTarget) {
     int label = 0;
     int other = 0;
