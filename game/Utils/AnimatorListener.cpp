@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/animation/AnimationEventRegistry.h"
+
 namespace game {
 
 void AnimatorListener::InvokeEvent(const std::string& eventName) {
@@ -19,6 +21,8 @@ void AnimatorListener::Subscribe(const std::string& eventName, std::function<voi
 void AnimatorListener::OnDestroy() {
     for (auto& [name, callbacks] : _events) callbacks.clear();
 }
+
+ENGINE_REGISTER_ANIMATION_EVENT(AnimatorListener, InvokeEvent);
 
 std::vector<std::function<void()>>& AnimatorListener::GetEvent(const std::string& eventName) {
     return _events[eventName];

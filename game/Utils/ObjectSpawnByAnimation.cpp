@@ -1,5 +1,6 @@
 #include "game/Utils/ObjectSpawnByAnimation.h"
 
+#include "engine/animation/AnimationEventRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "game/Utils/RequiredReference.h"
@@ -23,5 +24,7 @@ void ObjectSpawnByAnimation::SpawnObject() {
     }
     copy->GetTransform().SetPositionAndRotation(point.Position(), point.Rotation());
 }
+
+ENGINE_REGISTER_ANIMATION_EVENT(ObjectSpawnByAnimation, SpawnObject);
 
 }  // namespace game

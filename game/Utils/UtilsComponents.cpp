@@ -6,6 +6,7 @@
 #include "game/Utils/CameraShake.h"
 #include "game/Utils/DestroyAfterScript.h"
 #include "game/Utils/DestroyIfProductionBuild.h"
+#include "game/Utils/Float.h"
 #include "game/Utils/ObjectRotator.h"
 #include "game/Utils/ObjectSpawnByAnimation.h"
 #include "game/Utils/Pool/ObjectPool.h"
@@ -25,6 +26,7 @@ void RegisterUtilsComponents() {
     engine::RegisterComponent<ObjectSpawnByAnimation>();
     engine::RegisterComponent<Rotate>();
     engine::RegisterComponent<RotateUI>();
+    engine::RegisterComponent<Float>();
     engine::RegisterComponent<CameraShake>();
     engine::RegisterComponent<StartCameraShake>();
 }

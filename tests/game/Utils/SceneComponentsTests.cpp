@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEventRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
@@ -17,6 +19,7 @@
 #include "game/Utils/CameraShake.h"
 #include "game/Utils/DestroyAfterScript.h"
 #include "game/Utils/DestroyIfProductionBuild.h"
+#include "game/Utils/Float.h"
 #include "game/Utils/ObjectRotator.h"
 #include "game/Utils/ObjectSpawnByAnimation.h"
 #include "game/Utils/Rotate.h"
@@ -301,4 +304,77 @@ TEST_F(SceneComponentsTests, StartCameraShakeStartsTheShakeAndSwitchesItselfOff)
     EXPECT_FALSE(shake.IsShaking());
     trigger.SetActive(true);
     EXPECT_TRUE(shake.IsShaking());
+}
+
+TEST_F(SceneComponentsTests, AnimationEventsReachTheListenerAndTheSpawner) {
+    SceneObject& box = Object("Box");
+    auto& listener = box.AddComponent<game::AnimatorListener>();
+    std::vector<std::string> heard;
+    listener.Subscribe("BoxOpened", [&heard] { heard.push_back("opened"); });
+    engine::AnimationEvent opened;
+    opened.functionName = "InvokeEvent";
+    opened.stringParameter = "BoxOpened";
+    EXPECT_EQ(engine::AnimationEventRegistry::Dispatch(box, opened, engine::AnimationNameHash("InvokeEvent")), 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened"}));
+
+    SceneObject& prototype = engine::SceneSystem::Current().AssetStorage().CreateObject("Casing");
+    SceneObject& gun = Object("Gun");
+    auto& spawner = gun.AddComponent<game::ObjectSpawnByAnimation>();
+    spawner._templateToSpawn = prototype;
+    spawner._usePool = false;
+    world.Frames(1);
+    engine::AnimationEvent spawn;
+    spawn.functionName = "SpawnObject";
+    EXPECT_EQ(engine::AnimationEventRegistry::Dispatch(gun, spawn, engine::AnimationNameHash("SpawnObject")), 1);
+    EXPECT_NE(engine::SceneSystem::Current().FindObject("Casing(Clone)"), nullptr);
+}
+
+class FloatTests : public SceneComponentsTests {
+protected:
+    game::Float& Bobbing(Vector3 localPosition, float step, float time) {
+        SceneObject& object = Inactive("Buoy");
+        object.GetTransform().SetLocalPosition(localPosition);
+        auto& bobbing = object.AddComponent<game::Float>();
+        bobbing._step = step;
+        bobbing._time = time;
+        bobbing._ease = engine::Ease::Linear;
+        object.SetActive(true);
+        return bobbing;
+    }
+    float Height(game::Float& bobbing) { return bobbing.GetTransform().LocalPosition().y; }
+};
+
+TEST_F(FloatTests, SwingsAboveAndBelowTheRememberedHeight) {
+    game::Float& bobbing = Bobbing({2, 1, 3}, 0.5f, 0.5f);
+    float highest = 1, lowest = 1;
+    for (int frame = 0; frame < 120; ++frame) {
+        world.Frames(1);
+        highest = std::max(highest, Height(bobbing));
+        lowest = std::min(lowest, Height(bobbing));
+        EXPECT_EQ(bobbing.GetTransform().LocalPosition().x, 2.0f);
+        EXPECT_EQ(bobbing.GetTransform().LocalPosition().z, 3.0f);
+    }
+    EXPECT_NEAR(highest, 1.5f, 1e-4f);
+    EXPECT_NEAR(lowest, 0.5f, 1e-4f);
+}
+
+TEST_F(FloatTests, DisablingJumpsToTheEndOfTheMoveAndStopsTheSwing) {
+    game::Float& bobbing = Bobbing({0, 1, 0}, 0.5f, 0.5f);
+    world.Frames(10);
+    EXPECT_GT(Height(bobbing), 1.0f);
+    EXPECT_LT(Height(bobbing), 1.5f);
+    bobbing.GetObject().SetActive(false);
+    EXPECT_NEAR(Height(bobbing), 1.5f, 1e-5f);
+    world.Frames(60);
+    EXPECT_NEAR(Height(bobbing), 1.5f, 1e-5f);
+    // Enabled again it swings anew: up to the top (where it is), then down.
+    bobbing.GetObject().SetActive(true);
+    world.Frames(50);
+    EXPECT_LT(Height(bobbing), 1.0f);
+}
+
+TEST_F(FloatTests, AnObjectAtItsParentsOriginDoesNotBob) {
+    game::Float& bobbing = Bobbing({0, 0, 0}, 0.5f, 0.5f);
+    world.Frames(30);
+    EXPECT_EQ(bobbing.GetTransform().LocalPosition(), Vector3(0));
 }
