@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiShadow.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ void RegisterUiComponents() {
         RegisterComponent<GraphicRaycaster>();
         RegisterComponent<Image>();
         RegisterComponent<RawImage>();
+        RegisterComponent<UiShadow>();
         RegisterComponent<Text>();
         RegisterComponent<Mask>();
         RegisterComponent<Button>();
