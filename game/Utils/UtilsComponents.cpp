@@ -13,6 +13,7 @@
 #include "game/Utils/Rotate.h"
 #include "game/Utils/RotateUI.h"
 #include "game/Utils/StartCameraShake.h"
+#include "game/Utils/Visual/ShowWhenPlayerNear.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void RegisterUtilsComponents() {
     engine::RegisterComponent<Float>();
     engine::RegisterComponent<CameraShake>();
     engine::RegisterComponent<StartCameraShake>();
+    engine::RegisterComponent<ShowWhenPlayerNear>();
 }
 
 }  // namespace game
