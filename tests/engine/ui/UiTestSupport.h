@@ -54,7 +54,8 @@ private:
 // A headless engine on a 1000 × 2000 screen, with helpers to build UI hierarchies and collect errors.
 class UiFixture : public testing::Test {
 protected:
-    UiFixture() {
+    UiFixture() : UiFixture(engine::EngineOptions{}) {}
+    explicit UiFixture(engine::EngineOptions options) : world(std::move(options)) {
         engine::Log::SetConsoleEnabled(false);
         _logSubscription = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
             if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.emplace_back(message);

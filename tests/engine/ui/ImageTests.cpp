@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTextures.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+using namespace engine;
+using ui_tests::UiFixture;
+
+namespace image_tests {
+
+// The area the mesh's triangles cover.
+inline float Area(const UiMesh& mesh) {
+    float area = 0;
+    const auto& v = mesh.Vertices();
+    const auto& i = mesh.Indices();
+    for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
+        const Vector2 a = v[i[k]].position, b = v[i[k + 1]].position, c = v[i[k + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+inline Rect Bounds(const UiMesh& mesh) {
+    Vector2 min{1e9f}, max{-1e9f};
+    for (const UiMeshVertex& v : mesh.Vertices()) {
+        min = glm::min(min, v.position);
+        max = glm::max(max, v.position);
+    }
+    return Rect::MinMax(min, max);
+}
+
+}  // namespace image_tests
+
+using image_tests::Area;
+using image_tests::Bounds;
+
+class ImageTests : public UiFixture {
+protected:
+    ImageTests() {
+        canvas = &MakeCanvas();
+        image = &Child(*canvas, "Image", {200, 100}).AddComponent<Image>();
+        auto s = std::make_shared<Sprite>();
+        s->name = "Panel";
+        s->texture = "Panel.png";
+        s->rect = {0, 0, 64, 64};
+        s->textureSize = {128, 64};
+        s->border = {16, 8, 16, 8};
+        sprite = s;
+        image->SetSprite(sprite);
+    }
+
+    SceneObject* canvas = nullptr;
+    Image* image = nullptr;
+    SpritePtr sprite;
+};
+
+TEST_F(ImageTests, SimpleImageCoversItsRectangleWithTheSpritesUvs) {
+    const UiMesh& mesh = image->GetMesh(1);
+    EXPECT_EQ(Bounds(mesh), Rect(-100, -50, 200, 100));
+    EXPECT_EQ(mesh.Segments()[0].texture, Ui().Textures().Find("Panel.png"));
+    EXPECT_EQ(mesh.Vertices()[2].uv, Vector2(0.5f, 1));  // top-right: half the texture's width
+}
+
+TEST_F(ImageTests, PreserveAspectFitsTheSpriteInsideTheRectangle) {
+    image->SetPreserveAspect(true);
+    EXPECT_EQ(Bounds(image->GetMesh(1)), Rect(-50, -50, 100, 100));
+}
+
+struct FillCase {
+    FillMethod method;
+    int origin;
+    float amount;
+    Rect bounds;  // of the mesh, for the straight fills
+};
+
+TEST_F(ImageTests, StraightFillsGrowFromTheirOrigin) {
+    image->SetImageType(ImageType::Filled);
+    const FillCase cases[] = {
+        {FillMethod::Horizontal, 0, 0.25f, {-100, -50, 50, 100}},
+        {FillMethod::Horizontal, 1, 0.25f, {50, -50, 50, 100}},
+        {FillMethod::Vertical, 0, 0.5f, {-100, -50, 200, 50}},
+        {FillMethod::Vertical, 1, 0.5f, {-100, 0, 200, 50}},
+    };
+    for (const FillCase& c : cases) {
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillAmount(c.amount);
+        const UiMesh& mesh = image->GetMesh(1);
+        EXPECT_EQ(Bounds(mesh), c.bounds);
+        EXPECT_NEAR(mesh.Vertices()[2].uv.x - mesh.Vertices()[0].uv.x,
+                    c.method == FillMethod::Horizontal ? 0.5f * c.amount : 0.5f, 1e-6f);
+    }
+    image->SetFillAmount(0);
+    EXPECT_TRUE(image->GetMesh(1).Empty());
+    image->SetFillAmount(7);
+    EXPECT_EQ(image->FillAmount(), 1);
+}
+
+TEST_F(ImageTests, RadialFillsCoverTheirShareOfTheRectangle) {
+    image->SetImageType(ImageType::Filled);
+    for (FillMethod method : {FillMethod::Radial90, FillMethod::Radial180, FillMethod::Radial360}) {
+        for (int origin = 0; origin < 4; ++origin) {
+            for (bool clockwise : {true, false}) {
+                image->SetFillMethod(method);
+                image->SetFillOrigin(origin);
+                image->SetFillClockwise(clockwise);
+                // A full fill covers the whole rectangle; half of a radial fill about the centre or a
+                // mid-edge covers half of it.
+                image->SetFillAmount(1);
+                EXPECT_NEAR(Area(image->GetMesh(1)), 200 * 100, 0.5f);
+                if (method != FillMethod::Radial90) {
+                    image->SetFillAmount(0.5f);
+                    EXPECT_NEAR(Area(image->GetMesh(1)), 200 * 100 / 2, 0.5f);
+                }
+            }
+        }
+    }
+    // Radial 360 from the bottom, clockwise, a quarter: the lower-left quarter about the centre.
+    image->SetFillMethod(FillMethod::Radial360);
+    image->SetFillOrigin(0);
+    image->SetFillClockwise(true);
+    image->SetFillAmount(0.25f);
+    const Rect quarter = Bounds(image->GetMesh(1));
+    EXPECT_NEAR(quarter.x, -100, 1e-3f);
+    EXPECT_NEAR(quarter.y, -50, 1e-3f);
+    EXPECT_NEAR(quarter.width, 100, 1e-3f);
+    EXPECT_NEAR(quarter.height, 50, 1e-3f);
+}
+
+TEST_F(ImageTests, SlicedImageKeepsItsBordersAndShrinksThemWhenTooSmall) {
+    image->SetImageType(ImageType::Sliced);
+    const UiMesh& mesh = image->GetMesh(1);
+    EXPECT_EQ(mesh.Indices().size(), 9u * 6u);
+    // The bottom-left part is the border's size: 16 × 8.
+    EXPECT_EQ(Bounds(mesh), Rect(-100, -50, 200, 100));
+    EXPECT_EQ(mesh.Vertices()[2].position, Vector2(-84, -42));
+    EXPECT_EQ(mesh.Vertices()[2].uv, Vector2(16.0f / 128, 8.0f / 64));
+    EXPECT_FLOAT_EQ(image->MinWidth(), 32);
+    EXPECT_FLOAT_EQ(image->PreferredHeight(), 64);
+
+    image->SetFillCenter(false);
+    EXPECT_EQ(image->GetMesh(1).Indices().size(), 8u * 6u);
+
+    RectOf(image->GetObject()).SetSizeDelta({16, 100});  // narrower than both side borders
+    const UiMesh& narrow = image->GetMesh(1);
+    EXPECT_EQ(Bounds(narrow), Rect(-8, -50, 16, 100));
+    EXPECT_EQ(narrow.Vertices()[2].position.x, 0);
+}
+
+TEST_F(ImageTests, ColourChangeRebuildsTheMeshWithTheNewColour) {
+    EXPECT_EQ(image->GetMesh(1).Vertices()[0].color, Color::White());
+    image->SetColor({1, 0, 0, 0.5f});
+    EXPECT_EQ(image->GetMesh(1).Vertices()[0].color, Color(1, 0, 0, 0.5f));
+}

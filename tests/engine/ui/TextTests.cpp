@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/TextStyleSheet.h"
+#include "engine/ui/UiTextures.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+using namespace engine;
+using ui_tests::UiFixture;
+
+class TextTests : public UiFixture {
+protected:
+    const Font& DefaultFont() { return *Ui().Fonts().Default(); }
+
+    // The width of a line of plain text as the font's own metrics give it.
+    float Measure(std::u32string_view text, float size) {
+        const Font& font = DefaultFont();
+        float width = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            width += font.Glyph(text[i]).advance * size;
+            if (i + 1 < text.size()) width += font.Kerning(text[i], text[i + 1]) * size;
+        }
+        return width;
+    }
+
+    const TextLayout& Lay(std::string_view markup, TextLayoutSettings settings) {
+        RichTextParser::Parse(markup, {}, _document);
+        if (!settings.font) settings.font = &DefaultFont();
+        _layout.Build(_document, settings);
+        return _layout;
+    }
+
+    static std::u32string LineText(const TextLayout& layout, const RichTextDocument& document, int line) {
+        const TextLine& l = layout.Lines()[static_cast<std::size_t>(line)];
+        return document.text.substr(l.firstGlyph, l.glyphCount);
+    }
+
+    RichTextDocument _document;
+    TextLayout _layout;
+};
+
+TEST_F(TextTests, TheShippedFontGivesRealMetrics) {
+    const Font& font = DefaultFont();
+    EXPECT_EQ(font.Name(), "DejaVuSans");
+    EXPECT_TRUE(font.HasGlyph(U'A'));
+    EXPECT_TRUE(font.HasGlyph(U'Ж'));
+    EXPECT_FALSE(font.HasGlyph(U'中'));  // no CJK in this font
+    EXPECT_NEAR(font.Ascent(), 0.928f, 0.01f);
+    EXPECT_NEAR(font.Descent(), -0.236f, 0.01f);
+    // Proportional: a W is wider than an i.
+    EXPECT_GT(font.Glyph(U'W').advance, 2 * font.Glyph(U'i').advance);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TextTests, LineWidthIsTheSumOfAdvancesAndKerning) {
+    TextLayoutSettings settings;
+    settings.fontSize = 20;
+    settings.wrap = false;
+    const TextLayout& layout = Lay("AVATAR Tower", settings);
+    ASSERT_EQ(layout.Lines().size(), 1u);
+    EXPECT_NEAR(layout.Size().x, Measure(U"AVATAR Tower", 20), 1e-3f);
+    EXPECT_NEAR(layout.Size().y, DefaultFont().LineHeight() * 20, 1e-3f);
+    EXPECT_NE(Measure(U"AV", 20), (DefaultFont().Glyph(U'A').advance + DefaultFont().Glyph(U'V').advance) * 20)
+        << "the font kerns A and V";
+}
+
+TEST_F(TextTests, WrapsBetweenWordsAndInsideWordsLongerThanTheLine) {
+    TextLayoutSettings settings;
+    settings.fontSize = 20;
+    settings.width = (Measure(U"aaa bbb", 20) + Measure(U"aaa bbb ccc", 20)) / 2;
+    const TextLayout& layout = Lay("aaa bbb ccc", settings);
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    EXPECT_EQ(LineText(layout, _document, 0), U"aaa bbb ");
+    EXPECT_EQ(LineText(layout, _document, 1), U"ccc");
+    EXPECT_NEAR(layout.Lines()[0].width, Measure(U"aaa bbb", 20), 1e-3f);  // trailing space left out
+    EXPECT_NEAR(layout.Glyphs()[8].origin.x, 0, 1e-4f);
+    EXPECT_LT(layout.Lines()[1].baseline, layout.Lines()[0].baseline);
+
+    settings.width = Measure(U"abcd", 20) + 0.01f;
+    const TextLayout& broken = Lay("abcdefghij", settings);
+    ASSERT_EQ(broken.Lines().size(), 3u);
+    EXPECT_EQ(LineText(broken, _document, 2), U"ij");
+}
+
+TEST_F(TextTests, LineBreaksMakeLinesAndAnEmptyLastLineCounts) {
+    TextLayoutSettings settings;
+    settings.fontSize = 10;
+    const TextLayout& layout = Lay("one\\ntwo\n", settings);
+    ASSERT_EQ(layout.Lines().size(), 3u);
+    EXPECT_NEAR(layout.Size().y, 3 * DefaultFont().LineHeight() * 10, 1e-3f);
+}
+
+TEST_F(TextTests, AlignsLinesInTheBoxAndTruncatesLinesThatDoNotFit) {
+    TextLayoutSettings settings;
+    settings.fontSize = 20;
+    settings.width = 500;
+    settings.height = 300;
+    settings.alignment = TextAnchor::MiddleRight;
+    const TextLayout& layout = Lay("right", settings);
+    const float width = Measure(U"right", 20);
+    EXPECT_NEAR(layout.Lines()[0].x, 500 - width, 1e-3f);
+    const float lineHeight = DefaultFont().LineHeight() * 20;
+    EXPECT_NEAR(layout.Lines()[0].top, -(300 - lineHeight) / 2, 1e-3f);
+
+    settings.alignment = TextAnchor::UpperCenter;
+    settings.height = lineHeight * 2 + 1;
+    settings.truncate = true;
+    const TextLayout& truncated = Lay("1\n2\n3", settings);
+    EXPECT_EQ(truncated.Lines().size(), 2u);
+    EXPECT_EQ(truncated.TruncatedLines(), 1);
+    EXPECT_FALSE(truncated.Glyphs()[4].visible);
+    EXPECT_NEAR(truncated.Lines()[0].x, (500 - Measure(U"1", 20)) / 2, 1e-3f);
+}
+
+TEST_F(TextTests, SizeTagsRaiseTheirLineAndUnderlinesAndLinksGetBoxes) {
+    TextLayoutSettings settings;
+    settings.fontSize = 20;
+    const TextLayout& layout = Lay("a<size=40>B</size>\n<u>under</u> <link=go>here</link>", settings);
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    EXPECT_NEAR(layout.Lines()[0].ascent, DefaultFont().Ascent() * 40, 1e-3f);
+    EXPECT_NEAR(layout.Lines()[1].ascent, DefaultFont().Ascent() * 20, 1e-3f);
+    ASSERT_EQ(layout.Underlines().size(), 1u);
+    EXPECT_NEAR(layout.Underlines()[0].rect.width, Measure(U"under", 20), 1e-3f);
+    ASSERT_EQ(layout.LinkBoxes().size(), 1u);
+    const Rect link = layout.LinkBoxes()[0].rect;
+    EXPECT_EQ(layout.LinkAt(link.Center()), 0);
+    EXPECT_EQ(layout.LinkAt({1, link.Center().y}), -1);
+}
+
+TEST_F(TextTests, TextReportsPreferredSizesAndAFitterUsesThem) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& label = Child(canvas, "Label", {200, 50});
+    auto& text = label.AddComponent<Text>();
+    text.SetFontSize(20);
+    text.SetText("The quick brown fox jumps over the lazy dog");
+    const float width = Measure(U"The quick brown fox jumps over the lazy dog", 20);
+    EXPECT_NEAR(text.PreferredWidth(), width, 1e-3f);
+    const int lines = static_cast<int>(text.Layout().Lines().size());
+    EXPECT_GE(lines, 3);  // 200 wide: several lines
+    EXPECT_NEAR(text.PreferredHeight(), lines * DefaultFont().LineHeight() * 20, 1e-3f);
+
+    auto& fitter = label.AddComponent<ContentSizeFitter>();
+    fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    Layout();
+    EXPECT_NEAR(RectOf(label).GetRect().width, width, 1e-3f);
+    EXPECT_EQ(text.Layout().Lines().size(), 1u);
+
+    text.SetText("Short");
+    Layout();
+    EXPECT_NEAR(RectOf(label).GetRect().width, Measure(U"Short", 20), 1e-3f);
+}
+
+TEST_F(TextTests, LinkIsFoundUnderAScreenPoint) {
+    SceneObject& canvas = MakeCanvas();
+    // The label's box starts at the screen's bottom-left corner.
+    SceneObject& label = Child(canvas, "Label", {400, 100}, {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    auto& text = label.AddComponent<Text>();
+    text.SetFontSize(20);
+    text.SetText("Write to <link=\"mailto:help@example.com\">us</link>.");
+    Layout();
+    const Rect box = text.Layout().LinkBoxes().at(0).rect;
+    // Box space has y up from the top of the 100 high rectangle.
+    const Vector2 onLink{box.Center().x, 100 + box.Center().y};
+    EXPECT_EQ(text.FindLinkAt(onLink), "mailto:help@example.com");
+    EXPECT_EQ(text.FindLinkAt({2, onLink.y}), std::nullopt);
+}
+
+TEST_F(TextTests, DrawsAQuadPerVisibleGlyphFromTheGlyphAtlasInTheRunColours) {
+    SceneObject& canvas = MakeCanvas();
+    auto& text = Child(canvas, "Label", {400, 100}).AddComponent<Text>();
+    text.SetText("ab <color=#00FF00>c</color> <u>d</u>");
+    const UiMesh& mesh = text.GetMesh(1);
+    // a, b, c, d and the underline; the spaces draw nothing.
+    EXPECT_EQ(mesh.Indices().size(), 5u * 6u);
+    ASSERT_FALSE(mesh.Segments().empty());
+    const UiTextures::Texture& atlas = Ui().Textures().Get(mesh.Segments()[0].texture);
+    EXPECT_EQ(atlas.width, 1024);
+    EXPECT_GT(atlas.version, 0u);
+    // The quad of c (vertices 8 to 11) is green.
+    EXPECT_EQ(mesh.Vertices()[8].color, Color(0, 1, 0, 1));
+    EXPECT_EQ(mesh.Vertices()[0].color, Color::White());
+}
+
+TEST_F(TextTests, InlineSpritesTakeTheirSheetsSpritesAndMissingOnesAreReportedOnce) {
+    SpriteSheet sheet;
+    sheet.name = "Icons";
+    for (int i = 0; i < 2; ++i) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "Icon" + std::to_string(i);
+        sprite->texture = "Icons.png";
+        sprite->rect = {0, 0, 64.0f * (i + 1), 64};  // the second one twice as wide
+        sheet.sprites.push_back(sprite);
+    }
+    Ui().Sprites().AddSheet(sheet);
+    Ui().DefaultStyleSheet().SetSpriteSheet("Icons");
+    SceneObject& canvas = MakeCanvas();
+    auto& text = Child(canvas, "Price", {400, 100}).AddComponent<Text>();
+    text.SetFontSize(30);
+    text.SetText("<sprite=1> 100 <sprite=7><sprite=7>");
+    const auto& glyphs = text.Layout().Glyphs();
+    EXPECT_NEAR(glyphs[0].advance, 2 * 30 * TextLayout::kSpriteHeight, 1e-3f);
+    const UiMesh& mesh = text.GetMesh(1);
+    bool drewSprite = false;
+    for (const auto& segment : mesh.Segments()) drewSprite |= segment.texture == Ui().Textures().Find("Icons.png");
+    EXPECT_TRUE(drewSprite);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Icons[7]"), std::string::npos);
+}
+
+TEST_F(TextTests, MissingFontIsReportedOnceAndTheDefaultFontIsUsed) {
+    SceneObject& canvas = MakeCanvas();
+    auto& a = Child(canvas, "A").AddComponent<Text>();
+    auto& b = Child(canvas, "B").AddComponent<Text>();
+    a.SetFont("NoSuchFont");
+    b.SetFont("NoSuchFont");
+    a.SetText("x");
+    b.SetText("x");
+    EXPECT_EQ(a.GetFont()->Name(), "DejaVuSans");
+    EXPECT_EQ(b.GetFont()->Name(), "DejaVuSans");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"NoSuchFont\""), std::string::npos);
+    // Names become file names: none climbs out of the font folders.
+    Child(canvas, "C").AddComponent<Text>().SetFont("../../etc/passwd");
+    EXPECT_EQ(Ui().Fonts().Find("../../etc/passwd"), nullptr);
+}
+
+TEST_F(TextTests, BoxFontKeepsTextMeasurableWithoutAnyFontFile) {
+    const auto boxes = Font::CreateBoxFont("Boxes");
+    RichTextDocument document;
+    RichTextParser::Parse("abc", {}, document);
+    TextLayoutSettings settings;
+    settings.font = boxes.get();
+    settings.fontSize = 10;
+    TextLayout layout;
+    layout.Build(document, settings);
+    EXPECT_NEAR(layout.Size().x, 3 * 0.6f * 10, 1e-4f);
+    GlyphBitmap bitmap;
+    EXPECT_TRUE(boxes->Rasterize(boxes->Glyph(U'a').glyphIndex, 10, bitmap));
+    EXPECT_GT(bitmap.width, 0);
+}
