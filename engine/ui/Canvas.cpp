@@ -5,15 +5,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/detail/UiKinds.h"
 
 namespace engine {
 
 float Canvas::ScaleFactor() const { return const_cast<Canvas*>(this)->RootCanvas()._scaleFactor; }
 
 float Canvas::ReferencePixelsPerUnit() const {
-    const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
-    const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
-    return scaler ? scaler->ReferencePixelsPerUnit() : 100.0f;
+    return const_cast<Canvas*>(this)->RootCanvas()._referencePixelsPerUnit;
 }
 
 bool Canvas::IsRootCanvas() const { return &const_cast<Canvas*>(this)->RootCanvas() == this; }
@@ -21,7 +20,11 @@ bool Canvas::IsRootCanvas() const { return &const_cast<Canvas*>(this)->RootCanva
 Canvas& Canvas::RootCanvas() {
     Canvas* root = this;
     for (SceneObject* o = GetObject().Parent(); o; o = o->Parent()) {
-        if (Canvas* c = o->GetComponent<Canvas>(); c && c->IsActive()) root = c;
+        for (const auto& component : o->Components()) {
+            if (detail::IsUiKind(*component, detail::kUiCanvas) && component->IsActiveAndEnabled()) {
+                root = static_cast<Canvas*>(component.get());
+            }
+        }
     }
     return *root;
 }
@@ -50,6 +53,7 @@ void Canvas::FitScreen(const Screen& screen) {
     float scale = scaler && scaler->Enabled() ? scaler->ComputeScaleFactor(width, height) : 1.0f;
     if (!(scale > 0)) scale = 1;
     _scaleFactor = scale;
+    _referencePixelsPerUnit = scaler && scaler->Enabled() ? scaler->ReferencePixelsPerUnit() : 100.0f;
     RectTransform& rect = GetRectTransform();
     const Vector2 size{width / scale, height / scale};
     if (rect.SizeDelta() != size || rect.AnchorMin() != Vector2(0.5f) || rect.AnchorMax() != Vector2(0.5f) ||

@@ -45,6 +45,7 @@ public:
 private:
     int _sortingOrder = 0;
     float _scaleFactor = 1;
+    float _referencePixelsPerUnit = 100;
 };
 
 }  // namespace engine

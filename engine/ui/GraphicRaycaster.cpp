@@ -1,6 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,18 @@
 namespace engine {
 namespace {
 
+// `point` in the plane of `rect`'s own space, from its local-to-world matrix (UI transforms are flat
+// in the screen's plane); false when the rectangle is collapsed to a line.
+bool LocalPoint(const RectTransform& rect, const Vector2& point, Vector2& local) {
+    const Matrix4x4& m = rect.LocalToWorldMatrix();
+    const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
+    if (std::abs(det) < 1e-12f) return false;
+    const float dx = point.x - m[3][0];
+    const float dy = point.y - m[3][1];
+    local = {(m[1][1] * dx - m[1][0] * dy) / det, (m[0][0] * dy - m[0][1] * dx) / det};
+    return true;
+}
+
 struct Walker {
     Vector2 point;
     const GraphicRaycaster* module;
@@ -25,7 +38,10 @@ struct Walker {
     void Walk(const SceneObject& object, bool blocked, bool outside) {
         if (!object.ActiveInHierarchy()) return;
         const auto components = object.Components();
+        std::uint32_t present = 0;
+        for (const auto& component : components) present |= detail::UiKindsOf(*component);
         for (const auto& component : components) {
+            if (!(present & (detail::kUiCanvasGroup | detail::kUiMask))) break;
             const std::uint32_t kinds = detail::UiKindsOf(*component);
             if (!(kinds & (detail::kUiCanvasGroup | detail::kUiMask)) || !component->IsActiveAndEnabled()) continue;
             if (kinds & detail::kUiCanvasGroup) {
@@ -36,13 +52,14 @@ struct Walker {
             }
         }
         for (const auto& component : components) {
+            if (!(present & detail::kUiGraphic)) break;
             if (!detail::IsUiKind(*component, detail::kUiGraphic) || !component->IsActiveAndEnabled()) continue;
             const auto& graphic = static_cast<const Graphic&>(*component);
             const int order = depth++;
             if (blocked || outside || !graphic.RaycastTarget()) continue;
             const RectTransform& rect = graphic.GetRectTransform();
-            const Vector3 local = rect.InverseTransformPoint(Vector3(point, 0));
-            if (!rect.GetRect().Contains({local.x, local.y}) || !graphic.Raycast(point)) continue;
+            Vector2 local;
+            if (!LocalPoint(rect, point, local) || !rect.GetRect().Contains(local) || !graphic.Raycast(point)) continue;
             RaycastResult hit;
             hit.gameObject = Ref<SceneObject>(graphic.GetObject());
             hit.graphic = Ref<Graphic>(const_cast<Graphic*>(&graphic));

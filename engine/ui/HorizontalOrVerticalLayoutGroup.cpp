@@ -7,19 +7,18 @@
 
 namespace engine {
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis, bool controlSize,
-                                                    bool forceExpand, float& min, float& preferred,
-                                                    float& flexible) const {
+LayoutUtility::Sizes HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis, bool controlSize,
+                                                                    bool forceExpand) const {
+    LayoutUtility::Sizes sizes;
     if (!controlSize) {
-        min = child.SizeDelta()[axis];
-        preferred = min;
-        flexible = 0;
+        sizes.min = child.SizeDelta()[axis];
+        sizes.preferred = sizes.min;
+        sizes.flexible = 0;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        sizes = LayoutUtility::GetSizes(child, axis);
     }
-    if (forceExpand) flexible = std::max(flexible, 1.0f);
+    if (forceExpand) sizes.flexible = std::max(sizes.flexible, 1.0f);
+    return sizes;
 }
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -44,13 +43,15 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     // Along the other axis the children sit side by side; along this one they follow each other.
     const bool alongOtherAxis = isVertical != (axis == 1);
     const auto& children = RectChildren();
+    std::vector<LayoutUtility::Sizes>& cached = _childSizes[axis];
+    cached.clear();
     for (RectTransform* child : children) {
-        float min, preferred, flexible;
-        GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
+        const LayoutUtility::Sizes sizes = GetChildSizes(*child, axis, controlSize, forceExpand);
+        cached.push_back(sizes);
         const float scale = useScale ? child->LocalScale()[axis] : 1.0f;
-        min *= scale;
-        preferred *= scale;
-        flexible *= scale;
+        const float min = sizes.min * scale;
+        const float preferred = sizes.preferred * scale;
+        const float flexible = sizes.flexible * scale;
         if (alongOtherAxis) {
             totalMin = std::max(min + padding, totalMin);
             totalPreferred = std::max(preferred + padding, totalPreferred);
@@ -78,14 +79,18 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool alongOtherAxis = isVertical != (axis == 1);
     const auto& children = RectChildren();
     const int count = static_cast<int>(children.size());
-    auto childAt = [&](int i) -> RectTransform& { return *children[static_cast<std::size_t>(_reverseArrangement ? count - 1 - i : i)]; };
+    const std::vector<LayoutUtility::Sizes>& cached = _childSizes[axis];
+    const bool useCached = cached.size() == children.size();
+    auto indexAt = [&](int i) { return static_cast<std::size_t>(_reverseArrangement ? count - 1 - i : i); };
+    auto sizesAt = [&](int i) {
+        return useCached ? cached[indexAt(i)] : GetChildSizes(*children[indexAt(i)], axis, controlSize, forceExpand);
+    };
 
     if (alongOtherAxis) {
         const float innerSize = size - static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
         for (int i = 0; i < count; ++i) {
-            RectTransform& child = childAt(i);
-            float min, preferred, flexible;
-            GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+            RectTransform& child = *children[indexAt(i)];
+            const auto [min, preferred, flexible] = sizesAt(i);
             const float scale = useScale ? child.LocalScale()[axis] : 1.0f;
             const float required = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
             const float start = GetStartOffset(axis, required * scale);
@@ -117,9 +122,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
                                 0.0f, 1.0f);
     }
     for (int i = 0; i < count; ++i) {
-        RectTransform& child = childAt(i);
-        float min, preferred, flexible;
-        GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+        RectTransform& child = *children[indexAt(i)];
+        const auto [min, preferred, flexible] = sizesAt(i);
         const float scale = useScale ? child.LocalScale()[axis] : 1.0f;
         float childSize = min + (preferred - min) * minMaxLerp;
         childSize += flexible * flexibleMultiplier;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace engine {
 
@@ -60,10 +63,11 @@ private:
         field = value;
         SetDirty();
     }
-    void GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
-                       float& preferred, float& flexible) const;
+    LayoutUtility::Sizes GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand) const;
 
     bool _isVertical;
+    // The children's sizes found by CalcAlongAxis, per axis, for the SetChildrenAlongAxis that follows.
+    std::vector<LayoutUtility::Sizes> _childSizes[2];
     float _spacing = 0;
     bool _childForceExpandWidth = true;
     bool _childForceExpandHeight = true;

@@ -105,7 +105,12 @@ void Image::SetPixelsPerUnitMultiplier(float value) {
 
 float Image::PixelsPerUnit() const {
     const float spritePpu = _sprite && _sprite->pixelsPerUnit > 0 ? _sprite->pixelsPerUnit : 100.0f;
-    const Canvas* canvas = GetCanvas();
+    // Layout asks for this many times per pass: keep the canvas while it is still above.
+    Canvas* canvas = _canvas.Get();
+    if (!canvas || !canvas->IsActive() || !GetTransform().IsChildOf(canvas->GetTransform())) {
+        canvas = GetCanvas();
+        _canvas = Ref<Canvas>(canvas);
+    }
     const float reference = canvas ? canvas->ReferencePixelsPerUnit() : 100.0f;
     return spritePpu / reference;
 }

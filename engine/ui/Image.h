@@ -6,9 +6,12 @@
 #include "engine/serialization/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+
+class Canvas;
 
 // How an image covers its rectangle.
 enum class ImageType : std::uint8_t {
@@ -93,6 +96,8 @@ private:
     void AddFilled(UiMesh& mesh, const Rect& rect, const Rect& uv) const;
 
     SpritePtr _sprite;
+    // The canvas found last, checked to be still above before use.
+    mutable Ref<Canvas> _canvas;
     ImageType _type = ImageType::Simple;
     bool _preserveAspect = false;
     bool _fillCenter = true;

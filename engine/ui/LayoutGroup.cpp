@@ -11,7 +11,7 @@ namespace {
 bool IgnoresLayout(const SceneObject& object) {
     for (const auto& component : object.Components()) {
         if (!detail::IsUiKind(*component, detail::kUiLayoutIgnorer) || !component->IsActiveAndEnabled()) continue;
-        if (dynamic_cast<const ILayoutIgnorer*>(component.get())->IgnoreLayout()) return true;
+        if (detail::AsLayoutIgnorer(*component)->IgnoreLayout()) return true;
     }
     return false;
 }

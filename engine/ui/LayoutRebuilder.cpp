@@ -98,7 +98,7 @@ void LayoutRebuilder::Calculate(RectTransform& rect, int axis) {
     }
     for (const auto& component : object.Components()) {
         if (!detail::IsUiKind(*component, detail::kUiLayoutElement) || !component->IsActiveAndEnabled()) continue;
-        auto* element = dynamic_cast<ILayoutElement*>(component.get());
+        ILayoutElement* element = detail::AsLayoutElement(*component);
         if (axis == 0) {
             element->CalculateLayoutInputHorizontal();
         } else {
@@ -120,7 +120,7 @@ void LayoutRebuilder::Control(RectTransform& rect, int axis, std::uint64_t pass)
             if (!(kinds & detail::kUiLayoutController) || !component->IsActiveAndEnabled()) continue;
             if ((kinds & detail::kUiLayoutSelfController) != wanted) continue;
             if (kinds & detail::kUiBehaviour) static_cast<UiBehaviour*>(component.get())->_layoutPass = pass;
-            auto* controller = dynamic_cast<ILayoutController*>(component.get());
+            ILayoutController* controller = detail::AsLayoutController(*component);
             if (axis == 0) {
                 controller->SetLayoutHorizontal();
             } else {

@@ -11,58 +11,49 @@
 namespace engine {
 namespace {
 
-enum class Property { MinWidth, PreferredWidth, FlexibleWidth, MinHeight, PreferredHeight, FlexibleHeight };
+// The winning value of one property: the largest among the elements of the highest priority that
+// report one.
+struct Pick {
+    float value;
+    int priority = std::numeric_limits<int>::min();
 
-float Read(const ILayoutElement& e, Property p) {
-    switch (p) {
-        case Property::MinWidth:
-            return e.MinWidth();
-        case Property::PreferredWidth:
-            return e.PreferredWidth();
-        case Property::FlexibleWidth:
-            return e.FlexibleWidth();
-        case Property::MinHeight:
-            return e.MinHeight();
-        case Property::PreferredHeight:
-            return e.PreferredHeight();
-        case Property::FlexibleHeight:
-        default:
-            return e.FlexibleHeight();
-    }
-}
-
-float GetProperty(const RectTransform& rect, Property property, float fallback) {
-    float best = fallback;
-    int bestPriority = std::numeric_limits<int>::min();
-    for (const auto& component : rect.GetObject().Components()) {
-        if (!detail::IsUiKind(*component, detail::kUiLayoutElement) || !component->IsActiveAndEnabled()) continue;
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        const float value = Read(*element, property);
-        if (value < 0) continue;
-        const int priority = element->LayoutPriority();
-        if (priority > bestPriority) {
-            best = value;
-            bestPriority = priority;
-        } else if (priority == bestPriority && value > best) {
-            best = value;
+    explicit Pick(float fallback) : value(fallback) {}
+    void Offer(float candidate, int candidatePriority) {
+        if (candidate < 0) return;
+        if (candidatePriority > priority) {
+            value = candidate;
+            priority = candidatePriority;
+        } else if (candidatePriority == priority && candidate > value) {
+            value = candidate;
         }
     }
-    return best;
-}
+};
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return GetProperty(rect, axis == 0 ? Property::MinWidth : Property::MinHeight, 0);
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    Pick min(0), preferred(0), flexible(0);
+    for (const auto& component : rect.GetObject().Components()) {
+        if (!detail::IsUiKind(*component, detail::kUiLayoutElement) || !component->IsActiveAndEnabled()) continue;
+        const ILayoutElement& e = *detail::AsLayoutElement(*component);
+        const int priority = e.LayoutPriority();
+        if (axis == 0) {
+            min.Offer(e.MinWidth(), priority);
+            preferred.Offer(e.PreferredWidth(), priority);
+            flexible.Offer(e.FlexibleWidth(), priority);
+        } else {
+            min.Offer(e.MinHeight(), priority);
+            preferred.Offer(e.PreferredHeight(), priority);
+            flexible.Offer(e.FlexibleHeight(), priority);
+        }
+    }
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    const float min = GetMinSize(rect, axis);
-    return std::max(min, GetProperty(rect, axis == 0 ? Property::PreferredWidth : Property::PreferredHeight, 0));
-}
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return GetProperty(rect, axis == 0 ? Property::FlexibleWidth : Property::FlexibleHeight, 0);
-}
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 }  // namespace engine

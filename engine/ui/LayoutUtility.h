@@ -10,6 +10,14 @@ class RectTransform;
 // Axis 0 is horizontal, 1 vertical.
 class LayoutUtility {
 public:
+    struct Sizes {
+        float min = 0;
+        float preferred = 0;  // at least min
+        float flexible = 0;
+    };
+    // The three sizes along `axis` in one pass over the elements.
+    static Sizes GetSizes(const RectTransform& rect, int axis);
+
     static float GetMinSize(const RectTransform& rect, int axis);
     // At least the minimum size.
     static float GetPreferredSize(const RectTransform& rect, int axis);

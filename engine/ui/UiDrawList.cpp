@@ -2,27 +2,30 @@
 
 namespace engine {
 
-std::uint32_t UiDrawList::PackColor(const Color& color) {
-    return static_cast<std::uint32_t>(Color::ToByte(color.r)) | (static_cast<std::uint32_t>(Color::ToByte(color.g)) << 8) |
-           (static_cast<std::uint32_t>(Color::ToByte(color.b)) << 16) |
-           (static_cast<std::uint32_t>(Color::ToByte(color.a)) << 24);
-}
-
 void UiDrawList::AddMesh(const UiMesh& mesh, const Matrix4x4& m, const Color& tint, const Rect* clip) {
     const auto base = static_cast<std::uint32_t>(_vertices.size());
-    for (const UiMeshVertex& v : mesh.Vertices()) {
-        const Vector2 p{m[0][0] * v.position.x + m[1][0] * v.position.y + m[3][0],
-                        m[0][1] * v.position.x + m[1][1] * v.position.y + m[3][1]};
-        _vertices.push_back({p, v.uv, PackColor(v.color * tint)});
+    const auto& source = mesh.Vertices();
+    _vertices.resize(base + source.size());
+    Vertex* out = _vertices.data() + base;
+    const std::uint32_t packedTint = PackUiColor(tint);
+    const bool plain = packedTint == 0xFFFFFFFFu;
+    // UI meshes are flat: only the x and y columns of the matrix and its translation matter.
+    const float m00 = m[0][0], m01 = m[0][1], m10 = m[1][0], m11 = m[1][1], m30 = m[3][0], m31 = m[3][1];
+    for (const UiMeshVertex& v : source) {
+        out->position = {m00 * v.position.x + m10 * v.position.y + m30, m01 * v.position.x + m11 * v.position.y + m31};
+        out->uv = v.uv;
+        out->color = plain ? v.color : MultiplyUiColors(v.color, packedTint);
+        ++out;
     }
     const auto& indices = mesh.Indices();
+    const bool clipped = clip != nullptr;
+    const Rect clipRect = clipped ? *clip : Rect();
     for (const UiMesh::Segment& segment : mesh.Segments()) {
         const auto first = static_cast<std::uint32_t>(_indices.size());
-        for (std::uint32_t i = 0; i < segment.indexCount; ++i) {
-            _indices.push_back(base + indices[segment.firstIndex + i]);
-        }
-        const bool clipped = clip != nullptr;
-        const Rect clipRect = clipped ? *clip : Rect();
+        _indices.resize(first + segment.indexCount);
+        std::uint32_t* target = _indices.data() + first;
+        const std::uint32_t* from = indices.data() + segment.firstIndex;
+        for (std::uint32_t i = 0; i < segment.indexCount; ++i) target[i] = base + from[i];
         if (!_commands.empty()) {
             Command& last = _commands.back();
             if (last.texture == segment.texture && last.clipped == clipped && last.clipRect == clipRect &&

@@ -41,8 +41,6 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<Command>& Commands() const { return _commands; }
 
-    static std::uint32_t PackColor(const Color& color);
-
 private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;

@@ -2,6 +2,31 @@
 
 namespace engine {
 
+namespace {
+
+// A channel clamped to 0..1 as a byte, rounded to the nearest (as Color::ToByte, without libm).
+std::uint32_t ChannelByte(float channel) {
+    const float c = channel > 0 ? (channel < 1 ? channel : 1.0f) : 0.0f;
+    return static_cast<std::uint32_t>(c * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+std::uint32_t PackUiColor(const Color& color) {
+    return ChannelByte(color.r) | (ChannelByte(color.g) << 8) | (ChannelByte(color.b) << 16) |
+           (ChannelByte(color.a) << 24);
+}
+
+std::uint32_t MultiplyUiColors(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        // x × y / 255, rounded, without a division.
+        const std::uint32_t product = ((a >> shift) & 0xFF) * ((b >> shift) & 0xFF) + 128;
+        out |= (((product >> 8) + product) >> 8) << shift;
+    }
+    return out;
+}
+
 void UiMesh::SetTexture(UiTextureId texture) { _texture = texture; }
 
 void UiMesh::Extend(std::uint32_t indexCount) {
@@ -23,15 +48,27 @@ void UiMesh::AddQuad(const Rect& rect, const Rect& uv, const Color& color) {
 
 void UiMesh::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const Color& color) {
     const auto base = static_cast<std::uint32_t>(_vertices.size());
-    for (int i = 0; i < 4; ++i) _vertices.push_back({corners[i], uvs[i], color});
-    for (std::uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) _indices.push_back(base + i);
+    const std::uint32_t packed = PackUiColor(color);
+    _vertices.resize(base + 4);
+    UiMeshVertex* v = _vertices.data() + base;
+    for (int i = 0; i < 4; ++i) v[i] = {corners[i], uvs[i], packed};
+    const std::size_t first = _indices.size();
+    _indices.resize(first + 6);
+    std::uint32_t* index = _indices.data() + first;
+    index[0] = base;
+    index[1] = base + 1;
+    index[2] = base + 2;
+    index[3] = base + 2;
+    index[4] = base + 3;
+    index[5] = base;
     Extend(6);
 }
 
 void UiMesh::AddFan(const Vector2* points, const Vector2* uvs, std::uint32_t count, const Color& color) {
     if (count < 3) return;
     const auto base = static_cast<std::uint32_t>(_vertices.size());
-    for (std::uint32_t i = 0; i < count; ++i) _vertices.push_back({points[i], uvs[i], color});
+    const std::uint32_t packed = PackUiColor(color);
+    for (std::uint32_t i = 0; i < count; ++i) _vertices.push_back({points[i], uvs[i], packed});
     for (std::uint32_t i = 1; i + 1 < count; ++i) {
         _indices.push_back(base);
         _indices.push_back(base + i);

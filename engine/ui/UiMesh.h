@@ -13,10 +13,15 @@ namespace engine {
 using UiTextureId = std::uint32_t;
 inline constexpr UiTextureId kWhiteTexture = 0;
 
+// A colour as four bytes: red in the lowest byte, then green, blue and alpha.
+std::uint32_t PackUiColor(const Color& color);
+// The product of two packed colours, channel by channel.
+std::uint32_t MultiplyUiColors(std::uint32_t a, std::uint32_t b);
+
 struct UiMeshVertex {
     Vector2 position;  // in the graphic's local space
     Vector2 uv;
-    Color color;
+    std::uint32_t color;  // packed (PackUiColor)
 };
 
 // The geometry of one graphic in its own space: triangles in runs of one texture each. Graphics fill

@@ -68,13 +68,17 @@ struct UiRenderer::Emitter {
 
 void UiRenderer::Number(Graphic& graphic, int depth) { graphic._depth = depth; }
 
-void UiRenderer::Build(const std::vector<Canvas*>& canvases, UiDrawList& drawList) {
-    std::vector<Canvas*> roots;
+void UiRenderer::Build(const std::vector<Canvas*>& canvases, std::vector<Canvas*>& roots, UiDrawList& drawList) {
+    roots.clear();
     for (Canvas* canvas : canvases) {
         if (canvas->IsActive() && canvas->IsRootCanvas()) roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // Stable, in place: std::stable_sort would take a buffer every frame, and there are few canvases.
+    for (std::size_t i = 1; i < roots.size(); ++i) {
+        for (std::size_t j = i; j > 0 && roots[j]->SortingOrder() < roots[j - 1]->SortingOrder(); --j) {
+            std::swap(roots[j], roots[j - 1]);
+        }
+    }
     for (Canvas* canvas : roots) {
         Emitter emitter{drawList, canvas->ScaleFactor()};
         emitter.Walk(canvas->GetObject(), 1.0f, std::nullopt, true);

@@ -14,7 +14,8 @@ class UiDrawList;
 // the graphics in drawing order (Graphic::Depth).
 class UiRenderer {
 public:
-    static void Build(const std::vector<Canvas*>& canvases, UiDrawList& drawList);
+    // `roots` is scratch space, kept by the caller so that a frame allocates nothing.
+    static void Build(const std::vector<Canvas*>& canvases, std::vector<Canvas*>& roots, UiDrawList& drawList);
 
 private:
     struct Emitter;

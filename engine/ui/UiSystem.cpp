@@ -184,7 +184,7 @@ bool UiSystem::Poll(std::uint64_t absorbed) {
 }
 
 void UiSystem::UpdateLayout() {
-    for (Canvas* canvas : std::vector<Canvas*>(_canvases)) {
+    for (Canvas* canvas : _canvases) {
         if (canvas->IsActive() && canvas->IsRootCanvas()) canvas->FitScreen(_screen);
     }
     std::uint64_t pass = 0;
@@ -193,7 +193,9 @@ void UiSystem::UpdateLayout() {
         if (!_layout->HasQueued()) break;
         pass = _layout->RebuildQueued();
     }
-    for (ScrollRect* scrollRect : std::vector<ScrollRect*>(_scrollRects)) {
+    // A scroll view's listeners may enable or disable others: walk a copy, skipping the ones gone.
+    _scrollScratch.assign(_scrollRects.begin(), _scrollRects.end());
+    for (ScrollRect* scrollRect : _scrollScratch) {
         if (std::find(_scrollRects.begin(), _scrollRects.end(), scrollRect) != _scrollRects.end()) {
             scrollRect->OnLayoutComplete();
         }
@@ -211,7 +213,7 @@ void UiSystem::AdvanceFades() {
 void UiSystem::Render() {
     AdvanceFades();
     _drawList.Clear();
-    UiRenderer::Build(_canvases, _drawList);
+    UiRenderer::Build(_canvases, _canvasScratch, _drawList);
     _backend->Draw(_drawList, *_textures);
 }
 

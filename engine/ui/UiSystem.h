@@ -135,6 +135,9 @@ private:
     std::vector<Watched> _watched;
     std::vector<Ref<Graphic>> _fades;
     std::vector<ScrollRect*> _scrollRects;
+    // Scratch lists reused every frame.
+    std::vector<Canvas*> _canvasScratch;
+    std::vector<ScrollRect*> _scrollScratch;
     UiDrawList _drawList;
 };
 

@@ -35,25 +35,59 @@ std::uint32_t Compute(const Component& c) {
            If<IScrollHandler>(c, kUiScroll) | If<ISelectHandler>(c, kUiSelect) | If<IDeselectHandler>(c, kUiDeselect);
 }
 
+// Where interface I lies in `c`, as a distance from its Component part; -1 when it has none.
+template <class I>
+std::ptrdiff_t OffsetOf(const Component& c) {
+    const auto* i = dynamic_cast<const I*>(&c);
+    if (!i) return -1;
+    return reinterpret_cast<const char*>(i) - reinterpret_cast<const char*>(&c);
+}
+
 struct Slot {
     const ComponentType* type = nullptr;
     std::uint32_t kinds = 0;
+    std::ptrdiff_t layoutElement = -1;
+    std::ptrdiff_t layoutController = -1;
+    std::ptrdiff_t layoutIgnorer = -1;
 };
 
 // Direct-mapped by the address of the component's type record; a collision just recomputes.
 std::array<Slot, 256> g_cache;
 
-}  // namespace
-
-std::uint32_t UiKindsOf(const Component& component) {
+const Slot& SlotOf(const Component& component) {
     const ComponentType* type = &component.Type();
     const auto hash = (reinterpret_cast<std::uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull;
     Slot& slot = g_cache[static_cast<std::size_t>(hash >> 56)];
     if (slot.type != type) {
         slot.type = type;
         slot.kinds = Compute(component);
+        slot.layoutElement = OffsetOf<ILayoutElement>(component);
+        slot.layoutController = OffsetOf<ILayoutController>(component);
+        slot.layoutIgnorer = OffsetOf<ILayoutIgnorer>(component);
     }
-    return slot.kinds;
+    return slot;
+}
+
+template <class I>
+I* At(const Component& component, std::ptrdiff_t offset) {
+    if (offset < 0) return nullptr;
+    return reinterpret_cast<I*>(reinterpret_cast<char*>(const_cast<Component*>(&component)) + offset);
+}
+
+}  // namespace
+
+std::uint32_t UiKindsOf(const Component& component) { return SlotOf(component).kinds; }
+
+ILayoutElement* AsLayoutElement(Component& component) {
+    return At<ILayoutElement>(component, SlotOf(component).layoutElement);
+}
+
+ILayoutController* AsLayoutController(Component& component) {
+    return At<ILayoutController>(component, SlotOf(component).layoutController);
+}
+
+const ILayoutIgnorer* AsLayoutIgnorer(const Component& component) {
+    return At<const ILayoutIgnorer>(component, SlotOf(component).layoutIgnorer);
 }
 
 }  // namespace engine::detail

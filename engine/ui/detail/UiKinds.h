@@ -44,3 +44,20 @@ std::uint32_t UiKindsOf(const Component& component);
 inline bool IsUiKind(const Component& component, std::uint32_t kinds) { return (UiKindsOf(component) & kinds) != 0; }
 
 }  // namespace engine::detail
+
+namespace engine {
+class ILayoutElement;
+class ILayoutController;
+class ILayoutIgnorer;
+}  // namespace engine
+
+namespace engine::detail {
+
+// The layout interfaces of a component, or nullptr. The layout passes ask for them thousands of times
+// per rebuild; the place of an interface within an object is fixed for its most derived type, so it is
+// found once by dynamic_cast and then added to the address.
+ILayoutElement* AsLayoutElement(Component& component);
+ILayoutController* AsLayoutController(Component& component);
+const ILayoutIgnorer* AsLayoutIgnorer(const Component& component);
+
+}  // namespace engine::detail

@@ -151,7 +151,7 @@ TEST_F(ImageTests, SlicedImageKeepsItsBordersAndShrinksThemWhenTooSmall) {
 }
 
 TEST_F(ImageTests, ColourChangeRebuildsTheMeshWithTheNewColour) {
-    EXPECT_EQ(image->GetMesh(1).Vertices()[0].color, Color::White());
+    EXPECT_EQ(image->GetMesh(1).Vertices()[0].color, PackUiColor(Color::White()));
     image->SetColor({1, 0, 0, 0.5f});
-    EXPECT_EQ(image->GetMesh(1).Vertices()[0].color, Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(image->GetMesh(1).Vertices()[0].color, PackUiColor(Color(1, 0, 0, 0.5f)));
 }

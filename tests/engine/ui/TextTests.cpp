@@ -183,8 +183,8 @@ TEST_F(TextTests, DrawsAQuadPerVisibleGlyphFromTheGlyphAtlasInTheRunColours) {
     EXPECT_EQ(atlas.width, 1024);
     EXPECT_GT(atlas.version, 0u);
     // The quad of c (vertices 8 to 11) is green.
-    EXPECT_EQ(mesh.Vertices()[8].color, Color(0, 1, 0, 1));
-    EXPECT_EQ(mesh.Vertices()[0].color, Color::White());
+    EXPECT_EQ(mesh.Vertices()[8].color, PackUiColor(Color(0, 1, 0, 1)));
+    EXPECT_EQ(mesh.Vertices()[0].color, PackUiColor(Color::White()));
 }
 
 TEST_F(TextTests, InlineSpritesTakeTheirSheetsSpritesAndMissingOnesAreReportedOnce) {
