@@ -4,7 +4,9 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/MeshEffects.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/detail/UiKinds.h"
 
 namespace engine {
 
@@ -64,6 +66,10 @@ const UiMesh& Graphic::GetMesh(float scaleFactor) {
     if (_meshDirty || rect != _meshRect || scaleFactor != _meshScale) {
         _mesh.Clear();
         OnPopulateMesh(_mesh, rect, scaleFactor);
+        for (const auto& component : GetObject().Components()) {
+            if (!detail::IsUiKind(*component, detail::kUiMeshModifier) || !component->IsActiveAndEnabled()) continue;
+            detail::AsMeshModifier(*component)->ModifyMesh(_mesh, rect);
+        }
         _meshRect = rect;
         _meshScale = scaleFactor;
         _meshDirty = false;

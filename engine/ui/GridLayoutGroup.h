@@ -20,18 +20,18 @@ public:
     enum class Constraint : std::uint8_t { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Corner StartCorner() const { return _startCorner; }
-    void SetStartCorner(Corner corner) { Set(_startCorner, corner); }
+    void SetStartCorner(Corner corner) { SetProperty(_startCorner, corner); }
     Axis StartAxis() const { return _startAxis; }
-    void SetStartAxis(Axis axis) { Set(_startAxis, axis); }
+    void SetStartAxis(Axis axis) { SetProperty(_startAxis, axis); }
     const Vector2& CellSize() const { return _cellSize; }
-    void SetCellSize(const Vector2& size) { Set(_cellSize, size); }
+    void SetCellSize(const Vector2& size) { SetProperty(_cellSize, size); }
     const Vector2& Spacing() const { return _spacing; }
-    void SetSpacing(const Vector2& spacing) { Set(_spacing, spacing); }
+    void SetSpacing(const Vector2& spacing) { SetProperty(_spacing, spacing); }
     Constraint GetConstraint() const { return _constraint; }
-    void SetConstraint(Constraint constraint) { Set(_constraint, constraint); }
+    void SetConstraint(Constraint constraint) { SetProperty(_constraint, constraint); }
     // Columns (FixedColumnCount) or rows (FixedRowCount); at least 1.
     int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int count) { Set(_constraintCount, count < 1 ? 1 : count); }
+    void SetConstraintCount(int count) { SetProperty(_constraintCount, count < 1 ? 1 : count); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -50,12 +50,6 @@ public:
     }
 
 private:
-    template <class T>
-    void Set(T& field, T value) {
-        if (field == value) return;
-        field = value;
-        SetDirty();
-    }
     void SetCellsAlongAxis(int axis);
 
     Corner _startCorner = Corner::UpperLeft;

@@ -15,22 +15,22 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { Set(_spacing, spacing); }
+    void SetSpacing(float spacing) { SetProperty(_spacing, spacing); }
     bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
-    void SetChildForceExpandWidth(bool value) { Set(_childForceExpandWidth, value); }
+    void SetChildForceExpandWidth(bool value) { SetProperty(_childForceExpandWidth, value); }
     bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
-    void SetChildForceExpandHeight(bool value) { Set(_childForceExpandHeight, value); }
+    void SetChildForceExpandHeight(bool value) { SetProperty(_childForceExpandHeight, value); }
     bool ChildControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool value) { Set(_childControlWidth, value); }
+    void SetChildControlWidth(bool value) { SetProperty(_childControlWidth, value); }
     bool ChildControlHeight() const { return _childControlHeight; }
-    void SetChildControlHeight(bool value) { Set(_childControlHeight, value); }
+    void SetChildControlHeight(bool value) { SetProperty(_childControlHeight, value); }
     bool ChildScaleWidth() const { return _childScaleWidth; }
-    void SetChildScaleWidth(bool value) { Set(_childScaleWidth, value); }
+    void SetChildScaleWidth(bool value) { SetProperty(_childScaleWidth, value); }
     bool ChildScaleHeight() const { return _childScaleHeight; }
-    void SetChildScaleHeight(bool value) { Set(_childScaleHeight, value); }
+    void SetChildScaleHeight(bool value) { SetProperty(_childScaleHeight, value); }
     // Places the children from the last to the first.
     bool ReverseArrangement() const { return _reverseArrangement; }
-    void SetReverseArrangement(bool value) { Set(_reverseArrangement, value); }
+    void SetReverseArrangement(bool value) { SetProperty(_reverseArrangement, value); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -57,12 +57,6 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    template <class T>
-    void Set(T& field, T value) {
-        if (field == value) return;
-        field = value;
-        SetDirty();
-    }
     LayoutUtility::Sizes GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand) const;
 
     bool _isVertical;

@@ -54,6 +54,14 @@ public:
 protected:
     LayoutGroup();
 
+    // Sets a setting of the group and queues a rebuild when it changed.
+    template <class T>
+    void SetProperty(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        SetDirty();
+    }
+
     float GetTotalMinSize(int axis) const { return _totalMin[axis]; }
     float GetTotalPreferredSize(int axis) const { return _totalPreferred[axis]; }
     float GetTotalFlexibleSize(int axis) const { return _totalFlexible[axis]; }

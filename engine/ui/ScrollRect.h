@@ -6,6 +6,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiBehaviour.h"
@@ -13,7 +14,6 @@
 
 namespace engine {
 
-class RectTransform;
 
 // A scroll view: moves its content (a child of the viewport, or of the scroll view without one) under
 // a dragging pointer, keeps it in bounds (elastically or clamped), lets it glide on after a drag, and

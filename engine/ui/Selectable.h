@@ -5,13 +5,13 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Graphic.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
-class Graphic;
 
 // The colours of a control's target graphic in each state, multiplied by colorMultiplier, and the
 // seconds a change of state fades over.

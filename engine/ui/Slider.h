@@ -5,6 +5,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
@@ -12,7 +13,6 @@
 
 namespace engine {
 
-class RectTransform;
 
 // A value between a minimum and a maximum, shown by a fill rectangle (stretched from the start edge
 // of its parent to the value) and a handle (placed at the value), and set by pressing or dragging

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeshEffects.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -44,6 +45,9 @@ void RegisterUiComponents() {
         RegisterComponent<VerticalLayoutGroup>();
         RegisterComponent<GridLayoutGroup>();
         RegisterComponent<ContentSizeFitter>();
+        RegisterComponent<Shadow>();
+        RegisterComponent<Outline>();
+        RegisterComponent<SoftShadow>();
         return true;
     }();
     (void)registered;

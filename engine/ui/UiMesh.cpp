@@ -64,6 +64,24 @@ void UiMesh::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const
     Extend(6);
 }
 
+void UiMesh::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const Color (&colors)[4]) {
+    AddQuad(corners, uvs, colors[0]);
+    UiMeshVertex* v = _vertices.data() + _vertices.size() - 4;
+    for (int i = 1; i < 4; ++i) v[i].color = PackUiColor(colors[i]);
+}
+
+void UiMesh::Append(const std::vector<UiMeshVertex>& vertices, const UiMesh& layout) {
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    for (const Segment& segment : layout._segments) {
+        SetTexture(segment.texture);
+        for (std::uint32_t i = 0; i < segment.indexCount; ++i) {
+            _indices.push_back(base + layout._indices[segment.firstIndex + i]);
+        }
+        Extend(segment.indexCount);
+    }
+}
+
 void UiMesh::AddFan(const Vector2* points, const Vector2* uvs, std::uint32_t count, const Color& color) {
     if (count < 3) return;
     const auto base = static_cast<std::uint32_t>(_vertices.size());

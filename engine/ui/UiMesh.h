@@ -45,6 +45,10 @@ public:
     // onto them the same way.
     void AddQuad(const Rect& rect, const Rect& uv, const Color& color);
     void AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const Color& color);
+    // A quad with a colour per corner (blended across it).
+    void AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const Color (&colors)[4]);
+    // Appends `vertices` (as many as `layout` has) with the triangles and textures of `layout`.
+    void Append(const std::vector<UiMeshVertex>& vertices, const UiMesh& layout);
     // A fan of triangles from the first point (a convex or star-shaped polygon around it).
     void AddFan(const Vector2* points, const Vector2* uvs, std::uint32_t count, const Color& color);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeshEffects.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
@@ -32,7 +33,8 @@ std::uint32_t Compute(const Component& c) {
            If<IPointerUpHandler>(c, kUiPointerUp) | If<IPointerClickHandler>(c, kUiPointerClick) |
            If<IInitializePotentialDragHandler>(c, kUiInitializePotentialDrag) | If<IBeginDragHandler>(c, kUiBeginDrag) |
            If<IDragHandler>(c, kUiDrag) | If<IEndDragHandler>(c, kUiEndDrag) | If<IDropHandler>(c, kUiDrop) |
-           If<IScrollHandler>(c, kUiScroll) | If<ISelectHandler>(c, kUiSelect) | If<IDeselectHandler>(c, kUiDeselect);
+           If<IScrollHandler>(c, kUiScroll) | If<ISelectHandler>(c, kUiSelect) | If<IDeselectHandler>(c, kUiDeselect) |
+           If<IMeshModifier>(c, kUiMeshModifier);
 }
 
 // Where interface I lies in `c`, as a distance from its Component part; -1 when it has none.
@@ -49,6 +51,7 @@ struct Slot {
     std::ptrdiff_t layoutElement = -1;
     std::ptrdiff_t layoutController = -1;
     std::ptrdiff_t layoutIgnorer = -1;
+    std::ptrdiff_t meshModifier = -1;
 };
 
 // Direct-mapped by the address of the component's type record; a collision just recomputes.
@@ -64,6 +67,7 @@ const Slot& SlotOf(const Component& component) {
         slot.layoutElement = OffsetOf<ILayoutElement>(component);
         slot.layoutController = OffsetOf<ILayoutController>(component);
         slot.layoutIgnorer = OffsetOf<ILayoutIgnorer>(component);
+        slot.meshModifier = OffsetOf<IMeshModifier>(component);
     }
     return slot;
 }
@@ -88,6 +92,10 @@ ILayoutController* AsLayoutController(Component& component) {
 
 const ILayoutIgnorer* AsLayoutIgnorer(const Component& component) {
     return At<const ILayoutIgnorer>(component, SlotOf(component).layoutIgnorer);
+}
+
+IMeshModifier* AsMeshModifier(Component& component) {
+    return At<IMeshModifier>(component, SlotOf(component).meshModifier);
 }
 
 }  // namespace engine::detail

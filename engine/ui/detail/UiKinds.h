@@ -37,6 +37,7 @@ enum UiKind : std::uint32_t {
     kUiDeselect = 1u << 23,
     kUiBehaviour = 1u << 24,
     kUiGraphicRaycaster = 1u << 25,
+    kUiMeshModifier = 1u << 26,
 };
 
 std::uint32_t UiKindsOf(const Component& component);
@@ -49,6 +50,7 @@ namespace engine {
 class ILayoutElement;
 class ILayoutController;
 class ILayoutIgnorer;
+class IMeshModifier;
 }  // namespace engine
 
 namespace engine::detail {
@@ -59,5 +61,6 @@ namespace engine::detail {
 ILayoutElement* AsLayoutElement(Component& component);
 ILayoutController* AsLayoutController(Component& component);
 const ILayoutIgnorer* AsLayoutIgnorer(const Component& component);
+IMeshModifier* AsMeshModifier(Component& component);
 
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/MeshEffects.h"
 #include "engine/ui/UiTextures.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -154,4 +155,36 @@ TEST_F(ImageTests, ColourChangeRebuildsTheMeshWithTheNewColour) {
     EXPECT_EQ(image->GetMesh(1).Vertices()[0].color, PackUiColor(Color::White()));
     image->SetColor({1, 0, 0, 0.5f});
     EXPECT_EQ(image->GetMesh(1).Vertices()[0].color, PackUiColor(Color(1, 0, 0, 0.5f)));
+}
+
+TEST_F(ImageTests, ShadowAndOutlineDrawCopiesBehindTheGraphicAndRedrawWhenChanged) {
+    auto& shadow = image->GetObject().AddComponent<Shadow>();
+    shadow.SetEffectColor({0, 0, 0, 0.5f});
+    shadow.SetEffectDistance({4, -4});
+    const UiMesh& mesh = image->GetMesh(1);
+    ASSERT_EQ(mesh.Vertices().size(), 8u);
+    EXPECT_EQ(mesh.Vertices()[0].position, Vector2(-96, -54));  // the copy comes first: drawn behind
+    EXPECT_EQ(mesh.Vertices()[0].color, PackUiColor({0, 0, 0, 0.5f}));
+    EXPECT_EQ(mesh.Vertices()[4].position, Vector2(-100, -50));
+    shadow.SetEffectColor({1, 0, 0, 1});
+    EXPECT_EQ(image->GetMesh(1).Vertices()[0].color, PackUiColor({1, 0, 0, 1}));
+
+    shadow.SetEnabled(false);
+    image->GetObject().AddComponent<Outline>();
+    EXPECT_EQ(image->GetMesh(1).Vertices().size(), 5u * 4u);
+}
+
+TEST_F(ImageTests, SoftShadowFadesOutFromItsSolidPartToItsSize) {
+    auto& glow = image->GetObject().AddComponent<SoftShadow>();
+    glow.SetEffectColor({1, 1, 0, 1});
+    glow.SetSize(20);
+    glow.SetSpread(0.5f);
+    const UiMesh& mesh = image->GetMesh(1);
+    ASSERT_EQ(mesh.Vertices().size(), 9u * 4u + 4u);
+    EXPECT_EQ(Bounds(mesh), Rect(-120, -70, 240, 140));
+    // The corner part's outer vertex is clear, its inner one solid 10 beyond the rectangle.
+    EXPECT_EQ(mesh.Vertices()[0].position, Vector2(-120, -70));
+    EXPECT_EQ(mesh.Vertices()[0].color >> 24, 0u);
+    EXPECT_EQ(mesh.Vertices()[2].position, Vector2(-110, -60));
+    EXPECT_EQ(mesh.Vertices()[2].color, PackUiColor({1, 1, 0, 1}));
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiTextures.h"
 #include "engine/ui/UiRenderBackend.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
