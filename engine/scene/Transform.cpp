@@ -23,6 +23,23 @@ float SafeDivide(float a, float b) {
     return b != 0.0f ? a / b : 0.0f;
 }
 
+// a × b for matrices whose last row is (0, 0, 0, 1), as every placement is, written out: the generic
+// product is not inlined and dominated the updates of large hierarchies (a screen of UI after a resize).
+Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    const float* x = &a[0].x;
+    const float* y = &b[0].x;
+    Matrix4x4 result(1.0f);
+    float* r = &result[0].x;
+    for (int column = 0; column < 4; ++column) {
+        const float* yc = y + 4 * column;
+        for (int row = 0; row < 3; ++row) {
+            r[4 * column + row] = x[row] * yc[0] + x[4 + row] * yc[1] + x[8 + row] * yc[2] +
+                                  (column == 3 ? x[12 + row] : 0.0f);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 Transform* Transform::Parent() const {
@@ -185,7 +202,7 @@ void Transform::UpdateWorld() const {
     local[3] = Vector4(ComputeLocalPosition(), 1.0f);
     if (const Transform* parent = Parent()) {
         parent->UpdateWorld();
-        _localToWorld = parent->_localToWorld * local;
+        _localToWorld = AffineProduct(parent->_localToWorld, local);
         _worldRotation = parent->_worldRotation * _localRotation;
     } else {
         _localToWorld = local;

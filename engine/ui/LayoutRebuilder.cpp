@@ -41,8 +41,10 @@ RectTransform* LayoutRebuilder::FindLayoutRoot(RectTransform& rect) {
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     UiSystem* ui = UiSystem::TryCurrent();
-    if (!ui || !rect.GetObject().ActiveInHierarchy()) return;
-    if (RectTransform* root = FindLayoutRoot(rect)) ui->Layout().Mark(*root);
+    if (!ui) return;
+    // The object itself may be going inactive: its group above still has to close the gap.
+    RectTransform* root = FindLayoutRoot(rect);
+    if (root && root->GetObject().ActiveInHierarchy()) ui->Layout().Mark(*root);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
