@@ -115,8 +115,8 @@ void EventSystem::Route(const Report& report) {
     switch (report.type) {
         case ReportType::Down: {
             Pointer& pointer = GetPointer(report.pointerId, report.position);
-            // A press without the release of the one before: release that one first.
-            if (pointer.pressed) Release(pointer, false);
+            // A press without the release of the one before: that one is cancelled, not clicked here.
+            if (pointer.pressed) Release(pointer, true);
             Hit(pointer);
             Press(pointer, report.button);
             break;

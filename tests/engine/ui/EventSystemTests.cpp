@@ -229,3 +229,15 @@ TEST_F(EventSystemTests, DisabledEventSystemDropsInputAndCancelsPresses) {
     EXPECT_EQ(events, (Events_{"A.Enter", "A.Down", "A.Up", "A.Exit"}));
     Events().SetEnabled(true);
 }
+
+TEST_F(EventSystemTests, SecondPressWithoutAReleaseCancelsTheFirstWithoutAClick) {
+    SceneObject& canvas = MakeCanvas();
+    Record(Square(canvas, "A"), "A");
+    Layout();
+    Events().PointerDown(0, {500, 1000});
+    Events().PointerDown(0, {500, 1000});
+    Events().PointerUp(0, {500, 1000});
+    Route();
+    EXPECT_EQ(events, (Events_{"A.Enter", "A.Down", "A.Up", "A.Exit", "A.Enter", "A.Down", "A.Up", "A.Click",
+                               "A.Exit"}));
+}
