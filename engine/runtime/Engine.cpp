@@ -9,10 +9,13 @@
 #include "engine/di/ContainerSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/RenderWiring.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/vfx/VfxComponents.h"
 
 namespace engine {
 namespace {
@@ -44,6 +47,9 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _tweens = std::make_unique<TweenSystem>(*_loop);
     _animation = std::make_unique<AnimationSystem>(*_loop);
     _input = std::make_unique<InputSystem>(*_loop, *_platform);
+    _render = std::make_unique<RenderSystem>(*_loop, ScreenSizeOf(_platform->GetScreen()));
+    RegisterVfxComponents();
+    ConnectSpriteRenderers();
     _previous = g_engine;
     g_engine = this;
 }

@@ -21,6 +21,7 @@ class UiSystem;
 class TweenSystem;
 class AnimationSystem;
 class InputSystem;
+class RenderSystem;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -62,6 +63,7 @@ public:
     TweenSystem& Tweens() { return *_tweens; }
     AnimationSystem& Animation() { return *_animation; }
     InputSystem& Input() { return *_input; }
+    RenderSystem& Render() { return *_render; }
 
     void RunFrame();
     // Runs frames until the limit is reached or quit is requested; returns the exit code.
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<TweenSystem> _tweens;
     std::unique_ptr<AnimationSystem> _animation;
     std::unique_ptr<InputSystem> _input;
+    std::unique_ptr<RenderSystem> _render;
     Engine* _previous = nullptr;
 };
 

@@ -1,0 +1,28 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+MeshPtr MeshFilter::GetMesh() {
+    if (!_mesh) return nullptr;
+    if (!_instanced) {
+        auto copy = std::make_shared<Mesh>(*_mesh);
+        copy->SetName(_mesh->Name() + " Instance");
+        _mesh = std::move(copy);
+        _instanced = true;
+    }
+    return _mesh;
+}
+
+const Mesh* MeshRenderer::DrawnMesh() const {
+    const auto* filter = GetObject().GetComponent<MeshFilter>();
+    return filter ? filter->SharedMesh().get() : nullptr;
+}
+
+Bounds MeshRenderer::LocalBounds() const {
+    const Mesh* mesh = DrawnMesh();
+    return mesh ? mesh->GetBounds() : Bounds();
+}
+
+}  // namespace engine

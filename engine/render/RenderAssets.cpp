@@ -1,0 +1,227 @@
+#include "engine/render/RenderAssets.h"
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/AssetRegistry.h"
+#include "engine/serialization/JsonReader.h"
+#include "engine/serialization/JsonValue.h"
+
+namespace engine {
+namespace render_assets {
+
+struct PassForm {
+    std::string name;
+    std::string lightMode;
+    template <class V>
+    void Visit(V& v) {
+        v("name", name);
+        v("lightMode", lightMode);
+    }
+};
+
+struct PropertiesForm {
+    std::map<std::string, float> floats;
+    std::map<std::string, std::int32_t> ints;
+    std::map<std::string, Color> colors;
+    std::map<std::string, Vector4> vectors;
+    template <class V>
+    void Visit(V& v) {
+        v("floats", floats);
+        v("ints", ints);
+        v("colors", colors);
+        v("vectors", vectors);
+    }
+    void Apply(ShaderProperties& values) const {
+        for (const auto& [name, value] : floats) values.Set(ShaderNames::PropertyId(name), value);
+        for (const auto& [name, value] : ints) values.Set(ShaderNames::PropertyId(name), value);
+        for (const auto& [name, value] : colors) values.Set(ShaderNames::PropertyId(name), value.ToVector());
+        for (const auto& [name, value] : vectors) values.Set(ShaderNames::PropertyId(name), value);
+    }
+};
+
+struct ShaderForm : PropertiesForm {
+    int renderQueue = Shader::kQueueGeometry;
+    std::vector<PassForm> passes;
+    template <class V>
+    void Visit(V& v) {
+        v("renderQueue", renderQueue);
+        v("passes", passes);
+        PropertiesForm::Visit(v);
+    }
+};
+
+struct MaterialForm : PropertiesForm {
+    std::string shader;
+    int renderQueue = -1;
+    std::map<std::string, std::string> textures;
+    std::vector<std::string> keywords;
+    template <class V>
+    void Visit(V& v) {
+        v("shader", shader);
+        v("renderQueue", renderQueue);
+        PropertiesForm::Visit(v);
+        v("textures", textures);
+        v("keywords", keywords);
+    }
+};
+
+std::optional<std::string> ReadContent(const std::string& path) {
+    AssetRegistry* assets = AssetRegistry::TryCurrent();
+    return assets ? assets->ReadText(path) : std::nullopt;
+}
+
+ShaderPtr BuiltInShader(std::string name, int queue) {
+    return std::make_shared<const Shader>(std::move(name), std::vector<ShaderPass>{{"Forward", {}}}, queue);
+}
+
+}  // namespace render_assets
+
+using namespace render_assets;
+
+RenderAssets::RenderAssets() {
+    AddShader(BuiltInShader("Standard", Shader::kQueueGeometry));
+    AddShader(BuiltInShader("Sprites/Default", Shader::kQueueTransparent));
+    AddShader(BuiltInShader("Text/Default", Shader::kQueueTransparent));
+    AddMaterial(std::make_shared<Material>(FindShader("Standard"), "Default-Material"));
+    AddMaterial(std::make_shared<Material>(FindShader("Sprites/Default"), "Sprites-Default"));
+    AddMaterial(std::make_shared<Material>(FindShader("Text/Default"), "Text-Default"));
+    for (PrimitiveType type : {PrimitiveType::Quad, PrimitiveType::Plane, PrimitiveType::Cube})
+        AddMesh(Mesh::CreatePrimitive(type));
+}
+
+RenderAssets& RenderAssets::Current() {
+    RenderSystem* system = RenderSystem::TryCurrent();
+    if (!system) throw InvalidOperationException("Render assets are read only while a render system exists");
+    return system->Assets();
+}
+
+RenderAssets* RenderAssets::TryCurrent() {
+    RenderSystem* system = RenderSystem::TryCurrent();
+    return system ? &system->Assets() : nullptr;
+}
+
+ShaderPtr RenderAssets::FindShader(std::string_view name) {
+    if (auto it = _shaders.find(name); it != _shaders.end()) return it->second;
+    const std::string path = "Shaders/" + std::string(name) + ".json";
+    auto text = ReadContent(path);
+    if (!text) return nullptr;
+    const JsonDocument document = JsonDocument::Parse(*text, path);
+    ShaderForm form;
+    JsonReader().Read(document.Root(), form);
+    std::vector<ShaderPass> passes;
+    for (const PassForm& pass : form.passes)
+        passes.push_back({pass.name, pass.lightMode.empty() ? ShaderTagId() : ShaderTagId(pass.lightMode)});
+    auto shader = std::make_shared<Shader>(std::string(name), std::move(passes), form.renderQueue);
+    form.Apply(shader->MutableDefaults());
+    _shaders.insert_or_assign(std::string(name), shader);
+    return shader;
+}
+
+void RenderAssets::AddShader(ShaderPtr shader) {
+    if (!shader) throw ArgumentNullException("shader");
+    _shaders.insert_or_assign(shader->Name(), std::move(shader));
+}
+
+MaterialPtr RenderAssets::TryLoadMaterial(std::string_view name) {
+    if (auto it = _materials.find(name); it != _materials.end()) return it->second;
+    const std::string path = "Materials/" + std::string(name) + ".json";
+    auto text = ReadContent(path);
+    if (!text) return nullptr;
+    const JsonDocument document = JsonDocument::Parse(*text, path);
+    MaterialForm form;
+    JsonReader().Read(document.Root(), form);
+    ShaderPtr shader = FindShader(form.shader.empty() ? "Standard" : form.shader);
+    if (!shader) throw FormatException(path + ": the shader '" + form.shader + "' does not exist");
+    auto material = std::make_shared<Material>(shader, std::string(name));
+    material->SetRenderQueue(form.renderQueue);
+    ShaderProperties values;
+    form.Apply(values);
+    for (const auto& [id, value] : values.Values()) {
+        if (auto* f = std::get_if<float>(&value)) material->SetFloat(id, *f);
+        else if (auto* i = std::get_if<std::int32_t>(&value)) material->SetInt(id, *i);
+        else if (auto* v = std::get_if<Vector4>(&value)) material->SetVector(id, *v);
+    }
+    for (const auto& [slot, texture] : form.textures) {
+        try {
+            material->SetTexture(slot, LoadTexture(texture));
+        } catch (const KeyNotFoundException& e) {
+            throw FormatException(path + ": " + e.what());
+        }
+    }
+    for (const std::string& keyword : form.keywords) material->EnableKeyword(keyword);
+    _materials.insert_or_assign(std::string(name), material);
+    return material;
+}
+
+MaterialPtr RenderAssets::LoadMaterial(std::string_view name) {
+    if (auto material = TryLoadMaterial(name)) return material;
+    throw KeyNotFoundException("Material '" + std::string(name) + "' not found");
+}
+
+void RenderAssets::AddMaterial(MaterialPtr material) {
+    if (!material) throw ArgumentNullException("material");
+    _materials.insert_or_assign(material->Name(), std::move(material));
+}
+
+Texture2DPtr RenderAssets::LoadTexture(std::string_view name) {
+    if (auto it = _textures.find(name); it != _textures.end()) return it->second;
+    const std::string path = "Textures/" + std::string(name) + ".png";
+    auto bytes = ReadContent(path);
+    if (!bytes) throw KeyNotFoundException("Texture '" + std::string(name) + "' not found");
+    Texture2DPtr texture = Texture2D::FromPng(std::string(name), std::move(*bytes));
+    _textures.insert_or_assign(std::string(name), texture);
+    return texture;
+}
+
+void RenderAssets::AddTexture(Texture2DPtr texture) {
+    if (!texture) throw ArgumentNullException("texture");
+    _textures.insert_or_assign(texture->Name(), std::move(texture));
+}
+
+RenderTexturePtr RenderAssets::LoadRenderTexture(std::string_view name) {
+    if (auto found = FindRenderTexture(name)) return found;
+    const std::string path = "RenderTextures/" + std::string(name) + ".json";
+    auto text = ReadContent(path);
+    if (!text) throw KeyNotFoundException("Render texture '" + std::string(name) + "' not found");
+    const JsonDocument document = JsonDocument::Parse(*text, path);
+    RenderTextureDescriptor descriptor(256, 256, RenderTextureFormat::Default, 24);
+    JsonReader().Read(document.Root(), descriptor);
+    RenderTexturePtr texture;
+    try {
+        texture = std::make_shared<RenderTexture>(std::string(name), descriptor);
+    } catch (const ArgumentException& e) {
+        throw FormatException(path + ": " + e.what());
+    }
+    _renderTextures.insert_or_assign(std::string(name), texture);
+    return texture;
+}
+
+RenderTexturePtr RenderAssets::FindRenderTexture(std::string_view name) const {
+    auto it = _renderTextures.find(name);
+    return it == _renderTextures.end() ? nullptr : it->second;
+}
+
+void RenderAssets::AddRenderTexture(RenderTexturePtr texture) {
+    if (!texture) throw ArgumentNullException("texture");
+    _renderTextures.insert_or_assign(texture->Name(), std::move(texture));
+}
+
+MeshPtr RenderAssets::LoadMesh(std::string_view name) {
+    if (auto it = _meshes.find(name); it != _meshes.end()) return it->second;
+    const std::string path = "Meshes/" + std::string(name) + ".obj";
+    auto text = ReadContent(path);
+    if (!text) throw KeyNotFoundException("Mesh '" + std::string(name) + "' not found");
+    MeshPtr mesh = Mesh::FromObj(std::string(name), *text);
+    _meshes.insert_or_assign(std::string(name), mesh);
+    return mesh;
+}
+
+void RenderAssets::AddMesh(MeshPtr mesh) {
+    if (!mesh) throw ArgumentNullException("mesh");
+    _meshes.insert_or_assign(mesh->Name(), std::move(mesh));
+}
+
+}  // namespace engine

@@ -1,0 +1,276 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScriptableRenderContext.h"
+#include "engine/render/SplineContainer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+RenderSystem* g_render = nullptr;
+
+template <class T>
+void RemoveFrom(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+
+bool InLayerMask(std::uint32_t mask, int layer) {
+    return ((mask >> static_cast<unsigned>(layer)) & 1u) != 0;
+}
+
+bool BoxInside(const ScriptableCullingParameters& p, const Bounds& box) {
+    for (const Vector4& plane : p.planes) {
+        const Vector3 n(plane);
+        const float reach = glm::dot(box.extents, glm::abs(n));
+        if (glm::dot(n, box.center) + plane.w + reach < 0) return false;
+    }
+    return true;
+}
+
+bool SphereInside(const ScriptableCullingParameters& p, const Vector3& center, float radius) {
+    for (const Vector4& plane : p.planes) {
+        if (glm::dot(Vector3(plane), center) + plane.w + radius < 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void RegisterRenderComponents() {
+    RegisterComponent<Camera>();
+    RegisterComponent<Light>();
+    RegisterComponent<MeshFilter>();
+    RegisterComponent<MeshRenderer>();
+    RegisterComponent<SkinnedMeshRenderer>();
+    RegisterComponent<SpriteRenderer>();
+    RegisterComponent<TextRenderer>();
+    RegisterComponent<SplineContainer>();
+}
+
+RenderSystem::RenderSystem(FrameLoop& loop, ScreenSizeSource screenSize, std::unique_ptr<IRenderBackend> backend)
+    : _loop(loop), _screenSize(std::move(screenSize)), _backend(std::move(backend)) {
+    if (!_backend) {
+        auto null = std::make_unique<NullRenderBackend>();
+        _null = null.get();
+        _backend = std::move(null);
+    }
+    RegisterRenderComponents();
+    _hook = _loop.AddHook(FrameStage::Render, HookOrder::SceneRender, [this] { Render(); });
+    _previous = g_render;
+    g_render = this;
+}
+
+RenderSystem::~RenderSystem() {
+    _loop.RemoveHook(_hook);
+    if (g_render == this) g_render = _previous;
+}
+
+RenderSystem& RenderSystem::Current() {
+    assert(g_render != nullptr && "no render system exists");
+    return *g_render;
+}
+
+RenderSystem* RenderSystem::TryCurrent() {
+    return g_render;
+}
+
+Vector2Int RenderSystem::ScreenSize() const {
+    return _screenSize ? _screenSize() : Vector2Int(1080, 1920);
+}
+
+void RenderSystem::SetRenderPipelineAsset(std::shared_ptr<engine::RenderPipelineAsset> asset) {
+    _pipelineAsset = std::move(asset);
+    _pipelineStale = true;
+}
+
+RenderPipeline& RenderSystem::CurrentPipeline() {
+    if (_pipelineStale || !_pipeline) {
+        _pipeline.reset();
+        _pipeline = _pipelineAsset ? _pipelineAsset->CreatePipeline() : nullptr;
+        if (!_pipeline) _pipeline = std::make_unique<DefaultRenderPipeline>();
+        _pipelineStale = false;
+    }
+    return *_pipeline;
+}
+
+void RenderSystem::SetAntiAliasing(int samples) {
+    const int most = std::max(1, _backend->MaxSamples());
+    int value = 0;
+    for (int allowed : {2, 4, 8}) {
+        if (samples >= allowed && allowed <= most) value = allowed;
+    }
+    _antiAliasing = value;
+}
+
+Camera* RenderSystem::MainCamera() const {
+    for (Camera* camera : _cameras) {
+        if (camera->GetObject().CompareTag(Camera::MainCameraTag)) return camera;
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> RenderSystem::Cameras() const {
+    return _cameras;
+}
+
+std::size_t RenderSystem::LightCount() const {
+    return _lights.size();
+}
+
+void RenderSystem::Add(Camera& camera) {
+    if (std::find(_cameras.begin(), _cameras.end(), &camera) != _cameras.end()) return;
+    camera._enableOrder = ++_enableCounter;
+    _cameras.push_back(&camera);
+}
+
+void RenderSystem::Remove(Camera& camera) {
+    RemoveFrom(_cameras, &camera);
+}
+
+void RenderSystem::Add(Light& light) {
+    if (std::find(_lights.begin(), _lights.end(), &light) == _lights.end()) _lights.push_back(&light);
+}
+
+void RenderSystem::Remove(Light& light) {
+    RemoveFrom(_lights, &light);
+}
+
+void RenderSystem::Add(Renderer& renderer) {
+    if (renderer._systemIndex >= 0) return;
+    renderer._systemIndex = static_cast<int>(_renderers.size());
+    _renderers.push_back(&renderer);
+}
+
+void RenderSystem::Remove(Renderer& renderer) {
+    const int index = renderer._systemIndex;
+    if (index < 0 || index >= static_cast<int>(_renderers.size()) ||
+        _renderers[static_cast<std::size_t>(index)] != &renderer)
+        return;
+    _renderers[static_cast<std::size_t>(index)] = nullptr;
+    renderer._systemIndex = -1;
+    ++_rendererHoles;
+}
+
+void RenderSystem::CompactRenderers() {
+    if (_rendererHoles == 0) return;
+    std::size_t kept = 0;
+    for (Renderer* renderer : _renderers) {
+        if (!renderer) continue;
+        renderer->_systemIndex = static_cast<int>(kept);
+        _renderers[kept++] = renderer;
+    }
+    _renderers.resize(kept);
+    _rendererHoles = 0;
+}
+
+CullingResults RenderSystem::Cull(const ScriptableCullingParameters& parameters) {
+    CompactRenderers();
+    CullingResults results;
+    results.cameraPosition = parameters.position;
+    for (Renderer* renderer : _renderers) {
+        if (!InLayerMask(parameters.cullingMask, renderer->GetObject().Layer())) continue;
+        if (!BoxInside(parameters, renderer->GetBounds())) continue;
+        renderer->_visibleFrame = _frames + 1;
+        results.visibleRenderers.emplace_back(renderer);
+    }
+    for (Light* light : _lights) {
+        if (!InLayerMask(parameters.cullingMask, light->GetObject().Layer())) continue;
+        const Transform& t = light->GetTransform();
+        if (light->Type() != LightType::Directional && !SphereInside(parameters, t.Position(), light->Range())) continue;
+        VisibleLight visible;
+        visible.lightType = light->Type();
+        visible.finalColor = light->FinalColor();
+        // The light's placement without scale: its columns are its axes, the fourth its position.
+        Matrix4x4 placement = glm::mat4_cast(t.Rotation());
+        placement[3] = Vector4(t.Position(), 1.0f);
+        visible.localToWorldMatrix = placement;
+        visible.range = light->Range();
+        visible.spotAngle = light->SpotAngle();
+        visible.light = Ref<Light>(light);
+        results.visibleLights.push_back(std::move(visible));
+    }
+    return results;
+}
+
+void RenderSystem::Run(const RenderCommand& command) {
+    using namespace render_commands;
+    if (auto* global = std::get_if<SetGlobal>(&command)) {
+        _globals.values.Set(global->nameId, global->value);
+    } else if (auto* keyword = std::get_if<SetKeyword>(&command)) {
+        if (keyword->enabled) {
+            _globals.keywords.insert(keyword->keywordId);
+        } else {
+            _globals.keywords.erase(keyword->keywordId);
+        }
+    } else if (auto* get = std::get_if<GetTemporaryRT>(&command)) {
+        RenderTextureDescriptor descriptor = get->descriptor;
+        if (descriptor.width < 1) descriptor.width = 1;
+        if (descriptor.height < 1) descriptor.height = 1;
+        if (auto held = _temporaries.find(get->nameId); held != _temporaries.end()) {
+            _freeTemporaries.push_back(std::move(held->second));
+            _temporaries.erase(held);
+        }
+        auto match = std::find_if(_freeTemporaries.begin(), _freeTemporaries.end(),
+                                  [&](const auto& t) { return t->Descriptor() == descriptor; });
+        std::shared_ptr<RenderTexture> target;
+        if (match != _freeTemporaries.end()) {
+            target = std::move(*match);
+            _freeTemporaries.erase(match);
+        } else {
+            target = std::make_shared<RenderTexture>(ShaderNames::PropertyName(get->nameId), descriptor);
+            target->Create();
+        }
+        target->SetName(ShaderNames::PropertyName(get->nameId));
+        target->SetFilterMode(get->filter);
+        _temporaries.emplace(get->nameId, std::move(target));
+    } else if (auto* release = std::get_if<ReleaseTemporaryRT>(&command)) {
+        if (auto held = _temporaries.find(release->nameId); held != _temporaries.end()) {
+            _freeTemporaries.push_back(std::move(held->second));
+            _temporaries.erase(held);
+        }
+    }
+    _backend->Execute(command);
+}
+
+const RenderTexture* RenderSystem::TemporaryTarget(int nameId) const {
+    auto it = _temporaries.find(nameId);
+    return it == _temporaries.end() ? nullptr : it->second.get();
+}
+
+void RenderSystem::ReleaseTemporaries() {
+    for (auto& [id, target] : _temporaries) _freeTemporaries.push_back(std::move(target));
+    _temporaries.clear();
+}
+
+void RenderSystem::Render() {
+    _backend->BeginFrame(ScreenSize());
+    std::vector<Camera*> cameras = _cameras;
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    ScriptableRenderContext context(*this);
+    try {
+        CurrentPipeline().Render(context, cameras);
+    } catch (const std::exception& e) {
+        // A failing pipeline loses this frame's picture, not the game.
+        Log::Error(std::string("The render pipeline failed: ") + e.what());
+    }
+    ReleaseTemporaries();
+    ++_frames;
+    _backend->EndFrame();
+}
+
+}  // namespace engine

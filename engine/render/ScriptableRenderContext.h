@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/CullingResults.h"
+#include "engine/render/DrawingSettings.h"
+#include "engine/render/RenderCommand.h"
+
+namespace engine {
+
+class Camera;
+class RenderSystem;
+
+// What a render pipeline draws through in one frame. Culling runs at once; camera set-up, draws and
+// executed command buffers are queued and run, in order, by Submit (what is not submitted when the
+// frame's Render returns is dropped). Main thread.
+class ScriptableRenderContext {
+public:
+    explicit ScriptableRenderContext(RenderSystem& system) : _system(system) {}
+    ScriptableRenderContext(const ScriptableRenderContext&) = delete;
+    ScriptableRenderContext& operator=(const ScriptableRenderContext&) = delete;
+
+    // The camera's view and projection become those of the draws that follow.
+    void SetupCameraProperties(Camera& camera, bool stereoSetup = false);
+    // The enabled renderers and lights of running scenes that the parameters' view holds, whose
+    // layers are in the mask.
+    CullingResults Cull(const ScriptableCullingParameters& parameters);
+    // Queues one draw per selected object and matching pass tag (DrawingSettings.h).
+    void DrawRenderers(const CullingResults& results, const DrawingSettings& drawing,
+                       const FilteringSettings& filtering);
+    void DrawSkybox(Camera& camera);
+    // Queues a copy of the buffer's commands.
+    void ExecuteCommandBuffer(const CommandBuffer& buffer);
+    // Runs the queued commands: global values, keywords and temporary targets change as they come;
+    // the backend gets each one.
+    void Submit();
+
+    // Queued and not yet submitted.
+    const std::vector<RenderCommand>& Pending() const { return _queue; }
+
+private:
+    RenderSystem& _system;
+    std::vector<RenderCommand> _queue;
+    Vector3 _cameraPosition{0.0f};
+};
+
+}  // namespace engine

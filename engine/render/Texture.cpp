@@ -1,0 +1,39 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Exceptions.h"
+#include "engine/render/RenderAssets.h"
+
+namespace engine {
+namespace {
+
+std::uint32_t ReadBigEndian32(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at])) << 24 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3]));
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::FromPng(std::string name, std::string bytes) {
+    // The signature, then the IHDR chunk: length, "IHDR", width and height (big-endian).
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        throw FormatException("Texture '" + name + "' is not a PNG image");
+    const std::uint32_t width = ReadBigEndian32(bytes, 16);
+    const std::uint32_t height = ReadBigEndian32(bytes, 20);
+    if (width == 0 || height == 0 || width > 65536 || height > 65536)
+        throw FormatException("Texture '" + name + "' has an impossible size");
+    return std::make_shared<Texture2D>(std::move(name), static_cast<int>(width), static_cast<int>(height),
+                                       std::move(bytes));
+}
+
+std::string SerializedAs<Texture2DPtr>::Save(const Texture2DPtr& value, const SerializationContext&) {
+    return value ? value->Name() : std::string();
+}
+
+void SerializedAs<Texture2DPtr>::Load(const std::string& name, Texture2DPtr& value, const SerializationContext&) {
+    value = name.empty() ? nullptr : RenderAssets::Current().LoadTexture(name);
+}
+
+}  // namespace engine

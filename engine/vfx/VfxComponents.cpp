@@ -1,0 +1,22 @@
+#include "engine/vfx/VfxComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/vfx/BeamVisual.h"
+#include "engine/vfx/CameraShaker.h"
+#include "engine/vfx/FeedbackPlayer.h"
+#include "engine/vfx/FollowTarget.h"
+#include "engine/vfx/ParticleSystem.h"
+#include "engine/vfx/TrailRenderer.h"
+
+namespace engine {
+
+void RegisterVfxComponents() {
+    RegisterComponent<ParticleSystem>();
+    RegisterComponent<TrailRenderer>();
+    RegisterComponent<BeamVisual>();
+    RegisterComponent<FeedbackPlayer>();
+    RegisterComponent<CameraShaker>();
+    RegisterComponent<FollowTarget>();
+}
+
+}  // namespace engine
