@@ -34,30 +34,26 @@ public:
                         RenderTextureFormat format = RenderTextureFormat::Default);
     void ReleaseTemporaryRT(int nameId);
 
-    void SetGlobalFloat(int nameId, float value) { Add(render_commands::SetGlobal{nameId, value}); }
-    void SetGlobalInt(int nameId, std::int32_t value) { Add(render_commands::SetGlobal{nameId, value}); }
-    void SetGlobalVector(int nameId, const Vector4& value) { Add(render_commands::SetGlobal{nameId, value}); }
-    void SetGlobalColor(int nameId, const Color& value) { Add(render_commands::SetGlobal{nameId, value.ToVector()}); }
-    void SetGlobalMatrix(int nameId, const Matrix4x4& value) { Add(render_commands::SetGlobal{nameId, value}); }
-    void SetGlobalTexture(int nameId, const RenderTargetIdentifier& value) {
-        Add(render_commands::SetGlobal{nameId, value});
-    }
-    void SetGlobalVectorArray(int nameId, std::vector<Vector4> values) {
-        Add(render_commands::SetGlobal{nameId, std::move(values)});
-    }
+    void SetGlobalFloat(int nameId, float value);
+    void SetGlobalInt(int nameId, std::int32_t value);
+    void SetGlobalVector(int nameId, const Vector4& value);
+    void SetGlobalColor(int nameId, const Color& value);
+    void SetGlobalMatrix(int nameId, const Matrix4x4& value);
+    void SetGlobalTexture(int nameId, const RenderTargetIdentifier& value);
+    void SetGlobalVectorArray(int nameId, std::vector<Vector4> values);
     void EnableShaderKeyword(std::string_view keyword);
     void DisableShaderKeyword(std::string_view keyword);
-    void SetKeyword(const GlobalKeyword& keyword, bool enabled) { Add(render_commands::SetKeyword{keyword.id, enabled}); }
+    void SetKeyword(const GlobalKeyword& keyword, bool enabled);
 
     void DrawProcedural(const Matrix4x4& matrix, MaterialPtr material, int pass, MeshTopology topology,
                         int vertexCount, int instanceCount = 1);
     void DrawMesh(MeshPtr mesh, const Matrix4x4& matrix, MaterialPtr material, int submesh = 0, int pass = 0);
 
-    void BeginSample(std::string name) { Add(render_commands::BeginSample{std::move(name)}); }
-    void EndSample(std::string name) { Add(render_commands::EndSample{std::move(name)}); }
+    void BeginSample(std::string name);
+    void EndSample(std::string name);
 
 private:
-    void Add(RenderCommand command) { _commands.push_back(std::move(command)); }
+    void AddGlobal(int nameId, ShaderValue value);
 
     std::string _name;
     std::vector<RenderCommand> _commands;
