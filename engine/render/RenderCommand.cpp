@@ -72,7 +72,8 @@ std::string Describe(const RenderCommand& command) {
                 return "DrawMesh " + (c.mesh ? c.mesh->Name() : std::string("none")) + " " + MaterialName(c.material);
             } else if constexpr (std::is_same_v<T, DrawRenderer>) {
                 return "DrawRenderer " + (c.renderer ? c.renderer->Name() : std::string("none")) + " " + c.tag.Name() +
-                       " " + MaterialName(c.material) + " pass " + std::to_string(c.pass);
+                       " " + MaterialName(c.material) + " pass " + std::to_string(c.pass) +
+                       (c.batchMesh ? " batch " + c.batchMesh->Name() : std::string());
             } else if constexpr (std::is_same_v<T, DrawSkybox>) {
                 return "DrawSkybox";
             } else if constexpr (std::is_same_v<T, BeginSample>) {

@@ -75,9 +75,11 @@ struct DrawMesh {
     int submesh = 0;
     int pass = 0;
 };
-// One object of DrawRenderers with one material pass.
+// One object of DrawRenderers with one material pass; for a static batch, its first member in view
+// stands for the batch and `batchMesh` is what is drawn.
 struct DrawRenderer {
     Ref<engine::Renderer> renderer;
+    MeshPtr batchMesh;
     MaterialPtr material;  // the override material, or the object's own
     int pass = 0;
     int submesh = 0;

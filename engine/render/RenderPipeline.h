@@ -24,12 +24,4 @@ public:
     virtual std::unique_ptr<RenderPipeline> CreatePipeline() = 0;
 };
 
-// The pipeline used when no asset is set: per camera, clear by its flags, the opaque queues front to
-// back, then the transparent ones back to front, with the passes tagged "SRPDefaultUnlit" (or
-// untagged), "Always" and "ForwardBase".
-class DefaultRenderPipeline final : public RenderPipeline {
-public:
-    void Render(ScriptableRenderContext& context, std::vector<Camera*>& cameras) override;
-};
-
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DefaultRenderPipeline.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
@@ -76,6 +77,7 @@ RenderSystem::RenderSystem(FrameLoop& loop, ScreenSizeSource screenSize, std::un
 }
 
 RenderSystem::~RenderSystem() {
+    _context.reset();
     _loop.RemoveHook(_hook);
     if (g_render == this) g_render = _previous;
 }
@@ -259,15 +261,18 @@ void RenderSystem::ReleaseTemporaries() {
 
 void RenderSystem::Render() {
     _backend->BeginFrame(ScreenSize());
-    std::vector<Camera*> cameras = _cameras;
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    ScriptableRenderContext context(*this);
+    _frameCameras.assign(_cameras.begin(), _cameras.end());
+    std::stable_sort(_frameCameras.begin(), _frameCameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    if (!_context) _context = std::make_unique<ScriptableRenderContext>(*this);
     try {
-        CurrentPipeline().Render(context, cameras);
+        CurrentPipeline().Render(*_context, _frameCameras);
     } catch (const std::exception& e) {
         // A failing pipeline loses this frame's picture, not the game.
         Log::Error(std::string("The render pipeline failed: ") + e.what());
     }
+    // What the pipeline did not submit is dropped.
+    _context->DropPending();
     ReleaseTemporaries();
     ++_frames;
     _backend->EndFrame();

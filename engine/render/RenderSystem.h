@@ -22,6 +22,7 @@ class Camera;
 class Light;
 class Renderer;
 class NullRenderBackend;
+class ScriptableRenderContext;
 
 // The values and keywords every shader sees.
 struct ShaderGlobals {
@@ -120,6 +121,8 @@ private:
     std::uint64_t _enableCounter = 0;
 
     std::vector<Camera*> _cameras;
+    std::vector<Camera*> _frameCameras;  // this frame's, in depth order (kept to reuse its storage)
+    std::unique_ptr<ScriptableRenderContext> _context;
     std::vector<Renderer*> _renderers;  // holes (nullptr) are compacted before culling
     std::size_t _rendererHoles = 0;
     std::vector<Light*> _lights;

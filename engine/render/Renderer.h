@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Mesh;
+struct StaticBatch;
 
 enum class ShadowCastingMode : std::uint8_t { Off, On, TwoSided, ShadowsOnly };
 ENGINE_ENUM_NAMES(ShadowCastingMode, Off, On, TwoSided, ShadowsOnly)
@@ -56,6 +58,10 @@ public:
     virtual const Mesh* DrawnMesh() const { return nullptr; }
     // Seen by a camera in the frame's last culling.
     bool IsVisible() const;
+    // Merged into a static batch (StaticBatching.h), which is drawn in its place.
+    bool IsPartOfStaticBatch() const { return _staticBatch != nullptr; }
+    const std::shared_ptr<const StaticBatch>& GetStaticBatch() const { return _staticBatch; }
+    void SetStaticBatch(std::shared_ptr<const StaticBatch> batch) { _staticBatch = std::move(batch); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -75,6 +81,7 @@ private:
     std::vector<MaterialPtr> _materials;
     std::vector<bool> _instanced;  // material i is this renderer's own copy
     ShaderProperties _block;
+    std::shared_ptr<const StaticBatch> _staticBatch;
     ShadowCastingMode _shadowCasting = ShadowCastingMode::On;
     bool _receiveShadows = true;
     int _sortingOrder = 0;

@@ -5,12 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/StaticBatching.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
 void ScriptableRenderContext::SetupCameraProperties(Camera& camera, bool) {
-    _cameraPosition = camera.GetTransform().Position();
     _queue.push_back(render_commands::SetupCamera{Ref<Camera>(camera), camera.WorldToCameraMatrix(),
                                                   camera.ProjectionMatrix(), camera.PixelWidth(),
                                                   camera.PixelHeight()});
@@ -22,15 +22,8 @@ CullingResults ScriptableRenderContext::Cull(const ScriptableCullingParameters& 
 
 void ScriptableRenderContext::DrawRenderers(const CullingResults& results, const DrawingSettings& drawing,
                                             const FilteringSettings& filtering) {
-    struct Item {
-        Renderer* renderer;
-        Material* material;
-        int submesh;
-        int queue;
-        float distance;
-        std::size_t order;
-    };
-    std::vector<Item> items;
+    std::vector<DrawItem>& items = _items;
+    items.clear();
     std::size_t order = 0;
     for (const Ref<Renderer>& ref : results.visibleRenderers) {
         Renderer* renderer = ref.Get();
@@ -50,7 +43,7 @@ void ScriptableRenderContext::DrawRenderers(const CullingResults& results, const
     }
     if (drawing.sorting != SortingCriteria::None) {
         const bool backToFront = drawing.sorting == SortingCriteria::CommonTransparent;
-        std::stable_sort(items.begin(), items.end(), [backToFront](const Item& a, const Item& b) {
+        std::stable_sort(items.begin(), items.end(), [backToFront](const DrawItem& a, const DrawItem& b) {
             if (a.renderer->SortingOrder() != b.renderer->SortingOrder())
                 return a.renderer->SortingOrder() < b.renderer->SortingOrder();
             if (a.queue != b.queue) return a.queue < b.queue;
@@ -58,15 +51,23 @@ void ScriptableRenderContext::DrawRenderers(const CullingResults& results, const
             return a.order < b.order;
         });
     }
-    for (const Item& item : items) {
+    _drawnBatches.clear();
+    for (const DrawItem& item : items) {
         const ShaderPtr& shader = item.material->GetShader();
         if (!shader) continue;
+        // A static batch is drawn once, for the first of its members in view.
+        const auto& batch = item.renderer->GetStaticBatch();
+        if (batch) {
+            if (std::find(_drawnBatches.begin(), _drawnBatches.end(), batch.get()) != _drawnBatches.end()) continue;
+            _drawnBatches.push_back(batch.get());
+        }
         const auto& own = item.renderer->SharedMaterials()[static_cast<std::size_t>(item.submesh)];
         for (const ShaderTagId& tag : drawing.shaderPassNames) {
             const int pass = shader->FindPassByTag(tag);
             if (pass < 0) continue;
             render_commands::DrawRenderer draw;
             draw.renderer = Ref<Renderer>(item.renderer);
+            if (batch) draw.batchMesh = batch->mesh;
             draw.material = drawing.overrideMaterial ? drawing.overrideMaterial : own;
             draw.pass = drawing.overrideMaterial ? drawing.overrideMaterialPassIndex : pass;
             draw.submesh = item.submesh;
@@ -88,37 +89,11 @@ void ScriptableRenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) 
 }
 
 void ScriptableRenderContext::Submit() {
-    // Moved out first: a command may not queue more, but the queue must be empty afterwards anyway.
-    std::vector<RenderCommand> queue = std::move(_queue);
+    // Swapped out first, so that the queue is empty (and reusable) whatever a command does.
+    _running.swap(_queue);
     _queue.clear();
-    for (const RenderCommand& command : queue) _system.Run(command);
-}
-
-void DefaultRenderPipeline::Render(ScriptableRenderContext& context, std::vector<Camera*>& cameras) {
-    static const std::vector<ShaderTagId> tags{ShaderTagId("SRPDefaultUnlit"), ShaderTagId("Always"),
-                                               ShaderTagId("ForwardBase")};
-    for (Camera* camera : cameras) {
-        ScriptableCullingParameters parameters;
-        if (!camera->TryGetCullingParameters(parameters)) continue;
-        context.SetupCameraProperties(*camera);
-        CommandBuffer clear("Clear");
-        const CameraClearFlags flags = camera->ClearFlags();
-        if (flags != CameraClearFlags::Nothing) {
-            clear.ClearRenderTarget(true, flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox,
-                                    camera->BackgroundColor());
-            context.ExecuteCommandBuffer(clear);
-        }
-        if (flags == CameraClearFlags::Skybox) context.DrawSkybox(*camera);
-        const CullingResults results = context.Cull(parameters);
-        DrawingSettings opaque;
-        opaque.shaderPassNames = tags;
-        opaque.sorting = SortingCriteria::CommonOpaque;
-        context.DrawRenderers(results, opaque, FilteringSettings(RenderQueueRange::Opaque()));
-        DrawingSettings transparent = opaque;
-        transparent.sorting = SortingCriteria::CommonTransparent;
-        context.DrawRenderers(results, transparent, FilteringSettings(RenderQueueRange::Transparent()));
-        context.Submit();
-    }
+    for (const RenderCommand& command : _running) _system.Run(command);
+    _running.clear();
 }
 
 }  // namespace engine

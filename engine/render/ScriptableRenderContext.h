@@ -10,6 +10,7 @@
 namespace engine {
 
 class Camera;
+class Renderer;
 class RenderSystem;
 
 // What a render pipeline draws through in one frame. Culling runs at once; camera set-up, draws and
@@ -38,11 +39,24 @@ public:
 
     // Queued and not yet submitted.
     const std::vector<RenderCommand>& Pending() const { return _queue; }
+    void DropPending() { _queue.clear(); }
 
 private:
+    struct DrawItem {
+        Renderer* renderer;
+        Material* material;
+        int submesh;
+        int queue;
+        float distance;
+        std::size_t order;
+    };
+
     RenderSystem& _system;
+    // Kept between frames so that a warm frame allocates nothing for them.
     std::vector<RenderCommand> _queue;
-    Vector3 _cameraPosition{0.0f};
+    std::vector<RenderCommand> _running;
+    std::vector<DrawItem> _items;
+    std::vector<const void*> _drawnBatches;
 };
 
 }  // namespace engine

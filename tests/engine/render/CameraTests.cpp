@@ -82,6 +82,12 @@ TEST_F(RenderFixture, TargetTextureAndAspectOverrideTheScreen) {
     EXPECT_FLOAT_EQ(camera.Aspect(), 1);
     EXPECT_EQ(Assets().FindRenderTexture("Collab"), camera.TargetTexture()) << "shared by name";
     EXPECT_EQ(camera.TargetTexture()->AntiAliasing(), 2);
+    world.Frames(1);
+    ASSERT_FALSE(Backend().Commands().empty());
+    const auto* setup = std::get_if<render_commands::SetupCamera>(&Backend().Commands().front());
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->pixelWidth, 512) << "the camera draws into its texture";
+    EXPECT_EQ(setup->pixelHeight, 256);
 }
 
 TEST_F(RenderFixture, MainCameraIsTheFirstEnabledOneTaggedMainCamera) {
