@@ -78,6 +78,13 @@ std::optional<std::string> AssetRegistry::ReadText(std::string_view path) const 
     return std::nullopt;
 }
 
+bool AssetRegistry::Exists(std::string_view path) const {
+    for (const auto& source : _sources) {
+        if (source->Exists(path)) return true;
+    }
+    return false;
+}
+
 void AssetRegistry::RegisterTemplateBuilder(std::string name, TemplateBuilder builder) {
     _builders.insert_or_assign(std::move(name), std::move(builder));
 }

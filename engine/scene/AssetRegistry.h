@@ -46,6 +46,8 @@ public:
     void AddSource(std::unique_ptr<IAssetSource> source);
     // Reads `path` from the sources; nothing when none has it.
     std::optional<std::string> ReadText(std::string_view path) const;
+    // Whether a source has the file `path`, without reading it.
+    bool Exists(std::string_view path) const;
 
     // Builds the template `name` on first use: the builder fills the root object it is given.
     void RegisterTemplateBuilder(std::string name, TemplateBuilder builder);

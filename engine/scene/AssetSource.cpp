@@ -27,6 +27,12 @@ std::optional<std::string> ContentFolderSource::ReadText(std::string_view path) 
     return text.str();
 }
 
+bool ContentFolderSource::Exists(std::string_view path) {
+    const auto file = Resolve(path);
+    std::error_code error;
+    return file && std::filesystem::is_regular_file(*file, error);
+}
+
 std::vector<std::string> ContentFolderSource::List(std::string_view folder) {
     std::vector<std::string> paths;
     const auto directory = Resolve(folder);

@@ -17,6 +17,8 @@ public:
     virtual std::optional<std::string> ReadText(std::string_view path) = 0;
     // The relative paths of the files directly in `folder`, sorted.
     virtual std::vector<std::string> List(std::string_view folder) = 0;
+    // Whether this source has the file, without reading it (sources that cannot tell cheaply read it).
+    virtual bool Exists(std::string_view path) { return ReadText(path).has_value(); }
 };
 
 // Files under a folder on disk. Paths that are absolute or climb out of the folder ("..") are never read.
@@ -26,6 +28,7 @@ public:
 
     std::optional<std::string> ReadText(std::string_view path) override;
     std::vector<std::string> List(std::string_view folder) override;
+    bool Exists(std::string_view path) override;
     const std::filesystem::path& Root() const { return _root; }
 
 private:

@@ -61,7 +61,13 @@ public:
     T& Get(std::string_view id, engine::Transform* parent = nullptr, const T* prototype = nullptr, bool activate = true) {
         engine::Component* component = PopComponent(id, parent);
         if (!component) {
-            if (!prototype) prototype = &Resources().template Load<T>(id);
+            if (!prototype) {
+                prototype = Resources().template Load<T>(id).get();
+                if (!prototype) {
+                    throw engine::InvalidOperationException("Resource with name " + std::string(id) +
+                                                            " has no component of the requested type");
+                }
+            }
             T& copy = _objectResolver ? _objectResolver->Instantiate(*prototype, parent, false)
                                       : engine::Instantiate(*prototype, parent, false);
             copy.GetObject().SetName(std::string(id));

@@ -1,48 +1,47 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
-#include "engine/core/Exceptions.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
+#include "game/Core/ResourceSystem/AssetHandle.h"
+#include "game/Core/ResourceSystem/TypeRegistry.h"
 
 namespace game {
 
-// Loads assets by resource name. The game's provider joins the content bundles and the resources
-// shipped with the game (bundles first). This is the part of the interface that object templates
-// need: the template itself, or a component on its root object.
+// Loads assets by resource name: object templates, audio clips, localisation tables, configuration
+// data assets. The loads are typed templates over the untyped operations that providers implement.
+// Main thread; asynchronous loads resume there.
 class IResourceProvider {
 public:
     virtual ~IResourceProvider() = default;
 
-    // The asset `name` as a T: an object template (engine::SceneObject) or the first T on the
-    // template's root. Throws the provider's error when no source has the name, and
-    // InvalidOperationException when the template has no T.
+    // The asset `name` as T (an asset of another kind gives null). Throws when the name is unknown
+    // (the message depends on the provider).
     template <class T>
-    T& Load(std::string_view name) {
-        static_assert(std::is_same_v<T, engine::SceneObject> || std::is_base_of_v<engine::Component, T> ||
-                          std::is_polymorphic_v<T>,
-                      "Load gives object templates and components (or interfaces) on them");
-        engine::SceneObject& root = LoadTemplate(name);
-        if constexpr (std::is_same_v<T, engine::SceneObject>) {
-            return root;
-        } else {
-            T* component = root.GetComponent<T>();
-            if (!component) {
-                throw engine::InvalidOperationException("Resource with name " + std::string(name) +
-                                                        " has no component of the requested type");
-            }
-            return *component;
-        }
+    std::shared_ptr<T> Load(std::string_view name) {
+        return LoadAsset(name, TypeRegistry::Find<T>()).template As<T>();
     }
-    // Whether a source knows the name.
+
+    template <class T>
+    engine::Task<std::shared_ptr<T>> LoadAsync(std::string name, engine::CancellationToken ct) {
+        AssetHandle asset = co_await LoadAssetAsync(std::move(name), TypeRegistry::Find<T>(), ct);
+        co_return asset.template As<T>();
+    }
+
+    // Whether the provider knows the name.
     virtual bool Exist(std::string_view name) = 0;
     virtual bool CanLoadSynchronously(std::string_view name) = 0;
+    // Makes a later load of `name` cheap.
+    virtual engine::Task<void> Preload(std::string name, engine::CancellationToken ct) = 0;
 
-protected:
-    // The object template `name`; throws when there is none.
-    virtual engine::SceneObject& LoadTemplate(std::string_view name) = 0;
+    // The asset `name`; `requested` is the type asked for when it is registered, used when the
+    // provider does not know the asset's own type. An empty handle when nothing was loaded.
+    virtual AssetHandle LoadAsset(std::string_view name, const TypeDescriptor* requested) = 0;
+    virtual engine::Task<AssetHandle> LoadAssetAsync(std::string name, const TypeDescriptor* requested,
+                                                     engine::CancellationToken ct) = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,19 +22,23 @@ public:
     }
     bool Exist(std::string_view name) override { return _templates.contains(std::string(name)); }
     bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
-
-    int loads = 0;
-
-protected:
-    engine::SceneObject& LoadTemplate(std::string_view name) override {
+    engine::Task<void> Preload(std::string, engine::CancellationToken) override { return engine::CompletedTask(); }
+    AssetHandle LoadAsset(std::string_view name, const TypeDescriptor*) override {
         ++loads;
         auto it = _templates.find(std::string(name));
         if (it == _templates.end()) {
             throw engine::InvalidOperationException("Resource with name " + std::string(name) +
                                                     " not exist in resource system");
         }
-        return *it->second;
+        // The scene system keeps templates: the handle only points at it.
+        return AssetHandle::Of(std::shared_ptr<engine::SceneObject>(std::shared_ptr<void>(), it->second), nullptr);
     }
+    engine::Task<AssetHandle> LoadAssetAsync(std::string name, const TypeDescriptor* requested,
+                                             engine::CancellationToken) override {
+        co_return LoadAsset(name, requested);
+    }
+
+    int loads = 0;
 
 private:
     std::map<std::string, engine::SceneObject*> _templates;

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di/TypeId.h"
+#include "engine/scene/AssetRegistry.h"
+#include "engine/serialization/Json.h"
+#include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/Definitions/DefinitionTable.h"
+#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/Definitions/InstanceWithInterfacesRegistrationBuilder.h"
+#include "game/Core/Definitions/LazyDefinition.h"
+#include "game/Core/ResourceSystem/AssetHandle.h"
+#include "game/Core/ResourceSystem/TypeDescriptor.h"
+#include "game/Core/ResourceSystem/TypeRegistry.h"
+
+namespace game {
+
+// A configuration record type with its readers: the rows of a table in JSON (and the compact binary
+// form), a single data asset, and its registration in the container. Made for each record type by
+// RegisterDefinitionType<T>() (one line per type in GameTypes).
+class DefinitionType : public TypeDescriptor {
+public:
+    DefinitionType(std::string fullName, engine::TypeId id, const std::type_info& type, bool single, bool byId)
+        : TypeDescriptor(std::move(fullName), id, type), _single(single), _byId(byId) {}
+
+    // Whether the type is an IDefinitionSingle (one record, found by type) or an IDefinitionById.
+    bool IsSingle() const { return _single; }
+    bool IsById() const { return _byId; }
+
+    // Whether records of this type are a T (T itself, a base class or an interface), without making one.
+    template <class T>
+    bool IsA() const {
+        return dynamic_cast<const T*>(&Prototype()) != nullptr;
+    }
+
+    // The rows of a table: a JSON list of records (or {"$values": [...]}), "$type" tags honoured.
+    // Throws JsonException naming `tableName` and the row for text that is not such a list.
+    virtual DefinitionTable ReadJsonTable(std::string_view text, std::string_view tableName) const = 0;
+    // The rows of a table in the compact binary form. Throws NotSupportedException while the build
+    // has no binary form for the type.
+    virtual DefinitionTable ReadBinaryTable(std::string_view bytes, std::string_view tableName) const;
+    // The JSON list of the table's rows, which must be of this type.
+    virtual std::string WriteJsonTable(const DefinitionTable& table, int indent) const = 0;
+
+    // One data asset: a JSON object of the record's fields, with an optional "$type" that must name
+    // this type. A DataAssetById gets `assetName` as its id.
+    virtual std::shared_ptr<IDefinition> ReadDataAsset(std::string_view text, std::string_view assetName) const = 0;
+    // Registers `definition` in the container as this type and its declared interfaces; the asset is
+    // loaded when first resolved.
+    virtual void RegisterDataAsset(engine::ContainerBuilder& builder, LazyDefinition& definition) const = 0;
+
+    bool ShippedExists(std::string_view path) const override;
+
+protected:
+    // A default-made record of this type, for type tests.
+    virtual const IDefinition& Prototype() const = 0;
+    // The text of a shipped data asset (the file `path`, `path`.json or `path`.txt), or nothing.
+    static std::shared_ptr<const engine::TextAsset> ShippedText(std::string_view path);
+
+private:
+    bool _single;
+    bool _byId;
+};
+
+template <class T>
+class DefinitionTypeOf final : public DefinitionType {
+    static_assert(std::is_base_of_v<IDefinition, T>, "a definition type implements IDefinition");
+    static_assert(std::is_default_constructible_v<T>, "a definition type is default-constructible to be read");
+    static_assert(requires { std::string_view(T::TypeName); }, "a definition type declares its full TypeName");
+
+public:
+    DefinitionTypeOf()
+        : DefinitionType(std::string(T::TypeName), engine::TypeIdOf<T>(), typeid(T), std::is_base_of_v<IDefinitionSingle, T>,
+                         std::is_base_of_v<IDefinitionById, T>) {}
+
+    DefinitionTable ReadJsonTable(std::string_view text, std::string_view tableName) const override {
+        const engine::JsonDocument document = engine::JsonDocument::Parse(text, tableName);
+        if (document.Root().IsNull()) throw engine::FormatException(std::string(tableName) + ": the table holds no list");
+        auto records = std::make_shared<std::vector<T>>();
+        engine::ReadJson(document.Root(), *records);
+        return DefinitionTable::Of(std::move(records));
+    }
+
+    std::string WriteJsonTable(const DefinitionTable& table, int indent) const override {
+        engine::JsonWriteOptions options;
+        options.indent = indent;
+        std::string text = "[";
+        for (std::size_t i = 0; i < table.rows.size(); ++i) {
+            const T* row = dynamic_cast<const T*>(table.rows[i]);
+            if (!row) throw engine::ArgumentException("A row of the table is not a " + FullName());
+            text += i == 0 ? "" : ",";
+            if (indent > 0) text += "\n";
+            text += engine::ToJson(*row, options);
+        }
+        if (indent > 0 && !table.rows.empty()) text += "\n";
+        return text + "]";
+    }
+
+    std::shared_ptr<IDefinition> ReadDataAsset(std::string_view text, std::string_view assetName) const override {
+        return Read(text, assetName);
+    }
+
+    AssetHandle LoadShipped(std::string_view name, std::string_view path) const override {
+        auto text = ShippedText(path);
+        if (!text) return {};
+        return AssetHandle::Of(Read(text->text, name), this);
+    }
+
+    void RegisterDataAsset(engine::ContainerBuilder& builder, LazyDefinition& definition) const override {
+        if (definition.IsCreated()) {
+            if (T* created = dynamic_cast<T*>(definition.GetOrCreate())) {
+                InstanceWithInterfacesRegistrationBuilder<T>(*created).Build(builder);
+                return;
+            }
+        }
+        InstanceWithInterfacesRegistrationBuilder<T>([&definition]() -> T* {
+            return dynamic_cast<T*>(definition.GetOrCreate());
+        }).Build(builder);
+    }
+
+protected:
+    const IDefinition& Prototype() const override {
+        static const T prototype{};
+        return prototype;
+    }
+
+private:
+    std::shared_ptr<T> Read(std::string_view text, std::string_view assetName) const {
+        const engine::JsonDocument document = engine::JsonDocument::Parse(text, assetName);
+        const engine::JsonValue root = document.Root();
+        if (!root.IsObject()) root.FailExpected("an object");
+        if (auto tag = root.Find("$type")) {
+            const std::string_view name = tag->AsString();
+            if (name.substr(0, name.find(',')) != FullName()) {
+                tag->Fail("the asset is a " + std::string(name) + ", not a " + FullName());
+            }
+        }
+        auto record = std::make_shared<T>();
+        engine::ReadJson(root, *record);
+        if constexpr (std::is_base_of_v<DataAssetById, T>) record->SetAssetName(std::string(assetName));
+        return record;
+    }
+};
+
+// Registers T, a configuration record type, under its TypeName; registering it again does nothing.
+template <class T>
+const DefinitionType& RegisterDefinitionType() {
+    return static_cast<const DefinitionType&>(TypeRegistry::Add(std::make_unique<DefinitionTypeOf<T>>()));
+}
+
+}  // namespace game

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/serialization/JsonErrors.h"
+#include "game/Contexts/Installers/DefinitionsInstaller.h"
+#include "game/Core/Definitions/DefinitionsProvider.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
+#include "tests/game/Core/Support/ErrorMessage.h"
+#include "tests/game/Core/Support/ContentWorld.h"
+#include "tests/game/Core/Support/TestDefinitions.h"
+
+using namespace definitions_test;
+
+namespace definitions_installer_tests {
+
+constexpr std::string_view Map = R"({
+  "Gold": {"AssetName": "Gold", "AssetType": "Tests.TaggedAsset", "ExtraInfo": {"DefinitionId": "Gold"}, "Path": "Configs/Gold"},
+  "Steps": {"AssetName": "Steps", "AssetType": "Tests.SingleAsset", "ExtraInfo": {}, "Path": "Configs/Steps"},
+  "en": {"AssetName": "en", "AssetType": "Engine.TextAsset", "ExtraInfo": {}, "Path": "Localization/en"},
+  "Amber": {"AssetName": "Amber", "AssetType": "Tests.TaggedAsset", "ExtraInfo": {"DefinitionId": "Amber"}, "Path": "Configs/Amber"}
+})";
+
+// A content folder with two tables, three data assets and a text asset.
+class InstallerWorld : public content_test_support::ContentWorld {
+public:
+    InstallerWorld() {
+        RegisterTestTypes();
+        Write("ResourcesMap.json", Map);
+        Write("Configs/Gold.json", R"({"$type": "Tests.TaggedAsset", "Label": "gold"})");
+        Write("Configs/Amber.json", R"({"Label": "amber"})");
+        Write("Configs/Steps.json", R"({"Steps": [0.5, 1]})");
+        Write("Localization/en.json", "{}");
+        Write("Configs/Definitions/Tests.TaggedItem.json",
+              R"([{"Id": "a", "Cost": 1, "Label": "row a"}, {"Id": "b", "Cost": 2, "Label": "row b"}])");
+        Write("Configs/Definitions/Tests.EffectRow.json",
+              R"([{"Name": "plain", "Extra": {"Power": 1}}, {"Name": "fire", "Extra": {"$type": "Tests.BurnEffect", "Power": 2, "Seconds": 3}}, {"Name": "none", "Extra": null}])");
+    }
+
+    // Installs the definitions into a new root container.
+    std::unique_ptr<engine::Container> Install() {
+        _provider = game::ByResourcesResourceProvider::CreateFromGennedResMap();
+        engine::ContainerBuilder builder;
+        game::DefinitionsInstaller::InstallDefinitions(builder, *_provider, false);
+        return builder.Build();
+    }
+
+private:
+    std::unique_ptr<game::ByResourcesResourceProvider> _provider;
+};
+
+}  // namespace definitions_installer_tests
+
+using definitions_installer_tests::InstallerWorld;
+
+TEST(DefinitionsInstallerTests, TablesAreReadAtStartAndDataAssetsOnlyWhenFirstAskedFor) {
+    InstallerWorld world;
+    auto container = world.Install();
+    auto& provider = dynamic_cast<game::DefinitionsProvider&>(container->Resolve<game::IDefinitionsProvider>());
+    EXPECT_EQ(provider.GetAll().size(), 2u + 3u + 3u);
+    for (game::ILazyDefinition* asset : provider.GetAllOfLazy<TaggedAsset>()) EXPECT_FALSE(asset->IsCreated());
+    EXPECT_EQ(provider.Get<TaggedItem>("b").Cost, 2);
+    EXPECT_EQ(provider.Get<TaggedAsset>("Gold").Label, "gold");
+    EXPECT_EQ(provider.Get<TaggedAsset>("Amber").Id(), "Amber");
+    // The row order of the tables comes first (tables in content order), then the assets in map order.
+    std::vector<std::string> tags;
+    for (ITagged* tagged : provider.GetAllOf<ITagged>()) tags.push_back(tagged->Tag());
+    EXPECT_EQ(tags, (std::vector<std::string>{"row a", "row b", "gold", "amber"}));
+}
+
+TEST(DefinitionsInstallerTests, TheTwoTimingLinesAreLogged) {
+    InstallerWorld world;
+    world.Install();
+    std::vector<std::string> lines;
+    for (std::string& line : world.Lines(engine::LogType::Log)) {
+        if (line.starts_with("INSTALL")) lines.push_back(std::move(line));
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("INSTALL DEFINITIONS: from Google in ")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(" ms")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("INSTALL DEFINITIONS: from Resources in ")) << lines[1];
+}
+
+TEST(DefinitionsInstallerTests, RowsKeepTheSubtypeTheirTypeTagNames) {
+    InstallerWorld world;
+    auto container = world.Install();
+    const auto& rows = container->Resolve<game::IDefinitionsProvider>().GetAllOf<EffectRow>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(dynamic_cast<BurnEffect*>(rows[0]->Extra.get()), nullptr);
+    auto* burn = dynamic_cast<BurnEffect*>(rows[1]->Extra.get());
+    ASSERT_NE(burn, nullptr);
+    EXPECT_EQ(burn->Seconds, 3);
+    EXPECT_EQ(rows[2]->Extra, nullptr);
+}
+
+TEST(DefinitionsInstallerTests, DataAssetsAreInjectedAsThemselvesAndTheirInterfacesAsOneObjectMadeOnFirstRequest) {
+    InstallerWorld world;
+    auto container = world.Install();
+    auto& provider = dynamic_cast<game::DefinitionsProvider&>(container->Resolve<game::IDefinitionsProvider>());
+    game::ILazyDefinition* steps = provider.GetAllOfLazy<SingleAsset>().at(0);
+    EXPECT_FALSE(steps->IsCreated());
+    SingleAsset& resolved = container->Resolve<SingleAsset>();
+    EXPECT_TRUE(steps->IsCreated());
+    EXPECT_EQ(&resolved, &provider.Get<SingleAsset>());
+    EXPECT_EQ(&container->Resolve<SingleAsset>(), &resolved);
+    EXPECT_EQ(resolved.Steps, (std::vector<float>{0.5f, 1.0f}));
+    // A list of an interface holds every data asset implementing it, in map order.
+    std::vector<ITagged*> tagged = container->ResolveAll<ITagged>();
+    ASSERT_EQ(tagged.size(), 2u);
+    EXPECT_EQ(tagged[0]->Tag(), "gold");
+    EXPECT_EQ(tagged[1], static_cast<ITagged*>(&provider.Get<TaggedAsset>("Amber")));
+}
+
+TEST(DefinitionsInstallerTests, AMissingTableIsSimplyNotInstalled) {
+    InstallerWorld world;
+    world.Remove("Configs/Definitions/Tests.EffectRow.json");
+    auto container = world.Install();
+    auto& provider = container->Resolve<game::IDefinitionsProvider>();
+    EXPECT_TRUE(provider.GetAllOf<EffectRow>().empty());
+    EXPECT_THROW(provider.Get<SingleConfig>(), engine::KeyNotFoundException);
+}
+
+TEST(DefinitionsInstallerTests, BadTablesStopTheStartNamingTheTable) {
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Tests.Item.json", R"([{"Id": "x", "Cost": 1}, {"Id": "y", "Cost": "many"}])",
+         "Configs/Definitions/Tests.Item.json: [1].Cost: expected an integer, got a string"},
+        {"Tests.Item.json", R"([{"Id": "x"})", "Configs/Definitions/Tests.Item.json: not valid JSON"},
+        {"Tests.Item.json", "null", "Configs/Definitions/Tests.Item.json: the table holds no list"},
+        {"Tests.EffectRow.json", R"([{"Name": "x", "Extra": {"$type": "Tests.Frost", "Power": 1}}])",
+         "Configs/Definitions/Tests.EffectRow.json: [0].Extra: the type tag \"Tests.Frost\" is not a registered subtype"},
+        {"Tests.Unknown.json", "[]", "The table Configs/Definitions/Tests.Unknown.json is named by no known record type"},
+        {"Engine.TextAsset.json", "[]", "which is not a configuration record type"},
+    };
+    for (const Case& c : cases) {
+        InstallerWorld world;
+        world.Write("Configs/Definitions/" + c.file, c.text);
+        const std::string message = content_test_support::ErrorMessageOf([&] { world.Install(); });
+        EXPECT_NE(message.find(c.expected), std::string::npos) << c.file << ": " << message;
+    }
+}
+
+TEST(DefinitionsInstallerTests, ATableOfAnUnknownTypeLogsTheMissingType) {
+    InstallerWorld world;
+    world.Write("Configs/Definitions/Tests.Unknown.json", "[]");
+    EXPECT_THROW(world.Install(), engine::InvalidOperationException);
+    EXPECT_EQ(world.Count(engine::LogType::Error, "Cant find type Tests.Unknown"), 1);
+}

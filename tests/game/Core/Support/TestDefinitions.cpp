@@ -1,0 +1,20 @@
+#include "tests/game/Core/Support/TestDefinitions.h"
+
+#include "engine/serialization/Subtypes.h"
+#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/ResourceSystem/EngineAssetTypes.h"
+
+namespace definitions_test {
+
+void RegisterTestTypes() {
+    game::EngineAssetTypes::Register();
+    game::RegisterDefinitionType<SingleConfig>();
+    game::RegisterDefinitionType<Item>();
+    game::RegisterDefinitionType<TaggedItem>();
+    game::RegisterDefinitionType<EffectRow>();
+    game::RegisterDefinitionType<TaggedAsset>();
+    game::RegisterDefinitionType<SingleAsset>();
+    engine::RegisterSubtype<Effect, BurnEffect>();
+}
+
+}  // namespace definitions_test
