@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.headless = line.headless;
     if (line.dataFolder) options.dataFolder = *line.dataFolder;
-    if (line.contentFolder) options.contentFolder = *line.contentFolder;
+    // Without --content, the content pack the build assembled.
+    options.contentFolder = line.contentFolder ? *line.contentFolder : std::filesystem::path(GAME_CONTENT_PACK_DIR);
 
     std::unique_ptr<engine::Engine> engine;
     try {

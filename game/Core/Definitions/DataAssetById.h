@@ -8,7 +8,7 @@ namespace game {
 
 // The base of data-asset records that have an id: the id is the asset's own name (the name of the
 // file it was loaded from), which the loader gives it.
-class DataAssetById : public IDefinitionById {
+class DataAssetById : public virtual IDefinitionById {
 public:
     // The asset's name; kept on first read (read again while it is empty).
     const std::string& Id() const override;

@@ -52,8 +52,9 @@ public:
     virtual std::string WriteJsonTable(const DefinitionTable& table, int indent) const = 0;
 
     // One data asset: a JSON object of the record's fields, with an optional "$type" that must name
-    // this type. A DataAssetById gets `assetName` as its id.
-    virtual std::shared_ptr<IDefinition> ReadDataAsset(std::string_view text, std::string_view assetName) const = 0;
+    // this type. A DataAssetById gets `assetName` as its id. Errors name `documentName`.
+    virtual std::shared_ptr<IDefinition> ReadDataAsset(std::string_view text, std::string_view assetName,
+                                                       std::string_view documentName) const = 0;
     // Registers `definition` in the container as this type and its declared interfaces; the asset is
     // loaded when first resolved.
     virtual void RegisterDataAsset(engine::ContainerBuilder& builder, LazyDefinition& definition) const = 0;
@@ -105,14 +106,15 @@ public:
         return text + "]";
     }
 
-    std::shared_ptr<IDefinition> ReadDataAsset(std::string_view text, std::string_view assetName) const override {
-        return Read(text, assetName);
+    std::shared_ptr<IDefinition> ReadDataAsset(std::string_view text, std::string_view assetName,
+                                               std::string_view documentName) const override {
+        return Read(text, assetName, documentName);
     }
 
     AssetHandle LoadShipped(std::string_view name, std::string_view path) const override {
         auto text = ShippedText(path);
         if (!text) return {};
-        return AssetHandle::Of(Read(text->text, name), this);
+        return AssetHandle::Of(Read(text->text, name, text->path), this);
     }
 
     void RegisterDataAsset(engine::ContainerBuilder& builder, LazyDefinition& definition) const override {
@@ -134,8 +136,8 @@ protected:
     }
 
 private:
-    std::shared_ptr<T> Read(std::string_view text, std::string_view assetName) const {
-        const engine::JsonDocument document = engine::JsonDocument::Parse(text, assetName);
+    std::shared_ptr<T> Read(std::string_view text, std::string_view assetName, std::string_view documentName) const {
+        const engine::JsonDocument document = engine::JsonDocument::Parse(text, documentName);
         const engine::JsonValue root = document.Root();
         if (!root.IsObject()) root.FailExpected("an object");
         if (auto tag = root.Find("$type")) {
@@ -151,9 +153,11 @@ private:
     }
 };
 
-// Registers T, a configuration record type, under its TypeName; registering it again does nothing.
+// Registers T, a configuration record type, under its TypeName (with the subtypes of its polymorphic
+// members, when it declares `static void RegisterSubtypes()`); registering it again does nothing.
 template <class T>
 const DefinitionType& RegisterDefinitionType() {
+    if constexpr (requires { T::RegisterSubtypes(); }) T::RegisterSubtypes();
     return static_cast<const DefinitionType&>(TypeRegistry::Add(std::make_unique<DefinitionTypeOf<T>>()));
 }
 

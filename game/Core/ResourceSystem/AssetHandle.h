@@ -6,10 +6,9 @@
 #include "engine/di/TypeId.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/ResourceSystem/TypeDescriptor.h"
 
 namespace game {
-
-class TypeDescriptor;
 
 // One loaded asset of any kind, as the resource providers hand it on: the object, its type, and, for
 // configuration records, the object as a definition so that it can be asked for as any of its bases
@@ -36,6 +35,9 @@ public:
     // A handle that does not keep the object alive.
     class Weak;
     Weak Downgrade() const;
+
+    // A configuration record known only as a definition; `type` is the descriptor of its run-time type.
+    static AssetHandle OfDefinition(std::shared_ptr<IDefinition> record, const TypeDescriptor& type);
 
     explicit operator bool() const { return _object != nullptr; }
     // The descriptor of the loaded object's type; null for an empty handle.
@@ -88,6 +90,18 @@ private:
     AssetHandle _handle;
     std::weak_ptr<void> _object;
 };
+
+inline AssetHandle AssetHandle::OfDefinition(std::shared_ptr<IDefinition> record, const TypeDescriptor& type) {
+    AssetHandle handle;
+    if (!record) return handle;
+    handle._id = type.Id();
+    handle._type = &type;
+    handle._definition = record.get();
+    // The most derived object's address, so that a cast to the exact type is a plain conversion.
+    void* object = dynamic_cast<void*>(record.get());
+    handle._object = std::shared_ptr<void>(std::move(record), object);
+    return handle;
+}
 
 inline AssetHandle::Weak AssetHandle::Downgrade() const {
     Weak weak;

@@ -1,0 +1,24 @@
+# Assembles the content pack: a fresh copy of the content folder with its resources map and, when a
+# table converter is given, the binary form of every configuration table beside its JSON.
+#   cmake -DSOURCE=<content> -DPACK=<pack> -DRESOURCES_MAP=<tool> [-DTABLE_CONVERTER=<tool>] -P PackContent.cmake
+file(REMOVE_RECURSE ${PACK})
+file(MAKE_DIRECTORY ${PACK})
+file(COPY ${SOURCE}/ DESTINATION ${PACK})
+
+execute_process(COMMAND ${RESOURCES_MAP} ${PACK} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  file(REMOVE_RECURSE ${PACK})
+  message(FATAL_ERROR "The resources map of ${SOURCE} could not be built")
+endif()
+
+if(TABLE_CONVERTER)
+  file(GLOB tables ${PACK}/Configs/Definitions/*.json)
+  foreach(table IN LISTS tables)
+    string(REGEX REPLACE "\\.json$" ".bytes" binary ${table})
+    execute_process(COMMAND ${TABLE_CONVERTER} ${table} ${binary} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      file(REMOVE_RECURSE ${PACK})
+      message(FATAL_ERROR "The table ${table} could not be converted to the binary form")
+    endif()
+  endforeach()
+endif()

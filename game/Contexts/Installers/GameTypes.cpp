@@ -1,0 +1,27 @@
+#include "game/Contexts/Installers/GameTypes.h"
+
+#include "game/Core/Audio/AudioConfig.h"
+#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/ResourceSystem/EngineAssetTypes.h"
+#include "game/Data/CompanyContactInfoConfig.h"
+#include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Data/Idle/SkillUpgradesConfig.h"
+#include "game/UI/SceneLoading/LoaderAnimationConfig.h"
+#include "game/UI/SceneLoading/LoadingPhrasesConfig.h"
+
+namespace game {
+
+void GameTypes::Register() {
+    EngineAssetTypes::Register();
+    // Single data assets.
+    RegisterDefinitionType<LoaderAnimationConfig>();
+    RegisterDefinitionType<LoadingPhrasesConfig>();
+    RegisterDefinitionType<CompanyContactInfoConfig>();
+    RegisterDefinitionType<AudioConfig>();
+    // Tables.
+    RegisterDefinitionType<EnemyProgressionConfig>();
+    RegisterDefinitionType<ImpulseSkillUpgradesConfig>();
+    RegisterDefinitionType<HealSkillUpgradesConfig>();
+}
+
+}  // namespace game

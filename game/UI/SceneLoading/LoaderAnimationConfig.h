@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/Core/Definitions/IDefinition.h"
+
+namespace game {
+
+// One step of the loader animation: wait `Time` seconds, then fill the progress bar to `Progress`.
+struct LoaderAnimationSetting {
+    float Time = 0;
+    // 0 to 1.
+    float Progress = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Time", Time);
+        v("Progress", Progress);
+    }
+};
+
+// The steps of the loader screen's animation, in order (a single data asset).
+class LoaderAnimationConfig final : public IDefinitionSingle {
+public:
+    static constexpr std::string_view TypeName = "UI.SceneLoading.LoaderAnimationConfig";
+
+    std::vector<LoaderAnimationSetting> loaderSettings;
+
+    template <class V>
+    void Visit(V& v) {
+        v("loaderSettings", loaderSettings);
+    }
+};
+
+}  // namespace game
