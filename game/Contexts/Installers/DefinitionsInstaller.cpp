@@ -1,12 +1,12 @@
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "engine/core/Stopwatch.h"
 #include "engine/scene/AssetRegistry.h"
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/Definitions/DefinitionsList.h"
@@ -14,6 +14,7 @@
 #include "game/Core/Definitions/InvalidCastException.h"
 #include "game/Core/Definitions/LazyDefinition.h"
 #include "game/Core/ResourceSystem/TypeRegistry.h"
+#include "game/Utils/Benchmarking/BenchmarkTimer.h"
 
 namespace game {
 namespace {
@@ -69,14 +70,17 @@ void WrapDataAssets(DefinitionsList& definitions, engine::ContainerBuilder& buil
 void DefinitionsInstaller::InstallDefinitions(engine::ContainerBuilder& containerBuilder,
                                               ByResourcesResourceProvider& byResourcesResourceProvider,
                                               bool useBinarySerialization) {
-    engine::Stopwatch stopwatch = engine::Stopwatch::StartNew();
+    std::int64_t ticks = 0;
+    BenchmarkTimer::Start(ticks);
     DefinitionsList definitions;
     ReadTables(definitions, useBinarySerialization);
-    engine::Log::Info("INSTALL DEFINITIONS: from Google in " + std::to_string(stopwatch.ElapsedMilliseconds()) + " ms");
-    stopwatch.Restart();
+    BenchmarkTimer::Stop(ticks);
+    engine::Log::Info("INSTALL DEFINITIONS: from Google in " + std::to_string(BenchmarkTimer::ToMilliseconds(ticks)) + " ms");
+    BenchmarkTimer::Start(ticks);
     WrapDataAssets(definitions, containerBuilder, byResourcesResourceProvider);
     containerBuilder.RegisterInstance(std::make_unique<DefinitionsProvider>(std::move(definitions), 0)).AsInterfaces();
-    engine::Log::Info("INSTALL DEFINITIONS: from Resources in " + std::to_string(stopwatch.ElapsedMilliseconds()) + " ms");
+    BenchmarkTimer::Stop(ticks);
+    engine::Log::Info("INSTALL DEFINITIONS: from Resources in " + std::to_string(BenchmarkTimer::ToMilliseconds(ticks)) + " ms");
 }
 
 const TypeDescriptor* DefinitionsInstaller::GetTypeSmart(std::string_view fullTypeName, std::string_view typeName) {
