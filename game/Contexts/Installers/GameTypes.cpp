@@ -1,6 +1,5 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
-#include "game/Core/Audio/AudioConfig.h"
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
 #include "game/Data/CompanyContactInfoConfig.h"
@@ -17,7 +16,6 @@ void GameTypes::Register() {
     RegisterDefinitionType<LoaderAnimationConfig>();
     RegisterDefinitionType<LoadingPhrasesConfig>();
     RegisterDefinitionType<CompanyContactInfoConfig>();
-    RegisterDefinitionType<AudioConfig>();
     // Tables.
     RegisterDefinitionType<EnemyProgressionConfig>();
     RegisterDefinitionType<ImpulseSkillUpgradesConfig>();
