@@ -40,10 +40,18 @@ public:
         }
     }
 
-    // The fields of a registered subtype, from the object its caller is reading.
+    // The members of a registered subtype, from the object its caller is reading: a record's fields,
+    // a list's or set's "$values", a map's entries.
     template <class R>
     void VisitSubtype(R& object) {
-        VisitFields(object);
+        if constexpr (VisitableBy<R, JsonReader>) {
+            VisitFields(object);
+        } else if constexpr (serialization::Vector<R> || serialization::Set<R>) {
+            ReadSequence(_object, object);
+        } else {
+            static_assert(serialization::Map<R>, "a subtype is a record, a list, a set or a map");
+            ReadMap(_object, object);
+        }
     }
 
     const SerializationContext& Context() const { return *_context; }
@@ -255,6 +263,8 @@ void JsonReader::ReadMap(JsonValue json, M& map) {
     using Key = typename M::key_type;
     map.clear();
     for (auto [text, element] : json.Members()) {
+        // The type tag of a tagged map is not one of its entries.
+        if (text == "$type" && element.IsString()) continue;
         Key key{};
         if (!ParseMapKey(text, key)) {
             if constexpr (serialization::Integer<Key>) {

@@ -42,10 +42,19 @@ public:
         }
     }
 
-    // The fields of a registered subtype, inside the object its caller opened.
+    // The members of a registered subtype, inside the object its caller opened after the "$type" tag:
+    // a record's fields; a list's or set's elements as "$values"; a map's entries.
     template <class R>
     void VisitSubtype(R& object) {
-        object.Visit(*this);
+        if constexpr (VisitableBy<R, JsonWriter>) {
+            object.Visit(*this);
+        } else if constexpr (serialization::Vector<R> || serialization::Set<R>) {
+            Key("$values");
+            WriteSequence(object);
+        } else {
+            static_assert(serialization::Map<R>, "a subtype is a record, a list, a set or a map");
+            WriteMapMembers(object);
+        }
     }
 
     // The builder: one value at the top; inside an object, Key before each value.
@@ -79,6 +88,8 @@ private:
     void WriteSequence(const S& sequence);
     template <class M>
     void WriteMap(const M& map);
+    template <class M>
+    void WriteMapMembers(const M& map);
     template <class K>
     void MapKey(const K& key);
 
@@ -210,9 +221,15 @@ void JsonWriter::WriteSequence(const S& sequence) {
 
 template <class M>
 void JsonWriter::WriteMap(const M& map) {
+    BeginObject();
+    WriteMapMembers(map);
+    EndObject();
+}
+
+template <class M>
+void JsonWriter::WriteMapMembers(const M& map) {
     static_assert(serialization::MapKey<typename M::key_type>,
                   "map keys are strings, integers or enumerations with ENGINE_ENUM_NAMES");
-    BeginObject();
     for (const auto& [key, value] : map) {
         MapKey(key);
         try {
@@ -228,7 +245,6 @@ void JsonWriter::WriteMap(const M& map) {
             throw;
         }
     }
-    EndObject();
 }
 
 template <class K>

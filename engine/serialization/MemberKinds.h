@@ -79,21 +79,63 @@ concept OwningPointer = detail::IsUniquePtr<T> || detail::IsSpecializationOf<T, 
 template <class T>
 concept PolymorphicPointer = OwningPointer<T> && std::is_polymorphic_v<typename T::element_type>;
 
+// std::vector, or a class derived from one (a list type of its own, a polymorphic list subtype).
 template <class T>
-concept Vector = detail::IsSpecializationOf<T, std::vector>;
+concept Vector = requires {
+    typename T::value_type;
+    typename T::allocator_type;
+} && std::is_base_of_v<std::vector<typename T::value_type, typename T::allocator_type>, T>;
 
 template <class T>
 concept FixedArray = detail::IsStdArray<T>;
 
+namespace detail {
 template <class T>
-concept Set = detail::IsSpecializationOf<T, std::set> || detail::IsSpecializationOf<T, std::unordered_set>;
+concept DerivedFromOrderedSet = requires {
+    typename T::key_type;
+    typename T::key_compare;
+    typename T::allocator_type;
+} && std::is_base_of_v<std::set<typename T::key_type, typename T::key_compare, typename T::allocator_type>, T>;
+template <class T>
+concept DerivedFromHashSet = requires {
+    typename T::key_type;
+    typename T::hasher;
+    typename T::key_equal;
+    typename T::allocator_type;
+} && std::is_base_of_v<std::unordered_set<typename T::key_type, typename T::hasher, typename T::key_equal,
+                                          typename T::allocator_type>,
+                       T>;
+template <class T>
+concept DerivedFromOrderedMap = requires {
+    typename T::key_type;
+    typename T::mapped_type;
+    typename T::key_compare;
+    typename T::allocator_type;
+} && std::is_base_of_v<std::map<typename T::key_type, typename T::mapped_type, typename T::key_compare,
+                                typename T::allocator_type>,
+                       T>;
+template <class T>
+concept DerivedFromHashMap = requires {
+    typename T::key_type;
+    typename T::mapped_type;
+    typename T::hasher;
+    typename T::key_equal;
+    typename T::allocator_type;
+} && std::is_base_of_v<std::unordered_map<typename T::key_type, typename T::mapped_type, typename T::hasher,
+                                          typename T::key_equal, typename T::allocator_type>,
+                       T>;
+}  // namespace detail
+
+// std::set or std::unordered_set, or a class derived from one.
+template <class T>
+concept Set = detail::DerivedFromOrderedSet<T> || detail::DerivedFromHashSet<T>;
 
 template <class T>
 concept MapKey = String<T> || Integer<T> || HasEnumNames<T>;
 
-// std::map or std::unordered_map; visitors require a MapKey key.
+// std::map or std::unordered_map, or a class derived from one; visitors require a MapKey key.
 template <class T>
-concept Map = detail::IsSpecializationOf<T, std::map> || detail::IsSpecializationOf<T, std::unordered_map>;
+concept Map = detail::DerivedFromOrderedMap<T> || detail::DerivedFromHashMap<T>;
 
 template <class T>
 concept GlmVector = detail::IsGlmVector<T>;

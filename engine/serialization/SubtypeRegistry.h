@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@ namespace engine {
 
 class JsonWriter;
 class JsonReader;
+class BinaryWriter;
+class BinaryReader;
 
 template <class... Kinds>
 struct VisitorKindList {
@@ -30,7 +33,7 @@ struct VisitorKindList {
 
 // The visitor kinds that can visit polymorphic members: a subtype registration instantiates the
 // subtype's Visit for each of them. A new visitor kind adds itself here and to Subtypes.h.
-using PolymorphicVisitorKinds = VisitorKindList<JsonWriter, JsonReader>;
+using PolymorphicVisitorKinds = VisitorKindList<JsonWriter, JsonReader, BinaryWriter, BinaryReader>;
 
 // One registered subtype of Base.
 template <class Base>
@@ -42,6 +45,8 @@ struct SubtypeEntry {
     std::string tag;
     std::unique_ptr<Base> (*create)();
     std::array<void (*)(void* visitor, Base& object), PolymorphicVisitorKinds::Count> visitors;
+    // Its tag in the binary form's unions of Base (RegisterUnionTag), or -1 when it has none.
+    int unionTag = -1;
 
     // Calls visitor.VisitSubtype(object as the subtype).
     template <class V>
@@ -74,6 +79,14 @@ public:
         return nullptr;
     }
 
+    // The entry with the binary form's union tag `tag`, or nullptr.
+    static const SubtypeEntry<Base>* FindByUnionTag(int tag) {
+        for (const auto& entry : Entries()) {
+            if (entry.unionTag == tag) return &entry;
+        }
+        return nullptr;
+    }
+
     static std::string_view TagTypeName(std::string_view tag) {
         tag = tag.substr(0, tag.find(','));
         while (!tag.empty() && tag.front() == ' ') tag.remove_prefix(1);
@@ -84,6 +97,8 @@ public:
 private:
     template <class B, class D>
     friend void RegisterSubtype();
+    template <class B, class D>
+    friend void RegisterUnionTag(std::uint16_t tag);
 
     // A deque keeps entries in place as more are added.
     static std::deque<SubtypeEntry<Base>>& Entries() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 #include <typeindex>
 
 #include "engine/core/Exceptions.h"
+#include "engine/serialization/BinaryReader.h"
+#include "engine/serialization/BinaryWriter.h"
 #include "engine/serialization/JsonReader.h"
 #include "engine/serialization/JsonWriter.h"
 #include "engine/serialization/SubtypeRegistry.h"
@@ -50,6 +53,7 @@ void RegisterSubtype() {
         std::move(tag),
         []() -> std::unique_ptr<Base> { return std::make_unique<Derived>(); },
         {},
+        -1,
     };
     entry.visitors[PolymorphicVisitorKinds::IndexOf<JsonWriter>()] = [](void* visitor, Base& object) {
         static_cast<JsonWriter*>(visitor)->VisitSubtype(static_cast<Derived&>(object));
@@ -57,7 +61,40 @@ void RegisterSubtype() {
     entry.visitors[PolymorphicVisitorKinds::IndexOf<JsonReader>()] = [](void* visitor, Base& object) {
         static_cast<JsonReader*>(visitor)->VisitSubtype(static_cast<Derived&>(object));
     };
+    entry.visitors[PolymorphicVisitorKinds::IndexOf<BinaryWriter>()] = [](void* visitor, Base& object) {
+        static_cast<BinaryWriter*>(visitor)->VisitSubtype(static_cast<Derived&>(object));
+    };
+    entry.visitors[PolymorphicVisitorKinds::IndexOf<BinaryReader>()] = [](void* visitor, Base& object) {
+        static_cast<BinaryReader*>(visitor)->VisitSubtype(static_cast<Derived&>(object));
+    };
     entries.push_back(std::move(entry));
+}
+
+// Registers Derived as a subtype of Base (as RegisterSubtype) and gives it `tag` in the binary form's
+// unions of Base: a member declared as Base is stored as the tag followed by the record. Giving the
+// same tag again does nothing; a second tag for Derived, or a tag taken by another subtype, throws
+// InvalidOperationException. Call at start-up, like RegisterSubtype.
+template <class Base, class Derived>
+void RegisterUnionTag(std::uint16_t tag) {
+    RegisterSubtype<Base, Derived>();
+    auto& entries = SubtypeRegistry<Base>::Entries();
+    SubtypeEntry<Base>* own = nullptr;
+    for (auto& entry : entries) {
+        if (entry.type == std::type_index(typeid(Derived))) {
+            own = &entry;
+        } else if (entry.unionTag == tag) {
+            throw InvalidOperationException("The union tag " + std::to_string(tag) + " of " +
+                                            serialization::TypeDisplayName<Base>() + " is taken by " +
+                                            std::string(entry.typeName) + ".");
+        }
+    }
+    if (own->unionTag == tag) return;
+    if (own->unionTag >= 0) {
+        throw InvalidOperationException(std::string(Derived::TypeName) + " already has the union tag " +
+                                        std::to_string(own->unionTag) + " among the subtypes of " +
+                                        serialization::TypeDisplayName<Base>() + ".");
+    }
+    own->unionTag = tag;
 }
 
 }  // namespace engine

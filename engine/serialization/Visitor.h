@@ -7,8 +7,8 @@
 #include "engine/serialization/SerializationContext.h"
 
 // The field-visitor protocol. A record states its serialised fields once, in order, with their
-// stored names, and that one list drives every form (JSON now; the wire's MessagePack and the
-// compact binary table form are further visitor kinds):
+// stored names, and that one list drives every form (JSON, Json.h; the compact binary table form,
+// Binary.h; further forms such as the wire's are more visitor kinds):
 //
 //     struct ShopModuleState : StateBase {
 //         static constexpr std::string_view TypeName = "Meta.Shop.ShopModuleState";
@@ -36,10 +36,11 @@
 // Member kinds every visitor kind supports (MemberKinds.h names them): bool; every integer width
 // (64-bit in full); float; double; std::string; enumerations (integers; names where declared with
 // ENGINE_ENUM_NAMES, see EnumNames.h); std::vector, std::array, std::set, std::unordered_set;
-// std::optional; std::map and std::unordered_map keyed by strings, integers or named enumerations;
-// records with Visit; std::unique_ptr / std::shared_ptr (nullable; a polymorphic pointee resolves
-// through SubtypeRegistry.h); glm vectors and quaternions; DateTime and TimeSpan (CoreKinds.h); and
-// any type with a SerializedAs specialisation (below).
+// std::optional; std::map and std::unordered_map keyed by strings, integers or named enumerations
+// (and classes derived from these containers); records with Visit; std::unique_ptr / std::shared_ptr
+// (nullable; a polymorphic pointee resolves through SubtypeRegistry.h, and may itself be a list, set
+// or map type derived from the declared base); glm vectors and quaternions; DateTime and TimeSpan
+// (CoreKinds.h); and any type with a SerializedAs specialisation (below).
 //
 // What a visitor kind V implements:
 // - `static constexpr bool IsReader`: true when it fills records, false when it reads them out;
