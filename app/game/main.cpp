@@ -13,6 +13,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Contexts/AppRoot.h"
+#include "game/Meta/Saves/SavesManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
 #include "game/Utils/UtilsComponents.h"
 
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
         // No scene is named yet: boot into an empty one.
         engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
         engine->Scenes().LoadScene("Empty");
+        game::SavesManager::Init();
+        game::AppRoot::Init();
         std::unique_ptr<engine::InputScriptRunner> runner;
         if (script) {
             runner = std::make_unique<engine::InputScriptRunner>(
@@ -73,6 +77,10 @@ int main(int argc, char** argv) {
                                ").");
             if (code == 0) code = 1;
         }
+        // Leaving the game sends it to the background first, as a phone does before it ends an app, so
+        // that what changed since the last save point is saved.
+        engine->GetPlatform().GetApplication().RaisePause(true);
+        engine->RunFrame();
         engine::Log::Info("Exit with code " + std::to_string(code));
         return code;
     } catch (const std::exception& e) {

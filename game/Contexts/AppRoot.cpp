@@ -1,0 +1,79 @@
+#include "game/Contexts/AppRoot.h"
+
+#include "engine/core/Time.h"
+#include "engine/di/Container.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Contexts/Installers/EventsInstaller.h"
+#include "game/Contexts/Installers/MessageBusInstaller.h"
+#include "game/Contexts/Installers/MetaCoreInstaller.h"
+#include "game/Contexts/Starters/IAfterAuthStartable.h"
+#include "game/Core/Analytics/AnalyticsProviders/LocalAnalyticsProvider.h"
+#include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Meta/Modules/MetaCore.h"
+#include "game/Core/Preferences/PreferencesProvider.h"
+#include "game/Core/SaveLoad/LastSaveTimeProvider.h"
+#include "game/Core/SaveLoad/LocalSaveProvider.h"
+#include "game/Core/Server/ServerManager.h"
+#include "game/Meta/Saves/SavesManager.h"
+#include "game/Meta/Saves/SavesTriggerHandler.h"
+#include "game/Meta/Utils/Ticker.h"
+#include "game/MobileNotifications/PauseListener.h"
+
+namespace game {
+
+using engine::Lifespan;
+
+void AppRoot::Init() {
+    if (engine::Time::TimeScale() == 0) engine::Time::SetTimeScale(1);
+    IStateWrapper::CreatedWrappers = 0;
+    engine::SceneObject& root = engine::SceneObject::Create(std::string(TypeName));
+    engine::DontDestroyOnLoad(root);
+    root.AddComponent<AppRoot>();
+    engine::Platform::Current().GetApplication().SetSleepTimeout(engine::Application::NeverSleep);
+}
+
+AppRoot* AppRoot::Current() { return dynamic_cast<AppRoot*>(engine::ContainerScope::Root()); }
+
+ServerConfig AppRoot::ShippedServerConfig() {
+    ServerConfig config;
+    config.UseInEditor = false;
+    config.UseInBuild = false;
+    return config;
+}
+
+void AppRoot::Configure(engine::ContainerBuilder& builder) {
+    engine::DontDestroyOnLoad(GetObject());
+    SetRoot(true);
+    engine::SceneObject& pauseManager = engine::SceneObject::Create("PauseManager");
+    builder.RegisterInstance(pauseManager.AddComponent<PauseListener>());
+    MessageBusInstaller::InstallMessageBus(builder);
+    EventsInstaller::InstallEvents(builder);
+    builder.Register<PreferencesProvider>(Lifespan::Singleton).As<IPreferencesProvider>();
+    builder.RegisterInstance(serverConfig);
+    builder.Register<ServerManager>(Lifespan::Singleton).AsSelfAndInterfaces();
+    builder.Register<Ticker>(Lifespan::Singleton).AsSelfAndInterfaces();
+    builder.Register<LastSaveTimeProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
+    builder
+        .RegisterFactory(Lifespan::Singleton,
+                         [](engine::Container& container) {
+                             return std::make_unique<LocalSaveProvider>(
+                                 container.Resolve<LastSaveTimeProvider>(),
+                                 engine::Platform::Current().GetDevice().UniqueIdentifier(), MetaCore::SaveDir(),
+                                 container.ResolveAll<StateTypeName>());
+                         })
+        .AsSelfAndInterfaces();
+    builder.Register<SavesManager>(Lifespan::Singleton).AsSelfAndInterfaces();
+    builder.Register<SavesTriggerHandler>(Lifespan::Singleton).AsSelfAndInterfaces();
+    // The analytics stand-in until the analytics installer exists.
+    builder.Register<LocalAnalyticsProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
+    builder.Register<LazyAnalytics>(Lifespan::Singleton).AsSelf();
+    MetaCoreInstaller::InstallMeta(builder);
+    if (!serverConfig.UseServer()) {
+        builder.RegisterBuildCallback([](engine::Container& container) {
+            for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>()) startable->Start();
+        });
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di/ContainerScope.h"
+#include "game/Core/Server/Data/ServerConfig.h"
+
+namespace game {
+
+// The root scope: every app-wide service, kept across scene loads for the life of the process. Every
+// scene scope is its child.
+//
+// This build registers the services that exist so far, in their order: the pause listener, the own
+// bus and the brokered message types, preferences, the server client, the ticker, the save services,
+// the analytics stand-in and the meta modules; with the server switched off (the shipped setting) it
+// starts every after-sign-in service as soon as it is built.
+class AppRoot : public engine::ContainerScope {
+public:
+    static constexpr std::string_view TypeName = "AppRoot";
+
+    // The game server's settings as the root's template sets them: in this build the server is off.
+    ServerConfig serverConfig = ShippedServerConfig();
+
+    // Starts the root scope once per process: a stopped time scale runs again, the count of created
+    // state records starts from 0, the "AppRoot" object is made (which builds the scope) and kept across
+    // scene loads, and the screen never sleeps. Errors of the build propagate.
+    static void Init();
+    // The live root, or null.
+    static AppRoot* Current();
+
+    static ServerConfig ShippedServerConfig();
+
+    template <class V>
+    void Visit(V& v) {
+        ContainerScope::Visit(v);
+        v("serverConfig", serverConfig);
+    }
+
+protected:
+    void Configure(engine::ContainerBuilder& builder) override;
+};
+
+}  // namespace game

@@ -1,0 +1,140 @@
+#include "game/Core/SaveLoad/LocalSaveProvider.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Directory.h"
+#include "engine/platform/File.h"
+#include "game/Core/Meta/States/IStateWithChangeTracking.h"
+#include "game/Core/SaveLoad/LastSaveTimeProvider.h"
+
+namespace game {
+
+namespace {
+
+bool IsSaveFile(const std::filesystem::path& path) {
+    const std::string extension = path.extension().string();
+    return extension == LocalSaveProvider::EncodedExtension || extension == LocalSaveProvider::PlainExtension;
+}
+
+}  // namespace
+
+LocalSaveProvider::LocalSaveProvider(LastSaveTimeProvider& lastSaveTimeProvider, std::string_view deviceIdentifier,
+                                     std::filesystem::path saveDir, const std::vector<StateTypeName*>& registeredNames)
+    : _lastSaveTimeProvider(lastSaveTimeProvider),
+      _key(deviceIdentifier.begin(), deviceIdentifier.end()),
+      _saveDir(std::move(saveDir)) {
+    if (_key.empty()) {
+        throw engine::ArgumentException("The device identifier is empty, so save files cannot be encoded");
+    }
+    for (const StateTypeName* name : registeredNames) _registeredNames.insert(name->Name);
+}
+
+std::filesystem::path LocalSaveProvider::SavePathFromTypeName(std::string_view typeName) const {
+    return _saveDir / (std::string(typeName) + std::string(EncodedExtension));
+}
+
+std::filesystem::path LocalSaveProvider::SavePathFromTypeNameWithoutEncoding(std::string_view typeName) const {
+    return _saveDir / (std::string(typeName) + std::string(PlainExtension));
+}
+
+bool LocalSaveProvider::IsRegisteredName(std::string_view typeName) const {
+    return _registeredNames.find(typeName) != _registeredNames.end();
+}
+
+void LocalSaveProvider::CheckRegistered(std::string_view typeName) const {
+    if (!IsRegisteredName(typeName)) {
+        throw engine::InvalidOperationException("\"" + std::string(typeName) +
+                                                "\" is not the type name of a registered state record");
+    }
+}
+
+std::vector<std::uint8_t> LocalSaveProvider::Encode(std::string_view value) const {
+    std::vector<std::uint8_t> bytes(value.begin(), value.end());
+    EncryptDecrypt(bytes);
+    return bytes;
+}
+
+void LocalSaveProvider::Save(std::string_view typeName, std::string_view value) {
+    CheckRegistered(typeName);
+    engine::File::WriteAllBytes(SavePathFromTypeName(typeName), Encode(value));
+    // The plain file goes only once its replacement is safely written.
+    engine::File::Delete(SavePathFromTypeNameWithoutEncoding(typeName));
+    if (engine::Application::IsEditor()) _lastSaveTimeProvider.UpdateLastSaveTime();
+}
+
+engine::Task<void> LocalSaveProvider::SaveAsync(std::string typeName, std::string value) {
+    CheckRegistered(typeName);
+    co_await engine::File::WriteAllBytesAsync(SavePathFromTypeName(typeName), Encode(value));
+    engine::File::Delete(SavePathFromTypeNameWithoutEncoding(typeName));
+    if (engine::Application::IsEditor()) _lastSaveTimeProvider.UpdateLastSaveTime();
+}
+
+void LocalSaveProvider::EncryptDecrypt(std::span<std::uint8_t> data) const {
+    const std::size_t keyLength = _key.size();
+    std::size_t k = 0;
+    for (std::uint8_t& byte : data) {
+        byte ^= _key[k];
+        if (++k == keyLength) k = 0;
+    }
+}
+
+std::optional<std::string> LocalSaveProvider::Load(std::string_view typeName) {
+    CheckRegistered(typeName);
+    const std::filesystem::path plain = SavePathFromTypeNameWithoutEncoding(typeName);
+    if (engine::File::Exists(plain)) Save(typeName, engine::File::ReadAllText(plain));
+    if (!SaveExist(typeName)) return std::nullopt;
+    std::vector<std::uint8_t> bytes = engine::File::ReadAllBytes(SavePathFromTypeName(typeName));
+    EncryptDecrypt(bytes);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool LocalSaveProvider::SaveExist(std::string_view typeName) const {
+    CheckRegistered(typeName);
+    return engine::Directory::Exists(_saveDir) && (engine::File::Exists(SavePathFromTypeName(typeName)) ||
+                                                   engine::File::Exists(SavePathFromTypeNameWithoutEncoding(typeName)));
+}
+
+bool LocalSaveProvider::SaveExist() const {
+    if (!engine::Directory::Exists(_saveDir)) return false;
+    for (const std::filesystem::path& file : engine::Directory::GetFiles(_saveDir)) {
+        if (IsSaveFile(file)) return true;
+    }
+    return false;
+}
+
+engine::Task<bool> LocalSaveProvider::Save(std::vector<IStateWrapper*> states, std::int64_t) {
+    engine::Directory::CreateDirectory(_saveDir);
+    for (IStateWrapper* wrapper : states) {
+        IState& state = wrapper->State();
+        if (auto* tracked = dynamic_cast<IStateWithChangeTracking*>(&state)) {
+            if (!tracked->IsChanged()) continue;
+            Save(wrapper->TypeName(), wrapper->SerializedState());
+            tracked->AcceptChanges();
+        } else {
+            Save(wrapper->TypeName(), wrapper->SerializedState());
+        }
+    }
+    co_return true;
+}
+
+engine::Task<bool> LocalSaveProvider::Load() { co_return true; }
+
+void LocalSaveProvider::ClearSaves() {
+    engine::Directory::Delete(_saveDir, true);
+    engine::Directory::CreateDirectory(_saveDir);
+}
+
+std::filesystem::path LocalSaveProvider::SetAsideDamaged(std::string_view typeName) {
+    CheckRegistered(typeName);
+    const std::filesystem::path file = SavePathFromTypeName(typeName);
+    const std::string stem = file.filename().string() + std::string(DamagedSuffix) + "-" +
+                             engine::Clock::UtcNow().ToString("yyyyMMddTHHmmssZ");
+    std::filesystem::path target = _saveDir / stem;
+    for (int n = 2; engine::File::Exists(target); ++n) target = _saveDir / (stem + "-" + std::to_string(n));
+    engine::File::Move(file, target);
+    return target;
+}
+
+}  // namespace game

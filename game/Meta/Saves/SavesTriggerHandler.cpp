@@ -1,0 +1,59 @@
+#include "game/Meta/Saves/SavesTriggerHandler.h"
+
+#include "engine/async/Delay.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/Core/Server/Data/ServerConfig.h"
+#include "game/Meta/Saves/SavesManager.h"
+
+namespace game {
+
+SavesTriggerHandler::SavesTriggerHandler(SavesManager& savesManager, ServerConfig& serverConfig,
+                                         engine::ISubscriber<GameResourceCountChanged>& resourceChanges,
+                                         engine::ISubscriber<UnStackableResourceCountChanged>& itemChanges,
+                                         engine::ISubscriber<CustomizationChangedEvent>& customizationChanges)
+    : _savesManager(savesManager), _serverConfig(serverConfig) {
+    _disposable.Add(resourceChanges.Subscribe([this](const GameResourceCountChanged&) { TriggerSave(); }));
+    _disposable.Add(itemChanges.Subscribe([this](const UnStackableResourceCountChanged&) { TriggerSave(); }));
+    _disposable.Add(customizationChanges.Subscribe([this](const CustomizationChangedEvent&) { TriggerSave(); }));
+}
+
+SavesTriggerHandler::~SavesTriggerHandler() { Dispose(); }
+
+void SavesTriggerHandler::TriggerSave() {
+    const double now = engine::Time::UnscaledTime();
+    const auto delay = static_cast<double>(_serverConfig.DelayBeforeExtraSave.Seconds());
+    if (_cts && (now - _lastTriggerTime >= delay || now - _pendingSince >= MaxWaitBeforeSave)) {
+        _lastTriggerTime = now;
+        return;
+    }
+    if (_cts) {
+        CancelPending();
+    } else {
+        _pendingSince = now;
+    }
+    _cts.emplace();
+    DelayedSave(_cts->Token()).Forget();
+    _lastTriggerTime = now;
+}
+
+engine::Task<void> SavesTriggerHandler::DelayedSave(engine::CancellationToken token) {
+    const auto delay = static_cast<double>(_serverConfig.DelayBeforeExtraSave.Seconds());
+    if (!co_await engine::Delay(delay, engine::DelayType::Unscaled, token).SuppressCancellationThrow()) co_return;
+    engine::Log::Info("Sending saves");
+    _savesManager.Save(true, false).Forget();
+    CancelPending();
+}
+
+void SavesTriggerHandler::CancelPending() {
+    if (!_cts) return;
+    _cts->Cancel();
+    _cts.reset();
+}
+
+void SavesTriggerHandler::Dispose() {
+    _disposable.Dispose();
+    CancelPending();
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/IDisposable.h"
+#include "engine/di/TypeList.h"
+#include "engine/messaging/DisposableBag.h"
+#include "engine/messaging/ISubscriber.h"
+#include "game/Contexts/Starters/IAfterAuthStartable.h"
+#include "game/Meta/Customization/CustomizationEvents.h"
+#include "game/Meta/GameResources/Events/GameResourceEvents.h"
+
+namespace game {
+
+class SavesManager;
+class ServerConfig;
+
+// Saves (and uploads when due) shortly after the wallet or the profile customisation changes: a burst
+// of changes closer together than DelayBeforeExtraSave gives one save, DelayBeforeExtraSave after its
+// last change; a steady stream of changes still saves at least every MaxWaitBeforeSave seconds.
+class SavesTriggerHandler : public IAfterAuthStartable, public engine::IDisposable {
+public:
+    using Interfaces = engine::TypeList<IAfterAuthStartable>;
+    using Dependencies = engine::TypeList<SavesManager&, ServerConfig&, engine::ISubscriber<GameResourceCountChanged>&,
+                                          engine::ISubscriber<UnStackableResourceCountChanged>&,
+                                          engine::ISubscriber<CustomizationChangedEvent>&>;
+
+    // The longest a pending save is put off by further changes (unscaled seconds).
+    static constexpr double MaxWaitBeforeSave = 10;
+
+    SavesTriggerHandler(SavesManager& savesManager, ServerConfig& serverConfig,
+                        engine::ISubscriber<GameResourceCountChanged>& resourceChanges,
+                        engine::ISubscriber<UnStackableResourceCountChanged>& itemChanges,
+                        engine::ISubscriber<CustomizationChangedEvent>& customizationChanges);
+    ~SavesTriggerHandler() override;
+
+    // Nothing to do: the constructor subscribes.
+    void Start() override {}
+    // Starts the delayed save, or puts it off until DelayBeforeExtraSave after now.
+    void TriggerSave();
+    // Unsubscribes and cancels a pending save.
+    void Dispose() override;
+
+    bool HasPendingSave() const { return _cts.has_value(); }
+
+private:
+    engine::Task<void> DelayedSave(engine::CancellationToken token);
+    void CancelPending();
+
+    SavesManager& _savesManager;
+    ServerConfig& _serverConfig;
+    engine::DisposableBag _disposable;
+    std::optional<engine::CancellationTokenSource> _cts;
+    double _lastTriggerTime = 0;
+    // When the first change behind the pending save arrived.
+    double _pendingSince = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/messaging/EventChannel.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// Tells services when the app goes to the background (true) and comes back (false). It lives on the
+// "PauseManager" object, which it keeps across scene loads.
+class PauseListener final : public engine::Component {
+public:
+    static constexpr std::string_view TypeName = "PauseListener";
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Raised after IsApplicationOutOfFocus has taken the new status.
+    engine::ISubscriber<bool>& PauseEvent() const { return _pauseEvent.Subscriber(); }
+    // The last status received; false until the first one.
+    bool IsApplicationOutOfFocus() const { return _isApplicationOutOfFocus; }
+
+    // What the platform's pause notification calls.
+    void OnApplicationPause(bool paused);
+
+private:
+    engine::EventChannel<bool> _pauseEvent;
+    bool _isApplicationOutOfFocus = false;
+    std::uint64_t _subscription = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Directory.h"
+#include "engine/platform/Platform.h"
+#include "game/Contexts/Starters/IAfterAuthStartable.h"
+#include "game/Core/Meta/Modules/MetaCore.h"
+#include "game/Core/SaveLoad/LocalSaveProvider.h"
+#include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteState.h"
+#include "game/Meta/ResettableModule/ResettableModule.h"
+#include "game/Meta/Saves/SavesCounterState.h"
+#include "game/Meta/Saves/SavesManager.h"
+#include "game/Meta/ServerLeaderboards/LeaderboardOverviewState.h"
+#include "game/Meta/Utils/Ticker.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/support/TempFolder.h"
+
+using namespace root_test_support;
+
+namespace app_root_tests {
+
+std::vector<std::string> TypeNamesOf(const game::MetaCore& metaCore) {
+    std::vector<std::string> names;
+    for (game::IStateWrapper* state : metaCore.States()) names.push_back(state->TypeName());
+    return names;
+}
+
+}  // namespace app_root_tests
+
+using namespace app_root_tests;
+
+TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsBuilt) {
+    MetaRootContext context;
+    engine::Container& root = context.Root();
+    EXPECT_EQ(game::AppRoot::Current(), &context.RootScope());
+    // MetaCore was built by the start, and with it every provider in the order of the meta list.
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 4);
+    EXPECT_EQ(TypeNamesOf(root.Resolve<game::MetaCore>()),
+              (std::vector<std::string>{"Meta.Saves.SavesCounterState", "Meta.ResettableModule.ResettableModuleState",
+                                        "Meta.ServerLeaderboards.LeaderboardOverviewState",
+                                        "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"}));
+    EXPECT_TRUE(engine::Directory::Exists(context.DataFolder() / "SaveData"));
+    EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
+    // The ticker took the ticked modules when it started; the reset module is the first.
+    const auto& wrappers = root.Resolve<game::Ticker>().Wrappers();
+    ASSERT_FALSE(wrappers.empty());
+    EXPECT_EQ(wrappers[0], static_cast<game::ITickableWrapper*>(&root.Resolve<game::ResettableModule>()));
+}
+
+TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfterSignIn) {
+    MetaRootContext context({.useServer = true});
+    context.World().Frames(3);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 0);
+    EXPECT_NO_THROW(game::IStateWrapper::ThrowIfCreatedBeforeAuth());
+    EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 0);
+    EXPECT_TRUE(context.Root().Resolve<game::Ticker>().Wrappers().empty());
+
+    for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
+        startable->Start();
+    }
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 4);
+    EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
+}
+
+TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
+    MetaRootContext context;
+    engine::Container& root = context.Root();
+    auto& overview = root.Resolve<game::LeaderboardOverviewState>();
+    EXPECT_FALSE(overview.WasOverviewOpened);
+    auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
+    EXPECT_EQ(roulette.SelectedSetIndex, -1);
+    auto& metaCore = root.Resolve<game::MetaCore>();
+    EXPECT_EQ(&metaCore.States()[2]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
+    EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
+}
+
+TEST(AppRootTests, APauseAfterTheStartSavesLocallyAndAResumeSavesNothing) {
+    MetaRootContext context;
+    engine::Application& application = engine::Platform::Current().GetApplication();
+    application.RaisePause(true);
+    context.World().Frames(1);
+    EXPECT_EQ(context.CountInfo("Save on Pause"), 1);
+    EXPECT_EQ(context.Root().Resolve<game::SavesCounterState>().SavesIterator, 1);
+    auto& saves = context.Root().Resolve<game::LocalSaveProvider>();
+    EXPECT_TRUE(saves.SaveExist(game::SavesCounterState::TypeName));
+    EXPECT_TRUE(saves.SaveExist(game::ResettableModuleState::TypeName));
+    application.RaisePause(false);
+    context.World().Frames(1);
+    EXPECT_EQ(context.CountInfo("Save on Pause"), 1);
+    EXPECT_EQ(context.Root().Resolve<game::SavesCounterState>().SavesIterator, 1);
+}
+
+TEST(AppRootTests, APauseBeforeSignInSavesNothing) {
+    MetaRootContext context({.useServer = true});
+    engine::Platform::Current().GetApplication().RaisePause(true);
+    context.World().Frames(1);
+    EXPECT_EQ(context.CountInfo("Save on Pause"), 0);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 0);
+    EXPECT_FALSE(engine::Directory::Exists(context.DataFolder() / "SaveData"));
+}
+
+// A run that changes and saves its records, then a second run of the same installation.
+TEST(AppRootTests, ASecondRunRestoresTheRecordsTheFirstSaved) {
+    testing_support::TempFolder data;
+    {
+        MetaRootContext first({.dataFolder = data.Path()});
+        first.Root().Resolve<game::LeaderboardOverviewState>().WasOverviewOpened = true;
+        first.Root().Resolve<game::LoseScreenRouletteState>().SelectedSetRewards = {2, 5};
+        engine::Platform::Current().GetApplication().RaisePause(true);
+        first.World().Frames(1);
+    }
+    MetaRootContext second({.dataFolder = data.Path()});
+    engine::Container& root = second.Root();
+    EXPECT_TRUE(root.Resolve<game::LeaderboardOverviewState>().WasOverviewOpened);
+    EXPECT_EQ(root.Resolve<game::LoseScreenRouletteState>().SelectedSetRewards, (std::set<std::int32_t>{2, 5}));
+    EXPECT_EQ(root.Resolve<game::SavesCounterState>().SavesIterator, 1);
+    EXPECT_FALSE(root.Resolve<game::ResettableModuleState>().IsChanged());
+}
+
+TEST(AppRootTests, AServiceThatReachesARecordBeforeSignInIsCaughtByTheStartCheck) {
+    MetaRootContext context({.useServer = true});
+    context.Root().Resolve<game::LeaderboardOverviewState>();
+    try {
+        game::IStateWrapper::ThrowIfCreatedBeforeAuth();
+        ADD_FAILURE() << "no error";
+    } catch (const engine::InvalidOperationException& error) {
+        EXPECT_STREQ(error.what(),
+                     "State created before auth, dont use IStartable -> IAfterAuthStartable, ITickable over tickableWrapper");
+    }
+}

@@ -1,0 +1,50 @@
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
+
+namespace root_test_support {
+
+MetaRootContext::MetaRootContext(RootOptions options) {
+    _logSubscription = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
+        if (type == engine::LogType::Log) _info.emplace_back(message);
+        if (type == engine::LogType::Error || type == engine::LogType::Exception) _errors.emplace_back(message);
+    });
+    engine::EngineOptions engineOptions;
+    engineOptions.dataFolder = options.dataFolder;
+    _world = std::make_unique<testing_support::HeadlessWorld>(engineOptions);
+    _world->Engine().Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
+    _world->Engine().Scenes().LoadScene("Empty");
+    TestAppRoot::UseServer = options.useServer;
+    TestAppRoot::Extra = nullptr;
+    if (options.fakeServer) {
+        TestAppRoot::Extra = [this](engine::ContainerBuilder& builder) {
+            builder.RegisterFactory(engine::Lifespan::Singleton, [this](engine::Container& c) {
+                       auto server = std::make_unique<FakeServerManager>(c.Resolve<game::ServerConfig>());
+                       _server = server.get();
+                       return server;
+                   })
+                .As<game::ServerManager>();
+        };
+    }
+    game::IStateWrapper::CreatedWrappers = 0;
+    engine::SceneObject& object = engine::SceneObject::Create("AppRoot");
+    _root = &object.AddComponent<TestAppRoot>();
+    TestAppRoot::Extra = nullptr;
+}
+
+MetaRootContext::~MetaRootContext() {
+    _world.reset();
+    engine::Log::Unsubscribe(_logSubscription);
+}
+
+std::vector<std::string> MetaRootContext::InfoLines() const { return _info; }
+
+int MetaRootContext::CountInfo(std::string_view message) const {
+    int count = 0;
+    for (const std::string& line : _info) count += line == message ? 1 : 0;
+    return count;
+}
+
+}  // namespace root_test_support

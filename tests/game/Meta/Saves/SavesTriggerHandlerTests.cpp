@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/messaging/IPublisher.h"
+#include "game/Meta/Saves/SavesCounterState.h"
+#include "game/Meta/Saves/SavesTriggerHandler.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+
+using namespace root_test_support;
+
+class SavesTriggerHandlerTests : public ::testing::Test {
+protected:
+    SavesTriggerHandlerTests() : trigger(context.Root().Resolve<game::SavesTriggerHandler>()) {}
+
+    std::int64_t Saves() { return context.Root().Resolve<game::SavesCounterState>().SavesIterator; }
+    double Now() { return context.World().Loop().Time().unscaledTime; }
+    // Runs frames until `seconds` of unscaled time since the start; the time of each save on the way.
+    void RunUntil(double seconds) {
+        while (Now() < seconds - 1e-9) {
+            const std::int64_t before = Saves();
+            context.World().Frames(1);
+            if (Saves() != before) saveTimes.push_back(Now());
+        }
+    }
+
+    MetaRootContext context;
+    game::SavesTriggerHandler& trigger;
+    std::vector<double> saveTimes;
+};
+
+TEST_F(SavesTriggerHandlerTests, ABurstOfChangesGivesOneSaveAfterItsLastChange) {
+    auto& resources = context.Root().Resolve<engine::IPublisher<game::GameResourceCountChanged>>();
+    auto& items = context.Root().Resolve<engine::IPublisher<game::UnStackableResourceCountChanged>>();
+    auto& customization = context.Root().Resolve<engine::IPublisher<game::CustomizationChangedEvent>>();
+    const double start = Now();
+    resources.Publish({});
+    RunUntil(start + 0.5);
+    items.Publish({});
+    RunUntil(start + 0.9);
+    customization.Publish({});
+    RunUntil(start + 4);
+    ASSERT_EQ(saveTimes.size(), 1u);
+    EXPECT_NEAR(saveTimes[0] - start, 1.9, 0.05);
+    EXPECT_EQ(context.CountInfo("Sending saves"), 1);
+    EXPECT_FALSE(trigger.HasPendingSave());
+}
+
+TEST_F(SavesTriggerHandlerTests, ASteadyStreamOfChangesCannotPutTheSaveOffForever) {
+    const double start = Now();
+    for (int i = 0; i < 50; ++i) {
+        trigger.TriggerSave();
+        RunUntil(start + 0.5 * (i + 1));
+    }
+    RunUntil(start + 27);
+    ASSERT_GE(saveTimes.size(), 2u);
+    EXPECT_LE(saveTimes[0] - start, game::SavesTriggerHandler::MaxWaitBeforeSave + 1.05);
+    EXPECT_LE(saveTimes[1] - saveTimes[0], game::SavesTriggerHandler::MaxWaitBeforeSave + 1.05);
+}
+
+TEST_F(SavesTriggerHandlerTests, DisposingCancelsThePendingSave) {
+    trigger.TriggerSave();
+    EXPECT_TRUE(trigger.HasPendingSave());
+    trigger.Dispose();
+    EXPECT_FALSE(trigger.HasPendingSave());
+    context.Root().Resolve<engine::IPublisher<game::GameResourceCountChanged>>().Publish({});
+    RunUntil(Now() + 3);
+    EXPECT_TRUE(saveTimes.empty());
+}
