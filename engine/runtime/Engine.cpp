@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/RenderWiring.h"
@@ -50,6 +52,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _render = std::make_unique<RenderSystem>(*_loop, ScreenSizeOf(_platform->GetScreen()));
     RegisterVfxComponents();
     ConnectSpriteRenderers();
+    _physics = std::make_unique<PhysicsWorld>(*_loop, _assets.get());
+    _navigation = std::make_unique<NavigationSystem>(*_loop, _assets.get());
     _previous = g_engine;
     g_engine = this;
 }

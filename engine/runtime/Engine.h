@@ -22,6 +22,8 @@ class TweenSystem;
 class AnimationSystem;
 class InputSystem;
 class RenderSystem;
+class PhysicsWorld;
+class NavigationSystem;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -64,6 +66,8 @@ public:
     AnimationSystem& Animation() { return *_animation; }
     InputSystem& Input() { return *_input; }
     RenderSystem& Render() { return *_render; }
+    PhysicsWorld& Physics() { return *_physics; }
+    NavigationSystem& Navigation() { return *_navigation; }
 
     void RunFrame();
     // Runs frames until the limit is reached or quit is requested; returns the exit code.
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<AnimationSystem> _animation;
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<RenderSystem> _render;
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<NavigationSystem> _navigation;
     Engine* _previous = nullptr;
 };
 

@@ -67,6 +67,8 @@ RectTransform& SceneObject::AddRectTransform() {
     _components[0] = std::move(rect);
     _transform = &created;
     created._localPosition.z = localZ;
+    // Facilities that track the placement follow the object to its new transform.
+    static_cast<Transform&>(created)._changeListeners = std::move(static_cast<Transform&>(*old)._changeListeners);
     static_cast<Transform&>(created).Invalidate();
     old->_destroyed = true;
     old->ReleaseHandle();

@@ -190,7 +190,19 @@ void Transform::Invalidate() {
     // A stale node's descendants are stale already: a node is only recomputed after its parent.
     if (_worldStale) return;
     _worldStale = true;
+    for (ITransformChangeListener* listener : _changeListeners) listener->OnTransformChanged(*this);
     for (const auto& child : GetObject()._children) child->GetTransform().Invalidate();
+}
+
+void Transform::AddChangeListener(ITransformChangeListener& listener) {
+    if (std::find(_changeListeners.begin(), _changeListeners.end(), &listener) == _changeListeners.end()) {
+        _changeListeners.push_back(&listener);
+    }
+}
+
+void Transform::RemoveChangeListener(ITransformChangeListener& listener) {
+    auto it = std::find(_changeListeners.begin(), _changeListeners.end(), &listener);
+    if (it != _changeListeners.end()) _changeListeners.erase(it);
 }
 
 void Transform::UpdateWorld() const {

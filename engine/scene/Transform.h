@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/math/Quaternions.h"
@@ -9,6 +10,21 @@
 namespace engine {
 
 enum class Space : std::uint8_t { World, Self };
+
+class Transform;
+
+// Told when the world placement of a transform changes: it or an ancestor moved, turned, was scaled
+// or was reparented. Facilities that cache world placements (physics, culling) keep them current
+// with it. A listener is told once when the placement goes stale; reading the world placement again
+// (Position, Rotation, LocalToWorldMatrix, ...) arms it for the next change, so read it once when
+// adding the listener. The call must not change transforms.
+class ITransformChangeListener {
+public:
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~ITransformChangeListener() = default;
+};
 
 // The placement of a scene object: a local position, rotation and scale relative to its parent, and
 // the hierarchy (parent, children in sibling order). World values are derived and cached: a change
@@ -98,6 +114,10 @@ public:
 
     bool IsRect() const { return _isRect; }
 
+    // --- Change listeners (not owned: remove one before it dies). Adding one twice adds it once.
+    void AddChangeListener(ITransformChangeListener& listener);
+    void RemoveChangeListener(ITransformChangeListener& listener);
+
 protected:
     // The local position as stored (a rect transform derives x and y from its anchors).
     virtual Vector3 ComputeLocalPosition() const { return _localPosition; }
@@ -119,6 +139,7 @@ private:
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1.0f};
 
+    std::vector<ITransformChangeListener*> _changeListeners;
     mutable Matrix4x4 _localToWorld{1.0f};
     mutable Matrix4x4 _worldToLocal{1.0f};
     mutable Quaternion _worldRotation{1, 0, 0, 0};

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/navigation/NavGraph.h"
+#include "engine/navigation/NavPath.h"
+#include "engine/navigation/detail/PathSearch.h"
+#include "engine/navigation/detail/VelocityObstacles.h"
+
+namespace engine {
+
+class AssetRegistry;
+class AvoidanceAgent;
+class AvoidanceSimulator;
+class NavigationAgent;
+
+// The navigation facility of the running scenes: the graphs in use (in the order they were added;
+// the first is "the first graph"), path searches, and every fixed step (FrameStage::FixedUpdate,
+// HookOrder::Navigation) the path requests served in the order they were made, then the agents
+// moved: each follower agent (NavigationAgent) steers along its path, the avoidance simulator (when
+// the scenes have one) turns the steering of the avoidance agents into velocities that keep them
+// apart, and the agents move, staying on walkable ground. Nothing moves while the time scale is 0.
+// Deterministic: agents are handled in the order they were enabled. An engine system, reachable
+// through Current(). Main thread only.
+class NavigationSystem {
+public:
+    // Graph documents are the content assets "Navigation/<name>".
+    static constexpr std::string_view kGraphFolder = "Navigation/";
+
+    explicit NavigationSystem(FrameLoop& loop, AssetRegistry* assets = nullptr);
+    ~NavigationSystem();
+    NavigationSystem(const NavigationSystem&) = delete;
+    NavigationSystem& operator=(const NavigationSystem&) = delete;
+
+    // The system created last and still alive; asserts that one exists.
+    static NavigationSystem& Current();
+    static NavigationSystem* TryCurrent();
+
+    // --- Graphs.
+    // The graph document "Navigation/<name>" of the content, read once and kept. Throws
+    // KeyNotFoundException naming the graph when there is no such document, FormatException (or
+    // JsonException) naming the document when it is broken.
+    std::shared_ptr<const NavGraph> LoadGraph(std::string_view name);
+    // Puts `graph` in use after the graphs already in use; a graph added again is counted, and stays
+    // until removed as many times.
+    void AddGraph(std::shared_ptr<const NavGraph> graph);
+    void RemoveGraph(const NavGraph& graph);
+    // The graphs in use, the first first.
+    std::vector<const NavGraph*> Graphs() const;
+    const NavGraph* FirstGraph() const { return _graphs.empty() ? nullptr : _graphs.front().graph.get(); }
+
+    // The node nearest to `position` over every graph in use (the earlier graph on a tie). With no
+    // graph in use the answer is invalid and its positions are `position` itself.
+    NearestNode GetNearest(const Vector3& position) const;
+    // The same over the first graph only.
+    NearestNode GetNearestInFirstGraph(const Vector3& position) const;
+
+    // --- Paths.
+    // A path from `from` to `to` now, on the graph nearest to `from`, kept `clearance` away from
+    // blocked ground where the graph can tell. With no graph in use, the straight way [from, to].
+    NavPath FindPath(const Vector3& from, const Vector3& to, float clearance = 0.0f);
+    // The same, served at the next fixed step. `token` ends the wait early with
+    // OperationCanceledException.
+    Task<NavPath> RequestPath(const Vector3& from, const Vector3& to, CancellationToken token = {});
+
+    // Follower and avoidance agents that take part now.
+    std::size_t AgentCount() const { return _agents.size(); }
+    std::size_t AvoidanceAgentCount() const { return _avoiders.size(); }
+    // The enabled avoidance simulator of the running scenes (the first enabled), or nullptr.
+    AvoidanceSimulator* Simulator() const { return _simulators.empty() ? nullptr : _simulators.front(); }
+
+    // Runs one step of `seconds` now: path requests, then agents (the fixed step calls it).
+    void Step(float seconds);
+
+private:
+    friend class NavigationAgent;
+    friend class AvoidanceAgent;
+    friend class AvoidanceSimulator;
+
+    struct GraphUse {
+        std::shared_ptr<const NavGraph> graph;
+        int count = 0;
+    };
+    struct PathRequest {
+        Vector3 from;
+        Vector3 to;
+        TaskCompletionSource<NavPath> completion;
+    };
+    // One avoidance agent's part in a step.
+    struct Body {
+        Vector2 position{0.0f};
+        Vector2 velocity{0.0f};
+        Vector2 preferred{0.0f};
+        float radius = 0.0f;
+        float maxSpeed = 0.0f;
+        // The follower agent on its object, or nullptr.
+        NavigationAgent* agent = nullptr;
+        // Whether that agent steers it this step; a body that does not is only kept clear of.
+        bool moves = false;
+    };
+
+    void Register(NavigationAgent& agent);
+    void Unregister(NavigationAgent& agent);
+    void Register(AvoidanceAgent& agent);
+    void Unregister(AvoidanceAgent& agent);
+    void Register(AvoidanceSimulator& simulator);
+    void Unregister(AvoidanceSimulator& simulator);
+    std::shared_ptr<const NavGraph> GraphNearest(const Vector3& position) const;
+
+    void ServeRequests();
+    void StepAgents(float seconds);
+    void LinkAgents();
+    void CollectBodies(float seconds);
+    void BuildBodyGrid(float cellSize);
+    // Calls visit(index, squared distance) for each body within `range` of body `self` (itself excluded).
+    template <class Visit>
+    void ForEachBodyNear(std::size_t self, float range, Visit&& visit) const;
+    void Avoid(const AvoidanceSimulator& simulator, float seconds);
+    bool CrowdedAtEnd(const NavigationAgent& agent, std::size_t body) const;
+
+    FrameLoop& _loop;
+    AssetRegistry* _assets;
+    FrameLoop::HookId _hook = 0;
+    std::vector<GraphUse> _graphs;
+    std::map<std::string, std::shared_ptr<const NavGraph>, std::less<>> _loaded;
+    std::vector<PathRequest> _requests;
+    std::vector<NavigationAgent*> _agents;
+    std::vector<AvoidanceAgent*> _avoiders;
+    std::vector<AvoidanceSimulator*> _simulators;
+    detail::PathSearch _search;
+    std::vector<int> _pathNodes;
+
+    // Step scratch: the bodies, bucketed in a grid over the ground plane.
+    std::vector<Body> _bodies;
+    std::vector<int> _bodyOfAgent;  // per entry of _agents: its body, or -1
+    std::vector<int> _driverOf;     // per entry of _avoiders: the entry of _agents on its object, or -1
+    bool _linksDirty = true;
+    std::vector<Vector3> _positions;
+    std::vector<Vector3> _preferred;
+    float _maxBodyRadius = 0.0f;
+    std::vector<int> _cellStart;
+    std::vector<int> _cellBodies;
+    std::vector<int> _cellFill;  // the next free place of each cell while filling _cellBodies
+    Vector2 _gridMin{0.0f};
+    float _gridCell = 1.0f;
+    int _gridWidth = 0;
+    int _gridDepth = 0;
+    std::vector<detail::AvoidanceNeighbour> _neighbours;
+    std::vector<std::pair<float, int>> _nearest;
+    std::vector<detail::VelocityLine> _lines;
+    std::vector<Vector2> _velocities;
+    NavigationSystem* _previous = nullptr;
+};
+
+}  // namespace engine

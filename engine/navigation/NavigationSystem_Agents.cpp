@@ -1,0 +1,237 @@
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/navigation/AvoidanceAgent.h"
+#include "engine/navigation/AvoidanceSimulator.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+Vector2 Flat(const Vector3& v) {
+    return {v.x, v.z};
+}
+
+}  // namespace
+
+void NavigationSystem::StepAgents(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    const std::size_t count = _agents.size();
+    _positions.resize(count);
+    _preferred.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        NavigationAgent& agent = *_agents[i];
+        const Vector3 position = agent.GetTransform().Position();
+        _positions[i] = position;
+        if (agent._pathPending) {
+            const std::shared_ptr<const NavGraph> graph = GraphNearest(position);
+            agent.TakePath(FindPath(position, agent._destination, agent._radius).points, graph);
+        }
+        _preferred[i] = agent.Steer(position, seconds);
+    }
+
+    _bodyOfAgent.assign(count, -1);
+    const AvoidanceSimulator* simulator = Simulator();
+    if (simulator && !_avoiders.empty()) {
+        LinkAgents();
+        CollectBodies(seconds);
+        BuildBodyGrid(std::max(simulator->_neighbourDistance, 2.0f * _maxBodyRadius + 0.1f));
+        for (std::size_t i = 0; i < count; ++i) {
+            const int body = _bodyOfAgent[i];
+            NavigationAgent& agent = *_agents[i];
+            if (body < 0 || agent._reachedEndOfPath || agent._path.empty()) continue;
+            if (CrowdedAtEnd(agent, std::size_t(body))) {
+                agent.MarkArrived(agent.DistanceToEnd(_positions[i]));
+                _preferred[i] = Vector3(0.0f);
+                _bodies[std::size_t(body)].preferred = Vector2(0.0f);
+            }
+        }
+        Avoid(*simulator, seconds);
+    }
+
+    for (std::size_t i = 0; i < count; ++i) {
+        NavigationAgent& agent = *_agents[i];
+        Vector3 velocity = _preferred[i];
+        const int body = _bodyOfAgent[i];
+        if (body >= 0 && _bodies[std::size_t(body)].moves) {
+            const Vector2 avoiding = _velocities[std::size_t(body)];
+            velocity = Vector3(avoiding.x, velocity.y, avoiding.y);
+        }
+        agent.Move(_positions[i], velocity, seconds);
+        agent.UpdateFlags(agent.GetTransform().Position());
+    }
+    for (AvoidanceAgent* avoider : _avoiders) {
+        avoider->_lastPosition = avoider->GetTransform().Position();
+        avoider->_hasLastPosition = true;
+    }
+}
+
+void NavigationSystem::LinkAgents() {
+    if (!_linksDirty) return;
+    _linksDirty = false;
+    std::unordered_map<const NavigationAgent*, int> index;
+    for (std::size_t i = 0; i < _agents.size(); ++i) index.emplace(_agents[i], int(i));
+    _driverOf.assign(_avoiders.size(), -1);
+    for (std::size_t i = 0; i < _avoiders.size(); ++i) {
+        for (NavigationAgent* agent : _avoiders[i]->GetObject().GetComponents<NavigationAgent>()) {
+            if (auto it = index.find(agent); it != index.end()) {
+                _driverOf[i] = it->second;
+                break;
+            }
+        }
+    }
+}
+
+void NavigationSystem::CollectBodies(float seconds) {
+    _bodies.clear();
+    _maxBodyRadius = 0.0f;
+    for (std::size_t i = 0; i < _avoiders.size(); ++i) {
+        const AvoidanceAgent& avoider = *_avoiders[i];
+        const int driver = _driverOf[i];
+        Body body;
+        body.radius = std::max(0.0f, avoider._radius);
+        if (driver >= 0) {
+            NavigationAgent& agent = *_agents[std::size_t(driver)];
+            body.agent = &agent;
+            body.position = Flat(_positions[std::size_t(driver)]);
+            body.moves = agent._localAvoidance && agent._canMove && agent._maxSpeed > 0.0f;
+            _bodyOfAgent[std::size_t(driver)] = int(_bodies.size());
+        } else {
+            body.position = Flat(avoider.GetTransform().Position());
+        }
+        if (body.moves) {
+            body.velocity = Flat(body.agent->_velocity);
+            body.preferred = Flat(_preferred[std::size_t(driver)]);
+            body.maxSpeed = body.agent->_maxSpeed;
+        } else if (avoider._hasLastPosition) {
+            body.velocity = (body.position - Flat(avoider._lastPosition)) / seconds;
+        }
+        _maxBodyRadius = std::max(_maxBodyRadius, body.radius);
+        _bodies.push_back(body);
+    }
+}
+
+void NavigationSystem::BuildBodyGrid(float cellSize) {
+    if (_bodies.empty()) return;
+    Vector2 low = _bodies.front().position, high = low;
+    for (const Body& body : _bodies) {
+        low = glm::min(low, body.position);
+        high = glm::max(high, body.position);
+    }
+    // Bodies far apart get bigger cells rather than a huge table.
+    const float limit = float(std::max<std::size_t>(1024, 4 * _bodies.size()));
+    float cell = std::max(cellSize, 1e-3f);
+    while (std::floor((high.x - low.x) / cell + 1.0f) * std::floor((high.y - low.y) / cell + 1.0f) > limit) cell *= 2.0f;
+    _gridMin = low;
+    _gridCell = cell;
+    _gridWidth = int((high.x - low.x) / cell) + 1;
+    _gridDepth = int((high.y - low.y) / cell) + 1;
+    _cellStart.assign(std::size_t(_gridWidth) * std::size_t(_gridDepth) + 1, 0);
+    auto cellOf = [&](const Vector2& p) {
+        const int x = std::clamp(int((p.x - _gridMin.x) / _gridCell), 0, _gridWidth - 1);
+        const int z = std::clamp(int((p.y - _gridMin.y) / _gridCell), 0, _gridDepth - 1);
+        return std::size_t(x + z * _gridWidth);
+    };
+    for (const Body& body : _bodies) ++_cellStart[cellOf(body.position) + 1];
+    for (std::size_t c = 1; c < _cellStart.size(); ++c) _cellStart[c] += _cellStart[c - 1];
+    _cellBodies.resize(_bodies.size());
+    std::vector<int>& fill = _cellFill;
+    fill.assign(_cellStart.begin(), _cellStart.end() - 1);
+    for (std::size_t b = 0; b < _bodies.size(); ++b) {
+        _cellBodies[std::size_t(fill[cellOf(_bodies[b].position)]++)] = int(b);
+    }
+}
+
+template <class Visit>
+void NavigationSystem::ForEachBodyNear(std::size_t self, float range, Visit&& visit) const {
+    const Vector2 p = _bodies[self].position;
+    auto coordinate = [&](float value, float origin, int cells) {
+        return std::clamp(int(std::floor((value - origin) / _gridCell)), 0, cells - 1);
+    };
+    const int x0 = coordinate(p.x - range, _gridMin.x, _gridWidth), x1 = coordinate(p.x + range, _gridMin.x, _gridWidth);
+    const int z0 = coordinate(p.y - range, _gridMin.y, _gridDepth), z1 = coordinate(p.y + range, _gridMin.y, _gridDepth);
+    const float range2 = range * range;
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            const std::size_t c = std::size_t(x + z * _gridWidth);
+            for (int k = _cellStart[c]; k < _cellStart[c + 1]; ++k) {
+                const int j = _cellBodies[std::size_t(k)];
+                if (std::size_t(j) == self) continue;
+                const Vector2 d = _bodies[std::size_t(j)].position - p;
+                const float d2 = glm::dot(d, d);
+                if (d2 <= range2) visit(j, d2);
+            }
+        }
+    }
+}
+
+void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds) {
+    const std::size_t limit = std::size_t(std::max(0, simulator._maxNeighbours));
+    const float range = std::max(0.0f, simulator._neighbourDistance);
+    const float horizon = std::max(simulator._timeHorizon, 1e-3f);
+    _velocities.resize(_bodies.size());
+    for (std::size_t b = 0; b < _bodies.size(); ++b) {
+        const Body& body = _bodies[b];
+        if (!body.moves) {
+            _velocities[b] = body.velocity;
+            continue;
+        }
+        // The nearest neighbours, nearest first (ties by index).
+        _nearest.clear();
+        if (limit > 0) {
+            ForEachBodyNear(b, range, [&](int j, float d2) {
+                const std::pair<float, int> entry(d2, j);
+                if (_nearest.size() == limit) {
+                    if (!(entry < _nearest.back())) return;
+                    _nearest.back() = entry;
+                } else {
+                    _nearest.push_back(entry);
+                }
+                for (std::size_t k = _nearest.size() - 1; k > 0 && _nearest[k] < _nearest[k - 1]; --k) {
+                    std::swap(_nearest[k], _nearest[k - 1]);
+                }
+            });
+        }
+        _neighbours.clear();
+        for (const auto& [d2, j] : _nearest) {
+            const Body& other = _bodies[std::size_t(j)];
+            Vector2 position = other.position;
+            // Two bodies on one spot part to opposite sides.
+            if (d2 < 1e-12f) position = body.position + Vector2(std::size_t(j) < b ? -1e-3f : 1e-3f, 0.0f);
+            _neighbours.push_back({position, other.velocity, other.radius, other.moves});
+        }
+        _velocities[b] = detail::AvoidingVelocity(body.position, body.velocity, body.radius, body.preferred,
+                                                  body.maxSpeed, _neighbours, horizon, seconds, _lines);
+    }
+}
+
+bool NavigationSystem::CrowdedAtEnd(const NavigationAgent& agent, std::size_t body) const {
+    const Body& self = _bodies[body];
+    const Vector2 end = Flat(agent._path.back());
+    const float own = glm::distance(self.position, end);
+    const float margin = 0.05f + 0.1f * self.radius;
+    bool crowded = false;
+    ForEachBodyNear(body, self.radius + _maxBodyRadius + margin, [&](int j, float d2) {
+        if (crowded) return;
+        const Body& other = _bodies[std::size_t(j)];
+        const float touch = self.radius + other.radius + margin;
+        if (d2 > touch * touch) return;
+        const float theirs = glm::distance(other.position, end);
+        if (theirs >= own) return;
+        if (other.agent) {
+            // An agent that has arrived at the same end.
+            crowded = other.agent != &agent && other.agent->_reachedEndOfPath && !other.agent->_path.empty() &&
+                      glm::distance(Flat(other.agent->_path.back()), end) <= self.radius + other.radius;
+        } else {
+            // A body standing on the end.
+            crowded = theirs <= other.radius + agent._endReachedDistance;
+        }
+    });
+    return crowded;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+// Reciprocal velocity obstacles on the ground plane: each neighbour rules out the half-plane of
+// velocities that would bring the two bodies into contact within the time horizon (each side taking
+// half of the avoiding, or all of it against a body that does not avoid), and a small linear
+// program picks the allowed velocity nearest to the preferred one. Positions and velocities are
+// (x, z) pairs.
+namespace engine::detail {
+
+struct AvoidanceNeighbour {
+    Vector2 position{0.0f};
+    Vector2 velocity{0.0f};
+    float radius = 0.0f;
+    // Whether the neighbour avoids too (and so takes half of the avoiding).
+    bool avoids = true;
+};
+
+// A velocity constraint: allowed velocities lie on the left of the line through `point` along
+// `direction` (a unit vector).
+struct VelocityLine {
+    Vector2 point{0.0f};
+    Vector2 direction{0.0f};
+};
+
+// The velocity nearest `preferred`, at most `maxSpeed` long, that keeps the body (position,
+// velocity, radius) clear of the neighbours for `timeHorizon` seconds; when no velocity does, the
+// one that breaks the constraints least. `timeStep` is the step the velocity is used for. `lines`
+// is scratch space.
+Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float radius, const Vector2& preferred,
+                         float maxSpeed, std::span<const AvoidanceNeighbour> neighbours, float timeHorizon,
+                         float timeStep, std::vector<VelocityLine>& lines);
+
+}  // namespace engine::detail
