@@ -12,11 +12,9 @@ class Collider;
 // collider disabled while overlapping ends its pairs with an exit; a destroyed one ends them quietly.
 class ITriggerHandler {
 public:
+    virtual ~ITriggerHandler() = default;
     virtual void OnTriggerEnter(Collider& other) = 0;
     virtual void OnTriggerExit(Collider& other) { (void)other; }
-
-protected:
-    ~ITriggerHandler() = default;
 };
 
 }  // namespace engine

@@ -67,9 +67,13 @@ RectTransform& SceneObject::AddRectTransform() {
     _components[0] = std::move(rect);
     _transform = &created;
     created._localPosition.z = localZ;
-    // Facilities that track the placement follow the object to its new transform.
-    static_cast<Transform&>(created)._changeListeners = std::move(static_cast<Transform&>(*old)._changeListeners);
-    static_cast<Transform&>(created).Invalidate();
+    // Facilities that track the placement follow the object to its new transform, and they and the
+    // children's cached placements learn that it changed (a new transform starts stale, which would
+    // stop the invalidation at once).
+    Transform& plain = created;
+    plain._changeListeners = std::move(static_cast<Transform&>(*old)._changeListeners);
+    plain._worldStale = false;
+    plain.Invalidate();
     old->_destroyed = true;
     old->ReleaseHandle();
     _scene->System().Bury(std::move(old));

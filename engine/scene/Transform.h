@@ -20,10 +20,8 @@ class Transform;
 // adding the listener. The call must not change transforms.
 class ITransformChangeListener {
 public:
+    virtual ~ITransformChangeListener() = default;
     virtual void OnTransformChanged(Transform& transform) = 0;
-
-protected:
-    ~ITransformChangeListener() = default;
 };
 
 // The placement of a scene object: a local position, rotation and scale relative to its parent, and

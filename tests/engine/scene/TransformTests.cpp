@@ -48,6 +48,65 @@ TEST_F(TransformTests, ChangingAParentMovesCachedChildren) {
     ExpectNear(grandchild.Position(), {0, 5, -3});
 }
 
+namespace scene_tests {
+
+// Counts the changes it is told of, reading the placement again each time as a cache would.
+class ChangeCounter : public ITransformChangeListener {
+public:
+    int changes = 0;
+    void OnTransformChanged(Transform& transform) override {
+        ++changes;
+        last = &transform;
+    }
+    Transform* last = nullptr;
+};
+
+}  // namespace scene_tests
+
+TEST_F(TransformTests, ChangeListenersHearOfTheirTransformAndItsAncestorsMovingOncePerRead) {
+    Transform& parent = SceneObject::Create("Parent").GetTransform();
+    Transform& child = SceneObject::Create("Child", &parent).GetTransform();
+    scene_tests::ChangeCounter counter;
+    child.AddChangeListener(counter);
+    child.AddChangeListener(counter);
+    child.Position();  // arms it
+
+    child.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(counter.changes, 1);
+    EXPECT_EQ(counter.last, &child);
+    child.SetLocalRotation(AngleAxis(10, Axis::Up));
+    EXPECT_EQ(counter.changes, 1) << "told once until the placement is read again";
+    child.Rotation();
+    parent.SetLocalScale({2, 2, 2});
+    EXPECT_EQ(counter.changes, 2);
+    child.LocalToWorldMatrix();
+    Transform& other = SceneObject::Create("Other").GetTransform();
+    child.SetParent(&other);
+    EXPECT_EQ(counter.changes, 3);
+    child.Position();
+
+    // A rect transform that replaces the plain one keeps its listeners.
+    RectTransform& rect = child.GetObject().AddRectTransform();
+    EXPECT_EQ(counter.changes, 4);
+    rect.Position();
+    rect.SetLocalScale({3, 3, 3});
+    EXPECT_EQ(counter.changes, 5);
+    rect.Position();
+    rect.RemoveChangeListener(counter);
+    rect.SetLocalScale({1, 1, 1});
+    EXPECT_EQ(counter.changes, 5);
+}
+
+TEST_F(TransformTests, ChildrenFollowWhenTheirParentGetsARectTransform) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.GetTransform().SetLocalPosition({5, 4, 3});
+    Transform& child = SceneObject::Create("Child", &parent.GetTransform()).GetTransform();
+    child.SetLocalPosition({1, 0, 0});
+    ExpectNear(child.Position(), {6, 4, 3});
+    RectTransform& rect = parent.AddRectTransform();
+    ExpectNear(child.Position(), rect.TransformPoint({1, 0, 0}));
+}
+
 TEST_F(TransformTests, SetParentKeepsWorldOrLocalPlacementAsAsked) {
     Transform& parent = SceneObject::Create("Parent").GetTransform();
     parent.SetPosition({5, 0, 0});

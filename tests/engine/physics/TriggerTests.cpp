@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/physics/ITriggerHandler.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/engine/scene/SceneTestSupport.h"
+
+using namespace engine;
+
+namespace physics_tests {
+
+// Writes "<label> enter <other object>" and "... exit ..." into a shared list.
+class TriggerRecorder : public Component, public ITriggerHandler {
+public:
+    std::string label;
+    std::vector<std::string>* events = nullptr;
+    bool throws = false;
+
+    void OnTriggerEnter(Collider& other) override { Record("enter", other); }
+    void OnTriggerExit(Collider& other) override { Record("exit", other); }
+
+private:
+    void Record(const char* what, Collider& other) {
+        events->push_back(label + " " + what + " " + other.Name());
+        if (throws) throw std::runtime_error("handler failed");
+    }
+};
+
+}  // namespace physics_tests
+
+using physics_tests::TriggerRecorder;
+
+class PhysicsTriggerTests : public physics_tests::PhysicsFixture {
+protected:
+    PhysicsTriggerTests() {
+        BoxCollider& box = Box(Vector3(0.0f), {4, 4, 4}, kZone);
+        box.SetTrigger(true);
+        box.GetObject().SetName("Zone");
+        zone = &box;
+        Listen(box.GetObject(), "zone");
+    }
+
+    TriggerRecorder& Listen(SceneObject& object, std::string label) {
+        auto& recorder = object.AddComponent<TriggerRecorder>();
+        recorder.label = std::move(label);
+        recorder.events = &events;
+        return recorder;
+    }
+    SphereCollider& Visitor(const Vector3& position, int layer, std::string name) {
+        SphereCollider& sphere = Sphere(position, 0.5f, layer);
+        sphere.GetObject().SetName(std::move(name));
+        return sphere;
+    }
+    // Runs one frame of exactly one fixed step.
+    void Step() { world.Loop().RunFrame(world.Loop().Time().fixedDeltaTime); }
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.swap(events);
+        return taken;
+    }
+
+    std::vector<std::string> events;
+    BoxCollider* zone = nullptr;
+};
+
+TEST_F(PhysicsTriggerTests, EnterAndExitComeOncePerPairAtTheFixedStepToBothObjects) {
+    SphereCollider& player = Visitor({10, 0, 0}, kPlayer, "Player");
+    Listen(player.GetObject(), "player");
+    Step();
+    EXPECT_TRUE(Take().empty());
+
+    player.GetTransform().SetPosition({1, 0, 0});
+    EXPECT_TRUE(Take().empty()) << "nothing before the fixed step";
+    world.Loop().RunFrame(0.05);  // two fixed steps
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter Player", "player enter Zone"}));
+    for (int i = 0; i < 5; ++i) Step();
+    player.GetTransform().SetPosition({-1.5f, 0, 1});  // still inside
+    Step();
+    EXPECT_TRUE(Take().empty());
+
+    player.GetTransform().SetPosition({2.6f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone exit Player", "player exit Zone"}));
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTriggerTests, NoEventsWhileTheTimeScaleIsZero) {
+    Visitor({10, 0, 0}, kPlayer, "Player").GetTransform().SetPosition(Vector3(0.0f));
+    world.Loop().SetTimeScale(0);
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_TRUE(Take().empty());
+    world.Loop().SetTimeScale(1);
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"zone enter Player"});
+}
+
+TEST_F(PhysicsTriggerTests, OnlyLayersThatMeetInTheMatrixAndOnlySolidCollidersOfOtherObjectsEnter) {
+    PhysicsSettings settings;
+    settings.layers = {{kPlayer, "Player"}, {kEnemy, "Enemy"}, {kWalls, "Walls"}, {kZone, "Zone"}};
+    settings.ignoredCollisions = {{"Enemy", "Zone"}};
+    Physics().ApplySettings(settings);
+    EXPECT_FALSE(Physics().Layers().Collide(kZone, kEnemy));
+    EXPECT_TRUE(Physics().Layers().Collide(kZone, kPlayer));
+
+    Visitor({1, 0, 0}, kEnemy, "Enemy");
+    Visitor({0, 1.5f, 0}, kZone, "OtherTrigger").SetTrigger(true);
+    zone->GetObject().AddComponent<SphereCollider>();  // on the trigger's own object
+    Visitor({-1, 0, 0}, kPlayer, "Player");
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"zone enter Player"});
+}
+
+TEST_F(PhysicsTriggerTests, ADisabledColliderLeavesWithAnExitAndADestroyedOneQuietly) {
+    SphereCollider& player = Visitor(Vector3(0.0f), kPlayer, "Player");
+    Listen(player.GetObject(), "player");
+    Step();
+    ASSERT_EQ(Take().size(), 2u);
+
+    player.SetEnabled(false);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone exit Player", "player exit Zone"}));
+    player.SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter Player", "player enter Zone"}));
+
+    player.GetObject().SetActive(false);  // its handler is inactive too
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"zone exit Player"});
+    player.GetObject().SetActive(true);
+    Step();
+    ASSERT_EQ(Take().size(), 2u);
+
+    DestroyImmediate(player.GetObject());
+    Step();
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTriggerTests, AHandlerThatThrowsIsLoggedAndTheOthersStillHear) {
+    scene_tests::LogCapture log;
+    TriggerRecorder& failing = Listen(zone->GetObject(), "failing");
+    failing.throws = true;
+    TriggerRecorder& disabled = Listen(zone->GetObject(), "disabled");
+    disabled.SetEnabled(false);
+    Listen(zone->GetObject(), "last");
+    Visitor(Vector3(0.0f), kPlayer, "Player");
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter Player", "failing enter Player", "last enter Player"}));
+    EXPECT_TRUE(log.Contains("Exception in OnTriggerEnter of 'Zone'"));
+    EXPECT_TRUE(log.Contains("handler failed"));
+}
