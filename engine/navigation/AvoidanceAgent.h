@@ -10,9 +10,9 @@ namespace engine {
 class NavigationSystem;
 
 // A body of `radius` on the ground plane that the avoidance simulator keeps the others clear of while
-// it is enabled. Steered by the follower agent on its object (NavigationAgent), it gives way to
-// the others too; without one it stands (or moves as its object is moved) and the others go
-// around it. Main thread.
+// it is enabled. Steered by the follower agent on its object (NavigationAgent), it gives way to the
+// others too until that agent has arrived; without one, or once arrived, it stands (or moves as its
+// object is moved) and the others go around it. Main thread.
 class AvoidanceAgent : public Component {
 public:
     static constexpr std::string_view TypeName = "AvoidanceAgent";

@@ -48,6 +48,7 @@ void NavigationSystem::StepAgents(float seconds) {
                 agent.MarkArrived(agent.DistanceToEnd(_positions[i]));
                 _preferred[i] = Vector3(0.0f);
                 _bodies[std::size_t(body)].preferred = Vector2(0.0f);
+                _bodies[std::size_t(body)].moves = false;
             }
         }
         Avoid(*simulator, seconds);
@@ -98,7 +99,8 @@ void NavigationSystem::CollectBodies(float seconds) {
             NavigationAgent& agent = *_agents[std::size_t(driver)];
             body.agent = &agent;
             body.position = Flat(_positions[std::size_t(driver)]);
-            body.moves = agent._localAvoidance && agent._canMove && agent._maxSpeed > 0.0f;
+            // An agent that has arrived stands its ground: the others go around it.
+            body.moves = agent._localAvoidance && agent._canMove && agent._maxSpeed > 0.0f && !agent._reachedEndOfPath;
             _bodyOfAgent[std::size_t(driver)] = int(_bodies.size());
         } else {
             body.position = Flat(avoider.GetTransform().Position());
