@@ -103,8 +103,20 @@ Vector3 NavigationAgent::Steer(const Vector3& position, float seconds) {
         MarkArrived(toEnd);
         return Vector3(0.0f);
     }
+    // On to the next corner once this one is reached, or once the agent (pushed by others, say) is
+    // past it along the next leg with that leg's end in straight reach.
     const float reach = std::max(0.5f * _radius, _maxSpeed * seconds);
-    while (_corner + 1 < _path.size() && HorizontalDistance(position, _path[_corner]) <= reach) ++_corner;
+    while (_corner + 1 < _path.size()) {
+        const Vector3& corner = _path[_corner];
+        const Vector3& next = _path[_corner + 1];
+        bool passed = HorizontalDistance(position, corner) <= reach;
+        if (!passed) {
+            const float ahead = (position.x - corner.x) * (next.x - corner.x) + (position.z - corner.z) * (next.z - corner.z);
+            passed = ahead > 0.0f && (!_graph || _graph->CanWalkStraight(position, next, 0.0f));
+        }
+        if (!passed) break;
+        ++_corner;
+    }
     const Vector3 delta = _path[_corner] - position;
     const float flat = std::sqrt(delta.x * delta.x + delta.z * delta.z);
     if (flat < 1e-6f || !(_maxSpeed > 0.0f)) return Vector3(0.0f);

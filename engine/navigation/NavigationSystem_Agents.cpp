@@ -6,6 +6,7 @@
 #include "engine/navigation/AvoidanceSimulator.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/math/Vectors.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -15,6 +16,9 @@ namespace {
 Vector2 Flat(const Vector3& v) {
     return {v.x, v.z};
 }
+
+// An agent held below this share of its speed by the crowd at its path's end has arrived.
+constexpr float kCrowdedSpeed = 0.3f;
 
 }  // namespace
 
@@ -43,7 +47,11 @@ void NavigationSystem::StepAgents(float seconds) {
         for (std::size_t i = 0; i < count; ++i) {
             const int body = _bodyOfAgent[i];
             NavigationAgent& agent = *_agents[i];
-            if (body < 0 || agent._reachedEndOfPath || agent._path.empty()) continue;
+            // Only an agent on the last leg of its path that the crowd holds up ends its path early.
+            if (body < 0 || agent._reachedEndOfPath || agent._path.empty() || agent._corner + 1 != agent._path.size() ||
+                SqrMagnitude(Flat(agent._velocity)) > kCrowdedSpeed * kCrowdedSpeed * agent._maxSpeed * agent._maxSpeed) {
+                continue;
+            }
             if (CrowdedAtEnd(agent, std::size_t(body))) {
                 agent.MarkArrived(agent.DistanceToEnd(_positions[i]));
                 _preferred[i] = Vector3(0.0f);
