@@ -16,7 +16,7 @@ constexpr float kDiagonal = 1.41421356f;
 GridGraph::GridGraph(std::string name, const Vector3& origin, int width, int depth, float nodeSize,
                      std::vector<std::uint8_t> walkable)
     : NavGraph(std::move(name)), _origin(origin), _width(width), _depth(depth), _nodeSize(nodeSize),
-      _walkable(std::move(walkable)) {
+      _inverseNodeSize(1.0f / nodeSize), _walkable(std::move(walkable)) {
     if (width <= 0 || depth <= 0) throw ArgumentOutOfRangeException("A grid graph needs at least one cell");
     if (!(nodeSize > 0.0f) || !std::isfinite(nodeSize)) {
         throw ArgumentOutOfRangeException("The node size of a grid graph must be above zero");
@@ -28,11 +28,11 @@ GridGraph::GridGraph(std::string name, const Vector3& origin, int width, int dep
 }
 
 int GridGraph::CellX(float x) const {
-    return int(std::clamp(std::floor((x - _origin.x) / _nodeSize), -1.0f, float(_width)));
+    return int(std::clamp(std::floor((x - _origin.x) * _inverseNodeSize), -1.0f, float(_width)));
 }
 
 int GridGraph::CellZ(float z) const {
-    return int(std::clamp(std::floor((z - _origin.z) / _nodeSize), -1.0f, float(_depth)));
+    return int(std::clamp(std::floor((z - _origin.z) * _inverseNodeSize), -1.0f, float(_depth)));
 }
 
 Vector3 GridGraph::NodePosition(int node) const {

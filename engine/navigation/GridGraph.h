@@ -59,6 +59,7 @@ private:
     int _width;
     int _depth;
     float _nodeSize;
+    float _inverseNodeSize;
     std::vector<std::uint8_t> _walkable;
 };
 

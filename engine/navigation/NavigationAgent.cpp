@@ -137,9 +137,20 @@ void NavigationAgent::Move(const Vector3& from, const Vector3& velocity, float s
     Transform& transform = GetTransform();
     if (to != from) transform.SetPosition(to);
     const Vector3 heading(velocity.x, 0.0f, velocity.z);
-    if (_updateRotation && SqrMagnitude(heading) > 1e-6f) {
-        transform.SetRotation(RotateTowards(transform.Rotation(), LookRotation(heading), _rotationSpeed * seconds));
-    }
+    const float headingLength2 = SqrMagnitude(heading);
+    if (!_updateRotation || headingLength2 <= 1e-6f) return;
+    const Vector3 direction = heading / std::sqrt(headingLength2);
+    const Quaternion current = transform.Rotation();
+    // Walking on the way it already faces (and nobody turned it since) needs no turn.
+    if (_facingReached && SqrMagnitude(direction - _facing) < 1e-8f && current == _facingRotation) return;
+    const Quaternion target = LookRotation(direction);
+    const float angle = Angle(current, target);
+    const float turn = _rotationSpeed * seconds;
+    _facingReached = angle <= turn;
+    _facingRotation = _facingReached ? target : SlerpUnclamped(current, target, turn / angle);
+    _facing = direction;
+    transform.SetRotation(_facingRotation);
+    _facingRotation = transform.Rotation();
 }
 
 void NavigationAgent::UpdateFlags(const Vector3& position) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/math/Quaternions.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -109,6 +110,10 @@ private:
     std::size_t _corner = 0;
     Vector3 _destination{0.0f};
     Vector3 _velocity{0.0f};
+    // The way it last turned to face, and the rotation that gave.
+    Vector3 _facing{0.0f};
+    Quaternion _facingRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _facingReached = false;
     float _maxSpeed = 3.0f;
     float _radius = 0.5f;
     float _endReachedDistance = 0.2f;

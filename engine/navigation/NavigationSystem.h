@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -124,6 +125,19 @@ private:
     // Calls visit(index, squared distance) for each body within `range` of body `self` (itself excluded).
     template <class Visit>
     void ForEachBodyNear(std::size_t self, float range, Visit&& visit) const;
+    // A body near another, by squared distance then index.
+    struct Nearby {
+        float distance2;
+        int index;
+        friend bool operator<(const Nearby& a, const Nearby& b) {
+            return a.distance2 != b.distance2 ? a.distance2 < b.distance2 : a.index < b.index;
+        }
+    };
+    static constexpr std::int32_t kMaxNeighbours = 32;
+    static constexpr std::size_t kNeighbourRefresh = 4;
+    // The `limit` nearest bodies within `range` of body `self` into `nearest`, nearest first; returns
+    // how many.
+    std::size_t GatherNearest(std::size_t self, float range, std::size_t limit, Nearby* nearest) const;
     void Avoid(const AvoidanceSimulator& simulator, float seconds);
     bool CrowdedAtEnd(const NavigationAgent& agent, std::size_t body) const;
 
@@ -149,14 +163,18 @@ private:
     float _maxBodyRadius = 0.0f;
     std::vector<int> _cellStart;
     std::vector<int> _cellBodies;
+    std::vector<Vector2> _cellPositions;  // the positions of _cellBodies, side by side for the searches
     std::vector<int> _cellFill;  // the next free place of each cell while filling _cellBodies
     Vector2 _gridMin{0.0f};
     float _gridCell = 1.0f;
     int _gridWidth = 0;
     int _gridDepth = 0;
-    std::vector<detail::AvoidanceNeighbour> _neighbours;
-    std::vector<std::pair<float, int>> _nearest;
-    std::vector<detail::VelocityLine> _lines;
+    // Per body, its neighbour set (_neighbourLimit entries each) and how many it holds.
+    std::vector<Nearby> _neighbourSets;
+    std::vector<std::uint8_t> _neighbourCounts;
+    std::size_t _neighbourLimit = 0;
+    std::size_t _avoidanceSteps = 0;
+    detail::AvoidanceScratch _avoidance;
     std::vector<Vector2> _velocities;
     NavigationSystem* _previous = nullptr;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -43,7 +44,8 @@ void NavigationSystem::StepAgents(float seconds) {
     if (simulator && !_avoiders.empty()) {
         LinkAgents();
         CollectBodies(seconds);
-        BuildBodyGrid(std::max(simulator->_neighbourDistance, 2.0f * _maxBodyRadius + 0.1f));
+        // Cells of about a body's width: the nearest neighbours of a crowd lie in the first rings.
+        BuildBodyGrid(std::max(simulator->_neighbourDistance * 0.25f, 2.0f * _maxBodyRadius + 0.1f));
         for (std::size_t i = 0; i < count; ++i) {
             const int body = _bodyOfAgent[i];
             NavigationAgent& agent = *_agents[i];
@@ -82,6 +84,8 @@ void NavigationSystem::StepAgents(float seconds) {
 void NavigationSystem::LinkAgents() {
     if (!_linksDirty) return;
     _linksDirty = false;
+    // Bodies are numbered anew: every neighbour set is searched again.
+    _neighbourSets.clear();
     std::unordered_map<const NavigationAgent*, int> index;
     for (std::size_t i = 0; i < _agents.size(); ++i) index.emplace(_agents[i], int(i));
     _driverOf.assign(_avoiders.size(), -1);
@@ -133,7 +137,7 @@ void NavigationSystem::BuildBodyGrid(float cellSize) {
         high = glm::max(high, body.position);
     }
     // Bodies far apart get bigger cells rather than a huge table.
-    const float limit = float(std::max<std::size_t>(1024, 4 * _bodies.size()));
+    const float limit = float(std::max<std::size_t>(16384, 16 * _bodies.size()));
     float cell = std::max(cellSize, 1e-3f);
     while (std::floor((high.x - low.x) / cell + 1.0f) * std::floor((high.y - low.y) / cell + 1.0f) > limit) cell *= 2.0f;
     _gridMin = low;
@@ -149,10 +153,13 @@ void NavigationSystem::BuildBodyGrid(float cellSize) {
     for (const Body& body : _bodies) ++_cellStart[cellOf(body.position) + 1];
     for (std::size_t c = 1; c < _cellStart.size(); ++c) _cellStart[c] += _cellStart[c - 1];
     _cellBodies.resize(_bodies.size());
+    _cellPositions.resize(_bodies.size());
     std::vector<int>& fill = _cellFill;
     fill.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (std::size_t b = 0; b < _bodies.size(); ++b) {
-        _cellBodies[std::size_t(fill[cellOf(_bodies[b].position)]++)] = int(b);
+        const auto at = std::size_t(fill[cellOf(_bodies[b].position)]++);
+        _cellBodies[at] = int(b);
+        _cellPositions[at] = _bodies[b].position;
     }
 }
 
@@ -169,20 +176,88 @@ void NavigationSystem::ForEachBodyNear(std::size_t self, float range, Visit&& vi
         for (int x = x0; x <= x1; ++x) {
             const std::size_t c = std::size_t(x + z * _gridWidth);
             for (int k = _cellStart[c]; k < _cellStart[c + 1]; ++k) {
-                const int j = _cellBodies[std::size_t(k)];
-                if (std::size_t(j) == self) continue;
-                const Vector2 d = _bodies[std::size_t(j)].position - p;
+                const Vector2 d = _cellPositions[std::size_t(k)] - p;
                 const float d2 = glm::dot(d, d);
-                if (d2 <= range2) visit(j, d2);
+                const int j = _cellBodies[std::size_t(k)];
+                if (d2 <= range2 && std::size_t(j) != self) visit(j, d2);
             }
         }
     }
 }
 
+std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::size_t limit, Nearby* nearest) const {
+    if (limit == 0) return 0;
+    const Vector2 p = _bodies[self].position;
+    const int cx = std::clamp(int(std::floor((p.x - _gridMin.x) / _gridCell)), 0, _gridWidth - 1);
+    const int cz = std::clamp(int(std::floor((p.y - _gridMin.y) / _gridCell)), 0, _gridDepth - 1);
+    const int* start = _cellStart.data();
+    const int* bodies = _cellBodies.data();
+    const Vector2* positions = _cellPositions.data();
+    std::size_t count = 0;
+    // Until the set is full anything within range may enter; then only what is nearer than its farthest.
+    float admit = range * range;
+    // The cells x0..x1 of row z follow each other in _cellBodies: one run of bodies.
+    auto visitRow = [&](int z, int x0, int x1) {
+        if (z < 0 || z >= _gridDepth) return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, _gridWidth - 1);
+        if (x0 > x1) return;
+        const int row = z * _gridWidth;
+        for (int k = start[row + x0], end = start[row + x1 + 1]; k < end; ++k) {
+            const Vector2 d = positions[k] - p;
+            const float d2 = d.x * d.x + d.y * d.y;
+            if (d2 > admit) continue;
+            const int j = bodies[k];
+            if (std::size_t(j) == self) continue;
+            const Nearby entry{d2, j};
+            // Sorted insertion: shift the farther ones up, dropping the last of a full set.
+            std::size_t at;
+            if (count < limit) {
+                at = count++;
+            } else if (entry < nearest[limit - 1]) {
+                at = limit - 1;
+            } else {
+                continue;
+            }
+            while (at > 0 && entry < nearest[at - 1]) {
+                nearest[at] = nearest[at - 1];
+                --at;
+            }
+            nearest[at] = entry;
+            if (count == limit) admit = nearest[limit - 1].distance2;
+        }
+    };
+    // Rings of cells outward; every cell of ring r lies at least (r - 1) cells away, so the search
+    // stops once that is farther than the range or than the farthest of a full set.
+    visitRow(cz, cx, cx);
+    const int rings = int(std::ceil(range / _gridCell)) + 1;
+    for (int r = 1; r <= rings; ++r) {
+        const float bound = float(r - 1) * _gridCell;
+        if (bound * bound > admit) break;
+        visitRow(cz - r, cx - r, cx + r);
+        visitRow(cz + r, cx - r, cx + r);
+        for (int z = cz - r + 1; z <= cz + r - 1; ++z) {
+            visitRow(z, cx - r, cx - r);
+            visitRow(z, cx + r, cx + r);
+        }
+    }
+    return count;
+}
+
 void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds) {
-    const std::size_t limit = std::size_t(std::max(0, simulator._maxNeighbours));
+    const std::size_t limit = std::size_t(std::clamp<std::int32_t>(simulator._maxNeighbours, 0, kMaxNeighbours));
     const float range = std::max(0.0f, simulator._neighbourDistance);
     const float horizon = std::max(simulator._timeHorizon, 1e-3f);
+    // Neighbour sets change slowly: each body searches again every kNeighbourRefresh steps (bodies
+    // take turns), and in between keeps its set with the distances brought up to date.
+    const bool fresh = _neighbourLimit != limit || _neighbourSets.size() != _bodies.size() * limit;
+    if (fresh) {
+        _neighbourLimit = limit;
+        _neighbourSets.assign(_bodies.size() * limit, Nearby{});
+        _neighbourCounts.assign(_bodies.size(), 0);
+    }
+    ++_avoidanceSteps;
+    std::array<detail::AvoidanceNeighbour, kMaxNeighbours> neighbours;
     _velocities.resize(_bodies.size());
     for (std::size_t b = 0; b < _bodies.size(); ++b) {
         const Body& body = _bodies[b];
@@ -190,32 +265,27 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
             _velocities[b] = body.velocity;
             continue;
         }
-        // The nearest neighbours, nearest first (ties by index).
-        _nearest.clear();
-        if (limit > 0) {
-            ForEachBodyNear(b, range, [&](int j, float d2) {
-                const std::pair<float, int> entry(d2, j);
-                if (_nearest.size() == limit) {
-                    if (!(entry < _nearest.back())) return;
-                    _nearest.back() = entry;
-                } else {
-                    _nearest.push_back(entry);
-                }
-                for (std::size_t k = _nearest.size() - 1; k > 0 && _nearest[k] < _nearest[k - 1]; --k) {
-                    std::swap(_nearest[k], _nearest[k - 1]);
-                }
-            });
+        Nearby* nearest = _neighbourSets.data() + b * limit;
+        if (fresh || (b + _avoidanceSteps) % kNeighbourRefresh == 0) {
+            _neighbourCounts[b] = std::uint8_t(GatherNearest(b, range, limit, nearest));
         }
-        _neighbours.clear();
-        for (const auto& [d2, j] : _nearest) {
+        const std::size_t count = _neighbourCounts[b];
+        for (std::size_t n = 0; n < count; ++n) {
+            const int j = nearest[n].index;
             const Body& other = _bodies[std::size_t(j)];
-            Vector2 position = other.position;
+            detail::AvoidanceNeighbour& neighbour = neighbours[n];
+            neighbour.position = other.position;
             // Two bodies on one spot part to opposite sides.
-            if (d2 < 1e-12f) position = body.position + Vector2(std::size_t(j) < b ? -1e-3f : 1e-3f, 0.0f);
-            _neighbours.push_back({position, other.velocity, other.radius, other.moves});
+            if (SqrMagnitude(other.position - body.position) < 1e-12f) {
+                neighbour.position = body.position + Vector2(std::size_t(j) < b ? -1e-3f : 1e-3f, 0.0f);
+            }
+            neighbour.velocity = other.velocity;
+            neighbour.radius = other.radius;
+            neighbour.avoids = other.moves;
         }
         _velocities[b] = detail::AvoidingVelocity(body.position, body.velocity, body.radius, body.preferred,
-                                                  body.maxSpeed, _neighbours, horizon, seconds, _lines);
+                                                  body.maxSpeed, std::span(neighbours.data(), count), horizon,
+                                                  seconds, _avoidance);
     }
 }
 

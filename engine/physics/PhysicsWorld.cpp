@@ -166,7 +166,7 @@ void PhysicsWorld::Place(int id) {
     if (proxy.large) {
         _large.push_back(id);
     } else {
-        _grid.Insert(id, proxy.cells);
+        _grid.Insert(id, proxy.cells, proxy.shape.center, proxy.shape.boundRadius);
     }
 }
 
@@ -192,6 +192,7 @@ void PhysicsWorld::SyncDirty() {
         const detail::SpatialGrid::CellRange cells = _grid.RangeOf(shape.min, shape.max);
         if (cells == proxy.cells) {
             proxy.shape = shape;
+            if (!proxy.large) _grid.Update(id, cells, shape.center, shape.boundRadius);
         } else {
             Unplace(id);
             Place(id);

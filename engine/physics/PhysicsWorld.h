@@ -122,10 +122,14 @@ private:
     void SyncDirty();
     std::uint32_t NextStamp();
     bool Accepts(const Proxy& proxy, LayerMask mask, TriggerQuery triggers) const;
-    // Calls visit(id) for each candidate of the cells in `range` and of the large list, once each.
-    template <class Visit>
-    void ForEachCandidate(const detail::SpatialGrid::CellRange& range, std::uint32_t stamp, Visit&& visit);
-    // Walks the cells under the ray from near to far; visitCell(ids, exitDistance) returns false to stop.
+    // Calls visit(id) once for each collider of the large list, and of the cells in `range` that
+    // pass near.Cell(x, z, size) (the cell's corner and side, ground plane) whose bounding sphere
+    // passes near(centre, radius); visit returns false to stop.
+    template <class Near, class Visit>
+    void ForEachCandidate(const detail::SpatialGrid::CellRange& range, std::uint32_t stamp, Near&& near,
+                          Visit&& visit);
+    // Walks the cells under the ray from near to far; visitCell(entries, exitDistance) returns false
+    // to stop.
     template <class VisitCell>
     void WalkRay(const Vector3& origin, const Vector3& direction, float maxDistance, VisitCell&& visitCell) const;
 

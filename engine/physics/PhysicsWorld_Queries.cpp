@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/math/Vectors.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsWorldWalks.h"
@@ -48,12 +49,15 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
         _proxies[std::size_t(id)].stamp = stamp;
         test(id);
     }
-    WalkRay(origin, unit, maxDistance, [&](std::span<const int> ids, float cellExit) {
-        for (int id : ids) {
-            Proxy& proxy = _proxies[std::size_t(id)];
-            if (proxy.stamp == stamp) continue;
-            proxy.stamp = stamp;
-            test(id);
+    WalkRay(origin, unit, maxDistance, [&](std::span<const detail::SpatialGrid::Entry> entries, float cellExit) {
+        for (const detail::SpatialGrid::Entry& entry : entries) {
+            if (!detail::RayMayMeet(origin, unit, best, entry.center, entry.radius)) continue;
+            if (entry.shared) {
+                Proxy& proxy = _proxies[std::size_t(entry.id)];
+                if (proxy.stamp == stamp) continue;
+                proxy.stamp = stamp;
+            }
+            test(entry.id);
         }
         // A hit nearer than where the ray leaves this cell cannot be beaten by later cells.
         return bestId < 0 || best > cellExit;
@@ -87,13 +91,16 @@ int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& directio
         _proxies[std::size_t(id)].stamp = stamp;
         test(id);
     }
-    WalkRay(origin, unit, maxDistance, [&](std::span<const int> ids, float) {
-        for (int id : ids) {
+    WalkRay(origin, unit, maxDistance, [&](std::span<const detail::SpatialGrid::Entry> entries, float) {
+        for (const detail::SpatialGrid::Entry& entry : entries) {
             if (count == results.size()) return false;
-            Proxy& proxy = _proxies[std::size_t(id)];
-            if (proxy.stamp == stamp) continue;
-            proxy.stamp = stamp;
-            test(id);
+            if (!detail::RayMayMeet(origin, unit, maxDistance, entry.center, entry.radius)) continue;
+            if (entry.shared) {
+                Proxy& proxy = _proxies[std::size_t(entry.id)];
+                if (proxy.stamp == stamp) continue;
+                proxy.stamp = stamp;
+            }
+            test(entry.id);
         }
         return count < results.size();
     });
@@ -127,7 +134,8 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     float best = maxDistance;
     int bestId = -1;
     Vector3 bestNormal(0.0f);
-    ForEachCandidate(range, NextStamp(), [&](int id) {
+    // The reach follows the nearest hit so far.
+    ForEachCandidate(range, NextStamp(), detail::NearSweep{origin, unit, best, radius}, [&](int id) {
         const Proxy& proxy = _proxies[std::size_t(id)];
         if (!Accepts(proxy, mask, triggers)) return true;
         float distance;
@@ -154,7 +162,7 @@ int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& center, float radius, std
     SyncDirty();
     const detail::SpatialGrid::CellRange range = _grid.RangeOf(center - radius, center + radius);
     std::size_t count = 0;
-    ForEachCandidate(range, NextStamp(), [&](int id) {
+    ForEachCandidate(range, NextStamp(), detail::NearSphere{center, radius}, [&](int id) {
         const Proxy& proxy = _proxies[std::size_t(id)];
         if (Accepts(proxy, mask, triggers) && detail::OverlapsSphere(proxy.shape, center, radius)) {
             results[count++] = proxy.collider;

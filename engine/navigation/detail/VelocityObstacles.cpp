@@ -75,9 +75,9 @@ std::size_t SolvePlane(std::span<const VelocityLine> lines, float radius, const 
 
 // When the constraints leave no velocity: the one that minimises the largest breach, from line
 // `failed` on.
-void SolveLeastBreach(std::span<const VelocityLine> lines, std::size_t failed, float radius, Vector2& result) {
+void SolveLeastBreach(std::span<const VelocityLine> lines, std::size_t failed, float radius,
+                      std::vector<VelocityLine>& projected, Vector2& result) {
     float breach = 0.0f;
-    std::vector<VelocityLine> projected;
     for (std::size_t i = failed; i < lines.size(); ++i) {
         if (Cross(lines[i].direction, lines[i].point - result) <= breach) continue;
         projected.clear();
@@ -108,7 +108,8 @@ void SolveLeastBreach(std::span<const VelocityLine> lines, std::size_t failed, f
 
 Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float radius, const Vector2& preferred,
                          float maxSpeed, std::span<const AvoidanceNeighbour> neighbours, float timeHorizon,
-                         float timeStep, std::vector<VelocityLine>& lines) {
+                         float timeStep, AvoidanceScratch& scratch) {
+    std::vector<VelocityLine>& lines = scratch.lines;
     lines.clear();
     const float inverseHorizon = 1.0f / timeHorizon;
     for (const AvoidanceNeighbour& other : neighbours) {
@@ -164,7 +165,7 @@ Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float
     }
     Vector2 result;
     const std::size_t failed = SolvePlane(lines, maxSpeed, preferred, false, result);
-    if (failed < lines.size()) SolveLeastBreach(lines, failed, maxSpeed, result);
+    if (failed < lines.size()) SolveLeastBreach(lines, failed, maxSpeed, scratch.projected, result);
     return result;
 }
 

@@ -2,14 +2,56 @@
 
 // The candidate walks of the physics world's queries and trigger events (included by its .cpp files).
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+namespace detail {
 
-template <class Visit>
-void PhysicsWorld::ForEachCandidate(const detail::SpatialGrid::CellRange& range, std::uint32_t stamp,
+// Whether a ray (unit direction) may meet the sphere (center, radius) within [0, reach].
+inline bool RayMayMeet(const Vector3& origin, const Vector3& direction, float reach, const Vector3& center,
+                       float radius) {
+    const Vector3 m = center - origin;
+    const float along = glm::dot(m, direction);
+    if (along + radius < 0.0f || along - radius > reach) return false;
+    return glm::dot(m, m) - along * along <= radius * radius;
+}
+
+// Candidates of a sphere query: cells that touch the sphere's circle on the ground plane, colliders
+// whose bounding sphere touches it.
+struct NearSphere {
+    Vector3 center;
+    float radius;
+    bool operator()(const Vector3& at, float bound) const {
+        const float reach = bound + radius;
+        const float dx = at.x - center.x, dy = at.y - center.y, dz = at.z - center.z;
+        return dx * dx + dy * dy + dz * dz <= reach * reach;
+    }
+    bool Cell(float x0, float z0, float size) const {
+        const float dx = std::max({x0 - center.x, 0.0f, center.x - (x0 + size)});
+        const float dz = std::max({z0 - center.z, 0.0f, center.z - (z0 + size)});
+        return dx * dx + dz * dz <= radius * radius;
+    }
+};
+
+// Candidates of a swept sphere: colliders whose bounding sphere it may touch on the way.
+struct NearSweep {
+    const Vector3& origin;
+    const Vector3& direction;
+    const float& reach;
+    float radius;
+    bool operator()(const Vector3& at, float bound) const {
+        return RayMayMeet(origin, direction, reach, at, bound + radius);
+    }
+    bool Cell(float, float, float) const { return true; }
+};
+
+}  // namespace detail
+
+template <class Near, class Visit>
+void PhysicsWorld::ForEachCandidate(const detail::SpatialGrid::CellRange& range, std::uint32_t stamp, Near&& near,
                                     Visit&& visit) {
     for (int id : _large) {
         Proxy& proxy = _proxies[std::size_t(id)];
@@ -27,17 +69,23 @@ void PhysicsWorld::ForEachCandidate(const detail::SpatialGrid::CellRange& range,
             Proxy& proxy = _proxies[std::size_t(id)];
             if (!proxy.collider || proxy.stamp == stamp) continue;
             proxy.stamp = stamp;
+            if (!near(proxy.shape.center, proxy.shape.boundRadius)) continue;
             if (!visit(id)) return;
         }
         return;
     }
+    const float size = _grid.CellSize();
     for (int z = cells.minZ; z <= cells.maxZ; ++z) {
         for (int x = cells.minX; x <= cells.maxX; ++x) {
-            for (int id : _grid.Cell(x, z)) {
-                Proxy& proxy = _proxies[std::size_t(id)];
-                if (proxy.stamp == stamp) continue;
-                proxy.stamp = stamp;
-                if (!visit(id)) return;
+            if (!near.Cell(float(x) * size, float(z) * size, size)) continue;
+            for (const detail::SpatialGrid::Entry& entry : _grid.Cell(x, z)) {
+                if (!near(entry.center, entry.radius)) continue;
+                if (entry.shared) {
+                    Proxy& proxy = _proxies[std::size_t(entry.id)];
+                    if (proxy.stamp == stamp) continue;
+                    proxy.stamp = stamp;
+                }
+                if (!visit(entry.id)) return;
             }
         }
     }

@@ -20,11 +20,12 @@ SpatialGrid::CellRange SpatialGrid::RangeOf(const Vector3& min, const Vector3& m
     return {CellCoordinate(min.x), CellCoordinate(min.z), CellCoordinate(max.x), CellCoordinate(max.z)};
 }
 
-void SpatialGrid::Insert(int id, const CellRange& range) {
+void SpatialGrid::Insert(int id, const CellRange& range, const Vector3& center, float radius) {
     if (range.IsEmpty()) return;
+    const bool shared = range.CellCount() > 1;
     for (int z = range.minZ; z <= range.maxZ; ++z) {
         for (int x = range.minX; x <= range.maxX; ++x) {
-            _buckets[std::size_t(FindOrAddBucket(Key(x, z)))].push_back(id);
+            _buckets[std::size_t(FindOrAddBucket(Key(x, z)))].push_back({center, radius, id, shared});
         }
     }
     if (_occupied.IsEmpty()) {
@@ -37,16 +38,32 @@ void SpatialGrid::Insert(int id, const CellRange& range) {
     }
 }
 
+void SpatialGrid::Update(int id, const CellRange& range, const Vector3& center, float radius) {
+    if (range.IsEmpty()) return;
+    for (int z = range.minZ; z <= range.maxZ; ++z) {
+        for (int x = range.minX; x <= range.maxX; ++x) {
+            const int bucket = FindBucket(Key(x, z));
+            if (bucket < 0) continue;
+            for (Entry& entry : _buckets[std::size_t(bucket)]) {
+                if (entry.id != id) continue;
+                entry.center = center;
+                entry.radius = radius;
+                break;
+            }
+        }
+    }
+}
+
 void SpatialGrid::Remove(int id, const CellRange& range) {
     if (range.IsEmpty()) return;
     for (int z = range.minZ; z <= range.maxZ; ++z) {
         for (int x = range.minX; x <= range.maxX; ++x) {
             const int bucket = FindBucket(Key(x, z));
             if (bucket < 0) continue;
-            auto& ids = _buckets[std::size_t(bucket)];
+            auto& entries = _buckets[std::size_t(bucket)];
             // Order within a cell is kept: query results follow insertion order.
-            auto it = std::find(ids.begin(), ids.end(), id);
-            if (it != ids.end()) ids.erase(it);
+            auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+            if (it != entries.end()) entries.erase(it);
         }
     }
 }

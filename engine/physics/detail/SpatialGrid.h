@@ -9,10 +9,19 @@
 namespace engine::detail {
 
 // A uniform grid over the ground plane (x, z), unbounded: cells are hashed by their coordinates and
-// made on first use. Each cell lists the ids of the items whose bounds touch it, in insertion order;
-// queries visit only the cells their own bounds touch, so their cost follows what is near.
+// made on first use. Each cell lists the items whose bounds touch it, in insertion order, each with
+// a bounding sphere so that queries can pass over most of them without looking further; queries
+// visit only the cells their own bounds touch, so their cost follows what is near.
 class SpatialGrid {
 public:
+    struct Entry {
+        Vector3 center;
+        float radius;
+        int id;
+        // The item lies in more than one cell (a query may meet it twice).
+        bool shared;
+    };
+
     struct CellRange {
         int minX = 0, minZ = 0, maxX = -1, maxZ = -1;
         bool IsEmpty() const { return maxX < minX || maxZ < minZ; }
@@ -29,12 +38,15 @@ public:
     // The cells touched by the box [min, max] (x and z); empty for bounds that are not finite.
     CellRange RangeOf(const Vector3& min, const Vector3& max) const;
 
-    void Insert(int id, const CellRange& range);
+    // Lists item `id` with its bounding sphere in the cells of `range`.
+    void Insert(int id, const CellRange& range, const Vector3& center, float radius);
+    // Gives the listed item a new bounding sphere (in the same cells).
+    void Update(int id, const CellRange& range, const Vector3& center, float radius);
     void Remove(int id, const CellRange& range);
-    // The ids listed in cell (x, z).
-    std::span<const int> Cell(int x, int z) const {
+    // The items listed in cell (x, z).
+    std::span<const Entry> Cell(int x, int z) const {
         const int bucket = FindBucket(Key(x, z));
-        return bucket < 0 ? std::span<const int>() : std::span<const int>(_buckets[std::size_t(bucket)]);
+        return bucket < 0 ? std::span<const Entry>() : std::span<const Entry>(_buckets[std::size_t(bucket)]);
     }
     // Every cell that has ever held an item lies in this range.
     const CellRange& Occupied() const { return _occupied; }
@@ -69,7 +81,7 @@ private:
     float _inverseCellSize;
     std::vector<Slot> _slots;
     std::size_t _mask;
-    std::vector<std::vector<int>> _buckets;
+    std::vector<std::vector<Entry>> _buckets;
     CellRange _occupied;
 };
 

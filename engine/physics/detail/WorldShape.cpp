@@ -216,12 +216,14 @@ void ComputeBounds(WorldShape& shape) {
         case ShapeKind::Sphere:
             shape.min = shape.center - shape.radius;
             shape.max = shape.center + shape.radius;
+            shape.boundRadius = shape.radius;
             break;
         case ShapeKind::Capsule: {
             const Vector3 a = shape.center - shape.halfAxis;
             const Vector3 b = shape.center + shape.halfAxis;
             shape.min = glm::min(a, b) - shape.radius;
             shape.max = glm::max(a, b) + shape.radius;
+            shape.boundRadius = shape.radius + glm::length(shape.halfAxis);
             break;
         }
         case ShapeKind::Box: {
@@ -230,6 +232,7 @@ void ComputeBounds(WorldShape& shape) {
             for (int j = 0; j < 3; ++j) extent += glm::abs(axes[j]) * shape.halfExtents[j];
             shape.min = shape.center - extent;
             shape.max = shape.center + extent;
+            shape.boundRadius = glm::length(shape.halfExtents);
             break;
         }
     }

@@ -20,12 +20,13 @@ struct WorldShape {
     // Box: half its size along its own axes, and its rotation.
     Vector3 halfExtents{0.0f};
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    // The world-aligned bounds.
+    // The world-aligned bounds, and the radius of a sphere about the centre that holds the shape.
     Vector3 min{0.0f};
     Vector3 max{0.0f};
+    float boundRadius = 0.0f;
 };
 
-// Fills min and max from the rest of the shape.
+// Fills the bounds from the rest of the shape.
 void ComputeBounds(WorldShape& shape);
 
 inline Vector3 ClosestPointOnSegment(const Vector3& a, const Vector3& b, const Vector3& point) {
@@ -63,9 +64,10 @@ inline float CoreRadius(const WorldShape& shape) {
 
 // Whether the sphere (centre, radius) touches or overlaps the shape.
 inline bool OverlapsSphere(const WorldShape& shape, const Vector3& center, float radius) {
-    const Vector3 d = center - ClosestPointOnCore(shape, center);
+    // Spheres are the common case, so they are tested without the general closest point.
+    const Vector3 d = center - (shape.kind == ShapeKind::Sphere ? shape.center : ClosestPointOnCore(shape, center));
     const float reach = radius + CoreRadius(shape);
-    return glm::dot(d, d) <= reach * reach;
+    return d.x * d.x + d.y * d.y + d.z * d.z <= reach * reach;
 }
 
 // The point of the shape nearest to `point`; `point` itself when it is inside.
