@@ -85,7 +85,7 @@ NearestNode GridGraph::Nearest(const Vector3& position) const {
     Vector3 bestPoint(0.0f);
     auto consider = [&](int x, int z) {
         if (!IsWalkableCell(x, z)) return;
-        Vector3 nearest;
+        Vector3 nearest(0.0f);
         const float d = cellDistance(x, z, nearest);
         if (d < bestDistance) {
             bestDistance = d;

@@ -47,8 +47,8 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     if (!(maxDistance >= 0.0f) || SqrMagnitude(ray.direction) == 0.0f) return false;
     const Vector3 direction = glm::normalize(ray.direction);
-    float distance;
-    Vector3 normal;
+    float distance = 0.0f;
+    Vector3 normal(0.0f);
     if (!detail::RaycastShape(GetWorldShape(), ray.origin, direction, maxDistance, distance, normal)) return false;
     hit.point = ray.origin + direction * distance;
     hit.normal = normal;

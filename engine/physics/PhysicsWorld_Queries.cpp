@@ -36,8 +36,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     auto test = [&](int id) {
         const Proxy& proxy = _proxies[std::size_t(id)];
         if (!Accepts(proxy, mask, triggers)) return;
-        float distance;
-        Vector3 normal;
+        float distance = 0.0f;
+        Vector3 normal(0.0f);
         if (detail::RaycastShape(proxy.shape, origin, unit, best, distance, normal) &&
             (bestId < 0 || distance < best)) {
             best = distance;
@@ -80,8 +80,8 @@ int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& directio
     auto test = [&](int id) {
         const Proxy& proxy = _proxies[std::size_t(id)];
         if (!Accepts(proxy, mask, triggers)) return;
-        float distance;
-        Vector3 normal;
+        float distance = 0.0f;
+        Vector3 normal(0.0f);
         if (detail::RaycastShape(proxy.shape, origin, unit, maxDistance, distance, normal)) {
             results[count++] = RaycastHit{origin + unit * distance, normal, distance, proxy.collider};
         }
@@ -138,8 +138,8 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     ForEachCandidate(range, NextStamp(), detail::NearSweep{origin, unit, best, radius}, [&](int id) {
         const Proxy& proxy = _proxies[std::size_t(id)];
         if (!Accepts(proxy, mask, triggers)) return true;
-        float distance;
-        Vector3 normal;
+        float distance = 0.0f;
+        Vector3 normal(0.0f);
         if (detail::SphereCastShape(proxy.shape, origin, unit, radius, best, distance, normal) &&
             (bestId < 0 || distance < best)) {
             best = distance;

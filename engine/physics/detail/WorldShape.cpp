@@ -52,7 +52,7 @@ bool RayCapsule(const Vector3& origin, const Vector3& direction, const Vector3& 
         }
     }
     for (const Vector3& end : {a, b}) {
-        float cap;
+        float cap = 0.0f;
         if (RaySphere(origin, direction, end, radius, cap) && cap < best) {
             best = cap;
             normal = glm::normalize(origin + direction * cap - end);
@@ -103,8 +103,8 @@ bool SweptSphereBoxLocal(const Vector3& origin, const Vector3& direction, const 
     for (int i = 0; i < 3; ++i) {
         Vector3 grown = e;
         grown[i] += r;
-        float hit;
-        Vector3 n;
+        float hit = 0.0f;
+        Vector3 n(0.0f);
         if (RayBoxLocal(origin, direction, grown, hit, n) && hit < best) {
             best = hit;
             normal = n;
@@ -121,8 +121,8 @@ bool SweptSphereBoxLocal(const Vector3& origin, const Vector3& direction, const 
                 Vector3 b = a;
                 a[i] = -e[i];
                 b[i] = e[i];
-                float hit;
-                Vector3 n;
+                float hit = 0.0f;
+                Vector3 n(0.0f);
                 if (RayCapsule(origin, direction, a, b, r, hit, n) && hit < best) {
                     best = hit;
                     normal = n;
@@ -271,7 +271,7 @@ bool RaycastShape(const WorldShape& shape, const Vector3& origin, const Vector3&
             break;
         case ShapeKind::Box: {
             const Quaternion inverse = glm::inverse(shape.rotation);
-            Vector3 local;
+            Vector3 local(0.0f);
             if (!RayBoxLocal(inverse * (origin - shape.center), inverse * direction, shape.halfExtents, t, local)) {
                 return false;
             }
@@ -300,7 +300,7 @@ bool SphereCastShape(const WorldShape& shape, const Vector3& origin, const Vecto
             break;
         case ShapeKind::Box: {
             const Quaternion inverse = glm::inverse(shape.rotation);
-            Vector3 local;
+            Vector3 local(0.0f);
             if (!SweptSphereBoxLocal(inverse * (origin - shape.center), inverse * direction, shape.halfExtents,
                                      castRadius, t, local)) {
                 return false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Exceptions.h"
+#include "engine/math/Vectors.h"
 #include "engine/navigation/GridGraph.h"
 #include "tests/engine/navigation/NavigationTestSupport.h"
 
