@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/serialization/JsonValue.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/ui/UiShadow.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -47,9 +48,9 @@ TEST_F(UiShadowTests, TheShadowReachesItsSizePastTheRectangleAndFadesOut) {
     const engine::UiMesh& mesh = shadow.GetMesh(1);
     EXPECT_EQ(ui_shadow_tests::Extent(mesh), Rect(-60, -30, 120, 60));
     // The solid core reaches half the size; the alpha falls ring by ring after it.
-    EXPECT_EQ(mesh.Vertices()[0].color, engine::Color(1, 0, 0, 0.8f));
+    EXPECT_EQ(mesh.Vertices()[0].color, engine::PackUiColor(engine::Color(1, 0, 0, 0.8f)));
     float lowest = 1;
-    for (const auto& v : mesh.Vertices()) lowest = std::min(lowest, v.color.a);
+    for (const auto& v : mesh.Vertices()) lowest = std::min(lowest, float(v.color >> 24) / 255.0f);
     EXPECT_GT(lowest, 0.0f);
     EXPECT_LT(lowest, 0.2f);
     EXPECT_FALSE(shadow.RaycastTarget());
