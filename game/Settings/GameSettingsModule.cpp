@@ -85,6 +85,11 @@ void GameSettingsModule::PostStart() {
     ApplyVolume(MusicMixerParameter, State.IsMusicOn);
 }
 
+engine::Task<void> GameSettingsModule::StartAsync(engine::CancellationToken) {
+    PostStart();
+    co_return;
+}
+
 void GameSettingsModule::Dispose() { SaveSettings(); }
 
 void GameSettingsModule::ApplyVolume(std::string_view parameter, bool on) {

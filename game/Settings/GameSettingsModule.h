@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/core/IDisposable.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/di/TypeList.h"
@@ -18,8 +20,10 @@ namespace game {
 // The player's device settings: held in State, applied to the engine and the game's services, stored
 // in the preferences under "GameSettings" and reported to analytics when the player changes them.
 // A singleton of the root scope, registered as itself and its interfaces (entry points: Initialize,
-// PostStart at the scope's start, Dispose). Main thread only.
-class GameSettingsModule final : public engine::IInitializeEntry, public engine::IStartEntry, public engine::IDisposable {
+// PostStart once every Start of the scope has run, Dispose). Main thread only.
+class GameSettingsModule final : public engine::IInitializeEntry,
+                                 public engine::IAsyncStartEntry,
+                                 public engine::IDisposable {
 public:
     static constexpr std::string_view GameSettingsPrefsKey = "GameSettings";
     static constexpr std::string_view SoundMixerParameter = "SoundVolume";
@@ -64,9 +68,11 @@ public:
     // Applies vibration, graphics, frame rate, camera rotation and language, without reporting or
     // storing. A stored language that can no longer be applied falls back to English.
     void Initialize() override;
-    // After the root scope's other start entry points: applies sound, then music.
+    // Applies sound, then music, without reporting or storing.
     void PostStart();
-    void Start() override { PostStart(); }
+    // The container's post-start moment: asynchronous starts run once every Start of the scope has
+    // run. Calls PostStart and completes at once.
+    engine::Task<void> StartAsync(engine::CancellationToken token) override;
     // Stores the settings.
     void Dispose() override;
 

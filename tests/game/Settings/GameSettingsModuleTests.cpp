@@ -271,6 +271,18 @@ TEST_F(GameSettingsModuleTests, HighEndDevicesHaveMoreThan4199Mb) {
     EXPECT_FALSE(GameSettingsModule::IsHighEndDevice(0));
 }
 
+// A start entry of the root registered after the settings: it records the sound volume it finds.
+class SettingsTestLaterStart final : public engine::IStartEntry {
+public:
+    using Dependencies = engine::TypeList<SettingsTestMixer&>;
+    explicit SettingsTestLaterStart(SettingsTestMixer& mixer) : _mixer(mixer) {}
+    void Start() override { soundAtStart = _mixer.Volume("SoundVolume"); }
+    float soundAtStart = 1.0f;
+
+private:
+    SettingsTestMixer& _mixer;
+};
+
 TEST_F(GameSettingsModuleTests, TheRootScopeRunsItsEntryPoints) {
     engine::ContainerBuilder builder;
     builder.RegisterInstance(prefs).As<IPreferencesProvider>();
@@ -278,9 +290,14 @@ TEST_F(GameSettingsModuleTests, TheRootScopeRunsItsEntryPoints) {
     builder.RegisterInstance(analytics).As<IAnalyticsProvider>();
     builder.RegisterInstance(localization).As<ILocalizationManager>();
     builder.RegisterInstance(languages);
+    builder.RegisterInstance(mixer);
     builder.Register<GameSettingsModule>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+    builder.Register<SettingsTestLaterStart>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     auto root = builder.Build();
     EXPECT_EQ(localization.changes.size(), 1u);
+    // The volumes are applied after every start entry of the scope, those registered later included.
+    EXPECT_EQ(root->Resolve<SettingsTestLaterStart>().soundAtStart, SettingsTestMixer::kUntouched);
+    EXPECT_EQ(mixer.Volume("SoundVolume"), 0.0f);
     EXPECT_EQ(mixer.Volume("MusicVolume"), 0.0f);
     EXPECT_FALSE(Store().HasKey("GameSettings"));
     root->Dispose();

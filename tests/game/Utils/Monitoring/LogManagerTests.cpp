@@ -8,8 +8,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/File.h"
+#include "engine/platform/Platform.h"
 #include "game/Utils/Monitoring/LogManager.h"
 #include "tests/game/Utils/Support/CultureScope.h"
+#include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
 namespace game::test {
@@ -66,6 +68,23 @@ TEST_F(LogManagerTests, ANewLogStartsWithTheHeader) {
     auto manager = Start();
     EXPECT_EQ(LogText(), kTestLogHeaderText);
     EXPECT_FALSE(engine::File::Exists(OldPath()));
+}
+
+TEST_F(LogManagerTests, TheHeaderFromThePlatformNamesTheDeviceOnlyByAShortHash) {
+    testing_support::HeadlessWorld world;
+    engine::Platform& platform = engine::Platform::Current();
+    const std::string identifier = platform.GetDevice().UniqueIdentifier();
+    ASSERT_FALSE(identifier.empty());
+    const LogHeader header = LogHeader::FromPlatform(platform);
+    EXPECT_EQ(header.deviceIdHash, platform.GetDevice().UniqueIdentifierHash());
+    EXPECT_EQ(header.deviceIdHash.size(), 16u);
+    EXPECT_EQ(header.operatingSystem, platform.GetDevice().OperatingSystem());
+    EXPECT_EQ(header.systemMemoryMb, platform.GetDevice().SystemMemorySize());
+
+    LogManager manager(folder.Path(), header);
+    const std::string text = LogText();
+    EXPECT_NE(text.find("\r\nDeviceId: " + header.deviceIdHash + "\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(identifier), std::string::npos) << text;
 }
 
 TEST_F(LogManagerTests, TwoLaunchesKeepThePreviousRunAsTheOldFile) {
