@@ -1,5 +1,7 @@
 #include "game/Meta/Saves/SavesTriggerHandler.h"
 
+#include <algorithm>
+
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -23,7 +25,7 @@ SavesTriggerHandler::~SavesTriggerHandler() { Dispose(); }
 void SavesTriggerHandler::TriggerSave() {
     const double now = engine::Time::UnscaledTime();
     const auto delay = static_cast<double>(_serverConfig.DelayBeforeExtraSave.Seconds());
-    if (_cts && (now - _lastTriggerTime >= delay || now - _pendingSince >= MaxWaitBeforeSave)) {
+    if (_cts && now - _lastTriggerTime >= delay) {
         _lastTriggerTime = now;
         return;
     }
@@ -32,14 +34,16 @@ void SavesTriggerHandler::TriggerSave() {
     } else {
         _pendingSince = now;
     }
+    // Each change restarts the wait, but never past MaxWaitBeforeSave after the first change behind it.
+    const double wait = std::min(delay, std::max(0.0, _pendingSince + MaxWaitBeforeSave - now));
     _cts.emplace();
-    DelayedSave(_cts->Token()).Forget();
+    DelayedSave(_cts->Token(), wait).Forget();
     _lastTriggerTime = now;
 }
 
-engine::Task<void> SavesTriggerHandler::DelayedSave(engine::CancellationToken token) {
-    const auto delay = static_cast<double>(_serverConfig.DelayBeforeExtraSave.Seconds());
-    if (!co_await engine::Delay(delay, engine::DelayType::Unscaled, token).SuppressCancellationThrow()) co_return;
+engine::Task<void> SavesTriggerHandler::DelayedSave(engine::CancellationToken token, double seconds) {
+    const bool waited = co_await engine::Delay(seconds, engine::DelayType::Unscaled, token).SuppressCancellationThrow();
+    if (!waited) co_return;
     engine::Log::Info("Sending saves");
     _savesManager.Save(true, false).Forget();
     CancelPending();

@@ -19,7 +19,8 @@ class ServerConfig;
 
 // Saves (and uploads when due) shortly after the wallet or the profile customisation changes: a burst
 // of changes closer together than DelayBeforeExtraSave gives one save, DelayBeforeExtraSave after its
-// last change; a steady stream of changes still saves at least every MaxWaitBeforeSave seconds.
+// last change; a steady stream of changes still saves at the latest MaxWaitBeforeSave seconds after the
+// first change behind the pending save.
 class SavesTriggerHandler : public IAfterAuthStartable, public engine::IDisposable {
 public:
     using Interfaces = engine::TypeList<IAfterAuthStartable>;
@@ -27,7 +28,7 @@ public:
                                           engine::ISubscriber<UnStackableResourceCountChanged>&,
                                           engine::ISubscriber<CustomizationChangedEvent>&>;
 
-    // The longest a pending save is put off by further changes (unscaled seconds).
+    // The longest a change waits for its save while further changes keep coming (unscaled seconds).
     static constexpr double MaxWaitBeforeSave = 10;
 
     SavesTriggerHandler(SavesManager& savesManager, ServerConfig& serverConfig,
@@ -46,7 +47,7 @@ public:
     bool HasPendingSave() const { return _cts.has_value(); }
 
 private:
-    engine::Task<void> DelayedSave(engine::CancellationToken token);
+    engine::Task<void> DelayedSave(engine::CancellationToken token, double seconds);
     void CancelPending();
 
     SavesManager& _savesManager;

@@ -48,15 +48,18 @@ TEST_F(SavesTriggerHandlerTests, ABurstOfChangesGivesOneSaveAfterItsLastChange) 
 }
 
 TEST_F(SavesTriggerHandlerTests, ASteadyStreamOfChangesCannotPutTheSaveOffForever) {
+    // A change every 0.3 s for 30 s: each save comes at the latest 10 s after the first change behind it.
     const double start = Now();
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 100; ++i) {
+        RunUntil(start + 0.3 * i);
         trigger.TriggerSave();
-        RunUntil(start + 0.5 * (i + 1));
     }
-    RunUntil(start + 27);
-    ASSERT_GE(saveTimes.size(), 2u);
-    EXPECT_LE(saveTimes[0] - start, game::SavesTriggerHandler::MaxWaitBeforeSave + 1.05);
-    EXPECT_LE(saveTimes[1] - saveTimes[0], game::SavesTriggerHandler::MaxWaitBeforeSave + 1.05);
+    RunUntil(start + 33);
+    ASSERT_EQ(saveTimes.size(), 3u);
+    EXPECT_NEAR(saveTimes[0] - start, game::SavesTriggerHandler::MaxWaitBeforeSave, 0.05);
+    EXPECT_NEAR(saveTimes[1] - start, 10.2 + game::SavesTriggerHandler::MaxWaitBeforeSave, 0.05);
+    // The last change restarts a wait that the cap shortens: 0.7 s instead of 1 s.
+    EXPECT_NEAR(saveTimes[2] - start, 20.4 + game::SavesTriggerHandler::MaxWaitBeforeSave, 0.05);
 }
 
 TEST_F(SavesTriggerHandlerTests, DisposingCancelsThePendingSave) {
