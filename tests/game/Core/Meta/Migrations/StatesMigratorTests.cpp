@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/JsonErrors.h"
+#include "game/Core/Meta/States/RenamedStateProvider.h"
 #include "tests/game/Core/Meta/Support/MetaTestContext.h"
 #include "tests/game/Core/Meta/Support/TestRecords.h"
 
@@ -69,13 +73,29 @@ public:
     std::string Execute(const std::string&) override { throw engine::InvalidOperationException("migration broke"); }
 };
 
+// The progress record's provider after a rename.
+class RenamedProgressProvider : public game::RenamedStateProvider<ProgressState> {
+public:
+    static constexpr std::array<std::string_view, 1> FormerNames = {"Tests.Meta.OldProgressState"};
+    using RenamedStateProvider::RenamedStateProvider;
+
+protected:
+    std::span<const std::string_view> OldNames() const override { return FormerNames; }
+};
+
+std::vector<std::string> NamesWithTheOldProgressName() {
+    std::vector<std::string> names = MetaTestContext::DefaultNames();
+    names.emplace_back(RenamedProgressProvider::FormerNames[0]);
+    return names;
+}
+
 }  // namespace states_migrator_tests
 
 using namespace states_migrator_tests;
 
 class StatesMigratorTests : public ::testing::Test {
 protected:
-    MetaTestContext meta;
+    MetaTestContext meta{NamesWithTheOldProgressName()};
     std::vector<std::string> log;
     // Registered out of order on purpose: the migrator picks by version, not by position.
     RecordingMigration second{meta.Serializer(), ProgressState::TypeName, 1, 2, log};
@@ -130,4 +150,16 @@ TEST_F(StatesMigratorTests, ErrorsOfTheTextAndOfAMigrationReachTheReader) {
 TEST_F(StatesMigratorTests, AMigrationThatDoesNotRaiseTheVersionIsRefused) {
     RecordingMigration loop{meta.Serializer(), ProgressState::TypeName, 1, 1, log};
     EXPECT_THROW(game::StatesMigrator({&loop}, meta.Serializer()), engine::ArgumentException);
+}
+
+TEST_F(StatesMigratorTests, ARecordFoundUnderAFormerNameIsUpgradedByTheMigrationsOfItsCurrentType) {
+    meta.WriteSaveText(RenamedProgressProvider::FormerNames[0], R"({"Score":4})");
+    RenamedProgressProvider provider(migrator, meta.Serializer(), meta.Saves());
+    EXPECT_EQ(provider.State().Total, 41);
+    EXPECT_EQ(log, (std::vector<std::string>{"0->1", "1->2"}));
+    // A read record is unchanged; once changed it is written under its current name.
+    EXPECT_FALSE(provider.State().IsChanged());
+    provider.State().SetChanged();
+    ASSERT_TRUE(meta.Saves().Save({&provider}, 1).GetResult());
+    EXPECT_NE(meta.ReadSaveText(ProgressState::TypeName).find(R"("Version":2,"Total":41)"), std::string::npos);
 }
