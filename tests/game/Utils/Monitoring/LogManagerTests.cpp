@@ -12,6 +12,7 @@
 #include "game/Utils/Monitoring/LogManager.h"
 #include "tests/game/Utils/Support/CultureScope.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TempFolder.h"
 
 namespace game::test {
@@ -129,6 +130,15 @@ TEST_F(LogManagerTests, EntriesTakeTheFormOfTheirKind) {
     // The second piece: the logging thread's own stack past its first 500 characters, and a line break.
     EXPECT_TRUE(exception.ends_with("\n"));
     EXPECT_GT(exception.size(), firstPiece.size());
+}
+
+TEST_F(LogManagerTests, EntryTimesAreUtcWithTheirMarkWhateverTheTimeZone) {
+    testing_support::ScopedTimeZone zone(testing_support::ScopedTimeZone::UsEastern);
+    auto manager = Start();
+    // 18:30:05 on the 31st in New York.
+    clock.SetUtcNow(engine::DateTime(2024, 12, 31, 23, 30, 5, engine::DateTimeKind::Utc));
+    manager->OnLogCallBack("late", "", LogType::Log);
+    EXPECT_TRUE(LogText().ends_with("\nLog 2024-12-31 23:30:05Z Message: late\n")) << LogText();
 }
 
 TEST_F(LogManagerTests, EveryKindOfTheEngineLogReachesTheFile) {
