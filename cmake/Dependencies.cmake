@@ -4,6 +4,9 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(PkgConfig REQUIRED)
+# Content bundles: CRC-32 (zlib); downloads (libcurl).
+find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
 # Font metrics and glyph rasterising (stb_truetype).
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 if(GAME_BUILD_TESTS)

@@ -6,6 +6,7 @@
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/bundles/AssetBundle.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/vfx/VfxComponents.h"
+#include "engine/web/WebRequestSystem.h"
 
 namespace engine {
 namespace {
@@ -32,6 +34,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _loop = std::make_unique<FrameLoop>(loop);
     _dispatcher = std::make_unique<MainThreadDispatcher>(*_loop);
     _tasks = std::make_unique<TaskScheduler>(*_loop);
+    _web = std::make_unique<WebRequestSystem>();
     PlatformOptions platform;
     platform.dataFolder = _options.dataFolder;
     platform.applicationName = _options.applicationName;
@@ -59,6 +62,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 }
 
 Engine::~Engine() {
+    // Bundles build their templates in the scene system: they go while it still exists.
+    AssetBundle::UnloadAllAssetBundles(true);
     if (g_engine == this) g_engine = _previous;
 }
 

@@ -24,6 +24,7 @@ class InputSystem;
 class RenderSystem;
 class PhysicsWorld;
 class NavigationSystem;
+class WebRequestSystem;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -77,6 +78,7 @@ private:
     EngineOptions _options;
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<MainThreadDispatcher> _dispatcher;
+    std::unique_ptr<WebRequestSystem> _web;
     std::unique_ptr<TaskScheduler> _tasks;
     std::unique_ptr<Platform> _platform;
     std::unique_ptr<ContainerSystem> _containers;

@@ -1,5 +1,8 @@
 #include "tests/support/HeadlessWorld.h"
 
+#include <chrono>
+#include <thread>
+
 namespace testing_support {
 
 HeadlessWorld::HeadlessWorld(engine::EngineOptions options) {
@@ -15,6 +18,16 @@ void HeadlessWorld::Frames(int count) {
 void HeadlessWorld::Seconds(double seconds) {
     const double end = Loop().Time().unscaledTime + seconds - 1e-9;
     while (Loop().Time().unscaledTime < end) _engine->RunFrame();
+}
+
+bool HeadlessWorld::FramesUntil(const std::function<bool()>& done, double realSecondsLimit) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSecondsLimit);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        _engine->RunFrame();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
 }
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/runtime/Engine.h"
@@ -20,6 +21,9 @@ public:
     void Frames(int count = 1);
     // Runs frames until at least `seconds` of unscaled time have passed.
     void Seconds(double seconds);
+    // Runs frames (with a short real pause between them) until `done` holds or `realSecondsLimit` of
+    // wall-clock time have passed; whether it holds. For work that ends on other threads (web requests).
+    bool FramesUntil(const std::function<bool()>& done, double realSecondsLimit = 10);
 
 private:
     TempFolder _data;
