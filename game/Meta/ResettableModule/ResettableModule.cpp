@@ -51,9 +51,14 @@ void ResettableModule::Tick() {
 }
 
 void ResettableModule::ResetAll(const std::vector<IResettable*>& modules) {
-    // An error stops the pass before its day or week is recorded: the next tick runs it again whole,
-    // so no module misses a reset.
-    for (IResettable* module : modules) module->Reset();
+    for (IResettable* module : modules) {
+        try {
+            module->Reset();
+        } catch (const std::exception& error) {
+            // One failing module must not hold back the others, nor make the pass run again every tick.
+            engine::Log::Exception(error);
+        }
+    }
 }
 
 engine::TimeSpan ResettableModule::GetTimeUntilReset(const IResettable& resettable) const {

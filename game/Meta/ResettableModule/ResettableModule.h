@@ -18,9 +18,8 @@ class ITimeProvider;
 // Runs the daily and weekly resets: at the first tick of a new UTC day every IDailyResettable is reset
 // in registration order, the day is recorded and DayResetEvent is published; then, at the first tick of
 // a new week, the same for IWeeklyResettable and WeekResetEvent. After any absence each pass runs once.
-// A module whose Reset throws stops its pass: the modules after it are not reset, nothing is recorded
-// or published, and the error reaches the caller of Tick (the Ticker logs it); the next tick runs the
-// whole pass again.
+// A module whose Reset throws is logged and skipped: the others still reset and the pass is recorded,
+// so that no module is reset again at every tick.
 class ResettableModule : public MetaModuleBase<ResettableModuleState>, public ITickableWrapper {
 public:
     using Interfaces = engine::TypeList<IModule, ITickableWrapper>;

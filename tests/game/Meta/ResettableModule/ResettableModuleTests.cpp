@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
@@ -26,7 +26,6 @@ public:
         _log.push_back(_name);
         if (_throws) throw engine::InvalidOperationException(_name + " cannot reset");
     }
-    void SetThrows(bool throws) { _throws = throws; }
 
 private:
     std::string _name;
@@ -138,29 +137,20 @@ TEST_F(ResettableModuleTests, AfterTenDaysAwayEachPassRunsOnce) {
     EXPECT_TRUE(TickAt(Utc(2024, 5, 18, 10, 0, 1)).empty());
 }
 
-TEST_F(ResettableModuleTests, AFailingResetStopsThePassUnrecordedAndTheNextTickRunsItAgainWhole) {
+TEST_F(ResettableModuleTests, AFailingResetIsLoggedAndTheOthersStillResetOncePerDay) {
     meta.Clock().Now = Utc(2024, 5, 8, 9, 0, 0);
     Build(true);
-    Record().AcceptChanges();
-    meta.Clock().Now = Utc(2024, 5, 9, 0, 0, 0);
-    log.clear();
-    EXPECT_THROW(module->Tick(), engine::InvalidOperationException);
-    // The modules after the failing one were not reset, the day is not recorded, nothing is published.
-    EXPECT_EQ(log, (std::vector<std::string>{"first daily"}));
-    EXPECT_EQ(Record().lastResetDay, Utc(2024, 5, 8));
-    EXPECT_FALSE(Record().IsChanged());
-    EXPECT_TRUE(module->ShouldResetDay());
-
-    log.clear();
-    EXPECT_THROW(module->Tick(), engine::InvalidOperationException);
-    EXPECT_EQ(log, (std::vector<std::string>{"first daily"}));
-
-    // Once the module resets again, the whole pass runs from the first module and is recorded.
-    daily[0]->SetThrows(false);
-    EXPECT_EQ(TickAt(Utc(2024, 5, 9, 0, 0, 2)), (std::vector<std::string>{"first daily", "second daily", "DayResetEvent"}));
+    std::vector<std::string> errors;
+    auto id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+        if (type == engine::LogType::Exception) errors.emplace_back(message);
+    });
+    EXPECT_EQ(TickAt(Utc(2024, 5, 9, 0, 0, 0)),
+              (std::vector<std::string>{"first daily", "second daily", "DayResetEvent"}));
+    engine::Log::Unsubscribe(id);
+    EXPECT_EQ(errors, (std::vector<std::string>{"first daily cannot reset"}));
     EXPECT_EQ(Record().lastResetDay, Utc(2024, 5, 9));
-    EXPECT_TRUE(Record().IsChanged());
-    EXPECT_TRUE(TickAt(Utc(2024, 5, 9, 0, 0, 3)).empty());
+    // The day is recorded: the failing module is not reset again at every tick.
+    EXPECT_TRUE(TickAt(Utc(2024, 5, 9, 0, 0, 1)).empty());
 }
 
 TEST_F(ResettableModuleTests, AClockThatGoesBackRunsNoResetUntilItPassesTheRecordedDayAgain) {
