@@ -138,6 +138,9 @@ Log::SubscriptionId Log::Subscribe(Subscriber subscriber) {
 
 void Log::Unsubscribe(SubscriptionId id) {
     LogState& state = State();
+    // Waits for a delivery running on another thread, so that the subscriber is never called once this
+    // returns and its owner may go. The same thread may unsubscribe from inside a delivery.
+    std::lock_guard delivery(state.deliveryMutex);
     std::lock_guard lock(state.listMutex);
     auto list = std::make_shared<std::vector<Entry>>(*state.subscribers);
     std::erase_if(*list, [id](const Entry& e) { return e.id == id; });

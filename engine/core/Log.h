@@ -32,6 +32,7 @@ public:
     static void Write(LogType type, std::string_view message);
 
     static SubscriptionId Subscribe(Subscriber subscriber);
+    // Once it returns, the subscriber is not called again, from any thread.
     static void Unsubscribe(SubscriptionId id);
 
     // Switches delivery of every message on or off (on at start).

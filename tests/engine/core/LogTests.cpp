@@ -87,6 +87,29 @@ TEST_F(LogTests, MessagesFromManyThreadsAreDeliveredWhole) {
     EXPECT_EQ(_seen.size(), 1600u);
 }
 
+TEST_F(LogTests, NoDeliveryReachesASubscriberAfterItsUnsubscribeReturns) {
+    std::atomic<bool> inside{false};
+    std::atomic<bool> gone{false};
+    std::atomic<bool> calledAfterGone{false};
+    std::atomic<bool> stop{false};
+    auto id = Log::Subscribe([&](std::string_view, std::string_view, LogType) {
+        inside = true;
+        // Stay inside the delivery for a while, so that an unsubscribe that does not wait returns meanwhile.
+        for (int i = 0; i < 2000; ++i) std::this_thread::yield();
+        if (gone) calledAfterGone = true;
+    });
+    std::thread writer([&] {
+        while (!stop) Log::Info("line");
+    });
+    while (!inside) std::this_thread::yield();
+    Log::Unsubscribe(id);
+    gone = true;
+    for (int i = 0; i < 2000; ++i) std::this_thread::yield();
+    stop = true;
+    writer.join();
+    EXPECT_FALSE(calledAfterGone);
+}
+
 TEST(LogTypeNameTests, NamesAreTheWrittenForms) {
     EXPECT_EQ(engine::LogTypeName(LogType::Error), "Error");
     EXPECT_EQ(engine::LogTypeName(LogType::Assert), "Assert");
