@@ -16,6 +16,7 @@
 #include "game/Contexts/AppRoot.h"
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
+#include "game/UI/UiComponents.h"
 #include "game/Utils/UtilsComponents.h"
 
 int main(int argc, char** argv) {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         // The file log mirrors the engine's log from before the first scene on.
         game::LogManager::Init();
         game::RegisterUtilsComponents();
+        game::RegisterUiComponents();
         // No scene is named yet: boot into an empty one.
         engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
         engine->Scenes().LoadScene("Empty");

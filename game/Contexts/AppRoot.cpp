@@ -7,6 +7,7 @@
 #include "game/Contexts/Installers/EventsInstaller.h"
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
+#include "game/Contexts/Installers/ResourceProvidersInstaller.h"
 #include "game/Contexts/Starters/IAfterAuthStartable.h"
 #include "game/Core/Analytics/AnalyticsProviders/LocalAnalyticsProvider.h"
 #include "game/Core/Analytics/LazyAnalytics.h"
@@ -49,6 +50,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     builder.RegisterInstance(pauseManager.AddComponent<PauseListener>());
     MessageBusInstaller::InstallMessageBus(builder);
     EventsInstaller::InstallEvents(builder);
+    ResourceProvidersInstaller::Install(builder);
     builder.Register<PreferencesProvider>(Lifespan::Singleton).As<IPreferencesProvider>();
     builder.RegisterInstance(serverConfig);
     builder.Register<ServerManager>(Lifespan::Singleton).AsSelfAndInterfaces();

@@ -1,6 +1,8 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
 #include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/ResourceSystem/Bundles/Configuration/BundlesConfig.h"
+#include "game/Core/ResourceSystem/Bundles/ScenesPerTierConfig.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
 #include "game/Data/CompanyContactInfoConfig.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
@@ -16,6 +18,8 @@ void GameTypes::Register() {
     RegisterDefinitionType<LoaderAnimationConfig>();
     RegisterDefinitionType<LoadingPhrasesConfig>();
     RegisterDefinitionType<CompanyContactInfoConfig>();
+    RegisterDefinitionType<BundlesConfig>();
+    RegisterDefinitionType<ScenesPerTierConfig>();
     // Tables.
     RegisterDefinitionType<EnemyProgressionConfig>();
     RegisterDefinitionType<ImpulseSkillUpgradesConfig>();
