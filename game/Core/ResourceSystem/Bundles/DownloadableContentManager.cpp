@@ -115,6 +115,8 @@ engine::Task<std::int64_t> DownloadableContentManager::DownloadBundleAsync(std::
         // The failure goes to the caller; no completion is reported for it.
         load.GetResult();
     }
+    // A download that ended between two frames was never seen running; its bytes still count.
+    if (tracking && load.IsCompletedSuccessfully()) loadedSize = info->BundleInfo.Size;
     if (tracking) TrackAnalytics(resourceName, "Completed");
     co_return loadedSize;
 }

@@ -45,7 +45,7 @@ public:
     // before the next bundle when cancelled. `downloadProgress` may be null.
     engine::Task<void> Download(IProgressWithDownloadSize* downloadProgress, engine::CancellationToken token);
     // Downloads and loads the bundle of one resource, reporting progress every frame. The bundle's
-    // size when its download was seen running, else 0. A failed download ends it with the failure.
+    // size when it had to be downloaded, else 0. A failed download ends it with the failure.
     engine::Task<std::int64_t> DownloadBundleAsync(std::string resourceName, IProgressWithDownloadSize* downloadProgress,
                                                    engine::CancellationToken token, TotalBytesInfo totalSizes);
     // Whether the content server answers a HEAD within `timeoutSeconds`; true when cancelled.

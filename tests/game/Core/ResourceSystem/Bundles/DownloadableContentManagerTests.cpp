@@ -132,6 +132,16 @@ TEST_F(DownloadableContentManagerTests, AFailedBundleDownloadEndsTheDownloadWith
     EXPECT_EQ(unknown.GetResult(), 0);
 }
 
+TEST_F(DownloadableContentManagerTests, ABundleDownloadCountsItsSizeAndOneOnTheDeviceNothing) {
+    auto downloaded = manager->DownloadBundleAsync("Hub", nullptr, {}, {});
+    ASSERT_TRUE(bundles.Finish(downloaded));
+    EXPECT_EQ(downloaded.GetResult(), Size("hub"));
+    auto again = manager->DownloadBundleAsync("Hub", nullptr, {}, {});
+    ASSERT_TRUE(bundles.Finish(again));
+    EXPECT_EQ(again.GetResult(), 0);
+    EXPECT_EQ(EventLines().size(), 4u) << "only the download is reported";
+}
+
 TEST_F(DownloadableContentManagerTests, TheConnectionCheckAsksTheContentServer) {
     bundles.Server().Serve("/cdn", "");
     auto reachable = manager->HasConnection(5, {});

@@ -19,7 +19,7 @@ BundleWorld::BundleWorld() {
     _config.manifestSubDir = "Manifests";
     _config.localCacheDir = "GameData/Cache";
     _config.localGameConfigsCacheDirPath = "GameData/Manifests";
-    _config.downloadStallTimeout = 0.5;
+    _config.downloadStallTimeout = 1.0;
     _config.downloadAttempts = 3;
     _config.downloadRetryDelay = 0.01;
     _config.downloadRetryDelayMax = 0.04;
