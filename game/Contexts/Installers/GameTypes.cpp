@@ -1,6 +1,7 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
 #include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Localization/AvailableLanguagesConfig.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
 #include "game/Data/CompanyContactInfoConfig.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
@@ -16,6 +17,7 @@ void GameTypes::Register() {
     RegisterDefinitionType<LoaderAnimationConfig>();
     RegisterDefinitionType<LoadingPhrasesConfig>();
     RegisterDefinitionType<CompanyContactInfoConfig>();
+    RegisterDefinitionType<AvailableLanguagesConfig>();
     // Tables.
     RegisterDefinitionType<EnemyProgressionConfig>();
     RegisterDefinitionType<ImpulseSkillUpgradesConfig>();
