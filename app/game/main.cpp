@@ -17,6 +17,7 @@
 #include "game/Core/Localization/Components/LocalizationComponents.h"
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
+#include "game/UI/UiComponents.h"
 #include "game/Utils/UtilsComponents.h"
 
 int main(int argc, char** argv) {
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
         game::LogManager::Init();
         game::RegisterUtilsComponents();
         game::RegisterLocalizationComponents();
+        game::RegisterUiComponents();
         // No scene is named yet: boot into an empty one.
         engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
         engine->Scenes().LoadScene("Empty");

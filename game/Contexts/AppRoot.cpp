@@ -9,6 +9,7 @@
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
+#include "game/Contexts/Installers/ResourceProvidersInstaller.h"
 #include "game/Contexts/Starters/IAfterAuthStartable.h"
 #include "game/Core/Analytics/AnalyticsProviders/LocalAnalyticsProvider.h"
 #include "game/Core/Analytics/LazyAnalytics.h"
@@ -56,12 +57,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     EventsInstaller::InstallEvents(builder);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
-    auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap();
-    ByResourcesResourceProvider& byResources = *shipped;
-    builder.RegisterInstance(std::move(shipped)).AsSelf();
-    // The bundle provider goes in front of the shipped resources once it exists.
-    builder.RegisterInstance(std::make_unique<CompositeResourceProvider>(std::vector<IResourceProvider*>{&byResources}))
-        .AsSelfAndInterfaces();
+    ResourceProvidersInstaller::Install(builder);
     builder.Register<PreferencesProvider>(Lifespan::Singleton).As<IPreferencesProvider>();
     builder.Register<LocalizationManager>(Lifespan::Singleton).As<ILocalizationManager>();
     builder.RegisterInstance(serverConfig);

@@ -1,9 +1,23 @@
 # Assembles the content pack: a fresh copy of the content folder with its resources map and, when a
 # table converter is given, the binary form of every configuration table beside its JSON.
-#   cmake -DSOURCE=<content> -DPACK=<pack> -DRESOURCES_MAP=<tool> [-DTABLE_CONVERTER=<tool>] -P PackContent.cmake
+#   cmake -DSOURCE=<content> -DPACK=<pack> -DRESOURCES_MAP=<tool> [-DTABLE_CONVERTER=<tool>]
+#         [-DBUNDLES_PACKER=<tool> -DCONTENT_SERVER=<folder>] -P PackContent.cmake
 file(REMOVE_RECURSE ${PACK})
 file(MAKE_DIRECTORY ${PACK})
 file(COPY ${SOURCE}/ DESTINATION ${PACK})
+
+# The bundle sources become bundles on the content server and the shipped "BundlesManifest"; they do
+# not ship as loose files.
+if(BUNDLES_PACKER)
+  file(REMOVE_RECURSE ${CONTENT_SERVER})
+  execute_process(COMMAND ${BUNDLES_PACKER} ${PACK}/Bundles ${CONTENT_SERVER}/Bundles ${PACK}/BundlesManifest.json
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    file(REMOVE_RECURSE ${PACK})
+    message(FATAL_ERROR "The content bundles of ${SOURCE} could not be packed")
+  endif()
+  file(REMOVE_RECURSE ${PACK}/Bundles)
+endif()
 
 execute_process(COMMAND ${RESOURCES_MAP} ${PACK} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

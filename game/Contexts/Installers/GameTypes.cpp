@@ -2,6 +2,8 @@
 
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/Localization/AvailableLanguagesConfig.h"
+#include "game/Core/ResourceSystem/Bundles/Configuration/BundlesConfig.h"
+#include "game/Core/ResourceSystem/Bundles/ScenesPerTierConfig.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
 #include "game/Data/CompanyContactInfoConfig.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
@@ -18,6 +20,8 @@ void GameTypes::Register() {
     RegisterDefinitionType<LoadingPhrasesConfig>();
     RegisterDefinitionType<CompanyContactInfoConfig>();
     RegisterDefinitionType<AvailableLanguagesConfig>();
+    RegisterDefinitionType<BundlesConfig>();
+    RegisterDefinitionType<ScenesPerTierConfig>();
     // Tables.
     RegisterDefinitionType<EnemyProgressionConfig>();
     RegisterDefinitionType<ImpulseSkillUpgradesConfig>();

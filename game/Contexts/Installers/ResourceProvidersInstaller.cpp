@@ -1,0 +1,49 @@
+#include "game/Contexts/Installers/ResourceProvidersInstaller.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "engine/di/Container.h"
+#include "game/Core/ResourceSystem/Bundles/AssetBundlesToLoadProviders/AssetBundlesByLoadingSceneProvider.h"
+#include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
+#include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
+#include "game/Core/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
+
+namespace game {
+
+using engine::Lifespan;
+
+void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder) {
+    builder.RegisterFactory(Lifespan::Singleton, [](engine::Container&) { return ByResourcesResourceProvider::CreateFromGennedResMap(); })
+        .AsSelf();
+    builder
+        .RegisterFactory(Lifespan::Singleton,
+                         [](engine::Container& container) {
+                             std::shared_ptr<BundlesConfig> config =
+                                 container.Resolve<ByResourcesResourceProvider>().Load<BundlesConfig>(BundlesConfigName);
+                             if (!config) throw engine::FileNotFoundException("The content has no bundle configuration \"BundlesConfig\"");
+                             return std::make_unique<BundlesConfig>(*config);
+                         })
+        .AsSelf();
+    builder
+        .RegisterFactory(Lifespan::Singleton,
+                         [](engine::Container& container) {
+                             return std::make_unique<BundlesResourceProvider>(container.Resolve<BundlesConfig>());
+                         })
+        .AsSelf();
+    builder
+        .RegisterFactory(Lifespan::Singleton,
+                         [](engine::Container& container) {
+                             std::vector<IResourceProvider*> providers{&container.Resolve<BundlesResourceProvider>(),
+                                                                       &container.Resolve<ByResourcesResourceProvider>()};
+                             return std::make_unique<CompositeResourceProvider>(std::move(providers));
+                         })
+        .AsSelfAndInterfaces();
+    builder.Register<AssetBundlesByLoadingSceneProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
+    // AssetBundlesByMaxPassedTierProvider joins here with the chapter progress module it reads.
+    builder.Register<DownloadableContentManager>(Lifespan::Singleton).AsSelf();
+}
+
+}  // namespace game

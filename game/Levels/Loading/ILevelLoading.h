@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Levels/Loading/LevelMode.h"
+
+namespace game {
+
+// The level loading of the meta game (the idle loading module): a battle of a mode from a wave, or
+// the meta scene. Both go through the loading scene.
+class ILevelLoading {
+public:
+    virtual ~ILevelLoading() = default;
+    virtual void LoadCore(LevelMode mode, int waveIndex) = 0;
+    virtual void LoadMeta() = 0;
+};
+
+}  // namespace game

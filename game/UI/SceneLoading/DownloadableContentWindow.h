@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/async/ReactiveProperty.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/UI/Abstract/IUiWindow.h"
+
+namespace game {
+
+// The size of the download the window asks about.
+struct DownloadableContentParameters {
+    std::int64_t Bytes = 0;
+};
+
+// Asks the player before a download of content bundles: shows its size; "agree" and "later" write
+// true or false to AgreedToDownload (the answer the asker waits for) and close the window.
+class DownloadableContentWindow : public engine::Component, public IUiWindowWithParameters<DownloadableContentParameters> {
+public:
+    static constexpr std::string_view TypeName = "DownloadableContentWindow";
+
+    engine::Ref<engine::Button> _laterButton;
+    engine::Ref<engine::Button> _agreeButton;
+    engine::Ref<engine::Text> _fileSizeText;
+
+    // Every answer is written, also one equal to the last.
+    engine::ReactiveProperty<bool> AgreedToDownload{false, engine::ReactiveNotify::EveryWrite};
+
+    void Start() override;
+    void OnDestroy() override;
+
+    engine::Component& WindowComponent() override { return *this; }
+    std::string GetAnalyticsWindowName() override { return std::string(TypeName); }
+    // Shows the size in the accent style and logs "Need to download <size>".
+    void SetParameters(DownloadableContentParameters parameters) override;
+    const DownloadableContentParameters& Parameters() const { return _parameters; }
+
+    void Agree();
+    void Later();
+
+    template <class V>
+    void Visit(V& v) {
+        v("_laterButton", _laterButton);
+        v("_agreeButton", _agreeButton);
+        v("_fileSizeText", _fileSizeText);
+    }
+
+private:
+    void Close();
+
+    DownloadableContentParameters _parameters;
+    engine::UiEvent<>::ListenerId _laterListener = 0;
+    engine::UiEvent<>::ListenerId _agreeListener = 0;
+};
+
+}  // namespace game
