@@ -172,13 +172,13 @@ float ScrollRect::GetNormalizedPositionFor(const RectTransform& element, int axi
 }
 
 void ScrollRect::ScrollTo(const RectTransform& element, float duration, std::function<void()> onComplete, int axis,
-                          float alignment) {
+                          float alignment, std::function<float(float)> ease) {
     ScrollToNormalizedPosition(GetNormalizedPositionFor(element, axis, alignment), axis, duration,
-                               std::move(onComplete));
+                               std::move(onComplete), std::move(ease));
 }
 
-void ScrollRect::ScrollToNormalizedPosition(float target, int axis, float duration,
-                                            std::function<void()> onComplete) {
+void ScrollRect::ScrollToNormalizedPosition(float target, int axis, float duration, std::function<void()> onComplete,
+                                            std::function<float(float)> ease) {
     StopScrollAnimation();
     _velocity = {0, 0};
     if (duration <= 0) {
@@ -194,11 +194,13 @@ void ScrollRect::ScrollToNormalizedPosition(float target, int axis, float durati
     _animElapsed = 0;
     _animDuration = duration;
     _animDone = std::move(onComplete);
+    _animEase = std::move(ease);
 }
 
 void ScrollRect::StopScrollAnimation() {
     _animating = false;
     _animDone = nullptr;
+    _animEase = nullptr;
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
@@ -279,12 +281,14 @@ void ScrollRect::LateUpdate() {
     if (_animating) {
         _animElapsed += dt;
         const float t = _animDuration > 0 ? std::min(1.0f, _animElapsed / _animDuration) : 1.0f;
-        SetNormalizedPosition(_animFrom + (_animTo - _animFrom) * EaseOutQuad(t), _animAxis);
+        const float progress = t >= 1 ? 1.0f : (_animEase ? _animEase(t) : EaseOutQuad(t));
+        SetNormalizedPosition(_animFrom + (_animTo - _animFrom) * progress, _animAxis);
         _velocity = {0, 0};
         if (t >= 1) {
             std::function<void()> done = std::move(_animDone);
             _animating = false;
             _animDone = nullptr;
+            _animEase = nullptr;
             NotifyIfChanged();
             if (done) done();
             return;

@@ -76,11 +76,15 @@ public:
     // left or bottom edge, 1: its right or top edge) at the same point of the viewport, clamped to 0..1.
     float GetNormalizedPositionFor(const RectTransform& element, int axis = 1, float alignment = 0.5f);
     // Scrolls there over `duration` seconds (at once for 0), then calls `onComplete` (not when stopped).
+    // `ease` maps the animation's time (0..1) to its progress; empty: decelerating (out-quad).
     void ScrollTo(const RectTransform& element, float duration, std::function<void()> onComplete = {}, int axis = 1,
-                  float alignment = 0.5f);
-    void ScrollToNormalizedPosition(float target, int axis, float duration, std::function<void()> onComplete = {});
+                  float alignment = 0.5f, std::function<float(float)> ease = {});
+    void ScrollToNormalizedPosition(float target, int axis, float duration, std::function<void()> onComplete = {},
+                                    std::function<float(float)> ease = {});
     void StopScrollAnimation();
     bool IsScrollAnimating() const { return _animating; }
+    // A pointer is dragging the content.
+    bool IsDragging() const { return _dragging; }
 
     UiEvent<Vector2>& OnValueChanged() { return _onValueChanged; }
 
@@ -153,6 +157,7 @@ private:
     float _animElapsed = 0;
     float _animDuration = 0;
     std::function<void()> _animDone;
+    std::function<float(float)> _animEase;
 
     UiEvent<Vector2> _onValueChanged;
 };

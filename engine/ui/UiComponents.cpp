@@ -14,6 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshEffects.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RecyclingView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -40,6 +41,7 @@ void RegisterUiComponents() {
         RegisterComponent<ToggleGroup>();
         RegisterComponent<Slider>();
         RegisterComponent<ScrollRect>();
+        RegisterComponent<RecyclingView>();
         RegisterComponent<LayoutElement>();
         RegisterComponent<HorizontalLayoutGroup>();
         RegisterComponent<VerticalLayoutGroup>();
