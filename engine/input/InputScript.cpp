@@ -6,6 +6,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/platform/File.h"
+#include "engine/platform/PlatformInput.h"
 
 namespace engine {
 namespace input_script_detail {
@@ -69,6 +70,19 @@ double RequireNumber(const Token& token, const char* what) {
     throw LineError(std::string("expected ") + what + ", got \"" + token.text + "\"");
 }
 
+std::int32_t KeyCode(const std::string& name) {
+    struct Named {
+        const char* name;
+        std::int32_t key;
+    };
+    static constexpr Named kKeys[] = {{"return", Key::Return}, {"escape", Key::Escape}, {"backspace", Key::Backspace},
+                                      {"tab", Key::Tab},       {"space", Key::Space}};
+    for (const Named& k : kKeys) {
+        if (name == k.name) return k.key;
+    }
+    throw LineError("unknown key \"" + name + "\" (return, escape, backspace, tab or space)");
+}
+
 InputScriptStep ParseLine(const std::vector<Token>& tokens) {
     InputScriptStep step;
     step.command = tokens[0].quoted ? "\"" + tokens[0].text + "\"" : tokens[0].text;
@@ -114,6 +128,15 @@ InputScriptStep ParseLine(const std::vector<Token>& tokens) {
         if (arguments != 1) throw LineError("assert-shown takes one object");
         step.kind = InputScriptStep::Kind::AssertShown;
         step.object = tokens[1].text;
+    } else if (command == "type") {
+        if (arguments != 1) throw LineError("type takes one text (quote it when it has blanks)");
+        step.kind = InputScriptStep::Kind::Type;
+        step.text = tokens[1].text;
+        if (step.text.empty()) throw LineError("type takes a text that is not empty");
+    } else if (command == "key") {
+        if (arguments != 1) throw LineError("key takes one key name");
+        step.kind = InputScriptStep::Kind::Key;
+        step.key = KeyCode(tokens[1].text);
     } else {
         throw LineError("unknown command \"" + command + "\"");
     }

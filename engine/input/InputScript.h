@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace engine {
 
 // One line of an input script that does something.
 struct InputScriptStep {
-    enum class Kind : std::uint8_t { TapObject, TapPoint, Drag, WaitFrames, WaitSeconds, AssertShown };
+    enum class Kind : std::uint8_t { TapObject, TapPoint, Drag, WaitFrames, WaitSeconds, AssertShown, Type, Key };
     Kind kind = Kind::WaitFrames;
     int line = 0;
     std::string command;  // the line's first word, for messages
@@ -20,6 +21,8 @@ struct InputScriptStep {
     Vector2 to{0.0f};     // Drag
     double seconds = 0;   // Drag (its length), WaitSeconds
     int frames = 0;       // WaitFrames
+    std::string text;     // Type: what is typed
+    std::int32_t key = 0;  // Key: an engine::Key code
 };
 
 // A headless input script: a text of one step a line, played by InputScriptRunner.
@@ -32,6 +35,8 @@ struct InputScriptStep {
 //   wait 10 frames               also: wait 1 frame
 //   wait 1.5 seconds             unscaled time; also: second, s
 //   assert-shown Canvas/Window   the object is shown (active, on a canvas, visible)
+//   type "Ace 77"                types the text into the selected text field (tap it first)
+//   key return                   presses a key: return, escape, backspace, tab, space
 class InputScript {
 public:
     // Throws FormatException "<name>:<line>: <what is wrong>" for the first line that cannot be read.

@@ -7,6 +7,9 @@
 #include "engine/platform/PlatformInput.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/UiQuery.h"
 
 namespace engine {
@@ -104,6 +107,26 @@ InputScriptRunner::Progress InputScriptRunner::Play(const InputScriptStep& step)
             SceneObject* object = UiQuery::Find(step.object);
             if (!object) return Fail(step, "no such object " + Quoted(step.object));
             if (!UiQuery::IsShown(*object)) return Fail(step, Quoted(step.object) + " is not shown");
+            return Progress::Done;
+        }
+        case Kind::Type:
+        case Kind::Key: {
+            EventSystem* events = EventSystem::TryCurrent();
+            SceneObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+            if (!selected || !ExecuteEvents::CanHandle<IKeyboardHandler>(*selected)) {
+                return Fail(step, "no text field is selected (tap one first)");
+            }
+            if (step.kind == Kind::Type) {
+                _input.FeedText(step.text);
+            } else {
+                PlatformInputEvent press;
+                press.type = PlatformInputType::KeyDown;
+                press.key = step.key;
+                _input.Feed(press);
+                PlatformInputEvent release = press;
+                release.type = PlatformInputType::KeyUp;
+                _input.Feed(release);
+            }
             return Progress::Done;
         }
         case Kind::TapObject:

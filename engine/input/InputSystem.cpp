@@ -237,6 +237,7 @@ void InputSystem::Feed(const PlatformInputEvent& event) {
             break;
         }
         case PlatformInputType::KeyDown:
+            if (ui) ui->KeyDown(event.key);
             if (event.repeat) break;
             _pendingKeyUps.erase(event.key);
             if (_keys.insert(event.key).second) _keysDown.insert(event.key);
@@ -251,6 +252,10 @@ void InputSystem::Feed(const PlatformInputEvent& event) {
             }
             break;
     }
+}
+
+void InputSystem::FeedText(std::string_view text) {
+    if (EventSystem* ui = EventSystem::TryCurrent()) ui->TextInput(text);
 }
 
 void InputSystem::CancelTouches() {

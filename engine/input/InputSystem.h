@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -60,8 +61,11 @@ public:
     bool GetKeyDown(std::int32_t key) const { return _keysDown.contains(key); }
     bool GetKeyUp(std::int32_t key) const { return _keysUp.contains(key); }
 
-    // Raw input as the platform reports it: pixels from the top-left corner.
+    // Raw input as the platform reports it: pixels from the top-left corner. Key presses (held keys
+    // repeating) also go to the UI's selected object.
     void Feed(const PlatformInputEvent& event);
+    // Text typed on a keyboard (UTF-8), for the UI's selected object (a text field).
+    void FeedText(std::string_view text);
     void OnPlatformInput(const PlatformInputEvent& event) override { Feed(event); }
     // Ends every touch as Canceled (and releases them in the UI without a click).
     void CancelTouches();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 namespace engine {
 
 class PointerEventData;
@@ -90,6 +93,16 @@ class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
+};
+
+// Typed text and key presses, sent to the event system's selected object.
+class IKeyboardHandler {
+public:
+    virtual ~IKeyboardHandler() = default;
+    // One or more characters, as UTF-8.
+    virtual void OnTextInput(std::string_view text) = 0;
+    // An engine::Key code (PlatformInput.h); held keys repeat.
+    virtual void OnKeyDown(std::int32_t key) = 0;
 };
 
 }  // namespace engine

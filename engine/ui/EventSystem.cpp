@@ -73,11 +73,28 @@ void EventSystem::Tap(const Vector2& position) {
     PointerUp(0, position);
 }
 
+void EventSystem::TextInput(std::string_view text) {
+    if (!_enabled || text.empty()) return;
+    Report report{ReportType::Text, kMousePointerId, {}, {}, PointerButton::None};
+    report.textBegin = static_cast<std::uint32_t>(_text.size());
+    report.textLength = static_cast<std::uint32_t>(text.size());
+    _text.append(text);
+    _queue.push_back(report);
+}
+
+void EventSystem::KeyDown(std::int32_t key) {
+    if (!_enabled) return;
+    Report report{ReportType::Key, kMousePointerId, {}, {}, PointerButton::None};
+    report.key = key;
+    _queue.push_back(report);
+}
+
 void EventSystem::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (enabled) return;
     _queue.clear();
+    _text.clear();
     std::vector<int> ids;
     for (const auto& [id, pointer] : _pointers) ids.push_back(id);
     for (int id : ids) {
@@ -90,11 +107,14 @@ void EventSystem::ProcessPendingEvents() {
     // Handlers may report more input; it waits for the next round.
     _routing.swap(_queue);
     _queue.clear();
+    _routingText.swap(_text);
+    _text.clear();
     for (const Report& report : _routing) {
         if (!_enabled) break;
         Route(report);
     }
     _routing.clear();
+    _routingText.clear();
 }
 
 EventSystem::Pointer& EventSystem::GetPointer(int pointerId, const Vector2& position) {
@@ -141,6 +161,20 @@ void EventSystem::Route(const Report& report) {
             if (it != _pointers.end()) Release(it->second, true);
             break;
         }
+        case ReportType::Text: {
+            const std::string_view text = std::string_view(_routingText).substr(report.textBegin, report.textLength);
+            if (SceneObject* selected = _selected.Get()) {
+                ExecuteEvents::Execute<IKeyboardHandler>(
+                    *selected, [&](IKeyboardHandler& h) { h.OnTextInput(text); }, "OnTextInput");
+            }
+            break;
+        }
+        case ReportType::Key:
+            if (SceneObject* selected = _selected.Get()) {
+                ExecuteEvents::Execute<IKeyboardHandler>(
+                    *selected, [&](IKeyboardHandler& h) { h.OnKeyDown(report.key); }, "OnKeyDown");
+            }
+            break;
         case ReportType::Scroll: {
             Pointer& pointer = GetPointer(report.pointerId, report.position);
             pointer.data.scrollDelta = report.delta;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -53,6 +55,10 @@ public:
     void Scroll(const Vector2& position, const Vector2& delta);
     // A press and a release at `position` with pointer 0.
     void Tap(const Vector2& position);
+    // Text typed (UTF-8) and keys pressed (engine::Key codes, PlatformInput.h), for the keyboard
+    // handlers of the selected object (dropped when nothing is selected).
+    void TextInput(std::string_view text);
+    void KeyDown(std::int32_t key);
 
     // Routes the queued reports now.
     void ProcessPendingEvents();
@@ -79,13 +85,17 @@ public:
     std::optional<RaycastResult> RaycastTop(const Vector2& position) const;
 
 private:
-    enum class ReportType : std::uint8_t { Down, Move, Up, Cancel, Scroll };
+    enum class ReportType : std::uint8_t { Down, Move, Up, Cancel, Scroll, Text, Key };
     struct Report {
         ReportType type;
         int pointerId;
         Vector2 position;
         Vector2 delta;
         PointerButton button;
+        // Text: where its characters are in the text buffer; Key: the key.
+        std::uint32_t textBegin = 0;
+        std::uint32_t textLength = 0;
+        std::int32_t key = 0;
     };
     struct Pointer {
         PointerEventData data;
@@ -107,6 +117,8 @@ private:
     std::uint64_t _hook = 0;
     std::vector<Report> _queue;
     std::vector<Report> _routing;
+    std::string _text;
+    std::string _routingText;
     std::map<int, Pointer> _pointers;
     mutable std::vector<RaycastResult> _hits;
     Ref<SceneObject> _selected;

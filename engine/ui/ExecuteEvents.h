@@ -27,6 +27,7 @@ template <> constexpr std::uint32_t HandlerKind<IDropHandler>() { return kUiDrop
 template <> constexpr std::uint32_t HandlerKind<IScrollHandler>() { return kUiScroll; }
 template <> constexpr std::uint32_t HandlerKind<ISelectHandler>() { return kUiSelect; }
 template <> constexpr std::uint32_t HandlerKind<IDeselectHandler>() { return kUiDeselect; }
+template <> constexpr std::uint32_t HandlerKind<IKeyboardHandler>() { return kUiKeyboard; }
 
 void LogHandlerException(const Component& component, const char* handler, const std::exception& e);
 }  // namespace detail

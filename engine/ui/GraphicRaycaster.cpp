@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/detail/UiKinds.h"
 
@@ -25,6 +26,16 @@ bool LocalPoint(const RectTransform& rect, const Vector2& point, Vector2& local)
     const float dx = point.x - m[3][0];
     const float dy = point.y - m[3][1];
     local = {(m[1][1] * dx - m[1][0] * dy) / det, (m[0][0] * dy - m[0][1] * dx) / det};
+    return true;
+}
+
+// Whether every enabled raycast filter among `components` lets a hit at `point` through.
+template <class Components>
+bool FiltersAllow(const Components& components, const Vector2& point) {
+    for (const auto& component : components) {
+        if (!detail::IsUiKind(*component, detail::kUiRaycastFilter) || !component->IsActiveAndEnabled()) continue;
+        if (!detail::AsRaycastFilter(*component)->IsRaycastLocationValid(point)) return false;
+    }
     return true;
 }
 
@@ -60,6 +71,7 @@ struct Walker {
             const RectTransform& rect = graphic.GetRectTransform();
             Vector2 local;
             if (!LocalPoint(rect, point, local) || !rect.GetRect().Contains(local) || !graphic.Raycast(point)) continue;
+            if ((present & detail::kUiRaycastFilter) && !FiltersAllow(components, point)) continue;
             RaycastResult hit;
             hit.gameObject = Ref<SceneObject>(graphic.GetObject());
             hit.graphic = Ref<Graphic>(const_cast<Graphic*>(&graphic));

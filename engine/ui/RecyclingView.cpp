@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
@@ -28,14 +27,7 @@ void RecyclingView::SetCellTemplate(SceneObject* cellTemplate) {
     if (_cellTemplate.Get() == cellTemplate) return;
     _cellTemplate = Ref<SceneObject>(cellTemplate);
     // Cells of the old template do not fit the new one.
-    for (const Cell& cell : _cells) {
-        if (SceneObject* object = cell.object.Get()) DestroyImmediate(*object);
-    }
-    for (const Ref<SceneObject>& ref : _free) {
-        if (SceneObject* object = ref.Get()) DestroyImmediate(*object);
-    }
-    _cells.clear();
-    _free.clear();
+    _pool.DestroyAll();
     if (IsActive()) UpdateCells(true);
 }
 
@@ -155,41 +147,6 @@ void RecyclingView::PlaceCell(SceneObject& cell, int index) const {
     }
 }
 
-SceneObject* RecyclingView::TakeCell(RectTransform& content) {
-    while (!_free.empty()) {
-        Ref<SceneObject> ref = _free.back();
-        _free.pop_back();
-        if (SceneObject* cell = ref.Get()) {
-            cell->SetActive(true);
-            return cell;
-        }
-    }
-    SceneObject* cell = nullptr;
-    if (_factory) {
-        cell = &_factory(content);
-    } else if (const SceneObject* cellTemplate = _cellTemplate.Get()) {
-        cell = &Instantiate(*cellTemplate, &content, false);
-    }
-    if (cell) cell->SetActive(true);
-    return cell;
-}
-
-void RecyclingView::Release(std::size_t i) {
-    if (SceneObject* object = _cells[i].object.Get()) {
-        object->SetActive(false);
-        _free.push_back(_cells[i].object);
-    }
-    _cells[i] = _cells.back();
-    _cells.pop_back();
-}
-
-SceneObject* RecyclingView::CellAt(int index) const {
-    for (const Cell& cell : _cells) {
-        if (cell.index == index) return cell.object.Get();
-    }
-    return nullptr;
-}
-
 void RecyclingView::SetItemCount(int count) {
     _itemCount = std::max(0, count);
     if (IsActive()) UpdateCells(true);
@@ -237,25 +194,17 @@ void RecyclingView::UpdateCells(bool rebindAll) {
         return;
     }
 
-    for (std::size_t i = _cells.size(); i-- > 0;) {
-        if (!_cells[i].object.IsAlive()) {
-            _cells[i] = _cells.back();
-            _cells.pop_back();
-        } else if (_cells[i].index < first || _cells[i].index > last) {
-            Release(i);
-        }
-    }
+    _pool.ReleaseOutside(first, last);
     const bool replace = _placementDirty;
     _placementDirty = false;
     _first = first;
     _last = last;
     for (int index = first; index <= last; ++index) {
-        SceneObject* object = CellAt(index);
+        SceneObject* object = _pool.CellAt(index);
         const bool fresh = object == nullptr;
         if (fresh) {
-            object = TakeCell(*content);
+            object = _pool.Acquire(index, *content, _factory, _cellTemplate.Get());
             if (!object) break;
-            _cells.push_back({index, Ref<SceneObject>(*object)});
         }
         if (fresh || replace) PlaceCell(*object, index);
         if ((fresh || rebindAll) && _binder) _binder(*object, index);
@@ -270,7 +219,7 @@ void RecyclingView::NotifyPositions(const Window& window) {
     const float start = PaddingStart();
     const float half = EffectiveCellSize()[Axis01()] * 0.5f;
     const float pitch = Pitch();
-    for (const Cell& cell : std::vector<Cell>(_cells)) {
+    for (const CellPool::Cell& cell : std::vector<CellPool::Cell>(_pool.InUse())) {
         SceneObject* object = cell.object.Get();
         if (!object) continue;
         const float middle = start + static_cast<float>(cell.index / _cellsPerLine) * pitch + half;

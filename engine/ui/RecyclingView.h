@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/serialization/EnumNames.h"
+#include "engine/ui/CellPool.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiEvent.h"
@@ -32,7 +33,7 @@ public:
 
     enum class ScrollAxis : std::uint8_t { Vertical = 0, Horizontal = 1 };
 
-    using CellFactory = std::function<SceneObject&(Transform& content)>;
+    using CellFactory = CellPool::Factory;
     using CellBinder = std::function<void(SceneObject& cell, int index)>;
 
     // The scroll view it fills; the one on its own object when none is set.
@@ -71,9 +72,9 @@ public:
     int FirstVisibleIndex() const { return _first; }
     int LastVisibleIndex() const { return _last; }
     // The cell showing item `index`, or nullptr when it is not in sight.
-    SceneObject* CellAt(int index) const;
+    SceneObject* CellAt(int index) const { return _pool.CellAt(index); }
     // Cells made so far (in sight or waiting to be reused).
-    int CellCount() const { return static_cast<int>(_cells.size() + _free.size()); }
+    int CellCount() const { return _pool.Count(); }
 
     // The scroll view's normalised position along the scroll axis that puts item `index`'s line at
     // `alignment` of the viewport: 0 its start edge (top or left) at the viewport's, 1 its end edge at
@@ -109,10 +110,6 @@ public:
     }
 
 private:
-    struct Cell {
-        int index;
-        Ref<SceneObject> object;
-    };
     // Where the viewport is over the content along the scroll axis, in content units.
     struct Window {
         float offset = 0;  // from the content's start edge to the viewport's
@@ -128,8 +125,6 @@ private:
     Window ViewWindow() const;
     void SizeContent() const;
     void PlaceCell(SceneObject& cell, int index) const;
-    SceneObject* TakeCell(RectTransform& content);
-    void Release(std::size_t cell);
     // Makes the cells match what is in sight; binds the new ones (all of them when `rebindAll`).
     void UpdateCells(bool rebindAll);
     void NotifyPositions(const Window& window);
@@ -153,8 +148,7 @@ private:
     int _last = -1;
     float _lastOffset = 0;
     float _lastLength = -1;
-    std::vector<Cell> _cells;
-    std::vector<Ref<SceneObject>> _free;
+    CellPool _pool;
     Ref<ScrollRect> _subscribed;
     std::uint64_t _listener = 0;
     bool _updating = false;

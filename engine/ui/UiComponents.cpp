@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Carousel.h"
+#include "engine/ui/Cutout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshEffects.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiLine.h"
 #include "engine/ui/UiShadow.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -34,12 +38,16 @@ void RegisterUiComponents() {
         RegisterComponent<Image>();
         RegisterComponent<RawImage>();
         RegisterComponent<UiShadow>();
+        RegisterComponent<UiLine>();
+        RegisterComponent<Cutout>();
         RegisterComponent<Text>();
         RegisterComponent<Mask>();
         RegisterComponent<Button>();
         RegisterComponent<Toggle>();
         RegisterComponent<ToggleGroup>();
         RegisterComponent<Slider>();
+        RegisterComponent<InputField>();
+        RegisterComponent<Carousel>();
         RegisterComponent<ScrollRect>();
         RegisterComponent<RecyclingView>();
         RegisterComponent<LayoutElement>();

@@ -95,4 +95,16 @@ void UiMesh::AddFan(const Vector2* points, const Vector2* uvs, std::uint32_t cou
     Extend(3 * (count - 2));
 }
 
+void UiMesh::AddPolygon(const UiMeshVertex* vertices, std::uint32_t count) {
+    if (count < 3) return;
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices, vertices + count);
+    for (std::uint32_t i = 1; i + 1 < count; ++i) {
+        _indices.push_back(base);
+        _indices.push_back(base + i);
+        _indices.push_back(base + i + 1);
+    }
+    Extend(3 * (count - 2));
+}
+
 }  // namespace engine

@@ -51,6 +51,8 @@ public:
     void Append(const std::vector<UiMeshVertex>& vertices, const UiMesh& layout);
     // A fan of triangles from the first point (a convex or star-shaped polygon around it).
     void AddFan(const Vector2* points, const Vector2* uvs, std::uint32_t count, const Color& color);
+    // A fan of triangles through vertices made elsewhere (convex polygons).
+    void AddPolygon(const UiMeshVertex* vertices, std::uint32_t count);
 
     const std::vector<UiMeshVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }

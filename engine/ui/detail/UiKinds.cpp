@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshEffects.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
@@ -34,7 +35,8 @@ std::uint32_t Compute(const Component& c) {
            If<IInitializePotentialDragHandler>(c, kUiInitializePotentialDrag) | If<IBeginDragHandler>(c, kUiBeginDrag) |
            If<IDragHandler>(c, kUiDrag) | If<IEndDragHandler>(c, kUiEndDrag) | If<IDropHandler>(c, kUiDrop) |
            If<IScrollHandler>(c, kUiScroll) | If<ISelectHandler>(c, kUiSelect) | If<IDeselectHandler>(c, kUiDeselect) |
-           If<IMeshModifier>(c, kUiMeshModifier);
+           If<IMeshModifier>(c, kUiMeshModifier) | If<IKeyboardHandler>(c, kUiKeyboard) |
+           If<IRaycastFilter>(c, kUiRaycastFilter);
 }
 
 // Where interface I lies in `c`, as a distance from its Component part; -1 when it has none.
@@ -52,6 +54,7 @@ struct Slot {
     std::ptrdiff_t layoutController = -1;
     std::ptrdiff_t layoutIgnorer = -1;
     std::ptrdiff_t meshModifier = -1;
+    std::ptrdiff_t raycastFilter = -1;
 };
 
 // Direct-mapped by the address of the component's type record; a collision just recomputes.
@@ -68,6 +71,7 @@ const Slot& SlotOf(const Component& component) {
         slot.layoutController = OffsetOf<ILayoutController>(component);
         slot.layoutIgnorer = OffsetOf<ILayoutIgnorer>(component);
         slot.meshModifier = OffsetOf<IMeshModifier>(component);
+        slot.raycastFilter = OffsetOf<IRaycastFilter>(component);
     }
     return slot;
 }
@@ -96,6 +100,10 @@ const ILayoutIgnorer* AsLayoutIgnorer(const Component& component) {
 
 IMeshModifier* AsMeshModifier(Component& component) {
     return At<IMeshModifier>(component, SlotOf(component).meshModifier);
+}
+
+const IRaycastFilter* AsRaycastFilter(const Component& component) {
+    return At<const IRaycastFilter>(component, SlotOf(component).raycastFilter);
 }
 
 }  // namespace engine::detail

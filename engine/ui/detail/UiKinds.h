@@ -38,6 +38,8 @@ enum UiKind : std::uint32_t {
     kUiBehaviour = 1u << 24,
     kUiGraphicRaycaster = 1u << 25,
     kUiMeshModifier = 1u << 26,
+    kUiKeyboard = 1u << 27,
+    kUiRaycastFilter = 1u << 28,
 };
 
 std::uint32_t UiKindsOf(const Component& component);
@@ -51,6 +53,7 @@ class ILayoutElement;
 class ILayoutController;
 class ILayoutIgnorer;
 class IMeshModifier;
+class IRaycastFilter;
 }  // namespace engine
 
 namespace engine::detail {
@@ -62,5 +65,6 @@ ILayoutElement* AsLayoutElement(Component& component);
 ILayoutController* AsLayoutController(Component& component);
 const ILayoutIgnorer* AsLayoutIgnorer(const Component& component);
 IMeshModifier* AsMeshModifier(Component& component);
+const IRaycastFilter* AsRaycastFilter(const Component& component);
 
 }  // namespace engine::detail

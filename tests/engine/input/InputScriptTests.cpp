@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
@@ -97,6 +99,9 @@ TEST(InputScriptTests, ALineThatCannotBeReadIsReportedWithItsNumber) {
         {"assert-shown", "s.txt:1: assert-shown takes one object"},
         {"\"tap\" Play", "s.txt:1: a line must start with a command, not a quoted name"},
         {"tap nan 4", "s.txt:1: tap takes an object (tap NAME) or a screen point (tap X Y)"},
+        {"type", "s.txt:1: type takes one text (quote it when it has blanks)"},
+        {"type \"\"", "s.txt:1: type takes a text that is not empty"},
+        {"key enter", "s.txt:1: unknown key \"enter\" (return, escape, backspace, tab or space)"},
     };
     for (const Case& c : cases) {
         try {
@@ -234,4 +239,28 @@ TEST_F(InputScriptRunTests, MouseClicksFromTheWindowReachTheUiToo) {
     world.Frames(1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(input.MousePosition(), center);
+}
+
+TEST_F(InputScriptRunTests, AScriptTypesIntoTheTextFieldItTapped) {
+    SceneObject& canvas = *UiQuery::Find("Canvas");
+    SceneObject& object = SceneObject::Create("Name", &canvas.GetTransform());
+    object.AddRectTransform().SetSizeDelta({400, 80});
+    object.GetRectTransform()->SetAnchoredPosition({0, 800});
+    object.AddComponent<Image>();
+    auto& field = object.AddComponent<InputField>();
+    SceneObject& label = SceneObject::Create("Text", &object.GetTransform());
+    label.AddRectTransform();
+    field.SetTextComponent(&label.AddComponent<Text>());
+    world.Frames(1);
+
+    auto runner = Start(InputScript::Parse("tap Name\ntype \"Ace 77\"\nkey backspace\ntype 8\nkey return\nwait 1 frame"));
+    RunToEnd(*runner);
+    EXPECT_FALSE(runner->Failed()) << runner->Failure();
+    EXPECT_EQ(field.GetText(), "Ace 78");
+    EXPECT_FALSE(field.IsFocused());
+
+    auto typing = Start(InputScript::Parse("type again", "case"));
+    RunToEnd(*typing);
+    EXPECT_EQ(typing->Failure(), "case:1: type: no text field is selected (tap one first)");
+    EXPECT_EQ(field.GetText(), "Ace 78");
 }

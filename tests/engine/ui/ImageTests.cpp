@@ -12,18 +12,6 @@ using ui_tests::UiFixture;
 
 namespace image_tests {
 
-// The area the mesh's triangles cover.
-inline float Area(const UiMesh& mesh) {
-    float area = 0;
-    const auto& v = mesh.Vertices();
-    const auto& i = mesh.Indices();
-    for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
-        const Vector2 a = v[i[k]].position, b = v[i[k + 1]].position, c = v[i[k + 2]].position;
-        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-    }
-    return area;
-}
-
 inline Rect Bounds(const UiMesh& mesh) {
     Vector2 min{1e9f}, max{-1e9f};
     for (const UiMeshVertex& v : mesh.Vertices()) {
@@ -35,7 +23,7 @@ inline Rect Bounds(const UiMesh& mesh) {
 
 }  // namespace image_tests
 
-using image_tests::Area;
+using ui_tests::MeshArea;
 using image_tests::Bounds;
 
 class ImageTests : public UiFixture {
@@ -111,10 +99,10 @@ TEST_F(ImageTests, RadialFillsCoverTheirShareOfTheRectangle) {
                 // A full fill covers the whole rectangle; half of a radial fill about the centre or a
                 // mid-edge covers half of it.
                 image->SetFillAmount(1);
-                EXPECT_NEAR(Area(image->GetMesh(1)), 200 * 100, 0.5f);
+                EXPECT_NEAR(MeshArea(image->GetMesh(1)), 200 * 100, 0.5f);
                 if (method != FillMethod::Radial90) {
                     image->SetFillAmount(0.5f);
-                    EXPECT_NEAR(Area(image->GetMesh(1)), 200 * 100 / 2, 0.5f);
+                    EXPECT_NEAR(MeshArea(image->GetMesh(1)), 200 * 100 / 2, 0.5f);
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,38 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace ui_tests {
+
+// The area the triangles of a mesh cover (overlaps counted twice).
+inline float MeshArea(const engine::UiMesh& mesh) {
+    float area = 0;
+    const auto& v = mesh.Vertices();
+    const auto& i = mesh.Indices();
+    for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
+        const engine::Vector2 a = v[i[k]].position, b = v[i[k + 1]].position, c = v[i[k + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+// Whether a triangle of the mesh has `p` strictly inside it.
+inline bool MeshCovers(const engine::UiMesh& mesh, const engine::Vector2& p) {
+    const auto& v = mesh.Vertices();
+    const auto& i = mesh.Indices();
+    const auto side = [](engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 q) {
+        return (p1.x - p0.x) * (q.y - p0.y) - (q.x - p0.x) * (p1.y - p0.y);
+    };
+    for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
+        const engine::Vector2 a = v[i[k]].position, b = v[i[k + 1]].position, c = v[i[k + 2]].position;
+        const float s0 = side(a, b, p), s1 = side(b, c, p), s2 = side(c, a, p);
+        if ((s0 > 0 && s1 > 0 && s2 > 0) || (s0 < 0 && s1 < 0 && s2 < 0)) return true;
+    }
+    return false;
+}
 
 // Writes "<label>.<event>" for every pointer event its object receives.
 class PointerRecorder : public engine::Component,
