@@ -49,18 +49,11 @@ void UiMesh::AddQuad(const Rect& rect, const Rect& uv, const Color& color) {
 void UiMesh::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const Color& color) {
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     const std::uint32_t packed = PackUiColor(color);
-    _vertices.resize(base + 4);
-    UiMeshVertex* v = _vertices.data() + base;
-    for (int i = 0; i < 4; ++i) v[i] = {corners[i], uvs[i], packed};
-    const std::size_t first = _indices.size();
-    _indices.resize(first + 6);
-    std::uint32_t* index = _indices.data() + first;
-    index[0] = base;
-    index[1] = base + 1;
-    index[2] = base + 2;
-    index[3] = base + 2;
-    index[4] = base + 3;
-    index[5] = base;
+    // Appended one by one: the buffers keep their capacity from the last build, and growing them by
+    // resize would clear what is written over at once.
+    for (int i = 0; i < 4; ++i) _vertices.push_back({corners[i], uvs[i], packed});
+    const std::uint32_t quad[6] = {base, base + 1, base + 2, base + 2, base + 3, base};
+    _indices.insert(_indices.end(), quad, quad + 6);
     Extend(6);
 }
 
