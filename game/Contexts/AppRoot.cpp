@@ -57,7 +57,9 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     EventsInstaller::InstallEvents(builder);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
-    ResourceProvidersInstaller::Install(builder);
+    auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap();
+    ByResourcesResourceProvider& byResources = *shipped;
+    ResourceProvidersInstaller::Install(builder, std::move(shipped));
     builder.Register<PreferencesProvider>(Lifespan::Singleton).As<IPreferencesProvider>();
     builder.Register<LocalizationManager>(Lifespan::Singleton).As<ILocalizationManager>();
     builder.RegisterInstance(serverConfig);
