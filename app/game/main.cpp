@@ -14,6 +14,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/AppRoot.h"
+#include "game/Core/Localization/Components/LocalizationComponents.h"
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
 #include "game/UI/UiComponents.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         // The file log mirrors the engine's log from before the first scene on.
         game::LogManager::Init();
         game::RegisterUtilsComponents();
+        game::RegisterLocalizationComponents();
         game::RegisterUiComponents();
         // No scene is named yet: boot into an empty one.
         engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});

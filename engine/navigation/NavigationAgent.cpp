@@ -17,6 +17,21 @@ float HorizontalDistance(const Vector3& a, const Vector3& b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
+// Turns an upright rotation (about the vertical only, as agents' rotations are) toward the way
+// `direction` (horizontal, unit) by at most `maxRadians`, about the vertical; false when `current`
+// is not upright. Cheaper than the general look rotation and slerp, which give the same turn.
+bool TurnUpright(const Quaternion& current, const Vector3& direction, float maxRadians, Quaternion& turned,
+                 bool& reached) {
+    if (std::fabs(current.x) > 1e-6f || std::fabs(current.z) > 1e-6f) return false;
+    const float yaw = 2.0f * std::atan2(current.y, current.w);
+    const float wanted = std::atan2(direction.x, direction.z);
+    const float delta = std::remainder(wanted - yaw, 2.0f * kPi);
+    reached = std::fabs(delta) <= maxRadians;
+    const float to = reached ? wanted : yaw + std::copysign(maxRadians, delta);
+    turned = Quaternion(std::cos(0.5f * to), 0.0f, std::sin(0.5f * to), 0.0f);
+    return true;
+}
+
 }  // namespace
 
 NavigationAgent::~NavigationAgent() {
@@ -143,11 +158,13 @@ void NavigationAgent::Move(const Vector3& from, const Vector3& velocity, float s
     const Quaternion current = transform.Rotation();
     // Walking on the way it already faces (and nobody turned it since) needs no turn.
     if (_facingReached && SqrMagnitude(direction - _facing) < 1e-8f && current == _facingRotation) return;
-    const Quaternion target = LookRotation(direction);
-    const float angle = Angle(current, target);
     const float turn = _rotationSpeed * seconds;
-    _facingReached = angle <= turn;
-    _facingRotation = _facingReached ? target : SlerpUnclamped(current, target, turn / angle);
+    if (!TurnUpright(current, direction, turn * kDegToRad, _facingRotation, _facingReached)) {
+        const Quaternion target = LookRotation(direction);
+        const float angle = Angle(current, target);
+        _facingReached = angle <= turn;
+        _facingRotation = _facingReached ? target : SlerpUnclamped(current, target, turn / angle);
+    }
     _facing = direction;
     transform.SetRotation(_facingRotation);
     _facingRotation = transform.Rotation();

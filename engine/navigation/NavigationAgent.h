@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,12 @@ public:
     // Degrees per second.
     float RotationSpeed() const { return _rotationSpeed; }
     void SetRotationSpeed(float degreesPerSecond) { _rotationSpeed = degreesPerSecond; }
+    // The layers (bit n: layer n) whose colliders count as ground for it; every layer by default.
+    // Agents here keep to the height of their graph's ground and never probe for it, so the mask
+    // is kept for the callers that switch it (a thrown body landing on obstacles) and has no effect
+    // on the walk.
+    std::int32_t GroundMask() const { return _groundMask; }
+    void SetGroundMask(std::int32_t mask) { _groundMask = mask; }
 
     // The last destination set (the zero vector before one is).
     const Vector3& Destination() const { return _destination; }
@@ -89,6 +96,7 @@ public:
         v("localAvoidance", _localAvoidance);
         v("updateRotation", _updateRotation);
         v("rotationSpeed", _rotationSpeed);
+        v("groundMask", _groundMask);
     }
 
 private:
@@ -119,6 +127,7 @@ private:
     float _endReachedDistance = 0.2f;
     float _rotationSpeed = 360.0f;
     float _arrivalDistance = 0.0f;
+    std::int32_t _groundMask = -1;
     bool _canMove = true;
     bool _localAvoidance = true;
     bool _updateRotation = true;

@@ -112,6 +112,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     } else {
         id = int(_proxies.size());
         _proxies.emplace_back();
+        _stamps.push_back(0);
     }
     Proxy& proxy = _proxies[std::size_t(id)];
     proxy = Proxy{};
@@ -156,6 +157,19 @@ void PhysicsWorld::TriggerChanged(Collider& collider) {
     } else {
         _triggers.erase(std::find(_triggers.begin(), _triggers.end(), id));
     }
+    if (!proxy.large) _grid.Update(EntryOf(id), proxy.cells);
+}
+
+detail::SpatialGrid::Entry PhysicsWorld::EntryOf(int id) const {
+    const Proxy& proxy = _proxies[std::size_t(id)];
+    return {proxy.shape.center,
+            proxy.shape.boundRadius,
+            id,
+            false,
+            proxy.trigger,
+            proxy.shape.kind == detail::ShapeKind::Sphere,
+            proxy.collider,
+            proxy.object};
 }
 
 void PhysicsWorld::Place(int id) {
@@ -166,7 +180,7 @@ void PhysicsWorld::Place(int id) {
     if (proxy.large) {
         _large.push_back(id);
     } else {
-        _grid.Insert(id, proxy.cells, proxy.shape.center, proxy.shape.boundRadius);
+        _grid.Insert(EntryOf(id), proxy.cells);
     }
 }
 
@@ -192,7 +206,7 @@ void PhysicsWorld::SyncDirty() {
         const detail::SpatialGrid::CellRange cells = _grid.RangeOf(shape.min, shape.max);
         if (cells == proxy.cells) {
             proxy.shape = shape;
-            if (!proxy.large) _grid.Update(id, cells, shape.center, shape.boundRadius);
+            if (!proxy.large) _grid.Update(EntryOf(id), cells);
         } else {
             Unplace(id);
             Place(id);
@@ -203,7 +217,7 @@ void PhysicsWorld::SyncDirty() {
 
 std::uint32_t PhysicsWorld::NextStamp() {
     if (++_stamp == 0) {
-        for (Proxy& proxy : _proxies) proxy.stamp = 0;
+        std::fill(_stamps.begin(), _stamps.end(), 0u);
         _stamp = 1;
     }
     return _stamp;
@@ -212,6 +226,12 @@ std::uint32_t PhysicsWorld::NextStamp() {
 bool PhysicsWorld::Accepts(const Proxy& proxy, LayerMask mask, TriggerQuery triggers) const {
     if (proxy.trigger && triggers == TriggerQuery::Ignore) return false;
     return mask.Contains(proxy.object->Layer());
+}
+
+bool PhysicsWorld::Accepts(const detail::SpatialGrid::Entry& entry, LayerMask mask, TriggerQuery triggers) const {
+    if (entry.trigger && triggers == TriggerQuery::Ignore) return false;
+    // The layer is read from the object at each query: objects change layers without telling.
+    return mask.Contains(entry.object->Layer());
 }
 
 // --- Rigid bodies.

@@ -90,14 +90,13 @@ private:
     friend class RigidBody;
 
     struct Proxy {
-        detail::WorldShape shape;
         Collider* collider = nullptr;  // null: a free slot
         const SceneObject* object = nullptr;
-        detail::SpatialGrid::CellRange cells;
-        std::uint32_t stamp = 0;
         bool trigger = false;
         bool dirty = false;
         bool large = false;  // too big for the grid: in _large, tested by every query
+        detail::WorldShape shape;
+        detail::SpatialGrid::CellRange cells;
     };
     struct TriggerPair {
         Ref<Collider> trigger;
@@ -121,10 +120,20 @@ private:
     void Unplace(int id);
     void SyncDirty();
     std::uint32_t NextStamp();
+    // What the grid lists of proxy `id`.
+    detail::SpatialGrid::Entry EntryOf(int id) const;
     bool Accepts(const Proxy& proxy, LayerMask mask, TriggerQuery triggers) const;
-    // Calls visit(id) once for each collider of the large list, and of the cells in `range` that
-    // pass near.Cell(x, z, size) (the cell's corner and side, ground plane) whose bounding sphere
-    // passes near(centre, radius); visit returns false to stop.
+    bool Accepts(const detail::SpatialGrid::Entry& entry, LayerMask mask, TriggerQuery triggers) const;
+    // Whether proxy `id` is met for the first time in the walk of `stamp` (marking it met).
+    bool FirstMeeting(int id, std::uint32_t stamp) {
+        std::uint32_t& met = _stamps[std::size_t(id)];
+        if (met == stamp) return false;
+        met = stamp;
+        return true;
+    }
+    // Calls visit(id, entry) once for each collider of the large list (entry nullptr), and of the
+    // cells in `range` that pass near.Cell(x, z, size) (the cell's corner and side, ground plane)
+    // whose bounding sphere passes near(centre, radius) (its grid entry); visit returns false to stop.
     template <class Near, class Visit>
     void ForEachCandidate(const detail::SpatialGrid::CellRange& range, std::uint32_t stamp, Near&& near,
                           Visit&& visit);
@@ -143,6 +152,8 @@ private:
     PhysicsLayers _layers;
     detail::SpatialGrid _grid;
     std::vector<Proxy> _proxies;
+    // Per proxy, the last walk that met it (kept apart from the proxies: every candidate reads it).
+    std::vector<std::uint32_t> _stamps;
     std::vector<int> _free;
     std::vector<int> _dirty;
     std::vector<int> _large;

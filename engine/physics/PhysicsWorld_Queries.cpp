@@ -46,17 +46,13 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
         }
     };
     for (int id : _large) {
-        _proxies[std::size_t(id)].stamp = stamp;
+        FirstMeeting(id, stamp);
         test(id);
     }
     WalkRay(origin, unit, maxDistance, [&](std::span<const detail::SpatialGrid::Entry> entries, float cellExit) {
         for (const detail::SpatialGrid::Entry& entry : entries) {
             if (!detail::RayMayMeet(origin, unit, best, entry.center, entry.radius)) continue;
-            if (entry.shared) {
-                Proxy& proxy = _proxies[std::size_t(entry.id)];
-                if (proxy.stamp == stamp) continue;
-                proxy.stamp = stamp;
-            }
+            if (entry.shared && !FirstMeeting(entry.id, stamp)) continue;
             test(entry.id);
         }
         // A hit nearer than where the ray leaves this cell cannot be beaten by later cells.
@@ -88,18 +84,14 @@ int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& directio
     };
     for (int id : _large) {
         if (count == results.size()) return int(count);
-        _proxies[std::size_t(id)].stamp = stamp;
+        FirstMeeting(id, stamp);
         test(id);
     }
     WalkRay(origin, unit, maxDistance, [&](std::span<const detail::SpatialGrid::Entry> entries, float) {
         for (const detail::SpatialGrid::Entry& entry : entries) {
             if (count == results.size()) return false;
             if (!detail::RayMayMeet(origin, unit, maxDistance, entry.center, entry.radius)) continue;
-            if (entry.shared) {
-                Proxy& proxy = _proxies[std::size_t(entry.id)];
-                if (proxy.stamp == stamp) continue;
-                proxy.stamp = stamp;
-            }
+            if (entry.shared && !FirstMeeting(entry.id, stamp)) continue;
             test(entry.id);
         }
         return count < results.size();
@@ -135,7 +127,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     int bestId = -1;
     Vector3 bestNormal(0.0f);
     // The reach follows the nearest hit so far.
-    ForEachCandidate(range, NextStamp(), detail::NearSweep{origin, unit, best, radius}, [&](int id) {
+    ForEachCandidate(range, NextStamp(), detail::NearSweep{origin, unit, best, radius}, [&](int id, const auto*) {
         const Proxy& proxy = _proxies[std::size_t(id)];
         if (!Accepts(proxy, mask, triggers)) return true;
         float distance = 0.0f;
@@ -162,13 +154,24 @@ int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& center, float radius, std
     SyncDirty();
     const detail::SpatialGrid::CellRange range = _grid.RangeOf(center - radius, center + radius);
     std::size_t count = 0;
-    ForEachCandidate(range, NextStamp(), detail::NearSphere{center, radius}, [&](int id) {
-        const Proxy& proxy = _proxies[std::size_t(id)];
-        if (Accepts(proxy, mask, triggers) && detail::OverlapsSphere(proxy.shape, center, radius)) {
-            results[count++] = proxy.collider;
-        }
-        return count < results.size();
-    });
+    ForEachCandidate(range, NextStamp(), detail::NearSphere{center, radius},
+                     [&](int id, const detail::SpatialGrid::Entry* entry) {
+                         if (entry) {
+                             // A sphere that passed the bounding-sphere test overlaps: its proxy is
+                             // not read at all.
+                             if (Accepts(*entry, mask, triggers) &&
+                                 (entry->exact ||
+                                  detail::OverlapsSphere(_proxies[std::size_t(id)].shape, center, radius))) {
+                                 results[count++] = entry->collider;
+                             }
+                         } else {
+                             const Proxy& proxy = _proxies[std::size_t(id)];
+                             if (Accepts(proxy, mask, triggers) && detail::OverlapsSphere(proxy.shape, center, radius)) {
+                                 results[count++] = proxy.collider;
+                             }
+                         }
+                         return count < results.size();
+                     });
     return int(count);
 }
 

@@ -26,7 +26,7 @@ void PhysicsWorld::RunTriggers() {
         const int triggerLayer = trigger.object->Layer();
         const std::uint32_t meets = _layers.CollisionMask(triggerLayer);
         const detail::NearSphere near{trigger.shape.center, trigger.shape.boundRadius};
-        ForEachCandidate(_grid.RangeOf(trigger.shape.min, trigger.shape.max), NextStamp(), near, [&](int id) {
+        ForEachCandidate(_grid.RangeOf(trigger.shape.min, trigger.shape.max), NextStamp(), near, [&](int id, const auto*) {
             const Proxy& other = _proxies[std::size_t(id)];
             if (other.trigger || other.object == trigger.object) return true;
             if (((meets >> other.object->Layer()) & 1u) == 0) return true;

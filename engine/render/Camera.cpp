@@ -53,10 +53,14 @@ Matrix4x4 Camera::ProjectionMatrix() const {
 
 Matrix4x4 Camera::WorldToCameraMatrix() const {
     const Transform& t = GetTransform();
-    // The inverse of the camera's placement (no scale), then z flipped: camera space looks down -Z.
-    Matrix4x4 placement = glm::mat4_cast(t.Rotation());
-    placement[3] = Vector4(t.Position(), 1.0f);
-    return glm::scale(Matrix4x4(1.0f), Vector3(1, 1, -1)) * glm::inverse(placement);
+    // The inverse of the camera's placement (a rotation and a position, no scale): the turned-back
+    // rotation and the position taken away. Then z is flipped: camera space looks down -Z.
+    const glm::mat3 back = glm::transpose(glm::mat3_cast(glm::normalize(t.Rotation())));
+    const Vector3 offset = -(back * t.Position());
+    Matrix4x4 view(1.0f);
+    for (int c = 0; c < 3; ++c) view[c] = Vector4(back[c].x, back[c].y, -back[c].z, 0.0f);
+    view[3] = Vector4(offset.x, offset.y, -offset.z, 1.0f);
+    return view;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {

@@ -48,7 +48,8 @@ std::string Describe(const RenderCommand& command) {
         [](const auto& c) -> std::string {
             using T = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<T, SetupCamera>) {
-                return "SetupCamera " + (c.camera ? c.camera->Name() : std::string("none"));
+                return "SetupCamera " + (c.camera ? c.camera->Name() : std::string("none")) +
+                       (c.target ? " into " + c.target->Name() : std::string());
             } else if constexpr (std::is_same_v<T, ClearRenderTarget>) {
                 return std::string("ClearRenderTarget") + (c.clearDepth ? " depth" : "") + (c.clearColor ? " colour" : "");
             } else if constexpr (std::is_same_v<T, SetRenderTarget>) {

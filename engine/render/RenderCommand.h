@@ -25,12 +25,15 @@ enum class MeshTopology : std::uint8_t { Triangles, Lines, Points };
 // backend records). Each is a plain record.
 namespace render_commands {
 
+// A camera's view begins: what follows draws into `target` (the camera's texture), or into the
+// screen when it is empty.
 struct SetupCamera {
     Ref<engine::Camera> camera;
     Matrix4x4 view{1.0f};
     Matrix4x4 projection{1.0f};
     int pixelWidth = 0;
     int pixelHeight = 0;
+    RenderTexturePtr target;
 };
 struct ClearRenderTarget {
     bool clearDepth = true;
@@ -107,8 +110,8 @@ using RenderCommand =
                  render_commands::DrawRenderer, render_commands::DrawSkybox, render_commands::BeginSample,
                  render_commands::EndSample>;
 
-// One line of text for a command ("DrawRenderer Turret pass 0 'KovraOpaque' material Enemy"), for
-// logs and tests.
+// One line of text for a command ("DrawRenderer Turret pass 0 'KovraOpaque' material Enemy",
+// "SetupCamera Preview into PreviewTexture"), for logs and tests.
 std::string Describe(const RenderCommand& command);
 
 }  // namespace engine

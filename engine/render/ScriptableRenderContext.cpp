@@ -13,7 +13,7 @@ namespace engine {
 void ScriptableRenderContext::SetupCameraProperties(Camera& camera, bool) {
     _queue.push_back(render_commands::SetupCamera{Ref<Camera>(camera), camera.WorldToCameraMatrix(),
                                                   camera.ProjectionMatrix(), camera.PixelWidth(),
-                                                  camera.PixelHeight()});
+                                                  camera.PixelHeight(), camera.TargetTexture()});
 }
 
 CullingResults ScriptableRenderContext::Cull(const ScriptableCullingParameters& parameters) {

@@ -161,6 +161,8 @@ public:
     }
 
 private:
+    friend class ParticleAttractor;  // takes the particles that reach it
+
     enum class State : std::uint8_t { Stopped, Playing, Paused };
     template <class F>
     void ForEach(bool withChildren, F&& action);

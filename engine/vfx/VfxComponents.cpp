@@ -5,8 +5,10 @@
 #include "engine/vfx/CameraShaker.h"
 #include "engine/vfx/FeedbackPlayer.h"
 #include "engine/vfx/FollowTarget.h"
+#include "engine/vfx/ParticleAttractor.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "engine/vfx/TrailRenderer.h"
+#include "engine/vfx/UiParticleEffect.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ void RegisterVfxComponents() {
     RegisterComponent<FeedbackPlayer>();
     RegisterComponent<CameraShaker>();
     RegisterComponent<FollowTarget>();
+    RegisterComponent<UiParticleEffect>();
+    RegisterComponent<ParticleAttractor>();
 }
 
 }  // namespace engine

@@ -4,15 +4,20 @@
 #include "engine/di/Container.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Contexts/Installers/DefinitionsInstaller.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
+#include "game/Contexts/Installers/GameTypes.h"
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 #include "game/Contexts/Installers/ResourceProvidersInstaller.h"
 #include "game/Contexts/Starters/IAfterAuthStartable.h"
 #include "game/Core/Analytics/AnalyticsProviders/LocalAnalyticsProvider.h"
 #include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Localization/LocalizationManager.h"
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Preferences/PreferencesProvider.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
+#include "game/Core/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
 #include "game/Core/SaveLoad/LastSaveTimeProvider.h"
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
 #include "game/Core/Server/ServerManager.h"
@@ -50,8 +55,13 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     builder.RegisterInstance(pauseManager.AddComponent<PauseListener>());
     MessageBusInstaller::InstallMessageBus(builder);
     EventsInstaller::InstallEvents(builder);
-    ResourceProvidersInstaller::Install(builder);
+    // The content's type names must resolve before the resources map is read.
+    GameTypes::Register();
+    auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap();
+    ByResourcesResourceProvider& byResources = *shipped;
+    ResourceProvidersInstaller::Install(builder, std::move(shipped));
     builder.Register<PreferencesProvider>(Lifespan::Singleton).As<IPreferencesProvider>();
+    builder.Register<LocalizationManager>(Lifespan::Singleton).As<ILocalizationManager>();
     builder.RegisterInstance(serverConfig);
     builder.Register<ServerManager>(Lifespan::Singleton).AsSelfAndInterfaces();
     builder.Register<Ticker>(Lifespan::Singleton).AsSelfAndInterfaces();
@@ -67,6 +77,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
         .AsSelfAndInterfaces();
     builder.Register<SavesManager>(Lifespan::Singleton).AsSelfAndInterfaces();
     builder.Register<SavesTriggerHandler>(Lifespan::Singleton).AsSelfAndInterfaces();
+    DefinitionsInstaller::InstallDefinitions(builder, byResources, serializationConfig.UseBinarySerialization());
     // The analytics stand-in until the analytics installer exists.
     builder.Register<LocalAnalyticsProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
     builder.Register<LazyAnalytics>(Lifespan::Singleton).AsSelf();

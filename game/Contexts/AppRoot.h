@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/ContainerScope.h"
+#include "game/Core/Meta/Serialization/BinarySerializationConfig.h"
 #include "game/Core/Server/Data/ServerConfig.h"
 
 namespace game {
@@ -10,8 +11,9 @@ namespace game {
 // scene scope is its child.
 //
 // This build registers the services that exist so far, in their order: the pause listener, the own
-// bus and the brokered message types, preferences, the server client, the ticker, the save services,
-// the analytics stand-in and the meta modules; with the server switched off (the shipped setting) it
+// bus and the brokered message types, the resource providers, preferences, localisation, the server
+// client, the ticker, the save services, the configuration tables, the analytics stand-in and the
+// meta modules; with the server switched off (the shipped setting) it
 // starts every after-sign-in service as soon as it is built.
 class AppRoot : public engine::ContainerScope {
 public:
@@ -19,6 +21,8 @@ public:
 
     // The game server's settings as the root's template sets them: in this build the server is off.
     ServerConfig serverConfig = ShippedServerConfig();
+    // The form of the configuration tables: binary in a built game.
+    BinarySerializationConfig serializationConfig;
 
     // Starts the root scope once per process: a stopped time scale runs again, the count of created
     // state records starts from 0, the "AppRoot" object is made (which builds the scope) and kept across
@@ -33,6 +37,7 @@ public:
     void Visit(V& v) {
         ContainerScope::Visit(v);
         v("serverConfig", serverConfig);
+        v("serializationConfig", serializationConfig);
     }
 
 protected:

@@ -101,6 +101,10 @@ void GameSettingsModule::ApplyFrameRate(bool is60Fps) {
 }
 
 void GameSettingsModule::ApplyLanguageWithFallback() {
+    if (!_localizationManager.HasLanguage(State.Language)) {
+        engine::Log::Warning("The stored language " + engine::EnumToString(State.Language) + " has no table; using en");
+        State.Language = LanguageType::en;
+    }
     try {
         _localizationManager.ChangeLanguage(State.Language);
     } catch (const engine::Exception& e) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Exceptions.h"
+#include "engine/render/MeshRenderer.h"
+
 namespace game {
 
 engine::Transform* TransformUtils::RecursiveFindChild(const engine::Transform& parent, std::string_view childName) {
@@ -24,6 +27,45 @@ engine::Transform& TransformUtils::DestroyAllChild(engine::Transform& transform,
         if (includeInActive || child.ActiveSelf()) engine::Destroy(child);
     }
     return transform;
+}
+
+namespace {
+
+// The exact world box of one filter's mesh: every vertex through the filter's transform. The shared
+// mesh is read (the vertices are the same; no copy of it is made for the filter).
+engine::Bounds TransformUtilsMeshWorldBounds(const engine::MeshFilter& filter) {
+    const engine::Transform& transform = filter.GetTransform();
+    const engine::Mesh* mesh = filter.SharedMesh().get();
+    if (!mesh || mesh->Vertices().empty()) return engine::Bounds(transform.Position(), engine::Vector3(0.0f));
+    const engine::Matrix4x4& toWorld = transform.LocalToWorldMatrix();
+    engine::Vector3 min(std::numeric_limits<float>::max());
+    engine::Vector3 max(std::numeric_limits<float>::lowest());
+    for (const engine::Vector3& vertex : mesh->Vertices()) {
+        const engine::Vector3 world(toWorld * engine::Vector4(vertex, 1.0f));
+        min = glm::min(min, world);
+        max = glm::max(max, world);
+    }
+    return engine::Bounds::FromMinMax(min, max);
+}
+
+}  // namespace
+
+engine::Bounds TransformUtils::GetWorldBounds(const engine::Transform& transform) {
+    const std::vector<engine::MeshFilter*> filters = transform.GetObject().GetComponentsInChildren<engine::MeshFilter>();
+    if (filters.empty()) return engine::Bounds(transform.Position(), engine::Vector3(0.0f));
+    engine::Bounds bounds = TransformUtilsMeshWorldBounds(*filters[0]);
+    for (std::size_t i = 1; i < filters.size(); ++i) bounds.Encapsulate(TransformUtilsMeshWorldBounds(*filters[i]));
+    return bounds;
+}
+
+engine::Bounds TransformUtils::GetCombinedWorldBounds(std::span<const engine::Transform* const> list) {
+    if (list.empty()) {
+        throw engine::ArgumentOutOfRangeException(
+            "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+    }
+    engine::Bounds bounds = GetWorldBounds(*list[0]);
+    for (std::size_t i = 1; i < list.size(); ++i) bounds.Encapsulate(GetWorldBounds(*list[i]));
+    return bounds;
 }
 
 engine::Bounds TransformUtils::TransformBoundsTo(const engine::RectTransform* source, const engine::Transform& target) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,14 @@ public:
         }
         return found;
     }
+
+    // The world box around the meshes of the active mesh filters of `transform` and its descendants,
+    // vertex by vertex; a zero box at the transform's world position when there is none. A filter
+    // without a mesh, or with a mesh without vertices, counts as a zero box at its own position.
+    static engine::Bounds GetWorldBounds(const engine::Transform& transform);
+    // The box around GetWorldBounds of every transform of `list`. Throws ArgumentOutOfRangeException
+    // for an empty list.
+    static engine::Bounds GetCombinedWorldBounds(std::span<const engine::Transform* const> list);
 
     // The box around the four world corners of `source` in `target`'s local space; a zero box at the
     // origin without a source.

@@ -11,6 +11,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
+#include "bench/engine/BenchLoop.h"
 
 namespace navigation_bench {
 
@@ -21,7 +22,7 @@ class Crossing {
 public:
     static constexpr int kAgents = 500;
 
-    Crossing() : _loop(Options()), _scenes(_loop), _navigation(_loop) {
+    Crossing() : _loop(engine_bench::FixedFrameLoopOptions()), _scenes(_loop), _navigation(_loop) {
         engine::Log::SetConsoleEnabled(false);
         std::vector<std::uint8_t> walkable(100 * 100, 1);
         _navigation.AddGraph(std::make_shared<engine::GridGraph>("Field", engine::Vector3(-50, 0, -50), 100, 100, 1.0f,
@@ -52,12 +53,6 @@ public:
     void Step() { _navigation.Step(0.02f); }
 
 private:
-    static engine::FrameLoopOptions Options() {
-        engine::FrameLoopOptions options;
-        options.fixedFrameTime = true;
-        return options;
-    }
-
     engine::FrameLoop _loop;
     engine::SceneSystem _scenes;
     engine::NavigationSystem _navigation;

@@ -9,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
+#include "bench/engine/BenchLoop.h"
 
 namespace physics_bench {
 
@@ -17,7 +18,7 @@ class Field {
 public:
     static constexpr int kColliders = 2000;
 
-    Field() : _loop(Options()), _scenes(_loop), _physics(_loop) {
+    Field() : _loop(engine_bench::FixedFrameLoopOptions()), _scenes(_loop), _physics(_loop) {
         engine::Log::SetConsoleEnabled(false);
         for (int i = 0; i < kColliders; ++i) {
             engine::SceneObject& object = _scenes.ActiveScene().CreateObject("Collider");
@@ -37,11 +38,6 @@ public:
     std::vector<engine::Vector3> directions;
 
 private:
-    static engine::FrameLoopOptions Options() {
-        engine::FrameLoopOptions options;
-        options.fixedFrameTime = true;
-        return options;
-    }
     float Random(float low, float high) {
         _seed = _seed * 1664525u + 1013904223u;
         return low + (high - low) * float(_seed >> 8) / float(1u << 24);

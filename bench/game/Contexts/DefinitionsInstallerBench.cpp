@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
@@ -16,6 +17,7 @@
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
+#include "game/Core/ResourceSystem/TypeRegistry.h"
 
 namespace definitions_installer_bench {
 
@@ -78,16 +80,25 @@ std::string TableText(int table) {
     return text + "\n]\n";
 }
 
-// An engine over a content folder of 30 tables of 500 rows.
+// The table's rows in the compact binary form.
+std::string BinaryTableText(int table) {
+    const auto& type = static_cast<const game::DefinitionType&>(*game::TypeRegistry::Find(RowTypeNames[table]));
+    const std::vector<std::uint8_t> bytes = type.WriteBinaryTable(type.ReadJsonTable(TableText(table), RowTypeNames[table]));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// An engine over a content folder of 30 tables of 500 rows, in one of their two forms.
 class TablesWorld {
 public:
-    TablesWorld() {
+    explicit TablesWorld(bool binary) {
         RegisterRows(std::make_integer_sequence<int, TableCount>{});
         game::EngineAssetTypes::Register();
         _root = std::filesystem::temp_directory_path() / ("tables-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(_root / "content/Configs/Definitions");
         for (int table = 0; table < TableCount; ++table) {
-            std::ofstream(_root / "content/Configs/Definitions" / (std::string(RowTypeNames[table]) + ".json")) << TableText(table);
+            const std::string file = std::string(RowTypeNames[table]) + (binary ? ".bytes" : ".json");
+            std::ofstream(_root / "content/Configs/Definitions" / file, std::ios::binary)
+                << (binary ? BinaryTableText(table) : TableText(table));
         }
         engine::EngineOptions options;
         options.dataFolder = _root / "data";
@@ -111,7 +122,7 @@ private:
 };
 
 void Install(benchmark::State& state, bool binary) {
-    TablesWorld world;
+    TablesWorld world(binary);
     std::size_t rows = 0;
     for (auto _ : state) {
         // Start-up reads the files: drop the text assets the last round kept.
@@ -130,3 +141,7 @@ void Install(benchmark::State& state, bool binary) {
 // The start-up install of 30 tables of 500 rows each from their JSON (target: under 50 ms).
 static void BM_InstallDefinitionsFromJson(benchmark::State& state) { definitions_installer_bench::Install(state, false); }
 BENCHMARK(BM_InstallDefinitionsFromJson)->Unit(benchmark::kMillisecond);
+
+// The same tables in their compact binary form (target: under 10 ms).
+static void BM_InstallDefinitionsFromBinary(benchmark::State& state) { definitions_installer_bench::Install(state, true); }
+BENCHMARK(BM_InstallDefinitionsFromBinary)->Unit(benchmark::kMillisecond);

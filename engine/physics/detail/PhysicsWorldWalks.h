@@ -54,10 +54,8 @@ template <class Near, class Visit>
 void PhysicsWorld::ForEachCandidate(const detail::SpatialGrid::CellRange& range, std::uint32_t stamp, Near&& near,
                                     Visit&& visit) {
     for (int id : _large) {
-        Proxy& proxy = _proxies[std::size_t(id)];
-        if (proxy.stamp == stamp) continue;
-        proxy.stamp = stamp;
-        if (!visit(id)) return;
+        if (!FirstMeeting(id, stamp)) continue;
+        if (!visit(id, static_cast<const detail::SpatialGrid::Entry*>(nullptr))) return;
     }
     const detail::SpatialGrid::CellRange& occupied = _grid.Occupied();
     const detail::SpatialGrid::CellRange cells{std::max(range.minX, occupied.minX), std::max(range.minZ, occupied.minZ),
@@ -67,10 +65,9 @@ void PhysicsWorld::ForEachCandidate(const detail::SpatialGrid::CellRange& range,
         // A query larger than the world: every collider is a candidate.
         for (int id = 0; id < int(_proxies.size()); ++id) {
             Proxy& proxy = _proxies[std::size_t(id)];
-            if (!proxy.collider || proxy.stamp == stamp) continue;
-            proxy.stamp = stamp;
+            if (!proxy.collider || !FirstMeeting(id, stamp)) continue;
             if (!near(proxy.shape.center, proxy.shape.boundRadius)) continue;
-            if (!visit(id)) return;
+            if (!visit(id, static_cast<const detail::SpatialGrid::Entry*>(nullptr))) return;
         }
         return;
     }
@@ -80,12 +77,8 @@ void PhysicsWorld::ForEachCandidate(const detail::SpatialGrid::CellRange& range,
             if (!near.Cell(float(x) * size, float(z) * size, size)) continue;
             for (const detail::SpatialGrid::Entry& entry : _grid.Cell(x, z)) {
                 if (!near(entry.center, entry.radius)) continue;
-                if (entry.shared) {
-                    Proxy& proxy = _proxies[std::size_t(entry.id)];
-                    if (proxy.stamp == stamp) continue;
-                    proxy.stamp = stamp;
-                }
-                if (!visit(entry.id)) return;
+                if (entry.shared && !FirstMeeting(entry.id, stamp)) continue;
+                if (!visit(entry.id, &entry)) return;
             }
         }
     }

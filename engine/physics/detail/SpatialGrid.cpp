@@ -20,12 +20,12 @@ SpatialGrid::CellRange SpatialGrid::RangeOf(const Vector3& min, const Vector3& m
     return {CellCoordinate(min.x), CellCoordinate(min.z), CellCoordinate(max.x), CellCoordinate(max.z)};
 }
 
-void SpatialGrid::Insert(int id, const CellRange& range, const Vector3& center, float radius) {
+void SpatialGrid::Insert(Entry entry, const CellRange& range) {
     if (range.IsEmpty()) return;
-    const bool shared = range.CellCount() > 1;
+    entry.shared = range.CellCount() > 1;
     for (int z = range.minZ; z <= range.maxZ; ++z) {
         for (int x = range.minX; x <= range.maxX; ++x) {
-            _buckets[std::size_t(FindOrAddBucket(Key(x, z)))].push_back({center, radius, id, shared});
+            _buckets[std::size_t(FindOrAddBucket(Key(x, z)))].push_back(entry);
         }
     }
     if (_occupied.IsEmpty()) {
@@ -38,16 +38,17 @@ void SpatialGrid::Insert(int id, const CellRange& range, const Vector3& center, 
     }
 }
 
-void SpatialGrid::Update(int id, const CellRange& range, const Vector3& center, float radius) {
+void SpatialGrid::Update(const Entry& entry, const CellRange& range) {
     if (range.IsEmpty()) return;
     for (int z = range.minZ; z <= range.maxZ; ++z) {
         for (int x = range.minX; x <= range.maxX; ++x) {
             const int bucket = FindBucket(Key(x, z));
             if (bucket < 0) continue;
-            for (Entry& entry : _buckets[std::size_t(bucket)]) {
-                if (entry.id != id) continue;
-                entry.center = center;
-                entry.radius = radius;
+            for (Entry& listed : _buckets[std::size_t(bucket)]) {
+                if (listed.id != entry.id) continue;
+                const bool shared = listed.shared;
+                listed = entry;
+                listed.shared = shared;
                 break;
             }
         }

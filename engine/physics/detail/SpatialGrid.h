@@ -6,12 +6,18 @@
 
 #include "engine/math/Math.h"
 
+namespace engine {
+class Collider;
+class SceneObject;
+}  // namespace engine
+
 namespace engine::detail {
 
 // A uniform grid over the ground plane (x, z), unbounded: cells are hashed by their coordinates and
-// made on first use. Each cell lists the items whose bounds touch it, in insertion order, each with
-// a bounding sphere so that queries can pass over most of them without looking further; queries
-// visit only the cells their own bounds touch, so their cost follows what is near.
+// made on first use. Each cell lists the colliders whose bounds touch it, in insertion order, each
+// with a bounding sphere and what a query filters on first, so that queries can pass over most of
+// them without looking further; queries visit only the cells their own bounds touch, so their cost
+// follows what is near.
 class SpatialGrid {
 public:
     struct Entry {
@@ -20,6 +26,11 @@ public:
         int id;
         // The item lies in more than one cell (a query may meet it twice).
         bool shared;
+        bool trigger;
+        // The bounding sphere is the shape itself (a sphere collider).
+        bool exact;
+        Collider* collider;
+        const SceneObject* object;
     };
 
     struct CellRange {
@@ -38,10 +49,10 @@ public:
     // The cells touched by the box [min, max] (x and z); empty for bounds that are not finite.
     CellRange RangeOf(const Vector3& min, const Vector3& max) const;
 
-    // Lists item `id` with its bounding sphere in the cells of `range`.
-    void Insert(int id, const CellRange& range, const Vector3& center, float radius);
-    // Gives the listed item a new bounding sphere (in the same cells).
-    void Update(int id, const CellRange& range, const Vector3& center, float radius);
+    // Lists `entry` (its id, bounding sphere and filters; `shared` is set here) in the cells of `range`.
+    void Insert(Entry entry, const CellRange& range);
+    // Replaces what the cells of `range` list of item `entry.id` (in the same cells).
+    void Update(const Entry& entry, const CellRange& range);
     void Remove(int id, const CellRange& range);
     // The items listed in cell (x, z).
     std::span<const Entry> Cell(int x, int z) const {

@@ -1,6 +1,7 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
 #include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Localization/AvailableLanguagesConfig.h"
 #include "game/Core/ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "game/Core/ResourceSystem/Bundles/ScenesPerTierConfig.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
@@ -18,6 +19,7 @@ void GameTypes::Register() {
     RegisterDefinitionType<LoaderAnimationConfig>();
     RegisterDefinitionType<LoadingPhrasesConfig>();
     RegisterDefinitionType<CompanyContactInfoConfig>();
+    RegisterDefinitionType<AvailableLanguagesConfig>();
     RegisterDefinitionType<BundlesConfig>();
     RegisterDefinitionType<ScenesPerTierConfig>();
     // Tables.

@@ -1,6 +1,7 @@
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 
 #include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Definitions/AssetsCacheHelper.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Modules/LazyMeta.h"
 #include "game/Core/Meta/Modules/MetaCore.h"
@@ -62,7 +63,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // SevenDaysEventQuestModule, LimitedEventSevenDaysEventQuestModule
     // PetController
     // WorldBossModule, WorldBossServerLeaderboardModule
-    // AssetsCacheHelper, RarityEffectsProvider
+    builder.Register<AssetsCacheHelper>(Lifespan::Singleton).AsSelfAndInterfaces();
+    // RarityEffectsProvider
     // MainChampionshipPassModule, HardChampionshipPassModule, LinearOffersModule, MiniEventsModule,
     // AdRouletteModule, ChestDropModifierModule
     // CustomizationModule with CustomizationStateBuilder

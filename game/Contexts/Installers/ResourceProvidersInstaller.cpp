@@ -16,8 +16,12 @@ namespace game {
 using engine::Lifespan;
 
 void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder) {
-    builder.RegisterFactory(Lifespan::Singleton, [](engine::Container&) { return ByResourcesResourceProvider::CreateFromGennedResMap(); })
-        .AsSelf();
+    Install(builder, ByResourcesResourceProvider::CreateFromGennedResMap());
+}
+
+void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder,
+                                         std::unique_ptr<ByResourcesResourceProvider> shipped) {
+    builder.RegisterInstance(std::move(shipped)).AsSelf();
     builder
         .RegisterFactory(Lifespan::Singleton,
                          [](engine::Container& container) {

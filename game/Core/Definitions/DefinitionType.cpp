@@ -9,10 +9,6 @@ std::shared_ptr<const engine::TextAsset> DefinitionType::ShippedText(std::string
     return engine::AssetRegistry::Current().TryLoadText(path);
 }
 
-DefinitionTable DefinitionType::ReadBinaryTable(std::string_view, std::string_view tableName) const {
-    throw engine::NotSupportedException("The table " + std::string(tableName) + " cannot be read in the binary form in this build");
-}
-
 bool DefinitionType::ShippedExists(std::string_view path) const {
     const engine::AssetRegistry& assets = engine::AssetRegistry::Current();
     for (const char* extension : {"", ".json", ".txt"}) {

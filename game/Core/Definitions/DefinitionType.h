@@ -12,6 +12,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/TypeId.h"
 #include "engine/scene/AssetRegistry.h"
+#include "engine/serialization/Binary.h"
 #include "engine/serialization/Json.h"
 #include "game/Core/Definitions/DataAssetById.h"
 #include "game/Core/Definitions/DefinitionTable.h"
@@ -45,11 +46,14 @@ public:
     // The rows of a table: a JSON list of records (or {"$values": [...]}), "$type" tags honoured.
     // Throws JsonException naming `tableName` and the row for text that is not such a list.
     virtual DefinitionTable ReadJsonTable(std::string_view text, std::string_view tableName) const = 0;
-    // The rows of a table in the compact binary form. Throws NotSupportedException while the build
-    // has no binary form for the type.
-    virtual DefinitionTable ReadBinaryTable(std::string_view bytes, std::string_view tableName) const;
+    // The rows of a table in the compact binary form (engine/serialization/BinaryWriter.h: the list
+    // of records). Throws BinaryFormatException naming `tableName` for bytes that are not such a list.
+    virtual DefinitionTable ReadBinaryTable(std::string_view bytes, std::string_view tableName) const = 0;
     // The JSON list of the table's rows, which must be of this type.
     virtual std::string WriteJsonTable(const DefinitionTable& table, int indent) const = 0;
+    // The compact binary form of the table's rows, which must be of this type. Throws
+    // BinaryFormatException for rows the form cannot hold.
+    virtual std::vector<std::uint8_t> WriteBinaryTable(const DefinitionTable& table) const = 0;
 
     // One data asset: a JSON object of the record's fields, with an optional "$type" that must name
     // this type. A DataAssetById gets `assetName` as its id. Errors name `documentName`.
@@ -91,19 +95,34 @@ public:
         return DefinitionTable::Of(std::move(records));
     }
 
+    DefinitionTable ReadBinaryTable(std::string_view bytes, std::string_view tableName) const override {
+        auto records = std::make_shared<std::vector<T>>();
+        try {
+            engine::ReadBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), *records);
+        } catch (const engine::BinaryFormatException& e) {
+            throw engine::BinaryFormatException(std::string(tableName) + ": " + e.what());
+        }
+        return DefinitionTable::Of(std::move(records));
+    }
+
     std::string WriteJsonTable(const DefinitionTable& table, int indent) const override {
         engine::JsonWriteOptions options;
         options.indent = indent;
         std::string text = "[";
         for (std::size_t i = 0; i < table.rows.size(); ++i) {
-            const T* row = dynamic_cast<const T*>(table.rows[i]);
-            if (!row) throw engine::ArgumentException("A row of the table is not a " + FullName());
             text += i == 0 ? "" : ",";
             if (indent > 0) text += "\n";
-            text += engine::ToJson(*row, options);
+            text += engine::ToJson(Row(table, i), options);
         }
         if (indent > 0 && !table.rows.empty()) text += "\n";
         return text + "]";
+    }
+
+    std::vector<std::uint8_t> WriteBinaryTable(const DefinitionTable& table) const override {
+        engine::BinaryWriter writer;
+        writer.WriteCount(table.rows.size(), "list");
+        for (std::size_t i = 0; i < table.rows.size(); ++i) writer.Write(Row(table, i));
+        return writer.Take();
     }
 
     std::shared_ptr<IDefinition> ReadDataAsset(std::string_view text, std::string_view assetName,
@@ -136,6 +155,12 @@ protected:
     }
 
 private:
+    const T& Row(const DefinitionTable& table, std::size_t index) const {
+        const T* row = dynamic_cast<const T*>(table.rows[index]);
+        if (!row) throw engine::ArgumentException("A row of the table is not a " + FullName());
+        return *row;
+    }
+
     std::shared_ptr<T> Read(std::string_view text, std::string_view assetName, std::string_view documentName) const {
         const engine::JsonDocument document = engine::JsonDocument::Parse(text, documentName);
         const engine::JsonValue root = document.Root();

@@ -18,12 +18,12 @@ class InstanceWithInterfacesRegistrationBuilder {
 public:
     // An object that exists already; the container does not own it.
     explicit InstanceWithInterfacesRegistrationBuilder(T& instance) : _state(std::make_shared<State>()) {
-        _state->instance = &instance;
+        _state->_instance = &instance;
     }
     // An object made by `factory` on the first request; a factory that gives null fails that request
     // and is called again on the next one.
     explicit InstanceWithInterfacesRegistrationBuilder(std::function<T*()> factory) : _state(std::make_shared<State>()) {
-        _state->factory = std::move(factory);
+        _state->_factory = std::move(factory);
     }
 
     void Build(engine::ContainerBuilder& builder) const {
@@ -38,13 +38,13 @@ public:
 
 private:
     struct State {
-        T* instance = nullptr;
-        std::function<T*()> factory;
+        T* _instance = nullptr;
+        std::function<T*()> _factory;
     };
 
     static T* Spawn(State& state) {
-        if (!state.instance && state.factory) state.instance = state.factory();
-        return state.instance;
+        if (!state._instance && state._factory) state._instance = state._factory();
+        return state._instance;
     }
 
     template <class... I>

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "game/Core/Definitions/IDefinition.h"
 #include "game/Core/Localization/LanguageType.h"
 
 namespace game {
 
-// The languages the game offers (a single configuration record).
-struct AvailableLanguagesConfig {
+// The languages the game offers (a single data asset).
+class AvailableLanguagesConfig final : public IDefinitionSingle {
+public:
+    static constexpr std::string_view TypeName = "Core.Localization.AvailableLanguagesConfig";
+
     std::vector<LanguageType> Languages;
 
     template <class V>

@@ -1,5 +1,8 @@
 #include "game/Core/Localization/LanguageExtensions.h"
 
+#include "engine/serialization/EnumNames.h"
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+
 namespace game {
 
 LanguageType LanguageExtensions::GetLocalizationLanguage(engine::SystemLanguage systemLanguage) {
@@ -25,6 +28,10 @@ LanguageType LanguageExtensions::GetLocalizationLanguage(engine::SystemLanguage 
         case SystemLanguage::Vietnamese: return LanguageType::vi;
         default: return LanguageType::en;
     }
+}
+
+std::string LanguageExtensions::LocalizeLanguageName(LanguageType language, ILocalizationManager& localizationManager) {
+    return localizationManager.Localize("Settings_lang_" + engine::EnumToString(language));
 }
 
 }  // namespace game

@@ -82,10 +82,11 @@ public:
     std::string Enemy;
     std::vector<EnemyBoosterData> Data;
 
+    // The tags mark the subtypes in the binary form of the table: never renumber them.
     static void RegisterSubtypes() {
-        engine::RegisterSubtype<ExtraEnemyProgressionParametersBase, RangeEnemyProgressionParameters>();
-        engine::RegisterSubtype<ExtraEnemyProgressionParametersBase, ToxicEnemyProgressionParameters>();
-        engine::RegisterSubtype<ExtraEnemyProgressionParametersBase, BufferEnemyProgressionParameters>();
+        engine::RegisterUnionTag<ExtraEnemyProgressionParametersBase, RangeEnemyProgressionParameters>(0);
+        engine::RegisterUnionTag<ExtraEnemyProgressionParametersBase, ToxicEnemyProgressionParameters>(1);
+        engine::RegisterUnionTag<ExtraEnemyProgressionParametersBase, BufferEnemyProgressionParameters>(2);
     }
 
     template <class V>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/Exceptions.h"
 #include "engine/navigation/GridGraph.h"
@@ -55,6 +57,35 @@ TEST_F(NavigationAgentTests, AnAgentWalksItsPathAtItsSpeedAndReportsArriving) {
     EXPECT_FALSE(agent.ReachedDestination());
     EXPECT_FALSE(agent.ReachedEndOfPath());
     EXPECT_TRUE(agent.PathPending());
+}
+
+TEST_F(NavigationAgentTests, AnAgentTurnsToWhereItWalksTheShortWayAtItsRotationSpeed) {
+    struct Case {
+        const char* name;
+        Vector3 euler;       // the start rotation
+        std::optional<float> yawAfterTenth;  // degrees, after 0.1 s of turning at 90 degrees a second
+    };
+    const Case cases[] = {
+        {"facing north", {0, 0, 0}, 9},
+        {"facing south-west", {0, 200, 0}, 191},
+        {"facing north-west", {0, -30, 0}, -21},
+        {"pitched", {20, 0, 0}, std::nullopt},  // not upright: only where it ends
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavigationAgent& agent = Agent(Vector3(0.0f));
+        agent.SetRotationSpeed(90);
+        agent.GetTransform().SetEulerAngles(c.euler);
+        agent.SetDestination({10, 0, 0});
+        for (int i = 0; i < 5; ++i) Step();
+        if (c.yawAfterTenth) {
+            const float yaw = *c.yawAfterTenth * kDegToRad;
+            ExpectNear(agent.GetTransform().Forward(), {std::sin(yaw), 0, std::cos(yaw)});
+        }
+        for (int i = 0; i < 95; ++i) Step();
+        ExpectNear(agent.GetTransform().Forward(), Axis::Right);
+        DestroyImmediate(agent.GetObject());
+    }
 }
 
 TEST_F(NavigationAgentTests, AnAgentThatMayNotMoveOrHasNoSpeedStands) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -346,4 +347,31 @@ TEST_F(PhysicsQueryTests, GridQueriesAgreeWithTestingEveryCollider) {
     // The scene is dense enough for the comparison to mean something.
     EXPECT_GT(overlapsFound, 400u);
     EXPECT_GT(raysHit, 60u);
+}
+
+// Results are not sorted, but the same scene built the same way answers in the same order.
+TEST_F(PhysicsQueryTests, TheSameSceneBuiltAgainAnswersInTheSameOrder) {
+    auto build = [this] {
+        std::vector<SceneObject*> objects;
+        for (int i = 0; i < 60; ++i) {
+            SphereCollider& sphere = Sphere({float(i % 8) * 1.3f - 5, 0, float(i / 8) * 1.1f - 4}, 0.6f, kEnemy);
+            sphere.GetObject().SetName("Unit" + std::to_string(i));
+            if (i % 5 == 0) sphere.GetObject().AddComponent<BoxCollider>();  // a second collider
+            objects.push_back(&sphere.GetObject());
+        }
+        std::array<Collider*, 128> found{};
+        const int count = Physics().OverlapSphereNonAlloc({0, 0, 0}, 4, found, LayerMask::GetMask({"Enemy"}));
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            names.push_back(found[std::size_t(i)]->Name() + "/" + std::string(found[std::size_t(i)]->Type().name));
+        }
+        std::array<RaycastHit, 16> hits{};
+        const int met = Physics().RaycastNonAlloc({-10, 0, 0.3f}, Axis::Right, hits, 20);
+        for (int i = 0; i < met; ++i) names.push_back("ray " + hits[std::size_t(i)].collider->Name());
+        for (SceneObject* object : objects) DestroyImmediate(*object);
+        return names;
+    };
+    const std::vector<std::string> first = build();
+    EXPECT_GT(first.size(), 30u);
+    EXPECT_EQ(build(), first);
 }

@@ -140,6 +140,36 @@ TEST_F(RenderFixture, DefaultPipelineClearsAndDrawsWhatTheCameraSeesInQueueAndDi
     EXPECT_FALSE(nearCube.IsVisible());
 }
 
+TEST_F(RenderFixture, ACameraWithATargetTextureDrawsWhatItSeesIntoItBeforeTheScreenCamera) {
+    Camera& screen = MakeCamera({0, 0, -10}, {}, "Screen");
+    screen.SetClearFlags(CameraClearFlags::Depth);
+    // The preview camera stands off to the side, turned to look at the cube the screen cannot see.
+    Camera& preview = MakeCamera({100, 0, -10}, {}, "Preview");
+    preview.SetTargetTexture(Assets().LoadRenderTexture("Collab"));
+    preview.SetClearFlags(CameraClearFlags::Depth);
+    preview.SetDepth(-1);
+    const MaterialPtr opaque = Assets().LoadMaterial("Default-Material");
+    MakeCube("OnScreen", {0, 0, 0}, opaque);
+    MakeCube("InPreview", {100, 0, 0}, opaque);
+
+    world.Frames(1);
+    EXPECT_EQ(Backend().Lines(),
+              (std::vector<std::string>{"SetupCamera Preview into Collab", "ClearRenderTarget depth",
+                                        "DrawRenderer InPreview SRPDefaultUnlit Default-Material pass 0",
+                                        "SetupCamera Screen", "ClearRenderTarget depth",
+                                        "DrawRenderer OnScreen SRPDefaultUnlit Default-Material pass 0"}));
+    const auto& first = std::get<render_commands::SetupCamera>(Backend().Commands()[0]);
+    EXPECT_EQ(first.target, preview.TargetTexture());
+    EXPECT_EQ(first.pixelWidth, 512);
+    EXPECT_EQ(std::get<render_commands::SetupCamera>(Backend().Commands()[3]).target, nullptr);
+
+    // Without its texture the camera draws into the screen.
+    preview.SetTargetTexture(nullptr);
+    world.Frames(1);
+    EXPECT_EQ(Backend().Lines()[0], "SetupCamera Preview");
+    EXPECT_EQ(std::get<render_commands::SetupCamera>(Backend().Commands()[0]).pixelWidth, 1080);
+}
+
 TEST_F(RenderFixture, PipelineAssetDrawsThroughCommandBuffersAndTagFilteredDraws) {
     auto asset = std::make_shared<pipeline_tests::TestPipelineAsset>();
     Render().SetRenderPipelineAsset(asset);

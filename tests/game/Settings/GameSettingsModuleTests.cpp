@@ -54,6 +54,17 @@ public:
 class SettingsTestLocalization final : public ILocalizationManager {
 public:
     std::string Localize(std::string_view key) override { return std::string(key); }
+    std::pair<std::string, std::string> Localize(const ILocalizableItem&) override { return {}; }
+    bool TryLocalize(std::string_view, std::string& result) override {
+        result.clear();
+        return false;
+    }
+    bool IsLocalizedTextEmpty(std::string_view) override { return false; }
+    bool IsTextEmptyInEnglish(std::string_view) override { return false; }
+    Subscription SubscribeChanges(MessageHandler<LocalizationChanged> handler) override {
+        return _channel->Subscribe(std::move(handler));
+    }
+    bool HasLanguage(LanguageType language) override { return tables.contains(language); }
     void ChangeLanguage(LanguageType language) override {
         if (!tables.contains(language)) {
             throw engine::FileNotFoundException("Couldn't find localization table for language '" +
@@ -63,6 +74,9 @@ public:
     }
     std::set<LanguageType> tables{LanguageType::en, LanguageType::ru, LanguageType::de, LanguageType::ptBr};
     std::vector<LanguageType> changes;
+
+private:
+    std::shared_ptr<MessageBusChannel<LocalizationChanged>> _channel = MessageBusChannel<LocalizationChanged>::Create();
 };
 
 class GameSettingsModuleTests : public ::testing::Test {

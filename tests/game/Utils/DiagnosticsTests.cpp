@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -111,6 +113,16 @@ TEST(TimeDisplayAttributeTests, AnUnknownUnitIsAnOutOfRangeErrorNamingTimeIn) {
     } catch (const engine::ArgumentOutOfRangeException& e) {
         EXPECT_NE(std::string(e.what()).find("'timeIn'"), std::string::npos);
     }
+}
+
+TEST(TimeDisplayAttributeTests, ValuesWithoutADurationAreRefused) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(TimeDisplayAttribute::GetTimeSpan(std::nanf(""), TimeIn::Seconds), engine::ArgumentException);
+    EXPECT_THROW(TimeDisplayAttribute::GetTimeSpan(inf, TimeIn::Minutes), engine::OverflowException);
+    EXPECT_THROW(TimeDisplayAttribute::GetTimeSpan(-inf, TimeIn::Days), engine::OverflowException);
+    EXPECT_THROW(TimeDisplayAttribute::GetTimeSpan(std::numeric_limits<float>::max(), TimeIn::Milliseconds),
+                 engine::OverflowException);
+    EXPECT_EQ(TimeDisplayAttribute::GetTimeSpan(0, TimeIn::Hours), engine::TimeSpan());
 }
 
 TEST(DeviceNameUtilTests, UnknownNamesFallBackToTheModel) {

@@ -8,7 +8,6 @@
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/di/ContainerBuilder.h"
 #include "engine/math/Quaternions.h"
 #include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
@@ -26,6 +25,7 @@
 #include "game/Utils/RotateUI.h"
 #include "game/Utils/StartCameraShake.h"
 #include "tests/game/Utils/Support/LogCapture.h"
+#include "tests/game/Utils/Support/PoolScope.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -53,10 +53,7 @@ protected:
     SceneObject& Object(const std::string& name = "Object") { return SceneObject::Create(name); }
     // A scope with a pool, as scene scopes have one.
     game::ObjectPool& MakePool() {
-        engine::ContainerBuilder builder;
-        builder.RegisterInstance<game::IResourceProvider>(templates);
-        builder.RegisterComponentOnNewObject<game::ObjectPool>(engine::Lifespan::Scoped, "Pool");
-        container = builder.Build();
+        container = game::test::BuildPoolScope(templates);
         return container->Resolve<game::ObjectPool>();
     }
 

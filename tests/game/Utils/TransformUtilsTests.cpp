@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/Injectable.h"
+#include "engine/math/Quaternions.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
@@ -156,6 +158,67 @@ TEST_F(TransformUtilsTests, ComponentsOfDirectChildrenOnlyInSiblingOrder) {
     EXPECT_EQ(TransformUtils::GetComponentsInChildrenNonRecursive<Marker>(root.GetTransform()),
               (std::vector<Marker*>{&a, &c}));
     EXPECT_TRUE(TransformUtils::GetComponentsInChildrenNonRecursive<Marker>(b.GetTransform()).size() == 1u);
+}
+
+class WorldBoundsTests : public TransformUtilsTests {
+protected:
+    // A mesh filter on a new object under `parent` whose mesh is a triangle of `vertices`.
+    engine::MeshFilter& Filter(SceneObject& object, std::vector<Vector3> vertices) {
+        auto mesh = std::make_shared<engine::Mesh>("Piece");
+        mesh->SetVertices(std::move(vertices));
+        auto& filter = object.AddComponent<engine::MeshFilter>();
+        filter.SetSharedMesh(mesh);
+        return filter;
+    }
+    static void ExpectBounds(const engine::Bounds& bounds, Vector3 min, Vector3 max) {
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(bounds.Min()[axis], min[axis], 1e-4f) << axis;
+            EXPECT_NEAR(bounds.Max()[axis], max[axis], 1e-4f) << axis;
+        }
+    }
+};
+
+TEST_F(WorldBoundsTests, TheBoxEnclosesEveryVertexOfTheActiveFiltersInWorldSpace) {
+    SceneObject& root = SceneObject::Create("Chair");
+    root.GetTransform().SetPosition({10, 0, 0});
+    Filter(root, {{-1, 0, 0}, {1, 0, 0}, {0, 2, 0}});
+    SceneObject& arm = Child(root, "Arm");
+    arm.GetTransform().SetLocalPosition({0, 0, 5});
+    arm.GetTransform().SetLocalRotation(engine::Euler(0, 90, 0));
+    arm.GetTransform().SetLocalScale({2, 2, 2});
+    // Its own X, turned to world -Z and doubled, reaches z = 3; its Y reaches y = 2 at z = 5.
+    Filter(arm, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    SceneObject& hidden = Child(root, "Hidden");
+    Filter(hidden, {{100, 100, 100}});
+    hidden.SetActive(false);
+
+    ExpectBounds(TransformUtils::GetWorldBounds(root.GetTransform()), {9, 0, 0}, {11, 2, 5});
+    ExpectBounds(TransformUtils::GetWorldBounds(arm.GetTransform()), {10, 0, 3}, {10, 2, 5});
+    const engine::MeshFilter& own = *root.GetComponent<engine::MeshFilter>();
+    EXPECT_EQ(own.SharedMesh()->Name(), "Piece") << "the shared mesh is read, not copied";
+}
+
+TEST_F(WorldBoundsTests, WithoutMeshesTheBoxIsAPointAtTheTransform) {
+    SceneObject& empty = SceneObject::Create("Empty");
+    empty.GetTransform().SetPosition({1, 2, 3});
+    ExpectBounds(TransformUtils::GetWorldBounds(empty.GetTransform()), {1, 2, 3}, {1, 2, 3});
+    SceneObject& blank = SceneObject::Create("Blank");
+    blank.GetTransform().SetPosition({-4, 0, 0});
+    blank.AddComponent<engine::MeshFilter>();
+    SceneObject& hollow = Child(blank, "Hollow");
+    hollow.GetTransform().SetLocalPosition({0, 0, 6});
+    Filter(hollow, {});
+    ExpectBounds(TransformUtils::GetWorldBounds(blank.GetTransform()), {-4, 0, 0}, {-4, 0, 6});
+}
+
+TEST_F(WorldBoundsTests, CombinedBoundsGrowOverTheListAndAnEmptyListIsRefused) {
+    SceneObject& a = SceneObject::Create("A");
+    Filter(a, {{0, 0, 0}, {1, 1, 1}});
+    SceneObject& b = SceneObject::Create("B");
+    b.GetTransform().SetPosition({5, -1, 0});
+    const std::vector<const engine::Transform*> list{&a.GetTransform(), &b.GetTransform()};
+    ExpectBounds(TransformUtils::GetCombinedWorldBounds(list), {0, -1, 0}, {5, 1, 1});
+    EXPECT_THROW(TransformUtils::GetCombinedWorldBounds({}), engine::ArgumentOutOfRangeException);
 }
 
 class RectTransformUtilsTests : public TransformUtilsTests {

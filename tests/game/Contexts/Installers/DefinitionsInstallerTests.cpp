@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +10,12 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/serialization/JsonErrors.h"
+#include "engine/scene/SceneSystem.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
+#include "game/Core/Definitions/AssetsCacheHelper.h"
+#include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/Definitions/DefinitionsProvider.h"
+#include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "tests/game/Core/Support/ErrorMessage.h"
 #include "tests/game/Core/Support/ContentWorld.h"
@@ -42,12 +48,25 @@ public:
               R"([{"Name": "plain", "Extra": {"Power": 1}}, {"Name": "fire", "Extra": {"$type": "Tests.BurnEffect", "Power": 2, "Seconds": 3}}, {"Name": "none", "Extra": null}])");
     }
 
-    // Installs the definitions into a new root container.
-    std::unique_ptr<engine::Container> Install() {
+    // Installs the definitions, from the tables' JSON or binary form, into a new root container.
+    std::unique_ptr<engine::Container> Install(bool binary = false) {
         _provider = game::ByResourcesResourceProvider::CreateFromGennedResMap();
         engine::ContainerBuilder builder;
-        game::DefinitionsInstaller::InstallDefinitions(builder, *_provider, false);
+        game::DefinitionsInstaller::InstallDefinitions(builder, *_provider, binary);
         return builder.Build();
+    }
+
+    // Writes the binary form of the JSON table of `type` beside it.
+    void WriteBinaryForm(std::string_view typeName) {
+        const auto& type = dynamic_cast<const game::DefinitionType&>(*game::TypeRegistry::Find(typeName));
+        const std::string json = "Configs/Definitions/" + std::string(typeName) + ".json";
+        const std::vector<std::uint8_t> bytes = type.WriteBinaryTable(type.ReadJsonTable(Read(json), json));
+        Write("Configs/Definitions/" + std::string(typeName) + ".bytes", std::string(bytes.begin(), bytes.end()));
+    }
+
+    std::string Read(std::string_view path) const {
+        std::ifstream stream(Content() / path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
     }
 
 private:
@@ -154,4 +173,76 @@ TEST(DefinitionsInstallerTests, ATableOfAnUnknownTypeLogsTheMissingType) {
     world.Write("Configs/Definitions/Tests.Unknown.json", "[]");
     EXPECT_THROW(world.Install(), engine::InvalidOperationException);
     EXPECT_EQ(world.Count(engine::LogType::Error, "Cant find type Tests.Unknown"), 1);
+}
+
+namespace definitions_installer_tests {
+
+// Every definition as its JSON row, in install order.
+std::vector<std::string> RowsAsJson(game::IDefinitionsProvider& provider) {
+    std::vector<std::string> rows;
+    for (game::ILazyDefinition* definition : provider.GetAll()) {
+        if (!definition->IsCreated()) continue;
+        game::DefinitionTable table;
+        table.rows.push_back(definition->GetOrCreate());
+        rows.push_back(definition->Type().WriteJsonTable(table, 0));
+    }
+    return rows;
+}
+
+}  // namespace definitions_installer_tests
+
+TEST(DefinitionsInstallerTests, TheBinaryFormOfTheTablesInstallsTheSameRecordsAsTheirJson) {
+    InstallerWorld world;
+    // The binary form holds polymorphic members only of the subtypes with a union tag.
+    world.Write("Configs/Definitions/Tests.EffectRow.json",
+                R"([{"Name": "fire", "Extra": {"$type": "Tests.BurnEffect", "Power": 2, "Seconds": 3}}, {"Name": "none", "Extra": null}])");
+    world.WriteBinaryForm("Tests.TaggedItem");
+    world.WriteBinaryForm("Tests.EffectRow");
+    auto fromJson = world.Install(false);
+    const std::vector<std::string> jsonRows = definitions_installer_tests::RowsAsJson(fromJson->Resolve<game::IDefinitionsProvider>());
+    // With the binary setting the JSON files are not read at all.
+    world.Write("Configs/Definitions/Tests.TaggedItem.json", "not json");
+    auto fromBinary = world.Install(true);
+    auto& provider = fromBinary->Resolve<game::IDefinitionsProvider>();
+    EXPECT_EQ(definitions_installer_tests::RowsAsJson(provider), jsonRows);
+    ASSERT_EQ(jsonRows.size(), 4u);
+    EXPECT_EQ(provider.Get<TaggedItem>("b").Label, "row b");
+    auto* burn = dynamic_cast<BurnEffect*>(provider.GetAllOf<EffectRow>().at(0)->Extra.get());
+    ASSERT_NE(burn, nullptr);
+    EXPECT_EQ(burn->Seconds, 3);
+}
+
+TEST(DefinitionsInstallerTests, ABinaryTableThatIsNoListOfItsRecordsStopsTheStartNamingIt) {
+    for (const std::string& bytes : {std::string("\x05\x00\x00\x00", 4), std::string("\x01\x00\x00\x00\x09", 5)}) {
+        InstallerWorld world;
+        world.Write("Configs/Definitions/Tests.Item.bytes", bytes);
+        const std::string message = content_test_support::ErrorMessageOf([&] { world.Install(true); });
+        EXPECT_NE(message.find("Configs/Definitions/Tests.Item.bytes: "), std::string::npos) << message;
+    }
+}
+
+TEST(AssetsCacheHelperTests, EverySceneLoadAfterTheStartClearsTheCachesOfTheAssetsThatKeepThem) {
+    InstallerWorld world;
+    auto container = world.Install();
+    auto& provider = container->Resolve<game::IDefinitionsProvider>();
+    engine::SceneSystem& scenes = world.World().Engine().Scenes();
+    scenes.RegisterSceneBuilder("Empty", [](engine::Scene&) {});
+    game::AssetsCacheHelper helper(provider);
+    scenes.LoadScene("Empty");
+    world.World().Frames(1);
+    for (game::ILazyDefinition* asset : dynamic_cast<game::DefinitionsProvider&>(provider).GetAllOfLazy<TaggedAsset>()) {
+        EXPECT_FALSE(asset->IsCreated()) << "nothing is loaded before the start";
+    }
+    helper.Start();
+    helper.Start();
+    scenes.LoadScene("Empty");
+    world.World().Frames(1);
+    scenes.LoadScene("Empty");
+    world.World().Frames(1);
+    EXPECT_EQ(provider.Get<TaggedAsset>("Gold").Clears, 2);
+    EXPECT_EQ(provider.Get<TaggedAsset>("Amber").Clears, 2);
+    helper.Dispose();
+    scenes.LoadScene("Empty");
+    world.World().Frames(1);
+    EXPECT_EQ(provider.Get<TaggedAsset>("Gold").Clears, 2);
 }

@@ -13,6 +13,8 @@ MetaRootContext::MetaRootContext(RootOptions options) {
     });
     engine::EngineOptions engineOptions;
     engineOptions.dataFolder = options.dataFolder;
+    // The root reads its resources map, tables and localisation from the build's content pack.
+    engineOptions.contentFolder = GAME_CONTENT_PACK_DIR;
     _world = std::make_unique<testing_support::HeadlessWorld>(engineOptions);
     _world->Engine().Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
     _world->Engine().Scenes().LoadScene("Empty");

@@ -14,7 +14,7 @@ void RegisterTestTypes() {
     game::RegisterDefinitionType<EffectRow>();
     game::RegisterDefinitionType<TaggedAsset>();
     game::RegisterDefinitionType<SingleAsset>();
-    engine::RegisterSubtype<Effect, BurnEffect>();
+    engine::RegisterUnionTag<Effect, BurnEffect>(0);
 }
 
 }  // namespace definitions_test

@@ -120,4 +120,33 @@ TEST(DurationFormatTests, BadLocalisedTextsRaiseFormatErrors) {
     EXPECT_EQ(FormatExtensions::LocalizeDateTimeFormat(broken, Format::DH, values), "#DH");
 }
 
+TEST(DurationFormatTests, TheShortAndOneUnitFormsAtTheEdgesOfTheRange) {
+    const test::CultureScope invariant("");
+    auto loc = EnglishUnits();
+    struct Case {
+        TimeSpan time;
+        bool displaySeconds;
+        std::string expected;
+        std::string expectedLocalised;
+        std::string largestUnit;
+    };
+    // Negative durations have no whole days or hours worth showing: they fall to minutes and seconds.
+    const Case cases[] = {
+        {TimeSpan::MaxValue, false, "10675199d 02h", "10675199d 2h", "10675199d"},
+        {TimeSpan::MaxValue, true, "10675199d 02h", "10675199d 2h", "10675199d"},
+        {TimeSpan::MinValue, false, "-48m", "-48m", "-5s"},
+        {TimeSpan::MinValue, true, "-48m -05s", "-48m -05s", "-5s"},
+        {-Span(1, 2, 3, 4), true, "-03m -04s", "-3m -04s", "-4s"},
+        {TimeSpan(), false, "00m", "0m", "0s"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatExtensions::PrettifyShort(c.time, false, c.displaySeconds), c.expected);
+        EXPECT_EQ(FormatExtensions::PrettifyShort(c.time, loc, false, c.displaySeconds), c.expectedLocalised);
+        EXPECT_EQ(FormatExtensions::PrettifyByLargestUnit(c.time, loc, false), c.largestUnit);
+        if (c.time < TimeSpan::FromMinutes(1)) {
+            EXPECT_EQ(FormatExtensions::PrettifyByLargestUnit(c.time, loc, true), "0m");
+        }
+    }
+}
+
 }  // namespace game

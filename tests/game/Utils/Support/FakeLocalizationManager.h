@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,19 @@ public:
         return found != _table.end() ? found->second : "#" + std::string(key);
     }
 
+    std::pair<std::string, std::string> Localize(const ILocalizableItem&) override { return {}; }
+    bool TryLocalize(std::string_view key, std::string& result) override {
+        const auto found = _table.find(key);
+        result = found != _table.end() ? found->second : std::string();
+        return found != _table.end();
+    }
+    bool IsLocalizedTextEmpty(std::string_view) override { return false; }
+    bool IsTextEmptyInEnglish(std::string_view) override { return false; }
     void ChangeLanguage(LanguageType language) override { _languages.push_back(language); }
+    Subscription SubscribeChanges(MessageHandler<LocalizationChanged> handler) override {
+        return _channel->Subscribe(std::move(handler));
+    }
+    bool HasLanguage(LanguageType) override { return true; }
 
     const std::vector<std::string>& Asked() const { return _asked; }
     const std::vector<LanguageType>& Languages() const { return _languages; }
@@ -29,6 +42,7 @@ private:
     std::map<std::string, std::string, std::less<>> _table;
     std::vector<std::string> _asked;
     std::vector<LanguageType> _languages;
+    std::shared_ptr<MessageBusChannel<LocalizationChanged>> _channel = MessageBusChannel<LocalizationChanged>::Create();
 };
 
 }  // namespace game::test

@@ -1,0 +1,26 @@
+#include "game/Core/Definitions/AssetsCacheHelper.h"
+
+#include "game/Core/ResourceSystem/IAssetClearCacheOnSceneChanged.h"
+
+namespace game {
+
+void AssetsCacheHelper::Start() {
+    if (_subscription) return;
+    _subscription = engine::SceneSystem::Current().SubscribeSceneLoaded(
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+}
+
+void AssetsCacheHelper::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) {
+    for (IAssetClearCacheOnSceneChanged* record : _definitionsProvider.GetAllOf<IAssetClearCacheOnSceneChanged>()) {
+        record->ClearCache();
+    }
+}
+
+void AssetsCacheHelper::Dispose() {
+    if (!_subscription) return;
+    // The scene system may be gone already when the process ends.
+    if (engine::SceneSystem* scenes = engine::SceneSystem::TryCurrent()) scenes->UnsubscribeSceneLoaded(*_subscription);
+    _subscription.reset();
+}
+
+}  // namespace game
