@@ -1,5 +1,6 @@
 #include "game/Contexts/AppRoot.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Platform.h"
@@ -13,6 +14,8 @@
 #include "game/Contexts/Starters/IAfterAuthStartable.h"
 #include "game/Core/Analytics/AnalyticsProviders/LocalAnalyticsProvider.h"
 #include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/Localization/AvailableLanguagesConfig.h"
 #include "game/Core/Localization/LocalizationManager.h"
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Preferences/PreferencesProvider.h"
@@ -25,6 +28,7 @@
 #include "game/Meta/Saves/SavesTriggerHandler.h"
 #include "game/Meta/Utils/Ticker.h"
 #include "game/MobileNotifications/PauseListener.h"
+#include "game/Settings/GameSettingsModule.h"
 
 namespace game {
 
@@ -62,6 +66,20 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     ResourceProvidersInstaller::Install(builder, std::move(shipped));
     builder.Register<PreferencesProvider>(Lifespan::Singleton).As<IPreferencesProvider>();
     builder.Register<LocalizationManager>(Lifespan::Singleton).As<ILocalizationManager>();
+    // The player's settings, applied to the game's mixer, the frame rate, vibration and the language.
+    builder
+        .RegisterFactory(Lifespan::Singleton,
+                         [](engine::Container&) {
+                             return std::make_unique<AudioConfig>(engine::AudioSystem::Current().LoadMixer("Audio/Main"));
+                         })
+        .AsSelf();
+    builder
+        .RegisterFactory(Lifespan::Singleton,
+                         [](engine::Container& container) -> AvailableLanguagesConfig& {
+                             return container.Resolve<IDefinitionsProvider>().Get<AvailableLanguagesConfig>();
+                         })
+        .AsSelf();
+    builder.Register<GameSettingsModule>(Lifespan::Singleton).AsSelfAndInterfaces();
     builder.RegisterInstance(serverConfig);
     builder.Register<ServerManager>(Lifespan::Singleton).AsSelfAndInterfaces();
     builder.Register<Ticker>(Lifespan::Singleton).AsSelfAndInterfaces();
