@@ -29,6 +29,7 @@
 #include "game/Meta/Utils/Ticker.h"
 #include "game/MobileNotifications/PauseListener.h"
 #include "game/Settings/GameSettingsModule.h"
+#include "game/Utils/ShaderTimeUpdater.h"
 
 namespace game {
 
@@ -95,6 +96,8 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
         .AsSelfAndInterfaces();
     builder.Register<SavesManager>(Lifespan::Singleton).AsSelfAndInterfaces();
     builder.Register<SavesTriggerHandler>(Lifespan::Singleton).AsSelfAndInterfaces();
+    // The shaders' clock in unscaled time.
+    builder.Register<ShaderTimeUpdater>(Lifespan::Singleton).AsSelfAndInterfaces();
     DefinitionsInstaller::InstallDefinitions(builder, byResources, serializationConfig.UseBinarySerialization());
     // The analytics stand-in until the analytics installer exists.
     builder.Register<LocalAnalyticsProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
