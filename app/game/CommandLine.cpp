@@ -17,7 +17,8 @@ std::int64_t ParseCount(const std::string& option, const std::string& text) {
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-        throw engine::ArgumentException("Option " + option + " needs a whole number of 0 or more, got '" + text + "'");
+        throw engine::ArgumentException("Option " + option + " needs a whole number of 0 or more, got '" +
+                                        text + "'");
     }
     return value;
 }
@@ -26,8 +27,8 @@ double ParseSeconds(const std::string& option, const std::string& text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !(value >= 0) || std::isinf(value)) {
-        throw engine::ArgumentException("Option " + option + " needs a number of seconds of 0 or more, got '" + text +
-                                        "'");
+        throw engine::ArgumentException("Option " + option +
+                                        " needs a number of seconds of 0 or more, got '" + text + "'");
     }
     return value;
 }

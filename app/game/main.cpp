@@ -16,8 +16,8 @@
 #include "game/Contexts/AppRoot.h"
 #include "game/Core/Localization/Components/LocalizationComponents.h"
 #include "game/Meta/Saves/SavesManager.h"
-#include "game/Utils/Monitoring/LogManager.h"
 #include "game/UI/UiComponents.h"
+#include "game/Utils/Monitoring/LogManager.h"
 #include "game/Utils/UtilsComponents.h"
 
 int main(int argc, char** argv) {
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     options.headless = line.headless;
     if (line.dataFolder) options.dataFolder = *line.dataFolder;
     // Without --content, the content pack the build assembled.
-    options.contentFolder = line.contentFolder ? *line.contentFolder : std::filesystem::path(GAME_CONTENT_PACK_DIR);
+    options.contentFolder =
+        line.contentFolder ? *line.contentFolder : std::filesystem::path(GAME_CONTENT_PACK_DIR);
 
     std::unique_ptr<engine::Engine> engine;
     try {
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
         engine::RunLimit limit{line.frames, line.seconds};
         int code = engine->Run(limit);
         if (runner && !runner->Finished()) {
-            engine::Log::Error("The run ended before the script did (at line " + std::to_string(runner->CurrentLine()) +
-                               ").");
+            engine::Log::Error("The run ended before the script did (at line " +
+                               std::to_string(runner->CurrentLine()) + ").");
             if (code == 0) code = 1;
         }
         // Leaving the game sends it to the background first, as a phone does before it ends an app, so

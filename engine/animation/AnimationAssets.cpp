@@ -113,7 +113,8 @@ struct ControllerForm {
 };
 
 AnimationClipPtr MakeClip(ClipForm& form) {
-    return std::make_shared<const AnimationClip>(std::move(form.name), form.length, form.loop, std::move(form.events));
+    return std::make_shared<const AnimationClip>(std::move(form.name), form.length, form.loop,
+                                                 std::move(form.events));
 }
 
 }  // namespace animation_assets
@@ -122,7 +123,8 @@ using namespace animation_assets;
 
 AnimationAssets& AnimationAssets::Current() {
     AnimationSystem* system = AnimationSystem::TryCurrent();
-    if (!system) throw InvalidOperationException("Animation assets are read only while an animation system exists");
+    if (!system)
+        throw InvalidOperationException("Animation assets are read only while an animation system exists");
     return system->Assets();
 }
 
@@ -197,7 +199,8 @@ RuntimeAnimatorControllerPtr AnimationAssets::ReadController(std::string_view na
         if (form.base) {
             auto controller = std::make_shared<AnimatorOverrideController>(LoadController(*form.base));
             controller->SetName(std::string(name));
-            for (const auto& [original, replacement] : form.overrides) controller->Set(original, LoadClip(replacement));
+            for (const auto& [original, replacement] : form.overrides)
+                controller->Set(original, LoadClip(replacement));
             return controller;
         }
         auto controller = std::make_shared<AnimatorController>();
@@ -206,7 +209,8 @@ RuntimeAnimatorControllerPtr AnimationAssets::ReadController(std::string_view na
             controller->AddParameter(p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool);
         for (ClipForm& clip : form.clips) controller->AddClip(MakeClip(clip));
         auto parameterIndex = [&](const std::string& parameter) {
-            const int index = controller->FindParameter(static_cast<std::int32_t>(AnimationNameHash(parameter)));
+            const int index =
+                controller->FindParameter(static_cast<std::int32_t>(AnimationNameHash(parameter)));
             if (index < 0) throw FormatException("no parameter named '" + parameter + "'");
             return index;
         };
@@ -216,28 +220,35 @@ RuntimeAnimatorControllerPtr AnimationAssets::ReadController(std::string_view na
                 clip = controller->FindClip(s.clip);
                 if (clip < 0) clip = controller->AddClip(LoadClip(s.clip));
             }
-            controller->AddState(s.name, clip, s.speed, s.speedParameter.empty() ? -1 : parameterIndex(s.speedParameter));
+            controller->AddState(s.name, clip, s.speed,
+                                 s.speedParameter.empty() ? -1 : parameterIndex(s.speedParameter));
         }
         auto transition = [&](const TransitionForm& t) {
             AnimatorStateTransition made;
             made.destination = controller->FindState(static_cast<std::int32_t>(AnimationNameHash(t.to)));
-            if (made.destination < 0) throw FormatException("a transition leads to the unknown state '" + t.to + "'");
+            if (made.destination < 0)
+                throw FormatException("a transition leads to the unknown state '" + t.to + "'");
             made.hasExitTime = t.hasExitTime;
             made.exitTime = t.exitTime;
             made.duration = t.duration;
             made.offset = t.offset;
             made.canTransitionToSelf = t.canTransitionToSelf;
-            for (const ConditionForm& c : t.conditions) made.conditions.push_back({c.mode, parameterIndex(c.parameter), c.threshold});
+            for (const ConditionForm& c : t.conditions)
+                made.conditions.push_back({c.mode, parameterIndex(c.parameter), c.threshold});
             return made;
         };
         for (std::size_t i = 0; i < form.states.size(); ++i) {
-            for (const TransitionForm& t : form.states[i].transitions) controller->AddTransition(static_cast<int>(i), transition(t));
+            for (const TransitionForm& t : form.states[i].transitions)
+                controller->AddTransition(static_cast<int>(i), transition(t));
         }
-        for (const TransitionForm& t : form.anyStateTransitions) controller->AddAnyStateTransition(transition(t));
+        for (const TransitionForm& t : form.anyStateTransitions)
+            controller->AddAnyStateTransition(transition(t));
         if (form.states.empty()) throw FormatException("a controller needs at least one state");
         if (!form.defaultState.empty()) {
-            const int state = controller->FindState(static_cast<std::int32_t>(AnimationNameHash(form.defaultState)));
-            if (state < 0) throw FormatException("the default state '" + form.defaultState + "' does not exist");
+            const int state =
+                controller->FindState(static_cast<std::int32_t>(AnimationNameHash(form.defaultState)));
+            if (state < 0)
+                throw FormatException("the default state '" + form.defaultState + "' does not exist");
             controller->SetDefaultState(state);
         }
         return controller;

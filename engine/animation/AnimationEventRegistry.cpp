@@ -56,7 +56,8 @@ void AnimationEventRegistry::Add(std::string_view name, const std::type_info& ty
     Cache().clear();
 }
 
-const std::vector<int>& AnimationEventRegistry::HandlersFor(Component& component, std::uint32_t functionHash) {
+const std::vector<int>& AnimationEventRegistry::HandlersFor(Component& component,
+                                                            std::uint32_t functionHash) {
     const CacheKey key{&component.Type(), functionHash};
     auto& cache = Cache();
     auto it = cache.find(key);
@@ -64,12 +65,14 @@ const std::vector<int>& AnimationEventRegistry::HandlersFor(Component& component
     std::vector<int> handlers;
     const auto& entries = Entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].hash == functionHash && entries[i].isInstance(component)) handlers.push_back(static_cast<int>(i));
+        if (entries[i].hash == functionHash && entries[i].isInstance(component))
+            handlers.push_back(static_cast<int>(i));
     }
     return cache.emplace(key, std::move(handlers)).first->second;
 }
 
-int AnimationEventRegistry::Dispatch(SceneObject& object, const AnimationEvent& event, std::uint32_t functionHash) {
+int AnimationEventRegistry::Dispatch(SceneObject& object, const AnimationEvent& event,
+                                     std::uint32_t functionHash) {
     int called = 0;
     // By index: a receiver may add components (they are called too) or destroy them (skipped).
     for (std::size_t c = 0; c < object.Components().size(); ++c) {

@@ -43,9 +43,10 @@ public:
     template <class T>
     static void Register(std::string_view name, std::function<void(T&, const AnimationEvent&)> handler) {
         static_assert(std::is_base_of_v<Component, T>, "animation events call methods of components");
-        Add(name, typeid(T), &IsInstance<T>, [handler = std::move(handler)](Component& component, const AnimationEvent& e) {
-            handler(static_cast<T&>(component), e);
-        });
+        Add(name, typeid(T), &IsInstance<T>,
+            [handler = std::move(handler)](Component& component, const AnimationEvent& e) {
+                handler(static_cast<T&>(component), e);
+            });
     }
 
     // Calls every receiver of `event` on `object`; returns how many were called. An exception thrown
@@ -89,7 +90,8 @@ private:
 
 #define ENGINE_ANIMATION_CONCAT_INNER(a, b) a##b
 #define ENGINE_ANIMATION_CONCAT(a, b) ENGINE_ANIMATION_CONCAT_INNER(a, b)
-#define ENGINE_REGISTER_ANIMATION_EVENT_AS(Type, Method, Name)                                  \
+#define ENGINE_REGISTER_ANIMATION_EVENT_AS(Type, Method, Name)                                   \
     [[maybe_unused]] static const bool ENGINE_ANIMATION_CONCAT(g_animationEvent_, __COUNTER__) = \
         (::engine::AnimationEventRegistry::Register(Name, &Type::Method), true)
-#define ENGINE_REGISTER_ANIMATION_EVENT(Type, Method) ENGINE_REGISTER_ANIMATION_EVENT_AS(Type, Method, #Method)
+#define ENGINE_REGISTER_ANIMATION_EVENT(Type, Method) \
+    ENGINE_REGISTER_ANIMATION_EVENT_AS(Type, Method, #Method)

@@ -49,7 +49,8 @@ void AnimationSystem::Add(Animator& animator) {
 
 void AnimationSystem::Remove(Animator& animator) {
     const int index = animator._systemIndex;
-    if (index < 0 || index >= static_cast<int>(_animators.size()) || _animators[static_cast<std::size_t>(index)] != &animator)
+    if (index < 0 || index >= static_cast<int>(_animators.size()) ||
+        _animators[static_cast<std::size_t>(index)] != &animator)
         return;
     animator._systemIndex = -1;
     _animators[static_cast<std::size_t>(index)] = nullptr;
@@ -76,7 +77,8 @@ void AnimationSystem::Advance(double deltaTime, double unscaledDeltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         Animator* animator = _animators[i];
         if (!animator) continue;
-        animator->Advance(animator->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime);
+        animator->Advance(animator->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime
+                                                                                     : deltaTime);
     }
     _advancing = false;
     Compact();

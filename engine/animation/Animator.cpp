@@ -16,7 +16,8 @@ namespace {
 constexpr int kMaxTransitionsPerAdvance = 8;
 
 void CheckLayer(int layer) {
-    if (layer != 0) throw ArgumentOutOfRangeException("Animator layer " + std::to_string(layer) + " does not exist");
+    if (layer != 0)
+        throw ArgumentOutOfRangeException("Animator layer " + std::to_string(layer) + " does not exist");
 }
 
 }  // namespace
@@ -199,12 +200,24 @@ bool Animator::Holds(const AnimatorStateTransition& transition) const {
         const bool isInt = type == AnimatorControllerParameterType::Int;
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = v.b; break;
-            case AnimatorConditionMode::IfNot: holds = !v.b; break;
-            case AnimatorConditionMode::Greater: holds = isInt ? v.i > c.threshold : v.f > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = isInt ? v.i < c.threshold : v.f < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = v.i == static_cast<std::int32_t>(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: holds = v.i != static_cast<std::int32_t>(c.threshold); break;
+            case AnimatorConditionMode::If:
+                holds = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = isInt ? v.i > c.threshold : v.f > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = isInt ? v.i < c.threshold : v.f < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = v.i == static_cast<std::int32_t>(c.threshold);
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = v.i != static_cast<std::int32_t>(c.threshold);
+                break;
         }
         if (!holds) return false;
     }
@@ -216,7 +229,8 @@ const AnimatorStateTransition* Animator::FindImmediateTransition() const {
         if (t.destination == _current.state && !t.canTransitionToSelf) continue;
         if (Holds(t)) return &t;
     }
-    for (const AnimatorStateTransition& t : _graph->States()[static_cast<std::size_t>(_current.state)].transitions) {
+    for (const AnimatorStateTransition& t :
+         _graph->States()[static_cast<std::size_t>(_current.state)].transitions) {
         if (!t.hasExitTime && Holds(t)) return &t;
     }
     return nullptr;
@@ -225,7 +239,8 @@ const AnimatorStateTransition* Animator::FindImmediateTransition() const {
 const AnimatorStateTransition* Animator::FindExitTransition(double from, double to, bool includeFrom,
                                                             double& at) const {
     const AnimatorStateTransition* found = nullptr;
-    for (const AnimatorStateTransition& t : _graph->States()[static_cast<std::size_t>(_current.state)].transitions) {
+    for (const AnimatorStateTransition& t :
+         _graph->States()[static_cast<std::size_t>(_current.state)].transitions) {
         if (!t.hasExitTime) continue;
         const double e = t.exitTime;
         double point;
@@ -249,7 +264,8 @@ const AnimatorStateTransition* Animator::FindExitTransition(double from, double 
 
 void Animator::StartTransition(const AnimatorStateTransition& transition) {
     for (const AnimatorCondition& c : transition.conditions) {
-        if (_graph->Parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorControllerParameterType::Trigger)
+        if (_graph->Parameters()[static_cast<std::size_t>(c.parameter)].type ==
+            AnimatorControllerParameterType::Trigger)
             _values[static_cast<std::size_t>(c.parameter)].b = false;
     }
     Playing next{transition.destination, std::max(0.0f, transition.offset), false};
@@ -285,7 +301,8 @@ bool Animator::Move(Playing& playing, double to) {
             // The position is where the event is while its receivers run.
             playing.time = point;
             AnimationEventRegistry::Dispatch(GetObject(), events[i], hashes[i]);
-            if (!IsAlive() || _generation != generation || !IsActiveAndEnabled() || ClipOf(playing.state) != clip)
+            if (!IsAlive() || _generation != generation || !IsActiveAndEnabled() ||
+                ClipOf(playing.state) != clip)
                 return false;
         }
     }

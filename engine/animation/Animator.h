@@ -121,7 +121,7 @@ private:
 
     struct Playing {
         int state = -1;
-        double time = 0;      // normalised
+        double time = 0;       // normalised
         bool started = false;  // false until its first advance (whose window includes its start)
     };
     struct Value {
@@ -138,7 +138,8 @@ private:
     double Rate(const Playing& playing) const;  // normalised time per second of animator time
     bool Holds(const AnimatorStateTransition& transition) const;
     const AnimatorStateTransition* FindImmediateTransition() const;
-    const AnimatorStateTransition* FindExitTransition(double from, double to, bool includeFrom, double& at) const;
+    const AnimatorStateTransition* FindExitTransition(double from, double to, bool includeFrom,
+                                                      double& at) const;
     void StartTransition(const AnimatorStateTransition& transition);
     // Moves `playing` from its time to `to`, firing the events passed; false when an event changed
     // the animator (restarted, replaced its controller, disabled or destroyed it).
@@ -151,7 +152,7 @@ private:
     Playing _current;
     Playing _next;
     const AnimatorStateTransition* _transition = nullptr;
-    double _transitionTime = 0;  // seconds into the transition
+    double _transitionTime = 0;     // seconds into the transition
     std::uint32_t _generation = 0;  // changes with every restart, to notice one made by an event
     int _systemIndex = -1;
     float _speed = 1;

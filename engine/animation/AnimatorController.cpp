@@ -18,13 +18,14 @@ std::string SerializedAs<RuntimeAnimatorControllerPtr>::Save(const RuntimeAnimat
     return value ? value->Name() : std::string();
 }
 
-void SerializedAs<RuntimeAnimatorControllerPtr>::Load(const std::string& name, RuntimeAnimatorControllerPtr& value,
+void SerializedAs<RuntimeAnimatorControllerPtr>::Load(const std::string& name,
+                                                      RuntimeAnimatorControllerPtr& value,
                                                       const SerializationContext&) {
     value = name.empty() ? nullptr : AnimationAssets::Current().LoadController(name);
 }
 
-int AnimatorController::AddParameter(std::string name, AnimatorControllerParameterType type, float defaultFloat,
-                                     std::int32_t defaultInt, bool defaultBool) {
+int AnimatorController::AddParameter(std::string name, AnimatorControllerParameterType type,
+                                     float defaultFloat, std::int32_t defaultInt, bool defaultBool) {
     const auto hash = static_cast<std::int32_t>(AnimationNameHash(name));
     if (FindParameter(hash) >= 0) throw ArgumentException("Parameter '" + name + "' is declared twice");
     _parameters.push_back({std::move(name), type, hash, defaultFloat, defaultInt, defaultBool});
@@ -43,9 +44,9 @@ int AnimatorController::AddState(std::string name, int clip, float speed, int sp
     if (FindState(hash) >= 0) throw ArgumentException("State '" + name + "' is declared twice");
     if (clip < -1 || clip >= static_cast<int>(_clips.size()))
         throw ArgumentOutOfRangeException("State '" + name + "' names a clip index outside the clip list");
-    if (speedParameter >= 0 &&
-        (speedParameter >= static_cast<int>(_parameters.size()) ||
-         _parameters[static_cast<std::size_t>(speedParameter)].type != AnimatorControllerParameterType::Float)) {
+    if (speedParameter >= 0 && (speedParameter >= static_cast<int>(_parameters.size()) ||
+                                _parameters[static_cast<std::size_t>(speedParameter)].type !=
+                                    AnimatorControllerParameterType::Float)) {
         throw ArgumentException("State '" + name + "' needs a float parameter as its speed multiplier");
     }
     AnimatorState state;
@@ -81,15 +82,22 @@ void AnimatorController::Check(const AnimatorStateTransition& t, std::string_vie
         using Type = AnimatorControllerParameterType;
         bool valid = false;
         switch (p.type) {
-            case Type::Float: valid = c.mode == Mode::Greater || c.mode == Mode::Less; break;
+            case Type::Float:
+                valid = c.mode == Mode::Greater || c.mode == Mode::Less;
+                break;
             case Type::Int:
                 valid = c.mode == Mode::Greater || c.mode == Mode::Less || c.mode == Mode::Equals ||
                         c.mode == Mode::NotEqual;
                 break;
-            case Type::Bool: valid = c.mode == Mode::If || c.mode == Mode::IfNot; break;
-            case Type::Trigger: valid = c.mode == Mode::If; break;
+            case Type::Bool:
+                valid = c.mode == Mode::If || c.mode == Mode::IfNot;
+                break;
+            case Type::Trigger:
+                valid = c.mode == Mode::If;
+                break;
         }
-        if (!valid) throw ArgumentException(where + " tests parameter '" + p.name + "' with a mode its type lacks");
+        if (!valid)
+            throw ArgumentException(where + " tests parameter '" + p.name + "' with a mode its type lacks");
     }
 }
 
@@ -103,7 +111,8 @@ void AnimatorController::AddTransition(int fromState, AnimatorStateTransition tr
 
 void AnimatorController::AddAnyStateTransition(AnimatorStateTransition transition) {
     Check(transition, "any state");
-    if (transition.hasExitTime) throw ArgumentException("Transition from 'any state' cannot have an exit time");
+    if (transition.hasExitTime)
+        throw ArgumentException("Transition from 'any state' cannot have an exit time");
     _anyState.push_back(std::move(transition));
 }
 
@@ -129,12 +138,14 @@ int AnimatorController::FindClip(std::string_view name) const {
 }
 
 const AnimationClip* AnimatorController::ResolveClip(int index) const {
-    return index >= 0 && index < static_cast<int>(_clips.size()) ? _clips[static_cast<std::size_t>(index)].get()
-                                                                 : nullptr;
+    return index >= 0 && index < static_cast<int>(_clips.size())
+               ? _clips[static_cast<std::size_t>(index)].get()
+               : nullptr;
 }
 
 AnimationClipPtr AnimatorController::ResolveClipPtr(int index) const {
-    return index >= 0 && index < static_cast<int>(_clips.size()) ? _clips[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(_clips.size()) ? _clips[static_cast<std::size_t>(index)]
+                                                                 : nullptr;
 }
 
 }  // namespace engine

@@ -33,7 +33,8 @@ void AnimatorOverrideController::Set(std::string_view originalName, AnimationCli
 void AnimatorOverrideController::GetOverrides(std::vector<ClipPair>& overrides) const {
     const AnimatorController* graph = Graph();
     if (!graph) return;
-    for (std::size_t i = 0; i < graph->Clips().size(); ++i) overrides.emplace_back(graph->Clips()[i], _replacements[i]);
+    for (std::size_t i = 0; i < graph->Clips().size(); ++i)
+        overrides.emplace_back(graph->Clips()[i], _replacements[i]);
 }
 
 void AnimatorOverrideController::ApplyOverrides(const std::vector<ClipPair>& overrides) {
@@ -48,7 +49,8 @@ void AnimatorOverrideController::ApplyOverrides(const std::vector<ClipPair>& ove
 
 const AnimationClip* AnimatorOverrideController::ResolveClip(int index) const {
     if (index < 0 || index >= static_cast<int>(_replacements.size())) return nullptr;
-    if (const AnimationClip* replacement = _replacements[static_cast<std::size_t>(index)].get()) return replacement;
+    if (const AnimationClip* replacement = _replacements[static_cast<std::size_t>(index)].get())
+        return replacement;
     return _base->ResolveClip(index);
 }
 

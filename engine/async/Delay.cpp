@@ -36,7 +36,8 @@ bool DelayAwaiter::await_ready() const noexcept {
 }
 
 bool DelayAwaiter::Elapsed(const TaskScheduler& owner) const {
-    return owner.Loop().Time().frameCount > _startFrame && owner.Now(_type) - _start + kDelayTolerance >= _seconds;
+    return owner.Loop().Time().frameCount > _startFrame &&
+           owner.Now(_type) - _start + kDelayTolerance >= _seconds;
 }
 
 void DelayAwaiter::await_suspend(std::coroutine_handle<> awaiting) {

@@ -27,7 +27,9 @@ public:
         if (!TryResume()) throw OperationCanceledException();
     }
     bool TryResume() const noexcept { return !canceled && !token.IsCancellationRequested(); }
-    detail::Suppressed<DelayAwaiter> SuppressCancellationThrow() && { return detail::Suppressed(std::move(*this)); }
+    detail::Suppressed<DelayAwaiter> SuppressCancellationThrow() && {
+        return detail::Suppressed(std::move(*this));
+    }
 
 private:
     static bool Poll(detail::Waiter& waiter);

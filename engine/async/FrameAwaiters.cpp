@@ -9,7 +9,8 @@ namespace engine {
 FrameCountAwaiter::FrameCountAwaiter(int count, FrameStage stage, CancellationToken cancellation)
     : CancellableWaiter(std::move(cancellation)), _stage(stage), _count(count) {
     TaskScheduler::CheckStage(stage);
-    if (count < 0) throw ArgumentOutOfRangeException("Frame count must be 0 or more, got " + std::to_string(count));
+    if (count < 0)
+        throw ArgumentOutOfRangeException("Frame count must be 0 or more, got " + std::to_string(count));
 }
 
 void FrameCountAwaiter::await_suspend(std::coroutine_handle<> awaiting) {

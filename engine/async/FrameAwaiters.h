@@ -41,7 +41,9 @@ public:
     }
     bool TryResume() const noexcept { return !canceled && !token.IsCancellationRequested(); }
     // co_await gives false instead of throwing when cancelled.
-    detail::Suppressed<FrameAwaiter> SuppressCancellationThrow() && { return detail::Suppressed(std::move(*this)); }
+    detail::Suppressed<FrameAwaiter> SuppressCancellationThrow() && {
+        return detail::Suppressed(std::move(*this));
+    }
 
 private:
     FrameStage _stage;

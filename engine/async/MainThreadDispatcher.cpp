@@ -32,7 +32,9 @@ bool MainThreadPoster::Post(std::function<void()> work) const {
 }
 
 MainThreadDispatcher::MainThreadDispatcher(FrameLoop& loop)
-    : _loop(loop), _queue(std::make_shared<detail::DispatchQueue>()), _mainThread(std::this_thread::get_id()) {
+    : _loop(loop),
+      _queue(std::make_shared<detail::DispatchQueue>()),
+      _mainThread(std::this_thread::get_id()) {
     _hook = _loop.AddHook(FrameStage::PlatformEvents, HookOrder::MainThreadQueue, [this] { Drain(); });
     _previous = g_dispatcher.load();
     g_dispatcher.store(this);
@@ -57,9 +59,13 @@ MainThreadDispatcher& MainThreadDispatcher::Current() {
     return *dispatcher;
 }
 
-MainThreadDispatcher* MainThreadDispatcher::TryCurrent() { return g_dispatcher.load(); }
+MainThreadDispatcher* MainThreadDispatcher::TryCurrent() {
+    return g_dispatcher.load();
+}
 
-bool MainThreadDispatcher::Post(std::function<void()> work) const { return Poster().Post(std::move(work)); }
+bool MainThreadDispatcher::Post(std::function<void()> work) const {
+    return Poster().Post(std::move(work));
+}
 
 void MainThreadDispatcher::Drain() {
     std::vector<std::function<void()>> batch;

@@ -54,8 +54,10 @@ Task<void> EveryFrame(F callback, CancellationToken token, FrameStage stage = Fr
 // start, until `token` is cancelled; the task then completes normally. A frame that covers several
 // periods calls it once for each. Throws ArgumentOutOfRangeException unless `seconds` is positive.
 template <class F>
-Task<void> EveryInterval(double seconds, F callback, CancellationToken token, DelayType type = DelayType::Scaled) {
-    if (!(seconds > 0)) throw ArgumentOutOfRangeException("Interval must be positive, got " + std::to_string(seconds));
+Task<void> EveryInterval(double seconds, F callback, CancellationToken token,
+                         DelayType type = DelayType::Scaled) {
+    if (!(seconds > 0))
+        throw ArgumentOutOfRangeException("Interval must be positive, got " + std::to_string(seconds));
     return detail::RunEveryInterval(seconds, std::move(callback), std::move(token), type);
 }
 

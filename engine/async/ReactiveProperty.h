@@ -196,8 +196,7 @@ private:
 template <class T>
 class ReactiveProperty : public ReadOnlyReactiveProperty<T> {
 public:
-    ReactiveProperty()
-        requires std::default_initializable<T>
+    ReactiveProperty() requires std::default_initializable<T>
         : ReadOnlyReactiveProperty<T>(T{}, ReactiveNotify::OnChange) {}
     explicit ReactiveProperty(T initial, ReactiveNotify notify = ReactiveNotify::OnChange)
         : ReadOnlyReactiveProperty<T>(std::move(initial), notify) {}

@@ -60,6 +60,8 @@ void PromiseBase::Destroy() noexcept {
 
 namespace engine {
 
-Task<void> CompletedTask() { co_return; }
+Task<void> CompletedTask() {
+    co_return;
+}
 
 }  // namespace engine

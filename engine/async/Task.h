@@ -83,7 +83,7 @@ class Promise : public PromiseBase {
 public:
     Task<T> get_return_object() noexcept;
     template <class U>
-        requires std::is_convertible_v<U&&, T>
+    requires std::is_convertible_v<U&&, T>
     void return_value(U&& value) noexcept(std::is_nothrow_constructible_v<T, U&&>) {
         _value.emplace(std::forward<U>(value));
         SetSucceeded();
@@ -148,16 +148,15 @@ public:
 
     // A task that has already succeeded with `value`.
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value) {
-        co_return value;
-    }
+    requires(!std::is_void_v<U>) static Task FromResult(U value) { co_return value; }
     // A task that has already failed with `error` (a cancellation when it holds one).
     static Task FromException(std::exception_ptr error) {
         co_await std::suspend_never{};
         std::rethrow_exception(error);
     }
-    static Task FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceledException())); }
+    static Task FromCanceled() {
+        return FromException(std::make_exception_ptr(OperationCanceledException()));
+    }
 
     // False for a default-constructed or moved-from task.
     bool IsValid() const noexcept { return static_cast<bool>(_handle); }
@@ -197,7 +196,8 @@ public:
     };
     // Gives false (a void task) or an empty optional instead of throwing when the task was cancelled.
     struct SuppressedAwaiter : AwaiterBase {
-        using Result = std::conditional_t<std::is_void_v<T>, bool, std::optional<std::conditional_t<std::is_void_v<T>, int, T>>>;
+        using Result = std::conditional_t<std::is_void_v<T>, bool,
+                                          std::optional<std::conditional_t<std::is_void_v<T>, int, T>>>;
         Result await_resume() {
             auto& promise = this->handle.promise();
             if (promise.Status() == TaskStatus::Canceled) {

@@ -45,12 +45,11 @@ public:
 
     // Throw InvalidOperationException when the source has already completed.
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    void SetResult(U value) {
+    requires(!std::is_void_v<U>) void SetResult(U value) {
         if (!TrySetResult(std::move(value))) ThrowCompleted();
     }
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     void SetResult() {
         if (!TrySetResult()) ThrowCompleted();
     }
@@ -63,15 +62,14 @@ public:
 
     // False (and nothing changes) when the source has already completed.
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         if (_state->completed) return false;
         _state->value.emplace(std::move(value));
         Complete();
         return true;
     }
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     bool TrySetResult() {
         if (_state->completed) return false;
         _state->value.emplace();
@@ -98,7 +96,8 @@ private:
 
     struct Awaiter : detail::ListWaiter {
         std::shared_ptr<State> state;
-        Awaiter(std::shared_ptr<State> s, CancellationToken t) : ListWaiter(std::move(t)), state(std::move(s)) {}
+        Awaiter(std::shared_ptr<State> s, CancellationToken t)
+            : ListWaiter(std::move(t)), state(std::move(s)) {}
         bool await_ready() const noexcept { return state->completed || token.IsCancellationRequested(); }
         void await_suspend(std::coroutine_handle<> awaiting) { Begin(awaiting, state->waiters); }
         T await_resume() {

@@ -61,7 +61,9 @@ TaskScheduler& TaskScheduler::Current() {
     return *scheduler;
 }
 
-TaskScheduler* TaskScheduler::TryCurrent() { return g_scheduler.load(); }
+TaskScheduler* TaskScheduler::TryCurrent() {
+    return g_scheduler.load();
+}
 
 ThreadPool& TaskScheduler::Pool() {
     std::lock_guard lock(_poolMutex);
@@ -71,17 +73,23 @@ ThreadPool& TaskScheduler::Pool() {
 
 int TaskScheduler::QueueIndex(FrameStage stage) {
     switch (stage) {
-        case FrameStage::EarlyUpdate: return 0;
-        case FrameStage::FixedAwaiters: return 1;
-        case FrameStage::UpdateAwaiters: return 2;
-        case FrameStage::EndOfFrame: return 3;
-        default: return -1;
+        case FrameStage::EarlyUpdate:
+            return 0;
+        case FrameStage::FixedAwaiters:
+            return 1;
+        case FrameStage::UpdateAwaiters:
+            return 2;
+        case FrameStage::EndOfFrame:
+            return 3;
+        default:
+            return -1;
     }
 }
 
 void TaskScheduler::CheckStage(FrameStage stage) {
     if (QueueIndex(stage) < 0) {
-        throw ArgumentException("Tasks can wait only at EarlyUpdate, FixedAwaiters, UpdateAwaiters or EndOfFrame");
+        throw ArgumentException(
+            "Tasks can wait only at EarlyUpdate, FixedAwaiters, UpdateAwaiters or EndOfFrame");
     }
 }
 
@@ -94,9 +102,12 @@ std::size_t TaskScheduler::QueuedCount(FrameStage stage) const {
 double TaskScheduler::Now(DelayType type) const {
     const FrameTime& time = _loop.Time();
     switch (type) {
-        case DelayType::Scaled: return time.inFixedStep ? _frameScaledTime : time.time;
-        case DelayType::Unscaled: return time.unscaledTime;
-        case DelayType::Realtime: return time.realtimeSinceStartup;
+        case DelayType::Scaled:
+            return time.inFixedStep ? _frameScaledTime : time.time;
+        case DelayType::Unscaled:
+            return time.unscaledTime;
+        case DelayType::Realtime:
+            return time.realtimeSinceStartup;
     }
     return time.time;
 }
@@ -139,7 +150,8 @@ void TaskScheduler::RunStage(FrameStage stage) {
     }
     if (stage == FrameStage::FixedAwaiters) ++_fixedSteps;
     // Without a fixed step this frame (time scale 0, short frames), cancelled fixed-step waits still end.
-    if (stage == FrameStage::UpdateAwaiters && _fixedSteps == _fixedStepsAtFrameStart) EndCancelledFixedWaits();
+    if (stage == FrameStage::UpdateAwaiters && _fixedSteps == _fixedStepsAtFrameStart)
+        EndCancelledFixedWaits();
     // Awaits made while this runs land in the fresh `queued` and wait for the next run.
     _running.swap(q.queued);
     for (std::size_t i = 0; i < _running.size(); ++i) {
@@ -186,9 +198,8 @@ void TaskScheduler::EndCancelledFixedWaits() {
     _running.swap(q.queued);
     for (const Entry& entry : _running) {
         auto* waiter = static_cast<detail::Waiter*>(entry.ptr);
-        const bool live = entry.slot == kUnwatched ||
-                          (entry.slot != kHandle && entry.slot < _slots.size() &&
-                           _slots[entry.slot].generation == entry.generation);
+        const bool live = entry.slot == kUnwatched || (entry.slot != kHandle && entry.slot < _slots.size() &&
+                                                       _slots[entry.slot].generation == entry.generation);
         if (live && waiter->watchedToken && waiter->watchedToken->IsCancellationRequested()) {
             waiter->canceled = true;
             waiter->Resume();
@@ -288,7 +299,8 @@ void TaskScheduler::AbortLiveTasks() {
             q.deferred.clear();
         }
     }
-    if (_live != nullptr) Log::Error("Tasks kept starting while the task scheduler shut down; some frames were left");
+    if (_live != nullptr)
+        Log::Error("Tasks kept starting while the task scheduler shut down; some frames were left");
 }
 
 }  // namespace engine
@@ -322,7 +334,8 @@ void CancellableWaiter::WatchToken(TaskScheduler& owner) {
     TakeSlot(owner);
     if (token.CanBeCanceled()) {
         // Fits std::function's local buffer: no allocation per registration.
-        registration = token.Register([owner = &owner, s = slot, g = generation] { owner->RequestCancel(s, g); });
+        registration =
+            token.Register([owner = &owner, s = slot, g = generation] { owner->RequestCancel(s, g); });
     }
 }
 

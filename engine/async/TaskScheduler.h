@@ -72,8 +72,8 @@ public:
     void Untrack(detail::PromiseBase& promise) noexcept;
 
 private:
-    static constexpr std::uint32_t kHandle = 0xFFFFFFFFu;    // ptr is a coroutine handle
-    static constexpr std::uint32_t kUnwatched = 0xFFFFFFFEu; // ptr is a waiter without slot
+    static constexpr std::uint32_t kHandle = 0xFFFFFFFFu;     // ptr is a coroutine handle
+    static constexpr std::uint32_t kUnwatched = 0xFFFFFFFEu;  // ptr is a waiter without slot
 
     struct Entry {
         void* ptr;

@@ -31,7 +31,9 @@ public:
     void await_resume() const noexcept {}
 };
 
-inline MainThreadAwaiter SwitchToMainThread() { return {}; }
+inline MainThreadAwaiter SwitchToMainThread() {
+    return {};
+}
 
 namespace detail {
 

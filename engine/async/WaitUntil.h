@@ -19,7 +19,10 @@ template <class Predicate>
 class [[nodiscard]] PredicateAwaiter : private detail::CancellableWaiter {
 public:
     PredicateAwaiter(Predicate predicate, bool expected, FrameStage stage, CancellationToken cancellation)
-        : CancellableWaiter(std::move(cancellation)), _predicate(std::move(predicate)), _stage(stage), _expected(expected) {
+        : CancellableWaiter(std::move(cancellation)),
+          _predicate(std::move(predicate)),
+          _stage(stage),
+          _expected(expected) {
         TaskScheduler::CheckStage(stage);
     }
     PredicateAwaiter(PredicateAwaiter&& other) noexcept
@@ -75,7 +78,8 @@ PredicateAwaiter<Predicate> WaitUntil(Predicate predicate, FrameStage stage = Fr
 }
 template <class Predicate>
 PredicateAwaiter<Predicate> WaitUntil(Predicate predicate, CancellationToken token) {
-    return PredicateAwaiter<Predicate>(std::move(predicate), true, FrameStage::UpdateAwaiters, std::move(token));
+    return PredicateAwaiter<Predicate>(std::move(predicate), true, FrameStage::UpdateAwaiters,
+                                       std::move(token));
 }
 
 // Waits while `predicate()` is true, checking at once and then once per frame at `stage`.
@@ -86,7 +90,8 @@ PredicateAwaiter<Predicate> WaitWhile(Predicate predicate, FrameStage stage = Fr
 }
 template <class Predicate>
 PredicateAwaiter<Predicate> WaitWhile(Predicate predicate, CancellationToken token) {
-    return PredicateAwaiter<Predicate>(std::move(predicate), false, FrameStage::UpdateAwaiters, std::move(token));
+    return PredicateAwaiter<Predicate>(std::move(predicate), false, FrameStage::UpdateAwaiters,
+                                       std::move(token));
 }
 
 }  // namespace engine

@@ -48,9 +48,8 @@ std::exception_ptr FailureOf(Task<T>& task) {
 // void task); Task<void> when all are void. When some fail, the first failure in argument order is
 // rethrown after all have ended.
 template <class... Ts>
-    requires(sizeof...(Ts) > 0)
-auto WhenAll(Task<Ts>... tasks)
-    -> Task<std::conditional_t<(std::is_void_v<Ts> && ...), void, std::tuple<detail::ResultOrMonostate<Ts>...>>> {
+requires(sizeof...(Ts) > 0) auto WhenAll(Task<Ts>... tasks) -> Task<
+    std::conditional_t<(std::is_void_v<Ts> && ...), void, std::tuple<detail::ResultOrMonostate<Ts>...>>> {
     (co_await detail::SettleAwaiter<Ts>(tasks), ...);
     std::exception_ptr failures[] = {detail::FailureOf(tasks)...};
     for (std::size_t i = 0; i < sizeof...(Ts); ++i) {

@@ -81,11 +81,13 @@ struct WhenAnyAwaiter {
 // failed. The others run on (cancel them through their tokens); a later failure of one is logged.
 // An empty list fails with ArgumentException.
 template <class T>
-Task<std::conditional_t<std::is_void_v<T>, std::size_t, WhenAnyResult<T>>> WhenAny(std::vector<Task<T>> tasks) {
+Task<std::conditional_t<std::is_void_v<T>, std::size_t, WhenAnyResult<T>>> WhenAny(
+    std::vector<Task<T>> tasks) {
     if (tasks.empty()) throw ArgumentException("WhenAny needs at least one task");
     auto state = std::make_shared<detail::WhenAnyState<T>>();
     // Each watcher owns its task, so every task is awaited (and its failure reported) to its end.
-    for (std::size_t i = 0; i < tasks.size(); ++i) detail::WatchForWhenAny<T>(state, std::move(tasks[i]), i).Forget();
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        detail::WatchForWhenAny<T>(state, std::move(tasks[i]), i).Forget();
     co_await detail::WhenAnyAwaiter<T>(state);
     if (state->failure) std::rethrow_exception(state->failure);
     if constexpr (std::is_void_v<T>) {
@@ -97,8 +99,7 @@ Task<std::conditional_t<std::is_void_v<T>, std::size_t, WhenAnyResult<T>>> WhenA
 
 // The variadic form of WhenAny for tasks of one result type.
 template <class T, class... Rest>
-    requires(std::is_same_v<T, Rest> && ...)
-auto WhenAny(Task<T> first, Task<Rest>... rest) {
+requires(std::is_same_v<T, Rest>&&...) auto WhenAny(Task<T> first, Task<Rest>... rest) {
     std::vector<Task<T>> tasks;
     tasks.reserve(1 + sizeof...(Rest));
     tasks.push_back(std::move(first));

@@ -32,7 +32,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view
                                         spec.channels, spec.freq);
     if (built < 0) {
         SDL_FreeWAV(buffer);
-        throw FormatException("Clip '" + name + "' has a sample format that cannot be converted: " + SDL_GetError());
+        throw FormatException("Clip '" + name +
+                              "' has a sample format that cannot be converted: " + SDL_GetError());
     }
     std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(convert.len_mult));
     std::memcpy(work.data(), buffer, length);

@@ -33,7 +33,8 @@ struct MixerData {
 };
 
 float CheckedDecibels(float decibels) {
-    if (std::isnan(decibels)) throw ArgumentException("A mixer volume must be a number of decibels, not NaN.");
+    if (std::isnan(decibels))
+        throw ArgumentException("A mixer volume must be a number of decibels, not NaN.");
     return std::clamp(decibels, AudioMixerGroup::kSilentDb, AudioMixerGroup::kMaxDb);
 }
 
@@ -44,7 +45,9 @@ AudioMixerGroup::AudioMixerGroup(AudioMixer& mixer, std::string name, AudioMixer
     _volumeDb = _authoredDb = audio_mixer_detail::CheckedDecibels(volumeDb);
 }
 
-void AudioMixerGroup::SetVolume(float decibels) { _volumeDb = audio_mixer_detail::CheckedDecibels(decibels); }
+void AudioMixerGroup::SetVolume(float decibels) {
+    _volumeDb = audio_mixer_detail::CheckedDecibels(decibels);
+}
 
 float AudioMixerGroup::DecibelsToGain(float decibels) {
     if (decibels <= kSilentDb) return 0.0f;
@@ -53,7 +56,8 @@ float AudioMixerGroup::DecibelsToGain(float decibels) {
 
 float AudioMixerGroup::Gain() const {
     float gain = 1.0f;
-    for (const AudioMixerGroup* group = this; group; group = group->_parent) gain *= DecibelsToGain(group->_volumeDb);
+    for (const AudioMixerGroup* group = this; group; group = group->_parent)
+        gain *= DecibelsToGain(group->_volumeDb);
     return gain;
 }
 
@@ -89,8 +93,10 @@ AudioMixerGroup& AudioMixer::AddGroup(std::string name, AudioMixerGroup* parent,
     if (name.empty()) throw ArgumentException("Mixer '" + _name + "': a group needs a name.");
     if (FindGroup(name)) throw ArgumentException("Mixer '" + _name + "' already has a group '" + name + "'.");
     if (parent && &parent->Mixer() != this)
-        throw ArgumentException("Mixer '" + _name + "': the parent of group '" + name + "' belongs to another mixer.");
-    _groups.push_back(std::make_unique<AudioMixerGroup>(*this, std::move(name), parent ? parent : &Master(), volumeDb));
+        throw ArgumentException("Mixer '" + _name + "': the parent of group '" + name +
+                                "' belongs to another mixer.");
+    _groups.push_back(
+        std::make_unique<AudioMixerGroup>(*this, std::move(name), parent ? parent : &Master(), volumeDb));
     return *_groups.back();
 }
 
@@ -109,8 +115,10 @@ std::vector<AudioMixerGroup*> AudioMixer::Groups() const {
 
 void AudioMixer::ExposeVolume(std::string parameter, AudioMixerGroup& group) {
     if (&group.Mixer() != this)
-        throw ArgumentException("Mixer '" + _name + "': parameter '" + parameter + "' names a group of another mixer.");
-    if (parameter.empty()) throw ArgumentException("Mixer '" + _name + "': an exposed parameter needs a name.");
+        throw ArgumentException("Mixer '" + _name + "': parameter '" + parameter +
+                                "' names a group of another mixer.");
+    if (parameter.empty())
+        throw ArgumentException("Mixer '" + _name + "': an exposed parameter needs a name.");
     if (_parameters.contains(parameter))
         throw ArgumentException("Mixer '" + _name + "' already exposes a parameter '" + parameter + "'.");
     _parameters.emplace(std::move(parameter), &group);

@@ -58,7 +58,8 @@ public:
     AudioMixer& operator=(const AudioMixer&) = delete;
 
     // Reads a mixer document:
-    //   { "groups": [ { "name": "Sound", "parent": "Master", "volume": 0, "exposedVolume": "SoundVolume" } ] }
+    //   { "groups": [ { "name": "Sound", "parent": "Master", "volume": 0, "exposedVolume": "SoundVolume" } ]
+    //   }
     // "parent" defaults to the master group, "volume" (dB) to 0; a group named "Master" sets the master's
     // volume and parameter. Parents come before their children. Throws JsonException for a document that
     // is not JSON or does not fit, ArgumentException for unknown parents and duplicate names.

@@ -14,7 +14,9 @@ ENGINE_REGISTER_COMPONENT(engine::AudioSource, "AudioSource");
 
 namespace engine {
 
-AudioSource::~AudioSource() { StopVoice(); }
+AudioSource::~AudioSource() {
+    StopVoice();
+}
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (clip == _clip) return;
@@ -35,7 +37,9 @@ void AudioSource::SetLoop(bool loop) {
     if (_playing && _system) _system->Output().SetLoop(_voice, loop);
 }
 
-void AudioSource::SetVolume(float volume) { _volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    _volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::Play() {
     if (!_clip) {
@@ -94,9 +98,13 @@ void AudioSource::OnEnable() {
     if (_playOnAwake && _clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::StartVoice() {
     StopVoice();

@@ -14,7 +14,9 @@ AudioSystem* g_audio = nullptr;
 }
 
 AudioSystem::AudioSystem(FrameLoop& loop, AssetRegistry* assets, std::unique_ptr<IAudioOutput> output)
-    : _loop(loop), _assets(assets), _output(output ? std::move(output) : std::make_unique<NullAudioOutput>()) {
+    : _loop(loop),
+      _assets(assets),
+      _output(output ? std::move(output) : std::make_unique<NullAudioOutput>()) {
     _hook = _loop.AddHook(FrameStage::EndOfFrame, HookOrder::Audio, [this] { Advance(); });
     _previous = g_audio;
     g_audio = this;
@@ -37,7 +39,9 @@ AudioSystem& AudioSystem::Current() {
     return *g_audio;
 }
 
-AudioSystem* AudioSystem::TryCurrent() { return g_audio; }
+AudioSystem* AudioSystem::TryCurrent() {
+    return g_audio;
+}
 
 std::shared_ptr<const AudioClip> AudioSystem::TryLoadClip(std::string_view name) {
     if (auto it = _clips.find(name); it != _clips.end()) return it->second;
@@ -71,7 +75,8 @@ AudioMixer& AudioSystem::LoadMixer(std::string_view assetName) {
     const std::size_t slash = assetName.rfind('/');
     const std::string name(slash == std::string_view::npos ? assetName : assetName.substr(slash + 1));
     if (AudioMixer* existing = FindMixer(name)) return *existing;
-    std::optional<std::string> text = _assets ? _assets->ReadText(std::string(assetName) + ".json") : std::nullopt;
+    std::optional<std::string> text =
+        _assets ? _assets->ReadText(std::string(assetName) + ".json") : std::nullopt;
     if (!text) throw KeyNotFoundException("There is no mixer document '" + std::string(assetName) + "'.");
     auto mixer = AudioMixer::FromJson(name, *text);
     return *_mixers.emplace(name, std::move(mixer)).first->second;
@@ -97,7 +102,9 @@ void AudioSystem::AddPlaying(AudioSource& source) {
     if (std::find(_playing.begin(), _playing.end(), &source) == _playing.end()) _playing.push_back(&source);
 }
 
-void AudioSystem::RemovePlaying(AudioSource& source) { std::erase(_playing, &source); }
+void AudioSystem::RemovePlaying(AudioSource& source) {
+    std::erase(_playing, &source);
+}
 
 void AudioSystem::Advance() {
     const double seconds = _loop.Time().unscaledDeltaTime;

@@ -52,7 +52,8 @@ public:
     }
     std::string Text(std::uint32_t maxLength, const char* what) {
         const std::uint32_t length = U32();
-        if (length > maxLength) Fail(std::string("its ") + what + " is " + std::to_string(length) + " bytes long");
+        if (length > maxLength)
+            Fail(std::string("its ") + what + " is " + std::to_string(length) + " bytes long");
         const std::uint8_t* p = Take(length);
         return std::string(reinterpret_cast<const char*>(p), length);
     }
@@ -100,10 +101,13 @@ std::string HexOf(std::uint32_t value) {
 
 }  // namespace
 
-AssetBundle::Contents AssetBundle::Parse(std::vector<std::uint8_t> bytes, const std::string& file, std::uint32_t expectedCrc) {
+AssetBundle::Contents AssetBundle::Parse(std::vector<std::uint8_t> bytes, const std::string& file,
+                                         std::uint32_t expectedCrc) {
     BundleReader reader(bytes, file);
-    if (bytes.size() < format::HeaderSize + format::TrailerSize) reader.Fail("it is too short to be a bundle");
-    if (!std::equal(format::Magic.begin(), format::Magic.end(), bytes.begin())) reader.Fail("it is not a bundle file");
+    if (bytes.size() < format::HeaderSize + format::TrailerSize)
+        reader.Fail("it is too short to be a bundle");
+    if (!std::equal(format::Magic.begin(), format::Magic.end(), bytes.begin()))
+        reader.Fail("it is not a bundle file");
     const std::size_t body = bytes.size() - format::TrailerSize;
     const std::uint32_t actual = Crc32::Compute(std::span<const std::uint8_t>(bytes.data(), body));
     BundleReader trailer(std::span<const std::uint8_t>(bytes).subspan(body), file);
@@ -113,15 +117,16 @@ AssetBundle::Contents AssetBundle::Parse(std::vector<std::uint8_t> bytes, const 
                     " (cut short or changed)");
     }
     if (actual != expectedCrc) {
-        throw FormatException("The bundle file " + file + " has the checksum " + HexOf(actual) + ", not the expected " +
-                              HexOf(expectedCrc));
+        throw FormatException("The bundle file " + file + " has the checksum " + HexOf(actual) +
+                              ", not the expected " + HexOf(expectedCrc));
     }
 
     Contents contents;
     contents.crc = actual;
     reader.U32();  // magic, checked above
     const std::uint32_t version = reader.U32();
-    if (version != format::Version) reader.Fail("its format version " + std::to_string(version) + " is not known");
+    if (version != format::Version)
+        reader.Fail("its format version " + std::to_string(version) + " is not known");
     contents.sceneBundle = (reader.U32() & format::SceneBundleFlag) != 0;
     const std::uint32_t count = reader.U32();
     contents.name = reader.Text(format::MaxNameLength, "name");
@@ -132,7 +137,8 @@ AssetBundle::Contents AssetBundle::Parse(std::vector<std::uint8_t> bytes, const 
         Entry entry;
         entry.path = reader.Text(format::MaxPathLength, "asset path");
         const std::uint8_t kind = reader.U8();
-        if (kind > static_cast<std::uint8_t>(BundleAssetKind::Scene)) reader.Fail("an asset has the unknown kind " + std::to_string(kind));
+        if (kind > static_cast<std::uint8_t>(BundleAssetKind::Scene))
+            reader.Fail("an asset has the unknown kind " + std::to_string(kind));
         entry.kind = static_cast<BundleAssetKind>(kind);
         entry.offset = reader.U64();
         entry.size = reader.U64();
@@ -142,7 +148,8 @@ AssetBundle::Contents AssetBundle::Parse(std::vector<std::uint8_t> bytes, const 
         contents.entries.push_back(std::move(entry));
     }
     for (const auto& entry : contents.entries) {
-        if (entry.offset < reader.Position() && entry.size > 0) reader.Fail("the asset " + entry.path + " overlaps the table of contents");
+        if (entry.offset < reader.Position() && entry.size > 0)
+            reader.Fail("the asset " + entry.path + " overlaps the table of contents");
     }
     contents.data = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     return contents;
@@ -190,19 +197,22 @@ std::shared_ptr<AssetBundle> AssetBundle::Register(Contents contents) {
     return bundle;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, std::uint32_t expectedCrc) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path,
+                                                       std::uint32_t expectedCrc) {
     return Register(Parse(ReadBundleFile(path), path.string(), expectedCrc));
 }
 
-Task<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromFileAsync(std::filesystem::path path, std::uint32_t expectedCrc) {
+Task<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromFileAsync(std::filesystem::path path,
+                                                                  std::uint32_t expectedCrc) {
     // The work's task goes into a local first: GCC 12 destroys a closure temporary of a co_await twice.
-    Task<Contents> reading = RunOnThreadPool([path, expectedCrc] {
-        return Parse(ReadBundleFile(path), path.string(), expectedCrc);
-    });
+    Task<Contents> reading = RunOnThreadPool(
+        [path, expectedCrc] { return Parse(ReadBundleFile(path), path.string(), expectedCrc); });
     co_return Register(co_await reading);
 }
 
-std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() { return LoadedBundles(); }
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
+    return LoadedBundles();
+}
 
 void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
     // Unload works on a copy: each bundle leaves the list as it goes.
@@ -271,15 +281,16 @@ BundleAsset AssetBundle::Decode(const Entry& entry, std::string name, const Json
     BundleAsset asset;
     asset.kind = entry.kind;
     if (entry.kind == BundleAssetKind::Text) {
-        asset.text = std::make_shared<const TextAsset>(TextAsset{std::move(name), entry.path, std::string(BytesOf(entry))});
+        asset.text = std::make_shared<const TextAsset>(
+            TextAsset{std::move(name), entry.path, std::string(BytesOf(entry))});
         return asset;
     }
     SceneSystem& scenes = SceneSystem::Current();
     const std::string documentName = _name + "/" + entry.path;
     std::optional<JsonDocument> own;
     if (!parsed) parsed = &own.emplace(JsonDocument::Parse(BytesOf(entry), documentName));
-    SceneObject& root = SceneDocument::BuildTemplate(parsed->Root(), scenes.AssetStorage(), StemOf(entry.path),
-                                                     AssetRegistry::TryCurrent());
+    SceneObject& root = SceneDocument::BuildTemplate(parsed->Root(), scenes.AssetStorage(),
+                                                     StemOf(entry.path), AssetRegistry::TryCurrent());
     // The template stays in the asset storage while the bundle or anyone else holds it.
     Ref<SceneObject> handle(root);
     _templates.push_back(handle);

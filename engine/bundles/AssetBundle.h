@@ -39,10 +39,12 @@ public:
     // or IOException when it cannot be read, FormatException when it is not an intact bundle (damaged
     // or truncated, or its checksum is not the expected one), InvalidOperationException when a bundle
     // of the same name is loaded.
-    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path, std::uint32_t expectedCrc);
+    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path,
+                                                     std::uint32_t expectedCrc);
     // The same with the reading and the check on the thread pool; the task ends on the main thread
     // with the bundle or one of the errors above.
-    static Task<std::shared_ptr<AssetBundle>> LoadFromFileAsync(std::filesystem::path path, std::uint32_t expectedCrc);
+    static Task<std::shared_ptr<AssetBundle>> LoadFromFileAsync(std::filesystem::path path,
+                                                                std::uint32_t expectedCrc);
 
     // Every loaded bundle, in the order they were loaded.
     static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
@@ -94,10 +96,13 @@ private:
     explicit AssetBundle(Contents contents);
     // Checks the bytes of a whole bundle file against `expectedCrc` and reads its table of contents.
     // Any thread.
-    static Contents Parse(std::vector<std::uint8_t> bytes, const std::string& file, std::uint32_t expectedCrc);
+    static Contents Parse(std::vector<std::uint8_t> bytes, const std::string& file,
+                          std::uint32_t expectedCrc);
     static std::shared_ptr<AssetBundle> Register(Contents contents);
     const Entry* Find(std::string_view name) const;
-    std::size_t IndexOf(const Entry& entry) const { return static_cast<std::size_t>(&entry - _entries.data()); }
+    std::size_t IndexOf(const Entry& entry) const {
+        return static_cast<std::size_t>(&entry - _entries.data());
+    }
     BundleAsset& Cached(const Entry& entry) { return _loaded[IndexOf(entry)]; }
     std::string_view BytesOf(const Entry& entry) const;
     // The asset of `entry` loaded as `name`; a template from `parsed` when given.

@@ -33,7 +33,9 @@ public:
         U32(static_cast<std::uint32_t>(text.size()));
         Bytes(text.data(), text.size());
     }
-    std::span<const std::uint8_t> Written() const { return std::span<const std::uint8_t>(_out.data(), _position); }
+    std::span<const std::uint8_t> Written() const {
+        return std::span<const std::uint8_t>(_out.data(), _position);
+    }
     std::vector<std::uint8_t> Take() { return std::move(_out); }
 
 private:
@@ -57,7 +59,8 @@ bool IsPlainRelativePath(std::string_view path) {
 
 AssetBundleBuilder::AssetBundleBuilder(std::string name) : _name(std::move(name)) {
     if (_name.empty()) throw ArgumentException("A bundle needs a name");
-    if (_name.size() > format::MaxNameLength) throw ArgumentException("The bundle name is too long: " + _name);
+    if (_name.size() > format::MaxNameLength)
+        throw ArgumentException("The bundle name is too long: " + _name);
 }
 
 void AssetBundleBuilder::Add(std::string path, BundleAssetKind kind, std::span<const std::uint8_t> bytes) {

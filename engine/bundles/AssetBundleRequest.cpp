@@ -21,8 +21,8 @@ void AssetBundleRequest::Finish(BundleAsset asset, std::exception_ptr error) con
     _state->completion.TrySetResult();
 }
 
-Task<void> AssetBundleRequest::Run(AssetBundleRequest request, std::shared_ptr<AssetBundle> bundle, std::size_t index,
-                                   std::string name) {
+Task<void> AssetBundleRequest::Run(AssetBundleRequest request, std::shared_ptr<AssetBundle> bundle,
+                                   std::size_t index, std::string name) {
     // Copies: the bundle may be unloaded while the work runs on the pool.
     const AssetBundle::Entry entry = bundle->_entries[index];
     std::shared_ptr<const std::vector<std::uint8_t>> data = bundle->_data;
@@ -40,14 +40,16 @@ Task<void> AssetBundleRequest::Run(AssetBundleRequest request, std::shared_ptr<A
             BundleAsset& cached = bundle->_loaded[index];
             if (!cached) {
                 cached.kind = BundleAssetKind::Text;
-                cached.text = std::make_shared<const TextAsset>(TextAsset{std::move(name), entry.path, std::move(bytes)});
+                cached.text = std::make_shared<const TextAsset>(
+                    TextAsset{std::move(name), entry.path, std::move(bytes)});
             }
             request.Finish(cached, nullptr);
             co_return;
         }
         std::string documentName = bundle->Name() + "/" + entry.path;
         Task<std::shared_ptr<JsonDocument>> parsing = RunOnThreadPool([data, entry, documentName] {
-            const std::string_view text(reinterpret_cast<const char*>(data->data()) + entry.offset, entry.size);
+            const std::string_view text(reinterpret_cast<const char*>(data->data()) + entry.offset,
+                                        entry.size);
             return std::make_shared<JsonDocument>(JsonDocument::Parse(text, documentName));
         });
         std::shared_ptr<JsonDocument> document = co_await parsing;

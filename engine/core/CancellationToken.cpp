@@ -51,7 +51,9 @@ CancellationRegistration& CancellationRegistration::operator=(CancellationRegist
     return *this;
 }
 
-CancellationRegistration::~CancellationRegistration() { Dispose(); }
+CancellationRegistration::~CancellationRegistration() {
+    Dispose();
+}
 
 void CancellationRegistration::Dispose() {
     if (_id == 0) return;
@@ -96,9 +98,12 @@ CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSou
     return *this;
 }
 
-CancellationTokenSource::~CancellationTokenSource() { Dispose(); }
+CancellationTokenSource::~CancellationTokenSource() {
+    Dispose();
+}
 
-CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(std::span<const CancellationToken> parents) {
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
+    std::span<const CancellationToken> parents) {
     CancellationTokenSource source;
     std::weak_ptr<detail::CancellationState> weak = source._state;
     for (const CancellationToken& parent : parents) {

@@ -50,7 +50,9 @@ public:
     // one is logged and the others still run.
     [[nodiscard]] CancellationRegistration Register(std::function<void()> callback) const;
 
-    friend bool operator==(const CancellationToken& a, const CancellationToken& b) { return a._state == b._state; }
+    friend bool operator==(const CancellationToken& a, const CancellationToken& b) {
+        return a._state == b._state;
+    }
 
 private:
     friend class CancellationTokenSource;

@@ -15,7 +15,8 @@ namespace {
 FrameLoop* g_current = nullptr;
 
 std::int64_t SteadyTicks() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -42,7 +43,9 @@ FrameLoop& FrameLoop::Current() {
     return *g_current;
 }
 
-FrameLoop* FrameLoop::TryCurrent() { return g_current; }
+FrameLoop* FrameLoop::TryCurrent() {
+    return g_current;
+}
 
 FrameLoop::HookId FrameLoop::AddHook(FrameStage stage, int order, std::function<void()> hook) {
     assert(stage != FrameStage::Count);
@@ -69,7 +72,8 @@ void FrameLoop::RemoveHook(HookId id) {
                 return;
             }
         }
-        auto pending = std::find_if(s.pending.begin(), s.pending.end(), [id](const Hook& h) { return h.id == id; });
+        auto pending =
+            std::find_if(s.pending.begin(), s.pending.end(), [id](const Hook& h) { return h.id == id; });
         if (pending != s.pending.end()) {
             s.pending.erase(pending);
             return;
@@ -161,7 +165,8 @@ void FrameLoop::RunFrame(double unscaledDeltaTime) {
 
 void FrameLoop::SetTimeScale(double scale) {
     if (!(scale >= 0) || std::isinf(scale)) {
-        throw ArgumentOutOfRangeException("Time scale must be a finite value of 0 or more, got " + std::to_string(scale));
+        throw ArgumentOutOfRangeException("Time scale must be a finite value of 0 or more, got " +
+                                          std::to_string(scale));
     }
     _time.timeScale = scale;
 }

@@ -9,61 +9,61 @@ namespace engine {
 // The points of one frame, in the order they run. The three Fixed* stages run once per fixed step
 // (zero or more times per frame); every other stage runs once per frame.
 enum class FrameStage : std::uint8_t {
-    PlatformEvents,   // window, pointer and touch, pause and resume, low memory; posted main-thread work
-    EarlyUpdate,      // early-frame awaiters
-    FixedUpdate,      // fixed-step callbacks of components, fixed tickables
-    FixedTriggers,    // trigger enter and exit events
-    FixedAwaiters,    // awaiters of the fixed step
-    Start,            // start callbacks of components enabled since the last frame
-    Update,           // per-frame callbacks of components
-    Tick,             // container tickables
-    Animation,        // animators
-    Tweens,           // tweens, scaled and unscaled
-    UpdateAwaiters,   // next frame, delays, wait-until
-    LateUpdate,       // late callbacks of components, late tickables
-    EndOfFrame,       // end-of-frame awaiters
-    Destruction,      // objects destroyed this frame
-    UiLayout,         // UI layout
-    Render,           // drawing (the null renderer headless)
+    PlatformEvents,  // window, pointer and touch, pause and resume, low memory; posted main-thread work
+    EarlyUpdate,     // early-frame awaiters
+    FixedUpdate,     // fixed-step callbacks of components, fixed tickables
+    FixedTriggers,   // trigger enter and exit events
+    FixedAwaiters,   // awaiters of the fixed step
+    Start,           // start callbacks of components enabled since the last frame
+    Update,          // per-frame callbacks of components
+    Tick,            // container tickables
+    Animation,       // animators
+    Tweens,          // tweens, scaled and unscaled
+    UpdateAwaiters,  // next frame, delays, wait-until
+    LateUpdate,      // late callbacks of components, late tickables
+    EndOfFrame,      // end-of-frame awaiters
+    Destruction,     // objects destroyed this frame
+    UiLayout,        // UI layout
+    Render,          // drawing (the null renderer headless)
     Count
 };
 
 // Orders of the facilities that share a stage (FrameLoop::AddHook). Lower runs first.
 namespace HookOrder {
-constexpr int InputFrame = -100;       // PlatformEvents: the input state moves on to the new frame
-constexpr int PlatformPump = 0;        // PlatformEvents: window and input events
-constexpr int InputScript = 50;        // PlatformEvents: input of the headless script
-constexpr int MainThreadQueue = 100;   // PlatformEvents: work posted from other threads
-constexpr int Components = 0;          // FixedUpdate, Start, Update, LateUpdate: scene components
-constexpr int Tickables = 100;         // FixedUpdate, LateUpdate: container fixed and late tickables
-constexpr int Navigation = 150;        // FixedUpdate: path requests, then agents move
-constexpr int Physics = 200;           // FixedUpdate: rigid bodies move by their velocities
-constexpr int Triggers = 0;            // FixedTriggers: trigger enter and exit events
-constexpr int Awaiters = 0;            // EarlyUpdate, FixedAwaiters, UpdateAwaiters, EndOfFrame: tasks
-constexpr int SceneDestruction = 0;    // Destruction: objects destroyed this frame
-constexpr int SceneLoading = 100;      // Destruction: scene loads requested this frame
-constexpr int Tweens = 0;              // Tweens: tweens, scaled and unscaled
-constexpr int Audio = 100;             // EndOfFrame: audio sources advance, the output follows
-constexpr int UiEvents = 200;          // PlatformEvents: queued pointer input routed to the UI, after input state
-constexpr int UiLayout = 0;            // UiLayout: canvas sizes, layout rebuilds
-constexpr int UiRender = 1000;         // Render: the UI draw list, over the scene's drawing
-constexpr int Animators = 0;           // Animation: animators
-constexpr int SceneRender = 0;         // Render: the cameras' drawing through the render pipeline
+constexpr int InputFrame = -100;      // PlatformEvents: the input state moves on to the new frame
+constexpr int PlatformPump = 0;       // PlatformEvents: window and input events
+constexpr int InputScript = 50;       // PlatformEvents: input of the headless script
+constexpr int MainThreadQueue = 100;  // PlatformEvents: work posted from other threads
+constexpr int Components = 0;         // FixedUpdate, Start, Update, LateUpdate: scene components
+constexpr int Tickables = 100;        // FixedUpdate, LateUpdate: container fixed and late tickables
+constexpr int Navigation = 150;       // FixedUpdate: path requests, then agents move
+constexpr int Physics = 200;          // FixedUpdate: rigid bodies move by their velocities
+constexpr int Triggers = 0;           // FixedTriggers: trigger enter and exit events
+constexpr int Awaiters = 0;           // EarlyUpdate, FixedAwaiters, UpdateAwaiters, EndOfFrame: tasks
+constexpr int SceneDestruction = 0;   // Destruction: objects destroyed this frame
+constexpr int SceneLoading = 100;     // Destruction: scene loads requested this frame
+constexpr int Tweens = 0;             // Tweens: tweens, scaled and unscaled
+constexpr int Audio = 100;            // EndOfFrame: audio sources advance, the output follows
+constexpr int UiEvents = 200;   // PlatformEvents: queued pointer input routed to the UI, after input state
+constexpr int UiLayout = 0;     // UiLayout: canvas sizes, layout rebuilds
+constexpr int UiRender = 1000;  // Render: the UI draw list, over the scene's drawing
+constexpr int Animators = 0;    // Animation: animators
+constexpr int SceneRender = 0;  // Render: the cameras' drawing through the render pipeline
 }  // namespace HookOrder
 
 // Frame time, read through engine::Time. All values are in seconds.
 struct FrameTime {
-    double deltaTime = 0;            // scaled; fixedDeltaTime inside a fixed step
+    double deltaTime = 0;  // scaled; fixedDeltaTime inside a fixed step
     double unscaledDeltaTime = 0;
-    double time = 0;                 // scaled time since start; the fixed time inside a fixed step
+    double time = 0;  // scaled time since start; the fixed time inside a fixed step
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;
     double timeSinceLevelLoad = 0;
     double fixedDeltaTime = 0.02;
-    double fixedTime = 0;            // scaled time of the last fixed step
+    double fixedTime = 0;  // scaled time of the last fixed step
     double maximumDeltaTime = 1.0 / 3.0;
     double timeScale = 1;
-    std::int64_t frameCount = 0;     // 1 in the first frame
+    std::int64_t frameCount = 0;  // 1 in the first frame
     bool inFixedStep = false;
 };
 

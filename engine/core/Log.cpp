@@ -55,11 +55,16 @@ std::string Demangle(const char* symbol) {
 
 std::string_view LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -82,13 +87,14 @@ void Log::Write(LogType type, std::string_view message) {
     LogState& state = State();
     if (!state.enabled.load(std::memory_order_relaxed)) return;
     std::string stack;
-    if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception) stack = CurrentStackTrace(2);
+    if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception)
+        stack = CurrentStackTrace(2);
 
     std::lock_guard delivery(state.deliveryMutex);
     if (state.console.load(std::memory_order_relaxed) &&
         (type == LogType::Exception || static_cast<int>(type) <= state.consoleFilter.load())) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()), LogTypeName(type).data(),
-                     static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()),
+                     LogTypeName(type).data(), static_cast<int>(message.size()), message.data());
     }
     std::shared_ptr<const std::vector<Entry>> snapshot;
     {
@@ -105,11 +111,19 @@ void Log::Write(LogType type, std::string_view message) {
     }
 }
 
-void Log::Info(std::string_view message) { Write(LogType::Log, message); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
-void Log::Exception(const std::exception& e) { Write(LogType::Exception, e.what()); }
+void Log::Exception(const std::exception& e) {
+    Write(LogType::Exception, e.what());
+}
 
 void Log::Exception(std::exception_ptr e) {
     if (!e) return;
@@ -147,9 +161,17 @@ void Log::Unsubscribe(SubscriptionId id) {
     state.subscribers = std::move(list);
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::IsEnabled() { return State().enabled; }
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
-void Log::SetConsoleFilter(LogType mostVerbose) { State().consoleFilter = static_cast<int>(mostVerbose); }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::IsEnabled() {
+    return State().enabled;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
+void Log::SetConsoleFilter(LogType mostVerbose) {
+    State().consoleFilter = static_cast<int>(mostVerbose);
+}
 
 }  // namespace engine

@@ -18,7 +18,8 @@ std::string_view LogTypeName(LogType type);
 class Log {
 public:
     // Receives (message, stack trace, kind). The stack trace is empty for Log and Warning.
-    using Subscriber = std::function<void(std::string_view message, std::string_view stackTrace, LogType type)>;
+    using Subscriber =
+        std::function<void(std::string_view message, std::string_view stackTrace, LogType type)>;
     using SubscriptionId = std::uint64_t;
 
     static void Info(std::string_view message);

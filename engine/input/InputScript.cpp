@@ -75,8 +75,11 @@ std::int32_t KeyCode(const std::string& name) {
         const char* name;
         std::int32_t key;
     };
-    static constexpr Named kKeys[] = {{"return", Key::Return}, {"escape", Key::Escape}, {"backspace", Key::Backspace},
-                                      {"tab", Key::Tab},       {"space", Key::Space}};
+    static constexpr Named kKeys[] = {{"return", Key::Return},
+                                      {"escape", Key::Escape},
+                                      {"backspace", Key::Backspace},
+                                      {"tab", Key::Tab},
+                                      {"space", Key::Space}};
     for (const Named& k : kKeys) {
         if (name == k.name) return k.key;
     }
@@ -95,13 +98,16 @@ InputScriptStep ParseLine(const std::vector<Token>& tokens) {
             step.object = tokens[1].text;
         } else if (arguments == 2 && Number(tokens[1]) && Number(tokens[2])) {
             step.kind = InputScriptStep::Kind::TapPoint;
-            step.from = Vector2(static_cast<float>(*Number(tokens[1])), static_cast<float>(*Number(tokens[2])));
+            step.from =
+                Vector2(static_cast<float>(*Number(tokens[1])), static_cast<float>(*Number(tokens[2])));
         } else {
             throw LineError("tap takes an object (tap NAME) or a screen point (tap X Y)");
         }
-        if (step.kind == InputScriptStep::Kind::TapObject && step.object.empty()) throw LineError("tap names no object");
+        if (step.kind == InputScriptStep::Kind::TapObject && step.object.empty())
+            throw LineError("tap names no object");
     } else if (command == "drag") {
-        if (arguments != 4 && arguments != 5) throw LineError("drag takes two points and an optional time: drag X1 Y1 X2 Y2 [SECONDS]");
+        if (arguments != 4 && arguments != 5)
+            throw LineError("drag takes two points and an optional time: drag X1 Y1 X2 Y2 [SECONDS]");
         step.kind = InputScriptStep::Kind::Drag;
         step.from = Vector2(static_cast<float>(RequireNumber(tokens[1], "a number")),
                             static_cast<float>(RequireNumber(tokens[2], "a number")));
@@ -110,12 +116,14 @@ InputScriptStep ParseLine(const std::vector<Token>& tokens) {
         step.seconds = arguments == 5 ? RequireNumber(tokens[5], "a time in seconds") : 0.25;
         if (step.seconds <= 0) throw LineError("the time of a drag must be more than 0 seconds");
     } else if (command == "wait") {
-        if (arguments != 2) throw LineError("wait takes a count and a unit: wait N frames, or wait S seconds");
+        if (arguments != 2)
+            throw LineError("wait takes a count and a unit: wait N frames, or wait S seconds");
         const double amount = RequireNumber(tokens[1], "a number");
         const std::string& unit = tokens[2].text;
         if (amount < 0) throw LineError("a wait cannot be negative");
         if (unit == "frame" || unit == "frames") {
-            if (amount != std::floor(amount) || amount > 1e9) throw LineError("a count of frames must be a whole number");
+            if (amount != std::floor(amount) || amount > 1e9)
+                throw LineError("a count of frames must be a whole number");
             step.kind = InputScriptStep::Kind::WaitFrames;
             step.frames = static_cast<int>(amount);
         } else if (unit == "second" || unit == "seconds" || unit == "s") {

@@ -12,16 +12,25 @@ namespace engine {
 
 // One line of an input script that does something.
 struct InputScriptStep {
-    enum class Kind : std::uint8_t { TapObject, TapPoint, Drag, WaitFrames, WaitSeconds, AssertShown, Type, Key };
+    enum class Kind : std::uint8_t {
+        TapObject,
+        TapPoint,
+        Drag,
+        WaitFrames,
+        WaitSeconds,
+        AssertShown,
+        Type,
+        Key
+    };
     Kind kind = Kind::WaitFrames;
     int line = 0;
-    std::string command;  // the line's first word, for messages
-    std::string object;   // TapObject, AssertShown: a path from a root ("Canvas/Menu/Play") or a name
-    Vector2 from{0.0f};   // TapPoint, Drag: pixels from the bottom-left corner
-    Vector2 to{0.0f};     // Drag
-    double seconds = 0;   // Drag (its length), WaitSeconds
-    int frames = 0;       // WaitFrames
-    std::string text;     // Type: what is typed
+    std::string command;   // the line's first word, for messages
+    std::string object;    // TapObject, AssertShown: a path from a root ("Canvas/Menu/Play") or a name
+    Vector2 from{0.0f};    // TapPoint, Drag: pixels from the bottom-left corner
+    Vector2 to{0.0f};      // Drag
+    double seconds = 0;    // Drag (its length), WaitSeconds
+    int frames = 0;        // WaitFrames
+    std::string text;      // Type: what is typed
     std::int32_t key = 0;  // Key: an engine::Key code
 };
 

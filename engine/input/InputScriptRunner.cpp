@@ -18,7 +18,9 @@ namespace input_script_runner_detail {
 // The platform finger id of scripted touches; far from the small ids touch screens hand out.
 constexpr std::int64_t kScriptFinger = 0x5C12'1970;
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string Quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
 
 std::string PointText(const Vector2& p) {
     auto number = [](float v) {
@@ -40,7 +42,9 @@ InputScriptRunner::InputScriptRunner(FrameLoop& loop, InputSystem& input, Screen
     _hook = _loop.AddHook(FrameStage::PlatformEvents, HookOrder::InputScript, [this] { RunFrame(); });
 }
 
-InputScriptRunner::~InputScriptRunner() { _loop.RemoveHook(_hook); }
+InputScriptRunner::~InputScriptRunner() {
+    _loop.RemoveHook(_hook);
+}
 
 int InputScriptRunner::CurrentLine() const {
     return _finished || _next >= _script.Steps().size() ? 0 : _script.Steps()[_next].line;
@@ -50,7 +54,8 @@ void InputScriptRunner::RunFrame() {
     while (!_finished) {
         if (_next >= _script.Steps().size()) {
             _finished = true;
-            Log::Info("Script " + _script.Name() + " finished (" + std::to_string(_script.Steps().size()) + " steps).");
+            Log::Info("Script " + _script.Name() + " finished (" + std::to_string(_script.Steps().size()) +
+                      " steps).");
             if (_options.quitWhenDone) _loop.RequestQuit(0);
             return;
         }
@@ -137,21 +142,25 @@ InputScriptRunner::Progress InputScriptRunner::Play(const InputScriptStep& step)
                     if (!object) return Fail(step, "no such object " + Quoted(step.object));
                     const UiTargetInfo target = UiQuery::Inspect(*object);
                     switch (target.state) {
-                        case UiTargetInfo::State::Tappable: break;
-                        case UiTargetInfo::State::NotShown: return Fail(step, Quoted(step.object) + " is not shown");
+                        case UiTargetInfo::State::Tappable:
+                            break;
+                        case UiTargetInfo::State::NotShown:
+                            return Fail(step, Quoted(step.object) + " is not shown");
                         case UiTargetInfo::State::NotInteractable:
                             return Fail(step, Quoted(step.object) + " is not interactable");
                         case UiTargetInfo::State::Covered: {
                             SceneObject* top = target.topObject.Get();
-                            return Fail(step, Quoted(step.object) + " is covered by " +
-                                                  (top ? Quoted(top->Name()) : std::string("another object")));
+                            return Fail(step,
+                                        Quoted(step.object) + " is covered by " +
+                                            (top ? Quoted(top->Name()) : std::string("another object")));
                         }
                     }
                     _point = target.center;
                 } else {
                     _point = step.from;
                 }
-                if (!OnScreen(_point)) return Fail(step, "the point " + PointText(_point) + " is off the screen");
+                if (!OnScreen(_point))
+                    return Fail(step, "the point " + PointText(_point) + " is off the screen");
                 Touch(PlatformInputType::TouchDown, _point);
                 _stage = 1;
                 return Progress::Waiting;
@@ -164,8 +173,10 @@ InputScriptRunner::Progress InputScriptRunner::Play(const InputScriptStep& step)
             return Progress::Done;
         case Kind::Drag:
             if (first) {
-                if (!OnScreen(step.from)) return Fail(step, "the point " + PointText(step.from) + " is off the screen");
-                if (!OnScreen(step.to)) return Fail(step, "the point " + PointText(step.to) + " is off the screen");
+                if (!OnScreen(step.from))
+                    return Fail(step, "the point " + PointText(step.from) + " is off the screen");
+                if (!OnScreen(step.to))
+                    return Fail(step, "the point " + PointText(step.to) + " is off the screen");
                 Touch(PlatformInputType::TouchDown, step.from);
                 _stage = 1;
                 return Progress::Waiting;

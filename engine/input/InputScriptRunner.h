@@ -27,7 +27,8 @@ public:
         int failureExitCode = 1;
     };
 
-    InputScriptRunner(FrameLoop& loop, InputSystem& input, Screen& screen, InputScript script, Options options);
+    InputScriptRunner(FrameLoop& loop, InputSystem& input, Screen& screen, InputScript script,
+                      Options options);
     InputScriptRunner(FrameLoop& loop, InputSystem& input, Screen& screen, InputScript script)
         : InputScriptRunner(loop, input, screen, std::move(script), Options{}) {}
     ~InputScriptRunner();

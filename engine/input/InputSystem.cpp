@@ -14,7 +14,9 @@ InputSystem* g_input = nullptr;
 }  // namespace
 
 namespace input_system_detail {
-bool IsOver(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+bool IsOver(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
 }  // namespace input_system_detail
 
 using input_system_detail::IsOver;
@@ -42,12 +44,15 @@ InputSystem& InputSystem::Current() {
     return *g_input;
 }
 
-InputSystem* InputSystem::TryCurrent() { return g_input; }
+InputSystem* InputSystem::TryCurrent() {
+    return g_input;
+}
 
 const Touch& InputSystem::GetTouch(int index) const {
     if (index < 0 || index >= TouchCount()) {
-        throw ArgumentOutOfRangeException("Touch index " + std::to_string(index) + " is out of range: there are " +
-                                          std::to_string(TouchCount()) + " touches.");
+        throw ArgumentOutOfRangeException("Touch index " + std::to_string(index) +
+                                          " is out of range: there are " + std::to_string(TouchCount()) +
+                                          " touches.");
     }
     return _touches[static_cast<std::size_t>(index)];
 }
@@ -90,7 +95,9 @@ void InputSystem::BeginFrame() {
     SyncTouches();
 }
 
-Vector2 InputSystem::ToScreen(float x, float y) const { return {x, static_cast<float>(_screen.Height()) - y}; }
+Vector2 InputSystem::ToScreen(float x, float y) const {
+    return {x, static_cast<float>(_screen.Height()) - y};
+}
 
 InputSystem::TouchState* InputSystem::FindSource(std::int64_t source) {
     for (TouchState& s : _states) {
@@ -101,12 +108,18 @@ InputSystem::TouchState* InputSystem::FindSource(std::int64_t source) {
 
 int InputSystem::ButtonIndex(PointerButton button) {
     switch (button) {
-        case PointerButton::Left: return kPrimaryButton;
-        case PointerButton::Right: return kSecondaryButton;
-        case PointerButton::Middle: return kMiddleButton;
-        case PointerButton::Back: return 3;
-        case PointerButton::Forward: return 4;
-        case PointerButton::None: break;
+        case PointerButton::Left:
+            return kPrimaryButton;
+        case PointerButton::Right:
+            return kSecondaryButton;
+        case PointerButton::Middle:
+            return kMiddleButton;
+        case PointerButton::Back:
+            return 3;
+        case PointerButton::Forward:
+            return 4;
+        case PointerButton::None:
+            break;
     }
     return -1;
 }
@@ -135,7 +148,9 @@ void InputSystem::ButtonUp(int button) {
 int InputSystem::TouchDown(std::int64_t source, Vector2 position, float pressure) {
     if (FindSource(source)) return TouchMove(source, position, pressure);
     int id = 0;
-    while (std::any_of(_states.begin(), _states.end(), [id](const TouchState& s) { return s.touch.fingerId == id; })) ++id;
+    while (std::any_of(_states.begin(), _states.end(),
+                       [id](const TouchState& s) { return s.touch.fingerId == id; }))
+        ++id;
     TouchState state;
     state.source = source;
     state.lastChange = _loop.Time().unscaledTime;

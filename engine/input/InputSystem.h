@@ -103,10 +103,10 @@ private:
     std::vector<Touch> _touches;  // what Touches() shows, kept in step with _states
     Vector2 _mousePosition{0.0f};
     Vector2 _scroll{0.0f};
-    std::uint8_t _buttons = 0;      // held
-    std::uint8_t _buttonsDown = 0;  // went down this frame
-    std::uint8_t _buttonsUp = 0;    // went up this frame
-    std::uint8_t _pendingUps = 0;   // went down and up this frame: up in the next one
+    std::uint8_t _buttons = 0;        // held
+    std::uint8_t _buttonsDown = 0;    // went down this frame
+    std::uint8_t _buttonsUp = 0;      // went up this frame
+    std::uint8_t _pendingUps = 0;     // went down and up this frame: up in the next one
     std::int64_t _primarySource = 0;  // the platform finger that stands in for the primary button
     bool _hasPrimary = false;
     std::unordered_set<std::int32_t> _keys, _keysDown, _keysUp, _pendingKeyUps;

@@ -11,8 +11,8 @@ class NavigationSystem;
 
 // The scene's local-avoidance simulator: while one is enabled in the running scenes, the avoidance
 // agents keep clear of each other (NavigationSystem::Simulator() tells whether there is one). Each
-// agent looks at up to `maxNeighbours` (at most 32) of the nearest others within `neighbourDistance` and keeps
-// clear of them for `timeHorizon` seconds ahead. Main thread.
+// agent looks at up to `maxNeighbours` (at most 32) of the nearest others within `neighbourDistance` and
+// keeps clear of them for `timeHorizon` seconds ahead. Main thread.
 class AvoidanceSimulator : public Component {
 public:
     static constexpr std::string_view TypeName = "AvoidanceSimulator";

@@ -15,8 +15,13 @@ constexpr float kDiagonal = 1.41421356f;
 
 GridGraph::GridGraph(std::string name, const Vector3& origin, int width, int depth, float nodeSize,
                      std::vector<std::uint8_t> walkable)
-    : NavGraph(std::move(name)), _origin(origin), _width(width), _depth(depth), _nodeSize(nodeSize),
-      _inverseNodeSize(1.0f / nodeSize), _walkable(std::move(walkable)) {
+    : NavGraph(std::move(name)),
+      _origin(origin),
+      _width(width),
+      _depth(depth),
+      _nodeSize(nodeSize),
+      _inverseNodeSize(1.0f / nodeSize),
+      _walkable(std::move(walkable)) {
     if (width <= 0 || depth <= 0) throw ArgumentOutOfRangeException("A grid graph needs at least one cell");
     if (!(nodeSize > 0.0f) || !std::isfinite(nodeSize)) {
         throw ArgumentOutOfRangeException("The node size of a grid graph must be above zero");
@@ -76,7 +81,8 @@ NearestNode GridGraph::Nearest(const Vector3& position) const {
     // Horizontal squared distance from the point to cell (x, z), and the cell's nearest point.
     auto cellDistance = [&](int x, int z, Vector3& nearest) {
         const float x0 = _origin.x + float(x) * _nodeSize, z0 = _origin.z + float(z) * _nodeSize;
-        nearest = {std::clamp(position.x, x0, x0 + _nodeSize), _origin.y, std::clamp(position.z, z0, z0 + _nodeSize)};
+        nearest = {std::clamp(position.x, x0, x0 + _nodeSize), _origin.y,
+                   std::clamp(position.z, z0, z0 + _nodeSize)};
         const float dx = nearest.x - position.x, dz = nearest.z - position.z;
         return dx * dx + dz * dz;
     };
@@ -125,7 +131,8 @@ bool GridGraph::SegmentWalkable(float x0, float z0, float x1, float z1) const {
     float nextZ = dz != 0.0f ? (float(dz > 0.0f ? z + 1 : z) - fz0) / dz : inf;
     const float deltaX = dx != 0.0f ? 1.0f / std::fabs(dx) : inf;
     const float deltaZ = dz != 0.0f ? 1.0f / std::fabs(dz) : inf;
-    for (int steps = std::abs(endX - x) + std::abs(endZ - z); steps > 0 && (x != endX || z != endZ); --steps) {
+    for (int steps = std::abs(endX - x) + std::abs(endZ - z); steps > 0 && (x != endX || z != endZ);
+         --steps) {
         if (std::fabs(nextX - nextZ) < 1e-6f) {
             // Through a corner: both cells beside it must be open.
             if (!IsWalkableCell(x + stepX, z) || !IsWalkableCell(x, z + stepZ)) return false;

@@ -62,31 +62,36 @@ struct PointsDocument {
     throw FormatException(std::string(documentName) + ": " + message);
 }
 
-std::unique_ptr<NavGraph> MakeGrid(const GridDocument& grid, std::string name, std::string_view documentName) {
+std::unique_ptr<NavGraph> MakeGrid(const GridDocument& grid, std::string name,
+                                   std::string_view documentName) {
     constexpr std::int64_t kMaxCells = 1 << 24;
     if (grid.width <= 0 || grid.depth <= 0 || std::int64_t(grid.width) * grid.depth > kMaxCells) {
-        FailDocument(documentName, "a grid needs a width and depth above zero (and at most 16777216 cells), not " +
-                               std::to_string(grid.width) + " by " + std::to_string(grid.depth));
+        FailDocument(documentName,
+                     "a grid needs a width and depth above zero (and at most 16777216 cells), not " +
+                         std::to_string(grid.width) + " by " + std::to_string(grid.depth));
     }
-    if (!(grid.nodeSize > 0.0f) || !std::isfinite(grid.nodeSize)) FailDocument(documentName, "the node size must be above zero");
+    if (!(grid.nodeSize > 0.0f) || !std::isfinite(grid.nodeSize))
+        FailDocument(documentName, "the node size must be above zero");
     std::vector<std::uint8_t> walkable(std::size_t(grid.width) * std::size_t(grid.depth), 1);
     if (!grid.rows.empty()) {
         if (int(grid.rows.size()) != grid.depth) {
-            FailDocument(documentName, "\"rows\" has " + std::to_string(grid.rows.size()) + " lines for a depth of " +
-                                   std::to_string(grid.depth));
+            FailDocument(documentName, "\"rows\" has " + std::to_string(grid.rows.size()) +
+                                           " lines for a depth of " + std::to_string(grid.depth));
         }
         for (int line = 0; line < grid.depth; ++line) {
             const std::string& row = grid.rows[std::size_t(line)];
             if (int(row.size()) != grid.width) {
-                FailDocument(documentName, "line " + std::to_string(line) + " of \"rows\" has " + std::to_string(row.size()) +
-                                       " cells for a width of " + std::to_string(grid.width));
+                FailDocument(documentName, "line " + std::to_string(line) + " of \"rows\" has " +
+                                               std::to_string(row.size()) + " cells for a width of " +
+                                               std::to_string(grid.width));
             }
             const int z = grid.depth - 1 - line;
             for (int x = 0; x < grid.width; ++x) {
                 const char cell = row[std::size_t(x)];
                 if (cell != '.' && cell != '#') {
-                    FailDocument(documentName, "line " + std::to_string(line) + " of \"rows\" has '" + std::string(1, cell) +
-                                           "'; cells are '.' (walkable) or '#' (blocked)");
+                    FailDocument(documentName, "line " + std::to_string(line) + " of \"rows\" has '" +
+                                                   std::string(1, cell) +
+                                                   "'; cells are '.' (walkable) or '#' (blocked)");
                 }
                 walkable[std::size_t(x + z * grid.width)] = cell == '.';
             }
@@ -106,13 +111,15 @@ std::unique_ptr<NavGraph> MakeGrid(const GridDocument& grid, std::string name, s
                                        std::move(walkable));
 }
 
-std::unique_ptr<NavGraph> MakePoints(const PointsDocument& points, std::string name, std::string_view documentName) {
+std::unique_ptr<NavGraph> MakePoints(const PointsDocument& points, std::string name,
+                                     std::string_view documentName) {
     const int count = int(points.nodes.size());
     std::vector<std::array<int, 2>> links;
     for (const auto& link : points.links) {
         if (link[0] < 0 || link[0] >= count || link[1] < 0 || link[1] >= count) {
-            FailDocument(documentName, "the link [" + std::to_string(link[0]) + ", " + std::to_string(link[1]) +
-                                   "] names a node outside 0 to " + std::to_string(count - 1));
+            FailDocument(documentName, "the link [" + std::to_string(link[0]) + ", " +
+                                           std::to_string(link[1]) + "] names a node outside 0 to " +
+                                           std::to_string(count - 1));
         }
         links.push_back({link[0], link[1]});
     }
@@ -134,7 +141,8 @@ float NavGraph::CostEstimate(int from, int to) const {
     return glm::distance(NodePosition(from), NodePosition(to));
 }
 
-std::unique_ptr<NavGraph> NavGraph::Parse(std::string_view json, std::string name, std::string_view documentName) {
+std::unique_ptr<NavGraph> NavGraph::Parse(std::string_view json, std::string name,
+                                          std::string_view documentName) {
     JsonReadOptions options;
     options.documentName = documentName;
     const JsonDocument document = JsonDocument::Parse(json, documentName);

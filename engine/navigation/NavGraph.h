@@ -40,7 +40,8 @@ public:
 
     // Reads a graph document ("type": "Grid" or "Points"; GridGraph.h and PointGraph.h give the
     // forms). Throws FormatException (or JsonException) naming `documentName` for a broken one.
-    static std::unique_ptr<NavGraph> Parse(std::string_view json, std::string name, std::string_view documentName);
+    static std::unique_ptr<NavGraph> Parse(std::string_view json, std::string name,
+                                           std::string_view documentName);
 
     const std::string& Name() const { return _name; }
 

@@ -9,10 +9,12 @@ std::string SerializedAs<NavGraphAsset>::Save(const NavGraphAsset& asset, const 
     return asset.graph ? asset.graph->Name() : std::string();
 }
 
-void SerializedAs<NavGraphAsset>::Load(const std::string& name, NavGraphAsset& asset, const SerializationContext&) {
+void SerializedAs<NavGraphAsset>::Load(const std::string& name, NavGraphAsset& asset,
+                                       const SerializationContext&) {
     NavigationSystem* system = NavigationSystem::TryCurrent();
     if (!system) {
-        throw InvalidOperationException("The navigation graph \"" + name + "\" needs a navigation system to load");
+        throw InvalidOperationException("The navigation graph \"" + name +
+                                        "\" needs a navigation system to load");
     }
     asset.graph = system->LoadGraph(name);
 }

@@ -126,7 +126,8 @@ Vector3 NavigationAgent::Steer(const Vector3& position, float seconds) {
         const Vector3& next = _path[_corner + 1];
         bool passed = HorizontalDistance(position, corner) <= reach;
         if (!passed) {
-            const float ahead = (position.x - corner.x) * (next.x - corner.x) + (position.z - corner.z) * (next.z - corner.z);
+            const float ahead =
+                (position.x - corner.x) * (next.x - corner.x) + (position.z - corner.z) * (next.z - corner.z);
             passed = ahead > 0.0f && (!_graph || _graph->CanWalkStraight(position, next, 0.0f));
         }
         if (!passed) break;

@@ -142,7 +142,8 @@ NavPath NavigationSystem::FindPath(const Vector3& from, const Vector3& to, float
     corners.push_back(from);
     for (int node : _pathNodes) corners.push_back(graph->NodePosition(node));
     if (reached) corners.push_back(end.position);
-    corners.erase(std::unique(corners.begin(), corners.end(), [](const Vector3& a, const Vector3& b) { return a == b; }),
+    corners.erase(std::unique(corners.begin(), corners.end(),
+                              [](const Vector3& a, const Vector3& b) { return a == b; }),
                   corners.end());
 
     // Shortcuts across open ground: from each kept corner, on to the farthest corner in straight reach.
@@ -150,7 +151,8 @@ NavPath NavigationSystem::FindPath(const Vector3& from, const Vector3& to, float
     std::size_t at = 0;
     while (at + 1 < corners.size()) {
         std::size_t next = at + 1;
-        while (next + 1 < corners.size() && graph->CanWalkStraight(corners[at], corners[next + 1], clearance)) ++next;
+        while (next + 1 < corners.size() && graph->CanWalkStraight(corners[at], corners[next + 1], clearance))
+            ++next;
         path.points.push_back(corners[next]);
         at = next;
     }

@@ -164,7 +164,7 @@ private:
     std::vector<int> _cellStart;
     std::vector<int> _cellBodies;
     std::vector<Vector2> _cellPositions;  // the positions of _cellBodies, side by side for the searches
-    std::vector<int> _cellFill;  // the next free place of each cell while filling _cellBodies
+    std::vector<int> _cellFill;           // the next free place of each cell while filling _cellBodies
     Vector2 _gridMin{0.0f};
     float _gridCell = 1.0f;
     int _gridWidth = 0;

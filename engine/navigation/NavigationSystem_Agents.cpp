@@ -3,11 +3,11 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/math/Vectors.h"
 #include "engine/navigation/AvoidanceAgent.h"
 #include "engine/navigation/AvoidanceSimulator.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSystem.h"
-#include "engine/math/Vectors.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -50,8 +50,10 @@ void NavigationSystem::StepAgents(float seconds) {
             const int body = _bodyOfAgent[i];
             NavigationAgent& agent = *_agents[i];
             // Only an agent on the last leg of its path that the crowd holds up ends its path early.
-            if (body < 0 || agent._reachedEndOfPath || agent._path.empty() || agent._corner + 1 != agent._path.size() ||
-                SqrMagnitude(Flat(agent._velocity)) > kCrowdedSpeed * kCrowdedSpeed * agent._maxSpeed * agent._maxSpeed) {
+            if (body < 0 || agent._reachedEndOfPath || agent._path.empty() ||
+                agent._corner + 1 != agent._path.size() ||
+                SqrMagnitude(Flat(agent._velocity)) >
+                    kCrowdedSpeed * kCrowdedSpeed * agent._maxSpeed * agent._maxSpeed) {
                 continue;
             }
             if (CrowdedAtEnd(agent, std::size_t(body))) {
@@ -112,7 +114,8 @@ void NavigationSystem::CollectBodies(float seconds) {
             body.agent = &agent;
             body.position = Flat(_positions[std::size_t(driver)]);
             // An agent that has arrived stands its ground: the others go around it.
-            body.moves = agent._localAvoidance && agent._canMove && agent._maxSpeed > 0.0f && !agent._reachedEndOfPath;
+            body.moves =
+                agent._localAvoidance && agent._canMove && agent._maxSpeed > 0.0f && !agent._reachedEndOfPath;
             _bodyOfAgent[std::size_t(driver)] = int(_bodies.size());
         } else {
             body.position = Flat(avoider.GetTransform().Position());
@@ -139,7 +142,8 @@ void NavigationSystem::BuildBodyGrid(float cellSize) {
     // Bodies far apart get bigger cells rather than a huge table.
     const float limit = float(std::max<std::size_t>(16384, 16 * _bodies.size()));
     float cell = std::max(cellSize, 1e-3f);
-    while (std::floor((high.x - low.x) / cell + 1.0f) * std::floor((high.y - low.y) / cell + 1.0f) > limit) cell *= 2.0f;
+    while (std::floor((high.x - low.x) / cell + 1.0f) * std::floor((high.y - low.y) / cell + 1.0f) > limit)
+        cell *= 2.0f;
     _gridMin = low;
     _gridCell = cell;
     _gridWidth = int((high.x - low.x) / cell) + 1;
@@ -169,8 +173,10 @@ void NavigationSystem::ForEachBodyNear(std::size_t self, float range, Visit&& vi
     auto coordinate = [&](float value, float origin, int cells) {
         return std::clamp(int(std::floor((value - origin) / _gridCell)), 0, cells - 1);
     };
-    const int x0 = coordinate(p.x - range, _gridMin.x, _gridWidth), x1 = coordinate(p.x + range, _gridMin.x, _gridWidth);
-    const int z0 = coordinate(p.y - range, _gridMin.y, _gridDepth), z1 = coordinate(p.y + range, _gridMin.y, _gridDepth);
+    const int x0 = coordinate(p.x - range, _gridMin.x, _gridWidth),
+              x1 = coordinate(p.x + range, _gridMin.x, _gridWidth);
+    const int z0 = coordinate(p.y - range, _gridMin.y, _gridDepth),
+              z1 = coordinate(p.y + range, _gridMin.y, _gridDepth);
     const float range2 = range * range;
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x) {
@@ -185,7 +191,8 @@ void NavigationSystem::ForEachBodyNear(std::size_t self, float range, Visit&& vi
     }
 }
 
-std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::size_t limit, Nearby* nearest) const {
+std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::size_t limit,
+                                            Nearby* nearest) const {
     if (limit == 0) return 0;
     const Vector2 p = _bodies[self].position;
     const int cx = std::clamp(int(std::floor((p.x - _gridMin.x) / _gridCell)), 0, _gridWidth - 1);
@@ -245,7 +252,8 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
 }
 
 void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds) {
-    const std::size_t limit = std::size_t(std::clamp<std::int32_t>(simulator._maxNeighbours, 0, kMaxNeighbours));
+    const std::size_t limit =
+        std::size_t(std::clamp<std::int32_t>(simulator._maxNeighbours, 0, kMaxNeighbours));
     const float range = std::max(0.0f, simulator._neighbourDistance);
     const float horizon = std::max(simulator._timeHorizon, 1e-3f);
     // Neighbour sets change slowly: each body searches again every kNeighbourRefresh steps (bodies
@@ -283,9 +291,9 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
             neighbour.radius = other.radius;
             neighbour.avoids = other.moves;
         }
-        _velocities[b] = detail::AvoidingVelocity(body.position, body.velocity, body.radius, body.preferred,
-                                                  body.maxSpeed, std::span(neighbours.data(), count), horizon,
-                                                  seconds, _avoidance);
+        _velocities[b] =
+            detail::AvoidingVelocity(body.position, body.velocity, body.radius, body.preferred, body.maxSpeed,
+                                     std::span(neighbours.data(), count), horizon, seconds, _avoidance);
     }
 }
 
@@ -304,7 +312,8 @@ bool NavigationSystem::CrowdedAtEnd(const NavigationAgent& agent, std::size_t bo
         if (theirs >= own) return;
         if (other.agent) {
             // An agent that has arrived at the same end.
-            crowded = other.agent != &agent && other.agent->_reachedEndOfPath && !other.agent->_path.empty() &&
+            crowded = other.agent != &agent && other.agent->_reachedEndOfPath &&
+                      !other.agent->_path.empty() &&
                       glm::distance(Flat(other.agent->_path.back()), end) <= self.radius + other.radius;
         } else {
             // A body standing on the end.

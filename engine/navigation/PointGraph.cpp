@@ -8,15 +8,17 @@
 
 namespace engine {
 
-PointGraph::PointGraph(std::string name, std::vector<Vector3> nodes, const std::vector<std::array<int, 2>>& links)
+PointGraph::PointGraph(std::string name, std::vector<Vector3> nodes,
+                       const std::vector<std::array<int, 2>>& links)
     : NavGraph(std::move(name)), _nodes(std::move(nodes)) {
     const int count = int(_nodes.size());
     std::vector<std::array<int, 2>> directed;
     directed.reserve(links.size() * 2);
     for (const auto& link : links) {
         if (link[0] < 0 || link[0] >= count || link[1] < 0 || link[1] >= count) {
-            throw ArgumentOutOfRangeException("The link " + std::to_string(link[0]) + "-" + std::to_string(link[1]) +
-                                              " names a node outside 0 to " + std::to_string(count - 1));
+            throw ArgumentOutOfRangeException("The link " + std::to_string(link[0]) + "-" +
+                                              std::to_string(link[1]) + " names a node outside 0 to " +
+                                              std::to_string(count - 1));
         }
         if (link[0] == link[1]) continue;
         directed.push_back({link[0], link[1]});
@@ -29,7 +31,8 @@ PointGraph::PointGraph(std::string name, std::vector<Vector3> nodes, const std::
     for (int i = 0; i < count; ++i) _firstEdge[std::size_t(i) + 1] += _firstEdge[std::size_t(i)];
     _edges.reserve(directed.size());
     for (const auto& link : directed) {
-        _edges.push_back({link[1], glm::distance(_nodes[std::size_t(link[0])], _nodes[std::size_t(link[1])])});
+        _edges.push_back(
+            {link[1], glm::distance(_nodes[std::size_t(link[0])], _nodes[std::size_t(link[1])])});
     }
 }
 

@@ -49,7 +49,8 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     const Vector3 direction = glm::normalize(ray.direction);
     float distance = 0.0f;
     Vector3 normal(0.0f);
-    if (!detail::RaycastShape(GetWorldShape(), ray.origin, direction, maxDistance, distance, normal)) return false;
+    if (!detail::RaycastShape(GetWorldShape(), ray.origin, direction, maxDistance, distance, normal))
+        return false;
     hit.point = ray.origin + direction * distance;
     hit.normal = normal;
     hit.distance = distance;

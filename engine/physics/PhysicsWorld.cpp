@@ -34,7 +34,8 @@ void RegisterPhysicsComponents() {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(FrameLoop& loop, AssetRegistry* assets) : _loop(loop), _grid(PhysicsSettings{}.cellSize) {
+PhysicsWorld::PhysicsWorld(FrameLoop& loop, AssetRegistry* assets)
+    : _loop(loop), _grid(PhysicsSettings{}.cellSize) {
     RegisterPhysicsComponents();
     if (assets) {
         if (auto settings = assets->TryLoadText(kSettingsAsset)) LoadSettings(settings->text, settings->path);
@@ -70,7 +71,8 @@ PhysicsWorld* PhysicsWorld::TryCurrent() {
 
 void PhysicsWorld::ApplySettings(const PhysicsSettings& settings) {
     if (!(settings.cellSize > 0.0f) || !std::isfinite(settings.cellSize)) {
-        throw ArgumentException("The physics cell size must be above zero, not " + std::to_string(settings.cellSize));
+        throw ArgumentException("The physics cell size must be above zero, not " +
+                                std::to_string(settings.cellSize));
     }
     PhysicsLayers layers;
     for (const auto& [layer, name] : settings.layers) layers.SetName(layer, name);
@@ -228,7 +230,8 @@ bool PhysicsWorld::Accepts(const Proxy& proxy, LayerMask mask, TriggerQuery trig
     return mask.Contains(proxy.object->Layer());
 }
 
-bool PhysicsWorld::Accepts(const detail::SpatialGrid::Entry& entry, LayerMask mask, TriggerQuery triggers) const {
+bool PhysicsWorld::Accepts(const detail::SpatialGrid::Entry& entry, LayerMask mask,
+                           TriggerQuery triggers) const {
     if (entry.trigger && triggers == TriggerQuery::Ignore) return false;
     // The layer is read from the object at each query: objects change layers without telling.
     return mask.Contains(entry.object->Layer());

@@ -62,8 +62,9 @@ public:
 
     // The nearest collider the ray meets within maxDistance. A ray that starts inside a collider
     // does not meet that collider.
-    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
-                 LayerMask mask = LayerMask::Everything(), TriggerQuery triggers = TriggerQuery::Ignore);
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                 float maxDistance = kInfinity, LayerMask mask = LayerMask::Everything(),
+                 TriggerQuery triggers = TriggerQuery::Ignore);
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                  LayerMask mask = LayerMask::Everything(), TriggerQuery triggers = TriggerQuery::Ignore) {
         return Raycast(ray.origin, ray.direction, hit, maxDistance, mask, triggers);
@@ -80,7 +81,8 @@ public:
                     TriggerQuery triggers = TriggerQuery::Ignore);
     // The colliders that touch or overlap the sphere, into `results`; returns how many were written.
     int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
-                              LayerMask mask = LayerMask::Everything(), TriggerQuery triggers = TriggerQuery::Ignore);
+                              LayerMask mask = LayerMask::Everything(),
+                              TriggerQuery triggers = TriggerQuery::Ignore);
 
     // Enabled colliders of active objects.
     std::size_t ColliderCount() const { return _colliderCount; }
@@ -140,7 +142,8 @@ private:
     // Walks the cells under the ray from near to far; visitCell(entries, exitDistance) returns false
     // to stop.
     template <class VisitCell>
-    void WalkRay(const Vector3& origin, const Vector3& direction, float maxDistance, VisitCell&& visitCell) const;
+    void WalkRay(const Vector3& origin, const Vector3& direction, float maxDistance,
+                 VisitCell&& visitCell) const;
 
     void StepBodies();
     void RunTriggers();

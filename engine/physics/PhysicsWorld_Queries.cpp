@@ -24,8 +24,8 @@ bool UnitDirection(const Vector3& direction, Vector3& unit) {
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                           LayerMask mask, TriggerQuery triggers) {
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance, LayerMask mask, TriggerQuery triggers) {
     Vector3 unit;
     if (!IsFinite(origin) || !UnitDirection(direction, unit) || !(maxDistance >= 0.0f)) return false;
     SyncDirty();
@@ -49,15 +49,16 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
         FirstMeeting(id, stamp);
         test(id);
     }
-    WalkRay(origin, unit, maxDistance, [&](std::span<const detail::SpatialGrid::Entry> entries, float cellExit) {
-        for (const detail::SpatialGrid::Entry& entry : entries) {
-            if (!detail::RayMayMeet(origin, unit, best, entry.center, entry.radius)) continue;
-            if (entry.shared && !FirstMeeting(entry.id, stamp)) continue;
-            test(entry.id);
-        }
-        // A hit nearer than where the ray leaves this cell cannot be beaten by later cells.
-        return bestId < 0 || best > cellExit;
-    });
+    WalkRay(origin, unit, maxDistance,
+            [&](std::span<const detail::SpatialGrid::Entry> entries, float cellExit) {
+                for (const detail::SpatialGrid::Entry& entry : entries) {
+                    if (!detail::RayMayMeet(origin, unit, best, entry.center, entry.radius)) continue;
+                    if (entry.shared && !FirstMeeting(entry.id, stamp)) continue;
+                    test(entry.id);
+                }
+                // A hit nearer than where the ray leaves this cell cannot be beaten by later cells.
+                return bestId < 0 || best > cellExit;
+            });
     if (bestId < 0) return false;
     hit.distance = best;
     hit.point = origin + unit * best;
@@ -66,10 +67,12 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     return true;
 }
 
-int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
-                                  float maxDistance, LayerMask mask, TriggerQuery triggers) {
+int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
+                                  std::span<RaycastHit> results, float maxDistance, LayerMask mask,
+                                  TriggerQuery triggers) {
     Vector3 unit;
-    if (results.empty() || !IsFinite(origin) || !UnitDirection(direction, unit) || !(maxDistance >= 0.0f)) return 0;
+    if (results.empty() || !IsFinite(origin) || !UnitDirection(direction, unit) || !(maxDistance >= 0.0f))
+        return 0;
     SyncDirty();
     const std::uint32_t stamp = NextStamp();
     std::size_t count = 0;
@@ -127,19 +130,20 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     int bestId = -1;
     Vector3 bestNormal(0.0f);
     // The reach follows the nearest hit so far.
-    ForEachCandidate(range, NextStamp(), detail::NearSweep{origin, unit, best, radius}, [&](int id, const auto*) {
-        const Proxy& proxy = _proxies[std::size_t(id)];
-        if (!Accepts(proxy, mask, triggers)) return true;
-        float distance = 0.0f;
-        Vector3 normal(0.0f);
-        if (detail::SphereCastShape(proxy.shape, origin, unit, radius, best, distance, normal) &&
-            (bestId < 0 || distance < best)) {
-            best = distance;
-            bestId = id;
-            bestNormal = normal;
-        }
-        return true;
-    });
+    ForEachCandidate(
+        range, NextStamp(), detail::NearSweep{origin, unit, best, radius}, [&](int id, const auto*) {
+            const Proxy& proxy = _proxies[std::size_t(id)];
+            if (!Accepts(proxy, mask, triggers)) return true;
+            float distance = 0.0f;
+            Vector3 normal(0.0f);
+            if (detail::SphereCastShape(proxy.shape, origin, unit, radius, best, distance, normal) &&
+                (bestId < 0 || distance < best)) {
+                best = distance;
+                bestId = id;
+                bestNormal = normal;
+            }
+            return true;
+        });
     if (bestId < 0) return false;
     hit.distance = best;
     hit.normal = bestNormal;
@@ -154,24 +158,25 @@ int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& center, float radius, std
     SyncDirty();
     const detail::SpatialGrid::CellRange range = _grid.RangeOf(center - radius, center + radius);
     std::size_t count = 0;
-    ForEachCandidate(range, NextStamp(), detail::NearSphere{center, radius},
-                     [&](int id, const detail::SpatialGrid::Entry* entry) {
-                         if (entry) {
-                             // A sphere that passed the bounding-sphere test overlaps: its proxy is
-                             // not read at all.
-                             if (Accepts(*entry, mask, triggers) &&
-                                 (entry->exact ||
-                                  detail::OverlapsSphere(_proxies[std::size_t(id)].shape, center, radius))) {
-                                 results[count++] = entry->collider;
-                             }
-                         } else {
-                             const Proxy& proxy = _proxies[std::size_t(id)];
-                             if (Accepts(proxy, mask, triggers) && detail::OverlapsSphere(proxy.shape, center, radius)) {
-                                 results[count++] = proxy.collider;
-                             }
-                         }
-                         return count < results.size();
-                     });
+    ForEachCandidate(
+        range, NextStamp(), detail::NearSphere{center, radius},
+        [&](int id, const detail::SpatialGrid::Entry* entry) {
+            if (entry) {
+                // A sphere that passed the bounding-sphere test overlaps: its proxy is
+                // not read at all.
+                if (Accepts(*entry, mask, triggers) &&
+                    (entry->exact ||
+                     detail::OverlapsSphere(_proxies[std::size_t(id)].shape, center, radius))) {
+                    results[count++] = entry->collider;
+                }
+            } else {
+                const Proxy& proxy = _proxies[std::size_t(id)];
+                if (Accepts(proxy, mask, triggers) && detail::OverlapsSphere(proxy.shape, center, radius)) {
+                    results[count++] = proxy.collider;
+                }
+            }
+            return count < results.size();
+        });
     return int(count);
 }
 

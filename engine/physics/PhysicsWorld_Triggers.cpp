@@ -26,16 +26,17 @@ void PhysicsWorld::RunTriggers() {
         const int triggerLayer = trigger.object->Layer();
         const std::uint32_t meets = _layers.CollisionMask(triggerLayer);
         const detail::NearSphere near{trigger.shape.center, trigger.shape.boundRadius};
-        ForEachCandidate(_grid.RangeOf(trigger.shape.min, trigger.shape.max), NextStamp(), near, [&](int id, const auto*) {
-            const Proxy& other = _proxies[std::size_t(id)];
-            if (other.trigger || other.object == trigger.object) return true;
-            if (((meets >> other.object->Layer()) & 1u) == 0) return true;
-            if (detail::ShapesOverlap(trigger.shape, other.shape)) {
-                current.push_back({Ref<Collider>(trigger.collider), Ref<Collider>(other.collider),
-                                   HandleKey(*trigger.collider), HandleKey(*other.collider)});
-            }
-            return true;
-        });
+        ForEachCandidate(
+            _grid.RangeOf(trigger.shape.min, trigger.shape.max), NextStamp(), near, [&](int id, const auto*) {
+                const Proxy& other = _proxies[std::size_t(id)];
+                if (other.trigger || other.object == trigger.object) return true;
+                if (((meets >> other.object->Layer()) & 1u) == 0) return true;
+                if (detail::ShapesOverlap(trigger.shape, other.shape)) {
+                    current.push_back({Ref<Collider>(trigger.collider), Ref<Collider>(other.collider),
+                                       HandleKey(*trigger.collider), HandleKey(*other.collider)});
+                }
+                return true;
+            });
     }
     std::sort(current.begin(), current.end());
 
@@ -72,7 +73,8 @@ void PhysicsWorld::Deliver(const Ref<Collider>& self, const Ref<Collider>& other
     const char* callback = enter ? "OnTriggerEnter" : "OnTriggerExit";
     // Handles first: a handler may destroy the ones after it.
     std::vector<Ref<ITriggerHandler>> handlers;
-    for (ITriggerHandler* handler : self->GetObject().GetComponents<ITriggerHandler>()) handlers.emplace_back(handler);
+    for (ITriggerHandler* handler : self->GetObject().GetComponents<ITriggerHandler>())
+        handlers.emplace_back(handler);
     for (const Ref<ITriggerHandler>& handler : handlers) {
         auto* component = dynamic_cast<Component*>(handler.Get());
         if (!component || !component->IsActiveAndEnabled() || !other) continue;
@@ -83,8 +85,9 @@ void PhysicsWorld::Deliver(const Ref<Collider>& self, const Ref<Collider>& other
                 handler->OnTriggerExit(*other);
             }
         } catch (const std::exception& e) {
-            Log::Write(LogType::Exception, std::string("Exception in ") + callback + " of '" + component->Name() +
-                                               "' (" + component->Type().name + "): " + e.what());
+            Log::Write(LogType::Exception, std::string("Exception in ") + callback + " of '" +
+                                               component->Name() + "' (" + component->Type().name +
+                                               "): " + e.what());
         }
     }
 }

@@ -15,9 +15,9 @@ enum class TriggerQuery : std::uint8_t { Ignore, Collide };
 // Where a ray or a swept sphere met a collider. `collider` is the collider met; like every query
 // result it is for use at once (it is not kept alive).
 struct RaycastHit {
-    Vector3 point{0.0f};   // the contact point on the collider's surface
-    Vector3 normal{0.0f};  // the surface normal there, pointing out of the collider
-    float distance = 0.0f; // from the query's origin along its direction
+    Vector3 point{0.0f};    // the contact point on the collider's surface
+    Vector3 normal{0.0f};   // the surface normal there, pointing out of the collider
+    float distance = 0.0f;  // from the query's origin along its direction
     Collider* collider = nullptr;
 
     // The transform of the collider's object, or nullptr for an empty hit.

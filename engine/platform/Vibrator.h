@@ -18,8 +18,8 @@ public:
 
     // Steps of `timingsMs[i]` milliseconds at `amplitudes[i]`; `repeat` is the step index to loop
     // from, -1 for none.
-    virtual void VibrateWaveform(std::span<const std::int64_t> timingsMs, std::span<const std::int32_t> amplitudes,
-                                 std::int32_t repeat) = 0;
+    virtual void VibrateWaveform(std::span<const std::int64_t> timingsMs,
+                                 std::span<const std::int32_t> amplitudes, std::int32_t repeat) = 0;
     // One buzz of `milliseconds` at `amplitude`.
     virtual void VibrateOneShot(std::int64_t milliseconds, std::int32_t amplitude) = 0;
     // Durations in milliseconds alternating wait, vibrate, wait, ..., starting with a wait; every

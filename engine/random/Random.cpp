@@ -12,7 +12,8 @@ namespace {
 std::uint64_t UnpredictableSeed() {
     std::random_device device;
     const auto high = static_cast<std::uint64_t>(device()) << 32;
-    const auto clock = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto clock =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return (high | device()) ^ clock;
 }
 
@@ -29,15 +30,25 @@ GlobalRandom& Global() {
 
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { Global() = GlobalRandom(seed); }
+void Random::InitState(std::uint64_t seed) {
+    Global() = GlobalRandom(seed);
+}
 
-void Random::Randomize() { Global() = GlobalRandom(UnpredictableSeed()); }
+void Random::Randomize() {
+    Global() = GlobalRandom(UnpredictableSeed());
+}
 
-std::uint64_t Random::NewSeed() { return Global().seeds.NextUInt64(); }
+std::uint64_t Random::NewSeed() {
+    return Global().seeds.NextUInt64();
+}
 
-RandomGenerator& Random::Generator() { return Global().values; }
+RandomGenerator& Random::Generator() {
+    return Global().values;
+}
 
-float Random::Value() { return Global().values.NextFloatInclusive(); }
+float Random::Value() {
+    return Global().values.NextFloatInclusive();
+}
 
 std::int32_t Random::Range(std::int32_t minInclusive, std::int32_t maxExclusive) {
     if (maxExclusive < minInclusive) std::swap(minInclusive, maxExclusive);
@@ -61,7 +72,8 @@ glm::vec2 Random::InsideUnitCircle() {
 glm::vec3 Random::InsideUnitSphere() {
     auto& rng = Global().values;
     while (true) {
-        const glm::vec3 p(rng.NextFloat() * 2.0f - 1.0f, rng.NextFloat() * 2.0f - 1.0f, rng.NextFloat() * 2.0f - 1.0f);
+        const glm::vec3 p(rng.NextFloat() * 2.0f - 1.0f, rng.NextFloat() * 2.0f - 1.0f,
+                          rng.NextFloat() * 2.0f - 1.0f);
         if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) return p;
     }
 }
@@ -69,7 +81,8 @@ glm::vec3 Random::InsideUnitSphere() {
 glm::vec3 Random::OnUnitSphere() {
     auto& rng = Global().values;
     while (true) {
-        const glm::vec3 p(rng.NextFloat() * 2.0f - 1.0f, rng.NextFloat() * 2.0f - 1.0f, rng.NextFloat() * 2.0f - 1.0f);
+        const glm::vec3 p(rng.NextFloat() * 2.0f - 1.0f, rng.NextFloat() * 2.0f - 1.0f,
+                          rng.NextFloat() * 2.0f - 1.0f);
         const float lengthSquared = p.x * p.x + p.y * p.y + p.z * p.z;
         if (lengthSquared > 1e-6f && lengthSquared <= 1.0f) return p / std::sqrt(lengthSquared);
     }

@@ -14,13 +14,17 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
 RandomGenerator::RandomGenerator() : RandomGenerator(Random::NewSeed()) {}
 
-RandomGenerator::RandomGenerator(std::uint64_t seed) { Seed(seed); }
+RandomGenerator::RandomGenerator(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void RandomGenerator::Seed(std::uint64_t seed) {
     // SplitMix64 spreads any seed (0 included) over the whole state, never all zeros.
@@ -61,14 +65,16 @@ std::uint64_t RandomGenerator::NextBelow(std::uint64_t bound) {
 
 std::int32_t RandomGenerator::Next(std::int32_t maxExclusive) {
     if (maxExclusive < 0) {
-        throw ArgumentOutOfRangeException("'maxValue' must be greater than or equal to zero. (Parameter 'maxValue')");
+        throw ArgumentOutOfRangeException(
+            "'maxValue' must be greater than or equal to zero. (Parameter 'maxValue')");
     }
     return static_cast<std::int32_t>(NextBelow(static_cast<std::uint64_t>(maxExclusive)));
 }
 
 std::int32_t RandomGenerator::Next(std::int32_t minInclusive, std::int32_t maxExclusive) {
     if (minInclusive > maxExclusive) {
-        throw ArgumentOutOfRangeException("'minValue' cannot be greater than maxValue. (Parameter 'minValue')");
+        throw ArgumentOutOfRangeException(
+            "'minValue' cannot be greater than maxValue. (Parameter 'minValue')");
     }
     const auto range = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     return static_cast<std::int32_t>(minInclusive + static_cast<std::int64_t>(NextBelow(range)));

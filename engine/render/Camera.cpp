@@ -76,11 +76,13 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
-    return {viewport.x * static_cast<float>(PixelWidth()), viewport.y * static_cast<float>(PixelHeight()), viewport.z};
+    return {viewport.x * static_cast<float>(PixelWidth()), viewport.y * static_cast<float>(PixelHeight()),
+            viewport.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
-    const float w = static_cast<float>(std::max(1, PixelWidth())), h = static_cast<float>(std::max(1, PixelHeight()));
+    const float w = static_cast<float>(std::max(1, PixelWidth())),
+                h = static_cast<float>(std::max(1, PixelHeight()));
     return {screen.x / w, screen.y / h, screen.z};
 }
 

@@ -32,13 +32,27 @@ void CommandBuffer::AddGlobal(int nameId, ShaderValue value) {
     _commands.emplace_back(std::move(command));
 }
 
-void CommandBuffer::SetGlobalFloat(int nameId, float value) { AddGlobal(nameId, value); }
-void CommandBuffer::SetGlobalInt(int nameId, std::int32_t value) { AddGlobal(nameId, value); }
-void CommandBuffer::SetGlobalVector(int nameId, const Vector4& value) { AddGlobal(nameId, value); }
-void CommandBuffer::SetGlobalColor(int nameId, const Color& value) { AddGlobal(nameId, value.ToVector()); }
-void CommandBuffer::SetGlobalMatrix(int nameId, const Matrix4x4& value) { AddGlobal(nameId, value); }
-void CommandBuffer::SetGlobalTexture(int nameId, const RenderTargetIdentifier& value) { AddGlobal(nameId, value); }
-void CommandBuffer::SetGlobalVectorArray(int nameId, std::vector<Vector4> values) { AddGlobal(nameId, std::move(values)); }
+void CommandBuffer::SetGlobalFloat(int nameId, float value) {
+    AddGlobal(nameId, value);
+}
+void CommandBuffer::SetGlobalInt(int nameId, std::int32_t value) {
+    AddGlobal(nameId, value);
+}
+void CommandBuffer::SetGlobalVector(int nameId, const Vector4& value) {
+    AddGlobal(nameId, value);
+}
+void CommandBuffer::SetGlobalColor(int nameId, const Color& value) {
+    AddGlobal(nameId, value.ToVector());
+}
+void CommandBuffer::SetGlobalMatrix(int nameId, const Matrix4x4& value) {
+    AddGlobal(nameId, value);
+}
+void CommandBuffer::SetGlobalTexture(int nameId, const RenderTargetIdentifier& value) {
+    AddGlobal(nameId, value);
+}
+void CommandBuffer::SetGlobalVectorArray(int nameId, std::vector<Vector4> values) {
+    AddGlobal(nameId, std::move(values));
+}
 
 void CommandBuffer::SetKeyword(const GlobalKeyword& keyword, bool enabled) {
     _commands.emplace_back(render_commands::SetKeyword{keyword.id, enabled});
@@ -64,13 +78,16 @@ void CommandBuffer::DisableShaderKeyword(std::string_view keyword) {
     _commands.emplace_back(render_commands::SetKeyword{ShaderNames::KeywordId(keyword), false});
 }
 
-void CommandBuffer::DrawProcedural(const Matrix4x4& matrix, MaterialPtr material, int pass, MeshTopology topology,
-                                   int vertexCount, int instanceCount) {
-    _commands.emplace_back(render_commands::DrawProcedural{matrix, std::move(material), pass, topology, vertexCount, instanceCount});
+void CommandBuffer::DrawProcedural(const Matrix4x4& matrix, MaterialPtr material, int pass,
+                                   MeshTopology topology, int vertexCount, int instanceCount) {
+    _commands.emplace_back(render_commands::DrawProcedural{matrix, std::move(material), pass, topology,
+                                                           vertexCount, instanceCount});
 }
 
-void CommandBuffer::DrawMesh(MeshPtr mesh, const Matrix4x4& matrix, MaterialPtr material, int submesh, int pass) {
-    _commands.emplace_back(render_commands::DrawMesh{std::move(mesh), matrix, std::move(material), submesh, pass});
+void CommandBuffer::DrawMesh(MeshPtr mesh, const Matrix4x4& matrix, MaterialPtr material, int submesh,
+                             int pass) {
+    _commands.emplace_back(
+        render_commands::DrawMesh{std::move(mesh), matrix, std::move(material), submesh, pass});
 }
 
 }  // namespace engine

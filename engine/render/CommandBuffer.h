@@ -29,8 +29,10 @@ public:
                          RenderBufferLoadAction load = RenderBufferLoadAction::Load,
                          RenderBufferStoreAction store = RenderBufferStoreAction::Store);
     // A pooled target named `nameId` for the rest of the frame or until released.
-    void GetTemporaryRT(int nameId, const RenderTextureDescriptor& descriptor, FilterMode filter = FilterMode::Point);
-    void GetTemporaryRT(int nameId, int width, int height, int depthBits = 0, FilterMode filter = FilterMode::Point,
+    void GetTemporaryRT(int nameId, const RenderTextureDescriptor& descriptor,
+                        FilterMode filter = FilterMode::Point);
+    void GetTemporaryRT(int nameId, int width, int height, int depthBits = 0,
+                        FilterMode filter = FilterMode::Point,
                         RenderTextureFormat format = RenderTextureFormat::Default);
     void ReleaseTemporaryRT(int nameId);
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-DefaultRenderPipeline::DefaultRenderPipeline() : _buffer(std::make_unique<CommandBuffer>("DefaultRenderPipeline")) {}
+DefaultRenderPipeline::DefaultRenderPipeline()
+    : _buffer(std::make_unique<CommandBuffer>("DefaultRenderPipeline")) {}
 
 DefaultRenderPipeline::~DefaultRenderPipeline() = default;
 
@@ -20,8 +21,9 @@ void DefaultRenderPipeline::Render(ScriptableRenderContext& context, std::vector
         const CameraClearFlags flags = camera->ClearFlags();
         if (flags != CameraClearFlags::Nothing) {
             _buffer->Clear();
-            _buffer->ClearRenderTarget(true, flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox,
-                                       camera->BackgroundColor());
+            _buffer->ClearRenderTarget(
+                true, flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox,
+                camera->BackgroundColor());
             context.ExecuteCommandBuffer(*_buffer);
         }
         if (flags == CameraClearFlags::Skybox) context.DrawSkybox(*camera);

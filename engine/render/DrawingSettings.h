@@ -42,7 +42,8 @@ struct DrawingSettings {
     DrawingSettings() = default;
     DrawingSettings(ShaderTagId tag, SortingCriteria criteria) : shaderPassNames{tag}, sorting(criteria) {}
     void SetShaderPassName(int index, ShaderTagId tag) {
-        if (index >= static_cast<int>(shaderPassNames.size())) shaderPassNames.resize(static_cast<std::size_t>(index) + 1);
+        if (index >= static_cast<int>(shaderPassNames.size()))
+            shaderPassNames.resize(static_cast<std::size_t>(index) + 1);
         shaderPassNames[static_cast<std::size_t>(index)] = tag;
     }
 };

@@ -95,7 +95,8 @@ std::string SerializedAs<MaterialPtr>::Save(const MaterialPtr& value, const Seri
     return value ? value->Name() : std::string();
 }
 
-void SerializedAs<MaterialPtr>::Load(const std::string& name, MaterialPtr& value, const SerializationContext&) {
+void SerializedAs<MaterialPtr>::Load(const std::string& name, MaterialPtr& value,
+                                     const SerializationContext&) {
     value = name.empty() ? nullptr : RenderAssets::Current().LoadMaterial(name);
 }
 

@@ -50,8 +50,12 @@ public:
     void SetVector(int id, const Vector4& value) { _values.Set(id, value); }
     Vector4 GetVector(int id) const;
     void SetMatrix(int id, const Matrix4x4& value) { _values.Set(id, value); }
-    void SetTexture(int id, TexturePtr texture) { _values.Set(id, RenderTargetIdentifier(std::move(texture))); }
-    void SetTexture(std::string_view name, TexturePtr texture) { SetTexture(Shader::PropertyToID(name), std::move(texture)); }
+    void SetTexture(int id, TexturePtr texture) {
+        _values.Set(id, RenderTargetIdentifier(std::move(texture)));
+    }
+    void SetTexture(std::string_view name, TexturePtr texture) {
+        SetTexture(Shader::PropertyToID(name), std::move(texture));
+    }
     TexturePtr GetTexture(int id) const;
     TexturePtr GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
     // Offset and scale of a texture slot, kept in "<slot>_ST" as (scale x, scale y, offset x, offset y).
@@ -70,7 +74,9 @@ public:
 
     void EnableKeyword(std::string_view keyword) { _keywords.insert(ShaderNames::KeywordId(keyword)); }
     void DisableKeyword(std::string_view keyword) { _keywords.erase(ShaderNames::KeywordId(keyword)); }
-    bool IsKeywordEnabled(std::string_view keyword) const { return _keywords.contains(ShaderNames::KeywordId(keyword)); }
+    bool IsKeywordEnabled(std::string_view keyword) const {
+        return _keywords.contains(ShaderNames::KeywordId(keyword));
+    }
     const std::set<int>& Keywords() const { return _keywords; }
 
     // The values set on this material (not the shader's defaults).
@@ -116,7 +122,9 @@ public:
     Color GetColor(int id) const { return _values.GetColor(id); }
     void SetVector(int id, const Vector4& value) { _values.Set(id, value); }
     Vector4 GetVector(int id) const { return _values.GetVector(id); }
-    void SetTexture(int id, TexturePtr texture) { _values.Set(id, RenderTargetIdentifier(std::move(texture))); }
+    void SetTexture(int id, TexturePtr texture) {
+        _values.Set(id, RenderTargetIdentifier(std::move(texture)));
+    }
     bool HasProperty(int id) const { return _values.Has(id); }
     void Clear() { _values.Clear(); }
     bool IsEmpty() const { return _values.IsEmpty(); }

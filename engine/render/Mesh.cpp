@@ -148,13 +148,15 @@ std::shared_ptr<Mesh> Mesh::FromObj(std::string name, std::string_view text) {
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         const std::string_view kind = NextToken(line);
         if (kind == "v" || kind == "vn" || kind == "vt") {
             float values[3] = {0, 0, 0};
             const int wanted = kind == "vt" ? 2 : 3;
             for (int i = 0; i < wanted; ++i) {
-                if (!ParseFloat(NextToken(line), values[i])) fail("expected " + std::to_string(wanted) + " numbers");
+                if (!ParseFloat(NextToken(line), values[i]))
+                    fail("expected " + std::to_string(wanted) + " numbers");
             }
             if (kind == "v") positions.emplace_back(values[0], values[1], values[2]);
             if (kind == "vn") normals.emplace_back(values[0], values[1], values[2]);
@@ -165,13 +167,15 @@ std::shared_ptr<Mesh> Mesh::FromObj(std::string name, std::string_view text) {
                 // position[/uv[/normal]]
                 std::string_view parts[3];
                 int part = 0;
-                for (std::size_t slash; part < 2 && (slash = corner.find('/')) != std::string_view::npos; ++part) {
+                for (std::size_t slash; part < 2 && (slash = corner.find('/')) != std::string_view::npos;
+                     ++part) {
                     parts[part] = corner.substr(0, slash);
                     corner.remove_prefix(slash + 1);
                 }
                 parts[part] = corner;
                 int p = 0, t = -1, nn = -1;
-                if (!ParseIndex(parts[0], static_cast<int>(positions.size()), p)) fail("a face names a missing position");
+                if (!ParseIndex(parts[0], static_cast<int>(positions.size()), p))
+                    fail("a face names a missing position");
                 if (!parts[1].empty() && !ParseIndex(parts[1], static_cast<int>(uvs.size()), t))
                     fail("a face names a missing texture coordinate");
                 if (!parts[2].empty() && !ParseIndex(parts[2], static_cast<int>(normals.size()), nn))

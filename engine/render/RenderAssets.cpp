@@ -140,9 +140,12 @@ MaterialPtr RenderAssets::TryLoadMaterial(std::string_view name) {
     ShaderProperties values;
     form.Apply(values);
     for (const auto& [id, value] : values.Values()) {
-        if (auto* f = std::get_if<float>(&value)) material->SetFloat(id, *f);
-        else if (auto* i = std::get_if<std::int32_t>(&value)) material->SetInt(id, *i);
-        else if (auto* v = std::get_if<Vector4>(&value)) material->SetVector(id, *v);
+        if (auto* f = std::get_if<float>(&value))
+            material->SetFloat(id, *f);
+        else if (auto* i = std::get_if<std::int32_t>(&value))
+            material->SetInt(id, *i);
+        else if (auto* v = std::get_if<Vector4>(&value))
+            material->SetVector(id, *v);
     }
     for (const auto& [slot, texture] : form.textures) {
         try {

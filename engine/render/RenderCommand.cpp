@@ -11,10 +11,14 @@ namespace {
 
 std::string Target(const RenderTargetIdentifier& target) {
     switch (target.kind) {
-        case RenderTargetIdentifier::Kind::None: return "none";
-        case RenderTargetIdentifier::Kind::CameraTarget: return "camera target";
-        case RenderTargetIdentifier::Kind::Temporary: return ShaderNames::PropertyName(target.nameId);
-        case RenderTargetIdentifier::Kind::Texture: return target.texture ? target.texture->Name() : "none";
+        case RenderTargetIdentifier::Kind::None:
+            return "none";
+        case RenderTargetIdentifier::Kind::CameraTarget:
+            return "camera target";
+        case RenderTargetIdentifier::Kind::Temporary:
+            return ShaderNames::PropertyName(target.nameId);
+        case RenderTargetIdentifier::Kind::Texture:
+            return target.texture ? target.texture->Name() : "none";
     }
     return "none";
 }
@@ -51,29 +55,33 @@ std::string Describe(const RenderCommand& command) {
                 return "SetupCamera " + (c.camera ? c.camera->Name() : std::string("none")) +
                        (c.target ? " into " + c.target->Name() : std::string());
             } else if constexpr (std::is_same_v<T, ClearRenderTarget>) {
-                return std::string("ClearRenderTarget") + (c.clearDepth ? " depth" : "") + (c.clearColor ? " colour" : "");
+                return std::string("ClearRenderTarget") + (c.clearDepth ? " depth" : "") +
+                       (c.clearColor ? " colour" : "");
             } else if constexpr (std::is_same_v<T, SetRenderTarget>) {
                 return "SetRenderTarget " + Target(c.color) +
-                       (c.depth.kind != RenderTargetIdentifier::Kind::None ? " depth " + Target(c.depth) : "");
+                       (c.depth.kind != RenderTargetIdentifier::Kind::None ? " depth " + Target(c.depth)
+                                                                           : "");
             } else if constexpr (std::is_same_v<T, GetTemporaryRT>) {
                 return "GetTemporaryRT " + ShaderNames::PropertyName(c.nameId) + " " +
-                       std::to_string(c.descriptor.width) + "x" + std::to_string(c.descriptor.height) + " depth " +
-                       std::to_string(c.descriptor.depthBufferBits) + " samples " +
+                       std::to_string(c.descriptor.width) + "x" + std::to_string(c.descriptor.height) +
+                       " depth " + std::to_string(c.descriptor.depthBufferBits) + " samples " +
                        std::to_string(c.descriptor.msaaSamples);
             } else if constexpr (std::is_same_v<T, ReleaseTemporaryRT>) {
                 return "ReleaseTemporaryRT " + ShaderNames::PropertyName(c.nameId);
             } else if constexpr (std::is_same_v<T, SetGlobal>) {
                 return "SetGlobal " + ShaderNames::PropertyName(c.nameId) + " = " + Value(c.value);
             } else if constexpr (std::is_same_v<T, SetKeyword>) {
-                return std::string(c.enabled ? "EnableKeyword " : "DisableKeyword ") + ShaderNames::KeywordName(c.keywordId);
+                return std::string(c.enabled ? "EnableKeyword " : "DisableKeyword ") +
+                       ShaderNames::KeywordName(c.keywordId);
             } else if constexpr (std::is_same_v<T, DrawProcedural>) {
-                return "DrawProcedural " + MaterialName(c.material) + " pass " + std::to_string(c.pass) + " vertices " +
-                       std::to_string(c.vertexCount);
+                return "DrawProcedural " + MaterialName(c.material) + " pass " + std::to_string(c.pass) +
+                       " vertices " + std::to_string(c.vertexCount);
             } else if constexpr (std::is_same_v<T, DrawMesh>) {
-                return "DrawMesh " + (c.mesh ? c.mesh->Name() : std::string("none")) + " " + MaterialName(c.material);
+                return "DrawMesh " + (c.mesh ? c.mesh->Name() : std::string("none")) + " " +
+                       MaterialName(c.material);
             } else if constexpr (std::is_same_v<T, DrawRenderer>) {
-                return "DrawRenderer " + (c.renderer ? c.renderer->Name() : std::string("none")) + " " + c.tag.Name() +
-                       " " + MaterialName(c.material) + " pass " + std::to_string(c.pass) +
+                return "DrawRenderer " + (c.renderer ? c.renderer->Name() : std::string("none")) + " " +
+                       c.tag.Name() + " " + MaterialName(c.material) + " pass " + std::to_string(c.pass) +
                        (c.batchMesh ? " batch " + c.batchMesh->Name() : std::string());
             } else if constexpr (std::is_same_v<T, DrawSkybox>) {
                 return "DrawSkybox";

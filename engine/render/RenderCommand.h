@@ -104,11 +104,11 @@ struct EndSample {
 }  // namespace render_commands
 
 using RenderCommand =
-    std::variant<render_commands::SetupCamera, render_commands::ClearRenderTarget, render_commands::SetRenderTarget,
-                 render_commands::GetTemporaryRT, render_commands::ReleaseTemporaryRT, render_commands::SetGlobal,
-                 render_commands::SetKeyword, render_commands::DrawProcedural, render_commands::DrawMesh,
-                 render_commands::DrawRenderer, render_commands::DrawSkybox, render_commands::BeginSample,
-                 render_commands::EndSample>;
+    std::variant<render_commands::SetupCamera, render_commands::ClearRenderTarget,
+                 render_commands::SetRenderTarget, render_commands::GetTemporaryRT,
+                 render_commands::ReleaseTemporaryRT, render_commands::SetGlobal, render_commands::SetKeyword,
+                 render_commands::DrawProcedural, render_commands::DrawMesh, render_commands::DrawRenderer,
+                 render_commands::DrawSkybox, render_commands::BeginSample, render_commands::EndSample>;
 
 // One line of text for a command ("DrawRenderer Turret pass 0 'KovraOpaque' material Enemy",
 // "SetupCamera Preview into PreviewTexture"), for logs and tests.

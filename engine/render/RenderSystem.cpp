@@ -63,7 +63,8 @@ void RegisterRenderComponents() {
     RegisterComponent<SplineContainer>();
 }
 
-RenderSystem::RenderSystem(FrameLoop& loop, ScreenSizeSource screenSize, std::unique_ptr<IRenderBackend> backend)
+RenderSystem::RenderSystem(FrameLoop& loop, ScreenSizeSource screenSize,
+                           std::unique_ptr<IRenderBackend> backend)
     : _loop(loop), _screenSize(std::move(screenSize)), _backend(std::move(backend)) {
     if (!_backend) {
         auto null = std::make_unique<NullRenderBackend>();
@@ -193,7 +194,9 @@ CullingResults RenderSystem::Cull(const ScriptableCullingParameters& parameters)
     for (Light* light : _lights) {
         if (!InLayerMask(parameters.cullingMask, light->GetObject().Layer())) continue;
         const Transform& t = light->GetTransform();
-        if (light->Type() != LightType::Directional && !SphereInside(parameters, t.Position(), light->Range())) continue;
+        if (light->Type() != LightType::Directional &&
+            !SphereInside(parameters, t.Position(), light->Range()))
+            continue;
         VisibleLight visible;
         visible.lightType = light->Type();
         visible.finalColor = light->FinalColor();

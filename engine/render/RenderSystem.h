@@ -40,7 +40,8 @@ public:
     using ScreenSizeSource = std::function<Vector2Int()>;
 
     // `screenSize` tells the size of the screen in pixels (1080 x 1920 when empty).
-    RenderSystem(FrameLoop& loop, ScreenSizeSource screenSize, std::unique_ptr<IRenderBackend> backend = nullptr);
+    RenderSystem(FrameLoop& loop, ScreenSizeSource screenSize,
+                 std::unique_ptr<IRenderBackend> backend = nullptr);
     ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
@@ -157,7 +158,9 @@ public:
     static int AntiAliasing() { return RenderSystem::Current().AntiAliasing(); }
     static void SetAntiAliasing(int samples) { RenderSystem::Current().SetAntiAliasing(samples); }
     static int GlobalTextureMipmapLimit() { return RenderSystem::Current().GlobalTextureMipmapLimit(); }
-    static void SetGlobalTextureMipmapLimit(int limit) { RenderSystem::Current().SetGlobalTextureMipmapLimit(limit); }
+    static void SetGlobalTextureMipmapLimit(int limit) {
+        RenderSystem::Current().SetGlobalTextureMipmapLimit(limit);
+    }
 };
 
 }  // namespace engine

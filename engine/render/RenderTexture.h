@@ -22,7 +22,8 @@ struct RenderTextureDescriptor {
     bool useMipMap = false;
 
     RenderTextureDescriptor() = default;
-    RenderTextureDescriptor(int w, int h, RenderTextureFormat format = RenderTextureFormat::Default, int depth = 0)
+    RenderTextureDescriptor(int w, int h, RenderTextureFormat format = RenderTextureFormat::Default,
+                            int depth = 0)
         : width(w), height(h), colorFormat(format), depthBufferBits(depth) {}
 
     friend bool operator==(const RenderTextureDescriptor&, const RenderTextureDescriptor&) = default;

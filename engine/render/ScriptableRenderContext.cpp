@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/StaticBatching.h"
 #include "engine/scene/Transform.h"
 
@@ -47,7 +47,8 @@ void ScriptableRenderContext::DrawRenderers(const CullingResults& results, const
             if (a.renderer->SortingOrder() != b.renderer->SortingOrder())
                 return a.renderer->SortingOrder() < b.renderer->SortingOrder();
             if (a.queue != b.queue) return a.queue < b.queue;
-            if (a.distance != b.distance) return backToFront ? a.distance > b.distance : a.distance < b.distance;
+            if (a.distance != b.distance)
+                return backToFront ? a.distance > b.distance : a.distance < b.distance;
             return a.order < b.order;
         });
     }
@@ -58,7 +59,8 @@ void ScriptableRenderContext::DrawRenderers(const CullingResults& results, const
         // A static batch is drawn once, for the first of its members in view.
         const auto& batch = item.renderer->GetStaticBatch();
         if (batch) {
-            if (std::find(_drawnBatches.begin(), _drawnBatches.end(), batch.get()) != _drawnBatches.end()) continue;
+            if (std::find(_drawnBatches.begin(), _drawnBatches.end(), batch.get()) != _drawnBatches.end())
+                continue;
             _drawnBatches.push_back(batch.get());
         }
         const auto& own = item.renderer->SharedMaterials()[static_cast<std::size_t>(item.submesh)];

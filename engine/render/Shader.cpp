@@ -46,19 +46,45 @@ ShaderPtr Shader::Find(std::string_view name) {
     return assets ? assets->FindShader(name) : nullptr;
 }
 
-void Shader::SetGlobalFloat(int id, float value) { Globals().values.Set(id, value); }
-void Shader::SetGlobalInt(int id, std::int32_t value) { Globals().values.Set(id, value); }
-void Shader::SetGlobalVector(int id, const Vector4& value) { Globals().values.Set(id, value); }
-void Shader::SetGlobalColor(int id, const Color& value) { Globals().values.Set(id, value.ToVector()); }
-void Shader::SetGlobalMatrix(int id, const Matrix4x4& value) { Globals().values.Set(id, value); }
-void Shader::SetGlobalTexture(int id, const RenderTargetIdentifier& value) { Globals().values.Set(id, value); }
-void Shader::SetGlobalVectorArray(int id, std::vector<Vector4> values) { Globals().values.Set(id, std::move(values)); }
-float Shader::GetGlobalFloat(int id) { return Globals().values.GetFloat(id); }
-Vector4 Shader::GetGlobalVector(int id) { return Globals().values.GetVector(id); }
-Color Shader::GetGlobalColor(int id) { return Globals().values.GetColor(id); }
-Matrix4x4 Shader::GetGlobalMatrix(int id) { return Globals().values.GetMatrix(id); }
-void Shader::EnableKeyword(std::string_view keyword) { Globals().keywords.insert(ShaderNames::KeywordId(keyword)); }
-void Shader::DisableKeyword(std::string_view keyword) { Globals().keywords.erase(ShaderNames::KeywordId(keyword)); }
+void Shader::SetGlobalFloat(int id, float value) {
+    Globals().values.Set(id, value);
+}
+void Shader::SetGlobalInt(int id, std::int32_t value) {
+    Globals().values.Set(id, value);
+}
+void Shader::SetGlobalVector(int id, const Vector4& value) {
+    Globals().values.Set(id, value);
+}
+void Shader::SetGlobalColor(int id, const Color& value) {
+    Globals().values.Set(id, value.ToVector());
+}
+void Shader::SetGlobalMatrix(int id, const Matrix4x4& value) {
+    Globals().values.Set(id, value);
+}
+void Shader::SetGlobalTexture(int id, const RenderTargetIdentifier& value) {
+    Globals().values.Set(id, value);
+}
+void Shader::SetGlobalVectorArray(int id, std::vector<Vector4> values) {
+    Globals().values.Set(id, std::move(values));
+}
+float Shader::GetGlobalFloat(int id) {
+    return Globals().values.GetFloat(id);
+}
+Vector4 Shader::GetGlobalVector(int id) {
+    return Globals().values.GetVector(id);
+}
+Color Shader::GetGlobalColor(int id) {
+    return Globals().values.GetColor(id);
+}
+Matrix4x4 Shader::GetGlobalMatrix(int id) {
+    return Globals().values.GetMatrix(id);
+}
+void Shader::EnableKeyword(std::string_view keyword) {
+    Globals().keywords.insert(ShaderNames::KeywordId(keyword));
+}
+void Shader::DisableKeyword(std::string_view keyword) {
+    Globals().keywords.erase(ShaderNames::KeywordId(keyword));
+}
 bool Shader::IsKeywordEnabled(std::string_view keyword) {
     return Globals().keywords.contains(ShaderNames::KeywordId(keyword));
 }

@@ -47,7 +47,9 @@ public:
     // --- Global values every shader reads (those of the current render system; throws
     // InvalidOperationException when there is none). Command buffers set them when executed.
     static void SetGlobalFloat(int id, float value);
-    static void SetGlobalFloat(std::string_view name, float value) { SetGlobalFloat(PropertyToID(name), value); }
+    static void SetGlobalFloat(std::string_view name, float value) {
+        SetGlobalFloat(PropertyToID(name), value);
+    }
     static void SetGlobalInt(int id, std::int32_t value);
     static void SetGlobalVector(int id, const Vector4& value);
     static void SetGlobalColor(int id, const Color& value);

@@ -40,11 +40,23 @@ NameTable& Keywords() {
 
 }  // namespace
 
-int ShaderNames::PropertyId(std::string_view name) { return Properties().Id(name); }
-const std::string& ShaderNames::PropertyName(int id) { return Properties().Name(id); }
-int ShaderNames::TagId(std::string_view name) { return Tags().Id(name); }
-const std::string& ShaderNames::TagName(int id) { return Tags().Name(id); }
-int ShaderNames::KeywordId(std::string_view name) { return Keywords().Id(name); }
-const std::string& ShaderNames::KeywordName(int id) { return Keywords().Name(id); }
+int ShaderNames::PropertyId(std::string_view name) {
+    return Properties().Id(name);
+}
+const std::string& ShaderNames::PropertyName(int id) {
+    return Properties().Name(id);
+}
+int ShaderNames::TagId(std::string_view name) {
+    return Tags().Id(name);
+}
+const std::string& ShaderNames::TagName(int id) {
+    return Tags().Name(id);
+}
+int ShaderNames::KeywordId(std::string_view name) {
+    return Keywords().Id(name);
+}
+const std::string& ShaderNames::KeywordName(int id) {
+    return Keywords().Name(id);
+}
 
 }  // namespace engine

@@ -56,7 +56,8 @@ Vector4 ShaderProperties::GetVector(int id, const Vector4& fallback) const {
 
 Color ShaderProperties::GetColor(int id, const Color& fallback) const {
     const ShaderValue* v = Find(id);
-    if (auto* vector = v ? std::get_if<Vector4>(v) : nullptr) return {vector->x, vector->y, vector->z, vector->w};
+    if (auto* vector = v ? std::get_if<Vector4>(v) : nullptr)
+        return {vector->x, vector->y, vector->z, vector->w};
     return fallback;
 }
 

@@ -41,7 +41,8 @@ struct RenderTargetIdentifier {
     }
 };
 
-using ShaderValue = std::variant<float, std::int32_t, Vector4, Matrix4x4, RenderTargetIdentifier, std::vector<Vector4>>;
+using ShaderValue =
+    std::variant<float, std::int32_t, Vector4, Matrix4x4, RenderTargetIdentifier, std::vector<Vector4>>;
 
 // Values of shader properties by property number: a material's, a property block's, the globals.
 // Setting a property replaces its value whatever kind it had. Reads of a missing property, or of one

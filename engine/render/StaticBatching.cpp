@@ -38,7 +38,8 @@ int StaticBatchingUtility::Combine(const std::vector<SceneObject*>& objects, Sce
         const auto base = static_cast<std::int32_t>(vertices.size());
         for (std::size_t i = 0; i < source.Vertices().size(); ++i) {
             vertices.push_back(Vector3(toBatch * Vector4(source.Vertices()[i], 1.0f)));
-            normalList.push_back(i < source.Normals().size() ? Normalized(normals * source.Normals()[i]) : Vector3(0.0f));
+            normalList.push_back(i < source.Normals().size() ? Normalized(normals * source.Normals()[i])
+                                                             : Vector3(0.0f));
             uv.push_back(i < source.Uv().size() ? source.Uv()[i] : Vector2(0.0f));
         }
         for (std::int32_t index : source.Triangles()) triangles.push_back(base + index);

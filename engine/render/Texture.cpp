@@ -32,7 +32,8 @@ std::string SerializedAs<Texture2DPtr>::Save(const Texture2DPtr& value, const Se
     return value ? value->Name() : std::string();
 }
 
-void SerializedAs<Texture2DPtr>::Load(const std::string& name, Texture2DPtr& value, const SerializationContext&) {
+void SerializedAs<Texture2DPtr>::Load(const std::string& name, Texture2DPtr& value,
+                                      const SerializationContext&) {
     value = name.empty() ? nullptr : RenderAssets::Current().LoadTexture(name);
 }
 

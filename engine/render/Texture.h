@@ -31,7 +31,8 @@ public:
     void SetWrapMode(TextureWrapMode mode) { _wrapMode = mode; }
 
 protected:
-    Texture(std::string name, int width, int height) : _name(std::move(name)), _width(width), _height(height) {}
+    Texture(std::string name, int width, int height)
+        : _name(std::move(name)), _width(width), _height(height) {}
     void SetSize(int width, int height) {
         _width = width;
         _height = height;

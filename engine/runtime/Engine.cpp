@@ -45,7 +45,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _containers = std::make_unique<ContainerSystem>(*_loop);
     _scenes = std::make_unique<SceneSystem>(*_loop);
     _assets = std::make_unique<AssetRegistry>(*_scenes);
-    if (!_options.contentFolder.empty()) _assets->AddSource(std::make_unique<ContentFolderSource>(_options.contentFolder));
+    if (!_options.contentFolder.empty())
+        _assets->AddSource(std::make_unique<ContentFolderSource>(_options.contentFolder));
     _audio = std::make_unique<AudioSystem>(*_loop, _assets.get(),
                                            _options.headless ? nullptr : CreateDeviceAudioOutput());
     _ui = std::make_unique<UiSystem>(*_loop, _platform->GetScreen(), _assets.get());
@@ -72,9 +73,13 @@ Engine& Engine::Current() {
     return *g_engine;
 }
 
-Engine* Engine::TryCurrent() { return g_engine; }
+Engine* Engine::TryCurrent() {
+    return g_engine;
+}
 
-void Engine::RunFrame() { _loop->RunFrame(); }
+void Engine::RunFrame() {
+    _loop->RunFrame();
+}
 
 int Engine::Run(const RunLimit& limit) {
     std::int64_t frames = 0;

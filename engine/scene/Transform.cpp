@@ -33,8 +33,8 @@ Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
     for (int column = 0; column < 4; ++column) {
         const float* yc = y + 4 * column;
         for (int row = 0; row < 3; ++row) {
-            r[4 * column + row] = x[row] * yc[0] + x[4 + row] * yc[1] + x[8 + row] * yc[2] +
-                                  (column == 3 ? x[12 + row] : 0.0f);
+            r[4 * column + row] =
+                x[row] * yc[0] + x[4 + row] * yc[1] + x[8 + row] * yc[2] + (column == 3 ? x[12 + row] : 0.0f);
         }
     }
     return result;

@@ -142,7 +142,8 @@ void BinaryReader::Read(T& value) {
                 value.reset();
             } else {
                 Need(static_cast<std::size_t>(count));
-                value.emplace(reinterpret_cast<const char*>(_data.data() + _offset), static_cast<std::size_t>(count));
+                value.emplace(reinterpret_cast<const char*>(_data.data() + _offset),
+                              static_cast<std::size_t>(count));
                 _offset += static_cast<std::size_t>(count);
             }
         } else if constexpr (s::Vector<V> || s::FixedArray<V> || s::Set<V>) {
@@ -232,10 +233,12 @@ void BinaryReader::ReadSequence(S& sequence, std::int32_t count) {
     namespace s = serialization;
     if (count < 0) count = 0;
     // Every element takes at least one byte: a count beyond the data is damage, not a huge list.
-    if (static_cast<std::size_t>(count) > Remaining()) Fail("the count " + std::to_string(count) + " runs past the data");
+    if (static_cast<std::size_t>(count) > Remaining())
+        Fail("the count " + std::to_string(count) + " runs past the data");
     if constexpr (s::FixedArray<S>) {
         if (static_cast<std::size_t>(count) != sequence.size()) {
-            Fail("expected an array of " + std::to_string(sequence.size()) + " elements, got " + std::to_string(count));
+            Fail("expected an array of " + std::to_string(sequence.size()) + " elements, got " +
+                 std::to_string(count));
         }
         for (auto& element : sequence) Read(element);
     } else if constexpr (s::Vector<S>) {
@@ -263,7 +266,8 @@ void BinaryReader::ReadSequence(S& sequence, std::int32_t count) {
 template <class M>
 void BinaryReader::ReadMap(M& map, std::int32_t count) {
     if (count < 0) count = 0;
-    if (static_cast<std::size_t>(count) > Remaining()) Fail("the count " + std::to_string(count) + " runs past the data");
+    if (static_cast<std::size_t>(count) > Remaining())
+        Fail("the count " + std::to_string(count) + " runs past the data");
     map.clear();
     for (std::int32_t i = 0; i < count; ++i) {
         typename M::key_type key{};

@@ -29,8 +29,8 @@ void BinaryWriter::WriteUnionHeader(int tag) {
 }
 
 void BinaryWriter::ThrowTooManyMembers(const std::string& type, int count) {
-    throw BinaryFormatException(type + " has " + std::to_string(count) + " members; the binary form holds at most " +
-                                std::to_string(MaxMembers));
+    throw BinaryFormatException(type + " has " + std::to_string(count) +
+                                " members; the binary form holds at most " + std::to_string(MaxMembers));
 }
 
 void BinaryWriter::ThrowNotInUnion(const std::type_info& type, const std::string& base) {

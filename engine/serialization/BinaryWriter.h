@@ -184,7 +184,8 @@ void BinaryWriter::WritePointer(const P& pointer) {
             return;
         }
         const SubtypeEntry<Base>* entry = SubtypeRegistry<Base>::Find(typeid(*pointer));
-        if (!entry || entry->unionTag < 0) ThrowNotInUnion(typeid(*pointer), serialization::TypeDisplayName<Base>());
+        if (!entry || entry->unionTag < 0)
+            ThrowNotInUnion(typeid(*pointer), serialization::TypeDisplayName<Base>());
         WriteUnionHeader(entry->unionTag);
         entry->Visit(*this, *pointer);
     } else {

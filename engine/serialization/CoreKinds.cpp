@@ -10,7 +10,9 @@ void SerializedAs<DateTime>::Load(const std::string& text, DateTime& value, cons
     value = DateTime::Parse(text);
 }
 
-std::string SerializedAs<TimeSpan>::Save(TimeSpan value, const SerializationContext&) { return value.ToString(); }
+std::string SerializedAs<TimeSpan>::Save(TimeSpan value, const SerializationContext&) {
+    return value.ToString();
+}
 
 void SerializedAs<TimeSpan>::Load(const std::string& text, TimeSpan& value, const SerializationContext&) {
     value = TimeSpan::Parse(text);

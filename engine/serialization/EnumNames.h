@@ -18,10 +18,10 @@
 //
 // List every member, in declaration order, as a bare name (no values). The names are the
 // members' identifiers, which is what stored forms (enum-keyed maps) and texts use.
-#define ENGINE_ENUM_NAMES(Enum, ...)                                                         \
-    [[maybe_unused]] constexpr auto EngineEnumNames(::engine::detail::EnumNameTag<Enum>) {   \
-        using enum Enum;                                                                     \
-        constexpr std::array values{__VA_ARGS__};                                            \
+#define ENGINE_ENUM_NAMES(Enum, ...)                                                           \
+    [[maybe_unused]] constexpr auto EngineEnumNames(::engine::detail::EnumNameTag<Enum>) {     \
+        using enum Enum;                                                                       \
+        constexpr std::array values{__VA_ARGS__};                                              \
         return ::engine::detail::MakeEnumNameTable<Enum, values.size()>(values, #__VA_ARGS__); \
     }
 
@@ -38,7 +38,9 @@ struct EnumNameTable {
     std::array<std::string_view, N> names;
 };
 
-constexpr bool IsEnumNameSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+constexpr bool IsEnumNameSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Splits the stringised member list ("A, B, C") into names; fails to compile on anything but names.
 template <class E, std::size_t N>
@@ -53,7 +55,8 @@ constexpr EnumNameTable<E, N> MakeEnumNameTable(const std::array<E, N>& values, 
         while (!name.empty() && IsEnumNameSpace(name.front())) name.remove_prefix(1);
         while (!name.empty() && IsEnumNameSpace(name.back())) name.remove_suffix(1);
         for (char c : name) {
-            bool identifier = c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            bool identifier =
+                c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
             if (!identifier) throw "ENGINE_ENUM_NAMES takes bare member names only";
         }
         if (!name.empty()) {
@@ -66,7 +69,9 @@ constexpr EnumNameTable<E, N> MakeEnumNameTable(const std::array<E, N>& values, 
     return table;
 }
 
-constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 constexpr bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -82,7 +87,9 @@ constexpr bool EqualsAsciiIgnoreCase(std::string_view a, std::string_view b) {
 
 // An enumeration whose member names were declared with ENGINE_ENUM_NAMES.
 template <class E>
-concept HasEnumNames = std::is_enum_v<E> && requires { EngineEnumNames(detail::EnumNameTag<E>{}); };
+concept HasEnumNames = std::is_enum_v<E> && requires {
+    EngineEnumNames(detail::EnumNameTag<E>{});
+};
 
 template <HasEnumNames E>
 inline constexpr auto EnumNameTableOf = EngineEnumNames(detail::EnumNameTag<E>{});
@@ -138,7 +145,8 @@ std::optional<E> TryParseEnum(std::string_view text, bool ignoreCase = false) {
             return table.values[i];
         }
     }
-    if (!text.empty() && ((text.front() >= '0' && text.front() <= '9') || text.front() == '-' || text.front() == '+')) {
+    if (!text.empty() &&
+        ((text.front() >= '0' && text.front() <= '9') || text.front() == '-' || text.front() == '+')) {
         if (text.front() == '+') text.remove_prefix(1);
         std::underlying_type_t<E> number{};
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

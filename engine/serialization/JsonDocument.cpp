@@ -74,7 +74,8 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
         // The library's message reads "[json.exception.parse_error.101] parse error at line 1, ...".
         std::string_view message = error.what();
-        if (auto bracket = message.find("] "); message.starts_with('[') && bracket != std::string_view::npos) {
+        if (auto bracket = message.find("] ");
+            message.starts_with('[') && bracket != std::string_view::npos) {
             message.remove_prefix(bracket + 2);
         }
         _error = std::string(message);
@@ -89,7 +90,8 @@ private:
         node.type = type;
         node.parent = _open.empty() ? JsonTape::NoParent : _open.back();
         node.end = static_cast<std::uint32_t>(_tape.nodes.size() + 1);
-        if (!_open.empty() && _tape.nodes[_open.back()].type == JsonType::Array) ++_tape.nodes[_open.back()].count;
+        if (!_open.empty() && _tape.nodes[_open.back()].type == JsonType::Array)
+            ++_tape.nodes[_open.back()].count;
         _tape.nodes.push_back(node);
         return _tape.nodes.back();
     }

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-JsonWriteException::JsonWriteException(std::string problem) : JsonException(problem), _problem(std::move(problem)) {
+JsonWriteException::JsonWriteException(std::string problem)
+    : JsonException(problem), _problem(std::move(problem)) {
     Compose();
 }
 
@@ -22,6 +23,8 @@ void JsonWriteException::AddOuterIndex(std::size_t index) {
     Compose();
 }
 
-void JsonWriteException::Compose() { _message = _path.empty() ? _problem : _path + ": " + _problem; }
+void JsonWriteException::Compose() {
+    _message = _path.empty() ? _problem : _path + ": " + _problem;
+}
 
 }  // namespace engine

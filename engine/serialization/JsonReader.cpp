@@ -62,15 +62,17 @@ bool JsonReader::FindTypeTag(JsonValue json, std::string_view& tag) const {
 std::int64_t JsonReader::ReadSigned(JsonValue json, std::int64_t min, std::int64_t max) {
     std::int64_t value = json.AsInt64();
     if (value < min || value > max) {
-        json.Fail("expected an integer from " + std::to_string(min) + " to " + std::to_string(max) + ", got " +
-                  std::to_string(value));
+        json.Fail("expected an integer from " + std::to_string(min) + " to " + std::to_string(max) +
+                  ", got " + std::to_string(value));
     }
     return value;
 }
 
 std::uint64_t JsonReader::ReadUnsigned(JsonValue json, std::uint64_t max) {
-    if (json.IsInteger() && json.Node().numberKind == detail::JsonNumberKind::Signed && json.Node().signedValue < 0) {
-        json.Fail("expected an integer from 0 to " + std::to_string(max) + ", got " + std::to_string(json.Node().signedValue));
+    if (json.IsInteger() && json.Node().numberKind == detail::JsonNumberKind::Signed &&
+        json.Node().signedValue < 0) {
+        json.Fail("expected an integer from 0 to " + std::to_string(max) + ", got " +
+                  std::to_string(json.Node().signedValue));
     }
     std::uint64_t value = json.AsUInt64();
     if (value > max) {

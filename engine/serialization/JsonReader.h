@@ -118,7 +118,8 @@ void JsonReader::Read(JsonValue json, T& value) {
         value = json.AsBool();
     } else if constexpr (s::Integer<T>) {
         if constexpr (std::is_signed_v<T>) {
-            value = static_cast<T>(ReadSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+            value = static_cast<T>(
+                ReadSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else {
             value = static_cast<T>(ReadUnsigned(json, std::numeric_limits<T>::max()));
         }
@@ -174,7 +175,8 @@ void JsonReader::ReadEnum(JsonValue json, T& value) {
                 value = *parsed;
                 return;
             }
-            json.Fail("\"" + std::string(json.AsString()) + "\" is not a member of " + serialization::TypeDisplayName<T>());
+            json.Fail("\"" + std::string(json.AsString()) + "\" is not a member of " +
+                      serialization::TypeDisplayName<T>());
         } else {
             json.FailExpected("an integer");
         }

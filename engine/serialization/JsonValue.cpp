@@ -29,12 +29,18 @@ const JsonTape& EmptyTape() {
 
 std::string_view JsonTypeDescription(JsonType type) {
     switch (type) {
-    case JsonType::Null: return "null";
-    case JsonType::Boolean: return "a boolean";
-    case JsonType::Number: return "a number";
-    case JsonType::String: return "a string";
-    case JsonType::Array: return "an array";
-    case JsonType::Object: return "an object";
+        case JsonType::Null:
+            return "null";
+        case JsonType::Boolean:
+            return "a boolean";
+        case JsonType::Number:
+            return "a number";
+        case JsonType::String:
+            return "a string";
+        case JsonType::Array:
+            return "an array";
+        case JsonType::Object:
+            return "an object";
     }
     return "a value";
 }
@@ -64,10 +70,12 @@ std::uint64_t JsonValue::AsUInt64() const {
     if (!IsNumber()) FailExpected("an integer");
     const auto& node = Node();
     if (node.numberKind == JsonNumberKind::Unsigned) return node.unsignedValue;
-    if (node.numberKind == JsonNumberKind::Signed && node.signedValue >= 0) return static_cast<std::uint64_t>(node.signedValue);
+    if (node.numberKind == JsonNumberKind::Signed && node.signedValue >= 0)
+        return static_cast<std::uint64_t>(node.signedValue);
     if (node.numberKind == JsonNumberKind::Real) {
         if (node.realValue != std::trunc(node.realValue)) FailExpected("an integer");
-        if (node.realValue >= 0 && node.realValue < 18446744073709551616.0) return static_cast<std::uint64_t>(node.realValue);
+        if (node.realValue >= 0 && node.realValue < 18446744073709551616.0)
+            return static_cast<std::uint64_t>(node.realValue);
     }
     FailExpected("an integer from 0 to 18446744073709551615");
 }
@@ -76,12 +84,15 @@ double JsonValue::AsDouble() const {
     if (!IsNumber()) FailExpected("a number");
     const auto& node = Node();
     switch (node.numberKind) {
-    case JsonNumberKind::Signed: return static_cast<double>(node.signedValue);
-    case JsonNumberKind::Unsigned: return static_cast<double>(node.unsignedValue);
-    case JsonNumberKind::Real:
-        // The parser turns numbers beyond double's range into infinities; those are not numbers here.
-        if (!std::isfinite(node.realValue)) Fail("the number " + std::string(Text()) + " is out of range for a double");
-        return node.realValue;
+        case JsonNumberKind::Signed:
+            return static_cast<double>(node.signedValue);
+        case JsonNumberKind::Unsigned:
+            return static_cast<double>(node.unsignedValue);
+        case JsonNumberKind::Real:
+            // The parser turns numbers beyond double's range into infinities; those are not numbers here.
+            if (!std::isfinite(node.realValue))
+                Fail("the number " + std::string(Text()) + " is out of range for a double");
+            return node.realValue;
     }
     return 0;
 }
@@ -98,7 +109,8 @@ float JsonValue::AsFloat() const {
         if (std::abs(node.realValue) < 1) return node.realValue < 0 ? -0.0f : 0.0f;
         Fail("the number " + std::string(text) + " is out of range for a float");
     }
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return static_cast<float>(node.realValue);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return static_cast<float>(node.realValue);
     return value;
 }
 
@@ -167,13 +179,17 @@ void JsonValue::Fail(std::string_view problem) const {
 void JsonValue::FailExpected(std::string_view expected) const {
     std::string got;
     switch (Type()) {
-    case JsonType::Boolean: got = Node().boolean ? "true" : "false"; break;
-    case JsonType::Number:
-        got = Node().numberKind == JsonNumberKind::Real       ? std::string(Text())
-              : Node().numberKind == JsonNumberKind::Unsigned ? std::to_string(Node().unsignedValue)
-                                                              : std::to_string(Node().signedValue);
-        break;
-    default: got = std::string(JsonTypeDescription(Type())); break;
+        case JsonType::Boolean:
+            got = Node().boolean ? "true" : "false";
+            break;
+        case JsonType::Number:
+            got = Node().numberKind == JsonNumberKind::Real       ? std::string(Text())
+                  : Node().numberKind == JsonNumberKind::Unsigned ? std::to_string(Node().unsignedValue)
+                                                                  : std::to_string(Node().signedValue);
+            break;
+        default:
+            got = std::string(JsonTypeDescription(Type()));
+            break;
     }
     Fail("expected " + std::string(expected) + ", got " + got);
 }

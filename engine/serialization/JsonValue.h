@@ -154,7 +154,8 @@ public:
     MemberIterator(const detail::JsonTape* tape, std::uint32_t keyIndex) : _tape(tape), _index(keyIndex) {}
     JsonMember operator*() const {
         const auto& key = _tape->nodes[_index];
-        return {std::string_view(_tape->text).substr(key.textOffset, key.textLength), JsonValue(_tape, _index + 1)};
+        return {std::string_view(_tape->text).substr(key.textOffset, key.textLength),
+                JsonValue(_tape, _index + 1)};
     }
     MemberIterator& operator++() {
         _index = _tape->nodes[_index + 1].end;

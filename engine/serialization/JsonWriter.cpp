@@ -53,18 +53,32 @@ void AppendEscaped(std::string& out, std::string_view text) {
         unsigned char c = *p;
         if (JsonByteClasses[c] == 1) {
             switch (c) {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
-            default:
-                out.append("\\u00");
-                out.push_back(hex[c >> 4]);
-                out.push_back(hex[c & 0xF]);
-                break;
+                case '"':
+                    out.append("\\\"");
+                    break;
+                case '\\':
+                    out.append("\\\\");
+                    break;
+                case '\n':
+                    out.append("\\n");
+                    break;
+                case '\r':
+                    out.append("\\r");
+                    break;
+                case '\t':
+                    out.append("\\t");
+                    break;
+                case '\b':
+                    out.append("\\b");
+                    break;
+                case '\f':
+                    out.append("\\f");
+                    break;
+                default:
+                    out.append("\\u00");
+                    out.push_back(hex[c >> 4]);
+                    out.push_back(hex[c & 0xF]);
+                    break;
             }
             ++p;
         } else if (std::size_t length = ValidUtf8Length(p, end); length != 0) {
@@ -90,7 +104,8 @@ void AppendRealText(std::string& out, const char* begin, const char* end) {
 
 [[noreturn]] void ThrowNotFinite(double value) {
     if (std::isnan(value)) throw JsonWriteException("NaN cannot be written as JSON");
-    throw JsonWriteException(std::string(value > 0 ? "infinity" : "-infinity") + " cannot be written as JSON");
+    throw JsonWriteException(std::string(value > 0 ? "infinity" : "-infinity") +
+                             " cannot be written as JSON");
 }
 
 }  // namespace
@@ -128,10 +143,18 @@ void JsonWriter::Close(char bracket) {
     _first = false;
 }
 
-void JsonWriter::BeginObject() { Open('{'); }
-void JsonWriter::EndObject() { Close('}'); }
-void JsonWriter::BeginArray() { Open('['); }
-void JsonWriter::EndArray() { Close(']'); }
+void JsonWriter::BeginObject() {
+    Open('{');
+}
+void JsonWriter::EndObject() {
+    Close('}');
+}
+void JsonWriter::BeginArray() {
+    Open('[');
+}
+void JsonWriter::EndArray() {
+    Close(']');
+}
 
 void JsonWriter::Key(std::string_view key) {
     BeforeValue();

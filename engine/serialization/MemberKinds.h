@@ -56,8 +56,9 @@ concept Boolean = std::same_as<T, bool>;
 
 // Integers of every width; the character types are not numbers and are left out.
 template <class T>
-concept Integer = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
-                  !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
+concept Integer =
+    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+    !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
 template <class T>
 concept Floating = std::same_as<T, float> || std::same_as<T, double>;
@@ -84,7 +85,8 @@ template <class T>
 concept Vector = requires {
     typename T::value_type;
     typename T::allocator_type;
-} && std::is_base_of_v<std::vector<typename T::value_type, typename T::allocator_type>, T>;
+}
+&&std::is_base_of_v<std::vector<typename T::value_type, typename T::allocator_type>, T>;
 
 template <class T>
 concept FixedArray = detail::IsStdArray<T>;
@@ -95,25 +97,28 @@ concept DerivedFromOrderedSet = requires {
     typename T::key_type;
     typename T::key_compare;
     typename T::allocator_type;
-} && std::is_base_of_v<std::set<typename T::key_type, typename T::key_compare, typename T::allocator_type>, T>;
+}
+&&std::is_base_of_v<std::set<typename T::key_type, typename T::key_compare, typename T::allocator_type>, T>;
 template <class T>
 concept DerivedFromHashSet = requires {
     typename T::key_type;
     typename T::hasher;
     typename T::key_equal;
     typename T::allocator_type;
-} && std::is_base_of_v<std::unordered_set<typename T::key_type, typename T::hasher, typename T::key_equal,
-                                          typename T::allocator_type>,
-                       T>;
+}
+&&std::is_base_of_v<std::unordered_set<typename T::key_type, typename T::hasher, typename T::key_equal,
+                                       typename T::allocator_type>,
+                    T>;
 template <class T>
 concept DerivedFromOrderedMap = requires {
     typename T::key_type;
     typename T::mapped_type;
     typename T::key_compare;
     typename T::allocator_type;
-} && std::is_base_of_v<std::map<typename T::key_type, typename T::mapped_type, typename T::key_compare,
-                                typename T::allocator_type>,
-                       T>;
+}
+&&std::is_base_of_v<std::map<typename T::key_type, typename T::mapped_type, typename T::key_compare,
+                             typename T::allocator_type>,
+                    T>;
 template <class T>
 concept DerivedFromHashMap = requires {
     typename T::key_type;
@@ -121,9 +126,10 @@ concept DerivedFromHashMap = requires {
     typename T::hasher;
     typename T::key_equal;
     typename T::allocator_type;
-} && std::is_base_of_v<std::unordered_map<typename T::key_type, typename T::mapped_type, typename T::hasher,
-                                          typename T::key_equal, typename T::allocator_type>,
-                       T>;
+}
+&&std::is_base_of_v<std::unordered_map<typename T::key_type, typename T::mapped_type, typename T::hasher,
+                                       typename T::key_equal, typename T::allocator_type>,
+                    T>;
 }  // namespace detail
 
 // std::set or std::unordered_set, or a class derived from one.

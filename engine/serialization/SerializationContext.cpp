@@ -11,7 +11,8 @@ const SerializationContext& SerializationContext::Empty() {
 }
 
 void SerializationContext::ThrowMissing(const std::type_info& type) {
-    throw InvalidOperationException("The serialization context holds no " + serialization::DemangledTypeName(type) + ".");
+    throw InvalidOperationException("The serialization context holds no " +
+                                    serialization::DemangledTypeName(type) + ".");
 }
 
 }  // namespace engine

@@ -23,23 +23,28 @@ namespace engine {
 // InvalidOperationException. Call at start-up, on one thread, before any reading or writing.
 template <class Base, class Derived>
 void RegisterSubtype() {
-    static_assert(std::is_polymorphic_v<Base>, "a polymorphic member's declared type needs a virtual function");
-    static_assert(std::is_base_of_v<Base, Derived> && !std::is_same_v<Base, Derived>, "Derived must derive from Base");
-    static_assert(std::is_default_constructible_v<Derived>, "a subtype must be default-constructible to be read");
-    static_assert(requires { std::string_view(Derived::TypeName); }, "a subtype declares its TypeName");
+    static_assert(std::is_polymorphic_v<Base>,
+                  "a polymorphic member's declared type needs a virtual function");
+    static_assert(std::is_base_of_v<Base, Derived> && !std::is_same_v<Base, Derived>,
+                  "Derived must derive from Base");
+    static_assert(std::is_default_constructible_v<Derived>,
+                  "a subtype must be default-constructible to be read");
+    static_assert(
+        requires { std::string_view(Derived::TypeName); }, "a subtype declares its TypeName");
 
     if constexpr (requires { std::string_view(Base::TypeName); }) {
         if (std::string_view(Base::TypeName) == std::string_view(Derived::TypeName)) {
-            throw InvalidOperationException("The subtype " + serialization::DemangledTypeName(typeid(Derived)) +
-                                            " of " + std::string(Base::TypeName) + " declares no TypeName of its own.");
+            throw InvalidOperationException(
+                "The subtype " + serialization::DemangledTypeName(typeid(Derived)) + " of " +
+                std::string(Base::TypeName) + " declares no TypeName of its own.");
         }
     }
     auto& entries = SubtypeRegistry<Base>::Entries();
     for (const auto& entry : entries) {
         if (entry.type == std::type_index(typeid(Derived))) return;
         if (entry.typeName == Derived::TypeName) {
-            throw InvalidOperationException("Two subtypes of " + serialization::TypeDisplayName<Base>() + " are named " +
-                                            std::string(Derived::TypeName) + ".");
+            throw InvalidOperationException("Two subtypes of " + serialization::TypeDisplayName<Base>() +
+                                            " are named " + std::string(Derived::TypeName) + ".");
         }
     }
     std::string tag(Derived::TypeName);

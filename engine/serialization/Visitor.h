@@ -69,7 +69,8 @@ struct FieldName {
 
 // Whether a visited field is write-only (a const lvalue or a temporary).
 template <class T>
-inline constexpr bool IsWriteOnlyField = std::is_const_v<std::remove_reference_t<T>> || !std::is_lvalue_reference_v<T>;
+inline constexpr bool IsWriteOnlyField =
+    std::is_const_v<std::remove_reference_t<T>> || !std::is_lvalue_reference_v<T>;
 
 // Stores T through a stand-in form of a supported kind; specialise it for types that are neither
 // records nor one of the kinds above (dates, scene references, asset references):
@@ -87,13 +88,19 @@ template <class T>
 struct SerializedAs;
 
 template <class T>
-concept HasSerializedForm = requires { typename SerializedAs<T>::Form; };
+concept HasSerializedForm = requires {
+    typename SerializedAs<T>::Form;
+};
 
 // Records that visitor kind V can visit.
 template <class T, class V>
-concept VisitableBy = requires(T& record, V& visitor) { record.Visit(visitor); };
+concept VisitableBy = requires(T& record, V& visitor) {
+    record.Visit(visitor);
+};
 
 template <class T>
-concept HasAfterReadHook = requires(T& record, const SerializationContext& context) { record.OnDeserialized(context); };
+concept HasAfterReadHook = requires(T& record, const SerializationContext& context) {
+    record.OnDeserialized(context);
+};
 
 }  // namespace engine

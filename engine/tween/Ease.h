@@ -42,10 +42,10 @@ enum class Ease : std::uint8_t {
     OutBounce,
     InOutBounce,
 };
-ENGINE_ENUM_NAMES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
-                  InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo,
-                  InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack,
-                  InOutBack, InBounce, OutBounce, InOutBounce)
+ENGINE_ENUM_NAMES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic,
+                  OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo,
+                  OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack,
+                  OutBack, InOutBack, InBounce, OutBounce, InOutBounce)
 
 // The curve of tweens whose ease is Unset. Sequences map their time linearly unless given an ease.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;

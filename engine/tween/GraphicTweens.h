@@ -32,8 +32,8 @@ concept FilledComponent = std::derived_from<T, Component> && requires(T& t, floa
 namespace detail {
 // A getter/setter tween tagged with `target` that stops with `guard` (defined for float and Color).
 template <class V>
-Tween MakeGuardedTween(const void* target, Component& guard, std::function<V()> getter, std::function<void(V)> setter,
-                       V end, float duration);
+Tween MakeGuardedTween(const void* target, Component& guard, std::function<V()> getter,
+                       std::function<void(V)> setter, V end, float duration);
 }  // namespace detail
 
 // The whole colour, channel by channel.
@@ -49,13 +49,13 @@ template <AlphaComponent T>
 Tween TweenFade(T& target, float end, float duration) {
     T* t = &target;
     return detail::MakeGuardedTween<float>(
-        t, target, [t] { return static_cast<float>(t->Alpha()); }, [t](float a) { t->SetAlpha(a); }, end, duration);
+        t, target, [t] { return static_cast<float>(t->Alpha()); }, [t](float a) { t->SetAlpha(a); }, end,
+        duration);
 }
 
 // ... or the alpha of a colour, the other channels as they are at each step.
 template <ColoredComponent T>
-    requires(!AlphaComponent<T>)
-Tween TweenFade(T& target, float end, float duration) {
+requires(!AlphaComponent<T>) Tween TweenFade(T& target, float end, float duration) {
     T* t = &target;
     return detail::MakeGuardedTween<float>(
         t, target, [t] { return Color(t->GetColor()).a; },
@@ -71,8 +71,8 @@ template <FilledComponent T>
 Tween TweenFillAmount(T& target, float end, float duration) {
     T* t = &target;
     return detail::MakeGuardedTween<float>(
-        t, target, [t] { return static_cast<float>(t->FillAmount()); }, [t](float v) { t->SetFillAmount(v); }, end,
-        duration);
+        t, target, [t] { return static_cast<float>(t->FillAmount()); }, [t](float v) { t->SetFillAmount(v); },
+        end, duration);
 }
 
 }  // namespace engine

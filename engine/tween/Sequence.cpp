@@ -18,7 +18,8 @@ Sequence Sequence::Create(const void* target) {
 void Sequence::CheckOpen() const {
     if (!_core) throw InvalidOperationException("The sequence handle is empty.");
     if (_core->locked || _core->parent || !_core->active)
-        throw InvalidOperationException("A sequence cannot change once it has started, ended or been placed in another.");
+        throw InvalidOperationException(
+            "A sequence cannot change once it has started, ended or been placed in another.");
 }
 
 Sequence& Sequence::Append(const TweenBase& tween) {

@@ -24,9 +24,9 @@ Tween On(Target& target, float duration, bool snapping, Args&&... args) {
 template <class T, class Target, class Get, class Set>
 Tween Value(Target& target, Get get, Set set, T end, float duration, bool snapping = false) {
     Target* t = &target;
-    return On<detail::ValueDriver<T>>(
-        target, duration, snapping, std::function<T()>([t, get] { return get(*t); }),
-        std::function<void(T)>([t, set](T value) { set(*t, value); }), end);
+    return On<detail::ValueDriver<T>>(target, duration, snapping,
+                                      std::function<T()>([t, get] { return get(*t); }),
+                                      std::function<void(T)>([t, set](T value) { set(*t, value); }), end);
 }
 
 // One axis of a vector property.
@@ -62,7 +62,8 @@ Tween Rotation(Transform& transform, Vector3 endDegrees, float duration, RotateM
         }
     });
     if (mode == RotateMode::FastBeyond360)
-        return On<detail::EulerDriver>(transform, duration, false, std::move(get), std::move(set), endDegrees);
+        return On<detail::EulerDriver>(transform, duration, false, std::move(get), std::move(set),
+                                       endDegrees);
     return On<detail::ValueDriver<Quaternion>>(transform, duration, false, std::move(get), std::move(set),
                                                Euler(endDegrees));
 }
@@ -120,8 +121,8 @@ Tween TweenLocalRotate(Transform& transform, Vector3 endDegrees, float duration,
 }
 Tween TweenRotateQuaternion(Transform& transform, Quaternion end, float duration) {
     return Value<Quaternion>(
-        transform, [](Transform& t) { return t.Rotation(); }, [](Transform& t, Quaternion q) { t.SetRotation(q); },
-        end, duration);
+        transform, [](Transform& t) { return t.Rotation(); },
+        [](Transform& t, Quaternion q) { t.SetRotation(q); }, end, duration);
 }
 Tween TweenLocalRotateQuaternion(Transform& transform, Quaternion end, float duration) {
     return Value<Quaternion>(
@@ -140,23 +141,23 @@ Tween TweenAnchorPosY(RectTransform& rect, float end, float duration, bool snapp
 }
 Tween TweenAnchorMin(RectTransform& rect, Vector2 end, float duration) {
     return Value<Vector2>(
-        rect, [](RectTransform& r) { return r.AnchorMin(); }, [](RectTransform& r, Vector2 v) { r.SetAnchorMin(v); },
-        end, duration);
+        rect, [](RectTransform& r) { return r.AnchorMin(); },
+        [](RectTransform& r, Vector2 v) { r.SetAnchorMin(v); }, end, duration);
 }
 Tween TweenAnchorMax(RectTransform& rect, Vector2 end, float duration) {
     return Value<Vector2>(
-        rect, [](RectTransform& r) { return r.AnchorMax(); }, [](RectTransform& r, Vector2 v) { r.SetAnchorMax(v); },
-        end, duration);
+        rect, [](RectTransform& r) { return r.AnchorMax(); },
+        [](RectTransform& r, Vector2 v) { r.SetAnchorMax(v); }, end, duration);
 }
 Tween TweenPivot(RectTransform& rect, Vector2 end, float duration) {
     return Value<Vector2>(
-        rect, [](RectTransform& r) { return r.Pivot(); }, [](RectTransform& r, Vector2 v) { r.SetPivot(v); }, end,
-        duration);
+        rect, [](RectTransform& r) { return r.Pivot(); }, [](RectTransform& r, Vector2 v) { r.SetPivot(v); },
+        end, duration);
 }
 Tween TweenSizeDelta(RectTransform& rect, Vector2 end, float duration, bool snapping) {
     return Value<Vector2>(
-        rect, [](RectTransform& r) { return r.SizeDelta(); }, [](RectTransform& r, Vector2 v) { r.SetSizeDelta(v); },
-        end, duration, snapping);
+        rect, [](RectTransform& r) { return r.SizeDelta(); },
+        [](RectTransform& r, Vector2 v) { r.SetSizeDelta(v); }, end, duration, snapping);
 }
 
 Tween TweenPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
@@ -172,7 +173,8 @@ Tween TweenPunchPosition(Transform& transform, Vector3 punch, float duration, in
         transform, duration, snapping, std::function<Vector3()>([t] { return t->LocalPosition(); }),
         std::function<void(Vector3)>([t](Vector3 v) { t->SetLocalPosition(v); }), punch, vibrato, elasticity);
 }
-Tween TweenPunchRotation(Transform& transform, Vector3 punchDegrees, float duration, int vibrato, float elasticity) {
+Tween TweenPunchRotation(Transform& transform, Vector3 punchDegrees, float duration, int vibrato,
+                         float elasticity) {
     Transform* t = &transform;
     return On<detail::PunchDriver<Vector3>>(
         transform, duration, false, std::function<Vector3()>([t] { return t->LocalEulerAngles(); }),
@@ -184,19 +186,20 @@ Tween TweenPunchAnchorPos(RectTransform& rect, Vector2 punch, float duration, in
     RectTransform* r = &rect;
     return On<detail::PunchDriver<Vector2>>(
         rect, duration, snapping, std::function<Vector2()>([r] { return r->AnchoredPosition(); }),
-        std::function<void(Vector2)>([r](Vector2 v) { r->SetAnchoredPosition(v); }), punch, vibrato, elasticity);
+        std::function<void(Vector2)>([r](Vector2 v) { r->SetAnchoredPosition(v); }), punch, vibrato,
+        elasticity);
 }
 
-Tween TweenShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
-                         bool snapping, bool fadeOut) {
+Tween TweenShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato,
+                         float randomness, bool snapping, bool fadeOut) {
     Transform* t = &transform;
     return On<detail::ShakeDriver<Vector3>>(
         transform, duration, snapping, std::function<Vector3()>([t] { return t->LocalPosition(); }),
-        std::function<void(Vector3)>([t](Vector3 v) { t->SetLocalPosition(v); }), strength, vibrato, randomness,
-        fadeOut);
+        std::function<void(Vector3)>([t](Vector3 v) { t->SetLocalPosition(v); }), strength, vibrato,
+        randomness, fadeOut);
 }
-Tween TweenShakeRotation(Transform& transform, float duration, Vector3 strengthDegrees, int vibrato, float randomness,
-                         bool fadeOut) {
+Tween TweenShakeRotation(Transform& transform, float duration, Vector3 strengthDegrees, int vibrato,
+                         float randomness, bool fadeOut) {
     Transform* t = &transform;
     return On<detail::ShakeDriver<Vector3>>(
         transform, duration, false, std::function<Vector3()>([t] { return t->LocalEulerAngles(); }),
@@ -211,8 +214,8 @@ Tween TweenShakeScale(Transform& transform, float duration, Vector3 strength, in
         std::function<void(Vector3)>([t](Vector3 v) { t->SetLocalScale(v); }), strength, vibrato, randomness,
         fadeOut);
 }
-Tween TweenShakeAnchorPos(RectTransform& rect, float duration, Vector2 strength, int vibrato, float randomness,
-                          bool snapping, bool fadeOut) {
+Tween TweenShakeAnchorPos(RectTransform& rect, float duration, Vector2 strength, int vibrato,
+                          float randomness, bool snapping, bool fadeOut) {
     RectTransform* r = &rect;
     return On<detail::ShakeDriver<Vector2>>(
         rect, duration, snapping, std::function<Vector2()>([r] { return r->AnchoredPosition(); }),
@@ -222,16 +225,16 @@ Tween TweenShakeAnchorPos(RectTransform& rect, float duration, Vector2 strength,
 
 Tween TweenJump(Transform& transform, Vector3 end, float power, int jumps, float duration, bool snapping) {
     Transform* t = &transform;
-    return On<detail::JumpDriver>(transform, duration, snapping, std::function<Vector3()>([t] { return t->Position(); }),
-                                  std::function<void(Vector3)>([t](Vector3 v) { t->SetPosition(v); }), end, power,
-                                  jumps);
+    return On<detail::JumpDriver>(
+        transform, duration, snapping, std::function<Vector3()>([t] { return t->Position(); }),
+        std::function<void(Vector3)>([t](Vector3 v) { t->SetPosition(v); }), end, power, jumps);
 }
-Tween TweenLocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration, bool snapping) {
+Tween TweenLocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration,
+                     bool snapping) {
     Transform* t = &transform;
-    return On<detail::JumpDriver>(transform, duration, snapping,
-                                  std::function<Vector3()>([t] { return t->LocalPosition(); }),
-                                  std::function<void(Vector3)>([t](Vector3 v) { t->SetLocalPosition(v); }), end, power,
-                                  jumps);
+    return On<detail::JumpDriver>(
+        transform, duration, snapping, std::function<Vector3()>([t] { return t->LocalPosition(); }),
+        std::function<void(Vector3)>([t](Vector3 v) { t->SetLocalPosition(v); }), end, power, jumps);
 }
 
 }  // namespace engine

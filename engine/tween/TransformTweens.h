@@ -30,7 +30,8 @@ Tween TweenLocalMoveY(Transform& transform, float end, float duration, bool snap
 Tween TweenLocalMoveZ(Transform& transform, float end, float duration, bool snapping = false);
 
 // --- Rotation to Euler angles (degrees).
-Tween TweenRotate(Transform& transform, Vector3 endDegrees, float duration, RotateMode mode = RotateMode::Fast);
+Tween TweenRotate(Transform& transform, Vector3 endDegrees, float duration,
+                  RotateMode mode = RotateMode::Fast);
 Tween TweenLocalRotate(Transform& transform, Vector3 endDegrees, float duration,
                        RotateMode mode = RotateMode::Fast);
 Tween TweenRotateQuaternion(Transform& transform, Quaternion end, float duration);
@@ -47,13 +48,14 @@ Tween TweenSizeDelta(RectTransform& rect, Vector2 end, float duration, bool snap
 
 // --- Punches: a swing toward the start value plus `punch` and back, `vibrato` times, dying out;
 // `elasticity` (0..1) is how far it swings past the start on the way back. Ends at the start value.
-Tween TweenPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+Tween TweenPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                      float elasticity = 1);
 Tween TweenPunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
                          float elasticity = 1, bool snapping = false);
 Tween TweenPunchRotation(Transform& transform, Vector3 punchDegrees, float duration, int vibrato = 10,
                          float elasticity = 1);
-Tween TweenPunchAnchorPos(RectTransform& rect, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1,
-                          bool snapping = false);
+Tween TweenPunchAnchorPos(RectTransform& rect, Vector2 punch, float duration, int vibrato = 10,
+                          float elasticity = 1, bool snapping = false);
 
 // --- Shakes: `vibrato` random offsets of up to `strength` per axis, each turned from the way back by
 // up to `randomness` degrees (0..180), shrinking to nothing with `fadeOut`. Ends at the start value.
@@ -68,7 +70,8 @@ Tween TweenShakeAnchorPos(RectTransform& rect, float duration, Vector2 strength,
                           float randomness = 90, bool snapping = false, bool fadeOut = true);
 
 // --- Jumps: straight to `end` while hopping `jumps` times `power` high on the y axis.
-Tween TweenJump(Transform& transform, Vector3 end, float power, int jumps, float duration, bool snapping = false);
+Tween TweenJump(Transform& transform, Vector3 end, float power, int jumps, float duration,
+                bool snapping = false);
 Tween TweenLocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration,
                      bool snapping = false);
 

@@ -8,11 +8,17 @@
 
 namespace engine {
 
-bool TweenBase::IsActive() const { return _core && _core->active; }
+bool TweenBase::IsActive() const {
+    return _core && _core->active;
+}
 
-bool TweenBase::IsPlaying() const { return _core && _core->active && _core->playing && !_core->complete; }
+bool TweenBase::IsPlaying() const {
+    return _core && _core->active && _core->playing && !_core->complete;
+}
 
-bool TweenBase::IsComplete() const { return _core && _core->complete; }
+bool TweenBase::IsComplete() const {
+    return _core && _core->complete;
+}
 
 float TweenBase::Duration(bool includeLoops) const {
     if (!_core) return 0;
@@ -29,11 +35,17 @@ float TweenBase::Elapsed(bool includeLoops) const {
     return static_cast<float>(_core->elapsed - _core->completedLoops * _core->duration);
 }
 
-float TweenBase::ElapsedDelay() const { return _core ? static_cast<float>(_core->delayElapsed) : 0; }
+float TweenBase::ElapsedDelay() const {
+    return _core ? static_cast<float>(_core->delayElapsed) : 0;
+}
 
-float TweenBase::Delay() const { return _core ? static_cast<float>(_core->delay) : 0; }
+float TweenBase::Delay() const {
+    return _core ? static_cast<float>(_core->delay) : 0;
+}
 
-int TweenBase::CompletedLoops() const { return _core ? _core->completedLoops : 0; }
+int TweenBase::CompletedLoops() const {
+    return _core ? _core->completedLoops : 0;
+}
 
 void TweenBase::Kill(bool complete) const {
     if (_core) _core->Kill(complete);
@@ -123,11 +135,21 @@ void TweenBase::DoSetLink(SceneObject& object, LinkBehaviour behaviour) {
 void TweenBase::DoSetCallback(int which, std::function<void()> callback) {
     if (!_core) return;
     switch (which) {
-        case 0: _core->onStart = std::move(callback); break;
-        case 1: _core->onUpdate = std::move(callback); break;
-        case 2: _core->onStepComplete = std::move(callback); break;
-        case 3: _core->onComplete = std::move(callback); break;
-        default: _core->onKill = std::move(callback); break;
+        case 0:
+            _core->onStart = std::move(callback);
+            break;
+        case 1:
+            _core->onUpdate = std::move(callback);
+            break;
+        case 2:
+            _core->onStepComplete = std::move(callback);
+            break;
+        case 3:
+            _core->onComplete = std::move(callback);
+            break;
+        default:
+            _core->onKill = std::move(callback);
+            break;
     }
 }
 

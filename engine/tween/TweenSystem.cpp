@@ -35,11 +35,17 @@ TweenSystem& TweenSystem::Current() {
     return *g_tweens;
 }
 
-TweenSystem* TweenSystem::TryCurrent() { return g_tweens; }
+TweenSystem* TweenSystem::TryCurrent() {
+    return g_tweens;
+}
 
-void TweenSystem::SetLogLevel(TweenLogLevel level) { g_logLevel = level; }
+void TweenSystem::SetLogLevel(TweenLogLevel level) {
+    g_logLevel = level;
+}
 
-TweenLogLevel TweenSystem::LogLevel() { return g_logLevel; }
+TweenLogLevel TweenSystem::LogLevel() {
+    return g_logLevel;
+}
 
 void TweenSystem::LogMessage(TweenLogLevel level, std::string_view message) {
     if (level < g_logLevel.load()) return;

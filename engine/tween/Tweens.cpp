@@ -12,30 +12,34 @@ namespace detail {
 
 template <class T>
 Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-    return MakeTween(std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end), duration, nullptr);
+    return MakeTween(std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end), duration,
+                     nullptr);
 }
 
 template Tween MakeValueTween<float>(std::function<float()>, std::function<void(float)>, float, float);
 template Tween MakeValueTween<int>(std::function<int()>, std::function<void(int)>, int, float);
-template Tween MakeValueTween<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
-template Tween MakeValueTween<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
-template Tween MakeValueTween<Vector4>(std::function<Vector4()>, std::function<void(Vector4)>, Vector4, float);
+template Tween MakeValueTween<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2,
+                                       float);
+template Tween MakeValueTween<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3,
+                                       float);
+template Tween MakeValueTween<Vector4>(std::function<Vector4()>, std::function<void(Vector4)>, Vector4,
+                                       float);
 template Tween MakeValueTween<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
-template Tween MakeValueTween<Quaternion>(std::function<Quaternion()>, std::function<void(Quaternion)>, Quaternion,
-                                          float);
+template Tween MakeValueTween<Quaternion>(std::function<Quaternion()>, std::function<void(Quaternion)>,
+                                          Quaternion, float);
 
 template <class V>
-Tween MakeGuardedTween(const void* target, Component& guard, std::function<V()> getter, std::function<void(V)> setter,
-                       V end, float duration) {
+Tween MakeGuardedTween(const void* target, Component& guard, std::function<V()> getter,
+                       std::function<void(V)> setter, V end, float duration) {
     auto driver = std::make_unique<ValueDriver<V>>(std::move(getter), std::move(setter), end);
     driver->guard = Ref<Component>(guard);
     return MakeTween(std::move(driver), duration, target);
 }
 
-template Tween MakeGuardedTween<float>(const void*, Component&, std::function<float()>, std::function<void(float)>,
-                                       float, float);
-template Tween MakeGuardedTween<Color>(const void*, Component&, std::function<Color()>, std::function<void(Color)>,
-                                       Color, float);
+template Tween MakeGuardedTween<float>(const void*, Component&, std::function<float()>,
+                                       std::function<void(float)>, float, float);
+template Tween MakeGuardedTween<Color>(const void*, Component&, std::function<Color()>,
+                                       std::function<void(Color)>, Color, float);
 
 }  // namespace detail
 

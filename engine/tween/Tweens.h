@@ -21,14 +21,16 @@ Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T
 // The value kinds a getter/setter tween animates.
 template <class T>
 concept TweenableValue = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> ||
-                         std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> || std::is_same_v<T, Color> ||
-                         std::is_same_v<T, Quaternion>;
+    std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> || std::is_same_v<T, Color> ||
+    std::is_same_v<T, Quaternion>;
 
 // From the getter's value to `end` over `duration` seconds. The kind of value is that of `end`: whole
 // numbers round (halves to even), rotations follow the shortest arc, colours go channel by channel.
 template <TweenableValue T, class Getter, class Setter>
-    requires std::is_invocable_r_v<T, Getter> && std::is_invocable_v<Setter, T>
-Tween TweenTo(Getter&& getter, Setter&& setter, T end, float duration) {
+requires std::is_invocable_r_v<T, Getter> && std::is_invocable_v<Setter, T> Tween TweenTo(Getter&& getter,
+                                                                                          Setter&& setter,
+                                                                                          T end,
+                                                                                          float duration) {
     return detail::MakeValueTween<T>(std::function<T()>(std::forward<Getter>(getter)),
                                      std::function<void(T)>(std::forward<Setter>(setter)), end, duration);
 }

@@ -9,13 +9,17 @@
 
 namespace engine {
 
-float Canvas::ScaleFactor() const { return const_cast<Canvas*>(this)->RootCanvas()._scaleFactor; }
+float Canvas::ScaleFactor() const {
+    return const_cast<Canvas*>(this)->RootCanvas()._scaleFactor;
+}
 
 float Canvas::ReferencePixelsPerUnit() const {
     return const_cast<Canvas*>(this)->RootCanvas()._referencePixelsPerUnit;
 }
 
-bool Canvas::IsRootCanvas() const { return &const_cast<Canvas*>(this)->RootCanvas() == this; }
+bool Canvas::IsRootCanvas() const {
+    return &const_cast<Canvas*>(this)->RootCanvas() == this;
+}
 
 Canvas& Canvas::RootCanvas() {
     Canvas* root = this;

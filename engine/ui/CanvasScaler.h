@@ -15,8 +15,8 @@ public:
     static constexpr std::string_view TypeName = "CanvasScaler";
 
     enum class ScaleMode : std::uint8_t {
-        ConstantPixelSize = 0,   // ScaleFactor as set
-        ScaleWithScreenSize = 1, // from the reference resolution
+        ConstantPixelSize = 0,    // ScaleFactor as set
+        ScaleWithScreenSize = 1,  // from the reference resolution
     };
     // How the screen's width and height are weighed against the reference resolution.
     enum class ScreenMatchMode : std::uint8_t {

@@ -11,7 +11,9 @@
 namespace engine {
 namespace carousel_detail {
 
-float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
+float EaseOutQuad(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
 
 // A flick faster than this (cards a second) goes on to the next card in its direction.
 constexpr float kFlickSpeed = 2.0f;
@@ -91,7 +93,8 @@ void Carousel::JumpTo(int index) {
     SetPosition(static_cast<float>(index));
 }
 
-void Carousel::ScrollTo(int index, float duration, std::function<float(float)> ease, std::function<void()> onComplete) {
+void Carousel::ScrollTo(int index, float duration, std::function<float(float)> ease,
+                        std::function<void()> onComplete) {
     StopAnimation();
     const float target = ClampPosition(static_cast<float>(index));
     if (duration <= 0 || target == _position) {

@@ -26,10 +26,7 @@ class Transform;
 // there (its local x from the carousel's left edge to its right edge), and a listener of the position
 // event may place, scale or fade it otherwise. Drags and animations run on unscaled time. Main thread
 // only.
-class Carousel : public UiBehaviour,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler {
+class Carousel : public UiBehaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     static constexpr std::string_view TypeName = "Carousel";
 

@@ -32,7 +32,8 @@ void CellPool::ReleaseOutside(int first, int last) {
     }
 }
 
-SceneObject* CellPool::Acquire(int index, Transform& parent, const Factory& factory, const SceneObject* cellTemplate) {
+SceneObject* CellPool::Acquire(int index, Transform& parent, const Factory& factory,
+                               const SceneObject* cellTemplate) {
     SceneObject* cell = nullptr;
     while (!cell && !_aside.empty()) {
         cell = _aside.back().Get();

@@ -30,7 +30,8 @@ public:
     void ReleaseOutside(int first, int last);
     // A cell for item `index` that has none: a reused one or a new one (from `factory`, else a copy of
     // `cellTemplate`) under `parent`, active. Nullptr when none can be made.
-    SceneObject* Acquire(int index, Transform& parent, const Factory& factory, const SceneObject* cellTemplate);
+    SceneObject* Acquire(int index, Transform& parent, const Factory& factory,
+                         const SceneObject* cellTemplate);
     // Destroys every cell at once.
     void DestroyAll();
 

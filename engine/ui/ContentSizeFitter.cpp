@@ -36,11 +36,11 @@ void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? _horizontalFit : _verticalFit;
     if (mode == FitMode::Unconstrained) return;
     RectTransform& rect = GetRectTransform();
-    const float size =
-        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
+    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                                : LayoutUtility::GetPreferredSize(rect, axis);
     if (rect.GetRect().Size()[axis] != size) {
-        rect.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
-                                       size);
+        rect.SetSizeWithCurrentAnchors(
+            axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
     }
 }
 

@@ -29,7 +29,8 @@ std::uint32_t LerpColor(std::uint32_t a, std::uint32_t b, float t) {
 }
 
 UiMeshVertex Lerp(const UiMeshVertex& a, const UiMeshVertex& b, float t) {
-    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, LerpColor(a.color, b.color, t)};
+    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
+            LerpColor(a.color, b.color, t)};
 }
 
 // Keeps the part of `in` on one side of the line `axis` = `value`: above it when `keepAbove`.
@@ -82,7 +83,9 @@ void Cutout::ModifyMesh(UiMesh& mesh, const Rect&) {
     // The hole in the graphic's own space (UI transforms are flat; a turned graphic gets the bounds).
     const RectTransform& own = GetRectTransform();
     Vector2 min(0.0f), max(0.0f);
-    const Vector2 screen[4] = {_drawnHole.Min(), {_drawnHole.XMin(), _drawnHole.YMax()}, _drawnHole.Max(),
+    const Vector2 screen[4] = {_drawnHole.Min(),
+                               {_drawnHole.XMin(), _drawnHole.YMax()},
+                               _drawnHole.Max(),
                                {_drawnHole.XMax(), _drawnHole.YMin()}};
     for (int i = 0; i < 4; ++i) {
         const Vector3 p = own.InverseTransformPoint(Vector3(screen[i], 0));
@@ -131,7 +134,8 @@ bool Cutout::IsRaycastLocationValid(const Vector2& screenPoint) const {
 
 void Cutout::Redraw() {
     for (const auto& component : GetObject().Components()) {
-        if (detail::IsUiKind(*component, detail::kUiGraphic)) static_cast<Graphic&>(*component).SetVerticesDirty();
+        if (detail::IsUiKind(*component, detail::kUiGraphic))
+            static_cast<Graphic&>(*component).SetVerticesDirty();
     }
 }
 

@@ -17,7 +17,9 @@ EventSystem* g_eventSystem = nullptr;
 // Presses on the same object closer than this in time count as one multi-click.
 constexpr double kMultiClickSeconds = 0.3;
 
-bool IsTouch(int pointerId) { return pointerId >= 0; }
+bool IsTouch(int pointerId) {
+    return pointerId >= 0;
+}
 
 SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
     for (SceneObject* x = a; x; x = x->Parent()) {
@@ -31,7 +33,8 @@ SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
 }  // namespace
 
 EventSystem::EventSystem(FrameLoop& loop, UiSystem& ui) : _loop(loop), _ui(ui) {
-    _hook = _loop.AddHook(FrameStage::PlatformEvents, HookOrder::UiEvents, [this] { ProcessPendingEvents(); });
+    _hook =
+        _loop.AddHook(FrameStage::PlatformEvents, HookOrder::UiEvents, [this] { ProcessPendingEvents(); });
     _previous = g_eventSystem;
     g_eventSystem = this;
 }
@@ -46,7 +49,9 @@ EventSystem& EventSystem::Current() {
     return *g_eventSystem;
 }
 
-EventSystem* EventSystem::TryCurrent() { return g_eventSystem; }
+EventSystem* EventSystem::TryCurrent() {
+    return g_eventSystem;
+}
 
 void EventSystem::PointerDown(int pointerId, const Vector2& position, PointerButton button) {
     if (_enabled) _queue.push_back({ReportType::Down, pointerId, position, {}, button});
@@ -65,7 +70,8 @@ void EventSystem::PointerCancel(int pointerId) {
 }
 
 void EventSystem::Scroll(const Vector2& position, const Vector2& delta) {
-    if (_enabled) _queue.push_back({ReportType::Scroll, kMousePointerId, position, delta, PointerButton::None});
+    if (_enabled)
+        _queue.push_back({ReportType::Scroll, kMousePointerId, position, delta, PointerButton::None});
 }
 
 void EventSystem::Tap(const Vector2& position) {
@@ -162,7 +168,8 @@ void EventSystem::Route(const Report& report) {
             break;
         }
         case ReportType::Text: {
-            const std::string_view text = std::string_view(_routingText).substr(report.textBegin, report.textLength);
+            const std::string_view text =
+                std::string_view(_routingText).substr(report.textBegin, report.textLength);
             if (SceneObject* selected = _selected.Get()) {
                 ExecuteEvents::Execute<IKeyboardHandler>(
                     *selected, [&](IKeyboardHandler& h) { h.OnTextInput(text); }, "OnTextInput");
@@ -210,7 +217,8 @@ void EventSystem::Press(Pointer& pointer, PointerButton button) {
     data.pointerPressRaycast = data.pointerCurrentRaycast;
 
     // Pressing elsewhere than on the selected object's handler clears the selection.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(current) != _selected.Get()) SetSelectedGameObject(nullptr);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(current) != _selected.Get())
+        SetSelectedGameObject(nullptr);
 
     SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         current, [&](IPointerDownHandler& h) { h.OnPointerDown(data); }, "OnPointerDown");
@@ -254,7 +262,8 @@ void EventSystem::Move(Pointer& pointer) {
         data.rawPointerPress.Reset();
     }
     if (SceneObject* target = data.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IDragHandler>(*target, [&](IDragHandler& h) { h.OnDrag(data); }, "OnDrag");
+        ExecuteEvents::Execute<IDragHandler>(
+            *target, [&](IDragHandler& h) { h.OnDrag(data); }, "OnDrag");
     }
 }
 
@@ -346,8 +355,12 @@ void EventSystem::SetSelectedGameObject(SceneObject* object) {
     SceneObject* old = _selected.Get();
     if (old == object) return;
     _selected = Ref<SceneObject>(object);
-    if (old) ExecuteEvents::Execute<IDeselectHandler>(*old, [](IDeselectHandler& h) { h.OnDeselect(); }, "OnDeselect");
-    if (object) ExecuteEvents::Execute<ISelectHandler>(*object, [](ISelectHandler& h) { h.OnSelect(); }, "OnSelect");
+    if (old)
+        ExecuteEvents::Execute<IDeselectHandler>(
+            *old, [](IDeselectHandler& h) { h.OnDeselect(); }, "OnDeselect");
+    if (object)
+        ExecuteEvents::Execute<ISelectHandler>(
+            *object, [](ISelectHandler& h) { h.OnSelect(); }, "OnSelect");
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {

@@ -7,7 +7,8 @@
 namespace engine::detail {
 
 void LogHandlerException(const Component& component, const char* handler, const std::exception& e) {
-    Log::Error(std::string(handler) + " of " + component.TypeName() + " on '" + component.Name() + "' threw: " + e.what());
+    Log::Error(std::string(handler) + " of " + component.TypeName() + " on '" + component.Name() +
+               "' threw: " + e.what());
     Log::Exception(e);
 }
 

@@ -14,20 +14,62 @@ namespace engine {
 namespace detail {
 template <class Handler>
 constexpr std::uint32_t HandlerKind();
-template <> constexpr std::uint32_t HandlerKind<IPointerEnterHandler>() { return kUiPointerEnter; }
-template <> constexpr std::uint32_t HandlerKind<IPointerExitHandler>() { return kUiPointerExit; }
-template <> constexpr std::uint32_t HandlerKind<IPointerDownHandler>() { return kUiPointerDown; }
-template <> constexpr std::uint32_t HandlerKind<IPointerUpHandler>() { return kUiPointerUp; }
-template <> constexpr std::uint32_t HandlerKind<IPointerClickHandler>() { return kUiPointerClick; }
-template <> constexpr std::uint32_t HandlerKind<IInitializePotentialDragHandler>() { return kUiInitializePotentialDrag; }
-template <> constexpr std::uint32_t HandlerKind<IBeginDragHandler>() { return kUiBeginDrag; }
-template <> constexpr std::uint32_t HandlerKind<IDragHandler>() { return kUiDrag; }
-template <> constexpr std::uint32_t HandlerKind<IEndDragHandler>() { return kUiEndDrag; }
-template <> constexpr std::uint32_t HandlerKind<IDropHandler>() { return kUiDrop; }
-template <> constexpr std::uint32_t HandlerKind<IScrollHandler>() { return kUiScroll; }
-template <> constexpr std::uint32_t HandlerKind<ISelectHandler>() { return kUiSelect; }
-template <> constexpr std::uint32_t HandlerKind<IDeselectHandler>() { return kUiDeselect; }
-template <> constexpr std::uint32_t HandlerKind<IKeyboardHandler>() { return kUiKeyboard; }
+template <>
+constexpr std::uint32_t HandlerKind<IPointerEnterHandler>() {
+    return kUiPointerEnter;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IPointerExitHandler>() {
+    return kUiPointerExit;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IPointerDownHandler>() {
+    return kUiPointerDown;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IPointerUpHandler>() {
+    return kUiPointerUp;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IPointerClickHandler>() {
+    return kUiPointerClick;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IInitializePotentialDragHandler>() {
+    return kUiInitializePotentialDrag;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IBeginDragHandler>() {
+    return kUiBeginDrag;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IDragHandler>() {
+    return kUiDrag;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IEndDragHandler>() {
+    return kUiEndDrag;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IDropHandler>() {
+    return kUiDrop;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IScrollHandler>() {
+    return kUiScroll;
+}
+template <>
+constexpr std::uint32_t HandlerKind<ISelectHandler>() {
+    return kUiSelect;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IDeselectHandler>() {
+    return kUiDeselect;
+}
+template <>
+constexpr std::uint32_t HandlerKind<IKeyboardHandler>() {
+    return kUiKeyboard;
+}
 
 void LogHandlerException(const Component& component, const char* handler, const std::exception& e);
 }  // namespace detail
@@ -42,7 +84,8 @@ public:
     static bool CanHandle(const SceneObject& object) {
         if (!object.ActiveInHierarchy()) return false;
         for (const auto& component : object.Components()) {
-            if (detail::IsUiKind(*component, detail::HandlerKind<Handler>()) && component->IsActiveAndEnabled()) {
+            if (detail::IsUiKind(*component, detail::HandlerKind<Handler>()) &&
+                component->IsActiveAndEnabled()) {
                 return true;
             }
         }
@@ -65,7 +108,8 @@ public:
         if (!target.ActiveInHierarchy()) return false;
         std::vector<Ref<Component>> handlers;
         for (const auto& component : target.Components()) {
-            if (detail::IsUiKind(*component, detail::HandlerKind<Handler>()) && component->IsActiveAndEnabled()) {
+            if (detail::IsUiKind(*component, detail::HandlerKind<Handler>()) &&
+                component->IsActiveAndEnabled()) {
                 handlers.emplace_back(component.get());
             }
         }

@@ -29,7 +29,8 @@ struct Font::Caches {
     std::unordered_map<std::uint64_t, float> kerning;
 };
 
-Font::Font(std::string name) : _name(std::move(name)), _id(g_nextFontId++), _caches(std::make_unique<Caches>()) {}
+Font::Font(std::string name)
+    : _name(std::move(name)), _id(g_nextFontId++), _caches(std::make_unique<Caches>()) {}
 
 Font::~Font() = default;
 
@@ -142,7 +143,8 @@ bool Font::Rasterize(int glyphIndex, float pixelSize, GlyphBitmap& out) const {
     out.left = x0;
     out.top = -y0;
     out.pixels.assign(static_cast<std::size_t>(out.width * out.height), 0);
-    stbtt_MakeGlyphBitmap(&info, out.pixels.data(), out.width, out.height, out.width, scale, scale, glyphIndex);
+    stbtt_MakeGlyphBitmap(&info, out.pixels.data(), out.width, out.height, out.width, scale, scale,
+                          glyphIndex);
     return true;
 }
 

@@ -23,13 +23,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 bool IsPlainName(std::string_view name) {
     // Font names become file names: no folders, no climbing out.
-    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-           name != "." && name != "..";
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name != "." && name != "..";
 }
 
 }  // namespace
 
-FontLibrary::FontLibrary(AssetRegistry* assets, std::vector<std::filesystem::path> folders, std::string defaultFont)
+FontLibrary::FontLibrary(AssetRegistry* assets, std::vector<std::filesystem::path> folders,
+                         std::string defaultFont)
     : _assets(assets), _folders(std::move(folders)), _defaultName(std::move(defaultFont)) {}
 
 FontLibrary* FontLibrary::TryCurrent() {

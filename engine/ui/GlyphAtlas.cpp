@@ -27,7 +27,8 @@ bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
                 return true;
             }
         }
-        _pages.push_back({_textures.CreateCoverage("GlyphAtlas" + std::to_string(_pages.size()), kPageSize, kPageSize)});
+        _pages.push_back(
+            {_textures.CreateCoverage("GlyphAtlas" + std::to_string(_pages.size()), kPageSize, kPageSize)});
     }
     return false;
 }
@@ -47,15 +48,15 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, int glyphIndex, int p
         // Bitmap rows come top first; the texture keeps the bottom row first.
         for (int row = 0; row < bitmap.height; ++row) {
             const std::uint8_t* source = bitmap.pixels.data() + static_cast<std::size_t>(row * bitmap.width);
-            std::uint8_t* target =
-                texture.pixels.data() + static_cast<std::size_t>((y + bitmap.height - 1 - row) * kPageSize + x);
+            std::uint8_t* target = texture.pixels.data() +
+                                   static_cast<std::size_t>((y + bitmap.height - 1 - row) * kPageSize + x);
             std::copy(source, source + bitmap.width, target);
         }
         ++texture.version;
         const float size = static_cast<float>(kPageSize);
         entry.texture = page->texture;
-        entry.uv = {static_cast<float>(x) / size, static_cast<float>(y) / size, static_cast<float>(bitmap.width) / size,
-                    static_cast<float>(bitmap.height) / size};
+        entry.uv = {static_cast<float>(x) / size, static_cast<float>(y) / size,
+                    static_cast<float>(bitmap.width) / size, static_cast<float>(bitmap.height) / size};
         entry.box = {static_cast<float>(bitmap.left), static_cast<float>(bitmap.top - bitmap.height),
                      static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     }

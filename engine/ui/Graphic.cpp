@@ -59,7 +59,9 @@ bool Graphic::AdvanceFade(double deltaTime, double unscaledDeltaTime) {
     return true;
 }
 
-bool Graphic::Raycast(const Vector2&) const { return true; }
+bool Graphic::Raycast(const Vector2&) const {
+    return true;
+}
 
 const UiMesh& Graphic::GetMesh(float scaleFactor) {
     const Rect rect = GetRectTransform().GetRect();
@@ -67,7 +69,8 @@ const UiMesh& Graphic::GetMesh(float scaleFactor) {
         _mesh.Clear();
         OnPopulateMesh(_mesh, rect, scaleFactor);
         for (const auto& component : GetObject().Components()) {
-            if (!detail::IsUiKind(*component, detail::kUiMeshModifier) || !component->IsActiveAndEnabled()) continue;
+            if (!detail::IsUiKind(*component, detail::kUiMeshModifier) || !component->IsActiveAndEnabled())
+                continue;
             detail::AsMeshModifier(*component)->ModifyMesh(_mesh, rect);
         }
         _meshRect = rect;

@@ -33,7 +33,8 @@ bool LocalPoint(const RectTransform& rect, const Vector2& point, Vector2& local)
 template <class Components>
 bool FiltersAllow(const Components& components, const Vector2& point) {
     for (const auto& component : components) {
-        if (!detail::IsUiKind(*component, detail::kUiRaycastFilter) || !component->IsActiveAndEnabled()) continue;
+        if (!detail::IsUiKind(*component, detail::kUiRaycastFilter) || !component->IsActiveAndEnabled())
+            continue;
         if (!detail::AsRaycastFilter(*component)->IsRaycastLocationValid(point)) return false;
     }
     return true;
@@ -54,23 +55,27 @@ struct Walker {
         for (const auto& component : components) {
             if (!(present & (detail::kUiCanvasGroup | detail::kUiMask))) break;
             const std::uint32_t kinds = detail::UiKindsOf(*component);
-            if (!(kinds & (detail::kUiCanvasGroup | detail::kUiMask)) || !component->IsActiveAndEnabled()) continue;
+            if (!(kinds & (detail::kUiCanvasGroup | detail::kUiMask)) || !component->IsActiveAndEnabled())
+                continue;
             if (kinds & detail::kUiCanvasGroup) {
                 const auto& group = static_cast<const CanvasGroup&>(*component);
-                blocked = group.IgnoreParentGroups() ? !group.BlocksRaycasts() : blocked || !group.BlocksRaycasts();
+                blocked =
+                    group.IgnoreParentGroups() ? !group.BlocksRaycasts() : blocked || !group.BlocksRaycasts();
             } else if (!outside) {
                 outside = !static_cast<const Mask&>(*component).Contains(point);
             }
         }
         for (const auto& component : components) {
             if (!(present & detail::kUiGraphic)) break;
-            if (!detail::IsUiKind(*component, detail::kUiGraphic) || !component->IsActiveAndEnabled()) continue;
+            if (!detail::IsUiKind(*component, detail::kUiGraphic) || !component->IsActiveAndEnabled())
+                continue;
             const auto& graphic = static_cast<const Graphic&>(*component);
             const int order = depth++;
             if (blocked || outside || !graphic.RaycastTarget()) continue;
             const RectTransform& rect = graphic.GetRectTransform();
             Vector2 local;
-            if (!LocalPoint(rect, point, local) || !rect.GetRect().Contains(local) || !graphic.Raycast(point)) continue;
+            if (!LocalPoint(rect, point, local) || !rect.GetRect().Contains(local) || !graphic.Raycast(point))
+                continue;
             if ((present & detail::kUiRaycastFilter) && !FiltersAllow(components, point)) continue;
             RaycastResult hit;
             hit.gameObject = Ref<SceneObject>(graphic.GetObject());
@@ -93,7 +98,8 @@ int GraphicRaycaster::SortOrderPriority() const {
     return canvas ? const_cast<Canvas*>(canvas)->RootCanvas().SortingOrder() : 0;
 }
 
-void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) const {
+void GraphicRaycaster::Raycast(const PointerEventData& eventData,
+                               std::vector<RaycastResult>& resultAppendList) const {
     const Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->IsActive() || !canvas->IsRootCanvas()) return;
     const std::size_t first = resultAppendList.size();

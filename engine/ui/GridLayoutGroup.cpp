@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? 0 : (a + b - 1) / b;
+}
 
 }  // namespace
 
@@ -28,9 +30,9 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     const auto padding = static_cast<float>(Padding().Horizontal());
-    SetLayoutInputForAxis(padding + (_cellSize.x + _spacing.x) * static_cast<float>(minColumns) - _spacing.x,
-                          padding + (_cellSize.x + _spacing.x) * static_cast<float>(preferredColumns) - _spacing.x,
-                          -1, 0);
+    SetLayoutInputForAxis(
+        padding + (_cellSize.x + _spacing.x) * static_cast<float>(minColumns) - _spacing.x,
+        padding + (_cellSize.x + _spacing.x) * static_cast<float>(preferredColumns) - _spacing.x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -43,9 +45,10 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraint;
     } else {
         const float width = GetRectTransform().GetRect().width;
-        const int columns = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(Padding().Horizontal()) +
-                                                                     _spacing.x + 0.001f) /
-                                                                    (_cellSize.x + _spacing.x))));
+        const int columns = std::max(
+            1, static_cast<int>(
+                   std::floor((width - static_cast<float>(Padding().Horizontal()) + _spacing.x + 0.001f) /
+                              (_cellSize.x + _spacing.x))));
         minRows = CeilDiv(count, columns);
     }
     const float space = static_cast<float>(Padding().Vertical()) +
@@ -53,9 +56,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
 
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& children = RectChildren();
@@ -84,7 +91,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     } else {
         auto fit = [](float size, float padding, float cell, float spacing) {
             if (cell + spacing <= 0) return INT_MAX;
-            return std::max(1, static_cast<int>(std::floor((size - padding + spacing + 0.001f) / (cell + spacing))));
+            return std::max(
+                1, static_cast<int>(std::floor((size - padding + spacing + 0.001f) / (cell + spacing))));
         };
         cellsX = fit(rect.width, static_cast<float>(Padding().Horizontal()), _cellSize.x, _spacing.x);
         cellsY = fit(rect.height, static_cast<float>(Padding().Vertical()), _cellSize.y, _spacing.y);
@@ -103,8 +111,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellsY, 1, count);
         actualX = std::clamp(cellsX, 1, CeilDiv(count, perMainAxis));
     }
-    const Vector2 required{static_cast<float>(actualX) * _cellSize.x + static_cast<float>(actualX - 1) * _spacing.x,
-                           static_cast<float>(actualY) * _cellSize.y + static_cast<float>(actualY - 1) * _spacing.y};
+    const Vector2 required{
+        static_cast<float>(actualX) * _cellSize.x + static_cast<float>(actualX - 1) * _spacing.x,
+        static_cast<float>(actualY) * _cellSize.y + static_cast<float>(actualY - 1) * _spacing.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int x;
@@ -119,8 +128,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
         RectTransform& child = *children[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, 0, start.x + (_cellSize.x + _spacing.x) * static_cast<float>(x), _cellSize.x);
-        SetChildAlongAxis(child, 1, start.y + (_cellSize.y + _spacing.y) * static_cast<float>(y), _cellSize.y);
+        SetChildAlongAxis(child, 0, start.x + (_cellSize.x + _spacing.x) * static_cast<float>(x),
+                          _cellSize.x);
+        SetChildAlongAxis(child, 1, start.y + (_cellSize.y + _spacing.y) * static_cast<float>(y),
+                          _cellSize.y);
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-LayoutUtility::Sizes HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis, bool controlSize,
+LayoutUtility::Sizes HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis,
+                                                                    bool controlSize,
                                                                     bool forceExpand) const {
     LayoutUtility::Sizes sizes;
     if (!controlSize) {
@@ -26,11 +27,17 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     CalcAlongAxis(0, _isVertical);
 }
 
-void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, _isVertical); }
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, _isVertical);
+}
 
-void HorizontalOrVerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, _isVertical); }
+void HorizontalOrVerticalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, _isVertical);
+}
 
-void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, _isVertical); }
+void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, _isVertical);
+}
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     const auto padding = static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
@@ -83,11 +90,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool useCached = cached.size() == children.size();
     auto indexAt = [&](int i) { return static_cast<std::size_t>(_reverseArrangement ? count - 1 - i : i); };
     auto sizesAt = [&](int i) {
-        return useCached ? cached[indexAt(i)] : GetChildSizes(*children[indexAt(i)], axis, controlSize, forceExpand);
+        return useCached ? cached[indexAt(i)]
+                         : GetChildSizes(*children[indexAt(i)], axis, controlSize, forceExpand);
     };
 
     if (alongOtherAxis) {
-        const float innerSize = size - static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
+        const float innerSize =
+            size - static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
         for (int i = 0; i < count; ++i) {
             RectTransform& child = *children[indexAt(i)];
             const auto [min, preferred, flexible] = sizesAt(i);
@@ -109,8 +118,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0) {
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
-                                           static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
+            pos = GetStartOffset(
+                axis, GetTotalPreferredSize(axis) -
+                          static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
         } else if (GetTotalFlexibleSize(axis) > 0) {
             flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
         }
@@ -118,8 +128,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     // Between the minimum and the preferred sizes, every child takes the same share of the way.
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
-        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
-                                0.0f, 1.0f);
+        minMaxLerp =
+            std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
+                       0.0f, 1.0f);
     }
     for (int i = 0; i < count; ++i) {
         RectTransform& child = *children[indexAt(i)];

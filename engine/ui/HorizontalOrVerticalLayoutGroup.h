@@ -57,7 +57,8 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    LayoutUtility::Sizes GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand) const;
+    LayoutUtility::Sizes GetChildSizes(RectTransform& child, int axis, bool controlSize,
+                                       bool forceExpand) const;
 
     bool _isVertical;
     // The children's sizes found by CalcAlongAxis, per axis, for the SetChildrenAlongAxis that follows.

@@ -188,7 +188,9 @@ void Image::OnPopulateMesh(UiMesh& mesh, const Rect& rect, float) {
     }
 }
 
-void Image::AddSimple(UiMesh& mesh, const Rect& rect, const Rect& uv) const { mesh.AddQuad(rect, uv, GetColor()); }
+void Image::AddSimple(UiMesh& mesh, const Rect& rect, const Rect& uv) const {
+    mesh.AddQuad(rect, uv, GetColor());
+}
 
 void Image::AddSliced(UiMesh& mesh, const Rect& rect, const Rect& uv) const {
     const Sprite& sprite = *_sprite;
@@ -261,15 +263,19 @@ void Image::AddFilled(UiMesh& mesh, const Rect& rect, const Rect& uv) const {
     float sweep;
     const float sign = _fillClockwise ? -1.0f : 1.0f;
     if (_fillMethod == FillMethod::Radial90) {
-        const Vector2 corners[4] = {{rect.XMin(), rect.YMin()}, {rect.XMin(), rect.YMax()},
-                                    {rect.XMax(), rect.YMax()}, {rect.XMax(), rect.YMin()}};
+        const Vector2 corners[4] = {{rect.XMin(), rect.YMin()},
+                                    {rect.XMin(), rect.YMax()},
+                                    {rect.XMax(), rect.YMax()},
+                                    {rect.XMax(), rect.YMin()}};
         const float inward[4] = {45, -45, -135, 135};
         center = corners[origin];
         start = inward[origin] - sign * 45;
         sweep = sign * 90 * amount;
     } else if (_fillMethod == FillMethod::Radial180) {
-        const Vector2 middles[4] = {{rect.Center().x, rect.YMin()}, {rect.XMin(), rect.Center().y},
-                                    {rect.Center().x, rect.YMax()}, {rect.XMax(), rect.Center().y}};
+        const Vector2 middles[4] = {{rect.Center().x, rect.YMin()},
+                                    {rect.XMin(), rect.Center().y},
+                                    {rect.Center().x, rect.YMax()},
+                                    {rect.XMax(), rect.Center().y}};
         const float inward[4] = {90, 0, -90, 180};
         center = middles[origin];
         start = inward[origin] - sign * 90;
@@ -287,7 +293,9 @@ void Image::AddFilled(UiMesh& mesh, const Rect& rect, const Rect& uv) const {
     };
     Point points[4];
     int count = 0;
-    const Vector2 corners[4] = {{rect.XMin(), rect.YMin()}, {rect.XMin(), rect.YMax()}, {rect.XMax(), rect.YMax()},
+    const Vector2 corners[4] = {{rect.XMin(), rect.YMin()},
+                                {rect.XMin(), rect.YMax()},
+                                {rect.XMax(), rect.YMax()},
                                 {rect.XMax(), rect.YMin()}};
     const float extent = std::abs(sweep);
     for (const Vector2& corner : corners) {
@@ -299,7 +307,8 @@ void Image::AddFilled(UiMesh& mesh, const Rect& rect, const Rect& uv) const {
         if (along > 1e-3f && along < extent - 1e-3f) points[count++] = {along, corner};
     }
     for (int i = 1; i < count; ++i) {
-        for (int j = i; j > 0 && points[j].along < points[j - 1].along; --j) std::swap(points[j], points[j - 1]);
+        for (int j = i; j > 0 && points[j].along < points[j - 1].along; --j)
+            std::swap(points[j], points[j - 1]);
     }
 
     Vector2 polygon[8];

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/scene/Ref.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/scene/Ref.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -25,7 +25,13 @@ ENGINE_ENUM_NAMES(ImageType, Simple, Sliced, Filled)
 // 1 right; Vertical 0 bottom, 1 top; Radial90 (about a corner) 0 bottom-left, 1 top-left, 2 top-right,
 // 3 bottom-right; Radial180 (about an edge's middle) 0 bottom, 1 left, 2 top, 3 right; Radial360
 // (about the centre) 0 bottom, 1 right, 2 top, 3 left.
-enum class FillMethod : std::uint8_t { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+enum class FillMethod : std::uint8_t {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial90 = 2,
+    Radial180 = 3,
+    Radial360 = 4
+};
 ENGINE_ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
 
 // Draws a sprite (or plain colour without one) in its rectangle. Its preferred size is the sprite's

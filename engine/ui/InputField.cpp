@@ -76,7 +76,9 @@ void InputField::SetText(std::string_view text) {
     if (Assign(text)) _onValueChanged.Invoke(_text);
 }
 
-void InputField::SetTextWithoutNotify(std::string_view text) { Assign(text); }
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Assign(text);
+}
 
 bool InputField::Assign(std::string_view text) {
     std::string cleaned = Clean(text, _characterLimit);
@@ -105,7 +107,8 @@ void InputField::SetCharacterLimit(int limit) {
 void InputField::ActivateInputField() {
     if (!IsActive() || !IsInteractable()) return;
     EventSystem* events = EventSystem::TryCurrent();
-    if (events && events->CurrentSelectedGameObject() != &GetObject()) events->SetSelectedGameObject(&GetObject());
+    if (events && events->CurrentSelectedGameObject() != &GetObject())
+        events->SetSelectedGameObject(&GetObject());
     StartEdit();
 }
 
@@ -118,7 +121,8 @@ void InputField::StartEdit() {
 
 void InputField::DeactivateInputField() {
     EndEdit();
-    if (EventSystem* events = EventSystem::TryCurrent(); events && events->CurrentSelectedGameObject() == &GetObject()) {
+    if (EventSystem* events = EventSystem::TryCurrent();
+        events && events->CurrentSelectedGameObject() == &GetObject()) {
         events->SetSelectedGameObject(nullptr);
     }
 }

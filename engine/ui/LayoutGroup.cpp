@@ -10,7 +10,8 @@ namespace {
 
 bool IgnoresLayout(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        if (!detail::IsUiKind(*component, detail::kUiLayoutIgnorer) || !component->IsActiveAndEnabled()) continue;
+        if (!detail::IsUiKind(*component, detail::kUiLayoutIgnorer) || !component->IsActiveAndEnabled())
+            continue;
         if (detail::AsLayoutIgnorer(*component)->IgnoreLayout()) return true;
     }
     return false;
@@ -18,7 +19,9 @@ bool IgnoresLayout(const SceneObject& object) {
 
 }  // namespace
 
-LayoutGroup::LayoutGroup() { WatchRect(); }
+LayoutGroup::LayoutGroup() {
+    WatchRect();
+}
 
 void LayoutGroup::SetPadding(const RectOffset& padding) {
     if (_padding == padding) return;
@@ -58,17 +61,21 @@ void LayoutGroup::OnDisable() {
     LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
-void LayoutGroup::OnRectTransformDimensionsChange() { SetDirty(); }
+void LayoutGroup::OnRectTransformDimensionsChange() {
+    SetDirty();
+}
 
-void LayoutGroup::OnTransformChildrenChanged() { SetDirty(); }
+void LayoutGroup::OnTransformChildrenChanged() {
+    SetDirty();
+}
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
     return axis == 0 ? HorizontalAlignment(_childAlignment) : VerticalAlignment(_childAlignment);
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required =
-        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? _padding.Horizontal() : _padding.Vertical());
+    const float required = requiredSpaceWithoutPadding +
+                           static_cast<float>(axis == 0 ? _padding.Horizontal() : _padding.Vertical());
     const float available = GetRectTransform().GetRect().Size()[axis];
     const float surplus = available - required;
     return static_cast<float>(axis == 0 ? _padding.left : _padding.top) + surplus * GetAlignmentOnAxis(axis);

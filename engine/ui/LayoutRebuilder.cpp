@@ -68,9 +68,10 @@ std::uint64_t LayoutRebuilder::RebuildQueued() {
     _running.swap(_queue);
     _queue.clear();
     std::erase_if(_running, [](const Ref<RectTransform>& r) { return !r.IsAlive(); });
-    std::stable_sort(_running.begin(), _running.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
-        return Depth(a->GetObject()) < Depth(b->GetObject());
-    });
+    std::stable_sort(_running.begin(), _running.end(),
+                     [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+                         return Depth(a->GetObject()) < Depth(b->GetObject());
+                     });
     for (const Ref<RectTransform>& root : _running) {
         if (RectTransform* r = root.Get(); r && r->GetObject().ActiveInHierarchy()) RunPass(*r, pass);
     }
@@ -99,7 +100,8 @@ void LayoutRebuilder::Calculate(RectTransform& rect, int axis) {
         if (RectTransform* child = object.GetChild(i).GetRectTransform()) Calculate(*child, axis);
     }
     for (const auto& component : object.Components()) {
-        if (!detail::IsUiKind(*component, detail::kUiLayoutElement) || !component->IsActiveAndEnabled()) continue;
+        if (!detail::IsUiKind(*component, detail::kUiLayoutElement) || !component->IsActiveAndEnabled())
+            continue;
         ILayoutElement* element = detail::AsLayoutElement(*component);
         if (axis == 0) {
             element->CalculateLayoutInputHorizontal();
@@ -116,7 +118,8 @@ void LayoutRebuilder::Control(RectTransform& rect, int axis, std::uint64_t pass)
     if (!HasActive(object, detail::kUiLayoutController)) return;
     for (int round = 0; round < 2; ++round) {
         // Self controllers size their own rectangle before the groups place the children in it.
-        const std::uint32_t wanted = round == 0 ? static_cast<std::uint32_t>(detail::kUiLayoutSelfController) : 0u;
+        const std::uint32_t wanted =
+            round == 0 ? static_cast<std::uint32_t>(detail::kUiLayoutSelfController) : 0u;
         for (const auto& component : object.Components()) {
             const std::uint32_t kinds = detail::UiKindsOf(*component);
             if (!(kinds & detail::kUiLayoutController) || !component->IsActiveAndEnabled()) continue;

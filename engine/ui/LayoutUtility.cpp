@@ -34,7 +34,8 @@ struct Pick {
 LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
     Pick min(0), preferred(0), flexible(0);
     for (const auto& component : rect.GetObject().Components()) {
-        if (!detail::IsUiKind(*component, detail::kUiLayoutElement) || !component->IsActiveAndEnabled()) continue;
+        if (!detail::IsUiKind(*component, detail::kUiLayoutElement) || !component->IsActiveAndEnabled())
+            continue;
         const ILayoutElement& e = *detail::AsLayoutElement(*component);
         const int priority = e.LayoutPriority();
         if (axis == 0) {
@@ -50,10 +51,16 @@ LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis
     return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
+    return GetSizes(rect, axis).min;
+}
 
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
+    return GetSizes(rect, axis).preferred;
+}
 
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    return GetSizes(rect, axis).flexible;
+}
 
 }  // namespace engine

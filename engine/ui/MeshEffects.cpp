@@ -64,7 +64,8 @@ void Outline::ModifyMesh(UiMesh& mesh, const Rect&) {
     if (mesh.Empty()) return;
     const Vector2 d = EffectDistance();
     UiMesh result;
-    for (const Vector2& offset : {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)}) {
+    for (const Vector2& offset :
+         {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)}) {
         AddCopy(result, mesh, offset);
     }
     result.Append(mesh.Vertices(), mesh);

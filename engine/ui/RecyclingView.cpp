@@ -78,9 +78,13 @@ Vector2 RecyclingView::EffectiveCellSize() const {
     return size;
 }
 
-int RecyclingView::LineCount() const { return (_itemCount + _cellsPerLine - 1) / _cellsPerLine; }
+int RecyclingView::LineCount() const {
+    return (_itemCount + _cellsPerLine - 1) / _cellsPerLine;
+}
 
-float RecyclingView::Pitch() const { return EffectiveCellSize()[Axis01()] + _spacing[Axis01()]; }
+float RecyclingView::Pitch() const {
+    return EffectiveCellSize()[Axis01()] + _spacing[Axis01()];
+}
 
 float RecyclingView::PaddingStart() const {
     return static_cast<float>(_axis == ScrollAxis::Vertical ? _padding.top : _padding.left);
@@ -88,9 +92,11 @@ float RecyclingView::PaddingStart() const {
 
 float RecyclingView::ContentLength() const {
     const int lines = LineCount();
-    const float padding = static_cast<float>(_axis == ScrollAxis::Vertical ? _padding.Vertical() : _padding.Horizontal());
+    const float padding =
+        static_cast<float>(_axis == ScrollAxis::Vertical ? _padding.Vertical() : _padding.Horizontal());
     const float cell = EffectiveCellSize()[Axis01()];
-    return padding + static_cast<float>(lines) * cell + static_cast<float>(std::max(0, lines - 1)) * _spacing[Axis01()];
+    return padding + static_cast<float>(lines) * cell +
+           static_cast<float>(std::max(0, lines - 1)) * _spacing[Axis01()];
 }
 
 RecyclingView::Window RecyclingView::ViewWindow() const {
@@ -123,7 +129,8 @@ void RecyclingView::SizeContent() const {
     const float length = ContentLength();
     if (std::abs(content->GetRect().Size()[Axis01()] - length) > 1e-4f) {
         content->SetSizeWithCurrentAnchors(
-            _axis == ScrollAxis::Vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal, length);
+            _axis == ScrollAxis::Vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal,
+            length);
     }
 }
 
@@ -135,15 +142,19 @@ void RecyclingView::PlaceCell(SceneObject& cell, int index) const {
     const int slot = index % _cellsPerLine;
     const auto pad = [](int p) { return static_cast<float>(p); };
     if (_axis == ScrollAxis::Vertical) {
-        rect->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top,
-                                            pad(_padding.top) + static_cast<float>(line) * (size.y + _spacing.y), size.y);
-        rect->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left,
-                                            pad(_padding.left) + static_cast<float>(slot) * (size.x + _spacing.x), size.x);
+        rect->SetInsetAndSizeFromParentEdge(
+            RectTransform::Edge::Top, pad(_padding.top) + static_cast<float>(line) * (size.y + _spacing.y),
+            size.y);
+        rect->SetInsetAndSizeFromParentEdge(
+            RectTransform::Edge::Left, pad(_padding.left) + static_cast<float>(slot) * (size.x + _spacing.x),
+            size.x);
     } else {
-        rect->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left,
-                                            pad(_padding.left) + static_cast<float>(line) * (size.x + _spacing.x), size.x);
-        rect->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top,
-                                            pad(_padding.top) + static_cast<float>(slot) * (size.y + _spacing.y), size.y);
+        rect->SetInsetAndSizeFromParentEdge(
+            RectTransform::Edge::Left, pad(_padding.left) + static_cast<float>(line) * (size.x + _spacing.x),
+            size.x);
+        rect->SetInsetAndSizeFromParentEdge(
+            RectTransform::Edge::Top, pad(_padding.top) + static_cast<float>(slot) * (size.y + _spacing.y),
+            size.y);
     }
 }
 
@@ -287,8 +298,12 @@ void RecyclingView::OnDisable() {
     Unsubscribe();
 }
 
-void RecyclingView::OnDestroy() { Unsubscribe(); }
+void RecyclingView::OnDestroy() {
+    Unsubscribe();
+}
 
-void RecyclingView::LateUpdate() { UpdateCells(false); }
+void RecyclingView::LateUpdate() {
+    UpdateCells(false);
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace {
 constexpr std::size_t kMaxTagLength = 256;
 constexpr int kMaxStyleDepth = 8;
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsLower(std::string_view text, std::string_view lower) {
     if (text.size() != lower.size()) return false;
@@ -65,9 +67,14 @@ std::optional<Color> ParseColorValue(std::string_view value) {
         Color color;
     };
     static constexpr Named kNames[] = {
-        {"black", {0, 0, 0, 1}},           {"blue", {0, 0, 1, 1}},   {"green", {0, 1, 0, 1}},
-        {"orange", {1, 0.5f, 0, 1}},       {"purple", {0.63f, 0.13f, 0.94f, 1}},
-        {"red", {1, 0, 0, 1}},             {"white", {1, 1, 1, 1}},  {"yellow", {1, 1, 0, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"green", {0, 1, 0, 1}},
+        {"orange", {1, 0.5f, 0, 1}},
+        {"purple", {0.63f, 0.13f, 0.94f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},
     };
     for (const Named& named : kNames) {
         if (EqualsLower(value, named.name)) return named.color;
@@ -230,7 +237,8 @@ private:
         if (EqualsLower(tag.name, "style")) {
             if (!tag.hasValue || tag.value.empty() || depth >= kMaxStyleDepth) return false;
             const TextStyle* style = _options.styles ? _options.styles->Find(tag.value) : nullptr;
-            if (!style && _options.missing) _options.missing->Report("text style", tag.value, "its text is unstyled");
+            if (!style && _options.missing)
+                _options.missing->Report("text style", tag.value, "its text is unstyled");
             _styles.push_back({style});
             if (style) Run(style->opening, depth + 1);
             return true;

@@ -16,7 +16,8 @@ namespace {
 // How far content pulled `overStretching` past its bounds is drawn: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring toward `target` that reaches it in about `smoothTime` seconds.
@@ -37,7 +38,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
+float EaseOutQuad(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
 
 }  // namespace
 
@@ -132,7 +135,9 @@ float ScrollRect::GetNormalizedPosition(int axis) {
     return (_viewBounds.min[axis] - _contentBounds.min[axis]) / hidden;
 }
 
-Vector2 ScrollRect::NormalizedPosition() { return {GetNormalizedPosition(0), GetNormalizedPosition(1)}; }
+Vector2 ScrollRect::NormalizedPosition() {
+    return {GetNormalizedPosition(0), GetNormalizedPosition(1)};
+}
 
 void ScrollRect::SetNormalizedPosition(const Vector2& position) {
     SetNormalizedPosition(position.x, 0);
@@ -167,17 +172,19 @@ float ScrollRect::GetNormalizedPositionFor(const RectTransform& element, int axi
         elementMax = std::max(elementMax, p);
     }
     const float fromContentMin = elementMin - _contentBounds.min[axis];
-    const float wanted = (fromContentMin + alignment * ((elementMax - elementMin) - _viewBounds.Size()[axis])) / hidden;
+    const float wanted =
+        (fromContentMin + alignment * ((elementMax - elementMin) - _viewBounds.Size()[axis])) / hidden;
     return std::clamp(wanted, 0.0f, 1.0f);
 }
 
-void ScrollRect::ScrollTo(const RectTransform& element, float duration, std::function<void()> onComplete, int axis,
-                          float alignment, std::function<float(float)> ease) {
+void ScrollRect::ScrollTo(const RectTransform& element, float duration, std::function<void()> onComplete,
+                          int axis, float alignment, std::function<float(float)> ease) {
     ScrollToNormalizedPosition(GetNormalizedPositionFor(element, axis, alignment), axis, duration,
                                std::move(onComplete), std::move(ease));
 }
 
-void ScrollRect::ScrollToNormalizedPosition(float target, int axis, float duration, std::function<void()> onComplete,
+void ScrollRect::ScrollToNormalizedPosition(float target, int axis, float duration,
+                                            std::function<void()> onComplete,
                                             std::function<float(float)> ease) {
     StopScrollAnimation();
     _velocity = {0, 0};
@@ -253,7 +260,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         delta.y = 0;
     }
     Vector2 position = _content->AnchoredPosition() + delta * _scrollSensitivity;
-    if (_movementType == MovementType::Clamped) position += CalculateOffset(position - _content->AnchoredPosition());
+    if (_movementType == MovementType::Clamped)
+        position += CalculateOffset(position - _content->AnchoredPosition());
     SetContentAnchoredPosition(position);
     _scrolling = true;
 }
@@ -305,7 +313,8 @@ void ScrollRect::LateUpdate() {
             if (_movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = _velocity[axis];
                 const float smoothTime = _scrolling ? _elasticity * 3 : _elasticity;
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, dt);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, dt);
                 if (std::abs(speed) < 1) speed = 0;
                 _velocity[axis] = speed;
             } else if (_inertia) {
@@ -343,7 +352,8 @@ void ScrollRect::NotifyIfChanged() {
     if (!content) return;
     UpdateBounds();
     const Vector2 position = content->AnchoredPosition();
-    if (_hasPrev && _viewBounds == _prevViewBounds && _contentBounds == _prevContentBounds && position == _prevPosition) {
+    if (_hasPrev && _viewBounds == _prevViewBounds && _contentBounds == _prevContentBounds &&
+        position == _prevPosition) {
         return;
     }
     const bool first = !_hasPrev;

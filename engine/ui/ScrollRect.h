@@ -5,15 +5,14 @@
 #include <string_view>
 
 #include "engine/math/Math.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
-
 
 // A scroll view: moves its content (a child of the viewport, or of the scroll view without one) under
 // a dragging pointer, keeps it in bounds (elastically or clamped), lets it glide on after a drag, and
@@ -77,9 +76,10 @@ public:
     float GetNormalizedPositionFor(const RectTransform& element, int axis = 1, float alignment = 0.5f);
     // Scrolls there over `duration` seconds (at once for 0), then calls `onComplete` (not when stopped).
     // `ease` maps the animation's time (0..1) to its progress; empty: decelerating (out-quad).
-    void ScrollTo(const RectTransform& element, float duration, std::function<void()> onComplete = {}, int axis = 1,
-                  float alignment = 0.5f, std::function<float(float)> ease = {});
-    void ScrollToNormalizedPosition(float target, int axis, float duration, std::function<void()> onComplete = {},
+    void ScrollTo(const RectTransform& element, float duration, std::function<void()> onComplete = {},
+                  int axis = 1, float alignment = 0.5f, std::function<float(float)> ease = {});
+    void ScrollToNormalizedPosition(float target, int axis, float duration,
+                                    std::function<void()> onComplete = {},
                                     std::function<float(float)> ease = {});
     void StopScrollAnimation();
     bool IsScrollAnimating() const { return _animating; }

@@ -12,14 +12,17 @@ void Selectable::SetInteractable(bool value) {
     if (_interactable == value) return;
     _interactable = value;
     if (!value && _selected) {
-        if (EventSystem* events = EventSystem::TryCurrent(); events && events->CurrentSelectedGameObject() == &GetObject()) {
+        if (EventSystem* events = EventSystem::TryCurrent();
+            events && events->CurrentSelectedGameObject() == &GetObject()) {
             events->SetSelectedGameObject(nullptr);
         }
     }
     EvaluateAndTransition();
 }
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(GetObject()); }
+bool Selectable::IsInteractable() const {
+    return _interactable && CanvasGroup::AllowsInteraction(GetObject());
+}
 
 void Selectable::SetTransition(Transition transition) {
     if (_transition == transition) return;
@@ -56,7 +59,9 @@ void Selectable::Select() {
     if (EventSystem* events = EventSystem::TryCurrent()) events->SetSelectedGameObject(&GetObject());
 }
 
-void Selectable::OnCanvasGroupChanged() { EvaluateAndTransition(); }
+void Selectable::OnCanvasGroupChanged() {
+    EvaluateAndTransition();
+}
 
 void Selectable::EvaluateAndTransition(bool instant) {
     if (!IsActive()) return;

@@ -5,13 +5,12 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Graphic.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace engine {
-
 
 // The colours of a control's target graphic in each state, multiplied by colorMultiplier, and the
 // seconds a change of state fades over.
@@ -38,7 +37,13 @@ struct ColorBlock {
 };
 
 // The state a control shows.
-enum class SelectionState : std::uint8_t { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
+enum class SelectionState : std::uint8_t {
+    Normal = 0,
+    Highlighted = 1,
+    Pressed = 2,
+    Selected = 3,
+    Disabled = 4
+};
 
 // Base of the controls (button, toggle, slider): an interactable flag, which canvas groups above can
 // override, and a look per state (normal, highlighted under the mouse, pressed, selected, disabled)

@@ -21,7 +21,9 @@ int Slider::Axis() const {
     return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::Reversed() const { return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom; }
+bool Slider::Reversed() const {
+    return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom;
+}
 
 float Slider::ClampValue(float value) const {
     float v = std::clamp(value, std::min(_minValue, _maxValue), std::max(_minValue, _maxValue));
@@ -34,7 +36,9 @@ float Slider::NormalizedValue() const {
     return std::clamp((_value - _minValue) / (_maxValue - _minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(_minValue + (_maxValue - _minValue) * value); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(_minValue + (_maxValue - _minValue) * value);
+}
 
 void Slider::SetMinValue(float value) {
     _minValue = value;
@@ -134,7 +138,9 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();

@@ -4,15 +4,14 @@
 #include <string_view>
 
 #include "engine/math/Math.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
-
 
 // A value between a minimum and a maximum, shown by a fill rectangle (stretched from the start edge
 // of its parent to the value) and a handle (placed at the value), and set by pressing or dragging
@@ -21,7 +20,12 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 public:
     static constexpr std::string_view TypeName = "Slider";
 
-    enum class Direction : std::uint8_t { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+    enum class Direction : std::uint8_t {
+        LeftToRight = 0,
+        RightToLeft = 1,
+        BottomToTop = 2,
+        TopToBottom = 3
+    };
 
     float Value() const { return _value; }
     void SetValue(float value) { Set(value, true); }

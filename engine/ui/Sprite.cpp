@@ -6,7 +6,8 @@ namespace engine {
 
 Rect Sprite::UvRect() const {
     if (textureSize.x <= 0 || textureSize.y <= 0) return {0, 0, 1, 1};
-    return {rect.x / textureSize.x, rect.y / textureSize.y, rect.width / textureSize.x, rect.height / textureSize.y};
+    return {rect.x / textureSize.x, rect.y / textureSize.y, rect.width / textureSize.x,
+            rect.height / textureSize.y};
 }
 
 std::string SerializedAs<SpritePtr>::Save(const SpritePtr& value, const SerializationContext&) {

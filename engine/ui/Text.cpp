@@ -119,7 +119,8 @@ const SpriteSheet* Text::Sprites() const {
     if (!library || !ui) return nullptr;
     std::string_view name = _spriteSheet;
     if (name.empty()) {
-        const TextStyleSheet& styles = _styleSheet.empty() ? ui->DefaultStyleSheet() : ui->GetStyleSheet(_styleSheet);
+        const TextStyleSheet& styles =
+            _styleSheet.empty() ? ui->DefaultStyleSheet() : ui->GetStyleSheet(_styleSheet);
         name = styles.SpriteSheet();
     }
     return name.empty() ? nullptr : library->GetSheet(name);
@@ -168,7 +169,9 @@ float Text::GetPreferredHeight(float width) {
     return LayoutFor(_measure, _measureKey, width, 0, _wordWrap, false, TextAnchor::UpperLeft).Size().y;
 }
 
-float Text::PreferredWidth() const { return const_cast<Text*>(this)->GetPreferredWidth(); }
+float Text::PreferredWidth() const {
+    return const_cast<Text*>(this)->GetPreferredWidth();
+}
 
 float Text::PreferredHeight() const {
     Text& self = *const_cast<Text*>(this);
@@ -211,8 +214,8 @@ void Text::OnPopulateMesh(UiMesh& mesh, const Rect& rect, float scaleFactor) {
             }
             if (!sprites || run.sprite >= static_cast<int>(sprites->sprites.size())) {
                 if (sprites) {
-                    ui->Sprites().Missing().Report("sprite", sprites->name + "[" + std::to_string(run.sprite) + "]",
-                                                   "left blank");
+                    ui->Sprites().Missing().Report(
+                        "sprite", sprites->name + "[" + std::to_string(run.sprite) + "]", "left blank");
                 }
                 continue;
             }
@@ -226,7 +229,8 @@ void Text::OnPopulateMesh(UiMesh& mesh, const Rect& rect, float scaleFactor) {
             continue;
         }
         const int pixelSize = std::clamp(static_cast<int>(std::lround(g.size * scale)), 1, 4095);
-        const GlyphAtlas::Entry& entry = ui->Glyphs().Get(font, font.Glyph(g.character).glyphIndex, pixelSize);
+        const GlyphAtlas::Entry& entry =
+            ui->Glyphs().Get(font, font.Glyph(g.character).glyphIndex, pixelSize);
         if (entry.box.width <= 0) continue;
         // The bitmap was made at the rounded pixel size; scale it back to this glyph's size.
         const float k = g.size / static_cast<float>(pixelSize);

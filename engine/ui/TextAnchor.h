@@ -18,12 +18,16 @@ enum class TextAnchor : std::uint8_t {
     LowerCenter = 7,
     LowerRight = 8,
 };
-ENGINE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                  LowerCenter, LowerRight)
+ENGINE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                  LowerLeft, LowerCenter, LowerRight)
 
 // 0 for the left column, 0.5 for the centre, 1 for the right one.
-inline float HorizontalAlignment(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
+inline float HorizontalAlignment(TextAnchor anchor) {
+    return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
+}
 // 0 for the upper row, 0.5 for the middle, 1 for the lower one (distance from the top).
-inline float VerticalAlignment(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
+inline float VerticalAlignment(TextAnchor anchor) {
+    return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+}
 
 }  // namespace engine

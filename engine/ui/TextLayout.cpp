@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
 // Scripts written without spaces: a line may break before and after each of their characters.
 bool BreaksAround(char32_t c) {
@@ -44,8 +46,8 @@ void TextLayout::Build(const RichTextDocument& document, const TextLayoutSetting
     if (count == 0) return;
     _glyphs.resize(count);
 
-    const float maxWidth =
-        settings.wrap && settings.width > 0 ? settings.width + 0.001f : std::numeric_limits<float>::infinity();
+    const float maxWidth = settings.wrap && settings.width > 0 ? settings.width + 0.001f
+                                                               : std::numeric_limits<float>::infinity();
     std::uint32_t lineStart = 0;
     std::uint32_t breakAt = 0;  // where the current line may end, when greater than lineStart
     float pen = 0;
@@ -79,7 +81,8 @@ void TextLayout::Build(const RichTextDocument& document, const TextLayoutSetting
             const GlyphMetrics& metrics = font.Glyph(shown);
             advance = metrics.advance * glyph.size * (c == U'\t' ? 4.0f : 1.0f);
             outline = metrics.xMax > metrics.xMin;
-            if (previous != 0 && previousSize == glyph.size) pen += font.Kerning(previous, shown) * glyph.size;
+            if (previous != 0 && previousSize == glyph.size)
+                pen += font.Kerning(previous, shown) * glyph.size;
         }
         if (BreaksAround(c) && i > lineStart) breakAt = i;
         if (!space && pen + advance > maxWidth && i > lineStart) {
@@ -119,7 +122,8 @@ void TextLayout::EndLine(std::uint32_t first, std::uint32_t end, const TextLayou
     for (std::uint32_t i = first; i < end; ++i) {
         LaidOutGlyph& g = _glyphs[i];
         g.line = index;
-        if (g.character != U'\n' && !IsSpace(g.character)) line.width = std::max(line.width, g.origin.x + g.advance);
+        if (g.character != U'\n' && !IsSpace(g.character))
+            line.width = std::max(line.width, g.origin.x + g.advance);
         size = std::max(size, g.size);
     }
     if (size == 0) size = first < _glyphs.size() ? _glyphs[first].size : settings.fontSize;
@@ -142,8 +146,8 @@ void TextLayout::PlaceLines(const RichTextDocument& document, const TextLayoutSe
     float shownHeight = _size.y;
     if (settings.truncate && settings.height > 0) {
         std::size_t kept = 0;
-        while (kept < _lines.size() &&
-               -(_lines[kept].top - (_lines[kept].ascent - _lines[kept].descent)) <= settings.height + 0.001f) {
+        while (kept < _lines.size() && -(_lines[kept].top - (_lines[kept].ascent - _lines[kept].descent)) <=
+                                           settings.height + 0.001f) {
             ++kept;
         }
         _truncated = static_cast<int>(_lines.size() - kept);
@@ -178,7 +182,8 @@ void TextLayout::PlaceLines(const RichTextDocument& document, const TextLayoutSe
                 while (j < end && document.runs[_glyphs[j].run].link == run.link) ++j;
                 const float x0 = _glyphs[i].origin.x;
                 const float x1 = _glyphs[j - 1].origin.x + _glyphs[j - 1].advance;
-                _links.push_back({run.link, Rect(x0, line.baseline + line.descent, x1 - x0, line.ascent - line.descent)});
+                _links.push_back(
+                    {run.link, Rect(x0, line.baseline + line.descent, x1 - x0, line.ascent - line.descent)});
             }
             i = j;
         }
@@ -197,8 +202,9 @@ void TextLayout::PlaceLines(const RichTextDocument& document, const TextLayoutSe
                 const float x0 = _glyphs[i].origin.x;
                 const float x1 = _glyphs[last - 1].origin.x + _glyphs[last - 1].advance;
                 const float y = line.baseline + kUnderlineOffset * size;
-                _underlines.push_back({static_cast<int>(_glyphs[i].run),
-                                       Rect(x0, y - kUnderlineThickness * size, x1 - x0, kUnderlineThickness * size)});
+                _underlines.push_back(
+                    {static_cast<int>(_glyphs[i].run),
+                     Rect(x0, y - kUnderlineThickness * size, x1 - x0, kUnderlineThickness * size)});
             }
             i = j;
         }

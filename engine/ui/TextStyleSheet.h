@@ -15,7 +15,8 @@ struct TextStyle {
 
 // The named styles texts may use, and the sprite sheet of their `<sprite=N>` tags. Read from a
 // document of the content:
-//     {"sprites": "Icons", "styles": [{"name": "Accent", "opening": "<color=#FFD800>", "closing": "</color>"}]}
+//     {"sprites": "Icons", "styles": [{"name": "Accent", "opening": "<color=#FFD800>", "closing":
+//     "</color>"}]}
 class TextStyleSheet {
 public:
     TextStyleSheet() = default;

@@ -69,6 +69,8 @@ void Toggle::OnDisable() {
     _registeredWith.Reset();
 }
 
-void Toggle::Start() { PlayEffect(true); }
+void Toggle::Start() {
+    PlayEffect(true);
+}
 
 }  // namespace engine

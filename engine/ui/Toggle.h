@@ -4,15 +4,14 @@
 #include <string_view>
 
 #include "engine/scene/Ref.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/ToggleGroup.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
-
 
 // An on/off control: a tap flips it; its graphic (the check mark) shows while it is on. In a toggle
 // group, turning one on turns the others off, and the last one on cannot be turned off unless the

@@ -24,7 +24,8 @@ void ToggleGroup::RegisterToggle(Toggle& toggle) {
 }
 
 void ToggleGroup::UnregisterToggle(Toggle& toggle) {
-    std::erase_if(_toggles, [&](const Ref<Toggle>& ref) { return ref.Unchecked() == &toggle || !ref.IsAlive(); });
+    std::erase_if(_toggles,
+                  [&](const Ref<Toggle>& ref) { return ref.Unchecked() == &toggle || !ref.IsAlive(); });
 }
 
 bool ToggleGroup::AnyTogglesOn() const {

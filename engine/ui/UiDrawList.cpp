@@ -11,9 +11,10 @@ void UiDrawList::AddMesh(const UiMesh& mesh, const Matrix4x4& m, const Color& ti
     // UI meshes are flat: only the x and y columns of the matrix and its translation matter.
     const float m00 = m[0][0], m01 = m[0][1], m10 = m[1][0], m11 = m[1][1], m30 = m[3][0], m31 = m[3][1];
     for (const UiMeshVertex& v : source) {
-        _vertices.push_back({{m00 * v.position.x + m10 * v.position.y + m30, m01 * v.position.x + m11 * v.position.y + m31},
-                             v.uv,
-                             plain ? v.color : MultiplyUiColors(v.color, packedTint)});
+        _vertices.push_back(
+            {{m00 * v.position.x + m10 * v.position.y + m30, m01 * v.position.x + m11 * v.position.y + m31},
+             v.uv,
+             plain ? v.color : MultiplyUiColors(v.color, packedTint)});
     }
     const auto& indices = mesh.Indices();
     const bool clipped = clip != nullptr;

@@ -19,8 +19,9 @@ Vector2 Normal(const Vector2& a, const Vector2& b) {
 float DistanceToSegment(const Vector2& p, const Vector2& a, const Vector2& b) {
     const Vector2 d = b - a;
     const float lengthSquared = d.x * d.x + d.y * d.y;
-    const float t = lengthSquared > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / lengthSquared, 0.0f, 1.0f)
-                                      : 0.0f;
+    const float t = lengthSquared > 0
+                        ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / lengthSquared, 0.0f, 1.0f)
+                        : 0.0f;
     const Vector2 closest = a + d * t;
     const Vector2 e = p - closest;
     return std::sqrt(e.x * e.x + e.y * e.y);

@@ -27,7 +27,9 @@ std::uint32_t MultiplyUiColors(std::uint32_t a, std::uint32_t b) {
     return out;
 }
 
-void UiMesh::SetTexture(UiTextureId texture) { _texture = texture; }
+void UiMesh::SetTexture(UiTextureId texture) {
+    _texture = texture;
+}
 
 void UiMesh::Extend(std::uint32_t indexCount) {
     const auto start = static_cast<std::uint32_t>(_indices.size()) - indexCount;
@@ -39,10 +41,12 @@ void UiMesh::Extend(std::uint32_t indexCount) {
 }
 
 void UiMesh::AddQuad(const Rect& rect, const Rect& uv, const Color& color) {
-    const Vector2 corners[4] = {{rect.XMin(), rect.YMin()}, {rect.XMin(), rect.YMax()}, {rect.XMax(), rect.YMax()},
+    const Vector2 corners[4] = {{rect.XMin(), rect.YMin()},
+                                {rect.XMin(), rect.YMax()},
+                                {rect.XMax(), rect.YMax()},
                                 {rect.XMax(), rect.YMin()}};
-    const Vector2 uvs[4] = {{uv.XMin(), uv.YMin()}, {uv.XMin(), uv.YMax()}, {uv.XMax(), uv.YMax()},
-                            {uv.XMax(), uv.YMin()}};
+    const Vector2 uvs[4] = {
+        {uv.XMin(), uv.YMin()}, {uv.XMin(), uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.YMin()}};
     AddQuad(corners, uvs, color);
 }
 

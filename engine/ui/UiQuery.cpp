@@ -127,7 +127,8 @@ UiTargetInfo UiQuery::Inspect(const SceneObject& object) {
             SceneObject* hit = top->gameObject.Get();
             info.topObject = Ref<SceneObject>(hit);
             // A tap reaches the object when it lands on it, inside it, or on something it lies on.
-            if (hit && !IsInside(hit, object) && !IsInside(&object, *hit)) info.state = UiTargetInfo::State::Covered;
+            if (hit && !IsInside(hit, object) && !IsInside(&object, *hit))
+                info.state = UiTargetInfo::State::Covered;
         }
     }
     return info;

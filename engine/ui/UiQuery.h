@@ -14,10 +14,10 @@ class SceneObject;
 // What a scripted or tested tap on a UI object would meet.
 struct UiTargetInfo {
     enum class State : std::uint8_t {
-        Tappable,        // shown, interactable, and on top at its centre
-        NotShown,        // inactive, under no enabled canvas, fully transparent or of zero size
-        NotInteractable, // its control (or a canvas group above) does not take input
-        Covered,         // something else is on top at its centre
+        Tappable,         // shown, interactable, and on top at its centre
+        NotShown,         // inactive, under no enabled canvas, fully transparent or of zero size
+        NotInteractable,  // its control (or a canvas group above) does not take input
+        Covered,          // something else is on top at its centre
     };
     State state = State::NotShown;
     // The screen rectangle around it and its centre, in pixels from the bottom-left corner.

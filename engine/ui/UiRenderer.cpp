@@ -37,7 +37,8 @@ struct UiRenderer::Emitter {
         bool showMaskGraphic = true;
         for (const auto& component : components) {
             const std::uint32_t kinds = detail::UiKindsOf(*component);
-            if (!(kinds & (detail::kUiCanvasGroup | detail::kUiMask)) || !component->IsActiveAndEnabled()) continue;
+            if (!(kinds & (detail::kUiCanvasGroup | detail::kUiMask)) || !component->IsActiveAndEnabled())
+                continue;
             if (kinds & detail::kUiCanvasGroup) {
                 const auto& group = static_cast<const CanvasGroup&>(*component);
                 alpha = group.IgnoreParentGroups() ? group.Alpha() : alpha * group.Alpha();
@@ -50,7 +51,8 @@ struct UiRenderer::Emitter {
         }
         if (childClip && (childClip->width <= 0 || childClip->height <= 0)) visible = false;
         for (const auto& component : components) {
-            if (!detail::IsUiKind(*component, detail::kUiGraphic) || !component->IsActiveAndEnabled()) continue;
+            if (!detail::IsUiKind(*component, detail::kUiGraphic) || !component->IsActiveAndEnabled())
+                continue;
             auto& graphic = static_cast<Graphic&>(*component);
             Number(graphic, depth++);
             if (!visible || alpha <= 0 || (masked && !showMaskGraphic)) continue;
@@ -66,9 +68,12 @@ struct UiRenderer::Emitter {
     }
 };
 
-void UiRenderer::Number(Graphic& graphic, int depth) { graphic._depth = depth; }
+void UiRenderer::Number(Graphic& graphic, int depth) {
+    graphic._depth = depth;
+}
 
-void UiRenderer::Build(const std::vector<Canvas*>& canvases, std::vector<Canvas*>& roots, UiDrawList& drawList) {
+void UiRenderer::Build(const std::vector<Canvas*>& canvases, std::vector<Canvas*>& roots,
+                       UiDrawList& drawList) {
     roots.clear();
     for (Canvas* canvas : canvases) {
         if (canvas->IsActive() && canvas->IsRootCanvas()) roots.push_back(canvas);

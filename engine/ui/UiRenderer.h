@@ -15,7 +15,8 @@ class UiDrawList;
 class UiRenderer {
 public:
     // `roots` is scratch space, kept by the caller so that a frame allocates nothing.
-    static void Build(const std::vector<Canvas*>& canvases, std::vector<Canvas*>& roots, UiDrawList& drawList);
+    static void Build(const std::vector<Canvas*>& canvases, std::vector<Canvas*>& roots,
+                      UiDrawList& drawList);
 
 private:
     struct Emitter;

@@ -80,7 +80,9 @@ UiSystem& UiSystem::Current() {
     return *g_ui;
 }
 
-UiSystem* UiSystem::TryCurrent() { return g_ui; }
+UiSystem* UiSystem::TryCurrent() {
+    return g_ui;
+}
 
 TextStyleSheet& UiSystem::DefaultStyleSheet() {
     if (!_defaultStylesLoaded) {
@@ -119,13 +121,18 @@ const TextStyleSheet& UiSystem::GetStyleSheet(std::string_view name) {
     return result;
 }
 
-void UiSystem::SetRenderBackend(IUiRenderBackend* backend) { _backend = backend ? backend : _nullBackend.get(); }
-
-void UiSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+void UiSystem::SetRenderBackend(IUiRenderBackend* backend) {
+    _backend = backend ? backend : _nullBackend.get();
 }
 
-void UiSystem::RemoveCanvas(Canvas& canvas) { Erase(_canvases, &canvas); }
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end())
+        _canvases.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    Erase(_canvases, &canvas);
+}
 
 void UiSystem::AddRaycaster(GraphicRaycaster& raycaster) {
     if (std::find(_raycasters.begin(), _raycasters.end(), &raycaster) == _raycasters.end()) {
@@ -133,12 +140,15 @@ void UiSystem::AddRaycaster(GraphicRaycaster& raycaster) {
     }
 }
 
-void UiSystem::RemoveRaycaster(GraphicRaycaster& raycaster) { Erase(_raycasters, &raycaster); }
+void UiSystem::RemoveRaycaster(GraphicRaycaster& raycaster) {
+    Erase(_raycasters, &raycaster);
+}
 
 void UiSystem::Watch(UiBehaviour& behaviour) {
     // The first poll takes its state without a notice: enabling already marked what it needs.
     const RectTransform& rect = behaviour.GetRectTransform();
-    _watched.push_back({Ref<UiBehaviour>(behaviour), rect.GetRect().Size(), ChildrenSignature(behaviour.GetObject())});
+    _watched.push_back(
+        {Ref<UiBehaviour>(behaviour), rect.GetRect().Size(), ChildrenSignature(behaviour.GetObject())});
 }
 
 void UiSystem::Unwatch(UiBehaviour& behaviour) {
@@ -158,7 +168,9 @@ void UiSystem::AddScrollRect(ScrollRect& scrollRect) {
     }
 }
 
-void UiSystem::RemoveScrollRect(ScrollRect& scrollRect) { Erase(_scrollRects, &scrollRect); }
+void UiSystem::RemoveScrollRect(ScrollRect& scrollRect) {
+    Erase(_scrollRects, &scrollRect);
+}
 
 bool UiSystem::Poll(std::uint64_t absorbed) {
     bool noticed = false;

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-UiTextures::UiTextures() { _textures.push_back({"White", 1, 1, {255}, 0}); }
+UiTextures::UiTextures() {
+    _textures.push_back({"White", 1, 1, {255}, 0});
+}
 
 UiTextureId UiTextures::Find(std::string_view name) {
     if (name.empty()) return kWhiteTexture;

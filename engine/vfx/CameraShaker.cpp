@@ -40,7 +40,8 @@ void CameraShaker::OnEnable() {
 void CameraShaker::OnDisable() {
     std::erase(Shakers(), this);
     Transform& t = GetTransform();
-    if (_offset != Vector3(0.0f) && SamePosition(t.LocalPosition(), _written)) t.SetLocalPosition(_written - _offset);
+    if (_offset != Vector3(0.0f) && SamePosition(t.LocalPosition(), _written))
+        t.SetLocalPosition(_written - _offset);
     _offset = Vector3(0.0f);
     _left = 0;
 }

@@ -15,20 +15,31 @@ namespace {
 
 Vector3 ReadValue(const Transform& t, FeedbackKind kind) {
     switch (kind) {
-        case FeedbackKind::PunchPosition: return t.LocalPosition();
-        case FeedbackKind::PunchScale: return t.LocalScale();
-        case FeedbackKind::PunchRotation: return t.LocalEulerAngles();
-        case FeedbackKind::CameraShake: break;
+        case FeedbackKind::PunchPosition:
+            return t.LocalPosition();
+        case FeedbackKind::PunchScale:
+            return t.LocalScale();
+        case FeedbackKind::PunchRotation:
+            return t.LocalEulerAngles();
+        case FeedbackKind::CameraShake:
+            break;
     }
     return Vector3(0.0f);
 }
 
 void WriteValue(Transform& t, FeedbackKind kind, const Vector3& value) {
     switch (kind) {
-        case FeedbackKind::PunchPosition: t.SetLocalPosition(value); break;
-        case FeedbackKind::PunchScale: t.SetLocalScale(value); break;
-        case FeedbackKind::PunchRotation: t.SetLocalRotation(Euler(value)); break;
-        case FeedbackKind::CameraShake: break;
+        case FeedbackKind::PunchPosition:
+            t.SetLocalPosition(value);
+            break;
+        case FeedbackKind::PunchScale:
+            t.SetLocalScale(value);
+            break;
+        case FeedbackKind::PunchRotation:
+            t.SetLocalRotation(Euler(value));
+            break;
+        case FeedbackKind::CameraShake:
+            break;
     }
 }
 

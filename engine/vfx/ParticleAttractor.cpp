@@ -16,16 +16,17 @@ void ParticleAttractor::AddParticleSystem(ParticleSystem& system) {
 }
 
 bool ParticleAttractor::RemoveParticleSystem(ParticleSystem& system) {
-    const auto it = std::find_if(_systems.begin(), _systems.end(),
-                                 [&system](const Ref<ParticleSystem>& added) { return added.Get() == &system; });
+    const auto it =
+        std::find_if(_systems.begin(), _systems.end(),
+                     [&system](const Ref<ParticleSystem>& added) { return added.Get() == &system; });
     if (it == _systems.end()) return false;
     _systems.erase(it);
     return true;
 }
 
 int ParticleAttractor::ParticleSystemCount() const {
-    return static_cast<int>(
-        std::count_if(_systems.begin(), _systems.end(), [](const Ref<ParticleSystem>& s) { return bool(s); }));
+    return static_cast<int>(std::count_if(_systems.begin(), _systems.end(),
+                                          [](const Ref<ParticleSystem>& s) { return bool(s); }));
 }
 
 void ParticleAttractor::LateUpdate() {
@@ -37,9 +38,9 @@ void ParticleAttractor::LateUpdate() {
     for (const Ref<ParticleSystem>& ref : _systems) {
         ParticleSystem& system = *ref;
         const ParticleMainModule& main = system.Main();
-        const float dt = std::max(0.0f, static_cast<float>(main.useUnscaledTime ? Time::UnscaledDeltaTime()
-                                                                                 : Time::DeltaTime()) *
-                                             main.simulationSpeed);
+        const float dt = std::max(
+            0.0f, static_cast<float>(main.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) *
+                      main.simulationSpeed);
         if (system.IsPaused()) continue;
         std::vector<Particle>& particles = system._particles;
         const std::size_t before = particles.size();

@@ -23,9 +23,12 @@ struct MinMaxCurve {
 
     MinMaxCurve() = default;
     MinMaxCurve(float value) : constant(value), constantMin(value), constantMax(value) {}
-    MinMaxCurve(float min, float max) : constant(max), constantMin(min), constantMax(max), twoConstants(true) {}
+    MinMaxCurve(float min, float max)
+        : constant(max), constantMin(min), constantMax(max), twoConstants(true) {}
     // The value for a draw `t` in [0, 1].
-    float Evaluate(float t) const { return twoConstants ? constantMin + (constantMax - constantMin) * t : constant; }
+    float Evaluate(float t) const {
+        return twoConstants ? constantMin + (constantMax - constantMin) * t : constant;
+    }
 
     template <class V>
     void Visit(V& v) {

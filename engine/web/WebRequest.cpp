@@ -18,9 +18,13 @@ const std::string kNoText;
 
 }  // namespace
 
-WebRequest WebRequest::Get(std::string url) { return WebRequest(NewState(detail::WebRequestKind::Get, std::move(url))); }
+WebRequest WebRequest::Get(std::string url) {
+    return WebRequest(NewState(detail::WebRequestKind::Get, std::move(url)));
+}
 
-WebRequest WebRequest::Head(std::string url) { return WebRequest(NewState(detail::WebRequestKind::Head, std::move(url))); }
+WebRequest WebRequest::Head(std::string url) {
+    return WebRequest(NewState(detail::WebRequestKind::Head, std::move(url)));
+}
 
 WebRequest WebRequest::Download(std::string url, std::filesystem::path file, std::int64_t resumeFrom) {
     if (file.empty()) throw ArgumentException("A download needs a file to write");
@@ -75,13 +79,29 @@ Task<void> WebRequest::SendAsync(CancellationToken token) {
     token.ThrowIfCancellationRequested();
 }
 
-bool WebRequest::IsSent() const { return _state && _state->sent; }
-bool WebRequest::IsDone() const { return _state && _state->done; }
-WebRequestResult WebRequest::Result() const { return _state ? _state->result : WebRequestResult::InProgress; }
-long WebRequest::ResponseCode() const { return _state ? _state->responseCode : 0; }
-const std::string& WebRequest::Error() const { return _state ? _state->error : kNoText; }
-const std::string& WebRequest::Text() const { return _state ? _state->text : kNoText; }
-std::int64_t WebRequest::DownloadedBytes() const { return _state ? _state->downloaded.load() : 0; }
-const std::string& WebRequest::Url() const { return _state ? _state->url : kNoText; }
+bool WebRequest::IsSent() const {
+    return _state && _state->sent;
+}
+bool WebRequest::IsDone() const {
+    return _state && _state->done;
+}
+WebRequestResult WebRequest::Result() const {
+    return _state ? _state->result : WebRequestResult::InProgress;
+}
+long WebRequest::ResponseCode() const {
+    return _state ? _state->responseCode : 0;
+}
+const std::string& WebRequest::Error() const {
+    return _state ? _state->error : kNoText;
+}
+const std::string& WebRequest::Text() const {
+    return _state ? _state->text : kNoText;
+}
+std::int64_t WebRequest::DownloadedBytes() const {
+    return _state ? _state->downloaded.load() : 0;
+}
+const std::string& WebRequest::Url() const {
+    return _state ? _state->url : kNoText;
+}
 
 }  // namespace engine

@@ -24,10 +24,16 @@ WebRequestSystem& WebRequestSystem::Current() {
     return *g_webRequests;
 }
 
-WebRequestSystem* WebRequestSystem::TryCurrent() { return g_webRequests; }
+WebRequestSystem* WebRequestSystem::TryCurrent() {
+    return g_webRequests;
+}
 
-void WebRequestSystem::Start(std::shared_ptr<detail::WebRequestState> request) { _worker->Start(std::move(request)); }
+void WebRequestSystem::Start(std::shared_ptr<detail::WebRequestState> request) {
+    _worker->Start(std::move(request));
+}
 
-void WebRequestSystem::Abort(std::shared_ptr<detail::WebRequestState> request) { _worker->Abort(std::move(request)); }
+void WebRequestSystem::Abort(std::shared_ptr<detail::WebRequestState> request) {
+    _worker->Abort(std::move(request));
+}
 
 }  // namespace engine

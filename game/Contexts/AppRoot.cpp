@@ -44,7 +44,9 @@ void AppRoot::Init() {
     engine::Platform::Current().GetApplication().SetSleepTimeout(engine::Application::NeverSleep);
 }
 
-AppRoot* AppRoot::Current() { return dynamic_cast<AppRoot*>(engine::ContainerScope::Root()); }
+AppRoot* AppRoot::Current() {
+    return dynamic_cast<AppRoot*>(engine::ContainerScope::Root());
+}
 
 ServerConfig AppRoot::ShippedServerConfig() {
     ServerConfig config;
@@ -69,10 +71,11 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     builder.Register<LocalizationManager>(Lifespan::Singleton).As<ILocalizationManager>();
     // The player's settings, applied to the game's mixer, the frame rate, vibration and the language.
     builder
-        .RegisterFactory(Lifespan::Singleton,
-                         [](engine::Container&) {
-                             return std::make_unique<AudioConfig>(engine::AudioSystem::Current().LoadMixer("Audio/Main"));
-                         })
+        .RegisterFactory(
+            Lifespan::Singleton,
+            [](engine::Container&) {
+                return std::make_unique<AudioConfig>(engine::AudioSystem::Current().LoadMixer("Audio/Main"));
+            })
         .AsSelf();
     builder
         .RegisterFactory(Lifespan::Singleton,
@@ -90,22 +93,24 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
                          [](engine::Container& container) {
                              return std::make_unique<LocalSaveProvider>(
                                  container.Resolve<LastSaveTimeProvider>(),
-                                 engine::Platform::Current().GetDevice().UniqueIdentifier(), MetaCore::SaveDir(),
-                                 container.ResolveAll<StateTypeName>());
+                                 engine::Platform::Current().GetDevice().UniqueIdentifier(),
+                                 MetaCore::SaveDir(), container.ResolveAll<StateTypeName>());
                          })
         .AsSelfAndInterfaces();
     builder.Register<SavesManager>(Lifespan::Singleton).AsSelfAndInterfaces();
     builder.Register<SavesTriggerHandler>(Lifespan::Singleton).AsSelfAndInterfaces();
     // The shaders' clock in unscaled time.
     builder.Register<ShaderTimeUpdater>(Lifespan::Singleton).AsSelfAndInterfaces();
-    DefinitionsInstaller::InstallDefinitions(builder, byResources, serializationConfig.UseBinarySerialization());
+    DefinitionsInstaller::InstallDefinitions(builder, byResources,
+                                             serializationConfig.UseBinarySerialization());
     // The analytics stand-in until the analytics installer exists.
     builder.Register<LocalAnalyticsProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
     builder.Register<LazyAnalytics>(Lifespan::Singleton).AsSelf();
     MetaCoreInstaller::InstallMeta(builder);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {
-            for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>()) startable->Start();
+            for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>())
+                startable->Start();
         });
     }
 }

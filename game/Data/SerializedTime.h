@@ -19,14 +19,17 @@ struct SerializedTime {
     constexpr std::int32_t Seconds() const { return seconds; }
     constexpr void SetSeconds(std::int32_t value) { seconds = value; }
 
-    engine::TimeSpan ToTimeSpan() const { return engine::TimeSpan(seconds * engine::TimeSpan::TicksPerSecond); }
+    engine::TimeSpan ToTimeSpan() const {
+        return engine::TimeSpan(seconds * engine::TimeSpan::TicksPerSecond);
+    }
     operator engine::TimeSpan() const { return ToTimeSpan(); }
     constexpr explicit operator std::int32_t() const { return seconds; }
     constexpr explicit operator float() const { return static_cast<float>(seconds); }
 
     // 32-bit arithmetic, wrapping as the stored type does.
     friend SerializedTime operator*(SerializedTime a, std::int32_t b) {
-        return SerializedTime(static_cast<std::int32_t>(static_cast<std::uint32_t>(a.seconds) * static_cast<std::uint32_t>(b)));
+        return SerializedTime(
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(a.seconds) * static_cast<std::uint32_t>(b)));
     }
     friend constexpr bool operator==(SerializedTime, SerializedTime) = default;
 

@@ -17,8 +17,10 @@ std::int64_t PartTicks(std::int32_t count, std::int64_t ticksPerUnit) {
 
 engine::TimeSpan SerializedTimeSpan::ToTimeSpan() const {
     using engine::TimeSpan;
-    return TimeSpan(PartTicks(Days, TimeSpan::TicksPerDay)) + TimeSpan(PartTicks(Hours, TimeSpan::TicksPerHour)) +
-           TimeSpan(PartTicks(Minutes, TimeSpan::TicksPerMinute)) + TimeSpan(PartTicks(Seconds, TimeSpan::TicksPerSecond));
+    return TimeSpan(PartTicks(Days, TimeSpan::TicksPerDay)) +
+           TimeSpan(PartTicks(Hours, TimeSpan::TicksPerHour)) +
+           TimeSpan(PartTicks(Minutes, TimeSpan::TicksPerMinute)) +
+           TimeSpan(PartTicks(Seconds, TimeSpan::TicksPerSecond));
 }
 
 }  // namespace game

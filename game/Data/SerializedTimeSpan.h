@@ -15,7 +15,8 @@ struct SerializedTimeSpan {
     std::int32_t Seconds = 0;
 
     constexpr SerializedTimeSpan() = default;
-    constexpr SerializedTimeSpan(std::int32_t days, std::int32_t hours, std::int32_t minutes, std::int32_t seconds)
+    constexpr SerializedTimeSpan(std::int32_t days, std::int32_t hours, std::int32_t minutes,
+                                 std::int32_t seconds)
         : Days(days), Hours(hours), Minutes(minutes), Seconds(seconds) {}
 
     // The sum of the parts. Throws OverflowException past the range of a duration.

@@ -8,13 +8,15 @@ namespace game {
 void PauseListener::Awake() {
     engine::DontDestroyOnLoad(GetObject());
     if (engine::Platform* platform = engine::Platform::TryCurrent()) {
-        _subscription = platform->GetApplication().SubscribePause([this](bool paused) { OnApplicationPause(paused); });
+        _subscription =
+            platform->GetApplication().SubscribePause([this](bool paused) { OnApplicationPause(paused); });
     }
 }
 
 void PauseListener::OnDestroy() {
     if (_subscription == 0) return;
-    if (engine::Platform* platform = engine::Platform::TryCurrent()) platform->GetApplication().UnsubscribePause(_subscription);
+    if (engine::Platform* platform = engine::Platform::TryCurrent())
+        platform->GetApplication().UnsubscribePause(_subscription);
     _subscription = 0;
 }
 

@@ -12,9 +12,11 @@
 namespace game {
 
 GameSettingsModule::GameSettingsModule(IPreferencesProvider& prefs, AudioConfig& audioConfig,
-                                       IAnalyticsProvider& analytics, ILocalizationManager& localizationManager,
+                                       IAnalyticsProvider& analytics,
+                                       ILocalizationManager& localizationManager,
                                        AvailableLanguagesConfig& availableLanguagesConfig)
-    : State(prefs.Read(GameSettingsPrefsKey, GameSettingsStateBuilder::MakeDefaultState(availableLanguagesConfig))),
+    : State(prefs.Read(GameSettingsPrefsKey,
+                       GameSettingsStateBuilder::MakeDefaultState(availableLanguagesConfig))),
       _audioConfig(audioConfig),
       _analytics(analytics),
       _localizationManager(localizationManager),
@@ -72,7 +74,9 @@ void GameSettingsModule::SetLanguage(LanguageType value, bool sendAnalytics) {
     TrackFirebaseSettingChanged("language", engine::EnumToString(value), sendAnalytics);
 }
 
-void GameSettingsModule::SaveSettings() { _prefs.Write(GameSettingsPrefsKey, State); }
+void GameSettingsModule::SaveSettings() {
+    _prefs.Write(GameSettingsPrefsKey, State);
+}
 
 void GameSettingsModule::Initialize() {
     HapticWrapper::hapticsEnabled = State.IsVibrationOn;
@@ -90,19 +94,23 @@ engine::Task<void> GameSettingsModule::StartAsync(engine::CancellationToken) {
     co_return;
 }
 
-void GameSettingsModule::Dispose() { SaveSettings(); }
+void GameSettingsModule::Dispose() {
+    SaveSettings();
+}
 
 void GameSettingsModule::ApplyVolume(std::string_view parameter, bool on) {
     _audioConfig.AudioMixer().SetFloat(parameter, on ? AudioMixerVolumeBorder : AudioMixerZeroVolume);
 }
 
 void GameSettingsModule::ApplyFrameRate(bool is60Fps) {
-    if (auto* platform = engine::Platform::TryCurrent()) platform->GetApplication().SetTargetFrameRate(is60Fps ? 60 : 30);
+    if (auto* platform = engine::Platform::TryCurrent())
+        platform->GetApplication().SetTargetFrameRate(is60Fps ? 60 : 30);
 }
 
 void GameSettingsModule::ApplyLanguageWithFallback() {
     if (!_localizationManager.HasLanguage(State.Language)) {
-        engine::Log::Warning("The stored language " + engine::EnumToString(State.Language) + " has no table; using en");
+        engine::Log::Warning("The stored language " + engine::EnumToString(State.Language) +
+                             " has no table; using en");
         State.Language = LanguageType::en;
     }
     try {
@@ -111,28 +119,30 @@ void GameSettingsModule::ApplyLanguageWithFallback() {
         if (State.Language == LanguageType::en) throw;
         // A language whose table is gone (a later build dropped it, a bundle is missing) must not stop
         // the game at start: English always ships.
-        engine::Log::Warning("Cannot apply the stored language " + engine::EnumToString(State.Language) + " (" +
-                             e.what() + "); using en");
+        engine::Log::Warning("Cannot apply the stored language " + engine::EnumToString(State.Language) +
+                             " (" + e.what() + "); using en");
         State.Language = LanguageType::en;
         _localizationManager.ChangeLanguage(LanguageType::en);
     }
 }
 
-void GameSettingsModule::SaveAndSendAnalytics(bool sendAnalytics, std::string_view settingName, std::int32_t value) {
+void GameSettingsModule::SaveAndSendAnalytics(bool sendAnalytics, std::string_view settingName,
+                                              std::int32_t value) {
     if (!sendAnalytics) return;
     AnalyticsParameters parameters{{"SettingName", std::string(settingName)}, {"SettingValue", value}};
     _analytics.TrackEvent("GameSettings", parameters, AnalyticsNetworkType::DefaultNetworks);
     SaveSettings();
 }
 
-void GameSettingsModule::TrackFirebaseSettingChanged(std::string_view name, std::string_view value, bool sendAnalytics) {
+void GameSettingsModule::TrackFirebaseSettingChanged(std::string_view name, std::string_view value,
+                                                     bool sendAnalytics) {
     if (!sendAnalytics) return;
     AnalyticsParameters parameters{{"setting", std::string(name)}, {"updated_to", std::string(value)}};
     _analytics.TrackEvent("change_settings", parameters, AnalyticsNetworkType::Firebase);
 }
 
-void GameSettingsModule::ReportFlag(bool sendAnalytics, std::string_view settingName, std::string_view shortName,
-                                    bool value) {
+void GameSettingsModule::ReportFlag(bool sendAnalytics, std::string_view settingName,
+                                    std::string_view shortName, bool value) {
     SaveAndSendAnalytics(sendAnalytics, settingName, value ? 1 : 0);
     TrackFirebaseSettingChanged(shortName, value ? "on" : "off", sendAnalytics);
 }

@@ -36,7 +36,8 @@ public:
                                           ILocalizationManager&, AvailableLanguagesConfig&>;
     // Reads the stored settings, or builds the default (which is not stored); applies nothing yet.
     GameSettingsModule(IPreferencesProvider& prefs, AudioConfig& audioConfig, IAnalyticsProvider& analytics,
-                       ILocalizationManager& localizationManager, AvailableLanguagesConfig& availableLanguagesConfig);
+                       ILocalizationManager& localizationManager,
+                       AvailableLanguagesConfig& availableLanguagesConfig);
 
     GameSettingsState State;
 

@@ -7,16 +7,18 @@
 
 namespace game {
 
-GameSettingsState GameSettingsStateBuilder::MakeDefaultState(const AvailableLanguagesConfig& availableLanguagesConfig) {
+GameSettingsState GameSettingsStateBuilder::MakeDefaultState(
+    const AvailableLanguagesConfig& availableLanguagesConfig) {
     return MakeDefaultState(availableLanguagesConfig, engine::Platform::Current().GetDevice().Language());
 }
 
-GameSettingsState GameSettingsStateBuilder::MakeDefaultState(const AvailableLanguagesConfig& availableLanguagesConfig,
-                                                             engine::SystemLanguage systemLanguage) {
+GameSettingsState GameSettingsStateBuilder::MakeDefaultState(
+    const AvailableLanguagesConfig& availableLanguagesConfig, engine::SystemLanguage systemLanguage) {
     GameSettingsState state;
     const LanguageType device = LanguageExtensions::GetLocalizationLanguage(systemLanguage);
     const auto& offered = availableLanguagesConfig.Languages;
-    state.Language = std::find(offered.begin(), offered.end(), device) != offered.end() ? device : LanguageType::en;
+    state.Language =
+        std::find(offered.begin(), offered.end(), device) != offered.end() ? device : LanguageType::en;
     return state;
 }
 

@@ -9,7 +9,9 @@ namespace game {
 class TextStyles {
 public:
     // `text` in the style named "Accent".
-    static std::string AccentStyle(std::string_view text) { return "<style=\"Accent\">" + std::string(text) + "</style>"; }
+    static std::string AccentStyle(std::string_view text) {
+        return "<style=\"Accent\">" + std::string(text) + "</style>";
+    }
 };
 
 }  // namespace game

@@ -14,9 +14,11 @@ void UiWindowsManager::Inject(IResourceProvider& resourceProvider, engine::Conta
     _analyticsProvider = &analyticsProvider;
 }
 
-engine::Component& UiWindowsManager::Create(std::string_view templateName, engine::Component* (*find)(engine::SceneObject&)) {
+engine::Component& UiWindowsManager::Create(std::string_view templateName,
+                                            engine::Component* (*find)(engine::SceneObject&)) {
     if (!_resourceProvider) throw engine::InvalidOperationException("The window manager was not injected");
-    std::shared_ptr<engine::SceneObject> prototype = _resourceProvider->Load<engine::SceneObject>(templateName);
+    std::shared_ptr<engine::SceneObject> prototype =
+        _resourceProvider->Load<engine::SceneObject>(templateName);
     if (!prototype) throw engine::KeyNotFoundException("No window template " + std::string(templateName));
     engine::Transform* parent = &GetObject().GetTransform();
     engine::SceneObject& copy = _objectResolver ? _objectResolver->Instantiate(*prototype, parent, false)
@@ -25,7 +27,8 @@ engine::Component& UiWindowsManager::Create(std::string_view templateName, engin
     engine::Component* window = find(copy);
     if (!window) {
         engine::DestroyImmediate(copy);
-        throw engine::InvalidOperationException("The window template " + std::string(templateName) + " has no window of its type");
+        throw engine::InvalidOperationException("The window template " + std::string(templateName) +
+                                                " has no window of its type");
     }
     return *window;
 }

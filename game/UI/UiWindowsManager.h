@@ -25,7 +25,8 @@ class UiWindowsManager : public engine::Component, public engine::Injectable<UiW
 public:
     static constexpr std::string_view TypeName = "UiWindowsManager";
 
-    void Inject(IResourceProvider& resourceProvider, engine::Container& objectResolver, IAnalyticsProvider& analyticsProvider);
+    void Inject(IResourceProvider& resourceProvider, engine::Container& objectResolver,
+                IAnalyticsProvider& analyticsProvider);
 
     template <class TW>
     TW& Show() {
@@ -51,7 +52,8 @@ public:
     // Deactivates the window of that type when it is shown.
     template <class TW>
     void Hide() {
-        if (TW* window = Get<TW>(); window && window->GetObject().ActiveInHierarchy()) window->GetObject().SetActive(false);
+        if (TW* window = Get<TW>(); window && window->GetObject().ActiveInHierarchy())
+            window->GetObject().SetActive(false);
     }
 
 private:
@@ -66,7 +68,8 @@ private:
         _views.insert_or_assign(engine::TypeIdOf<TW>(), engine::Ref<engine::Component>(made));
         return static_cast<TW&>(made);
     }
-    engine::Component& Create(std::string_view templateName, engine::Component* (*find)(engine::SceneObject&));
+    engine::Component& Create(std::string_view templateName,
+                              engine::Component* (*find)(engine::SceneObject&));
     IUiWindow& ShowBase(IUiWindow& window);
 
     IResourceProvider* _resourceProvider = nullptr;

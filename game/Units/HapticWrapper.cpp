@@ -73,16 +73,26 @@ void HapticWrapper::PlayConstant(float amplitude, float /*frequency*/, float dur
 const HapticWrapper::Pattern& HapticWrapper::PatternForPreset(PresetType presetType) {
     const Presets& presets = ThePresets();
     switch (presetType) {
-        case PresetType::Selection: return presets.Selection;
-        case PresetType::Success: return presets.Success;
-        case PresetType::Warning: return presets.Warning;
-        case PresetType::Failure: return presets.Failure;
-        case PresetType::LightImpact: return presets.Light;
-        case PresetType::MediumImpact: return presets.Medium;
-        case PresetType::HeavyImpact: return presets.Heavy;
-        case PresetType::RigidImpact: return presets.Rigid;
-        case PresetType::SoftImpact: return presets.Soft;
-        default: return presets.Medium;
+        case PresetType::Selection:
+            return presets.Selection;
+        case PresetType::Success:
+            return presets.Success;
+        case PresetType::Warning:
+            return presets.Warning;
+        case PresetType::Failure:
+            return presets.Failure;
+        case PresetType::LightImpact:
+            return presets.Light;
+        case PresetType::MediumImpact:
+            return presets.Medium;
+        case PresetType::HeavyImpact:
+            return presets.Heavy;
+        case PresetType::RigidImpact:
+            return presets.Rigid;
+        case PresetType::SoftImpact:
+            return presets.Soft;
+        default:
+            return presets.Medium;
     }
 }
 

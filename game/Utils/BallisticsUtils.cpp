@@ -6,8 +6,9 @@
 
 namespace game {
 
-engine::Vector3 BallisticsUtils::LaunchVelocity(const engine::Vector3& launchPoint, const engine::Vector3& targetPoint,
-                                                float velocity, float gravity) {
+engine::Vector3 BallisticsUtils::LaunchVelocity(const engine::Vector3& launchPoint,
+                                                const engine::Vector3& targetPoint, float velocity,
+                                                float gravity) {
     const float dx = targetPoint.x - launchPoint.x;
     const float dz = targetPoint.z - launchPoint.z;
     const float d = std::sqrt(dx * dx + dz * dz);

@@ -12,13 +12,13 @@ public:
     // grows in steps of 2 until it is reached, so the result can be faster than asked. A target
     // straight above or below the launch point, or a zero gravity, gives NaN components; so does a
     // target too far for any speed a float can hold.
-    static engine::Vector3 LaunchVelocity(const engine::Vector3& launchPoint, const engine::Vector3& targetPoint,
-                                          float velocity, float gravity);
+    static engine::Vector3 LaunchVelocity(const engine::Vector3& launchPoint,
+                                          const engine::Vector3& targetPoint, float velocity, float gravity);
     // An arc that rises `archHeight` while covering `archDistance` up to its top, along
     // `launchDirection` (normalised; a vertical part adds to the vertical speed). Needs a positive
     // height and gravity.
-    static engine::Vector3 LaunchVelocity(const engine::Vector3& launchDirection, float archDistance, float archHeight,
-                                          float gravity);
+    static engine::Vector3 LaunchVelocity(const engine::Vector3& launchDirection, float archDistance,
+                                          float archHeight, float gravity);
 };
 
 }  // namespace game

@@ -4,7 +4,9 @@ namespace game {
 
 std::unique_ptr<engine::RandomGenerator> CollectionUtils::rng;
 
-void CollectionUtils::Init() { rng = std::make_unique<engine::RandomGenerator>(); }
+void CollectionUtils::Init() {
+    rng = std::make_unique<engine::RandomGenerator>();
+}
 
 engine::RandomGenerator& CollectionUtils::Rng() {
     if (!rng) Init();

@@ -29,8 +29,8 @@ public:
     // The items of `source` for which `predicate` is false, as the consumer steps through them.
     // `source` must outlive the enumeration.
     template <class Source>
-    static Generator<typename Source::value_type> WhereNot(const Source& source,
-                                                           std::function<bool(const typename Source::value_type&)> predicate) {
+    static Generator<typename Source::value_type> WhereNot(
+        const Source& source, std::function<bool(const typename Source::value_type&)> predicate) {
         for (const auto& item : source) {
             if (!predicate(item)) co_yield item;
         }
@@ -55,7 +55,9 @@ public:
         for (int i = 0; i < count; ++i) {
             const auto size = static_cast<std::int32_t>(list.size());
             if (size == 0) {
-                throw engine::ArgumentOutOfRangeException("Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+                throw engine::ArgumentOutOfRangeException(
+                    "Index was out of range. Must be non-negative and less than the size of the collection. "
+                    "(Parameter 'index')");
             }
             co_yield list[static_cast<std::size_t>(Rng().Next(0, size))];
         }
@@ -66,7 +68,8 @@ public:
     template <class List>
     static Generator<typename List::value_type> TakeRandomDistinct(const List& list, int count) {
         if (static_cast<std::size_t>(count < 0 ? 0 : count) > list.size()) {
-            throw engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter 'count')");
+            throw engine::ArgumentOutOfRangeException(
+                "Specified argument was out of the range of valid values. (Parameter 'count')");
         }
         std::vector<typename List::value_type> pool(list.begin(), list.end());
         for (int i = 0; i < count; ++i) {

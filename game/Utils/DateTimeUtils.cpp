@@ -2,7 +2,9 @@
 
 namespace game {
 
-engine::DateTime DateTimeUtils::ConvertFromUnixTimestamp(double timestamp) { return engine::DateTime::UnixEpoch.AddSeconds(timestamp); }
+engine::DateTime DateTimeUtils::ConvertFromUnixTimestamp(double timestamp) {
+    return engine::DateTime::UnixEpoch.AddSeconds(timestamp);
+}
 
 engine::TimeSpan DateTimeUtils::ConvertToUnixTimestamp(engine::DateTime date) {
     return engine::TimeSpan(date.ToUniversalTime().Ticks() - engine::DateTime::UnixEpoch.Ticks());

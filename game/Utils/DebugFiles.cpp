@@ -12,8 +12,8 @@ bool DebugFiles::DebugFileEnabled(std::string_view fileName) {
 
 bool DebugFiles::DebugFileEnabled(const std::filesystem::path& dataFolder, std::string_view fileName) {
     // A marker names a file of the folder itself, never one elsewhere.
-    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string_view::npos ||
-        fileName.find('\\') != std::string_view::npos) {
+    if (fileName.empty() || fileName == "." || fileName == ".." ||
+        fileName.find('/') != std::string_view::npos || fileName.find('\\') != std::string_view::npos) {
         return false;
     }
     return engine::File::Exists(dataFolder / std::string(fileName));

@@ -22,7 +22,9 @@ constexpr U128 Pow10(int n) {
     return value;
 }
 
-[[noreturn]] void ThrowOverflow() { throw engine::OverflowException("Value was either too large or too small for a Decimal."); }
+[[noreturn]] void ThrowOverflow() {
+    throw engine::OverflowException("Value was either too large or too small for a Decimal.");
+}
 
 // Divides by 10^digits, rounding halves to even (or away from zero).
 U128 DivideRounded(U128 value, int digits, bool awayFromZero) {
@@ -46,7 +48,8 @@ Decimal FromBuffer(const formatting_detail::NumberBuffer& number) {
         decimals = Decimal::MaxScale;
     }
     U128 mantissa = 0;
-    for (int i = 0; i < keep && i < number.Count; ++i) mantissa = mantissa * 10 + static_cast<U128>(number.Digits[i] - '0');
+    for (int i = 0; i < keep && i < number.Count; ++i)
+        mantissa = mantissa * 10 + static_cast<U128>(number.Digits[i] - '0');
     if (keep < number.Count && keep >= 0) {
         // Round on the first dropped digit and whether anything follows it.
         const int first = number.Digits[keep] - '0';
@@ -81,7 +84,8 @@ Decimal::Decimal(float value) : Decimal(FromBinary(value, 7)) {}
 
 Decimal Decimal::FromParts(unsigned __int128 mantissa, int scale, bool negative) {
     if (scale < 0 || scale > MaxScale) {
-        throw engine::ArgumentOutOfRangeException("Decimal's scale value must be between 0 and 28, inclusive. (Parameter 'scale')");
+        throw engine::ArgumentOutOfRangeException(
+            "Decimal's scale value must be between 0 and 28, inclusive. (Parameter 'scale')");
     }
     if (mantissa >= kMantissaLimit) ThrowOverflow();
     Decimal result;
@@ -141,7 +145,8 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text) {
 
 Decimal Decimal::Parse(std::string_view text) {
     if (auto value = TryParse(text)) return *value;
-    throw engine::FormatException("The input string '" + std::string(text) + "' was not in a correct format.");
+    throw engine::FormatException("The input string '" + std::string(text) +
+                                  "' was not in a correct format.");
 }
 
 namespace {
@@ -164,19 +169,26 @@ F NearestBinary(U128 mantissa, int scale, bool negative) {
 
 }  // namespace
 
-double Decimal::ToDouble() const { return NearestBinary<double>(Mantissa(), _scale, _negative); }
+double Decimal::ToDouble() const {
+    return NearestBinary<double>(Mantissa(), _scale, _negative);
+}
 
-float Decimal::ToFloat() const { return NearestBinary<float>(Mantissa(), _scale, _negative); }
+float Decimal::ToFloat() const {
+    return NearestBinary<float>(Mantissa(), _scale, _negative);
+}
 
 Decimal Decimal::Round(int decimals, bool awayFromZero) const {
     if (decimals < 0 || decimals > MaxScale) {
-        throw engine::ArgumentOutOfRangeException("Decimal can only round to between 0 and 28 digits of precision. (Parameter 'decimals')");
+        throw engine::ArgumentOutOfRangeException(
+            "Decimal can only round to between 0 and 28 digits of precision. (Parameter 'decimals')");
     }
     if (decimals >= _scale) return *this;
     return FromParts(DivideRounded(Mantissa(), _scale - decimals, awayFromZero), decimals, _negative);
 }
 
-std::string Decimal::ToString() const { return NumberFormatter::Format(*this, {}); }
+std::string Decimal::ToString() const {
+    return NumberFormatter::Format(*this, {});
+}
 
 Decimal Decimal::operator-() const {
     Decimal result = *this;
@@ -217,7 +229,8 @@ std::size_t Decimal::Hash() const {
     }
     const std::size_t low = std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(mantissa));
     const std::size_t high = std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(mantissa >> 64));
-    return low ^ (high * 31) ^ (static_cast<std::size_t>(scale) << 48) ^ (_negative ? 0x9E3779B97F4A7C15ull : 0);
+    return low ^ (high * 31) ^ (static_cast<std::size_t>(scale) << 48) ^
+           (_negative ? 0x9E3779B97F4A7C15ull : 0);
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ public:
     constexpr Decimal(std::int32_t value) : Decimal(static_cast<std::int64_t>(value)) {}
     constexpr Decimal(std::uint32_t value) : Decimal(static_cast<std::uint64_t>(value)) {}
     constexpr Decimal(std::int64_t value)
-        : _low(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value)), _negative(value < 0) {}
+        : _low(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value)),
+          _negative(value < 0) {}
     constexpr Decimal(std::uint64_t value) : _low(value) {}
     // The nearest decimal of 15 significant digits (7 for a float), trailing zeros dropped.
     // Throws OverflowException for NaN, infinity and magnitudes of 2^96 and more.
@@ -52,7 +53,9 @@ public:
     std::string ToString() const;
 
     friend bool operator==(const Decimal& a, const Decimal& b) { return Compare(a, b) == 0; }
-    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) { return Compare(a, b) <=> 0; }
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+        return Compare(a, b) <=> 0;
+    }
     Decimal operator-() const;
 
     // Equal values give equal hashes, whatever their scale.

@@ -32,8 +32,12 @@ public:
     static const std::vector<PartType>& GetPartTypeEnumValues() { return GetEnumValues<PartType>(); }
     static const std::vector<PartTier>& GetPartTierEnumValues() { return GetEnumValues<PartTier>(); }
     static const std::vector<LevelMode>& GetLevelModeEnumValues() { return GetEnumValues<LevelMode>(); }
-    static const std::vector<ArtifactType>& GetArtifactTypeEnumValues() { return GetEnumValues<ArtifactType>(); }
-    static const std::vector<GoldenUpgradeType>& GetGoldenUpgradeTypeEnumValues() { return GetEnumValues<GoldenUpgradeType>(); }
+    static const std::vector<ArtifactType>& GetArtifactTypeEnumValues() {
+        return GetEnumValues<ArtifactType>();
+    }
+    static const std::vector<GoldenUpgradeType>& GetGoldenUpgradeTypeEnumValues() {
+        return GetEnumValues<GoldenUpgradeType>();
+    }
 
     // The declared name (its decimal number when none is declared), made once per value; the same
     // text instance every time.

@@ -49,7 +49,8 @@ void FadeoutParticle::Dispose() {
 engine::ParticleSystem& FadeoutParticle::Emitter() {
     if (!_particleSystem) _particleSystem = GetComponent<engine::ParticleSystem>();
     if (engine::ParticleSystem* emitter = _particleSystem.Get()) return *emitter;
-    throw engine::InvalidOperationException("FadeoutParticle on '" + Name() + "' has no ParticleSystem on its object");
+    throw engine::InvalidOperationException("FadeoutParticle on '" + Name() +
+                                            "' has no ParticleSystem on its object");
 }
 
 void FadeoutParticle::TryPlay() {

@@ -30,7 +30,8 @@ void Float::GoDown() {
 }
 
 void Float::Stop() {
-    if (engine::TweenSystem* tweens = engine::TweenSystem::TryCurrent()) tweens->Complete(&GetTransform(), false);
+    if (engine::TweenSystem* tweens = engine::TweenSystem::TryCurrent())
+        tweens->Complete(&GetTransform(), false);
 }
 
 void Float::MoveTo(float height, void (Float::*next)()) {

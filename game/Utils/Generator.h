@@ -18,7 +18,9 @@ public:
         std::optional<T> current;
         std::exception_ptr error;
 
-        Generator get_return_object() { return Generator(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Generator get_return_object() {
+            return Generator(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         std::suspend_always yield_value(T value) {
@@ -45,7 +47,9 @@ public:
             return *this;
         }
         void operator++(int) { ++*this; }
-        friend bool operator==(const Iterator& it, std::default_sentinel_t) { return !it._handle || it._handle.done(); }
+        friend bool operator==(const Iterator& it, std::default_sentinel_t) {
+            return !it._handle || it._handle.done();
+        }
 
     private:
         std::coroutine_handle<promise_type> _handle;

@@ -18,8 +18,10 @@ class MatrixRow {
 public:
     MatrixRow() = default;
     template <std::ranges::input_range Values>
-    explicit MatrixRow(const Values& values) : _values(std::ranges::begin(values), std::ranges::end(values)) {}
-    MatrixRow(std::int32_t length, const T& value) : _values(static_cast<std::size_t>(length < 0 ? 0 : length), value) {}
+    explicit MatrixRow(const Values& values)
+        : _values(std::ranges::begin(values), std::ranges::end(values)) {}
+    MatrixRow(std::int32_t length, const T& value)
+        : _values(static_cast<std::size_t>(length < 0 ? 0 : length), value) {}
 
     std::int32_t Count() const { return static_cast<std::int32_t>(_values.size()); }
     // Throws ArgumentOutOfRangeException outside the row.
@@ -35,7 +37,8 @@ private:
     std::size_t Checked(std::int32_t index) const {
         if (index < 0 || static_cast<std::size_t>(index) >= _values.size()) {
             throw engine::ArgumentOutOfRangeException(
-                "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+                "Index was out of range. Must be non-negative and less than the size of the collection. "
+                "(Parameter 'index')");
         }
         return static_cast<std::size_t>(index);
     }
@@ -112,7 +115,8 @@ protected:
     explicit Matrix(std::vector<Row> values) : _values(std::move(values)) {}
     // `width` rows of `height` copies of `value`.
     Matrix(std::int32_t width, std::int32_t height, const T& value) {
-        for (std::int32_t x = 0; x < width; ++x) _values.push_back(std::make_shared<MatrixRow>(height, value));
+        for (std::int32_t x = 0; x < width; ++x)
+            _values.push_back(std::make_shared<MatrixRow>(height, value));
     }
     Matrix(const Matrix&) = default;
     Matrix& operator=(const Matrix&) = default;
@@ -125,11 +129,13 @@ protected:
 private:
     [[noreturn]] static void ThrowOutOfRange() {
         throw engine::ArgumentOutOfRangeException(
-            "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+            "Index was out of range. Must be non-negative and less than the size of the collection. "
+            "(Parameter 'index')");
     }
 
     MatrixRow& RowAt(std::int32_t x) const {
-        if (x < 0 || static_cast<std::size_t>(x) >= _values.size() || !_values[static_cast<std::size_t>(x)]) ThrowOutOfRange();
+        if (x < 0 || static_cast<std::size_t>(x) >= _values.size() || !_values[static_cast<std::size_t>(x)])
+            ThrowOutOfRange();
         return *_values[static_cast<std::size_t>(x)];
     }
 };
@@ -140,6 +146,10 @@ private:
 template <class T>
 struct engine::SerializedAs<game::MatrixRow<T>> {
     using Form = std::vector<T>;
-    static Form Save(const game::MatrixRow<T>& row, const engine::SerializationContext&) { return row.Values(); }
-    static void Load(Form&& form, game::MatrixRow<T>& row, const engine::SerializationContext&) { row = game::MatrixRow<T>(form); }
+    static Form Save(const game::MatrixRow<T>& row, const engine::SerializationContext&) {
+        return row.Values();
+    }
+    static void Load(Form&& form, game::MatrixRow<T>& row, const engine::SerializationContext&) {
+        row = game::MatrixRow<T>(form);
+    }
 };

@@ -27,8 +27,10 @@ int SpriteIndexOf(const GameResourceBase& resource) {
 std::string MixedExtensions::GetResourceSpriteTag(const GameResourceBase& resource) {
     const int index = SpriteIndexOf(resource);
     if (index < 0) {
-        throw engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter 'resource') Actual value was " +
-                                                  resource.Id() + ".");
+        throw engine::ArgumentOutOfRangeException(
+            "Specified argument was out of the range of valid values. (Parameter 'resource') Actual value "
+            "was " +
+            resource.Id() + ".");
     }
     return "<sprite=" + std::to_string(index) + ">";
 }

@@ -16,7 +16,8 @@ std::string PathUtils::AssetsRelativePath(std::string_view absolutePath, std::st
 
 std::string PathUtils::AssetsRelativePath(std::string_view absolutePath) {
     std::string dataPath;
-    if (engine::Engine* engine = engine::Engine::TryCurrent()) dataPath = engine->Options().contentFolder.string();
+    if (engine::Engine* engine = engine::Engine::TryCurrent())
+        dataPath = engine->Options().contentFolder.string();
     return AssetsRelativePath(absolutePath, dataPath);
 }
 

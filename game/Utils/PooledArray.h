@@ -60,7 +60,9 @@ public:
             return _index < _count;
         }
         T& Current() const { return _data.Data()[_index]; }
-        [[noreturn]] void Reset() { throw engine::NotSupportedException("Specified method is not supported."); }
+        [[noreturn]] void Reset() {
+            throw engine::NotSupportedException("Specified method is not supported.");
+        }
         void Dispose() {}
 
     private:
@@ -81,7 +83,8 @@ public:
     // The slot `key` of the buffer: spare slots past Count included. Throws
     // ArgumentOutOfRangeException outside the buffer.
     T& operator[](std::int32_t key) const {
-        if (key < 0 || key >= _data.Length()) throw engine::ArgumentOutOfRangeException("Index was outside the bounds of the array.");
+        if (key < 0 || key >= _data.Length())
+            throw engine::ArgumentOutOfRangeException("Index was outside the bounds of the array.");
         return _data.Data()[key];
     }
 
@@ -118,7 +121,9 @@ public:
 
     // Rents `count` items; they hold leftovers until written. Throws ArgumentOutOfRangeException
     // for a negative count.
-    static PooledArray CreateEmpty(std::int32_t count) { return PooledArray(ArrayPool<T>::Shared().Rent(count), count); }
+    static PooledArray CreateEmpty(std::int32_t count) {
+        return PooledArray(ArrayPool<T>::Shared().Rent(count), count);
+    }
 
     // Copies a sized list (or any sized range) in index order.
     template <std::ranges::sized_range List>
@@ -152,7 +157,9 @@ public:
         try {
             for (auto&& item : enumerable) {
                 if (k >= data.Length()) {
-                    if (hinted || data.Length() == 0) throw engine::ArgumentOutOfRangeException("Index was outside the bounds of the array.");
+                    if (hinted || data.Length() == 0)
+                        throw engine::ArgumentOutOfRangeException(
+                            "Index was outside the bounds of the array.");
                     Array larger = pool.Rent(data.Length() * 2);
                     std::move(data.Data(), data.Data() + k, larger.Data());
                     pool.Return(data);
@@ -171,7 +178,8 @@ public:
     template <class Selector>
     static float Sum(const PooledArray& array, Selector&& selector) {
         float total = 0.0f;
-        for (std::int32_t i = 0; i < array._count; ++i) total += static_cast<float>(selector(array._data.Data()[i]));
+        for (std::int32_t i = 0; i < array._count; ++i)
+            total += static_cast<float>(selector(array._data.Data()[i]));
         return total;
     }
 

@@ -15,8 +15,8 @@ namespace game {
 template <class T>
 T& Required(const engine::Ref<T>& reference, std::string_view field, const engine::Component& owner) {
     if (T* target = reference.Get()) return *target;
-    throw engine::InvalidOperationException("The field " + std::string(field) + " of " + owner.TypeName() + " on '" +
-                                            owner.Name() + "' is not set");
+    throw engine::InvalidOperationException("The field " + std::string(field) + " of " + owner.TypeName() +
+                                            " on '" + owner.Name() + "' is not set");
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 namespace game {
 
 void RotateUI::Update() {
-    GetTransform().Rotate(engine::Axis::Forward, _rotationSpeed * static_cast<float>(engine::Time::UnscaledDeltaTime()),
+    GetTransform().Rotate(engine::Axis::Forward,
+                          _rotationSpeed * static_cast<float>(engine::Time::UnscaledDeltaTime()),
                           engine::Space::Self);
 }
 

@@ -9,7 +9,8 @@
 namespace game {
 namespace {
 
-engine::Task<void> RunAfterRoutine(double delay, std::function<void()> callback, engine::CancellationToken token) {
+engine::Task<void> RunAfterRoutine(double delay, std::function<void()> callback,
+                                   engine::CancellationToken token) {
     co_await engine::Delay(delay, engine::DelayType::Scaled, token);
     if (callback) callback();
 }

@@ -6,8 +6,10 @@
 
 namespace game {
 
-float ScrollUtils::NormalizeScrollDistance(const engine::ScrollRect& scrollRect, std::int32_t axis, float distance) {
-    if (axis < 0 || axis > 2) throw engine::ArgumentOutOfRangeException("Index was outside the bounds of the array.");
+float ScrollUtils::NormalizeScrollDistance(const engine::ScrollRect& scrollRect, std::int32_t axis,
+                                           float distance) {
+    if (axis < 0 || axis > 2)
+        throw engine::ArgumentOutOfRangeException("Index was outside the bounds of the array.");
     const engine::RectTransform& view = scrollRect.ViewRect();
     const engine::Rect rect = view.GetRect();
     const engine::Vector3 viewSize(rect.width, rect.height, 0.0f);

@@ -13,7 +13,8 @@ public:
     // view being the viewport (the scroll view's own rectangle without one). Content exactly as large
     // as the view leaves no room to scroll and gives 0. Throws ArgumentOutOfRangeException for
     // another axis.
-    static float NormalizeScrollDistance(const engine::ScrollRect& scrollRect, std::int32_t axis, float distance);
+    static float NormalizeScrollDistance(const engine::ScrollRect& scrollRect, std::int32_t axis,
+                                         float distance);
 };
 
 }  // namespace game

@@ -21,7 +21,10 @@ bool IsMissingKey(const K& key) {
         return !key.IsAlive();  // a reference whose target is gone, or none
     } else if constexpr (std::is_pointer_v<K>) {
         return key == nullptr;
-    } else if constexpr (requires { key.get(); static_cast<bool>(key); }) {
+    } else if constexpr (requires {
+                             key.get();
+                             static_cast<bool>(key);
+                         }) {
         return !key;
     } else {
         return false;
@@ -130,7 +133,8 @@ public:
 
 private:
     static void ThrowIfMissing(const TKey& key) {
-        if (detail::IsMissingKey(key)) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'key')");
+        if (detail::IsMissingKey(key))
+            throw engine::ArgumentNullException("Value cannot be null. (Parameter 'key')");
     }
 
     Map _map;

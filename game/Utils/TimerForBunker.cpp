@@ -8,7 +8,8 @@ namespace game {
 void TimerForBunker::Start() {
     startText = Required(TimerLabel, "TimerLabel", *this).Text();
     RemoveTime();
-    engine::InvokeRepeating(*this, [this] { RemoveTime(); }, 0, 1);
+    engine::InvokeRepeating(
+        *this, [this] { RemoveTime(); }, 0, 1);
 }
 
 void TimerForBunker::RemoveTime() {

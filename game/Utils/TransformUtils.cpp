@@ -8,7 +8,8 @@
 
 namespace game {
 
-engine::Transform* TransformUtils::RecursiveFindChild(const engine::Transform& parent, std::string_view childName) {
+engine::Transform* TransformUtils::RecursiveFindChild(const engine::Transform& parent,
+                                                      std::string_view childName) {
     if (childName.empty()) return nullptr;
     return parent.FindDeep(childName);
 }
@@ -51,24 +52,28 @@ engine::Bounds TransformUtilsMeshWorldBounds(const engine::MeshFilter& filter) {
 }  // namespace
 
 engine::Bounds TransformUtils::GetWorldBounds(const engine::Transform& transform) {
-    const std::vector<engine::MeshFilter*> filters = transform.GetObject().GetComponentsInChildren<engine::MeshFilter>();
+    const std::vector<engine::MeshFilter*> filters =
+        transform.GetObject().GetComponentsInChildren<engine::MeshFilter>();
     if (filters.empty()) return engine::Bounds(transform.Position(), engine::Vector3(0.0f));
     engine::Bounds bounds = TransformUtilsMeshWorldBounds(*filters[0]);
-    for (std::size_t i = 1; i < filters.size(); ++i) bounds.Encapsulate(TransformUtilsMeshWorldBounds(*filters[i]));
+    for (std::size_t i = 1; i < filters.size(); ++i)
+        bounds.Encapsulate(TransformUtilsMeshWorldBounds(*filters[i]));
     return bounds;
 }
 
 engine::Bounds TransformUtils::GetCombinedWorldBounds(std::span<const engine::Transform* const> list) {
     if (list.empty()) {
         throw engine::ArgumentOutOfRangeException(
-            "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+            "Index was out of range. Must be non-negative and less than the size of the collection. "
+            "(Parameter 'index')");
     }
     engine::Bounds bounds = GetWorldBounds(*list[0]);
     for (std::size_t i = 1; i < list.size(); ++i) bounds.Encapsulate(GetWorldBounds(*list[i]));
     return bounds;
 }
 
-engine::Bounds TransformUtils::TransformBoundsTo(const engine::RectTransform* source, const engine::Transform& target) {
+engine::Bounds TransformUtils::TransformBoundsTo(const engine::RectTransform* source,
+                                                 const engine::Transform& target) {
     if (!source) return engine::Bounds();
     corners = source->GetWorldCorners();
     const engine::Matrix4x4& toLocal = target.WorldToLocalMatrix();
@@ -82,7 +87,8 @@ engine::Bounds TransformUtils::TransformBoundsTo(const engine::RectTransform* so
     return engine::Bounds::FromMinMax(min, max);
 }
 
-bool TransformUtils::IsRectTransformInside(const engine::RectTransform& rect1, const engine::RectTransform& rect2) {
+bool TransformUtils::IsRectTransformInside(const engine::RectTransform& rect1,
+                                           const engine::RectTransform& rect2) {
     const std::array<engine::Vector3, 4> c1 = rect1.GetWorldCorners();
     const std::array<engine::Vector3, 4> c2 = rect2.GetWorldCorners();
     return c1[0].x >= c2[0].x && c1[0].y >= c2[0].y && c1[1].x >= c2[1].x && c1[1].y <= c2[1].y &&

@@ -77,7 +77,8 @@ public:
         const std::int32_t count = transform.ChildCount();
         found.reserve(static_cast<std::size_t>(count));
         for (std::int32_t i = 0; i < count; ++i) {
-            if (T* component = transform.GetChild(i).GetObject().GetComponent<T>()) found.push_back(component);
+            if (T* component = transform.GetChild(i).GetObject().GetComponent<T>())
+                found.push_back(component);
         }
         return found;
     }
@@ -92,7 +93,8 @@ public:
 
     // The box around the four world corners of `source` in `target`'s local space; a zero box at the
     // origin without a source.
-    static engine::Bounds TransformBoundsTo(const engine::RectTransform* source, const engine::Transform& target);
+    static engine::Bounds TransformBoundsTo(const engine::RectTransform* source,
+                                            const engine::Transform& target);
     // Whether rect1 lies within rect2 on screen (edges touching count as inside; Z is ignored).
     static bool IsRectTransformInside(const engine::RectTransform& rect1, const engine::RectTransform& rect2);
     // The pivot's point in world space.

@@ -27,14 +27,15 @@ std::string CounterTextOf(T value, std::string_view format, bool prettify) {
 template <class T, class C, class Get, class Set>
 engine::Tween ValueTween(C& component, Get get, Set set, T end, float duration) {
     const engine::Ref<C> ref(component);
-    return engine::TweenTo<T>([ref, get, last = (component.*get)()]() mutable {
-               if (C* target = ref.Get()) last = (target->*get)();
-               return last;
-           },
-                              [ref, set](T value) {
-                                  if (C* target = ref.Get()) (target->*set)(value);
-                              },
-                              end, duration)
+    return engine::TweenTo<T>(
+               [ref, get, last = (component.*get)()]() mutable {
+                   if (C* target = ref.Get()) last = (target->*get)();
+                   return last;
+               },
+               [ref, set](T value) {
+                   if (C* target = ref.Get()) (target->*set)(value);
+               },
+               end, duration)
         .SetLink(component.GetObject());
 }
 
@@ -48,31 +49,33 @@ std::string UiTweenExtensions::CounterText(float value, std::string_view format,
     return CounterTextOf(value, format, prettify);
 }
 
-engine::Tween UiTweenExtensions::MakeIntCounter(const void* target, engine::SceneObject& object, TextWriter write,
-                                                std::int32_t fromValue, std::int32_t endValue, float duration,
-                                                std::string format, bool prettify) {
+engine::Tween UiTweenExtensions::MakeIntCounter(const void* target, engine::SceneObject& object,
+                                                TextWriter write, std::int32_t fromValue,
+                                                std::int32_t endValue, float duration, std::string format,
+                                                bool prettify) {
     auto held = std::make_shared<std::int32_t>(fromValue);
-    return engine::TweenTo<std::int32_t>([held] { return *held; },
-                                         [held, write = std::move(write), format = std::move(format),
-                                          prettify](std::int32_t value) {
-                                             *held = value;
-                                             write(CounterText(value, format, prettify));
-                                         },
-                                         endValue, duration)
+    return engine::TweenTo<std::int32_t>(
+               [held] { return *held; },
+               [held, write = std::move(write), format = std::move(format), prettify](std::int32_t value) {
+                   *held = value;
+                   write(CounterText(value, format, prettify));
+               },
+               endValue, duration)
         .SetTarget(target)
         .SetLink(object);
 }
 
-engine::Tween UiTweenExtensions::MakeFloatCounter(const void* target, engine::SceneObject& object, TextWriter write,
-                                                  float fromValue, float endValue, float duration, std::string format,
-                                                  bool prettify) {
+engine::Tween UiTweenExtensions::MakeFloatCounter(const void* target, engine::SceneObject& object,
+                                                  TextWriter write, float fromValue, float endValue,
+                                                  float duration, std::string format, bool prettify) {
     auto held = std::make_shared<float>(fromValue);
-    return engine::TweenTo<float>([held] { return *held; },
-                                  [held, write = std::move(write), format = std::move(format), prettify](float value) {
-                                      *held = value;
-                                      write(CounterText(value, format, prettify));
-                                  },
-                                  endValue, duration)
+    return engine::TweenTo<float>(
+               [held] { return *held; },
+               [held, write = std::move(write), format = std::move(format), prettify](float value) {
+                   *held = value;
+                   write(CounterText(value, format, prettify));
+               },
+               endValue, duration)
         .SetTarget(target)
         .SetLink(object);
 }
@@ -90,13 +93,14 @@ void UiTweenExtensions::AddScalePunch(engine::Sequence& sequence, engine::Transf
 }
 
 engine::Tween UiTweenExtensions::DOFillAmount(engine::Image& image, float endValue, float duration) {
-    return ValueTween<float>(image, &engine::Image::FillAmount, &engine::Image::SetFillAmount, endValue, duration);
+    return ValueTween<float>(image, &engine::Image::FillAmount, &engine::Image::SetFillAmount, endValue,
+                             duration);
 }
 
 engine::Tween UiTweenExtensions::DOColor(engine::UiShadow& shadow, engine::Color endValue, float duration) {
     const engine::Color& (engine::Graphic::*get)() const = &engine::Graphic::GetColor;
-    return ValueTween<engine::Color>(static_cast<engine::Graphic&>(shadow), get, &engine::Graphic::SetColor, endValue,
-                                     duration)
+    return ValueTween<engine::Color>(static_cast<engine::Graphic&>(shadow), get, &engine::Graphic::SetColor,
+                                     endValue, duration)
         .SetTarget(&shadow);
 }
 
@@ -106,7 +110,8 @@ engine::Tween UiTweenExtensions::DOSize(engine::UiShadow& shadow, float endValue
 }
 
 engine::Tween UiTweenExtensions::DOSpread(engine::UiShadow& shadow, float endValue, float duration) {
-    return ValueTween<float>(shadow, &engine::UiShadow::Spread, &engine::UiShadow::SetSpread, endValue, duration)
+    return ValueTween<float>(shadow, &engine::UiShadow::Spread, &engine::UiShadow::SetSpread, endValue,
+                             duration)
         .SetTarget(&shadow);
 }
 

@@ -34,8 +34,8 @@ public:
     // Counts `fromValue` to `endValue` over `duration` seconds on the label's text; the label is not
     // written before the first step. Each step writes CounterText of the number.
     template <CounterLabel TLabel>
-    static engine::Tween DOCounter(TLabel& label, std::int32_t fromValue, std::int32_t endValue, float duration,
-                                   std::string_view format = {}, bool prettify = false) {
+    static engine::Tween DOCounter(TLabel& label, std::int32_t fromValue, std::int32_t endValue,
+                                   float duration, std::string_view format = {}, bool prettify = false) {
         return MakeIntCounter(&label, label.GetObject(), Writer(label), fromValue, endValue, duration,
                               std::string(format), prettify);
     }
@@ -49,8 +49,9 @@ public:
     // `scaleDuration`, a prettified counter over `counterDuration`, and the scale back to 1 over the
     // other half. Equal values give an empty sequence that changes nothing.
     template <CounterLabel TLabel>
-    static engine::Sequence DOCounterWithScale(TLabel& label, std::int32_t fromValue, std::int32_t endValue, float scale,
-                                               float scaleDuration, float counterDuration, std::string_view format = {}) {
+    static engine::Sequence DOCounterWithScale(TLabel& label, std::int32_t fromValue, std::int32_t endValue,
+                                               float scale, float scaleDuration, float counterDuration,
+                                               std::string_view format = {}) {
         engine::Sequence sequence = engine::Sequence::Create(&label);
         if (fromValue == endValue) return sequence;
         AddScalePunch(sequence, label.GetTransform(), scale, scaleDuration,
@@ -64,7 +65,8 @@ public:
     static engine::Tween DOSize(engine::UiShadow& shadow, float endValue, float duration);
     static engine::Tween DOSpread(engine::UiShadow& shadow, float endValue, float duration);
     // Joins `tween` to the last step of the sequence (to run alongside it) when `join`, else appends it.
-    static engine::Sequence& AppendOrJoin(engine::Sequence& sequence, const engine::TweenBase& tween, bool join);
+    static engine::Sequence& AppendOrJoin(engine::Sequence& sequence, const engine::TweenBase& tween,
+                                          bool join);
 
     // The text of a counter step: without a format the prettified number (no flags) when `prettify`,
     // else its plain text; with one, `format` with the number (or its prettified text) as {0}.

@@ -8,14 +8,17 @@ namespace game {
 
 namespace {
 
-bool IsHexSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsHexSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::vector<std::string_view> SplitText(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t begin = 0;
     while (true) {
         const std::size_t end = text.find(separator, begin);
-        parts.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        parts.push_back(
+            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
         if (end == std::string_view::npos) return parts;
         begin = end + 1;
     }
@@ -37,10 +40,12 @@ std::uint32_t UnicodeRanges::HexToUint(std::string_view hex) {
         } else if (c >= 'A' && c <= 'F') {
             digit = c - 'A' + 10;
         } else {
-            throw engine::FormatException("The input string '" + std::string(hex) + "' was not in a correct format.");
+            throw engine::FormatException("The input string '" + std::string(hex) +
+                                          "' was not in a correct format.");
         }
         value = value * 16 + static_cast<std::uint64_t>(digit);
-        if (value > 0xFFFFFFFFull) throw engine::OverflowException("Value was either too large or too small for a UInt32.");
+        if (value > 0xFFFFFFFFull)
+            throw engine::OverflowException("Value was either too large or too small for a UInt32.");
     }
     return static_cast<std::uint32_t>(value);
 }

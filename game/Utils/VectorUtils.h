@@ -18,12 +18,16 @@ public:
         const float dz = a.z - b.z;
         return dx * dx + dz * dz;
     }
-    static float FastXZDist(const engine::Vector3& a, const engine::Vector3& b) { return std::sqrt(FastXZSqrDist(a, b)); }
+    static float FastXZDist(const engine::Vector3& a, const engine::Vector3& b) {
+        return std::sqrt(FastXZSqrDist(a, b));
+    }
     static float FastXYZSqrDist(const engine::Vector3& a, const engine::Vector3& b) {
         const engine::Vector3 d = a - b;
         return d.x * d.x + d.y * d.y + d.z * d.z;
     }
-    static float FastXYZDist(const engine::Vector3& a, const engine::Vector3& b) { return std::sqrt(FastXYZSqrDist(a, b)); }
+    static float FastXYZDist(const engine::Vector3& a, const engine::Vector3& b) {
+        return std::sqrt(FastXYZSqrDist(a, b));
+    }
 
     // A unit direction in the ground plane at a uniform angle of the engine's global random source.
     static engine::Vector3 GetRandomDirection();

@@ -6,8 +6,8 @@
 using app::ParseCommandLine;
 
 TEST(CommandLineTests, ParsesEveryOption) {
-    auto line = ParseCommandLine({"--headless", "--data", "/d", "--content", "/c", "--frames", "30", "--script", "s.txt",
-                                  "--server", "host:1", "--screenshot", "shot.png"});
+    auto line = ParseCommandLine({"--headless", "--data", "/d", "--content", "/c", "--frames", "30",
+                                  "--script", "s.txt", "--server", "host:1", "--screenshot", "shot.png"});
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.dataFolder->string(), "/d");
     EXPECT_EQ(line.contentFolder->string(), "/c");

@@ -76,25 +76,27 @@ struct LoopbackHttpServer::Impl {
             body = plan && plan->behaviour == Behaviour::Other ? plan->body : route.body;
         }
         auto shared = std::make_shared<std::string>(std::move(body));
-        const std::size_t limit = plan && plan->behaviour == Behaviour::CutShort ? plan->bytes : shared->size();
-        const std::size_t stallAt = plan && plan->behaviour == Behaviour::Stall ? plan->bytes : shared->size() + 1;
+        const std::size_t limit =
+            plan && plan->behaviour == Behaviour::CutShort ? plan->bytes : shared->size();
+        const std::size_t stallAt =
+            plan && plan->behaviour == Behaviour::Stall ? plan->bytes : shared->size() + 1;
         const double stallSeconds = plan ? plan->seconds : 0;
         auto stalled = std::make_shared<bool>(false);
-        response.set_content_provider(
-            shared->size(), "application/octet-stream",
-            [this, shared, limit, stallAt, stallSeconds, stalled](std::size_t offset, std::size_t length,
-                                                                  httplib::DataSink& sink) {
-                std::size_t end = std::min(offset + length, shared->size());
-                if (offset >= limit) return false;
-                end = std::min(end, limit);
-                if (!*stalled && offset >= stallAt) {
-                    *stalled = true;
-                    if (!Sleep(stallSeconds)) return false;
-                }
-                if (!*stalled && end > stallAt) end = std::max(stallAt, offset + 1);
-                const std::size_t chunk = std::min<std::size_t>(end - offset, 64 * 1024);
-                return sink.write(shared->data() + offset, chunk);
-            });
+        response.set_content_provider(shared->size(), "application/octet-stream",
+                                      [this, shared, limit, stallAt, stallSeconds, stalled](
+                                          std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          std::size_t end = std::min(offset + length, shared->size());
+                                          if (offset >= limit) return false;
+                                          end = std::min(end, limit);
+                                          if (!*stalled && offset >= stallAt) {
+                                              *stalled = true;
+                                              if (!Sleep(stallSeconds)) return false;
+                                          }
+                                          if (!*stalled && end > stallAt) end = std::max(stallAt, offset + 1);
+                                          const std::size_t chunk =
+                                              std::min<std::size_t>(end - offset, 64 * 1024);
+                                          return sink.write(shared->data() + offset, chunk);
+                                      });
     }
 };
 
@@ -121,7 +123,9 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     _impl->thread.join();
 }
 
-std::string LoopbackHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_impl->port); }
+std::string LoopbackHttpServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(_impl->port);
+}
 
 void LoopbackHttpServer::Serve(std::string path, std::string body) {
     std::lock_guard lock(_impl->mutex);

@@ -34,11 +34,13 @@ std::map<std::string, ListedBundle> ReadList(const fs::path& file) {
     for (const engine::JsonMember& member : root.Members()) {
         ListedBundle bundle;
         const std::int64_t version = member.value.Get("Version").AsInt64();
-        if (version < 0 || version > 0x7FFFFFFF) member.value.Get("Version").Fail("a version is a whole number from 0");
+        if (version < 0 || version > 0x7FFFFFFF)
+            member.value.Get("Version").Fail("a version is a whole number from 0");
         bundle.version = static_cast<std::int32_t>(version);
         if (auto flag = member.value.Find("LoadOnStart")) bundle.loadOnStart = flag->AsBool();
         if (auto dependencies = member.value.Find("Dependencies")) {
-            for (engine::JsonValue dependency : dependencies->Elements()) bundle.dependencies.emplace_back(dependency.AsString());
+            for (engine::JsonValue dependency : dependencies->Elements())
+                bundle.dependencies.emplace_back(dependency.AsString());
         }
         if (!bundles.emplace(std::string(member.key), std::move(bundle)).second) {
             member.value.Fail("the bundle " + std::string(member.key) + " is listed twice");
@@ -52,7 +54,8 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         const fs::path relative = fs::relative(entry.path(), folder);
-        const bool hidden = std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part.string().starts_with("."); });
+        const bool hidden = std::any_of(relative.begin(), relative.end(),
+                                        [](const fs::path& part) { return part.string().starts_with("."); });
         if (!hidden) files.push_back(relative);
     }
     std::sort(files.begin(), files.end());
@@ -66,13 +69,17 @@ struct PackedAsset {
 
 PackedAsset KindOf(const std::string& path, const std::string& text, const std::string& where) {
     const std::string extension = fs::path(path).extension().string();
-    if (extension == ".txt" || extension == ".bytes") return {engine::BundleAssetKind::Text, std::string(game::EngineAssetTypes::TextAsset)};
-    if (extension != ".json") throw engine::FormatException(where + ": bundles hold JSON, .txt and .bytes assets only");
+    if (extension == ".txt" || extension == ".bytes")
+        return {engine::BundleAssetKind::Text, std::string(game::EngineAssetTypes::TextAsset)};
+    if (extension != ".json")
+        throw engine::FormatException(where + ": bundles hold JSON, .txt and .bytes assets only");
     const engine::JsonDocument document = engine::JsonDocument::Parse(text, where);
-    if (path.starts_with("Templates/")) return {engine::BundleAssetKind::Template, std::string(game::EngineAssetTypes::SceneObject)};
+    if (path.starts_with("Templates/"))
+        return {engine::BundleAssetKind::Template, std::string(game::EngineAssetTypes::SceneObject)};
     if (path.starts_with("Scenes/")) return {engine::BundleAssetKind::Scene, "Engine.Scene"};
     if (document.Root().IsObject()) {
-        if (auto tag = document.Root().Find("$type")) return {engine::BundleAssetKind::Text, std::string(tag->AsString())};
+        if (auto tag = document.Root().Find("$type"))
+            return {engine::BundleAssetKind::Text, std::string(tag->AsString())};
     }
     return {engine::BundleAssetKind::Text, std::string(game::EngineAssetTypes::TextAsset)};
 }
@@ -83,10 +90,12 @@ game::BundlesManifest BundlesPacker::Pack(const fs::path& sourceFolder, const fs
     const std::map<std::string, ListedBundle> listed = ReadList(sourceFolder / ListFileName);
     std::set<std::string> folders;
     for (const auto& entry : fs::directory_iterator(sourceFolder)) {
-        if (entry.is_directory() && !entry.path().filename().string().starts_with(".")) folders.insert(entry.path().filename().string());
+        if (entry.is_directory() && !entry.path().filename().string().starts_with("."))
+            folders.insert(entry.path().filename().string());
     }
     for (const std::string& folder : folders) {
-        if (!listed.contains(folder)) throw engine::FormatException("The bundle folder " + folder + " is not in " + ListFileName);
+        if (!listed.contains(folder))
+            throw engine::FormatException("The bundle folder " + folder + " is not in " + ListFileName);
     }
     const fs::path output = serverFolder / game::AssetsBundlesLoader::PlatformFolder;
     engine::Directory::CreateDirectory(output);
@@ -94,8 +103,10 @@ game::BundlesManifest BundlesPacker::Pack(const fs::path& sourceFolder, const fs
     std::vector<game::BundlesManifest::Entry> entries;
     std::vector<std::string> loadOnStart;
     for (const auto& [name, bundle] : listed) {
-        if (!folders.contains(name)) throw engine::FormatException("The bundle " + name + " of " + ListFileName + " has no folder");
-        if (!game::BundlesManifest::IsPlainName(name)) throw engine::FormatException("The bundle name \"" + name + "\" is not plain");
+        if (!folders.contains(name))
+            throw engine::FormatException("The bundle " + name + " of " + ListFileName + " has no folder");
+        if (!game::BundlesManifest::IsPlainName(name))
+            throw engine::FormatException("The bundle name \"" + name + "\" is not plain");
         engine::AssetBundleBuilder builder(name);
         game::BundleInfo info;
         info.BundleName = name;
@@ -108,7 +119,8 @@ game::BundlesManifest BundlesPacker::Pack(const fs::path& sourceFolder, const fs
             const PackedAsset asset = KindOf(path, text, where);
             const std::string resource = relative.stem().string();
             if (auto [it, added] = resources.emplace(resource, name); !added) {
-                throw engine::FormatException(where + ": the resource " + resource + " is in the bundle " + it->second + " already");
+                throw engine::FormatException(where + ": the resource " + resource + " is in the bundle " +
+                                              it->second + " already");
             }
             builder.Add(path, asset.kind, text);
             info.AssetsInfo.emplace_back(path, asset.typeName, game::ExtraDataMap{});

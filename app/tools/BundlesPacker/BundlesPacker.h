@@ -23,7 +23,8 @@ public:
     // Throws engine::Exception naming the file or bundle for a bundle folder the list lacks (or the
     // reverse), a bundle name that is not plain, an asset of a kind bundles do not hold, two assets of
     // one resource name (the file name without extension, across all bundles), or JSON that is not JSON.
-    static game::BundlesManifest Pack(const std::filesystem::path& sourceFolder, const std::filesystem::path& serverFolder);
+    static game::BundlesManifest Pack(const std::filesystem::path& sourceFolder,
+                                      const std::filesystem::path& serverFolder);
 };
 
 }  // namespace app

@@ -47,7 +47,8 @@ std::string JsonAssetType(const std::string& relative, const std::string& text) 
         if (auto tag = root.Find("$type")) {
             const std::string name(tag->AsString());
             const game::TypeDescriptor* type = game::TypeRegistry::FindEither(name, name);
-            if (!type) throw engine::FormatException(relative + ": the data asset names the unknown type " + name);
+            if (!type)
+                throw engine::FormatException(relative + ": the data asset names the unknown type " + name);
             if (!dynamic_cast<const game::DefinitionType*>(type)) {
                 throw engine::FormatException(relative + ": " + name + " is not a configuration record type");
             }
@@ -64,7 +65,9 @@ public:
     explicit GroupingExtraInfoProvider(std::map<const game::IDefinition*, game::ExtraDataMap> entries)
         : _entries(std::move(entries)) {}
 
-    bool CanProvideFor(const game::AssetHandle& object) const override { return _entries.contains(object.Definition()); }
+    bool CanProvideFor(const game::AssetHandle& object) const override {
+        return _entries.contains(object.Definition());
+    }
     void Provide(const game::AssetHandle& object, game::ExtraDataMap& data) const override {
         for (const auto& [key, value] : _entries.at(object.Definition())) data.insert_or_assign(key, value);
     }
@@ -76,7 +79,8 @@ private:
 // Registers a provider for as long as it lives.
 class ScopedExtraInfoProvider {
 public:
-    explicit ScopedExtraInfoProvider(std::shared_ptr<game::IResourceExtraInfoProvider> provider) : _provider(std::move(provider)) {
+    explicit ScopedExtraInfoProvider(std::shared_ptr<game::IResourceExtraInfoProvider> provider)
+        : _provider(std::move(provider)) {
         game::ResourceExtraInfoManager::Register(_provider);
     }
     ~ScopedExtraInfoProvider() { std::erase(game::ResourceExtraInfoManager::InfoProviders(), _provider); }
@@ -90,7 +94,8 @@ private:
 }  // namespace
 
 game::ResourcesMap ResourcesMapBuilder::Build(const fs::path& contentRoot) {
-    if (!fs::is_directory(contentRoot)) throw engine::IOException("No content folder " + contentRoot.string());
+    if (!fs::is_directory(contentRoot))
+        throw engine::IOException("No content folder " + contentRoot.string());
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(contentRoot)) {
         if (!entry.is_regular_file()) continue;
@@ -116,7 +121,8 @@ game::ResourcesMap ResourcesMapBuilder::Build(const fs::path& contentRoot) {
         }
         const std::string name = file.stem().string();
         if (auto [taken, added] = fileOfName.emplace(name, relative); !added) {
-            throw engine::ArgumentException("Two assets are named " + name + ": " + taken->second + " and " + relative);
+            throw engine::ArgumentException("Two assets are named " + name + ": " + taken->second + " and " +
+                                            relative);
         }
         std::string path = (file.parent_path() / file.stem()).generic_string();
         listed.Add(name, game::ResInfo(name, std::move(type), {}, std::move(path)));
@@ -128,7 +134,8 @@ game::ResourcesMap ResourcesMapBuilder::Build(const fs::path& contentRoot) {
     for (const auto& [name, info] : listed.Entries()) {
         const auto* type = dynamic_cast<const game::DefinitionType*>(info.AssetType);
         if (!type || !type->IsA<game::IShouldBeInExtraData>()) continue;
-        const auto* group = dynamic_cast<const game::IShouldBeInExtraData*>(provider.LoadAsset(name, type).Definition());
+        const auto* group =
+            dynamic_cast<const game::IShouldBeInExtraData*>(provider.LoadAsset(name, type).Definition());
         for (const auto& member : group->InObjects(provider)) {
             groupEntries[member.get()].insert_or_assign(group->ExtraDataKey(), group->Id());
         }

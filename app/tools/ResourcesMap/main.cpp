@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path content = argv[1];
-    const std::filesystem::path output = argc == 3 ? std::filesystem::path(argv[2]) : content / app::ResourcesMapBuilder::MapFileName;
+    const std::filesystem::path output =
+        argc == 3 ? std::filesystem::path(argv[2]) : content / app::ResourcesMapBuilder::MapFileName;
     try {
         game::GameTypes::Register();
         const std::string text = app::ResourcesMapBuilder::Build(content).ToJson();

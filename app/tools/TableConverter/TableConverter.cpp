@@ -57,14 +57,15 @@ TableForm TableConverter::FormOf(const fs::path& file) {
 const game::DefinitionType& TableConverter::FindType(std::string_view typeName) {
     const game::TypeDescriptor* descriptor = game::TypeRegistry::FindEither(typeName, typeName);
     const auto* type = dynamic_cast<const game::DefinitionType*>(descriptor);
-    if (!type) throw engine::ArgumentException("No configuration record type is named " + std::string(typeName));
+    if (!type)
+        throw engine::ArgumentException("No configuration record type is named " + std::string(typeName));
     return *type;
 }
 
-std::string TableConverter::Convert(const game::DefinitionType& type, std::string_view content, TableForm from, TableForm to,
-                                    std::string_view tableName) {
-    const game::DefinitionTable table =
-        from == TableForm::Json ? type.ReadJsonTable(content, tableName) : type.ReadBinaryTable(content, tableName);
+std::string TableConverter::Convert(const game::DefinitionType& type, std::string_view content,
+                                    TableForm from, TableForm to, std::string_view tableName) {
+    const game::DefinitionTable table = from == TableForm::Json ? type.ReadJsonTable(content, tableName)
+                                                                : type.ReadBinaryTable(content, tableName);
     if (to == TableForm::Json) return type.WriteJsonTable(table, 2) + "\n";
     const std::vector<std::uint8_t> bytes = type.WriteBinaryTable(table);
     return std::string(bytes.begin(), bytes.end());

@@ -28,8 +28,8 @@ public:
 
     // The table `content` (in form `from`) in form `to`; JSON is written indented. Throws what the
     // readers throw for content that is not a list of `type` records in that form, naming `tableName`.
-    static std::string Convert(const game::DefinitionType& type, std::string_view content, TableForm from, TableForm to,
-                               std::string_view tableName);
+    static std::string Convert(const game::DefinitionType& type, std::string_view content, TableForm from,
+                               TableForm to, std::string_view tableName);
 
     // Converts the file `input` into `output`, their forms given by their extensions; `typeName`
     // empty takes the type from the input's file name. The output is written whole or not at all.

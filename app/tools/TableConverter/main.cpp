@@ -14,9 +14,10 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::string_view(argv[3]) == "--type") {
         typeName = argv[4];
     } else if (argc != 3) {
-        std::fputs("usage: table_converter INPUT OUTPUT [--type TYPE]\n"
-                   "  converts a configuration table between JSON (.json) and the binary form (.bytes)\n",
-                   stderr);
+        std::fputs(
+            "usage: table_converter INPUT OUTPUT [--type TYPE]\n"
+            "  converts a configuration table between JSON (.json) and the binary form (.bytes)\n",
+            stderr);
         return 2;
     }
     try {

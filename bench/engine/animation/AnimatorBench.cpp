@@ -77,7 +77,8 @@ static void BM_AnimatorsAdvanceOneFrameWithEvents(benchmark::State& state) {
     }
     std::int64_t events = 0;
     for (auto* receiver : receivers) events += receiver->count;
-    state.counters["events/frame"] = benchmark::Counter(static_cast<double>(events) / static_cast<double>(frames));
+    state.counters["events/frame"] =
+        benchmark::Counter(static_cast<double>(events) / static_cast<double>(frames));
     engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_AnimatorsAdvanceOneFrameWithEvents)->Unit(benchmark::kMicrosecond);

@@ -68,8 +68,9 @@ void LoadThousandSmallTemplates(benchmark::State& state) {
     std::vector<std::string> names;
     for (int i = 0; i < 1000; ++i) {
         names.push_back("Prop_" + std::to_string(i));
-        builder.Add("Templates/" + names.back() + ".json", engine::BundleAssetKind::Template,
-                    R"({"name": ")" + names.back() + R"(", "transform": {"position": {"x": 1, "y": 2, "z": 3}}})");
+        builder.Add(
+            "Templates/" + names.back() + ".json", engine::BundleAssetKind::Template,
+            R"({"name": ")" + names.back() + R"(", "transform": {"position": {"x": 1, "y": 2, "z": 3}}})");
     }
     const auto path = folder.Path() / "templates_1";
     const std::uint32_t crc = builder.WriteToFile(path);
@@ -77,7 +78,8 @@ void LoadThousandSmallTemplates(benchmark::State& state) {
         state.PauseTiming();
         auto bundle = engine::AssetBundle::LoadFromFile(path, crc);
         state.ResumeTiming();
-        for (const std::string& name : names) benchmark::DoNotOptimize(bundle->LoadAsset(name).templateRoot.get());
+        for (const std::string& name : names)
+            benchmark::DoNotOptimize(bundle->LoadAsset(name).templateRoot.get());
         state.PauseTiming();
         bundle->Unload(true);
         state.ResumeTiming();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/engine/BenchLoop.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/AvoidanceAgent.h"
 #include "engine/navigation/AvoidanceSimulator.h"
@@ -11,7 +12,6 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
-#include "bench/engine/BenchLoop.h"
 
 namespace navigation_bench {
 
@@ -25,8 +25,8 @@ public:
     Crossing() : _loop(engine_bench::FixedFrameLoopOptions()), _scenes(_loop), _navigation(_loop) {
         engine::Log::SetConsoleEnabled(false);
         std::vector<std::uint8_t> walkable(100 * 100, 1);
-        _navigation.AddGraph(std::make_shared<engine::GridGraph>("Field", engine::Vector3(-50, 0, -50), 100, 100, 1.0f,
-                                                                 std::move(walkable)));
+        _navigation.AddGraph(std::make_shared<engine::GridGraph>("Field", engine::Vector3(-50, 0, -50), 100,
+                                                                 100, 1.0f, std::move(walkable)));
         _scenes.ActiveScene().CreateObject("Simulator").AddComponent<engine::AvoidanceSimulator>();
         for (int i = 0; i < kAgents; ++i) {
             engine::SceneObject& object = _scenes.ActiveScene().CreateObject("Agent");
@@ -44,7 +44,8 @@ public:
         for (int i = 0; i < kAgents; ++i) {
             const int block = i / 250, place = i % 250;
             const float side = block == 0 ? -1.0f : 1.0f;
-            const engine::Vector3 at(side * (30 + 1.2f * float(place / 25)), 0, -15 + 1.2f * float(place % 25));
+            const engine::Vector3 at(side * (30 + 1.2f * float(place / 25)), 0,
+                                     -15 + 1.2f * float(place % 25));
             _agents[std::size_t(i)]->Teleport(at);
             _agents[std::size_t(i)]->SetDestination({-at.x, 0, at.z});
         }

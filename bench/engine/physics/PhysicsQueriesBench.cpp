@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/engine/BenchLoop.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
-#include "bench/engine/BenchLoop.h"
 
 namespace physics_bench {
 

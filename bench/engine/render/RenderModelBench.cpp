@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bench/engine/BenchLoop.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
-#include "bench/engine/BenchLoop.h"
 
 namespace render_bench {
 

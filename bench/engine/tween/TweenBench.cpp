@@ -20,7 +20,8 @@ static void BM_FrameWith1000TransformTweens(benchmark::State& state) {
     constexpr int kCount = 1000;
     for (int i = 0; i < kCount; ++i) {
         engine::SceneObject& object = scenes.ActiveScene().CreateObject("Object");
-        engine::TweenLocalMove(object.GetTransform(), {1.0f + static_cast<float>(i % 7), 2, 0}, 0.5f + 0.001f * i)
+        engine::TweenLocalMove(object.GetTransform(), {1.0f + static_cast<float>(i % 7), 2, 0},
+                               0.5f + 0.001f * i)
             .SetEase(engine::Ease::InOutSine)
             .SetLoops(-1, engine::LoopType::Yoyo)
             .SetLink(object);
@@ -43,7 +44,8 @@ static void BM_FrameWith1000TweensIn100Sequences(benchmark::State& state) {
         engine::Sequence sequence = engine::Sequence::Create();
         for (int i = 0; i < 10; ++i) {
             float* value = &values[static_cast<std::size_t>(s * 10 + i)];
-            engine::Tween step = engine::TweenTo([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, 0.3f);
+            engine::Tween step =
+                engine::TweenTo([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, 0.3f);
             if (i % 2 == 0) {
                 sequence.Append(step);
             } else {

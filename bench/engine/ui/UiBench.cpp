@@ -87,8 +87,8 @@ struct UiWorld {
 
 // Ten thousand characters of a rich text: words, colour and size tags, links and line breaks.
 inline std::string RichParagraphs(std::size_t characters) {
-    const char* const words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dogs", "and",
-                                 "keeps", "running", "through", "forest"};
+    const char* const words[] = {"the",  "quick", "brown", "fox",     "jumps",   "over",  "lazy",
+                                 "dogs", "and",   "keeps", "running", "through", "forest"};
     std::string text;
     std::size_t visible = 0;
     for (std::size_t i = 0; visible < characters; ++i) {

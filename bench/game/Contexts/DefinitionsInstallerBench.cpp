@@ -25,9 +25,10 @@ constexpr int TableCount = 30;
 constexpr int RowsPerTable = 500;
 
 constexpr std::array<std::string_view, TableCount> RowTypeNames = {
-    "Bench.Row00", "Bench.Row01", "Bench.Row02", "Bench.Row03", "Bench.Row04", "Bench.Row05", "Bench.Row06", "Bench.Row07",
-    "Bench.Row08", "Bench.Row09", "Bench.Row10", "Bench.Row11", "Bench.Row12", "Bench.Row13", "Bench.Row14", "Bench.Row15",
-    "Bench.Row16", "Bench.Row17", "Bench.Row18", "Bench.Row19", "Bench.Row20", "Bench.Row21", "Bench.Row22", "Bench.Row23",
+    "Bench.Row00", "Bench.Row01", "Bench.Row02", "Bench.Row03", "Bench.Row04", "Bench.Row05",
+    "Bench.Row06", "Bench.Row07", "Bench.Row08", "Bench.Row09", "Bench.Row10", "Bench.Row11",
+    "Bench.Row12", "Bench.Row13", "Bench.Row14", "Bench.Row15", "Bench.Row16", "Bench.Row17",
+    "Bench.Row18", "Bench.Row19", "Bench.Row20", "Bench.Row21", "Bench.Row22", "Bench.Row23",
     "Bench.Row24", "Bench.Row25", "Bench.Row26", "Bench.Row27", "Bench.Row28", "Bench.Row29"};
 
 // A row as a progression table holds them: an id, a tier, a few numbers and a label.
@@ -72,18 +73,21 @@ std::string TableText(int table) {
     std::string text = "[\n";
     for (int row = 0; row < RowsPerTable; ++row) {
         text += row == 0 ? "" : ",\n";
-        text += R"({"Id": "row)" + std::to_string(table) + "_" + std::to_string(row) + R"(", "Tier": )" + std::to_string(row % 7) +
-                R"(, "Cooldown": )" + Number(random) + R"(, "Damage": )" + Number(random) +
-                R"(, "Hp": )" + Number(random) + R"(, "Coin": )" + std::to_string(row * 3) + R"(, "Exp": )" +
-                std::to_string(row * 5) + R"(, "Label": "Level )" + std::to_string(row) + R"("})";
+        text += R"({"Id": "row)" + std::to_string(table) + "_" + std::to_string(row) + R"(", "Tier": )" +
+                std::to_string(row % 7) + R"(, "Cooldown": )" + Number(random) + R"(, "Damage": )" +
+                Number(random) + R"(, "Hp": )" + Number(random) + R"(, "Coin": )" + std::to_string(row * 3) +
+                R"(, "Exp": )" + std::to_string(row * 5) + R"(, "Label": "Level )" + std::to_string(row) +
+                R"("})";
     }
     return text + "\n]\n";
 }
 
 // The table's rows in the compact binary form.
 std::string BinaryTableText(int table) {
-    const auto& type = static_cast<const game::DefinitionType&>(*game::TypeRegistry::Find(RowTypeNames[table]));
-    const std::vector<std::uint8_t> bytes = type.WriteBinaryTable(type.ReadJsonTable(TableText(table), RowTypeNames[table]));
+    const auto& type =
+        static_cast<const game::DefinitionType&>(*game::TypeRegistry::Find(RowTypeNames[table]));
+    const std::vector<std::uint8_t> bytes =
+        type.WriteBinaryTable(type.ReadJsonTable(TableText(table), RowTypeNames[table]));
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -93,7 +97,8 @@ public:
     explicit TablesWorld(bool binary) {
         RegisterRows(std::make_integer_sequence<int, TableCount>{});
         game::EngineAssetTypes::Register();
-        _root = std::filesystem::temp_directory_path() / ("tables-bench-" + std::to_string(std::random_device{}()));
+        _root = std::filesystem::temp_directory_path() /
+                ("tables-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(_root / "content/Configs/Definitions");
         for (int table = 0; table < TableCount; ++table) {
             const std::string file = std::string(RowTypeNames[table]) + (binary ? ".bytes" : ".json");
@@ -133,15 +138,20 @@ void Install(benchmark::State& state, bool binary) {
         rows = container->Resolve<game::IDefinitionsProvider>().GetAll().size();
         benchmark::DoNotOptimize(rows);
     }
-    if (rows != static_cast<std::size_t>(TableCount * RowsPerTable)) state.SkipWithError("not every row was installed");
+    if (rows != static_cast<std::size_t>(TableCount * RowsPerTable))
+        state.SkipWithError("not every row was installed");
 }
 
 }  // namespace definitions_installer_bench
 
 // The start-up install of 30 tables of 500 rows each from their JSON (target: under 50 ms).
-static void BM_InstallDefinitionsFromJson(benchmark::State& state) { definitions_installer_bench::Install(state, false); }
+static void BM_InstallDefinitionsFromJson(benchmark::State& state) {
+    definitions_installer_bench::Install(state, false);
+}
 BENCHMARK(BM_InstallDefinitionsFromJson)->Unit(benchmark::kMillisecond);
 
 // The same tables in their compact binary form (target: under 10 ms).
-static void BM_InstallDefinitionsFromBinary(benchmark::State& state) { definitions_installer_bench::Install(state, true); }
+static void BM_InstallDefinitionsFromBinary(benchmark::State& state) {
+    definitions_installer_bench::Install(state, true);
+}
 BENCHMARK(BM_InstallDefinitionsFromBinary)->Unit(benchmark::kMillisecond);

@@ -23,11 +23,14 @@ SaveBenchWorld::SaveBenchWorld(const std::filesystem::path& root, int records)
         _names.push_back({_nameTexts.back()});
         names.push_back(&_names.back());
     }
-    _saves = std::make_unique<game::LocalSaveProvider>(*_lastSave, "0fdd0977-e806-4674-9c13-e26f8b06855f", _folder, names);
+    _saves = std::make_unique<game::LocalSaveProvider>(*_lastSave, "0fdd0977-e806-4674-9c13-e26f8b06855f",
+                                                       _folder, names);
     engine::Directory::CreateDirectory(_folder);
 }
 
-SaveBenchWorld::~SaveBenchWorld() { std::filesystem::remove_all(_folder.parent_path()); }
+SaveBenchWorld::~SaveBenchWorld() {
+    std::filesystem::remove_all(_folder.parent_path());
+}
 
 std::vector<std::unique_ptr<BenchProvider>> SaveBenchWorld::MakeProviders() {
     std::vector<std::unique_ptr<BenchProvider>> providers;

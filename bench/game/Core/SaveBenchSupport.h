@@ -15,9 +15,9 @@
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
 #include "game/Core/Meta/States/DefaultStateProvider.h"
 #include "game/Core/Meta/States/StateBase.h"
+#include "game/Core/Preferences/IPreferencesProvider.h"
 #include "game/Core/SaveLoad/LastSaveTimeProvider.h"
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
-#include "game/Core/Preferences/IPreferencesProvider.h"
 #include "game/Meta/Utils/ITimeProvider.h"
 
 // Records of realistic shape for the save benchmarks: items like an inventory's, counters by id.
@@ -67,7 +67,8 @@ public:
 // One provider per stored name: 75 records of one shape.
 class BenchProvider final : public game::DefaultStateProvider<BenchState> {
 public:
-    BenchProvider(game::StatesMigrator& m, game::StatesSerializer& s, game::LocalSaveProvider& l, std::string name)
+    BenchProvider(game::StatesMigrator& m, game::StatesSerializer& s, game::LocalSaveProvider& l,
+                  std::string name)
         : DefaultStateProvider(m, s, l), _name(std::move(name)) {}
     const std::string& TypeName() const override { return _name; }
 
@@ -93,7 +94,9 @@ protected:
 
 class FixedClock final : public game::ITimeProvider {
 public:
-    engine::DateTime GetTime() const override { return engine::DateTime(2024, 5, 6, engine::DateTimeKind::Utc); }
+    engine::DateTime GetTime() const override {
+        return engine::DateTime(2024, 5, 6, engine::DateTimeKind::Utc);
+    }
     bool Synced() const override { return false; }
     void SyncTime(std::int64_t, engine::DateTime) override {}
 };

@@ -33,8 +33,8 @@ static void BM_ObjectPoolGetAndRelease(benchmark::State& state) {
         engine::SceneObject& effect = pool.Get(&prototype, &parent.GetTransform());
         pool.Release(&effect);
     }
-    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/op"] =
+        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
     engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_ObjectPoolGetAndRelease);
-

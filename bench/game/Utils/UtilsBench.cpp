@@ -12,7 +12,8 @@
 namespace utils_bench {
 
 void SetAllocations(benchmark::State& state, const testing_support::AllocationCounter& allocations) {
-    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/op"] =
+        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace utils_bench

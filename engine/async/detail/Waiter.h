@@ -53,7 +53,8 @@ struct CancellableWaiter : Waiter {
 
     CancellableWaiter() = default;
     explicit CancellableWaiter(CancellationToken t) : token(std::move(t)) {}
-    CancellableWaiter(CancellableWaiter&& other) noexcept : Waiter(std::move(other)), token(std::move(other.token)) {}
+    CancellableWaiter(CancellableWaiter&& other) noexcept
+        : Waiter(std::move(other)), token(std::move(other.token)) {}
 
     // For a waiter in a stage queue: the scheduler checks the token when it visits the waiter.
     void PollToken() noexcept {

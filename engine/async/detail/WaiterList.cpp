@@ -44,7 +44,8 @@ void WaiterList::Remove(ListWaiter& waiter) {
 void WaiterList::Abandon() {
     while (ListWaiter* waiter = _head) {
         Remove(*waiter);
-        if (waiter->slot != Waiter::kNoSlot) waiter->scheduler->RequestCancel(waiter->slot, waiter->generation);
+        if (waiter->slot != Waiter::kNoSlot)
+            waiter->scheduler->RequestCancel(waiter->slot, waiter->generation);
     }
 }
 

@@ -42,7 +42,8 @@ void VoiceMixer::SetLoop(VoiceId voice, bool loop) {
 }
 
 std::size_t VoiceMixer::Playing() const {
-    return static_cast<std::size_t>(std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.ended; }));
+    return static_cast<std::size_t>(
+        std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.ended; }));
 }
 
 void VoiceMixer::Mix(float* out, std::size_t frames, int channels, int rate) {

@@ -18,7 +18,8 @@ class VoiceMixer {
 public:
     using VoiceId = std::uint64_t;
 
-    void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, double offsetSeconds, float gain, bool loop);
+    void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, double offsetSeconds, float gain,
+              bool loop);
     void Stop(VoiceId voice);
     void SetPaused(VoiceId voice, bool paused);
     void SetGain(VoiceId voice, float gain);

@@ -16,7 +16,7 @@ namespace engine::detail::bundle_format {
 inline constexpr std::array<std::uint8_t, 4> Magic = {'C', 'B', 'D', 'L'};
 inline constexpr std::uint32_t Version = 1;
 inline constexpr std::uint32_t SceneBundleFlag = 1;
-inline constexpr std::size_t HeaderSize = 20;  // up to the name
+inline constexpr std::size_t HeaderSize = 20;                 // up to the name
 inline constexpr std::size_t EntryFixedSize = 4 + 1 + 8 + 8;  // without the path
 inline constexpr std::size_t TrailerSize = 4;
 // Limits that keep a damaged header from asking for absurd allocations.

@@ -13,7 +13,7 @@
 namespace engine {
 class Component;
 class Container;
-}
+}  // namespace engine
 
 namespace engine::detail {
 

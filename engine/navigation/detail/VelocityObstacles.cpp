@@ -53,8 +53,8 @@ bool SolveOnLine(std::span<const VelocityLine> lines, std::size_t index, float r
 
 // Meets every constraint in turn; returns the index of the first it could not meet (lines.size() when
 // all are met), `result` then holding the best velocity for the ones before.
-std::size_t SolvePlane(std::span<const VelocityLine> lines, float radius, const Vector2& target, bool directional,
-                       Vector2& result) {
+std::size_t SolvePlane(std::span<const VelocityLine> lines, float radius, const Vector2& target,
+                       bool directional, Vector2& result) {
     if (directional) {
         result = target * radius;
     } else if (glm::dot(target, target) > radius * radius) {
@@ -89,7 +89,8 @@ void SolveLeastBreach(std::span<const VelocityLine> lines, std::size_t failed, f
                 line.point = 0.5f * (lines[i].point + lines[j].point);
             } else {
                 line.point = lines[i].point +
-                             lines[i].direction * (Cross(lines[j].direction, lines[i].point - lines[j].point) / determinant);
+                             lines[i].direction *
+                                 (Cross(lines[j].direction, lines[i].point - lines[j].point) / determinant);
             }
             const Vector2 between = lines[j].direction - lines[i].direction;
             const float length = glm::length(between);
@@ -106,9 +107,10 @@ void SolveLeastBreach(std::span<const VelocityLine> lines, std::size_t failed, f
 
 }  // namespace
 
-Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float radius, const Vector2& preferred,
-                         float maxSpeed, std::span<const AvoidanceNeighbour> neighbours, float timeHorizon,
-                         float timeStep, AvoidanceScratch& scratch) {
+Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float radius,
+                         const Vector2& preferred, float maxSpeed,
+                         std::span<const AvoidanceNeighbour> neighbours, float timeHorizon, float timeStep,
+                         AvoidanceScratch& scratch) {
     std::vector<VelocityLine>& lines = scratch.lines;
     lines.clear();
     const float inverseHorizon = 1.0f / timeHorizon;
@@ -170,4 +172,3 @@ Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float
 }
 
 }  // namespace engine::detail
-

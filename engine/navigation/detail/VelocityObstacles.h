@@ -36,8 +36,9 @@ struct AvoidanceScratch {
 // The velocity nearest `preferred`, at most `maxSpeed` long, that keeps the body (position,
 // velocity, radius) clear of the neighbours for `timeHorizon` seconds; when no velocity does, the
 // one that breaks the constraints least. `timeStep` is the step the velocity is used for.
-Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float radius, const Vector2& preferred,
-                         float maxSpeed, std::span<const AvoidanceNeighbour> neighbours, float timeHorizon,
-                         float timeStep, AvoidanceScratch& scratch);
+Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float radius,
+                         const Vector2& preferred, float maxSpeed,
+                         std::span<const AvoidanceNeighbour> neighbours, float timeHorizon, float timeStep,
+                         AvoidanceScratch& scratch);
 
 }  // namespace engine::detail

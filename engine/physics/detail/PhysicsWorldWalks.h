@@ -51,15 +51,16 @@ struct NearSweep {
 }  // namespace detail
 
 template <class Near, class Visit>
-void PhysicsWorld::ForEachCandidate(const detail::SpatialGrid::CellRange& range, std::uint32_t stamp, Near&& near,
-                                    Visit&& visit) {
+void PhysicsWorld::ForEachCandidate(const detail::SpatialGrid::CellRange& range, std::uint32_t stamp,
+                                    Near&& near, Visit&& visit) {
     for (int id : _large) {
         if (!FirstMeeting(id, stamp)) continue;
         if (!visit(id, static_cast<const detail::SpatialGrid::Entry*>(nullptr))) return;
     }
     const detail::SpatialGrid::CellRange& occupied = _grid.Occupied();
-    const detail::SpatialGrid::CellRange cells{std::max(range.minX, occupied.minX), std::max(range.minZ, occupied.minZ),
-                                               std::min(range.maxX, occupied.maxX), std::min(range.maxZ, occupied.maxZ)};
+    const detail::SpatialGrid::CellRange cells{
+        std::max(range.minX, occupied.minX), std::max(range.minZ, occupied.minZ),
+        std::min(range.maxX, occupied.maxX), std::min(range.maxZ, occupied.maxZ)};
     if (cells.IsEmpty()) return;
     if (cells.CellCount() > std::int64_t(_proxies.size())) {
         // A query larger than the world: every collider is a candidate.

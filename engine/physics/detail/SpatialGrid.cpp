@@ -16,7 +16,8 @@ int SpatialGrid::CellCoordinate(float value) const {
 }
 
 SpatialGrid::CellRange SpatialGrid::RangeOf(const Vector3& min, const Vector3& max) const {
-    if (!std::isfinite(min.x) || !std::isfinite(min.z) || !std::isfinite(max.x) || !std::isfinite(max.z)) return {};
+    if (!std::isfinite(min.x) || !std::isfinite(min.z) || !std::isfinite(max.x) || !std::isfinite(max.z))
+        return {};
     return {CellCoordinate(min.x), CellCoordinate(min.z), CellCoordinate(max.x), CellCoordinate(max.z)};
 }
 
@@ -63,7 +64,8 @@ void SpatialGrid::Remove(int id, const CellRange& range) {
             if (bucket < 0) continue;
             auto& entries = _buckets[std::size_t(bucket)];
             // Order within a cell is kept: query results follow insertion order.
-            auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+            auto it =
+                std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
             if (it != entries.end()) entries.erase(it);
         }
     }

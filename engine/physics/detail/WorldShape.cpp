@@ -8,7 +8,8 @@ namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // The ray enters the sphere at `t`; false when it starts inside or on it, points away, or misses.
-bool RaySphere(const Vector3& origin, const Vector3& direction, const Vector3& center, float radius, float& t) {
+bool RaySphere(const Vector3& origin, const Vector3& direction, const Vector3& center, float radius,
+               float& t) {
     const Vector3 m = origin - center;
     const float b = glm::dot(m, direction);
     const float c = glm::dot(m, m) - radius * radius;
@@ -21,8 +22,8 @@ bool RaySphere(const Vector3& origin, const Vector3& direction, const Vector3& c
 
 // The ray enters the capsule around segment a-b at `t` with outward `normal`; false when it starts
 // inside or on it, or misses.
-bool RayCapsule(const Vector3& origin, const Vector3& direction, const Vector3& a, const Vector3& b, float radius,
-                float& t, Vector3& normal) {
+bool RayCapsule(const Vector3& origin, const Vector3& direction, const Vector3& a, const Vector3& b,
+                float radius, float& t, Vector3& normal) {
     const Vector3 nearest = ClosestPointOnSegment(a, b, origin);
     if (glm::dot(origin - nearest, origin - nearest) <= radius * radius) return false;
     float best = kInfinity;
@@ -65,7 +66,8 @@ bool RayCapsule(const Vector3& origin, const Vector3& direction, const Vector3& 
 
 // The ray (in the box's frame) enters the box of half extents `e` at `t` through the face with
 // outward `normal`; false when it starts inside or on it, or misses.
-bool RayBoxLocal(const Vector3& origin, const Vector3& direction, const Vector3& e, float& t, Vector3& normal) {
+bool RayBoxLocal(const Vector3& origin, const Vector3& direction, const Vector3& e, float& t,
+                 Vector3& normal) {
     float enter = -kInfinity;
     float exit = kInfinity;
     int axis = -1;
@@ -272,7 +274,8 @@ bool RaycastShape(const WorldShape& shape, const Vector3& origin, const Vector3&
         case ShapeKind::Box: {
             const Quaternion inverse = glm::inverse(shape.rotation);
             Vector3 local(0.0f);
-            if (!RayBoxLocal(inverse * (origin - shape.center), inverse * direction, shape.halfExtents, t, local)) {
+            if (!RayBoxLocal(inverse * (origin - shape.center), inverse * direction, shape.halfExtents, t,
+                             local)) {
                 return false;
             }
             normal = shape.rotation * local;
@@ -284,8 +287,8 @@ bool RaycastShape(const WorldShape& shape, const Vector3& origin, const Vector3&
     return true;
 }
 
-bool SphereCastShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float castRadius,
-                     float maxDistance, float& distance, Vector3& normal) {
+bool SphereCastShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
+                     float castRadius, float maxDistance, float& distance, Vector3& normal) {
     float t = 0.0f;
     switch (shape.kind) {
         case ShapeKind::Sphere:
@@ -301,8 +304,8 @@ bool SphereCastShape(const WorldShape& shape, const Vector3& origin, const Vecto
         case ShapeKind::Box: {
             const Quaternion inverse = glm::inverse(shape.rotation);
             Vector3 local(0.0f);
-            if (!SweptSphereBoxLocal(inverse * (origin - shape.center), inverse * direction, shape.halfExtents,
-                                     castRadius, t, local)) {
+            if (!SweptSphereBoxLocal(inverse * (origin - shape.center), inverse * direction,
+                                     shape.halfExtents, castRadius, t, local)) {
                 return false;
             }
             normal = shape.rotation * local;

@@ -65,7 +65,8 @@ inline float CoreRadius(const WorldShape& shape) {
 // Whether the sphere (centre, radius) touches or overlaps the shape.
 inline bool OverlapsSphere(const WorldShape& shape, const Vector3& center, float radius) {
     // Spheres are the common case, so they are tested without the general closest point.
-    const Vector3 d = center - (shape.kind == ShapeKind::Sphere ? shape.center : ClosestPointOnCore(shape, center));
+    const Vector3 d =
+        center - (shape.kind == ShapeKind::Sphere ? shape.center : ClosestPointOnCore(shape, center));
     const float reach = radius + CoreRadius(shape);
     return d.x * d.x + d.y * d.y + d.z * d.z <= reach * reach;
 }
@@ -84,7 +85,7 @@ bool RaycastShape(const WorldShape& shape, const Vector3& origin, const Vector3&
 // The first contact of a sphere of `castRadius` swept from origin along the unit direction within
 // maxDistance: the distance travelled and the shape's surface normal at the contact. A sphere that
 // overlaps the shape at the start does not hit it.
-bool SphereCastShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float castRadius,
-                     float maxDistance, float& distance, Vector3& normal);
+bool SphereCastShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
+                     float castRadius, float maxDistance, float& distance, Vector3& normal);
 
 }  // namespace engine::detail

@@ -171,7 +171,8 @@ void TweenCore::SequenceGoto(double position, bool callbacks) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             SequenceItem& item = items[i];
             if (!item.tween) {
-                if (callbacks && item.position > previous + kTolerance && item.position <= position + kTolerance) {
+                if (callbacks && item.position > previous + kTolerance &&
+                    item.position <= position + kTolerance) {
                     sequencePosition = item.position;
                     Invoke(item.callback, "sequence");
                     if (interrupted()) return;
@@ -188,7 +189,8 @@ void TweenCore::SequenceGoto(double position, bool callbacks) {
         for (std::size_t i = items.size(); i-- > 0;) {
             SequenceItem& item = items[i];
             if (!item.tween) {
-                if (callbacks && item.position >= position + kTolerance && item.position < previous + kTolerance) {
+                if (callbacks && item.position >= position + kTolerance &&
+                    item.position < previous + kTolerance) {
                     sequencePosition = item.position;
                     Invoke(item.callback, "sequence");
                     if (interrupted()) return;
@@ -246,21 +248,25 @@ void TweenCore::CheckLink() {
     if (activeNow == linkWasActive) return;
     linkWasActive = activeNow;
     switch (linkBehaviour) {
-        case LinkBehaviour::KillOnDestroy: break;
+        case LinkBehaviour::KillOnDestroy:
+            break;
         case LinkBehaviour::KillOnDisable:
             if (!activeNow) KillInner();
             break;
         case LinkBehaviour::PauseOnDisable:
             if (!activeNow) playing = false;
             break;
-        case LinkBehaviour::PauseOnDisablePlayOnEnable: playing = activeNow; break;
+        case LinkBehaviour::PauseOnDisablePlayOnEnable:
+            playing = activeNow;
+            break;
     }
 }
 
 void TweenCore::Kill(bool completeFirst) {
     if (!active) return;
     if (parent) {
-        TweenSystem::LogMessage(TweenLogLevel::Warnings, "Tween: a tween inside a sequence is controlled by its sequence.");
+        TweenSystem::LogMessage(TweenLogLevel::Warnings,
+                                "Tween: a tween inside a sequence is controlled by its sequence.");
         return;
     }
     if (completeFirst) {
@@ -284,7 +290,8 @@ void TweenCore::KillInner() {
 void TweenCore::Complete(bool withCallbacks) {
     if (!active || complete) return;
     if (parent) {
-        TweenSystem::LogMessage(TweenLogLevel::Warnings, "Tween: a tween inside a sequence is controlled by its sequence.");
+        TweenSystem::LogMessage(TweenLogLevel::Warnings,
+                                "Tween: a tween inside a sequence is controlled by its sequence.");
         return;
     }
     delayDone = true;
@@ -297,7 +304,8 @@ void TweenCore::Complete(bool withCallbacks) {
 void TweenCore::Pause() {
     if (!active) return;
     if (parent) {
-        TweenSystem::LogMessage(TweenLogLevel::Warnings, "Tween: a tween inside a sequence is controlled by its sequence.");
+        TweenSystem::LogMessage(TweenLogLevel::Warnings,
+                                "Tween: a tween inside a sequence is controlled by its sequence.");
         return;
     }
     playing = false;
@@ -306,7 +314,8 @@ void TweenCore::Pause() {
 void TweenCore::Play() {
     if (!active) return;
     if (parent) {
-        TweenSystem::LogMessage(TweenLogLevel::Warnings, "Tween: a tween inside a sequence is controlled by its sequence.");
+        TweenSystem::LogMessage(TweenLogLevel::Warnings,
+                                "Tween: a tween inside a sequence is controlled by its sequence.");
         return;
     }
     playing = true;
@@ -315,7 +324,8 @@ void TweenCore::Play() {
 void TweenCore::Restart(bool includeDelay) {
     if (!active) return;
     if (parent) {
-        TweenSystem::LogMessage(TweenLogLevel::Warnings, "Tween: a tween inside a sequence is controlled by its sequence.");
+        TweenSystem::LogMessage(TweenLogLevel::Warnings,
+                                "Tween: a tween inside a sequence is controlled by its sequence.");
         return;
     }
     Rewind();

@@ -9,7 +9,8 @@ namespace shake_detail {
 
 // `direction` kept to the axes the strength moves (a shake of z alone swings along z only), length 1.
 Vector3 OnStrengthAxes(Vector3 direction, const Vector3& strength) {
-    const Vector3 mask(strength.x != 0 ? 1.0f : 0.0f, strength.y != 0 ? 1.0f : 0.0f, strength.z != 0 ? 1.0f : 0.0f);
+    const Vector3 mask(strength.x != 0 ? 1.0f : 0.0f, strength.y != 0 ? 1.0f : 0.0f,
+                       strength.z != 0 ? 1.0f : 0.0f);
     Vector3 kept = Normalized(direction * mask);
     if (kept == Vector3(0.0f)) kept = Normalized(mask);
     return kept;

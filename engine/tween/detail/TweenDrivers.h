@@ -16,16 +16,22 @@
 namespace engine::detail {
 
 // Whole numbers, halves to even (the engine's rounding).
-inline float SnapValue(float v) { return std::nearbyint(v); }
+inline float SnapValue(float v) {
+    return std::nearbyint(v);
+}
 template <glm::length_t N>
 glm::vec<N, float> SnapValue(glm::vec<N, float> v) {
     for (glm::length_t i = 0; i < N; ++i) v[i] = std::nearbyint(v[i]);
     return v;
 }
-inline Color SnapValue(Color c) { return {std::nearbyint(c.r), std::nearbyint(c.g), std::nearbyint(c.b), std::nearbyint(c.a)}; }
+inline Color SnapValue(Color c) {
+    return {std::nearbyint(c.r), std::nearbyint(c.g), std::nearbyint(c.b), std::nearbyint(c.a)};
+}
 
 // start + change x amount, per type.
-inline float Advance(float start, float change, float amount) { return start + change * amount; }
+inline float Advance(float start, float change, float amount) {
+    return start + change * amount;
+}
 template <glm::length_t N>
 glm::vec<N, float> Advance(const glm::vec<N, float>& start, const glm::vec<N, float>& change, float amount) {
     return start + change * amount;
@@ -34,12 +40,16 @@ inline Color Advance(const Color& start, const Color& change, float amount) {
     return {start.r + change.r * amount, start.g + change.g * amount, start.b + change.b * amount,
             start.a + change.a * amount};
 }
-inline float Difference(float a, float b) { return a - b; }
+inline float Difference(float a, float b) {
+    return a - b;
+}
 template <glm::length_t N>
 glm::vec<N, float> Difference(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
     return a - b;
 }
-inline Color Difference(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+inline Color Difference(const Color& a, const Color& b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
 
 // From the start value (read when the tween starts) to the end value, through a getter and a setter.
 template <class T>
@@ -121,7 +131,8 @@ private:
 // Rotations through their Euler angles as written (+360 is a whole turn).
 class EulerDriver final : public TweenDriver {
 public:
-    EulerDriver(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endDegrees)
+    EulerDriver(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                Vector3 endDegrees)
         : _getter(std::move(getter)), _setter(std::move(setter)), _end(endDegrees) {}
 
     bool Start(const TweenCore& core) override {
@@ -157,8 +168,12 @@ inline float PunchWave(float progress, int vibrato, float elasticity) {
 template <class V>
 class PunchDriver final : public TweenDriver {
 public:
-    PunchDriver(std::function<V()> getter, std::function<void(V)> setter, V punch, int vibrato, float elasticity)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _punch(punch), _vibrato(vibrato),
+    PunchDriver(std::function<V()> getter, std::function<void(V)> setter, V punch, int vibrato,
+                float elasticity)
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _punch(punch),
+          _vibrato(vibrato),
           _elasticity(elasticity) {}
 
     bool Start(const TweenCore&) override {
@@ -194,8 +209,12 @@ class ShakeDriver final : public TweenDriver {
 public:
     ShakeDriver(std::function<V()> getter, std::function<void(V)> setter, Vector3 strength, int vibrato,
                 float randomness, bool fadeOut)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _strength(strength), _vibrato(vibrato),
-          _randomness(randomness), _fadeOut(fadeOut) {}
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _strength(strength),
+          _vibrato(vibrato),
+          _randomness(randomness),
+          _fadeOut(fadeOut) {}
 
     bool Start(const TweenCore&) override {
         _start = _getter();
@@ -231,7 +250,10 @@ class JumpDriver final : public TweenDriver {
 public:
     JumpDriver(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float power,
                int jumps)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _end(end), _power(power),
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _end(end),
+          _power(power),
           _jumps(std::max(jumps, 1)) {}
 
     bool Start(const TweenCore& core) override {

@@ -7,7 +7,8 @@ namespace engine::detail {
 bool MissingReport::Report(std::string_view kind, std::string_view name, std::string_view fallback) {
     std::string key = std::string(kind) + '\n' + std::string(name);
     if (!_reported.insert(std::move(key)).second) return false;
-    Log::Error("UI: no " + std::string(kind) + " named \"" + std::string(name) + "\"; " + std::string(fallback));
+    Log::Error("UI: no " + std::string(kind) + " named \"" + std::string(name) + "\"; " +
+               std::string(fallback));
     return true;
 }
 

@@ -25,18 +25,20 @@ std::uint32_t If(const Component& c, std::uint32_t kind) {
 
 std::uint32_t Compute(const Component& c) {
     return If<UiBehaviour>(c, kUiBehaviour) | If<ILayoutElement>(c, kUiLayoutElement) |
-           If<ILayoutController>(c, kUiLayoutController) | If<ILayoutSelfController>(c, kUiLayoutSelfController) |
-           If<ILayoutGroup>(c, kUiLayoutGroup) | If<ILayoutIgnorer>(c, kUiLayoutIgnorer) | If<Graphic>(c, kUiGraphic) |
-           If<Mask>(c, kUiMask) | If<CanvasGroup>(c, kUiCanvasGroup) | If<Canvas>(c, kUiCanvas) |
-           If<Selectable>(c, kUiSelectable) | If<ScrollRect>(c, kUiScrollRect) |
-           If<GraphicRaycaster>(c, kUiGraphicRaycaster) | If<IPointerEnterHandler>(c, kUiPointerEnter) |
-           If<IPointerExitHandler>(c, kUiPointerExit) | If<IPointerDownHandler>(c, kUiPointerDown) |
-           If<IPointerUpHandler>(c, kUiPointerUp) | If<IPointerClickHandler>(c, kUiPointerClick) |
-           If<IInitializePotentialDragHandler>(c, kUiInitializePotentialDrag) | If<IBeginDragHandler>(c, kUiBeginDrag) |
-           If<IDragHandler>(c, kUiDrag) | If<IEndDragHandler>(c, kUiEndDrag) | If<IDropHandler>(c, kUiDrop) |
-           If<IScrollHandler>(c, kUiScroll) | If<ISelectHandler>(c, kUiSelect) | If<IDeselectHandler>(c, kUiDeselect) |
-           If<IMeshModifier>(c, kUiMeshModifier) | If<IKeyboardHandler>(c, kUiKeyboard) |
-           If<IRaycastFilter>(c, kUiRaycastFilter);
+           If<ILayoutController>(c, kUiLayoutController) |
+           If<ILayoutSelfController>(c, kUiLayoutSelfController) | If<ILayoutGroup>(c, kUiLayoutGroup) |
+           If<ILayoutIgnorer>(c, kUiLayoutIgnorer) | If<Graphic>(c, kUiGraphic) | If<Mask>(c, kUiMask) |
+           If<CanvasGroup>(c, kUiCanvasGroup) | If<Canvas>(c, kUiCanvas) | If<Selectable>(c, kUiSelectable) |
+           If<ScrollRect>(c, kUiScrollRect) | If<GraphicRaycaster>(c, kUiGraphicRaycaster) |
+           If<IPointerEnterHandler>(c, kUiPointerEnter) | If<IPointerExitHandler>(c, kUiPointerExit) |
+           If<IPointerDownHandler>(c, kUiPointerDown) | If<IPointerUpHandler>(c, kUiPointerUp) |
+           If<IPointerClickHandler>(c, kUiPointerClick) |
+           If<IInitializePotentialDragHandler>(c, kUiInitializePotentialDrag) |
+           If<IBeginDragHandler>(c, kUiBeginDrag) | If<IDragHandler>(c, kUiDrag) |
+           If<IEndDragHandler>(c, kUiEndDrag) | If<IDropHandler>(c, kUiDrop) |
+           If<IScrollHandler>(c, kUiScroll) | If<ISelectHandler>(c, kUiSelect) |
+           If<IDeselectHandler>(c, kUiDeselect) | If<IMeshModifier>(c, kUiMeshModifier) |
+           If<IKeyboardHandler>(c, kUiKeyboard) | If<IRaycastFilter>(c, kUiRaycastFilter);
 }
 
 // Where interface I lies in `c`, as a distance from its Component part; -1 when it has none.
@@ -84,7 +86,9 @@ I* At(const Component& component, std::ptrdiff_t offset) {
 
 }  // namespace
 
-std::uint32_t UiKindsOf(const Component& component) { return SlotOf(component).kinds; }
+std::uint32_t UiKindsOf(const Component& component) {
+    return SlotOf(component).kinds;
+}
 
 ILayoutElement* AsLayoutElement(Component& component) {
     return At<ILayoutElement>(component, SlotOf(component).layoutElement);

@@ -44,7 +44,9 @@ enum UiKind : std::uint32_t {
 
 std::uint32_t UiKindsOf(const Component& component);
 
-inline bool IsUiKind(const Component& component, std::uint32_t kinds) { return (UiKindsOf(component) & kinds) != 0; }
+inline bool IsUiKind(const Component& component, std::uint32_t kinds) {
+    return (UiKindsOf(component) & kinds) != 0;
+}
 
 }  // namespace engine::detail
 

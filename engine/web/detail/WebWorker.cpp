@@ -38,17 +38,20 @@ struct WebTransfer {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         const bool append = state->resumeFrom > 0 && code == 206;
         std::error_code ignored;
-        if (state->file.has_parent_path()) std::filesystem::create_directories(state->file.parent_path(), ignored);
+        if (state->file.has_parent_path())
+            std::filesystem::create_directories(state->file.parent_path(), ignored);
         file = std::fopen(state->file.c_str(), append ? "r+b" : "wb");
         if (!file && append) file = std::fopen(state->file.c_str(), "wb");
         if (!file) {
-            writeError = "Cannot write " + state->file.string() + ": " + std::generic_category().message(errno);
+            writeError =
+                "Cannot write " + state->file.string() + ": " + std::generic_category().message(errno);
             return false;
         }
         if (append) {
             if (ftruncate(fileno(file), static_cast<off_t>(state->resumeFrom)) != 0 ||
                 std::fseek(file, 0, SEEK_END) != 0) {
-                writeError = "Cannot resume " + state->file.string() + ": " + std::generic_category().message(errno);
+                writeError =
+                    "Cannot resume " + state->file.string() + ": " + std::generic_category().message(errno);
                 return false;
             }
             base = state->resumeFrom;
@@ -87,11 +90,14 @@ namespace {
 void InitialiseCurl() {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw InvalidOperationException("The web library did not start");
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            throw InvalidOperationException("The web library did not start");
     });
 }
 
-CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
+CURLM* Multi(void* handle) {
+    return static_cast<CURLM*>(handle);
+}
 
 }  // namespace
 
@@ -109,7 +115,8 @@ WebWorker::~WebWorker() {
     }
     Wake();
     _thread.join();
-    for (auto& [easy, transfer] : _transfers) curl_multi_remove_handle(Multi(_multi), static_cast<CURL*>(easy));
+    for (auto& [easy, transfer] : _transfers)
+        curl_multi_remove_handle(Multi(_multi), static_cast<CURL*>(easy));
     _transfers.clear();
     curl_multi_cleanup(Multi(_multi));
 }
@@ -130,7 +137,9 @@ void WebWorker::Abort(std::shared_ptr<WebRequestState> request) {
     Wake();
 }
 
-void WebWorker::Wake() { curl_multi_wakeup(Multi(_multi)); }
+void WebWorker::Wake() {
+    curl_multi_wakeup(Multi(_multi));
+}
 
 void WebWorker::Run() {
     for (;;) {
@@ -200,7 +209,8 @@ void WebWorker::Begin(std::shared_ptr<WebRequestState> request) {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebTransfer::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (request->timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request->timeoutSeconds));
+    if (request->timeoutSeconds > 0)
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request->timeoutSeconds));
     if (request->kind == WebRequestKind::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (request->kind == WebRequestKind::Download && request->resumeFrom > 0) {
         curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(request->resumeFrom));
@@ -240,11 +250,13 @@ void WebWorker::CollectFinished() {
         if (code == CURLE_OK) {
             Finish(easy, WebRequestResult::Success, {});
         } else if (code == CURLE_HTTP_RETURNED_ERROR) {
-            Finish(easy, WebRequestResult::ProtocolError, transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code));
+            Finish(easy, WebRequestResult::ProtocolError,
+                   transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code));
         } else if (code == CURLE_WRITE_ERROR && !transfer.writeError.empty()) {
             Finish(easy, WebRequestResult::DataProcessingError, transfer.writeError);
         } else {
-            Finish(easy, WebRequestResult::ConnectionError, transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code));
+            Finish(easy, WebRequestResult::ConnectionError,
+                   transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code));
         }
     }
 }

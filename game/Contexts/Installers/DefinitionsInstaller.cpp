@@ -28,27 +28,31 @@ std::string_view FileName(std::string_view path) {
 void ReadTables(DefinitionsList& definitions, bool useBinarySerialization) {
     const std::string_view extension =
         useBinarySerialization ? DefinitionsInstaller::BinaryExtension : DefinitionsInstaller::JsonExtension;
-    for (const auto& asset : engine::AssetRegistry::Current().LoadAllTexts(DefinitionsInstaller::DefinitionsFolder)) {
+    for (const auto& asset :
+         engine::AssetRegistry::Current().LoadAllTexts(DefinitionsInstaller::DefinitionsFolder)) {
         const std::string_view file = FileName(asset->path);
         if (!file.ends_with(extension)) continue;
         const std::string_view typeName = file.substr(0, file.size() - extension.size());
         const TypeDescriptor* descriptor = DefinitionsInstaller::GetTypeSmart(typeName, typeName);
         if (!descriptor) {
-            throw engine::InvalidOperationException("The table " + asset->path + " is named by no known record type");
+            throw engine::InvalidOperationException("The table " + asset->path +
+                                                    " is named by no known record type");
         }
         const auto* type = dynamic_cast<const DefinitionType*>(descriptor);
         if (!type) {
-            throw engine::InvalidOperationException("The table " + asset->path + " is named by " + descriptor->FullName() +
+            throw engine::InvalidOperationException("The table " + asset->path + " is named by " +
+                                                    descriptor->FullName() +
                                                     ", which is not a configuration record type");
         }
-        DefinitionTable table =
-            useBinarySerialization ? type->ReadBinaryTable(asset->Bytes(), asset->path) : type->ReadJsonTable(asset->text, asset->path);
+        DefinitionTable table = useBinarySerialization ? type->ReadBinaryTable(asset->Bytes(), asset->path)
+                                                       : type->ReadJsonTable(asset->text, asset->path);
         definitions.AddTable(asset->name, std::move(table));
     }
 }
 
 // Appends a lazy definition per data asset of the resources map, in map order, and registers each.
-void WrapDataAssets(DefinitionsList& definitions, engine::ContainerBuilder& builder, ByResourcesResourceProvider& provider) {
+void WrapDataAssets(DefinitionsList& definitions, engine::ContainerBuilder& builder,
+                    ByResourcesResourceProvider& provider) {
     for (const auto& [name, info] : provider.Mapping().Entries()) {
         const auto* type = dynamic_cast<const DefinitionType*>(info.AssetType);
         if (!type) continue;
@@ -56,7 +60,8 @@ void WrapDataAssets(DefinitionsList& definitions, engine::ContainerBuilder& buil
             AssetHandle asset = provider.Load(name, *type);
             if (!asset) return nullptr;
             IDefinition* definition = asset.Definition();
-            if (!definition) throw InvalidCastException("The asset " + name + " is not a configuration record");
+            if (!definition)
+                throw InvalidCastException("The asset " + name + " is not a configuration record");
             return std::shared_ptr<IDefinition>(asset.Object(), definition);
         };
         auto lazy = std::make_unique<LazyDefinition>(*type, std::move(factory), info.ExtraInfo);
@@ -75,15 +80,19 @@ void DefinitionsInstaller::InstallDefinitions(engine::ContainerBuilder& containe
     DefinitionsList definitions;
     ReadTables(definitions, useBinarySerialization);
     BenchmarkTimer::Stop(ticks);
-    engine::Log::Info("INSTALL DEFINITIONS: from Google in " + std::to_string(BenchmarkTimer::ToMilliseconds(ticks)) + " ms");
+    engine::Log::Info("INSTALL DEFINITIONS: from Google in " +
+                      std::to_string(BenchmarkTimer::ToMilliseconds(ticks)) + " ms");
     BenchmarkTimer::Start(ticks);
     WrapDataAssets(definitions, containerBuilder, byResourcesResourceProvider);
-    containerBuilder.RegisterInstance(std::make_unique<DefinitionsProvider>(std::move(definitions), 0)).AsInterfaces();
+    containerBuilder.RegisterInstance(std::make_unique<DefinitionsProvider>(std::move(definitions), 0))
+        .AsInterfaces();
     BenchmarkTimer::Stop(ticks);
-    engine::Log::Info("INSTALL DEFINITIONS: from Resources in " + std::to_string(BenchmarkTimer::ToMilliseconds(ticks)) + " ms");
+    engine::Log::Info("INSTALL DEFINITIONS: from Resources in " +
+                      std::to_string(BenchmarkTimer::ToMilliseconds(ticks)) + " ms");
 }
 
-const TypeDescriptor* DefinitionsInstaller::GetTypeSmart(std::string_view fullTypeName, std::string_view typeName) {
+const TypeDescriptor* DefinitionsInstaller::GetTypeSmart(std::string_view fullTypeName,
+                                                         std::string_view typeName) {
     if (const TypeDescriptor* type = TypeRegistry::FindEither(fullTypeName, typeName)) return type;
     engine::Log::Error("Cant find type " + std::string(typeName));
     return nullptr;

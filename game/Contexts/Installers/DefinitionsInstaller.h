@@ -26,7 +26,8 @@ public:
     // not a valid list of its records, a duplicate id or a second single record stops the installation
     // with an error naming the table (and the id); a missing table is simply not installed.
     static void InstallDefinitions(engine::ContainerBuilder& containerBuilder,
-                                   ByResourcesResourceProvider& byResourcesResourceProvider, bool useBinarySerialization);
+                                   ByResourcesResourceProvider& byResourcesResourceProvider,
+                                   bool useBinarySerialization);
 
     // The type named `fullTypeName`, else `typeName` without a module qualifier; null, with the error
     // "Cant find type <typeName>" logged, when there is none.

@@ -23,25 +23,30 @@ void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder,
                                          std::unique_ptr<ByResourcesResourceProvider> shipped) {
     builder.RegisterInstance(std::move(shipped)).AsSelf();
     builder
-        .RegisterFactory(Lifespan::Singleton,
-                         [](engine::Container& container) {
-                             std::shared_ptr<BundlesConfig> config =
-                                 container.Resolve<ByResourcesResourceProvider>().Load<BundlesConfig>(BundlesConfigName);
-                             if (!config) throw engine::FileNotFoundException("The content has no bundle configuration \"BundlesConfig\"");
-                             return std::make_unique<BundlesConfig>(*config);
-                         })
+        .RegisterFactory(
+            Lifespan::Singleton,
+            [](engine::Container& container) {
+                std::shared_ptr<BundlesConfig> config =
+                    container.Resolve<ByResourcesResourceProvider>().Load<BundlesConfig>(BundlesConfigName);
+                if (!config)
+                    throw engine::FileNotFoundException(
+                        "The content has no bundle configuration \"BundlesConfig\"");
+                return std::make_unique<BundlesConfig>(*config);
+            })
+        .AsSelf();
+    builder
+        .RegisterFactory(
+            Lifespan::Singleton,
+            [](engine::Container& container) {
+                return std::make_unique<BundlesResourceProvider>(container.Resolve<BundlesConfig>());
+            })
         .AsSelf();
     builder
         .RegisterFactory(Lifespan::Singleton,
                          [](engine::Container& container) {
-                             return std::make_unique<BundlesResourceProvider>(container.Resolve<BundlesConfig>());
-                         })
-        .AsSelf();
-    builder
-        .RegisterFactory(Lifespan::Singleton,
-                         [](engine::Container& container) {
-                             std::vector<IResourceProvider*> providers{&container.Resolve<BundlesResourceProvider>(),
-                                                                       &container.Resolve<ByResourcesResourceProvider>()};
+                             std::vector<IResourceProvider*> providers{
+                                 &container.Resolve<BundlesResourceProvider>(),
+                                 &container.Resolve<ByResourcesResourceProvider>()};
                              return std::make_unique<CompositeResourceProvider>(std::move(providers));
                          })
         .AsSelfAndInterfaces();

@@ -20,7 +20,8 @@ public:
 
     static void Install(engine::ContainerBuilder& builder);
     // The same with the shipped resources already read (the root installs the tables from them at once).
-    static void Install(engine::ContainerBuilder& builder, std::unique_ptr<ByResourcesResourceProvider> shipped);
+    static void Install(engine::ContainerBuilder& builder,
+                        std::unique_ptr<ByResourcesResourceProvider> shipped);
 };
 
 }  // namespace game

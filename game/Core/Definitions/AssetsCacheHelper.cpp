@@ -11,7 +11,8 @@ void AssetsCacheHelper::Start() {
 }
 
 void AssetsCacheHelper::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) {
-    for (IAssetClearCacheOnSceneChanged* record : _definitionsProvider.GetAllOf<IAssetClearCacheOnSceneChanged>()) {
+    for (IAssetClearCacheOnSceneChanged* record :
+         _definitionsProvider.GetAllOf<IAssetClearCacheOnSceneChanged>()) {
         record->ClearCache();
     }
 }
@@ -19,7 +20,8 @@ void AssetsCacheHelper::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) {
 void AssetsCacheHelper::Dispose() {
     if (!_subscription) return;
     // The scene system may be gone already when the process ends.
-    if (engine::SceneSystem* scenes = engine::SceneSystem::TryCurrent()) scenes->UnsubscribeSceneLoaded(*_subscription);
+    if (engine::SceneSystem* scenes = engine::SceneSystem::TryCurrent())
+        scenes->UnsubscribeSceneLoaded(*_subscription);
     _subscription.reset();
 }
 

@@ -19,7 +19,8 @@ public:
     using Interfaces = engine::TypeList<IAfterAuthStartable, engine::IDisposable>;
     using Dependencies = engine::TypeList<IDefinitionsProvider&>;
 
-    explicit AssetsCacheHelper(IDefinitionsProvider& definitionsProvider) : _definitionsProvider(definitionsProvider) {}
+    explicit AssetsCacheHelper(IDefinitionsProvider& definitionsProvider)
+        : _definitionsProvider(definitionsProvider) {}
 
     // Subscribes to the engine's scene loads (once, however often it is started).
     void Start() override;

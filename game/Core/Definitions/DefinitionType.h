@@ -30,7 +30,8 @@ namespace game {
 // RegisterDefinitionType<T>() (one line per type in GameTypes).
 class DefinitionType : public TypeDescriptor {
 public:
-    DefinitionType(std::string fullName, engine::TypeId id, const std::type_info& type, bool single, bool byId)
+    DefinitionType(std::string fullName, engine::TypeId id, const std::type_info& type, bool single,
+                   bool byId)
         : TypeDescriptor(std::move(fullName), id, type), _single(single), _byId(byId) {}
 
     // Whether the type is an IDefinitionSingle (one record, found by type) or an IDefinitionById.
@@ -79,17 +80,20 @@ private:
 template <class T>
 class DefinitionTypeOf final : public DefinitionType {
     static_assert(std::is_base_of_v<IDefinition, T>, "a definition type implements IDefinition");
-    static_assert(std::is_default_constructible_v<T>, "a definition type is default-constructible to be read");
-    static_assert(requires { std::string_view(T::TypeName); }, "a definition type declares its full TypeName");
+    static_assert(std::is_default_constructible_v<T>,
+                  "a definition type is default-constructible to be read");
+    static_assert(
+        requires { std::string_view(T::TypeName); }, "a definition type declares its full TypeName");
 
 public:
     DefinitionTypeOf()
-        : DefinitionType(std::string(T::TypeName), engine::TypeIdOf<T>(), typeid(T), std::is_base_of_v<IDefinitionSingle, T>,
-                         std::is_base_of_v<IDefinitionById, T>) {}
+        : DefinitionType(std::string(T::TypeName), engine::TypeIdOf<T>(), typeid(T),
+                         std::is_base_of_v<IDefinitionSingle, T>, std::is_base_of_v<IDefinitionById, T>) {}
 
     DefinitionTable ReadJsonTable(std::string_view text, std::string_view tableName) const override {
         const engine::JsonDocument document = engine::JsonDocument::Parse(text, tableName);
-        if (document.Root().IsNull()) throw engine::FormatException(std::string(tableName) + ": the table holds no list");
+        if (document.Root().IsNull())
+            throw engine::FormatException(std::string(tableName) + ": the table holds no list");
         auto records = std::make_shared<std::vector<T>>();
         engine::ReadJson(document.Root(), *records);
         return DefinitionTable::Of(std::move(records));
@@ -98,7 +102,8 @@ public:
     DefinitionTable ReadBinaryTable(std::string_view bytes, std::string_view tableName) const override {
         auto records = std::make_shared<std::vector<T>>();
         try {
-            engine::ReadBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), *records);
+            engine::ReadBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                               *records);
         } catch (const engine::BinaryFormatException& e) {
             throw engine::BinaryFormatException(std::string(tableName) + ": " + e.what());
         }
@@ -161,7 +166,8 @@ private:
         return *row;
     }
 
-    std::shared_ptr<T> Read(std::string_view text, std::string_view assetName, std::string_view documentName) const {
+    std::shared_ptr<T> Read(std::string_view text, std::string_view assetName,
+                            std::string_view documentName) const {
         const engine::JsonDocument document = engine::JsonDocument::Parse(text, documentName);
         const engine::JsonValue root = document.Root();
         if (!root.IsObject()) root.FailExpected("an object");

@@ -29,9 +29,9 @@ DefinitionsProvider::DefinitionsProvider(DefinitionsList definitions, std::int32
             const ExtraDataMap& extraData = definition->ExtraData();
             auto found = extraData.find(IDefinitionById::IdKeyResMap);
             if (found == extraData.end()) {
-                throw engine::KeyNotFoundException("The " + _allDefinitions.SourceOf(i) + " of type " + type.FullName() +
-                                                   " has no \"" + std::string(IDefinitionById::IdKeyResMap) +
-                                                   "\" in the resources map");
+                throw engine::KeyNotFoundException(
+                    "The " + _allDefinitions.SourceOf(i) + " of type " + type.FullName() + " has no \"" +
+                    std::string(IDefinitionById::IdKeyResMap) + "\" in the resources map");
             }
             id = found->second;
         }
@@ -52,7 +52,9 @@ std::string DefinitionsProvider::SourceOf(const ILazyDefinition* definition) con
     return "an unknown source";
 }
 
-const ExtraDataMap& DefinitionsProvider::GetExtraData(std::string_view defId) { return FindById(defId).ExtraData(); }
+const ExtraDataMap& DefinitionsProvider::GetExtraData(std::string_view defId) {
+    return FindById(defId).ExtraData();
+}
 
 ILazyDefinition& DefinitionsProvider::FindSingle(engine::TypeId type, std::string_view typeName) {
     auto found = _singleDefinitionMap.find(type);

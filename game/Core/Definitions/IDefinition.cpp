@@ -10,7 +10,9 @@
 
 namespace game {
 
-const ExtraDataMap& ILazyDefinition::ExtraData() const { return EmptyExtraData(); }
+const ExtraDataMap& ILazyDefinition::ExtraData() const {
+    return EmptyExtraData();
+}
 
 const ExtraDataMap& ILazyDefinition::EmptyExtraData() {
     static const ExtraDataMap empty;
@@ -20,7 +22,8 @@ const ExtraDataMap& ILazyDefinition::EmptyExtraData() {
 const DefinitionType& IDefinition::Type() const {
     const auto* type = dynamic_cast<const DefinitionType*>(TypeRegistry::Find(typeid(*this)));
     if (!type) {
-        throw engine::InvalidOperationException("The record type " + engine::serialization::DemangledTypeName(typeid(*this)) +
+        throw engine::InvalidOperationException("The record type " +
+                                                engine::serialization::DemangledTypeName(typeid(*this)) +
                                                 " is not registered as a definition type");
     }
     return *type;

@@ -27,7 +27,8 @@ public:
     // KeyNotFoundException when there is none, InvalidOperationException when it cannot be loaded.
     template <class T>
     T& Get() {
-        return Created<T>(FindSingle(engine::TypeIdOf<T>(), engine::TypeNameOf<T>()), engine::TypeNameOf<T>());
+        return Created<T>(FindSingle(engine::TypeIdOf<T>(), engine::TypeNameOf<T>()),
+                          engine::TypeNameOf<T>());
     }
 
     // The record with that id, as a T. Throws KeyNotFoundException for an unknown id,
@@ -55,7 +56,8 @@ public:
     template <class T>
     const std::vector<T*>& GetAllOf() {
         const engine::TypeId key = engine::TypeIdOf<T>();
-        if (const std::shared_ptr<void>& cached = CachedRequest(key)) return *static_cast<const std::vector<T*>*>(cached.get());
+        if (const std::shared_ptr<void>& cached = CachedRequest(key))
+            return *static_cast<const std::vector<T*>*>(cached.get());
         auto list = std::make_shared<std::vector<T*>>();
         const DefinitionType* lastType = nullptr;
         bool lastMatches = false;
@@ -88,8 +90,8 @@ public:
         const ExtraDataMap& extraData = GetExtraData(defId);
         auto found = extraData.find(key);
         if (found == extraData.end()) {
-            throw engine::KeyNotFoundException("The definition \"" + std::string(defId) + "\" has no extra data \"" +
-                                               std::string(key) + "\"");
+            throw engine::KeyNotFoundException("The definition \"" + std::string(defId) +
+                                               "\" has no extra data \"" + std::string(key) + "\"");
         }
         return Get<T>(found->second);
     }
@@ -116,12 +118,14 @@ private:
     static T& Created(ILazyDefinition& definition, std::string_view name) {
         IDefinition* created = definition.GetOrCreate();
         if (!created) {
-            throw engine::InvalidOperationException("The definition " + std::string(name) + " could not be loaded");
+            throw engine::InvalidOperationException("The definition " + std::string(name) +
+                                                    " could not be loaded");
         }
         T* record = dynamic_cast<T*>(created);
         if (!record) {
-            throw InvalidCastException("The definition " + std::string(name) + " is a " + created->Type().FullName() +
-                                       ", not a " + std::string(engine::TypeNameOf<T>()));
+            throw InvalidCastException("The definition " + std::string(name) + " is a " +
+                                       created->Type().FullName() + ", not a " +
+                                       std::string(engine::TypeNameOf<T>()));
         }
         return *record;
     }

@@ -19,7 +19,8 @@ public:
     // The short type name of the implementing record type, which GetFromExtraData looks up.
     virtual std::string ExtraDataKey() const { return std::string(Type().Name()); }
     // The records of the group, loaded through `resources`.
-    virtual std::vector<std::shared_ptr<const IDefinitionById>> InObjects(IResourceProvider& resources) const = 0;
+    virtual std::vector<std::shared_ptr<const IDefinitionById>> InObjects(
+        IResourceProvider& resources) const = 0;
 };
 
 }  // namespace game

@@ -22,13 +22,15 @@ public:
     }
     // An object made by `factory` on the first request; a factory that gives null fails that request
     // and is called again on the next one.
-    explicit InstanceWithInterfacesRegistrationBuilder(std::function<T*()> factory) : _state(std::make_shared<State>()) {
+    explicit InstanceWithInterfacesRegistrationBuilder(std::function<T*()> factory)
+        : _state(std::make_shared<State>()) {
         _state->_factory = std::move(factory);
     }
 
     void Build(engine::ContainerBuilder& builder) const {
-        auto registration = builder.RegisterFactory(
-            engine::Lifespan::Transient, [state = _state](engine::Container&) -> T* { return Spawn(*state); });
+        auto registration =
+            builder.RegisterFactory(engine::Lifespan::Transient,
+                                    [state = _state](engine::Container&) -> T* { return Spawn(*state); });
         registration.AsSelf();
         AddInterfaces(registration, typename engine::detail::InterfacesOf<T>::Type{});
     }

@@ -7,7 +7,8 @@ namespace game {
 LazyDefinition::LazyDefinition(const DefinitionType& type, Factory factory, ExtraDataMap extraData)
     : _type(type), _factory(std::move(factory)), _extraData(std::move(extraData)) {}
 
-LazyDefinition::LazyDefinition(const DefinitionType& type, std::shared_ptr<IDefinition> created, ExtraDataMap extraData)
+LazyDefinition::LazyDefinition(const DefinitionType& type, std::shared_ptr<IDefinition> created,
+                               ExtraDataMap extraData)
     : _type(type), _cached(std::move(created)), _extraData(std::move(extraData)) {}
 
 IDefinition* LazyDefinition::GetOrCreate() {

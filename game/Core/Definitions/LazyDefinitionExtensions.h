@@ -21,7 +21,8 @@ public:
     static std::vector<T*> ToDefinitionsList(const std::vector<ILazyDefinition*>& definitions) {
         std::vector<T*> list;
         list.reserve(definitions.size());
-        for (ILazyDefinition* definition : definitions) list.push_back(dynamic_cast<T*>(definition->GetOrCreate()));
+        for (ILazyDefinition* definition : definitions)
+            list.push_back(dynamic_cast<T*>(definition->GetOrCreate()));
         return list;
     }
 };

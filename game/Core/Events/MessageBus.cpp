@@ -10,8 +10,8 @@ std::shared_ptr<detail::MessageBusChannelBase> MessageBus::Find(engine::TypeId t
     return found == _cache.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<detail::MessageBusChannelBase> MessageBus::Add(engine::TypeId type,
-                                                               std::shared_ptr<detail::MessageBusChannelBase> channel) {
+std::shared_ptr<detail::MessageBusChannelBase> MessageBus::Add(
+    engine::TypeId type, std::shared_ptr<detail::MessageBusChannelBase> channel) {
     // Keeping the channel another thread stored meanwhile: replacing it would orphan the
     // subscriptions made on it.
     std::unique_lock lock(_mutex);
@@ -27,6 +27,8 @@ void MessageBus::Clear() {
     // `old` is released outside the lock: a channel's last owner may run arbitrary destructors.
 }
 
-void MessageBus::Dispose() { Clear(); }
+void MessageBus::Dispose() {
+    Clear();
+}
 
 }  // namespace game

@@ -31,9 +31,7 @@ public:
     // Delivers a default-made T (a value of zeroed fields).
     template <class T>
     requires std::is_default_constructible_v<T>
-    void PushMessage() {
-        PushMessage<T>(T{});
-    }
+    void PushMessage() { PushMessage<T>(T{}); }
 
     template <class T>
     void PushMessage(const T& eventData) {
@@ -54,8 +52,8 @@ public:
 private:
     std::shared_ptr<detail::MessageBusChannelBase> Find(engine::TypeId type) const;
     // Stores `channel` under `type` unless another thread stored one first; returns the one stored.
-    std::shared_ptr<detail::MessageBusChannelBase> Add(engine::TypeId type,
-                                                       std::shared_ptr<detail::MessageBusChannelBase> channel);
+    std::shared_ptr<detail::MessageBusChannelBase> Add(
+        engine::TypeId type, std::shared_ptr<detail::MessageBusChannelBase> channel);
 
     mutable std::shared_mutex _mutex;
     std::unordered_map<engine::TypeId, std::shared_ptr<detail::MessageBusChannelBase>> _cache;

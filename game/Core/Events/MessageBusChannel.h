@@ -56,7 +56,9 @@ public:
         bool _disposed = false;
     };
 
-    static std::shared_ptr<MessageBusChannel> Create() { return std::make_shared<MessageBusChannel>(Token{}); }
+    static std::shared_ptr<MessageBusChannel> Create() {
+        return std::make_shared<MessageBusChannel>(Token{});
+    }
     explicit MessageBusChannel(Token) {}
     MessageBusChannel(const MessageBusChannel&) = delete;
     MessageBusChannel& operator=(const MessageBusChannel&) = delete;

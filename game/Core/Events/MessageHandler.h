@@ -42,8 +42,8 @@ public:
     // A callable object (a lambda) that the handler and its copies keep alive; only those copies are
     // equal to it. Allocates once, here.
     template <class F>
-    requires(std::invocable<F&, const T&> && !std::is_same_v<std::decay_t<F>, MessageHandler>)
-    static MessageHandler From(F&& callable) {
+    requires(std::invocable<F&, const T&> &&
+             !std::is_same_v<std::decay_t<F>, MessageHandler>) static MessageHandler From(F&& callable) {
         using Callable = std::decay_t<F>;
         auto owned = std::make_shared<Callable>(std::forward<F>(callable));
         void* target = owned.get();

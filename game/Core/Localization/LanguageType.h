@@ -29,6 +29,7 @@ enum class LanguageType : std::int32_t {
     hi = 17,
     id = 18,
 };
-ENGINE_ENUM_NAMES(LanguageType, en, ru, es, it, de, pl, ptBr, ptPt, fr, ja, nl, ko, zh_cn, zh_tw, tr, vi, th, hi, id)
+ENGINE_ENUM_NAMES(LanguageType, en, ru, es, it, de, pl, ptBr, ptPt, fr, ja, nl, ko, zh_cn, zh_tw, tr, vi, th,
+                  hi, id)
 
 }  // namespace game

@@ -7,8 +7,8 @@
 
 namespace game {
 
-std::pair<std::string, std::string> LocalizationExtensions::Localize(const ILocalizableItem& item,
-                                                                      ILocalizationManager& localizationManager) {
+std::pair<std::string, std::string> LocalizationExtensions::Localize(
+    const ILocalizableItem& item, ILocalizationManager& localizationManager) {
     return localizationManager.Localize(item);
 }
 
@@ -17,8 +17,9 @@ std::string LocalizationExtensions::FormatLocalized(std::string_view key, std::s
     try {
         return StringFormat::Format(text, values);
     } catch (const engine::FormatException& e) {
-        engine::Log::Warning("The text of the localisation key " + std::string(key) + " is not a format for " +
-                             std::to_string(values.size()) + " value(s) (" + e.what() + "); it is shown unformatted");
+        engine::Log::Warning("The text of the localisation key " + std::string(key) +
+                             " is not a format for " + std::to_string(values.size()) + " value(s) (" +
+                             e.what() + "); it is shown unformatted");
         return std::string(text);
     }
 }

@@ -21,7 +21,8 @@ class ILocalizableItem;
 class LocalizationExtensions {
 public:
     // The item's title and description.
-    static std::pair<std::string, std::string> Localize(const ILocalizableItem& item, ILocalizationManager& localizationManager);
+    static std::pair<std::string, std::string> Localize(const ILocalizableItem& item,
+                                                        ILocalizationManager& localizationManager);
 
     // "<type>_<value>": the enumeration's short type name and the value's name (its number when the
     // value has no name): "RarityType_Epic".
@@ -41,7 +42,8 @@ public:
         const auto declared = engine::EnumValues<TEnum>();
         std::vector<TEnum> values(declared.begin(), declared.end());
         std::sort(values.begin(), values.end(), [](TEnum a, TEnum b) {
-            return static_cast<std::underlying_type_t<TEnum>>(a) < static_cast<std::underlying_type_t<TEnum>>(b);
+            return static_cast<std::underlying_type_t<TEnum>>(a) <
+                   static_cast<std::underlying_type_t<TEnum>>(b);
         });
         values.erase(std::unique(values.begin(), values.end()), values.end());
         std::vector<std::string> keys;
@@ -53,7 +55,8 @@ public:
     // `text` (the localised text of `key`) as a composite format with `values`. A text that is not
     // a valid format for them (a hand-edited or downloaded table) is given back unformatted, with a
     // warning naming the key, rather than failing the screen that shows it.
-    static std::string FormatLocalized(std::string_view key, std::string_view text, std::span<const FormatArg> values);
+    static std::string FormatLocalized(std::string_view key, std::string_view text,
+                                       std::span<const FormatArg> values);
 
     // The class name of `type` without its namespaces.
     static std::string ShortTypeName(const std::type_info& type);

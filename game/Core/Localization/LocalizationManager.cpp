@@ -24,7 +24,8 @@ bool IsDevelopmentBuild() {
 }
 
 [[noreturn]] void ThrowNoTable(std::string_view code) {
-    throw engine::FileNotFoundException("Couldn't find localization table for language '" + std::string(code) + "'");
+    throw engine::FileNotFoundException("Couldn't find localization table for language '" +
+                                        std::string(code) + "'");
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ void LocalizationManager::ChangeLanguage(LanguageType language) {
         if (!_resourceProvider.Exist(code)) ThrowNoTable(code);
         const auto asset = _resourceProvider.Load<engine::TextAsset>(code);
         if (!asset) return;
-        table = std::make_shared<const Table>(ParseTable(asset->text, asset->path.empty() ? code : asset->path));
+        table =
+            std::make_shared<const Table>(ParseTable(asset->text, asset->path.empty() ? code : asset->path));
     }
     _localizationMap = std::move(table);
     _currentLanguage = language;
@@ -99,7 +101,8 @@ void LocalizationManager::ChangeLanguage(LanguageType language) {
     _localizationChangedMessageChannel->Push(message);
 }
 
-ILocalizationManager::Subscription LocalizationManager::SubscribeChanges(MessageHandler<LocalizationChanged> handler) {
+ILocalizationManager::Subscription LocalizationManager::SubscribeChanges(
+    MessageHandler<LocalizationChanged> handler) {
     return _localizationChangedMessageChannel->Subscribe(std::move(handler));
 }
 
@@ -107,7 +110,8 @@ bool LocalizationManager::HasLanguage(LanguageType language) {
     return language == LanguageType::en || _resourceProvider.Exist(engine::EnumToString(language));
 }
 
-LocalizationManager::Table LocalizationManager::ParseTable(std::string_view text, std::string_view tableName) {
+LocalizationManager::Table LocalizationManager::ParseTable(std::string_view text,
+                                                           std::string_view tableName) {
     const engine::JsonDocument document = engine::JsonDocument::Parse(text, tableName);
     const engine::JsonValue root = document.Root();
     Table table;
@@ -118,8 +122,9 @@ LocalizationManager::Table LocalizationManager::ParseTable(std::string_view text
         if (!member.value.IsString()) member.value.FailExpected("a text");
         // The first text of a repeated key wins, as a lookup in the document would find it.
         const std::string_view value = member.value.AsString();
-        table.try_emplace(std::string(member.key), Entry{std::string(value), StringExtensions::IsNullOrWhiteSpace(value),
-                                                         StringExtensions::IsNullOrWhiteSpace(member.key)});
+        table.try_emplace(std::string(member.key),
+                          Entry{std::string(value), StringExtensions::IsNullOrWhiteSpace(value),
+                                StringExtensions::IsNullOrWhiteSpace(member.key)});
     }
     return table;
 }
@@ -129,7 +134,8 @@ void LocalizationManager::LoadEnglishLocalizationMap() {
     std::shared_ptr<engine::TextAsset> asset;
     if (_resourceProvider.Exist(code)) asset = _resourceProvider.Load<engine::TextAsset>(code);
     if (!asset) ThrowNoTable(code);
-    _englishMap = std::make_shared<const Table>(ParseTable(asset->text, asset->path.empty() ? std::string(code) : asset->path));
+    _englishMap = std::make_shared<const Table>(
+        ParseTable(asset->text, asset->path.empty() ? std::string(code) : asset->path));
 }
 
 std::string LocalizationManager::MissingText(std::string_view key, bool developmentBuild) {

@@ -8,14 +8,20 @@
 namespace game {
 
 void IPreferencesProvider::WarnUnreadable(std::string_view key, std::string_view error) {
-    engine::Log::Warning("Failed to read data from Prefs by key " + std::string(key) + ". Error: " + std::string(error));
+    engine::Log::Warning("Failed to read data from Prefs by key " + std::string(key) +
+                         ". Error: " + std::string(error));
 }
 
-PreferencesProvider::PreferencesProvider() : PreferencesProvider(engine::Platform::Current().GetPreferences()) {}
+PreferencesProvider::PreferencesProvider()
+    : PreferencesProvider(engine::Platform::Current().GetPreferences()) {}
 
-void PreferencesProvider::Save() { _store.Save(); }
+void PreferencesProvider::Save() {
+    _store.Save();
+}
 
-bool PreferencesProvider::Exists(std::string_view key) const { return _store.HasKey(key); }
+bool PreferencesProvider::Exists(std::string_view key) const {
+    return _store.HasKey(key);
+}
 
 void PreferencesProvider::Dispose() {
     try {
@@ -33,6 +39,8 @@ std::optional<std::string> PreferencesProvider::ReadText(std::string_view key) c
     return _store.GetString(key);
 }
 
-void PreferencesProvider::WriteText(std::string_view key, std::string_view json) { _store.SetString(key, json); }
+void PreferencesProvider::WriteText(std::string_view key, std::string_view json) {
+    _store.SetString(key, json);
+}
 
 }  // namespace game

@@ -28,7 +28,8 @@ public:
         if constexpr (std::is_base_of_v<IDefinition, std::remove_const_t<T>>) {
             handle._definition = const_cast<std::remove_const_t<T>*>(object.get());
         }
-        handle._object = std::const_pointer_cast<void>(std::static_pointer_cast<const void>(std::move(object)));
+        handle._object =
+            std::const_pointer_cast<void>(std::static_pointer_cast<const void>(std::move(object)));
         return handle;
     }
 
@@ -91,7 +92,8 @@ private:
     std::weak_ptr<void> _object;
 };
 
-inline AssetHandle AssetHandle::OfDefinition(std::shared_ptr<IDefinition> record, const TypeDescriptor& type) {
+inline AssetHandle AssetHandle::OfDefinition(std::shared_ptr<IDefinition> record,
+                                             const TypeDescriptor& type) {
     AssetHandle handle;
     if (!record) return handle;
     handle._id = type.Id();

@@ -32,7 +32,8 @@ public:
         return _cached;
     }
 
-    engine::Task<std::shared_ptr<T>> LoadAsync(IResourceProvider& resProvider, engine::CancellationToken token) const {
+    engine::Task<std::shared_ptr<T>> LoadAsync(IResourceProvider& resProvider,
+                                               engine::CancellationToken token) const {
         if (_object) co_return _object;
         if (_cached) co_return _cached;
         std::shared_ptr<T> loaded = co_await resProvider.LoadAsync<T>(_objectName, token);

@@ -35,7 +35,8 @@ class ResInfo : public BaseResourceInfo {
 public:
     ResInfo() = default;
     ResInfo(std::string assetName, std::string assetTypeName, ExtraDataMap extraInfo, std::string path)
-        : BaseResourceInfo(std::move(assetName), std::move(assetTypeName), std::move(extraInfo)), Path(std::move(path)) {}
+        : BaseResourceInfo(std::move(assetName), std::move(assetTypeName), std::move(extraInfo)),
+          Path(std::move(path)) {}
 
     std::string Path;
 };

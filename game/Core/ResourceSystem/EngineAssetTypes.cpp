@@ -27,12 +27,15 @@ bool AnyExists(std::string_view path, std::initializer_list<std::string_view> ex
 class TextAssetType final : public TypeDescriptor {
 public:
     TextAssetType()
-        : TypeDescriptor(std::string(EngineAssetTypes::TextAsset), engine::TypeIdOf<engine::TextAsset>(), typeid(engine::TextAsset)) {}
+        : TypeDescriptor(std::string(EngineAssetTypes::TextAsset), engine::TypeIdOf<engine::TextAsset>(),
+                         typeid(engine::TextAsset)) {}
 
     AssetHandle LoadShipped(std::string_view, std::string_view path) const override {
         return AssetHandle::Of(engine::AssetRegistry::Current().TryLoadText(path), this);
     }
-    bool ShippedExists(std::string_view path) const override { return AnyExists(path, {"", ".json", ".txt"}); }
+    bool ShippedExists(std::string_view path) const override {
+        return AnyExists(path, {"", ".json", ".txt"});
+    }
 };
 
 class TemplateType final : public TypeDescriptor {
@@ -42,7 +45,8 @@ public:
                          typeid(engine::SceneObject)) {}
 
     AssetHandle LoadShipped(std::string_view name, std::string_view path) const override {
-        engine::SceneObject* root = engine::AssetRegistry::Current().TryLoadTemplate(TemplateName(name, path));
+        engine::SceneObject* root =
+            engine::AssetRegistry::Current().TryLoadTemplate(TemplateName(name, path));
         if (!root) return {};
         // The scene system keeps templates: the handle only points at it.
         return AssetHandle::Of(std::shared_ptr<engine::SceneObject>(std::shared_ptr<void>(), root), this);
@@ -54,8 +58,8 @@ public:
 private:
     static std::string TemplateName(std::string_view name, std::string_view path) {
         if (!path.starts_with(TemplatesFolder)) {
-            throw engine::FormatException("The template " + std::string(name) + " is not under \"Templates/\": " +
-                                          std::string(path));
+            throw engine::FormatException("The template " + std::string(name) +
+                                          " is not under \"Templates/\": " + std::string(path));
         }
         return std::string(path.substr(TemplatesFolder.size()));
     }
@@ -64,7 +68,8 @@ private:
 class AudioClipType final : public TypeDescriptor {
 public:
     AudioClipType()
-        : TypeDescriptor(std::string(EngineAssetTypes::AudioClip), engine::TypeIdOf<engine::AudioClip>(), typeid(engine::AudioClip)) {}
+        : TypeDescriptor(std::string(EngineAssetTypes::AudioClip), engine::TypeIdOf<engine::AudioClip>(),
+                         typeid(engine::AudioClip)) {}
 
     AssetHandle LoadShipped(std::string_view, std::string_view path) const override {
         return AssetHandle::Of(engine::AudioSystem::Current().TryLoadClip(path), this);

@@ -45,7 +45,8 @@ ResourcesMap ResourcesMap::Parse(std::string_view text, std::string_view documen
         ExtraDataMap extraInfo;
         if (auto extra = MemberIgnoringCase(entry, "ExtraInfo")) {
             if (!extra->IsObject()) extra->FailExpected("an object of strings");
-            for (auto [key, value] : extra->Members()) extraInfo.insert_or_assign(std::string(key), std::string(value.AsString()));
+            for (auto [key, value] : extra->Members())
+                extraInfo.insert_or_assign(std::string(key), std::string(value.AsString()));
         }
         if (map.Contains(name)) entry.Fail("the resource name \"" + std::string(name) + "\" is listed twice");
         map.Add(std::string(name), ResInfo(StringMember(entry, "AssetName"), StringMember(entry, "AssetType"),

@@ -31,8 +31,8 @@ const TypeDescriptor& TypeRegistry::Add(std::unique_ptr<TypeDescriptor> descript
         throw engine::InvalidOperationException("Two types are named " + descriptor->FullName());
     }
     if (auto known = registry.byId.find(descriptor->Id()); known != registry.byId.end()) {
-        throw engine::InvalidOperationException("The type " + known->second->FullName() + " is registered again as " +
-                                                descriptor->FullName());
+        throw engine::InvalidOperationException("The type " + known->second->FullName() +
+                                                " is registered again as " + descriptor->FullName());
     }
     const TypeDescriptor* added = descriptor.get();
     registry.byName.emplace(added->FullName(), added);

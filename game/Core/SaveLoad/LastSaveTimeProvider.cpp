@@ -5,13 +5,16 @@
 
 namespace game {
 
-LastSaveTimeProvider::LastSaveTimeProvider(IPreferencesProvider& preferencesProvider, ITimeProvider& timeProvider)
+LastSaveTimeProvider::LastSaveTimeProvider(IPreferencesProvider& preferencesProvider,
+                                           ITimeProvider& timeProvider)
     : _preferencesProvider(preferencesProvider), _timeProvider(timeProvider) {}
 
 engine::DateTime LastSaveTimeProvider::GetLastSaveTime() const {
     return _preferencesProvider.Read(SaveTimeKey, engine::DateTime::MinValue);
 }
 
-void LastSaveTimeProvider::UpdateLastSaveTime() { _preferencesProvider.Write(SaveTimeKey, _timeProvider.GetTime()); }
+void LastSaveTimeProvider::UpdateLastSaveTime() {
+    _preferencesProvider.Write(SaveTimeKey, _timeProvider.GetTime());
+}
 
 }  // namespace game

@@ -20,8 +20,9 @@ bool IsSaveFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-LocalSaveProvider::LocalSaveProvider(LastSaveTimeProvider& lastSaveTimeProvider, std::string_view deviceIdentifier,
-                                     std::filesystem::path saveDir, const std::vector<StateTypeName*>& registeredNames)
+LocalSaveProvider::LocalSaveProvider(LastSaveTimeProvider& lastSaveTimeProvider,
+                                     std::string_view deviceIdentifier, std::filesystem::path saveDir,
+                                     const std::vector<StateTypeName*>& registeredNames)
     : _lastSaveTimeProvider(lastSaveTimeProvider),
       _key(deviceIdentifier.begin(), deviceIdentifier.end()),
       _saveDir(std::move(saveDir)) {
@@ -35,7 +36,8 @@ std::filesystem::path LocalSaveProvider::SavePathFromTypeName(std::string_view t
     return _saveDir / (std::string(typeName) + std::string(EncodedExtension));
 }
 
-std::filesystem::path LocalSaveProvider::SavePathFromTypeNameWithoutEncoding(std::string_view typeName) const {
+std::filesystem::path LocalSaveProvider::SavePathFromTypeNameWithoutEncoding(
+    std::string_view typeName) const {
     return _saveDir / (std::string(typeName) + std::string(PlainExtension));
 }
 
@@ -92,8 +94,9 @@ std::optional<std::string> LocalSaveProvider::Load(std::string_view typeName) {
 
 bool LocalSaveProvider::SaveExist(std::string_view typeName) const {
     CheckRegistered(typeName);
-    return engine::Directory::Exists(_saveDir) && (engine::File::Exists(SavePathFromTypeName(typeName)) ||
-                                                   engine::File::Exists(SavePathFromTypeNameWithoutEncoding(typeName)));
+    return engine::Directory::Exists(_saveDir) &&
+           (engine::File::Exists(SavePathFromTypeName(typeName)) ||
+            engine::File::Exists(SavePathFromTypeNameWithoutEncoding(typeName)));
 }
 
 bool LocalSaveProvider::SaveExist() const {
@@ -119,7 +122,9 @@ engine::Task<bool> LocalSaveProvider::Save(std::vector<IStateWrapper*> states, s
     co_return true;
 }
 
-engine::Task<bool> LocalSaveProvider::Load() { co_return true; }
+engine::Task<bool> LocalSaveProvider::Load() {
+    co_return true;
+}
 
 void LocalSaveProvider::ClearSaves() {
     engine::Directory::Delete(_saveDir, true);

@@ -11,7 +11,8 @@ namespace game {
 // The progress of the lose screen's roulette across runs. Not change-tracked: every save writes it.
 class LoseScreenRouletteState : public IState {
 public:
-    static constexpr std::string_view TypeName = "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState";
+    static constexpr std::string_view TypeName =
+        "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState";
 
     // How many of the fixed rewards have been won.
     std::int32_t FixedRewardCollected = 0;

@@ -19,6 +19,7 @@ enum class LevelMode : std::int32_t {
     WorldBoss = 6,
     Hard = 7,
 };
-ENGINE_ENUM_NAMES(LevelMode, None, Main, BossRush, GoldRush, CollabMode, LabMode, PetShowcase, WorldBoss, Hard)
+ENGINE_ENUM_NAMES(LevelMode, None, Main, BossRush, GoldRush, CollabMode, LabMode, PetShowcase, WorldBoss,
+                  Hard)
 
 }  // namespace game

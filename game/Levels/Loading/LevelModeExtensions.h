@@ -12,7 +12,9 @@ public:
         return value >= 1 && value <= 6;
     }
     // The campaign modes, main and hard.
-    static constexpr bool IsProgressionMode(LevelMode mode) { return mode == LevelMode::Main || mode == LevelMode::Hard; }
+    static constexpr bool IsProgressionMode(LevelMode mode) {
+        return mode == LevelMode::Main || mode == LevelMode::Hard;
+    }
 };
 
 }  // namespace game

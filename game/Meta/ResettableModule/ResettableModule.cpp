@@ -16,8 +16,9 @@ std::unique_ptr<ResettableModuleState> ResettableModuleStateBuilder::MakeDefault
 }
 
 ResettableModule::ResettableModule(std::vector<IDailyResettable*> dailyResettableList,
-                                   std::vector<IWeeklyResettable*> weeklyResettableList, ITimeProvider& timeProvider,
-                                   LazyState<ResettableModuleState>& state, engine::IPublisher<WeekResetEvent>& pubWeek,
+                                   std::vector<IWeeklyResettable*> weeklyResettableList,
+                                   ITimeProvider& timeProvider, LazyState<ResettableModuleState>& state,
+                                   engine::IPublisher<WeekResetEvent>& pubWeek,
                                    engine::IPublisher<DayResetEvent>& pubDay)
     : MetaModuleBase(state, engine::TypeNameOf<ResettableModule>()),
       _dailyResettableList(dailyResettableList.begin(), dailyResettableList.end()),
@@ -29,7 +30,9 @@ ResettableModule::ResettableModule(std::vector<IDailyResettable*> dailyResettabl
                       ". Last weekly reset: " + State().lastResetWeek.ToString());
 }
 
-bool ResettableModule::ShouldResetDay() const { return _timeProvider.GetDay() > _state.Value().lastResetDay; }
+bool ResettableModule::ShouldResetDay() const {
+    return _timeProvider.GetDay() > _state.Value().lastResetDay;
+}
 
 bool ResettableModule::ShouldResetWeek() const {
     return _timeProvider.GetWeekStart() > _state.Value().lastResetWeek;
@@ -69,7 +72,8 @@ engine::TimeSpan ResettableModule::GetTimeUntilReset(const IResettable& resettab
     if (dynamic_cast<const IWeeklyResettable*>(&resettable)) {
         return state.lastResetWeek + engine::TimeSpan::FromDays(7) - _timeProvider.GetTime();
     }
-    throw engine::ArgumentOutOfRangeException("resettable: the object is neither daily nor weekly resettable");
+    throw engine::ArgumentOutOfRangeException(
+        "resettable: the object is neither daily nor weekly resettable");
 }
 
 }  // namespace game

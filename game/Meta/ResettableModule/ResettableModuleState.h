@@ -33,7 +33,8 @@ public:
 // reset runs on its first day.
 class ResettableModuleStateBuilder : public StateProvider<ResettableModuleState> {
 public:
-    using Dependencies = engine::TypeList<StatesMigrator&, StatesSerializer&, game::LocalSaveProvider&, ITimeProvider&>;
+    using Dependencies =
+        engine::TypeList<StatesMigrator&, StatesSerializer&, game::LocalSaveProvider&, ITimeProvider&>;
     ResettableModuleStateBuilder(StatesMigrator& migrator, StatesSerializer& serializer,
                                  game::LocalSaveProvider& localSaveProvider, ITimeProvider& timeProvider)
         : StateProvider(migrator, serializer, localSaveProvider), _timeProvider(timeProvider) {}

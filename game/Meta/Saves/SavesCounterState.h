@@ -31,7 +31,9 @@ public:
     using StateProvider<SavesCounterState>::StateProvider;
 
 protected:
-    std::unique_ptr<SavesCounterState> MakeDefaultState() override { return std::make_unique<SavesCounterState>(); }
+    std::unique_ptr<SavesCounterState> MakeDefaultState() override {
+        return std::make_unique<SavesCounterState>();
+    }
 };
 
 }  // namespace game

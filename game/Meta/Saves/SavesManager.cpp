@@ -14,13 +14,15 @@
 
 namespace game {
 
-SavesManager::SavesManager(LazyMeta& metaCore, LocalSaveProvider& localSaveProvider, ServerManager& networkSaveProvider,
-                           ServerConfig& serverConfig, PauseListener& pauseListener)
+SavesManager::SavesManager(LazyMeta& metaCore, LocalSaveProvider& localSaveProvider,
+                           ServerManager& networkSaveProvider, ServerConfig& serverConfig,
+                           PauseListener& pauseListener)
     : _metaCore(metaCore),
       _localSaveProvider(localSaveProvider),
       _networkSaveProvider(networkSaveProvider),
       _serverConfig(serverConfig),
-      _pauseSubscription(pauseListener.PauseEvent().Subscribe([this](const bool& paused) { OnPause(paused); })) {}
+      _pauseSubscription(
+          pauseListener.PauseEvent().Subscribe([this](const bool& paused) { OnPause(paused); })) {}
 
 engine::Task<bool> SavesManager::Save(bool sendToServer, bool ignoreDelayForServer) {
     if (disableSave) co_return false;
@@ -31,7 +33,8 @@ engine::Task<bool> SavesManager::Save(bool sendToServer, bool ignoreDelayForServ
 
     if (!sendToServer || !_serverConfig.UseServer()) co_return saved;
     const auto sinceUpload = static_cast<float>(engine::Time::UnscaledTime()) - _lastServerSaveTime;
-    if (!ignoreDelayForServer && static_cast<float>(_serverConfig.DelayBetweenSaves) > sinceUpload) co_return saved;
+    if (!ignoreDelayForServer && static_cast<float>(_serverConfig.DelayBetweenSaves) > sinceUpload)
+        co_return saved;
     if (!_networkSaveProvider.Available()) co_return false;
     if (!co_await _networkSaveProvider.Save(metaCore.States(), saveNumber)) co_return false;
     _lastServerSaveTime = static_cast<float>(engine::Time::UnscaledTime());

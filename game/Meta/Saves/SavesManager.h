@@ -21,7 +21,8 @@ class ServerManager;
 class SavesManager : public IAfterAuthStartable {
 public:
     using Interfaces = engine::TypeList<IAfterAuthStartable>;
-    using Dependencies = engine::TypeList<LazyMeta&, LocalSaveProvider&, ServerManager&, ServerConfig&, PauseListener&>;
+    using Dependencies =
+        engine::TypeList<LazyMeta&, LocalSaveProvider&, ServerManager&, ServerConfig&, PauseListener&>;
 
     // While set, Save does nothing. Cleared by Init once per process; set by the start flow (a banned
     // player, an unfinished tutorial) and cleared by the tutorial when it completes.

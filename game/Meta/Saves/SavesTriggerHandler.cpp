@@ -17,10 +17,13 @@ SavesTriggerHandler::SavesTriggerHandler(SavesManager& savesManager, ServerConfi
     : _savesManager(savesManager), _serverConfig(serverConfig) {
     _disposable.Add(resourceChanges.Subscribe([this](const GameResourceCountChanged&) { TriggerSave(); }));
     _disposable.Add(itemChanges.Subscribe([this](const UnStackableResourceCountChanged&) { TriggerSave(); }));
-    _disposable.Add(customizationChanges.Subscribe([this](const CustomizationChangedEvent&) { TriggerSave(); }));
+    _disposable.Add(
+        customizationChanges.Subscribe([this](const CustomizationChangedEvent&) { TriggerSave(); }));
 }
 
-SavesTriggerHandler::~SavesTriggerHandler() { Dispose(); }
+SavesTriggerHandler::~SavesTriggerHandler() {
+    Dispose();
+}
 
 void SavesTriggerHandler::TriggerSave() {
     const double now = engine::Time::UnscaledTime();
@@ -42,7 +45,8 @@ void SavesTriggerHandler::TriggerSave() {
 }
 
 engine::Task<void> SavesTriggerHandler::DelayedSave(engine::CancellationToken token, double seconds) {
-    const bool waited = co_await engine::Delay(seconds, engine::DelayType::Unscaled, token).SuppressCancellationThrow();
+    const bool waited =
+        co_await engine::Delay(seconds, engine::DelayType::Unscaled, token).SuppressCancellationThrow();
     if (!waited) co_return;
     engine::Log::Info("Sending saves");
     _savesManager.Save(true, false).Forget();

@@ -24,9 +24,10 @@ class ServerConfig;
 class SavesTriggerHandler : public IAfterAuthStartable, public engine::IDisposable {
 public:
     using Interfaces = engine::TypeList<IAfterAuthStartable>;
-    using Dependencies = engine::TypeList<SavesManager&, ServerConfig&, engine::ISubscriber<GameResourceCountChanged>&,
-                                          engine::ISubscriber<UnStackableResourceCountChanged>&,
-                                          engine::ISubscriber<CustomizationChangedEvent>&>;
+    using Dependencies =
+        engine::TypeList<SavesManager&, ServerConfig&, engine::ISubscriber<GameResourceCountChanged>&,
+                         engine::ISubscriber<UnStackableResourceCountChanged>&,
+                         engine::ISubscriber<CustomizationChangedEvent>&>;
 
     // The longest a change waits for its save while further changes keep coming (unscaled seconds).
     static constexpr double MaxWaitBeforeSave = 10;

@@ -49,7 +49,8 @@ FirstStartTimeText::CultureForm FirstStartTimeText::FormOf(std::string_view cult
     std::replace(name.begin(), name.end(), '-', '_');
     const icu::Locale locale(name.empty() ? "en_US_POSIX" : name.c_str());
 
-    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
     if (auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get())) {
         icu::UnicodeString pattern;
         simple->toPattern(pattern);
@@ -85,7 +86,8 @@ FirstStartTimeText::CultureForm FirstStartTimeText::FormOf(std::string_view cult
     return form;
 }
 
-std::optional<engine::DateTime> FirstStartTimeText::ParseInForm(std::string_view text, const CultureForm& form) {
+std::optional<engine::DateTime> FirstStartTimeText::ParseInForm(std::string_view text,
+                                                                const CultureForm& form) {
     // The general form is the short date's three numbers, then the time's hours, minutes and seconds,
     // with culture-specific separators and an optional AM/PM designator before or after the time.
     std::array<int, 6> numbers{};
@@ -116,8 +118,10 @@ std::optional<engine::DateTime> FirstStartTimeText::ParseInForm(std::string_view
     if (year < 100) year += 2000;
 
     const std::string upper = Upper(text);
-    const bool pm = ContainsDesignator(upper, form.pm) || (form.pm != "PM" && ContainsDesignator(upper, "PM"));
-    const bool am = !pm && (ContainsDesignator(upper, form.am) || (form.am != "AM" && ContainsDesignator(upper, "AM")));
+    const bool pm =
+        ContainsDesignator(upper, form.pm) || (form.pm != "PM" && ContainsDesignator(upper, "PM"));
+    const bool am =
+        !pm && (ContainsDesignator(upper, form.am) || (form.am != "AM" && ContainsDesignator(upper, "AM")));
     if (pm || am) {
         if (hour < 1 || hour > 12) return std::nullopt;
         if (pm && hour != 12) hour += 12;
@@ -130,13 +134,15 @@ std::optional<engine::DateTime> FirstStartTimeText::ParseInForm(std::string_view
     return engine::DateTime(year, month, day, hour, minute, second, engine::DateTimeKind::Utc);
 }
 
-std::optional<engine::DateTime> FirstStartTimeText::Parse(std::string_view text, std::string_view cultureName) {
+std::optional<engine::DateTime> FirstStartTimeText::Parse(std::string_view text,
+                                                          std::string_view cultureName) {
     std::size_t begin = 0;
     while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
     const std::string_view trimmed = text.substr(begin);
-    const bool iso = trimmed.size() >= 5 && std::all_of(trimmed.begin(), trimmed.begin() + 4, [](char c) {
-                         return std::isdigit(static_cast<unsigned char>(c));
-                     }) && trimmed[4] == '-';
+    const bool iso = trimmed.size() >= 5 &&
+                     std::all_of(trimmed.begin(), trimmed.begin() + 4,
+                                 [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+                     trimmed[4] == '-';
     if (iso) {
         if (auto parsed = engine::DateTime::TryParse(trimmed)) {
             // The text is UTC whether or not it carries the mark; an offset was converted to local time.

@@ -11,9 +11,13 @@
 
 namespace game {
 
-engine::DateTime ITimeProvider::GetDay() const { return GetTime().Date(); }
+engine::DateTime ITimeProvider::GetDay() const {
+    return GetTime().Date();
+}
 
-engine::DateTime ITimeProvider::GetWeekStart() const { return WeekStartOf(GetTime()); }
+engine::DateTime ITimeProvider::GetWeekStart() const {
+    return WeekStartOf(GetTime());
+}
 
 engine::DateTime ITimeProvider::WeekStartOf(engine::DateTime time) {
     const int dayOfWeek = static_cast<int>(time.DayOfWeek());
@@ -21,7 +25,9 @@ engine::DateTime ITimeProvider::WeekStartOf(engine::DateTime time) {
     return time.Date().AddTicks(-daysBack * engine::TimeSpan::TicksPerDay);
 }
 
-engine::DateTime ITimeProvider::GetFirstStartGameTime() const { return GetFirstStartGameTimeStatic(); }
+engine::DateTime ITimeProvider::GetFirstStartGameTime() const {
+    return GetFirstStartGameTimeStatic();
+}
 
 engine::DateTime ITimeProvider::GetStartGameTime() const {
     const double seconds = engine::Time::UnscaledTime();
@@ -41,9 +47,10 @@ engine::DateTime ITimeProvider::GetFirstStartGameTimeStatic() {
     } else {
         // The text is kept as it is: a later build may read it again.
         engine::Log::Warning("Unreadable first start time \"" + text + "\"; counting from now");
-        _firstTimeStart = engine::DateTime(engine::Clock::UtcNow().Ticks() / engine::TimeSpan::TicksPerSecond *
-                                               engine::TimeSpan::TicksPerSecond,
-                                           engine::DateTimeKind::Utc);
+        _firstTimeStart =
+            engine::DateTime(engine::Clock::UtcNow().Ticks() / engine::TimeSpan::TicksPerSecond *
+                                 engine::TimeSpan::TicksPerSecond,
+                             engine::DateTimeKind::Utc);
     }
     return *_firstTimeStart;
 }

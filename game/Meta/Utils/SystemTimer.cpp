@@ -4,6 +4,8 @@
 
 namespace game {
 
-std::int64_t SystemTimer::GetTicks() { return engine::Clock::MonotonicTicks(); }
+std::int64_t SystemTimer::GetTicks() {
+    return engine::Clock::MonotonicTicks();
+}
 
 }  // namespace game

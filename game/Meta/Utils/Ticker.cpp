@@ -6,7 +6,9 @@
 
 namespace game {
 
-void Ticker::Start() { _wrappers = _objectResolver.ResolveAll<ITickableWrapper>(); }
+void Ticker::Start() {
+    _wrappers = _objectResolver.ResolveAll<ITickableWrapper>();
+}
 
 void Ticker::Tick() {
     // By index: a module's Tick may start the Ticker again, which replaces the list.

@@ -23,6 +23,8 @@ void TimeProvider::SyncTime(std::int64_t beforeSync, engine::DateTime returnSync
     engine::Log::Info("Time after sync " + GetTime().ToString());
 }
 
-void TimeProvider::Start() { engine::Log::Info("First time start " + GetFirstStartGameTime().ToString()); }
+void TimeProvider::Start() {
+    engine::Log::Info("First time start " + GetFirstStartGameTime().ToString());
+}
 
 }  // namespace game

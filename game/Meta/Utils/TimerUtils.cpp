@@ -2,7 +2,9 @@
 
 namespace game {
 
-engine::TimeSpan TimerUtils::GetPassedTime(engine::DateTime from) const { return _timeProvider.GetTime() - from; }
+engine::TimeSpan TimerUtils::GetPassedTime(engine::DateTime from) const {
+    return _timeProvider.GetTime() - from;
+}
 
 engine::TimeSpan TimerUtils::GetTimeLeft(const ITimedObject& timedObject, engine::DateTime startTime) const {
     return timedObject.Duration() - GetPassedTime(startTime);

@@ -18,7 +18,8 @@ public:
     // Negative once the time is over.
     engine::TimeSpan GetTimeLeft(const ITimedObject& timedObject, engine::DateTime startTime) const;
     // Whether some time is left (strictly more than zero); `timeLeft` receives GetTimeLeft.
-    bool HasTimeLeft(const ITimedObject& timedObject, engine::DateTime startTime, engine::TimeSpan& timeLeft) const;
+    bool HasTimeLeft(const ITimedObject& timedObject, engine::DateTime startTime,
+                     engine::TimeSpan& timeLeft) const;
 
 private:
     ITimeProvider& _timeProvider;

@@ -8,8 +8,10 @@
 namespace game {
 
 void DownloadableContentWindow::Start() {
-    if (engine::Button* later = _laterButton.Get()) _laterListener = later->OnClick().AddListener([this] { Later(); });
-    if (engine::Button* agree = _agreeButton.Get()) _agreeListener = agree->OnClick().AddListener([this] { Agree(); });
+    if (engine::Button* later = _laterButton.Get())
+        _laterListener = later->OnClick().AddListener([this] { Later(); });
+    if (engine::Button* agree = _agreeButton.Get())
+        _agreeListener = agree->OnClick().AddListener([this] { Agree(); });
 }
 
 void DownloadableContentWindow::OnDestroy() {
@@ -34,6 +36,8 @@ void DownloadableContentWindow::Later() {
     Close();
 }
 
-void DownloadableContentWindow::Close() { GetObject().SetActive(false); }
+void DownloadableContentWindow::Close() {
+    GetObject().SetActive(false);
+}
 
 }  // namespace game

@@ -20,7 +20,8 @@ struct DownloadableContentParameters {
 
 // Asks the player before a download of content bundles: shows its size; "agree" and "later" write
 // true or false to AgreedToDownload (the answer the asker waits for) and close the window.
-class DownloadableContentWindow : public engine::Component, public IUiWindowWithParameters<DownloadableContentParameters> {
+class DownloadableContentWindow : public engine::Component,
+                                  public IUiWindowWithParameters<DownloadableContentParameters> {
 public:
     static constexpr std::string_view TypeName = "DownloadableContentWindow";
 

@@ -8,7 +8,9 @@ namespace game {
 
 std::optional<std::vector<std::pair<const Culture*, std::string>>> CultureUtils::_cultureInfos;
 
-void CultureUtils::Init() { _cultureInfos.reset(); }
+void CultureUtils::Init() {
+    _cultureInfos.reset();
+}
 
 std::string CultureUtils::FormatPrice(std::string_view isoCurrencySymbol, const Decimal& price) {
     const Culture* found = nullptr;
@@ -31,7 +33,8 @@ std::string CultureUtils::FormatPrice(std::string_view isoCurrencySymbol, const 
         }
     }
     if (found == nullptr) {
-        engine::Log::Error("Could not define culture info (iso currency code " + std::string(isoCurrencySymbol) + ")");
+        engine::Log::Error("Could not define culture info (iso currency code " +
+                           std::string(isoCurrencySymbol) + ")");
         return {};
     }
     return NumberFormatter::Format(price, "C2", found->NumberFormat());

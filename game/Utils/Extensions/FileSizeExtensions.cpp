@@ -54,7 +54,8 @@ bool RoundsToThousandOrMore(const NumberBuffer& number, int decimals) {
 
 std::string FileSizeExtensions::ToByteSize(std::int64_t value, int decimalPlaces) {
     if (decimalPlaces < 0 || decimalPlaces > 999) {
-        throw engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter 'decimalPlaces')");
+        throw engine::ArgumentOutOfRangeException(
+            "Specified argument was out of the range of valid values. (Parameter 'decimalPlaces')");
     }
     if (value < 0) {
         // The magnitude of the most negative value does not fit; 2^63 bytes is exactly 8 EB.
@@ -63,7 +64,8 @@ std::string FileSizeExtensions::ToByteSize(std::int64_t value, int decimalPlaces
             std::string out = "-";
             NumberBuffer number;
             ExactQuotient(number, magnitude, 60);
-            formatting_detail::FormatNumberBuffer(out, number, "N" + std::to_string(decimalPlaces), NumberFormatInfo::Current());
+            formatting_detail::FormatNumberBuffer(out, number, "N" + std::to_string(decimalPlaces),
+                                                  NumberFormatInfo::Current());
             out += " ";
             out += SizeSuffixes[6];
             return out;
@@ -79,7 +81,8 @@ std::string FileSizeExtensions::ToByteSize(std::int64_t value, int decimalPlaces
         ExactQuotient(number, static_cast<std::uint64_t>(value), 10 * mag);
     }
     std::string out;
-    formatting_detail::FormatNumberBuffer(out, number, "N" + std::to_string(decimalPlaces), NumberFormatInfo::Current());
+    formatting_detail::FormatNumberBuffer(out, number, "N" + std::to_string(decimalPlaces),
+                                          NumberFormatInfo::Current());
     out += ' ';
     out += SizeSuffixes[static_cast<std::size_t>(mag)];
     return out;

@@ -11,7 +11,8 @@ namespace game {
 class FileSizeExtensions {
 public:
     // Suffixes by power of 1024.
-    static constexpr std::array<std::string_view, 9> SizeSuffixes = {"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+    static constexpr std::array<std::string_view, 9> SizeSuffixes = {"bytes", "KB", "MB", "GB", "TB",
+                                                                     "PB",    "EB", "ZB", "YB"};
 
     // The size in the largest unit that keeps the number below 1000, with `decimalPlaces` decimals
     // in the current culture ("0 bytes" for zero, "-2.0 KB" for -2048). Throws

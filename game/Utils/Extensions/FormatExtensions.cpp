@@ -24,7 +24,8 @@ std::string Wrap(std::string_view open, const FormatArg& value, std::string_view
 const std::map<int, std::string>& FormatExtensions::AbbreviationsInK() {
     static const std::map<int, std::string> table = [] {
         std::map<int, std::string> result;
-        for (int k = 1; k < static_cast<int>(std::size(kAbbreviations)); ++k) result.emplace(k, std::string(kAbbreviations[k]));
+        for (int k = 1; k < static_cast<int>(std::size(kAbbreviations)); ++k)
+            result.emplace(k, std::string(kAbbreviations[k]));
         return result;
     }();
     return table;
@@ -49,11 +50,16 @@ std::string_view FormatExtensions::GetSign(bool isNegative, bool forcePlus) {
     return forcePlus ? "+" : "";
 }
 
-bool FormatExtensions::CanBePrettified(std::int32_t value) { return value <= -10000 || value >= 10000; }
+bool FormatExtensions::CanBePrettified(std::int32_t value) {
+    return value <= -10000 || value >= 10000;
+}
 
-bool FormatExtensions::CanBePrettified(std::uint32_t value) { return value > 9999; }
+bool FormatExtensions::CanBePrettified(std::uint32_t value) {
+    return value > 9999;
+}
 
-void FormatExtensions::AppendPrettified(std::string& out, float value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+void FormatExtensions::AppendPrettified(std::string& out, float value, bool forcePrettify, bool forceSign,
+                                        bool omitDecimal) {
     float a = std::fabs(value);
     if (std::isinf(a)) {
         out += "Infinity";
@@ -119,19 +125,23 @@ std::string FormatExtensions::Prettify(float value, bool forcePrettify, bool for
     return out;
 }
 
-std::string FormatExtensions::Prettify(std::int32_t value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+std::string FormatExtensions::Prettify(std::int32_t value, bool forcePrettify, bool forceSign,
+                                       bool omitDecimal) {
     return Prettify(static_cast<float>(value), forcePrettify, forceSign, omitDecimal);
 }
 
-std::string FormatExtensions::Prettify(std::uint32_t value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+std::string FormatExtensions::Prettify(std::uint32_t value, bool forcePrettify, bool forceSign,
+                                       bool omitDecimal) {
     return Prettify(static_cast<float>(value), forcePrettify, forceSign, omitDecimal);
 }
 
-std::string FormatExtensions::Prettify(std::int64_t value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+std::string FormatExtensions::Prettify(std::int64_t value, bool forcePrettify, bool forceSign,
+                                       bool omitDecimal) {
     return Prettify(static_cast<float>(value), forcePrettify, forceSign, omitDecimal);
 }
 
-std::string FormatExtensions::Prettify(const Decimal& value, bool forcePrettify, bool forceSign, bool omitDecimal) {
+std::string FormatExtensions::Prettify(const Decimal& value, bool forcePrettify, bool forceSign,
+                                       bool omitDecimal) {
     return Prettify(value.ToFloat(), forcePrettify, forceSign, omitDecimal);
 }
 
@@ -140,7 +150,8 @@ std::pair<std::string, std::string> FormatExtensions::Prettify(std::pair<std::in
     return {Prettify(values.first, force), Prettify(values.second, force)};
 }
 
-std::pair<std::string, std::string> FormatExtensions::Prettify(std::pair<std::uint32_t, std::uint32_t> values) {
+std::pair<std::string, std::string> FormatExtensions::Prettify(
+    std::pair<std::uint32_t, std::uint32_t> values) {
     const bool force = CanBePrettified(values.first) || CanBePrettified(values.second);
     return {Prettify(values.first, force), Prettify(values.second, force)};
 }
@@ -148,33 +159,43 @@ std::pair<std::string, std::string> FormatExtensions::Prettify(std::pair<std::ui
 std::string FormatExtensions::Prettify(engine::TimeSpan time, bool displaySeconds) {
     const std::int32_t days = time.Days();
     if (days < 1) {
-        if (time.TotalHours() >= 1.0) return StringFormat::Format("{0:00}:{1:00}:{2:00}", {time.Hours(), time.Minutes(), time.Seconds()});
+        if (time.TotalHours() >= 1.0)
+            return StringFormat::Format("{0:00}:{1:00}:{2:00}",
+                                        {time.Hours(), time.Minutes(), time.Seconds()});
         return StringFormat::Format("{0:00}:{1:00}", {time.Minutes(), time.Seconds()});
     }
-    if (displaySeconds) return StringFormat::Format("{0}D {1:00}:{2:00}:{3:00}", {days, time.Hours(), time.Minutes(), time.Seconds()});
+    if (displaySeconds)
+        return StringFormat::Format("{0}D {1:00}:{2:00}:{3:00}",
+                                    {days, time.Hours(), time.Minutes(), time.Seconds()});
     return StringFormat::Format("{0}D {1:00}:{2:00}", {days, time.Hours(), time.Minutes()});
 }
 
-std::string FormatExtensions::Prettify(engine::TimeSpan time, ILocalizationManager& localizationManager, bool displaySeconds) {
+std::string FormatExtensions::Prettify(engine::TimeSpan time, ILocalizationManager& localizationManager,
+                                       bool displaySeconds) {
     const std::int32_t days = time.Days();
     if (days < 1) return Prettify(time, displaySeconds);
     const std::string dayText = StringFormat::Format(localizationManager.Localize("D"), {days});
-    if (displaySeconds) return StringFormat::Format("{0} {1:00}:{2:00}:{3:00}", {dayText, time.Hours(), time.Minutes(), time.Seconds()});
+    if (displaySeconds)
+        return StringFormat::Format("{0} {1:00}:{2:00}:{3:00}",
+                                    {dayText, time.Hours(), time.Minutes(), time.Seconds()});
     return StringFormat::Format("{0} {1:00}:{2:00}", {dayText, time.Hours(), time.Minutes()});
 }
 
-std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, bool alwaysDisplayMinutes, bool displaySeconds) {
+std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, bool alwaysDisplayMinutes,
+                                            bool displaySeconds) {
     if (time.TotalDays() >= 1.0) {
-        if (alwaysDisplayMinutes) return StringFormat::Format("{0}d {1:00}h {2:00}m", {time.Days(), time.Hours(), time.Minutes()});
+        if (alwaysDisplayMinutes)
+            return StringFormat::Format("{0}d {1:00}h {2:00}m", {time.Days(), time.Hours(), time.Minutes()});
         return StringFormat::Format("{0}d {1:00}h", {time.Days(), time.Hours()});
     }
-    if (time.TotalHours() >= 1.0) return StringFormat::Format("{0:00}h {1:00}m", {time.Hours(), time.Minutes()});
+    if (time.TotalHours() >= 1.0)
+        return StringFormat::Format("{0:00}h {1:00}m", {time.Hours(), time.Minutes()});
     if (displaySeconds) return StringFormat::Format("{0:00}m {1:00}s", {time.Minutes(), time.Seconds()});
     return StringFormat::Format("{0:00}m", {time.Minutes()});
 }
 
-std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, ILocalizationManager& localizationManager, bool alwaysDisplayMinutes,
-                                            bool displaySeconds) {
+std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, ILocalizationManager& localizationManager,
+                                            bool alwaysDisplayMinutes, bool displaySeconds) {
     DateTimeFormat format;
     if (time.TotalDays() >= 1.0) {
         format = alwaysDisplayMinutes ? DateTimeFormat::DHM : DateTimeFormat::DH;
@@ -187,7 +208,8 @@ std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, ILocalization
     return LocalizeDateTimeFormat(localizationManager, format, values);
 }
 
-std::string FormatExtensions::PrettifyByLargestUnit(engine::TimeSpan time, ILocalizationManager& localizationManager,
+std::string FormatExtensions::PrettifyByLargestUnit(engine::TimeSpan time,
+                                                    ILocalizationManager& localizationManager,
                                                     bool minutesAreSmallest) {
     std::int32_t value;
     std::string_view key;
@@ -214,12 +236,14 @@ std::string FormatExtensions::DateTimeFormatName(DateTimeFormat format) {
     return std::to_string(index);
 }
 
-std::string FormatExtensions::LocalizeDateTimeFormat(ILocalizationManager& localizationManager, DateTimeFormat format,
+std::string FormatExtensions::LocalizeDateTimeFormat(ILocalizationManager& localizationManager,
+                                                     DateTimeFormat format,
                                                      std::span<const FormatArg> values) {
     return StringFormat::Format(localizationManager.Localize(DateTimeFormatName(format)), values);
 }
 
-std::string FormatExtensions::LocalizeDateTimeFormat(ILocalizationManager& localizationManager, DateTimeFormat format,
+std::string FormatExtensions::LocalizeDateTimeFormat(ILocalizationManager& localizationManager,
+                                                     DateTimeFormat format,
                                                      std::span<const std::int32_t> values) {
     FormatArg args[4];
     const std::size_t count = values.size() < 4 ? values.size() : 4;
@@ -233,19 +257,29 @@ std::vector<std::int32_t> FormatExtensions::ExtractValues(engine::TimeSpan time,
     const std::int32_t m = time.Minutes();
     const std::int32_t s = time.Seconds();
     switch (format) {
-        case DateTimeFormat::DHMS: return {d, h, m, s};
-        case DateTimeFormat::DHM: return {d, h, m};
-        case DateTimeFormat::DH: return {d, h};
-        case DateTimeFormat::HMS: return {h, m, s};
-        case DateTimeFormat::HM: return {h, m};
-        case DateTimeFormat::H: return {h};
-        case DateTimeFormat::MS: return {m, s};
-        case DateTimeFormat::M: return {m};
+        case DateTimeFormat::DHMS:
+            return {d, h, m, s};
+        case DateTimeFormat::DHM:
+            return {d, h, m};
+        case DateTimeFormat::DH:
+            return {d, h};
+        case DateTimeFormat::HMS:
+            return {h, m, s};
+        case DateTimeFormat::HM:
+            return {h, m};
+        case DateTimeFormat::H:
+            return {h};
+        case DateTimeFormat::MS:
+            return {m, s};
+        case DateTimeFormat::M:
+            return {m};
         case DateTimeFormat::D:
-        case DateTimeFormat::S: break;
+        case DateTimeFormat::S:
+            break;
     }
-    throw engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter 'format') Actual value was " +
-                                              DateTimeFormatName(format) + ".");
+    throw engine::ArgumentOutOfRangeException(
+        "Specified argument was out of the range of valid values. (Parameter 'format') Actual value was " +
+        DateTimeFormatName(format) + ".");
 }
 
 std::string FormatExtensions::Colorize(const FormatArg& value, const engine::Color& color) {
@@ -266,7 +300,9 @@ std::string FormatExtensions::Style(const FormatArg& value, std::string_view sty
     return Wrap(open, value, "</style>");
 }
 
-std::string FormatExtensions::Underline(const FormatArg& value) { return Wrap("<u>", value, "</u>"); }
+std::string FormatExtensions::Underline(const FormatArg& value) {
+    return Wrap("<u>", value, "</u>");
+}
 
 std::string FormatExtensions::SetSize(std::string_view text, int size) {
     std::string out = "<size=\"";
@@ -287,9 +323,13 @@ std::string FormatExtensions::ToLink(const FormatArg& value, std::string_view ov
     return out;
 }
 
-std::string FormatExtensions::MailTo(std::string_view text) { return "mailto:" + std::string(text); }
+std::string FormatExtensions::MailTo(std::string_view text) {
+    return "mailto:" + std::string(text);
+}
 
-std::string FormatExtensions::WithX(std::string_view text) { return "x" + std::string(text); }
+std::string FormatExtensions::WithX(std::string_view text) {
+    return "x" + std::string(text);
+}
 
 std::string FormatExtensions::AddPctSign(std::string_view text, bool isPct) {
     std::string out(text);
@@ -297,7 +337,9 @@ std::string FormatExtensions::AddPctSign(std::string_view text, bool isPct) {
     return out;
 }
 
-std::string FormatExtensions::FixedStyleFloat(float value) { return NumberFormatter::Format(value, "+0.##;-0.##;0"); }
+std::string FormatExtensions::FixedStyleFloat(float value) {
+    return NumberFormatter::Format(value, "+0.##;-0.##;0");
+}
 
 std::string FormatExtensions::PrettifyWithSpace(std::int64_t value) {
     return NumberFormatter::Format(value, "N", SeparateBySpaceFormat());
@@ -313,14 +355,16 @@ bool FormatExtensions::HasDigitPlaceholder(std::string_view text) {
 }
 
 std::string FormatExtensions::TryFormattingAsGadgetInfo(std::string_view format, const FormatArg& value) {
-    if (HasDigitPlaceholder(format)) return StringFormat::Format(format, std::span<const FormatArg>(&value, 1));
+    if (HasDigitPlaceholder(format))
+        return StringFormat::Format(format, std::span<const FormatArg>(&value, 1));
     std::string out = StringFormat::ToText(value);
     out += ' ';
     out += format;
     return out;
 }
 
-std::string FormatExtensions::TryFormattingAsGadgetInfo(std::string_view format, std::span<const FormatArg> values) {
+std::string FormatExtensions::TryFormattingAsGadgetInfo(std::string_view format,
+                                                        std::span<const FormatArg> values) {
     if (format.empty()) {
         std::string out;
         for (std::size_t i = 0; i < values.size(); ++i) {

@@ -23,7 +23,18 @@ class ILocalizationManager;
 class FormatExtensions {
 public:
     // Duration forms; each name is also the localisation key of its composite format text.
-    enum class DateTimeFormat : std::int32_t { DHMS = 0, DHM = 1, DH = 2, D = 3, HMS = 4, HM = 5, H = 6, MS = 7, M = 8, S = 9 };
+    enum class DateTimeFormat : std::int32_t {
+        DHMS = 0,
+        DHM = 1,
+        DH = 2,
+        D = 3,
+        HMS = 4,
+        HM = 5,
+        H = 6,
+        MS = 7,
+        M = 8,
+        S = 9
+    };
 
     // Suffix per number of thousand-steps: 1 "K", 2 "M", 3 "B", ... 11 "D".
     static const std::map<int, std::string>& AbbreviationsInK();
@@ -33,13 +44,19 @@ public:
     // The short number text: below 10000 the number with at most one decimal, above it three or
     // four digits and a suffix per power of a thousand ("12.3K", "1.0M"). "Infinity" for an
     // infinite value. The integer and Decimal forms go through the nearest float.
-    static std::string Prettify(float value, bool forcePrettify = false, bool forceSign = false, bool omitDecimal = false);
-    static std::string Prettify(std::int32_t value, bool forcePrettify = false, bool forceSign = false, bool omitDecimal = false);
-    static std::string Prettify(std::uint32_t value, bool forcePrettify = false, bool forceSign = false, bool omitDecimal = false);
-    static std::string Prettify(std::int64_t value, bool forcePrettify = false, bool forceSign = false, bool omitDecimal = false);
-    static std::string Prettify(const Decimal& value, bool forcePrettify = false, bool forceSign = false, bool omitDecimal = false);
+    static std::string Prettify(float value, bool forcePrettify = false, bool forceSign = false,
+                                bool omitDecimal = false);
+    static std::string Prettify(std::int32_t value, bool forcePrettify = false, bool forceSign = false,
+                                bool omitDecimal = false);
+    static std::string Prettify(std::uint32_t value, bool forcePrettify = false, bool forceSign = false,
+                                bool omitDecimal = false);
+    static std::string Prettify(std::int64_t value, bool forcePrettify = false, bool forceSign = false,
+                                bool omitDecimal = false);
+    static std::string Prettify(const Decimal& value, bool forcePrettify = false, bool forceSign = false,
+                                bool omitDecimal = false);
     // Appends the short number text (no allocation for texts of up to 15 characters).
-    static void AppendPrettified(std::string& out, float value, bool forcePrettify, bool forceSign, bool omitDecimal);
+    static void AppendPrettified(std::string& out, float value, bool forcePrettify, bool forceSign,
+                                 bool omitDecimal);
     // Two amounts in one style: both prettified when either can be.
     static std::pair<std::string, std::string> Prettify(std::pair<std::int32_t, std::int32_t> values);
     static std::pair<std::string, std::string> Prettify(std::pair<std::uint32_t, std::uint32_t> values);
@@ -55,23 +72,24 @@ public:
     // Clock forms: "59:05", "01:02:03" under a day; "1D 02:03" (with seconds "1D 02:03:04") from a
     // day up. The localised form writes the days with the text of key "D".
     static std::string Prettify(engine::TimeSpan time, bool displaySeconds);
-    static std::string Prettify(engine::TimeSpan time, ILocalizationManager& localizationManager, bool displaySeconds);
+    static std::string Prettify(engine::TimeSpan time, ILocalizationManager& localizationManager,
+                                bool displaySeconds);
     // Two-unit forms: "2d 05h" ("2d 05h 07m" with alwaysDisplayMinutes), "03h 07m", "04m" ("04m 09s"
     // with displaySeconds). The localised form picks a DateTimeFormat and fills its text (its hour
     // case shows the minutes only with alwaysDisplayMinutes).
     static std::string PrettifyShort(engine::TimeSpan time, bool alwaysDisplayMinutes, bool displaySeconds);
-    static std::string PrettifyShort(engine::TimeSpan time, ILocalizationManager& localizationManager, bool alwaysDisplayMinutes,
-                                     bool displaySeconds);
+    static std::string PrettifyShort(engine::TimeSpan time, ILocalizationManager& localizationManager,
+                                     bool alwaysDisplayMinutes, bool displaySeconds);
     // The largest whole unit alone, through key "D", "H", "M" or "S" (below a minute: 0 with key
     // "M" when minutesAreSmallest).
     static std::string PrettifyByLargestUnit(engine::TimeSpan time, ILocalizationManager& localizationManager,
                                              bool minutesAreSmallest);
     // The localised text of the format's key filled with the values. A text that is not a valid
     // composite format, or wants more values, throws FormatException.
-    static std::string LocalizeDateTimeFormat(ILocalizationManager& localizationManager, DateTimeFormat format,
-                                              std::span<const FormatArg> values);
-    static std::string LocalizeDateTimeFormat(ILocalizationManager& localizationManager, DateTimeFormat format,
-                                              std::span<const std::int32_t> values);
+    static std::string LocalizeDateTimeFormat(ILocalizationManager& localizationManager,
+                                              DateTimeFormat format, std::span<const FormatArg> values);
+    static std::string LocalizeDateTimeFormat(ILocalizationManager& localizationManager,
+                                              DateTimeFormat format, std::span<const std::int32_t> values);
     // The placeholder values of a format (days, hours 0-23, minutes, seconds as the format lists
     // them). ArgumentOutOfRangeException ("format") for D, S and values outside the enumeration.
     static std::vector<std::int32_t> ExtractValues(engine::TimeSpan time, DateTimeFormat format);

@@ -23,7 +23,8 @@ std::unordered_map<Decimal, std::string>& IntToStringCache::Prettified() {
     return cache;
 }
 
-std::unordered_map<std::pair<std::string, Decimal>, std::string, IntToStringCache::FormatKeyHash>& IntToStringCache::Format() {
+std::unordered_map<std::pair<std::string, Decimal>, std::string, IntToStringCache::FormatKeyHash>&
+IntToStringCache::Format() {
     static std::unordered_map<std::pair<std::string, Decimal>, std::string, FormatKeyHash> cache;
     return cache;
 }

@@ -14,13 +14,17 @@ float MathUtils::RoundBy(float value, std::int32_t roundBy, RoundingType roundin
 
 float MathUtils::RoundInternal(float value, RoundingType roundingType) {
     switch (roundingType) {
-        case RoundingType::Ceil: return std::ceil(value);
-        case RoundingType::Floor: return std::floor(value);
-        case RoundingType::Round: return std::nearbyint(value);
+        case RoundingType::Ceil:
+            return std::ceil(value);
+        case RoundingType::Floor:
+            return std::floor(value);
+        case RoundingType::Round:
+            return std::nearbyint(value);
     }
-    throw engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter 'roundingType')"
-                                              " Actual value was " +
-                                              std::to_string(static_cast<std::int32_t>(roundingType)) + ".");
+    throw engine::ArgumentOutOfRangeException(
+        "Specified argument was out of the range of valid values. (Parameter 'roundingType')"
+        " Actual value was " +
+        std::to_string(static_cast<std::int32_t>(roundingType)) + ".");
 }
 
 }  // namespace game

@@ -54,7 +54,8 @@ std::string Shape(std::u16string_view pattern, char symbolMark, char16_t symbol)
     std::string shape;
     bool inNumber = false;
     for (const char16_t c : pattern) {
-        const bool numberChar = c == u'#' || c == u'0' || c == u',' || c == u'.' || (c >= u'1' && c <= u'9') || c == u'@';
+        const bool numberChar =
+            c == u'#' || c == u'0' || c == u',' || c == u'.' || (c >= u'1' && c <= u'9') || c == u'@';
         if (numberChar) {
             if (!inNumber) shape += '#';
             inNumber = true;
@@ -80,12 +81,11 @@ int FindShape(const std::string_view (&table)[N], const std::string& shape, int 
     return fallback;
 }
 
-
 // The positive and negative pattern numbers of a currency or percent pattern.
 template <std::size_t P, std::size_t Q>
-void PatternNumbers(const std::u16string& pattern, char mark, char16_t symbol, const std::string_view (&positives)[P],
-                    const std::string_view (&negatives)[Q], int positiveFallback, int negativeFallback, int& positive,
-                    int& negative) {
+void PatternNumbers(const std::u16string& pattern, char mark, char16_t symbol,
+                    const std::string_view (&positives)[P], const std::string_view (&negatives)[Q],
+                    int positiveFallback, int negativeFallback, int& positive, int& negative) {
     const std::size_t split = pattern.find(u';');
     const std::u16string_view whole(pattern);
     const std::string positiveShape = Shape(whole.substr(0, split), mark, symbol);
@@ -185,8 +185,8 @@ void Culture::Load() const {
     status = U_ZERO_ERROR;
     UNumberFormat* percent = unum_open(UNUM_PERCENT, nullptr, 0, locale, nullptr, &status);
     if (U_SUCCESS(status)) {
-        PatternNumbers(PatternOf(percent), '%', u'%', kPositivePercent, kNegativePercent, 0, 0, info.PercentPositivePattern,
-                       info.PercentNegativePattern);
+        PatternNumbers(PatternOf(percent), '%', u'%', kPositivePercent, kNegativePercent, 0, 0,
+                       info.PercentPositivePattern, info.PercentNegativePattern);
         unum_close(percent);
     }
 
@@ -199,8 +199,10 @@ void Culture::Load() const {
     UNumberFormat* currency = unum_open(UNUM_CURRENCY, nullptr, 0, locale, nullptr, &status);
     if (U_SUCCESS(status)) {
         info.CurrencySymbol = Symbol(currency, UNUM_CURRENCY_SYMBOL, "\u00A4");
-        info.CurrencyDecimalSeparator = Symbol(currency, UNUM_MONETARY_SEPARATOR_SYMBOL, info.NumberDecimalSeparator);
-        info.CurrencyGroupSeparator = Symbol(currency, UNUM_MONETARY_GROUPING_SEPARATOR_SYMBOL, info.NumberGroupSeparator);
+        info.CurrencyDecimalSeparator =
+            Symbol(currency, UNUM_MONETARY_SEPARATOR_SYMBOL, info.NumberDecimalSeparator);
+        info.CurrencyGroupSeparator =
+            Symbol(currency, UNUM_MONETARY_GROUPING_SEPARATOR_SYMBOL, info.NumberGroupSeparator);
         info.CurrencyGroupSizes = GroupSizes(currency);
         PatternNumbers(PatternOf(currency), '$', u'\u00A4', kPositiveCurrency, kNegativeCurrency, 0, 1,
                        info.CurrencyPositivePattern, info.CurrencyNegativePattern);
@@ -247,14 +249,16 @@ const Culture* Culture::Find(std::string_view name) {
     std::string wanted(name);
     std::replace(wanted.begin(), wanted.end(), '-', '_');
     Registry& registry = TheRegistry();
-    if (const auto found = registry.byIcuName.find(wanted); found != registry.byIcuName.end()) return found->second.get();
+    if (const auto found = registry.byIcuName.find(wanted); found != registry.byIcuName.end())
+        return found->second.get();
     for (const std::string& icuName : AvailableNames()) {
         if (icuName.size() != wanted.size()) continue;
         const bool same = std::equal(icuName.begin(), icuName.end(), wanted.begin(), [](char a, char b) {
             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         });
         if (!same) continue;
-        if (const auto found = registry.byIcuName.find(icuName); found != registry.byIcuName.end()) return found->second.get();
+        if (const auto found = registry.byIcuName.find(icuName); found != registry.byIcuName.end())
+            return found->second.get();
         auto culture = CultureFactory::Make(DotNetName(icuName), icuName, !HasCountry(icuName.c_str()));
         const Culture* result = culture.get();
         registry.byIcuName.emplace(icuName, std::move(culture));
@@ -295,10 +299,16 @@ const Culture& Culture::Current() {
     return *registry.current;
 }
 
-void Culture::SetCurrent(const Culture& culture) { TheRegistry().current = &culture; }
+void Culture::SetCurrent(const Culture& culture) {
+    TheRegistry().current = &culture;
+}
 
-const NumberFormatInfo& NumberFormatInfo::Invariant() { return Culture::Invariant().NumberFormat(); }
+const NumberFormatInfo& NumberFormatInfo::Invariant() {
+    return Culture::Invariant().NumberFormat();
+}
 
-const NumberFormatInfo& NumberFormatInfo::Current() { return Culture::Current().NumberFormat(); }
+const NumberFormatInfo& NumberFormatInfo::Current() {
+    return Culture::Current().NumberFormat();
+}
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/Exceptions.h"
-#include "game/Utils/Formatting/detail/PatternTables.h"
 #include "game/Utils/Formatting/detail/NumberBuffer.h"
+#include "game/Utils/Formatting/detail/PatternTables.h"
 
 namespace game {
 
@@ -15,12 +15,13 @@ using namespace formatting_detail;
 
 namespace {
 
-
 constexpr int kMaxPrecision = 999;
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 
-[[noreturn]] void ThrowBadFormat() { throw engine::FormatException("Format specifier was invalid."); }
+[[noreturn]] void ThrowBadFormat() {
+    throw engine::FormatException("Format specifier was invalid.");
+}
 
 template <std::size_t N>
 std::string_view Pattern(const std::string_view (&table)[N], int index, int fallback) {
@@ -46,7 +47,9 @@ char ParseStandard(std::string_view format, int& precision) {
     return letter;
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 void AppendUnsigned(std::string& out, std::uint64_t value, int minDigits) {
     char reversed[24];
@@ -59,7 +62,8 @@ void AppendUnsigned(std::string& out, std::uint64_t value, int minDigits) {
     while (n > 0) out += reversed[--n];
 }
 
-void FormatExponent(std::string& out, const NumberFormatInfo& info, int value, char expChar, int minDigits, bool positiveSign) {
+void FormatExponent(std::string& out, const NumberFormatInfo& info, int value, char expChar, int minDigits,
+                    bool positiveSign) {
     out += expChar;
     if (value < 0) {
         out += info.NegativeSign;
@@ -70,8 +74,9 @@ void FormatExponent(std::string& out, const NumberFormatInfo& info, int value, c
     AppendUnsigned(out, static_cast<std::uint64_t>(value), minDigits);
 }
 
-void FormatFixed(std::string& out, const NumberBuffer& number, int maxDigits, const std::vector<int>* groupSizes,
-                 const std::string& decimalSeparator, const std::string* groupSeparator) {
+void FormatFixed(std::string& out, const NumberBuffer& number, int maxDigits,
+                 const std::vector<int>* groupSizes, const std::string& decimalSeparator,
+                 const std::string* groupSeparator) {
     int digPos = number.Scale;
     const char* dig = number.Digits;
     if (digPos > 0) {
@@ -121,7 +126,8 @@ void FormatFixed(std::string& out, const NumberBuffer& number, int maxDigits, co
     }
 }
 
-void FormatScientific(std::string& out, const NumberBuffer& number, int maxDigits, const NumberFormatInfo& info, char expChar) {
+void FormatScientific(std::string& out, const NumberBuffer& number, int maxDigits,
+                      const NumberFormatInfo& info, char expChar) {
     const char* dig = number.Digits;
     out += *dig != 0 ? *dig++ : '0';
     if (maxDigits != 1) out += info.NumberDecimalSeparator;
@@ -130,8 +136,8 @@ void FormatScientific(std::string& out, const NumberBuffer& number, int maxDigit
     FormatExponent(out, info, exponent, expChar, 3, true);
 }
 
-void FormatGeneral(std::string& out, const NumberBuffer& number, int maxDigits, const NumberFormatInfo& info, char expChar,
-                   bool suppressScientific) {
+void FormatGeneral(std::string& out, const NumberBuffer& number, int maxDigits, const NumberFormatInfo& info,
+                   char expChar, bool suppressScientific) {
     int digPos = number.Scale;
     bool scientific = false;
     if (!suppressScientific && (digPos > maxDigits || digPos < -3)) {
@@ -155,32 +161,43 @@ void FormatGeneral(std::string& out, const NumberBuffer& number, int maxDigits, 
 }
 
 void FormatPattern(std::string& out, std::string_view pattern, const NumberBuffer& number, int maxDigits,
-                   const std::vector<int>& groupSizes, const std::string& decimalSeparator, const std::string& groupSeparator,
-                   const NumberFormatInfo& info, const std::string& symbol) {
+                   const std::vector<int>& groupSizes, const std::string& decimalSeparator,
+                   const std::string& groupSeparator, const NumberFormatInfo& info,
+                   const std::string& symbol) {
     for (const char ch : pattern) {
         switch (ch) {
-            case '#': FormatFixed(out, number, maxDigits, &groupSizes, decimalSeparator, &groupSeparator); break;
-            case '-': out += info.NegativeSign; break;
+            case '#':
+                FormatFixed(out, number, maxDigits, &groupSizes, decimalSeparator, &groupSeparator);
+                break;
+            case '-':
+                out += info.NegativeSign;
+                break;
             case '$':
-            case '%': out += symbol; break;
-            default: out += ch; break;
+            case '%':
+                out += symbol;
+                break;
+            default:
+                out += ch;
+                break;
         }
     }
 }
 
 // The standard formats over digits. `generalDigits` is the digit count of G without precision
 // (0 for a Decimal, which then prints every digit it holds).
-void FormatStandard(std::string& out, NumberBuffer& number, char letter, int precision, const NumberFormatInfo& info,
-                    int generalDigits) {
+void FormatStandard(std::string& out, NumberBuffer& number, char letter, int precision,
+                    const NumberFormatInfo& info, int generalDigits) {
     int maxDigits = precision;
     switch (Upper(letter)) {
         case 'C': {
             if (maxDigits < 0) maxDigits = info.CurrencyDecimalDigits;
             RoundNumber(number, number.Scale + maxDigits);
-            const std::string_view pattern = number.Negative ? Pattern(kNegativeCurrency, info.CurrencyNegativePattern, 1)
-                                                             : Pattern(kPositiveCurrency, info.CurrencyPositivePattern, 0);
-            FormatPattern(out, pattern, number, maxDigits, info.CurrencyGroupSizes, info.CurrencyDecimalSeparator,
-                          info.CurrencyGroupSeparator, info, info.CurrencySymbol);
+            const std::string_view pattern =
+                number.Negative ? Pattern(kNegativeCurrency, info.CurrencyNegativePattern, 1)
+                                : Pattern(kPositiveCurrency, info.CurrencyPositivePattern, 0);
+            FormatPattern(out, pattern, number, maxDigits, info.CurrencyGroupSizes,
+                          info.CurrencyDecimalSeparator, info.CurrencyGroupSeparator, info,
+                          info.CurrencySymbol);
             return;
         }
         case 'F': {
@@ -193,7 +210,8 @@ void FormatStandard(std::string& out, NumberBuffer& number, char letter, int pre
         case 'N': {
             if (maxDigits < 0) maxDigits = info.NumberDecimalDigits;
             RoundNumber(number, number.Scale + maxDigits);
-            const std::string_view pattern = number.Negative ? Pattern(kNegativeNumber, info.NumberNegativePattern, 1) : "#";
+            const std::string_view pattern =
+                number.Negative ? Pattern(kNegativeNumber, info.NumberNegativePattern, 1) : "#";
             FormatPattern(out, pattern, number, maxDigits, info.NumberGroupSizes, info.NumberDecimalSeparator,
                           info.NumberGroupSeparator, info, info.NegativeSign);
             return;
@@ -225,13 +243,15 @@ void FormatStandard(std::string& out, NumberBuffer& number, char letter, int pre
             if (maxDigits < 0) maxDigits = info.PercentDecimalDigits;
             number.Scale += 2;
             RoundNumber(number, number.Scale + maxDigits);
-            const std::string_view pattern = number.Negative ? Pattern(kNegativePercent, info.PercentNegativePattern, 0)
-                                                             : Pattern(kPositivePercent, info.PercentPositivePattern, 0);
-            FormatPattern(out, pattern, number, maxDigits, info.PercentGroupSizes, info.PercentDecimalSeparator,
-                          info.PercentGroupSeparator, info, info.PercentSymbol);
+            const std::string_view pattern = number.Negative
+                                                 ? Pattern(kNegativePercent, info.PercentNegativePattern, 0)
+                                                 : Pattern(kPositivePercent, info.PercentPositivePattern, 0);
+            FormatPattern(out, pattern, number, maxDigits, info.PercentGroupSizes,
+                          info.PercentDecimalSeparator, info.PercentGroupSeparator, info, info.PercentSymbol);
             return;
         }
-        default: ThrowBadFormat();
+        default:
+            ThrowBadFormat();
     }
 }
 
@@ -239,7 +259,8 @@ void FormatStandard(std::string& out, NumberBuffer& number, char letter, int pre
 // false for any other character.
 bool SkipLiteral(std::string_view format, std::size_t& src, char ch) {
     if (ch == '\'' || ch == '"') {
-        while (src < format.size() && format[src++] != ch) {}
+        while (src < format.size() && format[src++] != ch) {
+        }
         return true;
     }
     if (ch == '\\') {
@@ -261,7 +282,8 @@ std::size_t FindSection(std::string_view format, int section) {
                 if (--section != 0) break;
                 if (src < format.size() && format[src] != ';') return src;
                 return 0;
-            default: break;
+            default:
+                break;
         }
     }
     return 0;
@@ -270,7 +292,8 @@ std::size_t FindSection(std::string_view format, int section) {
 constexpr std::string_view kPerMille = "\u2030";
 
 // Appends the custom-format rendering of `number`.
-void FormatCustom(std::string& out, NumberBuffer& number, std::string_view format, const NumberFormatInfo& info) {
+void FormatCustom(std::string& out, NumberBuffer& number, std::string_view format,
+                  const NumberFormatInfo& info) {
     const auto at = [&](std::size_t i) { return i < format.size() ? format[i] : '\0'; };
     std::size_t section = FindSection(format, number.Digits[0] == 0 ? 2 : number.Negative ? 1 : 0);
 
@@ -291,7 +314,9 @@ void FormatCustom(std::string& out, NumberBuffer& number, std::string_view forma
             const char ch = format[src++];
             if (ch == ';') break;
             switch (ch) {
-                case '#': ++digitCount; break;
+                case '#':
+                    ++digitCount;
+                    break;
                 case '0':
                     if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
                     ++digitCount;
@@ -313,14 +338,19 @@ void FormatCustom(std::string& out, NumberBuffer& number, std::string_view forma
                         thousandCount = 1;
                     }
                     break;
-                case '%': scaleAdjust += 2; break;
+                case '%':
+                    scaleAdjust += 2;
+                    break;
                 case '\'':
                 case '"':
-                case '\\': SkipLiteral(format, src, ch); break;
+                case '\\':
+                    SkipLiteral(format, src, ch);
+                    break;
                 case 'E':
                 case 'e':
                     if (at(src) == '0' || ((at(src) == '+' || at(src) == '-') && at(src + 1) == '0')) {
-                        while (at(++src) == '0') {}
+                        while (at(++src) == '0') {
+                        }
                         scientific = true;
                     }
                     break;
@@ -388,7 +418,8 @@ void FormatCustom(std::string& out, NumberBuffer& number, std::string_view forma
     }
     int separatorIndex = static_cast<int>(separatorPositions.size()) - 1;
     const auto groupSeparatorAfter = [&]() {
-        if (thousandSeps && digPos > 1 && separatorIndex >= 0 && digPos == separatorPositions[separatorIndex] + 1) {
+        if (thousandSeps && digPos > 1 && separatorIndex >= 0 &&
+            digPos == separatorPositions[separatorIndex] + 1) {
             out += info.NumberGroupSeparator;
             --separatorIndex;
         }
@@ -433,8 +464,11 @@ void FormatCustom(std::string& out, NumberBuffer& number, std::string_view forma
                     decimalWritten = true;
                 }
                 break;
-            case '%': out += info.PercentSymbol; break;
-            case ',': break;
+            case '%':
+                out += info.PercentSymbol;
+                break;
+            case ',':
+                break;
             case '\'':
             case '"':
                 while (src < format.size() && format[src] != ch) out += format[src++];
@@ -481,8 +515,8 @@ void FormatCustom(std::string& out, NumberBuffer& number, std::string_view forma
     }
 }
 
-void FormatInteger(std::string& out, std::uint64_t magnitude, bool negative, int bits, std::string_view format,
-                   const NumberFormatInfo& info) {
+void FormatInteger(std::string& out, std::uint64_t magnitude, bool negative, int bits,
+                   std::string_view format, const NumberFormatInfo& info) {
     int precision;
     const char letter = ParseStandard(format, precision);
     const char upper = Upper(letter);
@@ -529,7 +563,8 @@ bool AppendNonFinite(std::string& out, double value, const NumberFormatInfo& inf
     return false;
 }
 
-void FormatFloating(std::string& out, double value, bool isFloat, std::string_view format, const NumberFormatInfo& info) {
+void FormatFloating(std::string& out, double value, bool isFloat, std::string_view format,
+                    const NumberFormatInfo& info) {
     if (AppendNonFinite(out, value, info)) return;
     int precision;
     const char letter = ParseStandard(format, precision);
@@ -550,7 +585,8 @@ void FormatFloating(std::string& out, double value, bool isFloat, std::string_vi
     }
     if (upper == 'D' || upper == 'X') ThrowBadFormat();
     int digits = baseDigits;
-    if ((upper == 'E' && precision >= baseDigits) || (upper == 'G' && precision > baseDigits)) digits = extendedDigits;
+    if ((upper == 'E' && precision >= baseDigits) || (upper == 'G' && precision > baseDigits))
+        digits = extendedDigits;
     if (isFloat) {
         number.SetFloat(static_cast<float>(value), digits);
     } else {
@@ -578,33 +614,42 @@ void formatting_detail::FormatNumberBuffer(std::string& out, NumberBuffer& numbe
     }
 }
 
-void NumberFormatter::Append(std::string& out, std::int32_t value, std::string_view format, const NumberFormatInfo& info) {
-    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) : static_cast<std::uint64_t>(value);
+void NumberFormatter::Append(std::string& out, std::int32_t value, std::string_view format,
+                             const NumberFormatInfo& info) {
+    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(value))
+                                     : static_cast<std::uint64_t>(value);
     FormatInteger(out, magnitude, value < 0, 32, format, info);
 }
 
-void NumberFormatter::Append(std::string& out, std::uint32_t value, std::string_view format, const NumberFormatInfo& info) {
+void NumberFormatter::Append(std::string& out, std::uint32_t value, std::string_view format,
+                             const NumberFormatInfo& info) {
     FormatInteger(out, value, false, 32, format, info);
 }
 
-void NumberFormatter::Append(std::string& out, std::int64_t value, std::string_view format, const NumberFormatInfo& info) {
-    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+void NumberFormatter::Append(std::string& out, std::int64_t value, std::string_view format,
+                             const NumberFormatInfo& info) {
+    const auto magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     FormatInteger(out, magnitude, value < 0, 64, format, info);
 }
 
-void NumberFormatter::Append(std::string& out, std::uint64_t value, std::string_view format, const NumberFormatInfo& info) {
+void NumberFormatter::Append(std::string& out, std::uint64_t value, std::string_view format,
+                             const NumberFormatInfo& info) {
     FormatInteger(out, value, false, 64, format, info);
 }
 
-void NumberFormatter::Append(std::string& out, float value, std::string_view format, const NumberFormatInfo& info) {
+void NumberFormatter::Append(std::string& out, float value, std::string_view format,
+                             const NumberFormatInfo& info) {
     FormatFloating(out, value, true, format, info);
 }
 
-void NumberFormatter::Append(std::string& out, double value, std::string_view format, const NumberFormatInfo& info) {
+void NumberFormatter::Append(std::string& out, double value, std::string_view format,
+                             const NumberFormatInfo& info) {
     FormatFloating(out, value, false, format, info);
 }
 
-void NumberFormatter::Append(std::string& out, const Decimal& value, std::string_view format, const NumberFormatInfo& info) {
+void NumberFormatter::Append(std::string& out, const Decimal& value, std::string_view format,
+                             const NumberFormatInfo& info) {
     int precision;
     const char letter = ParseStandard(format, precision);
     const char upper = Upper(letter);

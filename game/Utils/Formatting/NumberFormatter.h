@@ -31,13 +31,18 @@ namespace game {
 // throw FormatException("Format specifier was invalid.").
 class NumberFormatter {
 public:
-    static void Append(std::string& out, std::int32_t value, std::string_view format, const NumberFormatInfo& info);
-    static void Append(std::string& out, std::uint32_t value, std::string_view format, const NumberFormatInfo& info);
-    static void Append(std::string& out, std::int64_t value, std::string_view format, const NumberFormatInfo& info);
-    static void Append(std::string& out, std::uint64_t value, std::string_view format, const NumberFormatInfo& info);
+    static void Append(std::string& out, std::int32_t value, std::string_view format,
+                       const NumberFormatInfo& info);
+    static void Append(std::string& out, std::uint32_t value, std::string_view format,
+                       const NumberFormatInfo& info);
+    static void Append(std::string& out, std::int64_t value, std::string_view format,
+                       const NumberFormatInfo& info);
+    static void Append(std::string& out, std::uint64_t value, std::string_view format,
+                       const NumberFormatInfo& info);
     static void Append(std::string& out, float value, std::string_view format, const NumberFormatInfo& info);
     static void Append(std::string& out, double value, std::string_view format, const NumberFormatInfo& info);
-    static void Append(std::string& out, const Decimal& value, std::string_view format, const NumberFormatInfo& info);
+    static void Append(std::string& out, const Decimal& value, std::string_view format,
+                       const NumberFormatInfo& info);
 
     // The formatted text; the info defaults to the current culture's.
     template <class T>
@@ -61,7 +66,8 @@ private:
             return static_cast<std::uint32_t>(value);
         } else if constexpr (std::is_same_v<T, long long> && !std::is_same_v<long long, std::int64_t>) {
             return static_cast<std::int64_t>(value);
-        } else if constexpr (std::is_same_v<T, unsigned long long> && !std::is_same_v<unsigned long long, std::uint64_t>) {
+        } else if constexpr (std::is_same_v<T, unsigned long long> &&
+                             !std::is_same_v<unsigned long long, std::uint64_t>) {
             return static_cast<std::uint64_t>(value);
         } else {
             return value;

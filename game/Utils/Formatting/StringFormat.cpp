@@ -7,11 +7,14 @@ namespace game {
 
 namespace {
 
-[[noreturn]] void ThrowBadComposite() { throw engine::FormatException("Input string was not in a correct format."); }
+[[noreturn]] void ThrowBadComposite() {
+    throw engine::FormatException("Input string was not in a correct format.");
+}
 
 [[noreturn]] void ThrowBadIndex() {
     throw engine::FormatException(
-        "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+        "Index (zero based) must be greater than or equal to zero and less than the size of the argument "
+        "list.");
 }
 
 // Characters of a UTF-8 text (continuation bytes are not counted).
@@ -30,18 +33,41 @@ constexpr int kMaxWidth = 1000000;
 
 void FormatArg::AppendTo(std::string& out, std::string_view format, const NumberFormatInfo& info) const {
     switch (_kind) {
-        case Kind::None: return;
-        case Kind::Bool: out += _integer != 0 ? "True" : "False"; return;
-        case Kind::Char: out += static_cast<char>(_integer); return;
-        case Kind::Int32: NumberFormatter::Append(out, static_cast<std::int32_t>(_integer), format, info); return;
-        case Kind::Int64: NumberFormatter::Append(out, _integer, format, info); return;
-        case Kind::UInt32: NumberFormatter::Append(out, static_cast<std::uint32_t>(_unsigned), format, info); return;
-        case Kind::UInt64: NumberFormatter::Append(out, _unsigned, format, info); return;
-        case Kind::Float: NumberFormatter::Append(out, _float, format, info); return;
-        case Kind::Double: NumberFormatter::Append(out, _double, format, info); return;
-        case Kind::Decimal: NumberFormatter::Append(out, *static_cast<const Decimal*>(_object), format, info); return;
-        case Kind::Text: out += _text; return;
-        case Kind::Object: _append(_object, out, format); return;
+        case Kind::None:
+            return;
+        case Kind::Bool:
+            out += _integer != 0 ? "True" : "False";
+            return;
+        case Kind::Char:
+            out += static_cast<char>(_integer);
+            return;
+        case Kind::Int32:
+            NumberFormatter::Append(out, static_cast<std::int32_t>(_integer), format, info);
+            return;
+        case Kind::Int64:
+            NumberFormatter::Append(out, _integer, format, info);
+            return;
+        case Kind::UInt32:
+            NumberFormatter::Append(out, static_cast<std::uint32_t>(_unsigned), format, info);
+            return;
+        case Kind::UInt64:
+            NumberFormatter::Append(out, _unsigned, format, info);
+            return;
+        case Kind::Float:
+            NumberFormatter::Append(out, _float, format, info);
+            return;
+        case Kind::Double:
+            NumberFormatter::Append(out, _double, format, info);
+            return;
+        case Kind::Decimal:
+            NumberFormatter::Append(out, *static_cast<const Decimal*>(_object), format, info);
+            return;
+        case Kind::Text:
+            out += _text;
+            return;
+        case Kind::Object:
+            _append(_object, out, format);
+            return;
     }
 }
 

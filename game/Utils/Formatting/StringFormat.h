@@ -22,10 +22,7 @@ public:
     FormatArg(std::nullptr_t) {}
     // Only a real bool: pointers must not turn into one.
     template <class B>
-        requires std::is_same_v<B, bool>
-    FormatArg(B value) : _kind(Kind::Bool) {
-        _integer = value ? 1 : 0;
-    }
+    requires std::is_same_v<B, bool> FormatArg(B value) : _kind(Kind::Bool) { _integer = value ? 1 : 0; }
     FormatArg(char value) : _kind(Kind::Char) { _integer = value; }
     FormatArg(std::int8_t value) : _kind(Kind::Int32) { _integer = value; }
     FormatArg(std::int16_t value) : _kind(Kind::Int32) { _integer = value; }
@@ -36,19 +33,28 @@ public:
     FormatArg(std::uint16_t value) : _kind(Kind::UInt32) { _unsigned = value; }
     FormatArg(std::uint32_t value) : _kind(Kind::UInt32) { _unsigned = value; }
     FormatArg(std::uint64_t value) : _kind(Kind::UInt64) { _unsigned = value; }
-    FormatArg(unsigned long long value) : _kind(Kind::UInt64) { _unsigned = static_cast<std::uint64_t>(value); }
+    FormatArg(unsigned long long value) : _kind(Kind::UInt64) {
+        _unsigned = static_cast<std::uint64_t>(value);
+    }
     FormatArg(float value) : _kind(Kind::Float) { _float = value; }
     FormatArg(double value) : _kind(Kind::Double) { _double = value; }
     FormatArg(const Decimal& value) : _kind(Kind::Decimal), _object(&value) {}
     FormatArg(std::string_view value) : _kind(Kind::Text), _text(value) {}
     FormatArg(const std::string& value) : _kind(Kind::Text), _text(value) {}
-    FormatArg(const char* value) : _kind(value != nullptr ? Kind::Text : Kind::None), _text(value != nullptr ? value : "") {}
+    FormatArg(const char* value)
+        : _kind(value != nullptr ? Kind::Text : Kind::None), _text(value != nullptr ? value : "") {}
 
     template <class T>
-        requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T> && !std::is_convertible_v<const T&, std::string_view> &&
-                 (requires(const T& t, std::string_view f) { { t.ToString(f) } -> std::convertible_to<std::string>; } ||
-                  requires(const T& t) { { t.ToString() } -> std::convertible_to<std::string>; }))
-    FormatArg(const T& value) : _kind(Kind::Object), _object(&value), _append(&AppendObject<T>) {}
+    requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T> &&
+             !std::is_convertible_v<const T&, std::string_view> &&
+             (
+                 requires(const T& t, std::string_view f) {
+                     { t.ToString(f) } -> std::convertible_to<std::string>;
+                 } ||
+                 requires(const T& t) {
+                     { t.ToString() } -> std::convertible_to<std::string>;
+                 })) FormatArg(const T& value)
+        : _kind(Kind::Object), _object(&value), _append(&AppendObject<T>) {}
 
     bool IsAbsent() const { return _kind == Kind::None; }
     // Appends the value's text under `format` (a numeric format for numbers; passed on to
@@ -56,7 +62,20 @@ public:
     void AppendTo(std::string& out, std::string_view format, const NumberFormatInfo& info) const;
 
 private:
-    enum class Kind : std::uint8_t { None, Bool, Char, Int32, Int64, UInt32, UInt64, Float, Double, Decimal, Text, Object };
+    enum class Kind : std::uint8_t {
+        None,
+        Bool,
+        Char,
+        Int32,
+        Int64,
+        UInt32,
+        UInt64,
+        Float,
+        Double,
+        Decimal,
+        Text,
+        Object
+    };
     using AppendFunction = void (*)(const void*, std::string&, std::string_view);
 
     template <class T>
@@ -94,7 +113,8 @@ public:
     static void AppendFormat(std::string& out, const NumberFormatInfo& info, std::string_view composite,
                              std::span<const FormatArg> args);
 
-    static std::string Format(const NumberFormatInfo& info, std::string_view composite, std::span<const FormatArg> args) {
+    static std::string Format(const NumberFormatInfo& info, std::string_view composite,
+                              std::span<const FormatArg> args) {
         std::string out;
         AppendFormat(out, info, composite, args);
         return out;
@@ -103,9 +123,11 @@ public:
         return Format(NumberFormatInfo::Current(), composite, args);
     }
     static std::string Format(std::string_view composite, std::initializer_list<FormatArg> args) {
-        return Format(NumberFormatInfo::Current(), composite, std::span<const FormatArg>(args.begin(), args.size()));
+        return Format(NumberFormatInfo::Current(), composite,
+                      std::span<const FormatArg>(args.begin(), args.size()));
     }
-    static std::string Format(const NumberFormatInfo& info, std::string_view composite, std::initializer_list<FormatArg> args) {
+    static std::string Format(const NumberFormatInfo& info, std::string_view composite,
+                              std::initializer_list<FormatArg> args) {
         return Format(info, composite, std::span<const FormatArg>(args.begin(), args.size()));
     }
 

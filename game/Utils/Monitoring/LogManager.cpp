@@ -13,7 +13,9 @@ std::unique_ptr<LogManager> LogManager::_logger;
 
 namespace {
 
-constexpr std::uint32_t Bit(engine::LogType type) { return 1u << static_cast<unsigned>(type); }
+constexpr std::uint32_t Bit(engine::LogType type) {
+    return 1u << static_cast<unsigned>(type);
+}
 
 void AppendDigits(std::string& out, int value, int width) {
     char digits[8];
@@ -90,13 +92,21 @@ void LogManager::UpdateByParams() {
     }
 }
 
-std::filesystem::path LogManager::GetLogPath() { return _persistentDataPath / std::string(LogFileName); }
+std::filesystem::path LogManager::GetLogPath() {
+    return _persistentDataPath / std::string(LogFileName);
+}
 
-std::filesystem::path LogManager::GetLogPathOld() { return _persistentDataPath / std::string(OldLogFileName); }
+std::filesystem::path LogManager::GetLogPathOld() {
+    return _persistentDataPath / std::string(OldLogFileName);
+}
 
-LogManager* LogManager::Instance() { return _logger.get(); }
+LogManager* LogManager::Instance() {
+    return _logger.get();
+}
 
-void LogManager::Shutdown() { _logger.reset(); }
+void LogManager::Shutdown() {
+    _logger.reset();
+}
 
 // --- One log ---
 
@@ -120,8 +130,9 @@ LogManager::~LogManager() {
 
 void LogManager::StartListen() {
     if (_listened) return;
-    _subscription = engine::Log::Subscribe([this](std::string_view condition, std::string_view stackTrace,
-                                                  engine::LogType type) { OnLogCallBack(condition, stackTrace, type); });
+    _subscription =
+        engine::Log::Subscribe([this](std::string_view condition, std::string_view stackTrace,
+                                      engine::LogType type) { OnLogCallBack(condition, stackTrace, type); });
     _listened = true;
 }
 
@@ -156,7 +167,9 @@ void LogManager::BackupLogFile() {
     Warn(failure);
 }
 
-void LogManager::WriteHeader() { WriteToFile(HeaderText()); }
+void LogManager::WriteHeader() {
+    WriteToFile(HeaderText());
+}
 
 std::string LogManager::HeaderText() const {
     std::string header = "START NEW DEBUG SESSION\r\n";
@@ -179,7 +192,8 @@ void LogManager::WriteToFile(std::string_view entry) {
     Warn(failure);
 }
 
-void LogManager::OnLogCallBack(std::string_view condition, std::string_view stackTrace, engine::LogType type) {
+void LogManager::OnLogCallBack(std::string_view condition, std::string_view stackTrace,
+                               engine::LogType type) {
     if ((_logTypes & Bit(type)) == 0 || _off.load()) return;
     // The second piece of an exception: the logging thread's call stack past what the first piece shows.
     std::string callStack;
@@ -199,7 +213,8 @@ void LogManager::OnLogCallBack(std::string_view condition, std::string_view stac
         _entry += " Message: ";
         _entry += condition;
         _entry += '\n';
-        if (type == engine::LogType::Error || type == engine::LogType::Assert || type == engine::LogType::Exception) {
+        if (type == engine::LogType::Error || type == engine::LogType::Assert ||
+            type == engine::LogType::Exception) {
             _entry += " Stack: ";
             _entry += stackTrace.substr(0, StackTraceLength);
             _entry += "\n\n";

@@ -29,20 +29,14 @@ struct Optional {
     const T& Value() const { return value; }
 
     operator const T&() const { return value; }
-    explicit operator bool() const
-        requires(!std::is_same_v<T, bool>)
-    {
-        return enabled;
-    }
+    explicit operator bool() const requires(!std::is_same_v<T, bool>) { return enabled; }
 
     // The value when switched on, else otherValue.
     T Or(T otherValue) const { return enabled ? value : std::move(otherValue); }
     // The value when switched on, else the factory's result (called only then, once).
     template <class Factory>
-        requires std::is_invocable_r_v<T, Factory&>
-    T Or(Factory&& factory) const {
-        return enabled ? value : std::invoke(factory);
-    }
+    requires std::is_invocable_r_v<T, Factory&> T Or(Factory&& factory)
+    const { return enabled ? value : std::invoke(factory); }
 
     friend bool operator==(const Optional& a, const Optional& b) { return a.value == b.value; }
     friend bool operator==(const Optional& a, const T& b) { return a.value == b; }

@@ -81,11 +81,13 @@ public:
     // Puts the array up for the next rent of its size class. Throws ArgumentNullException for a
     // handle without a buffer; the empty array is ignored.
     void Return(Array array) {
-        if (array.buffer == nullptr) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'array')");
+        if (array.buffer == nullptr)
+            throw engine::ArgumentNullException("Value cannot be null. (Parameter 'array')");
         if (array.buffer == &_empty) return;
         if (!Release(array)) return;
         Buffer* buffer = array.buffer;
-        if (buffer->length > MaximumPooledLength || !std::has_single_bit(static_cast<std::uint32_t>(buffer->length))) {
+        if (buffer->length > MaximumPooledLength ||
+            !std::has_single_bit(static_cast<std::uint32_t>(buffer->length))) {
             Retire(buffer);
             return;
         }
@@ -105,7 +107,8 @@ public:
 
     // Whether the handle's buffer is still rented under this handle.
     bool IsLive(Array array) const {
-        return array.buffer == &_empty || (array.buffer != nullptr && array.buffer->rented && array.buffer->generation == array.generation);
+        return array.buffer == &_empty || (array.buffer != nullptr && array.buffer->rented &&
+                                           array.buffer->generation == array.generation);
     }
 
     ArrayPool(const ArrayPool&) = delete;
@@ -117,7 +120,8 @@ private:
     ArrayPool() = default;
 
     static int SizeClass(std::int32_t length) {
-        const auto rounded = std::bit_ceil(static_cast<std::uint32_t>(length < MinimumLength ? MinimumLength : length));
+        const auto rounded =
+            std::bit_ceil(static_cast<std::uint32_t>(length < MinimumLength ? MinimumLength : length));
         return std::countr_zero(rounded) - 4;
     }
 

@@ -90,7 +90,8 @@ void ObjectPool::ClearPool() {
         }
     }
     _objectsGo.clear();
-    if (engine::AssetRegistry* assets = engine::AssetRegistry::TryCurrent()) assets->UnloadUnusedAssets().Forget();
+    if (engine::AssetRegistry* assets = engine::AssetRegistry::TryCurrent())
+        assets->UnloadUnusedAssets().Forget();
 }
 
 std::size_t ObjectPool::PooledComponentCount(std::string_view key) const {

@@ -46,8 +46,9 @@ public:
 
     // The component form: the key is the name of the prototype's object.
     template <class T>
-        requires std::is_base_of_v<engine::Component, T>
-    T& Get(const T* prototype, engine::Transform* parent = nullptr, bool activate = true) {
+    requires std::is_base_of_v<engine::Component, T> T& Get(const T* prototype,
+                                                            engine::Transform* parent = nullptr,
+                                                            bool activate = true) {
         if (!prototype) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'prototype')");
         return Get<T>(prototype->GetObject().Name(), parent, prototype, activate);
     }
@@ -57,8 +58,10 @@ public:
     // `activate`. A pooled component of another type is taken off its stack, then refused with
     // InvalidOperationException.
     template <class T>
-        requires std::is_base_of_v<engine::Component, T>
-    T& Get(std::string_view id, engine::Transform* parent = nullptr, const T* prototype = nullptr, bool activate = true) {
+    requires std::is_base_of_v<engine::Component, T> T& Get(std::string_view id,
+                                                            engine::Transform* parent = nullptr,
+                                                            const T* prototype = nullptr,
+                                                            bool activate = true) {
         engine::Component* component = PopComponent(id, parent);
         if (!component) {
             if (!prototype) {
@@ -104,7 +107,9 @@ public:
 private:
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
     };
     template <class V>
     using StackMap = std::unordered_map<std::string, std::vector<V>, KeyHash, std::equal_to<>>;

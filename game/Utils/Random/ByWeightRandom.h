@@ -36,8 +36,9 @@ public:
     // qualifies (all excluded, or rounding left the draw past the last sum) the first item is the
     // result, excluded or not. nullptr for an empty list. Draws once in every case.
     template <class List, class Rng, class Exclude>
-        requires std::predicate<Exclude&, const typename List::value_type&>
-    static const typename List::value_type* RandomElementByWeight(const List& list, Rng& random, Exclude&& excludeCondition) {
+    requires std::predicate<Exclude&, const typename List::value_type&>
+    static const typename List::value_type* RandomElementByWeight(const List& list, Rng& random,
+                                                                  Exclude&& excludeCondition) {
         int index = 0;
         return Pick(list, random, index, excludeCondition);
     }
@@ -50,8 +51,9 @@ public:
 
     // The same with an exclusion set (nullptr excludes nothing).
     template <class List, class Rng, class Set>
-        requires requires(const Set& set, const typename List::value_type& item) { set.contains(item); }
-    static const typename List::value_type* RandomElementByWeight(const List& list, Rng& random, const Set* excludeSet) {
+    requires requires(const Set& set, const typename List::value_type& item) { set.contains(item); }
+    static const typename List::value_type* RandomElementByWeight(const List& list, Rng& random,
+                                                                  const Set* excludeSet) {
         int index = 0;
         return Pick(list, random, index, Excluder(excludeSet));
     }
@@ -64,7 +66,7 @@ public:
 
     // The same, also giving the result's index (0 for the fallback and for an empty list).
     template <class List, class Rng, class Set>
-        requires requires(const Set& set, const typename List::value_type& item) { set.contains(item); }
+    requires requires(const Set& set, const typename List::value_type& item) { set.contains(item); }
     static const typename List::value_type* RandomElementByWeight(const List& list, Rng& random, int& index,
                                                                   const Set* excludeSet) {
         index = 0;
@@ -76,8 +78,8 @@ public:
     // `count`; nullopt (and an error in the log) when there are fewer. Throws OverflowException when
     // the weights do not sum within 32 bits.
     template <class List, class Rng, class Set = std::unordered_set<typename List::value_type>>
-    static std::optional<std::vector<typename List::value_type>> TakeRandomDistinct(const List& sequence, Rng& random, int count,
-                                                                                  const Set* excludeSet = nullptr) {
+    static std::optional<std::vector<typename List::value_type>> TakeRandomDistinct(
+        const List& sequence, Rng& random, int count, const Set* excludeSet = nullptr) {
         using T = typename List::value_type;
         if (count < 1) return std::vector<T>();
         std::vector<T> candidates;
@@ -120,7 +122,8 @@ public:
     // them, with a fresh generator per enumeration. With ExcludeRepeat a reward is drawn at most
     // once; once all are drawn, the fallback (the first reward) comes out for every further drop.
     // The list must outlive the enumeration.
-    static Generator<const RewardWrapperWeighted*> RandomElementsByWeight(const RewardWrapperWeightedList& list);
+    static Generator<const RewardWrapperWeighted*> RandomElementsByWeight(
+        const RewardWrapperWeightedList& list);
 
 private:
     template <class Set>
@@ -129,7 +132,8 @@ private:
     }
 
     template <class List, class Rng, class Exclude>
-    static const typename List::value_type* Pick(const List& list, Rng& random, int& index, Exclude&& excluded) {
+    static const typename List::value_type* Pick(const List& list, Rng& random, int& index,
+                                                 Exclude&& excluded) {
         float total = 0.0f;
         for (const auto& item : list) {
             if (!excluded(item)) total += static_cast<float>(WeightOf(item));

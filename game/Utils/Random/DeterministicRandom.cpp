@@ -4,7 +4,8 @@ namespace game {
 
 DeterministicRandom::DeterministicRandom() : _randomValue(std::make_unique<SubtractiveRandom>()) {}
 
-DeterministicRandom::DeterministicRandom(std::int32_t seed) : _seed(seed), _randomValue(std::make_unique<SubtractiveRandom>(seed)) {}
+DeterministicRandom::DeterministicRandom(std::int32_t seed)
+    : _seed(seed), _randomValue(std::make_unique<SubtractiveRandom>(seed)) {}
 
 void DeterministicRandom::ResetBySeed(std::int32_t seed) {
     _seed = seed;

@@ -27,7 +27,8 @@ public:
     double NextDouble(double min, double max) { return (max - min) * NextDouble() + min; }
     // The same in double precision, narrowed to float.
     float NextFloat(float min, float max) {
-        return static_cast<float>((static_cast<double>(max) - static_cast<double>(min)) * NextDouble() + static_cast<double>(min));
+        return static_cast<float>((static_cast<double>(max) - static_cast<double>(min)) * NextDouble() +
+                                  static_cast<double>(min));
     }
     void NextBytes(std::span<std::uint8_t> bytes) { Random().NextBytes(bytes); }
 

@@ -22,7 +22,9 @@ std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 std::int32_t SubtractiveRandom::TickCount() {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count();
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
 }
 
@@ -64,9 +66,13 @@ std::int32_t SubtractiveRandom::InternalSample() {
     return retVal;
 }
 
-double SubtractiveRandom::Sample() { return InternalSample() * (1.0 / MBIG); }
+double SubtractiveRandom::Sample() {
+    return InternalSample() * (1.0 / MBIG);
+}
 
-std::int32_t SubtractiveRandom::Next() { return InternalSample(); }
+std::int32_t SubtractiveRandom::Next() {
+    return InternalSample();
+}
 
 double SubtractiveRandom::GetSampleForLargeRange() {
     std::int32_t result = InternalSample();
@@ -80,21 +86,26 @@ double SubtractiveRandom::GetSampleForLargeRange() {
 
 std::int32_t SubtractiveRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
     if (minValue > maxValue) {
-        throw engine::ArgumentOutOfRangeException("'minValue' cannot be greater than maxValue. (Parameter 'minValue')");
+        throw engine::ArgumentOutOfRangeException(
+            "'minValue' cannot be greater than maxValue. (Parameter 'minValue')");
     }
     const std::int64_t range = static_cast<std::int64_t>(maxValue) - minValue;
     if (range <= MBIG) return static_cast<std::int32_t>(Sample() * static_cast<double>(range)) + minValue;
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(GetSampleForLargeRange() * static_cast<double>(range)) + minValue);
+    return static_cast<std::int32_t>(
+        static_cast<std::int64_t>(GetSampleForLargeRange() * static_cast<double>(range)) + minValue);
 }
 
 std::int32_t SubtractiveRandom::Next(std::int32_t maxValue) {
     if (maxValue < 0) {
-        throw engine::ArgumentOutOfRangeException("'maxValue' must be greater than or equal to zero. (Parameter 'maxValue')");
+        throw engine::ArgumentOutOfRangeException(
+            "'maxValue' must be greater than or equal to zero. (Parameter 'maxValue')");
     }
     return static_cast<std::int32_t>(Sample() * maxValue);
 }
 
-double SubtractiveRandom::NextDouble() { return Sample(); }
+double SubtractiveRandom::NextDouble() {
+    return Sample();
+}
 
 void SubtractiveRandom::NextBytes(std::span<std::uint8_t> buffer) {
     for (auto& byte : buffer) byte = static_cast<std::uint8_t>(InternalSample() % 256);

@@ -22,13 +22,15 @@ void ShowWhenPlayerNear::Awake() {
 }
 
 void ShowWhenPlayerNear::Start() {
-    engine::StartRoutine(*this, [this](engine::CancellationToken token) { return FindPlayer(std::move(token)); });
+    engine::StartRoutine(*this,
+                         [this](engine::CancellationToken token) { return FindPlayer(std::move(token)); });
 }
 
 engine::Task<void> ShowWhenPlayerNear::FindPlayer(engine::CancellationToken token) {
     while (!_player) {
         PlayerCore* player = engine::SceneSystem::Current().FindFirstObjectOfType<PlayerCore>();
-        _player = player ? engine::Ref<engine::Transform>(player->GetTransform()) : engine::Ref<engine::Transform>();
+        _player = player ? engine::Ref<engine::Transform>(player->GetTransform())
+                         : engine::Ref<engine::Transform>();
         co_await engine::NextFrame(token);
     }
 }
@@ -56,7 +58,8 @@ void ShowWhenPlayerNear::Show() {
     const engine::Ref<ShowWhenPlayerNear> self(this);
     const std::size_t last = additionalTransformsToShow.size() - 1;
     for (std::size_t i = 0; i < additionalTransformsToShow.size(); ++i) {
-        engine::Transform& transform = Required(additionalTransformsToShow[i], "additionalTransformsToShow", *this);
+        engine::Transform& transform =
+            Required(additionalTransformsToShow[i], "additionalTransformsToShow", *this);
         transform.GetObject().SetActive(true);
         const engine::Ref<engine::Transform> target(transform);
         engine::TweenScale(transform, showSettings.toScale, showSettings.scaleTime)
@@ -78,7 +81,8 @@ void ShowWhenPlayerNear::Hide() {
     const engine::Ref<ShowWhenPlayerNear> self(this);
     const std::size_t last = additionalTransformsToShow.size() - 1;
     for (std::size_t i = 0; i < additionalTransformsToShow.size(); ++i) {
-        engine::Transform& transform = Required(additionalTransformsToShow[i], "additionalTransformsToShow", *this);
+        engine::Transform& transform =
+            Required(additionalTransformsToShow[i], "additionalTransformsToShow", *this);
         const engine::Ref<engine::Transform> target(transform);
         Punch(transform, [self, target, isLast = i == last] {
             ShowWhenPlayerNear* owner = self.Get();

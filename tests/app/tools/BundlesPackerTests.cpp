@@ -28,8 +28,10 @@ class BundlesPackerTests : public ::testing::Test {
 protected:
     BundlesPackerTests() {
         game::EngineAssetTypes::Register();
-        Write(Source() / "BundlesList.json", R"({"env": {"Version": 3, "LoadOnStart": true, "Dependencies": ["core"]}})");
-        Write(Source() / "env" / "Templates" / "Env_Tier2.json", R"({"name": "Env_Tier2", "children": [{"name": "Props"}]})");
+        Write(Source() / "BundlesList.json",
+              R"({"env": {"Version": 3, "LoadOnStart": true, "Dependencies": ["core"]}})");
+        Write(Source() / "env" / "Templates" / "Env_Tier2.json",
+              R"({"name": "Env_Tier2", "children": [{"name": "Props"}]})");
         Write(Source() / "env" / "Texts" / "Notes.txt", "tier two notes");
     }
     std::filesystem::path Source() const { return _folder.Path() / "Bundles"; }
@@ -69,7 +71,8 @@ TEST_F(BundlesPackerTests, APackedBundleIsDownloadedAndServesItsAssets) {
     const game::BundlesManifest manifest = app::BundlesPacker::Pack(Source(), Server());
     testing_support::HeadlessWorld world;
     testing_support::LoopbackHttpServer server;
-    server.Serve("/game/Bundles/Android/env.3.bundle", engine::File::ReadAllText(Server() / "Android" / "env.3.bundle"));
+    server.Serve("/game/Bundles/Android/env.3.bundle",
+                 engine::File::ReadAllText(Server() / "Android" / "env.3.bundle"));
     game::BundlesConfig config;
     config.cdnUrl = server.BaseUrl() + "/game";
     config.bundlesSubDir = "Bundles";

@@ -36,7 +36,8 @@ struct Part final : game::DataAssetById {
 struct PartGroup final : game::DataAssetById, game::IShouldBeInExtraData {
     static constexpr std::string_view TypeName = "ToolTests.PartGroup";
     std::vector<game::AssetReference<Part>> Parts;
-    std::vector<std::shared_ptr<const game::IDefinitionById>> InObjects(game::IResourceProvider& resources) const override {
+    std::vector<std::shared_ptr<const game::IDefinitionById>> InObjects(
+        game::IResourceProvider& resources) const override {
         std::vector<std::shared_ptr<const game::IDefinitionById>> parts;
         for (const auto& part : Parts) parts.push_back(part.Load(resources));
         return parts;
@@ -122,10 +123,14 @@ TEST(ResourcesMapBuilderTests, BadContentFailsTheBuildNamingTheFiles) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {{{"A/Sword.json", "{}"}, {"B/Sword.txt", "x"}}, "Two assets are named Sword: A/Sword.json and B/Sword.txt"},
-        {{{"Configs/Axe.json", R"({"$type": "ToolTests.Axe"})"}}, "Configs/Axe.json: the data asset names the unknown type ToolTests.Axe"},
-        {{{"Configs/Axe.json", R"({"$type": "Engine.TextAsset"})"}}, "Configs/Axe.json: Engine.TextAsset is not a configuration record type"},
-        {{{"Configs/Axe.json", R"({"$type": "ToolTests.Part", "Power": "high"})"}}, "Configs/Axe.json: Power:"},
+        {{{"A/Sword.json", "{}"}, {"B/Sword.txt", "x"}},
+         "Two assets are named Sword: A/Sword.json and B/Sword.txt"},
+        {{{"Configs/Axe.json", R"({"$type": "ToolTests.Axe"})"}},
+         "Configs/Axe.json: the data asset names the unknown type ToolTests.Axe"},
+        {{{"Configs/Axe.json", R"({"$type": "Engine.TextAsset"})"}},
+         "Configs/Axe.json: Engine.TextAsset is not a configuration record type"},
+        {{{"Configs/Axe.json", R"({"$type": "ToolTests.Part", "Power": "high"})"}},
+         "Configs/Axe.json: Power:"},
         {{{"Localization/en.json", R"({"Play": )"}}, "Localization/en.json: not valid JSON"},
     };
     for (const Case& c : cases) {
@@ -140,9 +145,12 @@ TEST(ResourcesMapBuilderTests, TheGroupOfAListedRecordIsFoundFromTheRecordsIdAft
     ContentFolder content;
     content.Write("Configs/Sword.json", R"({"$type": "ToolTests.Part", "Power": 3})");
     content.Write("Configs/Axe.json", R"({"$type": "ToolTests.Part", "Power": 5})");
-    content.Write("Configs/Blades.json", R"({"$type": "ToolTests.PartGroup", "Parts": [{"objectName": "Sword"}, {"objectName": "Axe"}]})");
+    content.Write(
+        "Configs/Blades.json",
+        R"({"$type": "ToolTests.PartGroup", "Parts": [{"objectName": "Sword"}, {"objectName": "Axe"}]})");
     const game::ResourcesMap map = app::ResourcesMapBuilder::Build(content.Path());
-    EXPECT_EQ(map.Find("Sword")->ExtraInfo, (game::ExtraDataMap{{"DefinitionId", "Sword"}, {"PartGroup", "Blades"}}));
+    EXPECT_EQ(map.Find("Sword")->ExtraInfo,
+              (game::ExtraDataMap{{"DefinitionId", "Sword"}, {"PartGroup", "Blades"}}));
     EXPECT_EQ(map.Find("Blades")->ExtraInfo, (game::ExtraDataMap{{"DefinitionId", "Blades"}}));
     content.Write("ResourcesMap.json", map.ToJson());
 

@@ -23,7 +23,9 @@ std::string ReadFile(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
-void WriteFile(const fs::path& file, std::string_view text) { std::ofstream(file, std::ios::binary) << text; }
+void WriteFile(const fs::path& file, std::string_view text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 // The message of what `action` throws, or "<no error>".
 template <class F>
@@ -46,16 +48,17 @@ protected:
 
 }  // namespace table_converter_tests
 
-using table_converter_tests::TableConverterTests;
-using table_converter_tests::ReadFile;
-using table_converter_tests::WriteFile;
-using table_converter_tests::ErrorOf;
 using app::TableConverter;
 using app::TableForm;
+using table_converter_tests::ErrorOf;
+using table_converter_tests::ReadFile;
+using table_converter_tests::TableConverterTests;
+using table_converter_tests::WriteFile;
 
 TEST_F(TableConverterTests, EveryTableOfTheContentSurvivesTheRoundTripThroughTheBinaryForm) {
     int tables = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(testing_support::SourceRoot() / "content/Configs/Definitions")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(testing_support::SourceRoot() / "content/Configs/Definitions")) {
         const std::filesystem::path binary = Folder() / (entry.path().stem().string() + ".bytes");
         const std::filesystem::path back = Folder() / entry.path().filename();
         TableConverter::ConvertFile(entry.path(), binary);
@@ -63,10 +66,13 @@ TEST_F(TableConverterTests, EveryTableOfTheContentSurvivesTheRoundTripThroughThe
         const game::DefinitionType& type = TableConverter::FindType(entry.path().stem().string());
         const std::string original = ReadFile(entry.path());
         // The same records: the JSON written from the original equals the JSON written back.
-        EXPECT_EQ(ReadFile(back), TableConverter::Convert(type, original, TableForm::Json, TableForm::Json, "original"))
+        EXPECT_EQ(ReadFile(back),
+                  TableConverter::Convert(type, original, TableForm::Json, TableForm::Json, "original"))
             << entry.path();
-        EXPECT_EQ(type.ReadJsonTable(ReadFile(back), "back").rows.size(), type.ReadJsonTable(original, "original").rows.size());
-        EXPECT_LT(std::filesystem::file_size(binary), original.size()) << "the binary form is the compact one";
+        EXPECT_EQ(type.ReadJsonTable(ReadFile(back), "back").rows.size(),
+                  type.ReadJsonTable(original, "original").rows.size());
+        EXPECT_LT(std::filesystem::file_size(binary), original.size())
+            << "the binary form is the compact one";
         ++tables;
     }
     EXPECT_GE(tables, 3);
@@ -74,9 +80,12 @@ TEST_F(TableConverterTests, EveryTableOfTheContentSurvivesTheRoundTripThroughThe
 
 TEST_F(TableConverterTests, TheRecordTypeCanBeNamedWhenTheFileNameDoesNot) {
     WriteFile(Folder() / "heal.json", R"([{"Tier": 2, "Cooldown": 9.5, "HpPct": 1, "HpAbs": 3}])");
-    TableConverter::ConvertFile(Folder() / "heal.json", Folder() / "heal.bytes", "Data.Idle.HealSkillUpgradesConfig");
-    TableConverter::ConvertFile(Folder() / "heal.bytes", Folder() / "heal-back.json", "Data.Idle.HealSkillUpgradesConfig");
-    EXPECT_NE(ReadFile(Folder() / "heal-back.json").find("\"Cooldown\": 9.5"), std::string::npos) << ReadFile(Folder() / "heal-back.json");
+    TableConverter::ConvertFile(Folder() / "heal.json", Folder() / "heal.bytes",
+                                "Data.Idle.HealSkillUpgradesConfig");
+    TableConverter::ConvertFile(Folder() / "heal.bytes", Folder() / "heal-back.json",
+                                "Data.Idle.HealSkillUpgradesConfig");
+    EXPECT_NE(ReadFile(Folder() / "heal-back.json").find("\"Cooldown\": 9.5"), std::string::npos)
+        << ReadFile(Folder() / "heal-back.json");
     EXPECT_EQ(ErrorOf([&] { TableConverter::ConvertFile(Folder() / "heal.json", Folder() / "other.bytes"); }),
               "No configuration record type is named heal");
 }
@@ -88,7 +97,8 @@ TEST_F(TableConverterTests, BadInputFailsWithAClearErrorAndLeavesNoOutput) {
         std::string content;
         std::string expected;
     };
-    for (const Case& c : {Case{R"([{"Tier": 1)", "not valid JSON"}, Case{R"([{"Tier": "one"}])", "[0].Tier: \"one\" is not a member of"},
+    for (const Case& c : {Case{R"([{"Tier": 1)", "not valid JSON"},
+                          Case{R"([{"Tier": "one"}])", "[0].Tier: \"one\" is not a member of"},
                           Case{"null", "the table holds no list"}}) {
         WriteFile(table, c.content);
         const std::string message = ErrorOf([&] { TableConverter::ConvertFile(table, output); });
@@ -104,9 +114,12 @@ TEST_F(TableConverterTests, BadInputFailsWithAClearErrorAndLeavesNoOutput) {
 
     EXPECT_EQ(ErrorOf([&] { TableConverter::ConvertFile(table, Folder() / "out.txt"); }),
               "The table " + (Folder() / "out.txt").string() + " is neither .json nor .bytes");
-    EXPECT_THROW(TableConverter::ConvertFile(Folder() / "Data.Idle.HealSkillUpgradesConfig.yaml", output), engine::ArgumentException);
-    EXPECT_THROW(TableConverter::ConvertFile(Folder() / "Data.Idle.MissingConfig.json", Folder() / "x.bytes"), engine::ArgumentException);
-    EXPECT_THROW(TableConverter::ConvertFile(Folder() / "Data.Idle.ImpulseSkillUpgradesConfig.json", Folder() / "x.bytes"),
+    EXPECT_THROW(TableConverter::ConvertFile(Folder() / "Data.Idle.HealSkillUpgradesConfig.yaml", output),
+                 engine::ArgumentException);
+    EXPECT_THROW(TableConverter::ConvertFile(Folder() / "Data.Idle.MissingConfig.json", Folder() / "x.bytes"),
+                 engine::ArgumentException);
+    EXPECT_THROW(TableConverter::ConvertFile(Folder() / "Data.Idle.ImpulseSkillUpgradesConfig.json",
+                                             Folder() / "x.bytes"),
                  engine::IOException);
     WriteFile(table, "[]");
     EXPECT_THROW(TableConverter::ConvertFile(table, table), engine::ArgumentException);

@@ -39,7 +39,8 @@ private:
         if (!parameter.empty()) entry += "(" + parameter + ")";
         if (auto* animator = GetComponent<engine::Animator>()) {
             char time[32];
-            std::snprintf(time, sizeof time, "@%.2f", animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
+            std::snprintf(time, sizeof time, "@%.2f",
+                          animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
             entry += time;
         }
         calls.push_back(entry);

@@ -31,12 +31,12 @@ std::shared_ptr<AnimatorController> MakeExitController(float exitTime, float dur
     auto controller = std::make_shared<AnimatorController>();
     controller->SetName("Exit");
     const int go = controller->AddParameter("go", AnimatorControllerParameterType::Bool);
-    const int a = controller->AddState(
-        "A", controller->AddClip(std::make_shared<const AnimationClip>(
-                 "A", 1.0f, true, std::vector<AnimationEvent>{{0.5f, "Step"}})));
-    const int b = controller->AddState(
-        "B", controller->AddClip(std::make_shared<const AnimationClip>(
-                 "B", 1.0f, true, std::vector<AnimationEvent>{{0.0f, "Footstep"}})));
+    const int a =
+        controller->AddState("A", controller->AddClip(std::make_shared<const AnimationClip>(
+                                      "A", 1.0f, true, std::vector<AnimationEvent>{{0.5f, "Step"}})));
+    const int b =
+        controller->AddState("B", controller->AddClip(std::make_shared<const AnimationClip>(
+                                      "B", 1.0f, true, std::vector<AnimationEvent>{{0.0f, "Footstep"}})));
     AnimatorStateTransition t;
     t.destination = b;
     t.hasExitTime = true;
@@ -64,7 +64,8 @@ TEST_P(AnimatorEventTimingTests, EventAtTheClipsEndFiresOncePerLoopWhateverTheFr
     EXPECT_EQ(log->calls.front(), "Step@1.00");
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, AnimatorEventTimingTests, testing::Values(0.25, 0.1, 1.0 / 60.0, 0.7, 1.0, 2.25));
+INSTANTIATE_TEST_SUITE_P(FrameTimes, AnimatorEventTimingTests,
+                         testing::Values(0.25, 0.1, 1.0 / 60.0, 0.7, 1.0, 2.25));
 
 TEST_F(AnimationFixture, EventAtTheStartFiresWhenTheStateBeginsAndAtEveryLoop) {
     EventLog* log;
@@ -118,7 +119,8 @@ TEST_F(AnimationFixture, SpeedParameterAndAnimatorSpeedScaleTheStatesTime) {
     EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).speedMultiplier, 2.0f);
     animator.SetSpeed(-1);
     animator.Advance(0.1);
-    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5, 1e-5) << "a negative speed holds";
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5, 1e-5)
+        << "a negative speed holds";
 }
 
 TEST_F(AnimationFixture, AnyStateTransitionDoesNotRestartItsOwnDestination) {
@@ -269,7 +271,8 @@ TEST_F(AnimationFixture, DisablingStopsAnAnimatorAndEnablingRestartsItUnlessItKe
     keeper.SetEnabled(false);
     world.Frames(6);
     EXPECT_EQ(StateOf(keeper, kEnemyStates), "Attack");
-    EXPECT_NEAR(keeper.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1 / 0.6, 1e-4) << "no time while disabled";
+    EXPECT_NEAR(keeper.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1 / 0.6, 1e-4)
+        << "no time while disabled";
     EXPECT_EQ(world.Engine().Animation().ActiveCount(), 0u);
     animator.GetObject().SetActive(true);
     keeper.SetEnabled(true);
@@ -342,9 +345,11 @@ TEST_F(AnimationFixture, MissingControllerIsAnErrorNamingItAtLoad) {
         world.Engine().Assets().LoadTemplate("MissingController");
         FAIL() << "expected the template to fail";
     } catch (const JsonMappingException& e) {
-        EXPECT_NE(std::string(e.what()).find("Animator controller 'NoSuchController' not found"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("Animator controller 'NoSuchController' not found"),
+                  std::string::npos)
             << e.what();
-        EXPECT_NE(std::string(e.what()).find("Templates/MissingController.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Templates/MissingController.json"), std::string::npos)
+            << e.what();
     }
     EXPECT_THROW(Assets().LoadController("NoSuchController"), KeyNotFoundException);
 }
@@ -361,7 +366,8 @@ TEST_F(AnimationFixture, BrokenControllerDocumentsNameTheirProblem) {
             ADD_FAILURE() << name << " loaded";
         } catch (const FormatException& e) {
             EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(std::string("Animators/") + name + ".json"), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find(std::string("Animators/") + name + ".json"),
+                      std::string::npos)
                 << e.what();
         }
     }

@@ -47,9 +47,10 @@ using combinator_tests::ValueAfterFrames;
 class CombinatorLogCapture {
 public:
     CombinatorLogCapture() {
-        _id = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Exception) logged.emplace_back(message);
-        });
+        _id =
+            engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
+                if (type == engine::LogType::Exception) logged.emplace_back(message);
+            });
     }
     ~CombinatorLogCapture() { engine::Log::Unsubscribe(_id); }
     std::vector<std::string> logged;

@@ -47,7 +47,8 @@ TEST(FrameAwaiterTests, NextFrameResumesAtTheChosenStageOfTheNextFrame) {
             [](FrameStage s, std::vector<Resumption>& out) -> Task<void> {
                 co_await engine::NextFrame(s);
                 out.push_back(Here());
-            }(stage, seen).Forget();
+            }(stage, seen)
+                                                                  .Forget();
         });
         world.Frames(3);
         EXPECT_EQ(seen, (std::vector<Resumption>{{3, stage}})) << static_cast<int>(stage);
@@ -64,10 +65,12 @@ TEST(FrameAwaiterTests, YieldResumesAtTheNextRunOfTheStageEvenInThisFrame) {
             out.push_back(Here());
             co_await engine::Yield();  // awaited during UpdateAwaiters: the next run is next frame's
             out.push_back(Here());
-        }(seen).Forget();
+        }(seen)
+                                                .Forget();
     });
     world.Frames(2);
-    EXPECT_EQ(seen, (std::vector<Resumption>{{1, FrameStage::UpdateAwaiters}, {2, FrameStage::UpdateAwaiters}}));
+    EXPECT_EQ(seen,
+              (std::vector<Resumption>{{1, FrameStage::UpdateAwaiters}, {2, FrameStage::UpdateAwaiters}}));
 }
 
 TEST(FrameAwaiterTests, TaskAwaitingTheStageItResumedInWaitsForItsNextRun) {
@@ -81,9 +84,9 @@ TEST(FrameAwaiterTests, TaskAwaitingTheStageItResumedInWaitsForItsNextRun) {
     };
     loop(seen).Forget();
     world.Frames(3);
-    EXPECT_EQ(seen, (std::vector<Resumption>{{1, FrameStage::EndOfFrame},
-                                             {2, FrameStage::EndOfFrame},
-                                             {3, FrameStage::EndOfFrame}}));
+    EXPECT_EQ(seen,
+              (std::vector<Resumption>{
+                  {1, FrameStage::EndOfFrame}, {2, FrameStage::EndOfFrame}, {3, FrameStage::EndOfFrame}}));
 }
 
 TEST(FrameAwaiterTests, FixedAwaitResumesOnceAtEachFixedStepAndNotWhileTimeScaleIsZero) {
@@ -112,9 +115,11 @@ TEST(FrameAwaiterTests, DelayFrameCountsFramesOrFixedSteps) {
         out.push_back(Here());
         co_await engine::DelayFrame(0);  // a plain yield: awaited in UpdateAwaiters, so next frame
         out.push_back(Here());
-    }(seen).Forget();
+    }(seen)
+                                            .Forget();
     world.Frames(5);
-    EXPECT_EQ(seen, (std::vector<Resumption>{{3, FrameStage::UpdateAwaiters}, {4, FrameStage::UpdateAwaiters}}));
+    EXPECT_EQ(seen,
+              (std::vector<Resumption>{{3, FrameStage::UpdateAwaiters}, {4, FrameStage::UpdateAwaiters}}));
     EXPECT_THROW(engine::DelayFrame(-1), engine::ArgumentOutOfRangeException);
     EXPECT_THROW(engine::NextFrame(FrameStage::Update), engine::ArgumentException);
 }
@@ -127,10 +132,12 @@ TEST(FrameAwaiterTests, DelayOfZeroEndsInTheNextFrame) {
         out.push_back(Here());
         co_await engine::Delay(-1);  // counts as 0
         out.push_back(Here());
-    }(seen).Forget();
+    }(seen)
+                                            .Forget();
     EXPECT_TRUE(seen.empty());
     world.Frames(2);
-    EXPECT_EQ(seen, (std::vector<Resumption>{{1, FrameStage::UpdateAwaiters}, {2, FrameStage::UpdateAwaiters}}));
+    EXPECT_EQ(seen,
+              (std::vector<Resumption>{{1, FrameStage::UpdateAwaiters}, {2, FrameStage::UpdateAwaiters}}));
 }
 
 TEST(FrameAwaiterTests, DelayEndsAtTheFirstFrameWhoseAccumulatedTimeReachesIt) {
@@ -144,7 +151,8 @@ TEST(FrameAwaiterTests, DelayEndsAtTheFirstFrameWhoseAccumulatedTimeReachesIt) {
         [](double s, std::int64_t& out) -> Task<void> {
             co_await engine::Delay(s);
             out = engine::Time::FrameCount();
-        }(c.seconds, ended).Forget();
+        }(c.seconds, ended)
+                                               .Forget();
         world.Frames(70);
         EXPECT_EQ(ended, c.endFrame) << c.seconds;
     }
@@ -158,7 +166,8 @@ TEST(FrameAwaiterTests, ScaledDelayStandsStillAtTimeScaleZeroWhileUnscaledAndRea
         [](DelayType t, std::vector<DelayType>& out) -> Task<void> {
             co_await engine::Delay(0.5, t);
             out.push_back(t);
-        }(type, ended).Forget();
+        }(type, ended)
+                                                            .Forget();
     }
     world.Seconds(1);
     EXPECT_EQ(ended, (std::vector<DelayType>{DelayType::Unscaled, DelayType::Realtime}));
@@ -179,7 +188,8 @@ TEST(FrameAwaiterTests, WaitUntilChecksAtOnceThenOncePerFrameAtItsStage) {
         out.push_back(Here());
         co_await engine::WaitWhile([&] { return ++count, flag; });
         out.push_back(Here());
-    }(checks, ready, seen).Forget();
+    }(checks, ready, seen)
+                                                                    .Forget();
     EXPECT_EQ(seen.size(), 1u);
     world.Frames(3);
     EXPECT_EQ(checks, 5);  // 1 + (at once, then frames 1 to 3)
@@ -216,8 +226,12 @@ public:
 
 namespace frame_awaiter_tests {
 
-bool Never() { return false; }
-bool Always() { return true; }
+bool Never() {
+    return false;
+}
+bool Always() {
+    return true;
+}
 
 Task<void> WaitNextFrame(CancellationToken token, bool& suppressed) {
     suppressed = co_await engine::NextFrame(FrameStage::EndOfFrame, token).SuppressCancellationThrow();
@@ -301,7 +315,8 @@ TEST(FrameAwaiterTests, CancelledWaitsLeaveNoEntriesBehind) {
     for (int round = 0; round < 3; ++round) {
         CancellationTokenSource source;
         for (int i = 0; i < 100; ++i) {
-            [](CancellationToken token) -> Task<void> { co_await engine::Delay(1000, token); }(source.Token()).Forget();
+            [](CancellationToken token)
+                -> Task<void> { co_await engine::Delay(1000, token); }(source.Token()).Forget();
         }
         world.Frames(1);
         source.Cancel();

@@ -17,7 +17,8 @@ TEST(PeriodicTests, EveryFrameCallsOncePerFrameUntilCancelledThenCompletes) {
     testing_support::HeadlessWorld world;
     CancellationTokenSource source;
     std::vector<std::int64_t> frames;
-    Task<void> loop = engine::EveryFrame([&] { frames.push_back(engine::Time::FrameCount()); }, source.Token());
+    Task<void> loop =
+        engine::EveryFrame([&] { frames.push_back(engine::Time::FrameCount()); }, source.Token());
     EXPECT_TRUE(frames.empty());
     world.Frames(3);
     source.Cancel();
@@ -30,8 +31,8 @@ TEST(PeriodicTests, EveryIntervalTicksOnePeriodAfterStartAndKeepsItsSchedule) {
     testing_support::HeadlessWorld world;  // 1/60 s frames
     CancellationTokenSource source;
     std::vector<std::int64_t> ticks;
-    Task<void> loop =
-        engine::EveryInterval(0.25, [&] { ticks.push_back(engine::Time::FrameCount()); }, source.Token());
+    Task<void> loop = engine::EveryInterval(
+        0.25, [&] { ticks.push_back(engine::Time::FrameCount()); }, source.Token());
     world.Frames(61);
     // At 15, 30, 45 and 60 frames: no drift from resuming late.
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{15, 30, 45, 60}));
@@ -42,14 +43,19 @@ TEST(PeriodicTests, EveryIntervalTicksOnePeriodAfterStartAndKeepsItsSchedule) {
     world.Frames(30);
     EXPECT_EQ(ticks.size(), 5u);
     EXPECT_TRUE(loop.IsCompletedSuccessfully());
-    EXPECT_THROW(engine::EveryInterval(0, [] {}, source.Token()).Forget(), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(engine::EveryInterval(
+                     0, [] {}, source.Token())
+                     .Forget(),
+                 engine::ArgumentOutOfRangeException);
 }
 
 TEST(PeriodicTests, ScaledIntervalStandsStillAtTimeScaleZero) {
     testing_support::HeadlessWorld world;
     CancellationTokenSource source;
     int ticks = 0;
-    engine::EveryInterval(0.1, [&] { ++ticks; }, source.Token()).Forget();
+    engine::EveryInterval(
+        0.1, [&] { ++ticks; }, source.Token())
+        .Forget();
     engine::Time::SetTimeScale(0);
     world.Seconds(1);
     EXPECT_EQ(ticks, 0);

@@ -121,5 +121,6 @@ TEST(ReactivePropertyTests, CancelledOrAbandonedWaitEndsWithCancellationAtTheNex
     EXPECT_FALSE(abandoned.IsCompleted());
     world.Frames(1);
     EXPECT_TRUE(abandoned.IsCanceled());
-    EXPECT_THROW((void)ReactiveProperty<int>(0).WaitForNext(cancel.Token()), engine::OperationCanceledException);
+    EXPECT_THROW((void)ReactiveProperty<int>(0).WaitForNext(cancel.Token()),
+                 engine::OperationCanceledException);
 }

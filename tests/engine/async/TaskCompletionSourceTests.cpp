@@ -18,7 +18,8 @@ using engine::TaskCompletionSource;
 
 namespace completion_source_tests {
 
-Task<void> AwaitInto(TaskCompletionSource<std::string> source, std::vector<std::string>& out, std::string name) {
+Task<void> AwaitInto(TaskCompletionSource<std::string> source, std::vector<std::string>& out,
+                     std::string name) {
     std::string value = co_await source.Task();
     out.push_back(name + ":" + value);
 }
@@ -89,9 +90,7 @@ TEST(TaskCompletionSourceTests, DestroyingTheLastCopyWithoutAnAnswerCancelsTheAw
         TaskCompletionSource<int> source;
         TaskCompletionSource<int> copy = source;
         task = copy.Task();
-        {
-            TaskCompletionSource<int> dropped = source;
-        }
+        { TaskCompletionSource<int> dropped = source; }
         world.Frames(1);
         EXPECT_FALSE(task.IsCompleted());  // copies are still alive
     }

@@ -24,9 +24,11 @@ using engine::TaskCompletionSource;
 class TaskLogCapture {
 public:
     TaskLogCapture() {
-        _id = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Exception || type == engine::LogType::Error) errors.emplace_back(message);
-        });
+        _id =
+            engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
+                if (type == engine::LogType::Exception || type == engine::LogType::Error)
+                    errors.emplace_back(message);
+            });
     }
     ~TaskLogCapture() { engine::Log::Unsubscribe(_id); }
     std::vector<std::string> errors;
@@ -118,7 +120,8 @@ TEST(TaskTests, CompletedTaskHelpers) {
     EXPECT_TRUE(value.IsCompletedSuccessfully());
     EXPECT_EQ(value.GetResult(), 7);
     EXPECT_TRUE(engine::CompletedTask().IsCompletedSuccessfully());
-    Task<std::string> failed = Task<std::string>::FromException(std::make_exception_ptr(std::runtime_error("x")));
+    Task<std::string> failed =
+        Task<std::string>::FromException(std::make_exception_ptr(std::runtime_error("x")));
     EXPECT_TRUE(failed.IsFaulted());
     EXPECT_THROW(failed.GetResult(), std::runtime_error);
     EXPECT_TRUE(Task<void>::FromCanceled().IsCanceled());
@@ -180,7 +183,8 @@ TEST(TaskTests, ShutdownDestroysSuspendedFramesAndTheirLocals) {
         alive.reset();
         world.Frames(2);
         EXPECT_FALSE(watch.expired());
-        EXPECT_EQ(engine::TaskScheduler::Current().LiveTaskCount(), 4u);  // with the completion source's own wait
+        EXPECT_EQ(engine::TaskScheduler::Current().LiveTaskCount(),
+                  4u);  // with the completion source's own wait
     }
     // The frame whose handle is still held is gone only with the handle; the others are gone now.
     EXPECT_FALSE(watch.expired());

@@ -106,13 +106,14 @@ TEST(ThreadTests, SwitchToMainThreadMovesACoroutineStartedOnAnotherThread) {
     std::thread::id resumedOn;
     engine::TaskCompletionSource<int> done;
     std::thread worker([&] {
-        [](std::atomic<bool>& flag, std::thread::id& where, engine::TaskCompletionSource<int> result) -> Task<void> {
+        [](std::atomic<bool>& flag, std::thread::id& where,
+           engine::TaskCompletionSource<int> result) -> Task<void> {
             flag = true;
             co_await engine::SwitchToMainThread();
             where = std::this_thread::get_id();
             result.SetResult(1);
         }(started, resumedOn, done)
-            .Forget();
+                                                            .Forget();
     });
     worker.join();
     EXPECT_TRUE(started);
@@ -125,7 +126,8 @@ TEST(ThreadTests, SwitchToMainThreadMovesACoroutineStartedOnAnotherThread) {
     [](bool& flag) -> Task<void> {
         co_await engine::SwitchToMainThread();
         flag = true;
-    }(ranThrough).Forget();
+    }(ranThrough)
+                          .Forget();
     EXPECT_TRUE(ranThrough);
 }
 
@@ -145,11 +147,13 @@ TEST(ThreadTests, ShutdownWaitsForRunningPoolWorkAndDestroysTheWaitingFrames) {
                 done = true;
             });
             ++*keep;
-        }(alive, release, started, finished).Forget();
+        }(alive, release, started, finished)
+                                           .Forget();
         for (int i = 0; i < 20; ++i) {
             [](std::shared_ptr<int> keep, int v) -> Task<int> {
                 co_return co_await engine::RunOnThreadPool([v] { return v; }) + *keep;
-            }(alive, i).Forget();
+            }(alive, i)
+                                                        .Forget();
         }
         alive.reset();
         world.Frames(1);

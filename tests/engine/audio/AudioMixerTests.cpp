@@ -45,8 +45,8 @@ TEST(AudioMixerTests, DecibelsBecomeLinearGainsAlongTheGroupChain) {
         float decibels;
         float gain;
     };
-    for (Case c : {Case{0, 1}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-80, 0}, Case{-120, 0}, Case{20, 10},
-                   Case{40, 10}}) {
+    for (Case c : {Case{0, 1}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-80, 0}, Case{-120, 0},
+                   Case{20, 10}, Case{40, 10}}) {
         EXPECT_NEAR(AudioMixerGroup::DecibelsToGain(c.decibels), c.gain, 1e-4f) << c.decibels;
     }
     AudioMixer mixer("Main");
@@ -69,13 +69,16 @@ TEST(AudioMixerTests, MixerDocumentsDeclareGroupsParentsAndParameters) {
     EXPECT_EQ(mixer->FindGroup("Ui")->Parent(), mixer->FindGroup("Sound"));
     EXPECT_EQ(mixer->FindGroup("Music")->Parent(), &mixer->Master());
     EXPECT_EQ(mixer->Master().Volume(), -3.0f);
-    EXPECT_EQ(mixer->ExposedParameters(), (std::vector<std::string>{"MasterVolume", "MusicVolume", "SoundVolume"}));
+    EXPECT_EQ(mixer->ExposedParameters(),
+              (std::vector<std::string>{"MasterVolume", "MusicVolume", "SoundVolume"}));
     mixer->SetFloat("MasterVolume", 0);
     EXPECT_TRUE(mixer->ClearFloat("MasterVolume"));
     EXPECT_EQ(mixer->Master().Volume(), -3.0f);
 
     EXPECT_THROW(AudioMixer::FromJson("Bad", R"({"groups": [{"name": "Ui", "parent": "Sound"}]})"),
                  ArgumentException);
-    EXPECT_THROW(AudioMixer::FromJson("Bad", R"({"groups": [{"name": "Ui"}, {"name": "Ui"}]})"), ArgumentException);
-    EXPECT_THROW(AudioMixer::FromJson("Bad", R"({"groups": [{"name": "Ui", "volume": "loud"}]})"), JsonException);
+    EXPECT_THROW(AudioMixer::FromJson("Bad", R"({"groups": [{"name": "Ui"}, {"name": "Ui"}]})"),
+                 ArgumentException);
+    EXPECT_THROW(AudioMixer::FromJson("Bad", R"({"groups": [{"name": "Ui", "volume": "loud"}]})"),
+                 JsonException);
 }

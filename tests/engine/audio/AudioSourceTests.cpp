@@ -21,7 +21,8 @@ protected:
     AudioSourceTests() {
         Log::SetConsoleEnabled(false);
         auto source = std::make_unique<audio_tests::MemoryAudioSource>();
-        source->files["Audio/Beep.wav"] = audio_tests::MakeWav16(8000, 1, std::vector<std::int16_t>(4000, 16384));
+        source->files["Audio/Beep.wav"] =
+            audio_tests::MakeWav16(8000, 1, std::vector<std::int16_t>(4000, 16384));
         source->files["Audio/Broken.wav"] = "RIFF but not really";
         source->files["Audio/Main.json"] =
             R"({"groups": [{"name": "Sound", "exposedVolume": "SoundVolume"},
@@ -162,6 +163,7 @@ TEST_F(AudioSourceTests, TemplatesNameTheirClipAndOutputAndPlayOnAwake) {
     EXPECT_NEAR(recorded->voices.begin()->second.gain, 0.25f, 1e-4f);
     EXPECT_EQ(audio->PlayingCount(), 2);
     // The missing clip and group are reported once each, however many copies ask for them.
-    EXPECT_EQ(warnings, (std::vector<std::string>{"Audio: no clip named 'Audio/Nothing' (on 'Jukebox(Clone)').",
-                                                  "Audio: no mixer group 'Main/Nowhere' (on 'Jukebox(Clone)')."}));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"Audio: no clip named 'Audio/Nothing' (on 'Jukebox(Clone)').",
+                                        "Audio: no mixer group 'Main/Nowhere' (on 'Jukebox(Clone)')."}));
 }

@@ -31,7 +31,8 @@ std::vector<float> MixLeft(detail::VoiceMixer& mixer, std::size_t frames, int ra
 
 void ExpectSamples(const std::vector<float>& actual, const std::vector<float>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-6f) << "frame " << i;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-6f) << "frame " << i;
 }
 
 }  // namespace voice_mixer_tests

@@ -148,13 +148,15 @@ Outcome RunBattle() {
         outcome.arrived += agent->ReachedEndOfPath() ? 1 : 0;
         outcome.atRallyPoint += agent->ReachedDestination() ? 1 : 0;
         outcome.farthestFromRally = std::max(outcome.farthestFromRally, glm::distance(position, kRallyPoint));
-        if (graph && !graph->IsWalkableCell(int(std::floor(position.x + 30)), int(std::floor(position.z + 30)))) {
+        if (graph &&
+            !graph->IsWalkableCell(int(std::floor(position.x + 30)), int(std::floor(position.z + 30)))) {
             ++outcome.offTheGraph;
         }
     }
     for (std::size_t i = 0; i < outcome.positions.size(); ++i) {
         for (std::size_t j = i + 1; j < outcome.positions.size(); ++j) {
-            outcome.closestPair = std::min(outcome.closestPair, glm::distance(outcome.positions[i], outcome.positions[j]));
+            outcome.closestPair =
+                std::min(outcome.closestPair, glm::distance(outcome.positions[i], outcome.positions[j]));
         }
     }
     if (turret) {

@@ -58,7 +58,8 @@ TEST_F(AssetBundleTests, AssetsAreFoundByPathByPathWithoutExtensionAndByAnUnambi
     EXPECT_EQ(bundle->Crc(), built.crc);
     EXPECT_FALSE(bundle->IsStreamedSceneAssetBundle());
     EXPECT_EQ(bundle->GetAllAssetNames(),
-              (std::vector<std::string>{"Templates/Env_Tier2.json", "Texts/Greeting.txt", "Texts/Notes.txt", "Other/Notes.txt"}));
+              (std::vector<std::string>{"Templates/Env_Tier2.json", "Texts/Greeting.txt", "Texts/Notes.txt",
+                                        "Other/Notes.txt"}));
     for (std::string_view name : {"Texts/Greeting.txt", "Texts/Greeting", "Greeting"}) {
         engine::BundleAsset asset = bundle->LoadAsset(name);
         ASSERT_TRUE(asset.text) << name;
@@ -129,7 +130,8 @@ TEST_F(AssetBundleTests, AFileThatIsNotTheExpectedIntactBundleIsRefused) {
     std::vector<std::uint8_t> flipped = good;
     flipped[flipped.size() / 2] ^= 0x40;
     std::vector<std::uint8_t> truncated(good.begin(), good.end() - 10);
-    const std::vector<std::uint8_t> text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', ' ', 'o', 'f', ' ', 'b', 'y', 't', 'e', 's', '!', '!', '!', '!'};
+    const std::vector<std::uint8_t> text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', ' ',
+                                            'o', 'f', ' ', 'b', 'y', 't', 'e', 's', '!', '!', '!', '!'};
     const Case cases[] = {
         {"another checksum expected", good, built.crc ^ 1u, "not the expected"},
         {"a changed byte", flipped, built.crc, "damaged"},
@@ -141,7 +143,8 @@ TEST_F(AssetBundleTests, AFileThatIsNotTheExpectedIntactBundleIsRefused) {
         engine::File::WriteAllBytes(bad, c.bytes);
         const std::string error = ErrorOf([&] { (void)engine::AssetBundle::LoadFromFile(bad, c.expected); });
         EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
-        EXPECT_THROW((void)engine::AssetBundle::LoadFromFile(bad, c.expected), engine::FormatException) << c.what;
+        EXPECT_THROW((void)engine::AssetBundle::LoadFromFile(bad, c.expected), engine::FormatException)
+            << c.what;
     }
     EXPECT_THROW((void)engine::AssetBundle::LoadFromFile(world.DataFolder() / "absent", built.crc),
                  engine::FileNotFoundException);
@@ -165,7 +168,8 @@ TEST_F(AssetBundleTests, OpeningAndLoadingAsynchronouslyEndOnTheMainThreadWithTh
     EXPECT_EQ(text.Progress(), 1.0f);
     EXPECT_EQ(text.Asset().text->text, "hello from a bundle");
     ASSERT_TRUE(env.Asset().templateRoot);
-    EXPECT_EQ(env.Asset().templateRoot, bundle->LoadAsset("Env_Tier2").templateRoot) << "one template per asset";
+    EXPECT_EQ(env.Asset().templateRoot, bundle->LoadAsset("Env_Tier2").templateRoot)
+        << "one template per asset";
     EXPECT_FALSE(missing.Asset());
 }
 
@@ -178,7 +182,8 @@ TEST_F(AssetBundleTests, AnAsynchronousOpenOfADamagedFileFailsItsTask) {
 
 TEST_F(AssetBundleTests, ASceneBundleHoldsOnlyScenesAndServesThemToSceneLoadingOnly) {
     engine::AssetBundleBuilder builder("chapters");
-    builder.Add("Scenes/Chapter_5.json", engine::BundleAssetKind::Scene, std::string_view(R"({"objects": []})"));
+    builder.Add("Scenes/Chapter_5.json", engine::BundleAssetKind::Scene,
+                std::string_view(R"({"objects": []})"));
     EXPECT_THROW(builder.Add("Texts/Intro.txt", engine::BundleAssetKind::Text, std::string_view("x")),
                  engine::ArgumentException);
     const auto path = world.DataFolder() / "chapters_1";
@@ -193,8 +198,11 @@ TEST_F(AssetBundleTests, ASceneBundleHoldsOnlyScenesAndServesThemToSceneLoadingO
 TEST_F(AssetBundleTests, TheBuilderRefusesPathsThatAreNotPlainOrTakenAlready) {
     engine::AssetBundleBuilder builder("env");
     builder.Add("Texts/A.txt", engine::BundleAssetKind::Text, std::string_view("a"));
-    for (const char* path : {"", "/etc/passwd", "../A.txt", "Texts/../A.txt", "Texts//A.txt", "Texts\\A.txt", "Texts/A.txt"}) {
-        EXPECT_THROW(builder.Add(path, engine::BundleAssetKind::Text, std::string_view("b")), engine::ArgumentException) << path;
+    for (const char* path :
+         {"", "/etc/passwd", "../A.txt", "Texts/../A.txt", "Texts//A.txt", "Texts\\A.txt", "Texts/A.txt"}) {
+        EXPECT_THROW(builder.Add(path, engine::BundleAssetKind::Text, std::string_view("b")),
+                     engine::ArgumentException)
+            << path;
     }
     EXPECT_EQ(builder.AssetCount(), 1u);
     EXPECT_THROW(engine::AssetBundleBuilder(""), engine::ArgumentException);

@@ -123,7 +123,8 @@ TEST(FrameLoopTests, TimeScaleScalesDeltaAndMaximumDeltaClampsIt) {
 TEST(FrameLoopTests, NegativeOrNonFiniteTimeScaleIsRefused) {
     FrameLoop loop(Headless());
     EXPECT_THROW(loop.SetTimeScale(-1), engine::ArgumentOutOfRangeException);
-    EXPECT_THROW(loop.SetTimeScale(std::numeric_limits<double>::quiet_NaN()), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(loop.SetTimeScale(std::numeric_limits<double>::quiet_NaN()),
+                 engine::ArgumentOutOfRangeException);
     EXPECT_DOUBLE_EQ(loop.Time().timeScale, 1);
 }
 

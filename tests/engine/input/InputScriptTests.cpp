@@ -26,7 +26,10 @@ using namespace engine;
 namespace input_script_tests {
 
 // Records the drag events and clicks its object receives.
-class DragRecorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class DragRecorder : public Component,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
                      public IPointerClickHandler {
 public:
     std::vector<std::string> events;
@@ -111,7 +114,8 @@ TEST(InputScriptTests, ALineThatCannotBeReadIsReportedWithItsNumber) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
-    EXPECT_THROW(InputScript::Load(testing_support::SourceRoot() / "tests/data/input/missing.txt"), FileNotFoundException);
+    EXPECT_THROW(InputScript::Load(testing_support::SourceRoot() / "tests/data/input/missing.txt"),
+                 FileNotFoundException);
 }
 
 // A headless engine on a 1000 x 2000 screen with the button scene of tests/data/input loaded.
@@ -135,7 +139,8 @@ protected:
 
     std::unique_ptr<InputScriptRunner> Start(InputScript script) {
         return std::make_unique<InputScriptRunner>(world.Loop(), world.Engine().Input(),
-                                                   world.Engine().GetPlatform().GetScreen(), std::move(script));
+                                                   world.Engine().GetPlatform().GetScreen(),
+                                                   std::move(script));
     }
     // Runs frames until the runner is finished (at most `limit`).
     void RunToEnd(const InputScriptRunner& runner, int limit = 200) {
@@ -152,7 +157,9 @@ private:
 
 TEST_F(InputScriptRunTests, AHeadlessScriptTapsAButtonInATestSceneAndItsClickHandlerRuns) {
     std::vector<std::int64_t> clickFrames;
-    ButtonNamed("Canvas/Menu/Play").OnClick().AddListener([&] { clickFrames.push_back(world.Loop().Time().frameCount); });
+    ButtonNamed("Canvas/Menu/Play").OnClick().AddListener([&] {
+        clickFrames.push_back(world.Loop().Time().frameCount);
+    });
     auto runner = Start(InputScript::Load(testing_support::SourceRoot() / "tests/data/input/tap-button.txt"));
     const std::int64_t start = world.Loop().Time().frameCount;
     RunToEnd(*runner);
@@ -209,7 +216,8 @@ TEST_F(InputScriptRunTests, ADragMovesATouchAcrossTheScreenAndDragsWhatIsUnderIt
     std::vector<TouchPhase> phases;
     for (int i = 0; i < 30 && !runner->Finished(); ++i) {
         world.Frames(1);
-        if (world.Engine().Input().TouchCount() > 0) phases.push_back(world.Engine().Input().GetTouch(0).phase);
+        if (world.Engine().Input().TouchCount() > 0)
+            phases.push_back(world.Engine().Input().GetTouch(0).phase);
     }
     EXPECT_FALSE(runner->Failed()) << runner->Failure();
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"BeginDrag", "Drag", "EndDrag"}));
@@ -253,7 +261,8 @@ TEST_F(InputScriptRunTests, AScriptTypesIntoTheTextFieldItTapped) {
     field.SetTextComponent(&label.AddComponent<Text>());
     world.Frames(1);
 
-    auto runner = Start(InputScript::Parse("tap Name\ntype \"Ace 77\"\nkey backspace\ntype 8\nkey return\nwait 1 frame"));
+    auto runner = Start(
+        InputScript::Parse("tap Name\ntype \"Ace 77\"\nkey backspace\ntype 8\nkey return\nwait 1 frame"));
     RunToEnd(*runner);
     EXPECT_FALSE(runner->Failed()) << runner->Failure();
     EXPECT_EQ(field.GetText(), "Ace 78");

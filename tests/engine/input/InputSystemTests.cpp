@@ -99,7 +99,8 @@ TEST_F(InputSystemTests, TheMouseStandsInForTouchZeroAndTheFirstFingerForTheMous
     Frame();
     EXPECT_EQ(Input().TouchCount(), 0);  // only the left button makes a touch
     EXPECT_TRUE(Input().GetMouseButtonDown(1));
-    Next(PlatformInputType::PointerUp, 50, 60, 0, PointerButton::Right).Next(PlatformInputType::PointerDown, 50, 60);
+    Next(PlatformInputType::PointerUp, 50, 60, 0, PointerButton::Right)
+        .Next(PlatformInputType::PointerDown, 50, 60);
     Frame();
     ASSERT_EQ(Input().TouchCount(), 1);
     EXPECT_EQ(Input().GetTouch(0).fingerId, 0);

@@ -62,7 +62,7 @@ TEST_F(NavigationAgentTests, AnAgentWalksItsPathAtItsSpeedAndReportsArriving) {
 TEST_F(NavigationAgentTests, AnAgentTurnsToWhereItWalksTheShortWayAtItsRotationSpeed) {
     struct Case {
         const char* name;
-        Vector3 euler;       // the start rotation
+        Vector3 euler;                       // the start rotation
         std::optional<float> yawAfterTenth;  // degrees, after 0.1 s of turning at 90 degrees a second
     };
     const Case cases[] = {

@@ -21,7 +21,8 @@ protected:
             for (std::size_t i = 0; i < agents.size(); ++i) {
                 all = all && agents[i]->ReachedEndOfPath();
                 for (std::size_t j = i + 1; j < agents.size(); ++j) {
-                    closest = std::min(closest, HorizontalDistance(agents[i]->Position(), agents[j]->Position()));
+                    closest =
+                        std::min(closest, HorizontalDistance(agents[i]->Position(), agents[j]->Position()));
                 }
             }
             if (all) return step;

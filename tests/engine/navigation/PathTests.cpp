@@ -18,7 +18,8 @@ protected:
     }
     static float Length(const NavPath& path) {
         float length = 0;
-        for (std::size_t i = 1; i < path.points.size(); ++i) length += glm::distance(path.points[i - 1], path.points[i]);
+        for (std::size_t i = 1; i < path.points.size(); ++i)
+            length += glm::distance(path.points[i - 1], path.points[i]);
         return length;
     }
 };
@@ -67,7 +68,8 @@ TEST_F(NavPathTests, PointGraphPathsWalkAlongLinks) {
     const bool viaOne = ApproxEqual(path.points[2], ring->NodePosition(1));
     const bool viaThree = ApproxEqual(path.points[2], ring->NodePosition(3));
     EXPECT_TRUE(viaOne || viaThree);
-    EXPECT_EQ(Navigation().FindPath({0, 0, -51}, {10, 2, -39}).points, path.points) << "the same way every time";
+    EXPECT_EQ(Navigation().FindPath({0, 0, -51}, {10, 2, -39}).points, path.points)
+        << "the same way every time";
 }
 
 TEST_F(NavPathTests, ARequestedPathIsServedAtTheNextFixedStep) {

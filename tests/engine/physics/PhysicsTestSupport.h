@@ -51,7 +51,8 @@ protected:
         collider.SetSize(size);
         return collider;
     }
-    engine::CapsuleCollider& Capsule(const engine::Vector3& position, float radius, float height, int layer = 0) {
+    engine::CapsuleCollider& Capsule(const engine::Vector3& position, float radius, float height,
+                                     int layer = 0) {
         auto& collider = Object(position, layer, "Capsule").AddComponent<engine::CapsuleCollider>();
         collider.SetRadius(radius);
         collider.SetHeight(height);

@@ -192,7 +192,8 @@ TEST_F(PhysicsQueryTests, TriggersAreSeenOnlyWhenAskedFor) {
     EXPECT_FALSE(Physics().Raycast({0, 0, -5}, Axis::Forward, hit));
     EXPECT_EQ(Overlap(Vector3(0.0f), 1, LayerMask::Everything(), TriggerQuery::Collide),
               std::set<Collider*>{&trigger});
-    EXPECT_TRUE(Physics().Raycast({0, 0, -5}, Axis::Forward, hit, 10, LayerMask::Everything(), TriggerQuery::Collide));
+    EXPECT_TRUE(Physics().Raycast({0, 0, -5}, Axis::Forward, hit, 10, LayerMask::Everything(),
+                                  TriggerQuery::Collide));
     trigger.SetTrigger(false);
     EXPECT_EQ(Overlap(Vector3(0.0f), 1), std::set<Collider*>{&trigger});
 }
@@ -354,7 +355,8 @@ TEST_F(PhysicsQueryTests, TheSameSceneBuiltAgainAnswersInTheSameOrder) {
     auto build = [this] {
         std::vector<SceneObject*> objects;
         for (int i = 0; i < 60; ++i) {
-            SphereCollider& sphere = Sphere({float(i % 8) * 1.3f - 5, 0, float(i / 8) * 1.1f - 4}, 0.6f, kEnemy);
+            SphereCollider& sphere =
+                Sphere({float(i % 8) * 1.3f - 5, 0, float(i / 8) * 1.1f - 4}, 0.6f, kEnemy);
             sphere.GetObject().SetName("Unit" + std::to_string(i));
             if (i % 5 == 0) sphere.GetObject().AddComponent<BoxCollider>();  // a second collider
             objects.push_back(&sphere.GetObject());
@@ -363,7 +365,8 @@ TEST_F(PhysicsQueryTests, TheSameSceneBuiltAgainAnswersInTheSameOrder) {
         const int count = Physics().OverlapSphereNonAlloc({0, 0, 0}, 4, found, LayerMask::GetMask({"Enemy"}));
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) {
-            names.push_back(found[std::size_t(i)]->Name() + "/" + std::string(found[std::size_t(i)]->Type().name));
+            names.push_back(found[std::size_t(i)]->Name() + "/" +
+                            std::string(found[std::size_t(i)]->Type().name));
         }
         std::array<RaycastHit, 16> hits{};
         const int met = Physics().RaycastNonAlloc({-10, 0, 0.3f}, Axis::Right, hits, 20);

@@ -149,7 +149,8 @@ TEST_F(PhysicsTriggerTests, AHandlerThatThrowsIsLoggedAndTheOthersStillHear) {
     Listen(zone->GetObject(), "last");
     Visitor(Vector3(0.0f), kPlayer, "Player");
     Step();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"zone enter Player", "failing enter Player", "last enter Player"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"zone enter Player", "failing enter Player", "last enter Player"}));
     EXPECT_TRUE(log.Contains("Exception in OnTriggerEnter of 'Zone'"));
     EXPECT_TRUE(log.Contains("handler failed"));
 }

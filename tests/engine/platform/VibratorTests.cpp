@@ -25,20 +25,25 @@ TEST(VibratorTests, TheRecordingStandInKeepsEveryKindOfRequestInOrder) {
     vibrator.Vibrate(30);
 
     ASSERT_EQ(vibrator.Requests().size(), 4u);
-    EXPECT_EQ(vibrator.Requests()[0], (VibrationRequest{VibrationRequest::Kind::Waveform, timings, strengths, -1, 0, 0}));
+    EXPECT_EQ(vibrator.Requests()[0],
+              (VibrationRequest{VibrationRequest::Kind::Waveform, timings, strengths, -1, 0, 0}));
     EXPECT_EQ(vibrator.Requests()[1], (VibrationRequest{VibrationRequest::Kind::OneShot, {}, {}, -1, 50, 1}));
-    EXPECT_EQ(vibrator.Requests()[2], (VibrationRequest{VibrationRequest::Kind::Pattern, timings, {}, 2, 0, 0}));
-    EXPECT_EQ(vibrator.Requests()[3], (VibrationRequest{VibrationRequest::Kind::Duration, {}, {}, -1, 30, 0}));
+    EXPECT_EQ(vibrator.Requests()[2],
+              (VibrationRequest{VibrationRequest::Kind::Pattern, timings, {}, 2, 0, 0}));
+    EXPECT_EQ(vibrator.Requests()[3],
+              (VibrationRequest{VibrationRequest::Kind::Duration, {}, {}, -1, 30, 0}));
     vibrator.Clear();
     EXPECT_TRUE(vibrator.Requests().empty());
 }
 
 TEST(VibratorTests, TheRecordingStandInDropsTheOldestBeyondItsCapacity) {
     RecordingVibrator vibrator;
-    for (std::size_t i = 0; i < RecordingVibrator::Capacity + 3; ++i) vibrator.Vibrate(static_cast<std::int64_t>(i));
+    for (std::size_t i = 0; i < RecordingVibrator::Capacity + 3; ++i)
+        vibrator.Vibrate(static_cast<std::int64_t>(i));
     ASSERT_EQ(vibrator.Requests().size(), RecordingVibrator::Capacity);
     EXPECT_EQ(vibrator.Requests().front().milliseconds, 3);
-    EXPECT_EQ(vibrator.Requests().back().milliseconds, static_cast<std::int64_t>(RecordingVibrator::Capacity + 2));
+    EXPECT_EQ(vibrator.Requests().back().milliseconds,
+              static_cast<std::int64_t>(RecordingVibrator::Capacity + 2));
 }
 
 TEST(VibratorTests, TheAdvertisingIdStandInHasNoIdUnlessOneIsSet) {
@@ -58,7 +63,8 @@ TEST(VibratorTests, ThePlatformStartsWithTheStandInsAndTakesReplacements) {
     engine::Engine engine(options);
     engine::Platform& platform = engine.GetPlatform();
     EXPECT_NE(dynamic_cast<RecordingVibrator*>(&platform.GetVibrator()), nullptr);
-    EXPECT_NE(dynamic_cast<engine::StandInAdvertisingIdProvider*>(&platform.GetAdvertisingIdProvider()), nullptr);
+    EXPECT_NE(dynamic_cast<engine::StandInAdvertisingIdProvider*>(&platform.GetAdvertisingIdProvider()),
+              nullptr);
 
     auto replacement = std::make_unique<RecordingVibrator>();
     RecordingVibrator* vibrator = replacement.get();

@@ -124,7 +124,8 @@ TEST_F(RenderFixture, TemplateRenderersAndCamerasReadTheirAssetsByName) {
         world.Engine().Assets().LoadTemplate("MissingMaterial");
         FAIL() << "expected an error";
     } catch (const JsonMappingException& e) {
-        EXPECT_NE(std::string(e.what()).find("Material 'NoSuchMaterial' not found"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Material 'NoSuchMaterial' not found"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -38,10 +38,12 @@ public:
             buffer.SetRenderTarget(frame, RenderBufferLoadAction::DontCare, RenderBufferStoreAction::Store);
             buffer.ClearRenderTarget(true, true, Color::Clear());
             buffer.EnableShaderKeyword("_POINT_LIGHTS_ON");
-            buffer.SetGlobalFloat(Shader::PropertyToID("_lightsCount"), static_cast<float>(results.visibleLights.size()));
+            buffer.SetGlobalFloat(Shader::PropertyToID("_lightsCount"),
+                                  static_cast<float>(results.visibleLights.size()));
             context.ExecuteCommandBuffer(buffer);
             buffer.Clear();
-            context.DrawRenderers(results, DrawingSettings(ShaderTagId("KovraOpaque"), SortingCriteria::CommonOpaque),
+            context.DrawRenderers(results,
+                                  DrawingSettings(ShaderTagId("KovraOpaque"), SortingCriteria::CommonOpaque),
                                   FilteringSettings(RenderQueueRange::Opaque()));
             DrawingSettings outlines(ShaderTagId("KovraOutline"), SortingCriteria::CommonOpaque);
             outlines.overrideMaterial = outline;
@@ -82,7 +84,9 @@ public:
 
 class FailingPipeline final : public RenderPipeline {
 public:
-    void Render(ScriptableRenderContext&, std::vector<Camera*>&) override { throw std::runtime_error("shader exploded"); }
+    void Render(ScriptableRenderContext&, std::vector<Camera*>&) override {
+        throw std::runtime_error("shader exploded");
+    }
 };
 
 class FailingPipelineAsset final : public RenderPipelineAsset {

@@ -32,7 +32,8 @@ protected:
     engine::NullRenderBackend& Backend() { return *Render().NullBackend(); }
 
     // A camera at `position` looking along +Z (turned by `euler` degrees), field of view 60.
-    engine::Camera& MakeCamera(const engine::Vector3& position, const engine::Vector3& euler = engine::Vector3(0.0f),
+    engine::Camera& MakeCamera(const engine::Vector3& position,
+                               const engine::Vector3& euler = engine::Vector3(0.0f),
                                const std::string& name = "Camera") {
         engine::SceneObject& object = engine::SceneObject::Create(name);
         object.GetTransform().SetPosition(position);

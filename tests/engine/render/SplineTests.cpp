@@ -14,8 +14,8 @@ TEST(SplineTests, StraightSegmentsAreMeasuredAndWalkedByLength) {
     const Spline path({{{0, 0, 0}}, {{1, 0, 0}}, {{1, 0, 3}}}, false);
     EXPECT_NEAR(path.Length(), 4, 1e-4);
     const std::pair<float, Vector3> cases[] = {
-        {0, {0, 0, 0}}, {0.125f, {0.5f, 0, 0}}, {0.25f, {1, 0, 0}}, {0.625f, {1, 0, 1.5f}}, {1, {1, 0, 3}},
-        {-1, {0, 0, 0}}, {2, {1, 0, 3}}};
+        {0, {0, 0, 0}}, {0.125f, {0.5f, 0, 0}}, {0.25f, {1, 0, 0}}, {0.625f, {1, 0, 1.5f}},
+        {1, {1, 0, 3}}, {-1, {0, 0, 0}},        {2, {1, 0, 3}}};
     for (const auto& [t, expected] : cases) {
         EXPECT_LT(glm::length(path.EvaluatePosition(t) - expected), 1e-3) << t;
     }

@@ -9,7 +9,8 @@ using render_tests::RenderFixture;
 
 namespace batching_tests {
 
-SceneObject& MakeBlock(SceneObject& root, const std::string& name, const Vector3& position, MaterialPtr material) {
+SceneObject& MakeBlock(SceneObject& root, const std::string& name, const Vector3& position,
+                       MaterialPtr material) {
     SceneObject& object = SceneObject::Create(name, &root.GetTransform());
     object.GetTransform().SetLocalPosition(position);
     object.AddComponent<MeshFilter>().SetSharedMesh(RenderAssets::Current().LoadMesh("Cube"));
@@ -25,9 +26,9 @@ TEST_F(RenderFixture, StaticBatchMergesMeshesPerMaterialAndDrawsOncePerBatch) {
     root.GetTransform().SetPosition({100, 0, 0});
     const MaterialPtr stone = Assets().LoadMaterial("Default-Material");
     const MaterialPtr glass = Assets().LoadMaterial("Glass");
-    std::vector<SceneObject*> objects{
-        &batching_tests::MakeBlock(root, "A", {-100, 0, 0}, stone), &batching_tests::MakeBlock(root, "B", {-98, 0, 0}, stone),
-        &batching_tests::MakeBlock(root, "C", {-102, 0, 0}, glass)};
+    std::vector<SceneObject*> objects{&batching_tests::MakeBlock(root, "A", {-100, 0, 0}, stone),
+                                      &batching_tests::MakeBlock(root, "B", {-98, 0, 0}, stone),
+                                      &batching_tests::MakeBlock(root, "C", {-102, 0, 0}, glass)};
     SceneObject& empty = SceneObject::Create("NoMesh", &root.GetTransform());
     empty.AddComponent<MeshRenderer>().SetSharedMaterial(stone);
     objects.push_back(&empty);
@@ -51,7 +52,8 @@ TEST_F(RenderFixture, StaticBatchMergesMeshesPerMaterialAndDrawsOncePerBatch) {
     world.Frames(1);
     std::vector<std::string> batched;
     for (const auto& draw : Backend().Draws()) {
-        if (draw.batchMesh) batched.push_back(draw.renderer->Name() + " " + std::to_string(draw.batchMesh->VertexCount()));
+        if (draw.batchMesh)
+            batched.push_back(draw.renderer->Name() + " " + std::to_string(draw.batchMesh->VertexCount()));
     }
     EXPECT_EQ(batched, (std::vector<std::string>{"A 48", "C 24"}));
     b->SetEnabled(false);

@@ -120,8 +120,8 @@ TEST_F(BinaryFormTests, RowsAreTheirMemberCountThenTheirMembersLittleEndian) {
     push.Cooldown = 10;
     push.PushDistance = 1.5f;
     push.PushHeight = 0.5f;
-    EXPECT_EQ(engine::ToBinary(push), (BinaryBytes{0x04, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x41, 0x00, 0x00, 0xC0,
-                                             0x3F, 0x00, 0x00, 0x00, 0x3F}));
+    EXPECT_EQ(engine::ToBinary(push), (BinaryBytes{0x04, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x41, 0x00,
+                                                   0x00, 0xC0, 0x3F, 0x00, 0x00, 0x00, 0x3F}));
     HealthRow health;
     health.Hp = 500;
     EXPECT_EQ(engine::ToBinary(health), (BinaryBytes{0x02, 0x00, 0x00, 0x00, 0x00, 0xF4, 0x01, 0x00, 0x00}));
@@ -134,10 +134,11 @@ TEST_F(BinaryFormTests, RowsThroughTheirBaseCarryTheirUnionTag) {
     table.Rows.push_back(std::make_unique<FarRow>());
     const BinaryBytes bytes = engine::ToBinary(table);
     const BinaryBytes expected{0x01,                    // Table: one member
-                         0x03, 0x00, 0x00, 0x00,  // three rows
-                         0x01, 0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // tag 1, a push row
-                         0xFF,                                                       // null
-                         0xFA, 0x2C, 0x01, 0x02, 0, 0, 0, 0, 0, 0, 0, 0};            // tag 300, a far row
+                               0x03, 0x00, 0x00, 0x00,  // three rows
+                               0x01, 0x04, 0,    0,    0, 0, 0, 0, 0, 0, 0, 0,
+                               0,    0,    0,    0,    0, 0,                     // tag 1, a push row
+                               0xFF,                                             // null
+                               0xFA, 0x2C, 0x01, 0x02, 0, 0, 0, 0, 0, 0, 0, 0};  // tag 300, a far row
     EXPECT_EQ(bytes, expected);
     Table copy = engine::FromBinary<Table>(bytes);
     ASSERT_EQ(copy.Rows.size(), 3u);
@@ -164,7 +165,8 @@ TEST_F(BinaryFormTests, BadDataIsRefusedWithTheTypeOrTagNamed) {
     };
     const Case cases[] = {
         {{0x03, 0x00, 0x00, 0x00, 0x00, 0xF4, 0x01, 0x00, 0x00, 0, 0, 0, 0},
-         "Binary data at offset 9: the record of Tests.HealthRow holds 3 members, expected at most 2", false},
+         "Binary data at offset 9: the record of Tests.HealthRow holds 3 members, expected at most 2",
+         false},
         {{0x01, 0x01, 0, 0, 0, 0x07, 0x00},
          "Binary data at offset 6: the union tag 7 is not a registered subtype of Tests.UpgradeRow"},
         {{0x01, 0x01, 0, 0, 0, 0x01}, "Binary data at offset 6: the data ends before the value is complete"},
@@ -201,8 +203,17 @@ TEST_F(BinaryFormTests, UnionTagsAreUniquePerBase) {
 }
 
 TEST_F(BinaryFormTests, EveryMemberKindComesBack) {
-    Numbers numbers{true, -8, 200, -16000, 60000, -2000000000, 4000000000u, -9000000000000000000, 18000000000000000000u,
-                    1.25f, -2.5e300};
+    Numbers numbers{true,
+                    -8,
+                    200,
+                    -16000,
+                    60000,
+                    -2000000000,
+                    4000000000u,
+                    -9000000000000000000,
+                    18000000000000000000u,
+                    1.25f,
+                    -2.5e300};
     EXPECT_EQ(engine::FromBinary<Numbers>(engine::ToBinary(numbers)), numbers);
 
     Containers containers;
@@ -227,13 +238,13 @@ TEST_F(BinaryFormTests, EveryMemberKindComesBack) {
 
 TEST_F(BinaryFormTests, AbsentValuesAndDatesHaveTheirOwnForms) {
     Optionals empty;
-    EXPECT_EQ(engine::ToBinary(empty), (BinaryBytes{0x07, 0x00,                    // Count: none
-                                              0xFF, 0xFF, 0xFF, 0xFF,        // Text: -1
-                                              0xFF, 0xFF, 0xFF, 0xFF,        // List: -1
-                                              0xFF,                          // Record: null marker
-                                              0xFF,                          // Owned: null marker
-                                              0, 0, 0, 0, 0, 0, 0, 0,        // When
-                                              0, 0, 0, 0, 0, 0, 0, 0}));     // Span
+    EXPECT_EQ(engine::ToBinary(empty), (BinaryBytes{0x07, 0x00,              // Count: none
+                                                    0xFF, 0xFF, 0xFF, 0xFF,  // Text: -1
+                                                    0xFF, 0xFF, 0xFF, 0xFF,  // List: -1
+                                                    0xFF,                    // Record: null marker
+                                                    0xFF,                    // Owned: null marker
+                                                    0,    0,    0,    0,    0, 0, 0, 0,     // When
+                                                    0,    0,    0,    0,    0, 0, 0, 0}));  // Span
     Optionals full;
     full.Count = 0;
     full.Text = "";

@@ -57,20 +57,15 @@ TEST(EnumNamesTests, ParsingTakesNamesExactlyOrIgnoringCaseAndNumbers) {
         std::optional<LevelMode> expected;
     };
     const Case cases[] = {
-        {"Hard", false, LevelMode::Hard},
-        {"hard", false, std::nullopt},
-        {"hArD", true, LevelMode::Hard},
-        {"  Event ", false, LevelMode::Event},
-        {"7", false, LevelMode::Hard},
-        {"-1", false, LevelMode::None},
-        {"+3", false, LevelMode::Event},
-        {"42", false, static_cast<LevelMode>(42)},
-        {"", false, std::nullopt},
-        {"Hard2", true, std::nullopt},
-        {"1.5", false, std::nullopt},
-        {"99999999999", false, std::nullopt},
+        {"Hard", false, LevelMode::Hard}, {"hard", false, std::nullopt},
+        {"hArD", true, LevelMode::Hard},  {"  Event ", false, LevelMode::Event},
+        {"7", false, LevelMode::Hard},    {"-1", false, LevelMode::None},
+        {"+3", false, LevelMode::Event},  {"42", false, static_cast<LevelMode>(42)},
+        {"", false, std::nullopt},        {"Hard2", true, std::nullopt},
+        {"1.5", false, std::nullopt},     {"99999999999", false, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(engine::TryParseEnum<LevelMode>(c.text, c.ignoreCase), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::TryParseEnum<LevelMode>(c.text, c.ignoreCase), c.expected) << c.text;
     EXPECT_EQ(engine::TryParseEnum<Single>("-1"), std::nullopt);
     EXPECT_EQ(engine::ParseEnum<LevelMode>("main", true), LevelMode::Main);
     try {

@@ -41,7 +41,8 @@ TEST(JsonReaderTests, AMismatchNamesTheDocumentAndThePath) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"Items":[{},{},{},{"Count":"7"}]})", "Save.json: Items[3].Count: expected an integer, got a string"},
+        {R"({"Items":[{},{},{},{"Count":"7"}]})",
+         "Save.json: Items[3].Count: expected an integer, got a string"},
         {R"({"Items":{"Count":1}})", "Save.json: Items: expected an array, got an object"},
         {R"({"Items":[3]})", "Save.json: Items[0]: expected an object, got 3"},
         {R"({"Bag":{"Stats":[{"Id":5}]}})", "Save.json: Bag.Stats[0].Id: expected a string, got 5"},
@@ -56,14 +57,16 @@ TEST(JsonReaderTests, AMismatchNamesTheDocumentAndThePath) {
         {R"({"Bag":{"Tags":[null]}})", "Save.json: Bag.Tags[0]: expected a string, got null"},
         {R"({"Limits":{"I8":128}})", "Save.json: Limits.I8: expected an integer from -128 to 127, got 128"},
         {R"({"Limits":{"U8":-1}})", "Save.json: Limits.U8: expected an integer from 0 to 255, got -1"},
-        {R"({"Limits":{"U32":4294967296}})", "Save.json: Limits.U32: expected an integer from 0 to 4294967295, got 4294967296"},
+        {R"({"Limits":{"U32":4294967296}})",
+         "Save.json: Limits.U32: expected an integer from 0 to 4294967295, got 4294967296"},
         {R"({"Limits":{"I64":9223372036854775808}})",
          "Save.json: Limits.I64: expected an integer from -9223372036854775808 to 9223372036854775807, got "
          "9223372036854775808"},
         {R"({"Limits":{"I32":1.5}})", "Save.json: Limits.I32: expected an integer, got 1.5"},
         {R"({"Limits":{"F":1e39}})", "Save.json: Limits.F: the number 1e39 is out of range for a float"},
         {R"({"Limits":{"Flag":0}})", "Save.json: Limits.Flag: expected a boolean, got 0"},
-        {R"({"Spot":{"Kind":"Huge"}})", "Save.json: Spot.Kind: \"Huge\" is not a member of serialization_tests::Rarity"},
+        {R"({"Spot":{"Kind":"Huge"}})",
+         "Save.json: Spot.Kind: \"Huge\" is not a member of serialization_tests::Rarity"},
         {R"({"Spot":{"Where":"Body"}})", "Save.json: Spot.Where: expected an integer, got a string"},
         {R"({"Spot":{"Where":256}})", "Save.json: Spot.Where: expected an integer from 0 to 255, got 256"},
         {R"({"Spot":{"Position":[1,2,3]}})", "Save.json: Spot.Position: expected an object, got an array"},
@@ -98,14 +101,16 @@ TEST(JsonReaderTests, NullEmptiesOptionalsAndPresentCollectionsReplaceTheirConte
 }
 
 TEST(JsonReaderTests, TextThatIsNotJsonIsAParseErrorNamingTheDocument) {
-    const char* cases[] = {"", "{", R"({"Items":[1,]})", "tru", R"({"a":1} x)", "{\"a\":\"\xFF\"}", "NaN", R"({"D":1e400})"};
+    const char* cases[] = {
+        "", "{", R"({"Items":[1,]})", "tru", R"({"a":1} x)", "{\"a\":\"\xFF\"}", "NaN", R"({"D":1e400})"};
     for (const char* text : cases) {
         Inventory inventory;
         try {
             engine::ReadJson(text, inventory, {.documentName = "Broken.json"});
             ADD_FAILURE() << "no error for " << text;
         } catch (const engine::JsonParseException& error) {
-            EXPECT_EQ(std::string_view(error.what()).substr(0, 29), "Broken.json: not valid JSON: ") << error.what();
+            EXPECT_EQ(std::string_view(error.what()).substr(0, 29), "Broken.json: not valid JSON: ")
+                << error.what();
         }
     }
 }
@@ -116,6 +121,7 @@ TEST(JsonReaderTests, PathsNameEveryLevelOfNestedListsAndMaps) {
         engine::ReadJson(R"({"k":[{},{"Rare":1,"Bad":2}]})", nested);
         ADD_FAILURE();
     } catch (const engine::JsonMappingException& error) {
-        EXPECT_STREQ(error.what(), "JSON text: k[1].Bad: the key \"Bad\" is not a member of serialization_tests::Rarity");
+        EXPECT_STREQ(error.what(),
+                     "JSON text: k[1].Bad: the key \"Bad\" is not a member of serialization_tests::Rarity");
     }
 }

@@ -22,8 +22,9 @@ TEST(JsonRoundTripTests, NumbersOfEveryWidthComeBackExactly) {
          std::numeric_limits<std::uint32_t>::max(), std::numeric_limits<std::int64_t>::min(),
          std::numeric_limits<std::uint64_t>::max(), std::numeric_limits<float>::max(),
          std::numeric_limits<double>::max()},
-        {false, 127, 0, 32767, 0, std::numeric_limits<std::int32_t>::max(), 0, std::numeric_limits<std::int64_t>::max(), 0,
-         std::numeric_limits<float>::denorm_min(), std::numeric_limits<double>::denorm_min()},
+        {false, 127, 0, 32767, 0, std::numeric_limits<std::int32_t>::max(), 0,
+         std::numeric_limits<std::int64_t>::max(), 0, std::numeric_limits<float>::denorm_min(),
+         std::numeric_limits<double>::denorm_min()},
         {true, -1, 1, -1, 1, -1, 1, -1, 1, 0.1f, 0.1},
         {false, 0, 0, 0, 0, 0, 0, 9007199254740993, 9007199254740993u, -3.4028235e38f, 1e-300},
         {false, 0, 0, 0, 0, 0, 0, 0, 0, 16777217.0f, 0.30000000000000004},
@@ -62,7 +63,8 @@ TEST(JsonRoundTripTests, ContainersNestedRecordsOptionalsAndMapsComeBack) {
 }
 
 TEST(JsonRoundTripTests, VectorsQuaternionsAndEnumsComeBack) {
-    Placement original{{1.5f, -2, 3}, {0.25f, 4}, {-7, 8}, {0.5f, 0.5f, -0.5f, 0.5f}, Rarity::Epic, Slot::Body};
+    Placement original{{1.5f, -2, 3}, {0.25f, 4}, {-7, 8}, {0.5f, 0.5f, -0.5f, 0.5f},
+                       Rarity::Epic,  Slot::Body};
     EXPECT_EQ(RoundTrip(original), original);
     EXPECT_EQ(RoundTrip(original, {.enumsAsNames = true}), original);
 }
@@ -84,7 +86,8 @@ TEST(JsonRoundTripTests, MembersMissingFromTheTextKeepTheirDefaultsAndUnknownOne
 }
 
 TEST(JsonRoundTripTests, MembersInAnotherOrderAreFound) {
-    Numbers numbers = engine::FromJson<Numbers>(R"({"D":2.5,"U64":18446744073709551615,"Flag":true,"I8":-8})");
+    Numbers numbers =
+        engine::FromJson<Numbers>(R"({"D":2.5,"U64":18446744073709551615,"Flag":true,"I8":-8})");
     EXPECT_EQ(numbers.D, 2.5);
     EXPECT_EQ(numbers.U64, std::numeric_limits<std::uint64_t>::max());
     EXPECT_TRUE(numbers.Flag);

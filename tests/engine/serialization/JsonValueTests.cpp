@@ -62,7 +62,8 @@ TEST(JsonValueTests, AccessOfTheWrongKindNamesTheDocumentAndPath) {
         {[&] { name.AsString(); }, "Manifest.json: list[0].name: expected a string, got 1"},
         {[&] { document.Root().Get("list")[1]; }, "Manifest.json: list: no element 1 in an array of 1"},
         {[&] { document.Root().Get("other"); }, "Manifest.json: missing member \"other\""},
-        {[&] { document.Root().Get("list").Get("x"); }, "Manifest.json: list: expected an object, got an array"},
+        {[&] { document.Root().Get("list").Get("x"); },
+         "Manifest.json: list: expected an object, got an array"},
         {[&] { document.Root().AsBool(); }, "Manifest.json: expected a boolean, got an object"},
     };
     for (const Case& c : cases) {

@@ -42,9 +42,10 @@ TEST(JsonWriterTests, MembersComeInVisitOrderWithoutWhiteSpace) {
     Containers containers;
     containers.Stats = {{"a", 1}};
     containers.ByRarity = {{Rarity::Legendary, 1}, {Rarity::Common, 0.5}};
-    EXPECT_EQ(engine::ToJson(containers),
-              R"({"Stats":[{"Id":"a","Count":1}],"Triple":[0,0,0],"Tags":[],"Bits":[],"Limit":null,"Bonus":null,)"
-              R"("ByRarity":{"Common":0.5,"Legendary":1.0},"ByName":{},"ByLevel":{}})");
+    EXPECT_EQ(
+        engine::ToJson(containers),
+        R"({"Stats":[{"Id":"a","Count":1}],"Triple":[0,0,0],"Tags":[],"Bits":[],"Limit":null,"Bonus":null,)"
+        R"("ByRarity":{"Common":0.5,"Legendary":1.0},"ByName":{},"ByLevel":{}})");
 }
 
 TEST(JsonWriterTests, NumbersTakeTheirExactShortestForms) {
@@ -53,8 +54,8 @@ TEST(JsonWriterTests, NumbersTakeTheirExactShortestForms) {
         const char* expected;
     };
     const Case cases[] = {
-        {{true, -128, 255, -32768, 65535, -2147483647 - 1, 4294967295u, std::numeric_limits<std::int64_t>::min(),
-          std::numeric_limits<std::uint64_t>::max(), 0.1f, 0.1},
+        {{true, -128, 255, -32768, 65535, -2147483647 - 1, 4294967295u,
+          std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(), 0.1f, 0.1},
          R"({"Flag":true,"I8":-128,"U8":255,"I16":-32768,"U16":65535,"I32":-2147483648,"U32":4294967295,)"
          R"("I64":-9223372036854775808,"U64":18446744073709551615,"F":0.1,"D":0.1})"},
         {{false, 0, 0, 0, 0, 0, 0, std::numeric_limits<std::int64_t>::max(), 0, -0.0f, -0.0},
@@ -179,7 +180,8 @@ TEST(JsonWriterTests, TheBuilderWritesDocumentsByHand) {
     writer.Key("scale");
     writer.Write(glm::vec2(1, 2));
     writer.EndObject();
-    EXPECT_EQ(writer.Take(), R"({"name":"Root","children":[{"Id":"x","Count":1},null],"scale":{"x":1.0,"y":2.0}})");
+    EXPECT_EQ(writer.Take(),
+              R"({"name":"Root","children":[{"Id":"x","Count":1},null],"scale":{"x":1.0,"y":2.0}})");
     EXPECT_TRUE(writer.Text().empty());
     writer.Write(std::vector<int>{1, 2});
     EXPECT_EQ(writer.Text(), "[1,2]");

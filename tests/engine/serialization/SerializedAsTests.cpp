@@ -50,7 +50,8 @@ struct Holder {
 template <>
 struct engine::SerializedAs<serialized_as_tests::AssetRef> {
     using Form = std::string;
-    static std::string Save(const serialized_as_tests::AssetRef& value, const engine::SerializationContext& context) {
+    static std::string Save(const serialized_as_tests::AssetRef& value,
+                            const engine::SerializationContext& context) {
         auto& catalogue = context.Get<serialized_as_tests::Catalogue>();
         ++catalogue.saves;
         for (const auto& [name, id] : catalogue.ids) {
@@ -58,7 +59,8 @@ struct engine::SerializedAs<serialized_as_tests::AssetRef> {
         }
         return "";
     }
-    static void Load(const std::string& name, serialized_as_tests::AssetRef& value, const engine::SerializationContext& context) {
+    static void Load(const std::string& name, serialized_as_tests::AssetRef& value,
+                     const engine::SerializationContext& context) {
         auto& catalogue = context.Get<serialized_as_tests::Catalogue>();
         auto it = catalogue.ids.find(name);
         if (it == catalogue.ids.end()) throw engine::FormatException("no asset is named \"" + name + "\"");
@@ -90,7 +92,8 @@ TEST(SerializedAsTests, AFailingLoadIsReportedWithThePath) {
     engine::SerializationContext context;
     context.Set(&catalogue);
     try {
-        engine::FromJson<Holder>(R"({"Others":["Sword","Axe"]})", {.context = &context, .documentName = "Hero.json"});
+        engine::FromJson<Holder>(R"({"Others":["Sword","Axe"]})",
+                                 {.context = &context, .documentName = "Hero.json"});
         ADD_FAILURE();
     } catch (const engine::JsonMappingException& error) {
         EXPECT_STREQ(error.what(), "Hero.json: Others[1]: no asset is named \"Axe\"");
@@ -100,7 +103,8 @@ TEST(SerializedAsTests, AFailingLoadIsReportedWithThePath) {
         engine::FromJson<Holder>(R"({"Icon":"Sword"})");
         ADD_FAILURE();
     } catch (const engine::JsonMappingException& error) {
-        EXPECT_STREQ(error.what(), "JSON text: Icon: The serialization context holds no serialized_as_tests::Catalogue.");
+        EXPECT_STREQ(error.what(),
+                     "JSON text: Icon: The serialization context holds no serialized_as_tests::Catalogue.");
     }
 }
 
@@ -108,7 +112,8 @@ TEST(SerializedAsTests, HooksRunAfterReadingWithTheContext) {
     Catalogue catalogue{{{"a", 1}, {"b", 2}, {"c", 3}}};
     engine::SerializationContext context;
     context.Set(&catalogue);
-    Holder holder = engine::FromJson<Holder>(R"({"Info":{"Parts":[1,2,3,4],"Sum":99}})", {.context = &context});
+    Holder holder =
+        engine::FromJson<Holder>(R"({"Info":{"Parts":[1,2,3,4],"Sum":99}})", {.context = &context});
     EXPECT_EQ(holder.Info.Sum, 10);
     EXPECT_EQ(holder.Info.Seen, "3");
     Derived plain = engine::FromJson<Derived>(R"({"Parts":[5]})");

@@ -106,14 +106,17 @@ TEST_F(SubtypeTests, ATagResolvesOnlyAgainstTheSubtypesOfTheDeclaredBase) {
     const Case cases[] = {
         // A real type, but registered for another base.
         {R"({"Extras":[{},{"$type":"Tests.AlwaysCondition"}]})",
-         "Loadout.json: Extras[1]: the type tag \"Tests.AlwaysCondition\" is not a registered subtype of Tests.Effect"},
+         "Loadout.json: Extras[1]: the type tag \"Tests.AlwaysCondition\" is not a registered subtype of "
+         "Tests.Effect"},
         {R"({"Main":{"$type":"Tests.UnregisteredEffect"}})",
-         "Loadout.json: Main: the type tag \"Tests.UnregisteredEffect\" is not a registered subtype of Tests.Effect"},
+         "Loadout.json: Main: the type tag \"Tests.UnregisteredEffect\" is not a registered subtype of "
+         "Tests.Effect"},
         {R"({"When":{"$type":"Tests.BurnEffect, Tests"}})",
          "Loadout.json: When: the type tag \"Tests.BurnEffect, Tests\" is not a registered subtype of "
          "serialization_tests::Condition"},
         {R"({"When":{}})",
-         "Loadout.json: When: no \"$type\" tag names the subtype of the abstract type serialization_tests::Condition"},
+         "Loadout.json: When: no \"$type\" tag names the subtype of the abstract type "
+         "serialization_tests::Condition"},
         {R"({"Main":{"$type":7}})", "Loadout.json: Main.$type: expected a string, got 7"},
         {R"({"Main":[]})", "Loadout.json: Main: expected an object, got an array"},
     };
@@ -139,8 +142,9 @@ TEST_F(SubtypeTests, ReadingWithoutTagsCreatesTheDeclaredTypes) {
     EXPECT_EQ(typeid(*plain.Extras[2]), typeid(Effect));
     // Even an unknown tag is only skipped then; an abstract declared type cannot be created.
     EXPECT_NO_THROW(engine::FromJson<Loadout>(R"({"Main":{"$type":"No.Such"}})", {.honourTypeTags = false}));
-    EXPECT_THROW(engine::FromJson<Loadout>(R"({"When":{"$type":"Tests.AlwaysCondition"}})", {.honourTypeTags = false}),
-                 engine::JsonMappingException);
+    EXPECT_THROW(
+        engine::FromJson<Loadout>(R"({"When":{"$type":"Tests.AlwaysCondition"}})", {.honourTypeTags = false}),
+        engine::JsonMappingException);
 }
 
 TEST_F(SubtypeTests, WritingWithoutTagsLeavesThemOut) {
@@ -159,7 +163,8 @@ TEST_F(SubtypeTests, AnUnregisteredRunTimeTypeCannotBeWritten) {
         ADD_FAILURE();
     } catch (const engine::JsonWriteException& error) {
         EXPECT_STREQ(error.what(),
-                     "Extras[1]: the run-time type serialization_tests::UnregisteredEffect is not a registered subtype of "
+                     "Extras[1]: the run-time type serialization_tests::UnregisteredEffect is not a "
+                     "registered subtype of "
                      "Tests.Effect");
     }
 }

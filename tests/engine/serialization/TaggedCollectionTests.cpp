@@ -71,10 +71,9 @@ protected:
 };
 
 TEST_F(TaggedCollectionTests, ACollectionHeldThroughAnotherDeclaredTypeIsTaggedWithItsValues) {
-    EXPECT_EQ(engine::ToJson(Sample()),
-              R"({"First":{"$type":"Tests.CountList, Tests","$values":[3,1,2]},)"
-              R"("Rest":[{"$type":"Tests.CountsByName","a":9000000000},null],)"
-              R"("Names":["x","y"],"Plain":{"k":1}})");
+    EXPECT_EQ(engine::ToJson(Sample()), R"({"First":{"$type":"Tests.CountList, Tests","$values":[3,1,2]},)"
+                                        R"("Rest":[{"$type":"Tests.CountsByName","a":9000000000},null],)"
+                                        R"("Names":["x","y"],"Plain":{"k":1}})");
 }
 
 TEST_F(TaggedCollectionTests, TaggedCollectionsComeBackAsTheirTypes) {

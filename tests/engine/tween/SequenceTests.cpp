@@ -33,9 +33,10 @@ TEST_F(SequenceTests, AppendJoinInsertAndCallbacksRunInTimelineOrder) {
         .OnComplete(NoteFrame("sequence end"));
     EXPECT_FLOAT_EQ(sequence.Duration(), 1.5f);
     Frames(100);
-    EXPECT_EQ(events, (std::vector<std::string>{"A start@1", "B start@1", "B end@15", "D start@15", "A end@30",
-                                                "C start@30", "D end@45", "C end@60", "first callback@60",
-                                                "second callback@90", "sequence end@90"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"A start@1", "B start@1", "B end@15", "D start@15", "A end@30",
+                                        "C start@30", "D end@45", "C end@60", "first callback@60",
+                                        "second callback@90", "sequence end@90"}));
     EXPECT_FALSE(sequence.IsActive());
 }
 
@@ -59,7 +60,10 @@ TEST_F(SequenceTests, CompletingWithoutCallbacksJumpsToTheEndAndSkipsCallbackSte
         .Join(TweenTo([] { return 0.0f; }, [this](float v) { value2 = v; }, 5.0f, 0.5f))
         .OnComplete(Note("quiet end"));
     Sequence loud = Sequence::Create();
-    loud.AppendCallback(Note("loud first")).AppendInterval(1).AppendCallback(Note("loud last")).OnComplete(Note("loud end"));
+    loud.AppendCallback(Note("loud first"))
+        .AppendInterval(1)
+        .AppendCallback(Note("loud last"))
+        .OnComplete(Note("loud end"));
     Frames(6);
     quiet.Complete(false);
     EXPECT_EQ(value, 10);
@@ -107,11 +111,15 @@ TEST_F(SequenceTests, NestedSequencesRunOnTheTimelineOfTheirParent) {
     Sequence inner = Sequence::Create();
     inner.AppendInterval(0.25f).AppendCallback(NoteFrame("inner")).Append(Step("X", 0.25f));
     Sequence outer = Sequence::Create();
-    outer.SetDelay(0.5f).AppendCallback(NoteFrame("outer")).Append(Step("W", 0.25f)).Append(inner).Join(Step("Y", 0.1f));
+    outer.SetDelay(0.5f)
+        .AppendCallback(NoteFrame("outer"))
+        .Append(Step("W", 0.25f))
+        .Append(inner)
+        .Join(Step("Y", 0.1f));
     EXPECT_FLOAT_EQ(outer.Duration(), 0.75f);
     Frames(120);
-    EXPECT_EQ(events, (std::vector<std::string>{"outer@30", "W start@30", "W end@45", "Y start@45", "Y end@51",
-                                                "inner@60", "X start@60", "X end@75"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"outer@30", "W start@30", "W end@45", "Y start@45",
+                                                "Y end@51", "inner@60", "X start@60", "X end@75"}));
     EXPECT_FALSE(inner.IsActive());
 }
 

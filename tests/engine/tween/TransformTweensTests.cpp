@@ -3,8 +3,8 @@
 #include "engine/math/Quaternions.h"
 #include "engine/random/Random.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -98,7 +98,8 @@ TEST_F(TransformTweensTests, ShakesStayWithinTheirStrengthRepeatForASeedAndEndWh
             path.push_back(rect.AnchoredPosition());
             const Vector3 euler = transform.LocalEulerAngles();
             flat = flat && std::abs(euler.x) < 1e-3f && std::abs(euler.y) < 1e-3f;
-            EXPECT_LE(glm::length(rect.AnchoredPosition() - Vector2(100, 50)), 6.0f * std::sqrt(2.0f) + 1e-3f);
+            EXPECT_LE(glm::length(rect.AnchoredPosition() - Vector2(100, 50)),
+                      6.0f * std::sqrt(2.0f) + 1e-3f);
         }
         Frames(1);
         ExpectNear(rect.AnchoredPosition(), {100, 50});

@@ -14,7 +14,8 @@
 
 namespace tween_tests {
 
-inline void ExpectNear(const engine::Vector2& actual, const engine::Vector2& expected, float tolerance = 1e-4f) {
+inline void ExpectNear(const engine::Vector2& actual, const engine::Vector2& expected,
+                       float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
 }

@@ -21,7 +21,8 @@ public:
     Tween tween;
     void Update() override {
         if (tween.IsValid()) return;
-        tween = TweenTo([this] { return value; }, [this](float v) { value = v; }, 4.0f, 0.5f).SetEase(Ease::Linear);
+        tween = TweenTo([this] { return value; }, [this](float v) { value = v; }, 4.0f, 0.5f)
+                    .SetEase(Ease::Linear);
     }
 };
 
@@ -104,16 +105,19 @@ TEST_F(TweenTests, LoopsRestartGoBackAndForthOrClimb) {
         float expected;
     };
     const Case cases[] = {
-        {LoopType::Restart, 3, 45, 5},     {LoopType::Restart, 3, 90, 10},     {LoopType::Yoyo, 2, 45, 5},
-        {LoopType::Yoyo, 2, 60, 0},        {LoopType::Yoyo, 3, 90, 10},        {LoopType::Incremental, 3, 45, 15},
-        {LoopType::Incremental, 3, 90, 30}, {LoopType::Yoyo, -1, 300, 0},      {LoopType::Restart, -1, 315, 5},
+        {LoopType::Restart, 3, 45, 5},      {LoopType::Restart, 3, 90, 10},
+        {LoopType::Yoyo, 2, 45, 5},         {LoopType::Yoyo, 2, 60, 0},
+        {LoopType::Yoyo, 3, 90, 10},        {LoopType::Incremental, 3, 45, 15},
+        {LoopType::Incremental, 3, 90, 30}, {LoopType::Yoyo, -1, 300, 0},
+        {LoopType::Restart, -1, 315, 5},
     };
     for (const Case& c : cases) {
         value = 0;
         int steps = 0;
         Tween tween = TweenValue(10, 0.5f).SetLoops(c.loops, c.type).OnStepComplete([&steps] { ++steps; });
         Frames(c.frames);
-        EXPECT_NEAR(value, c.expected, 1e-3) << static_cast<int>(c.type) << " x" << c.loops << " @" << c.frames;
+        EXPECT_NEAR(value, c.expected, 1e-3)
+            << static_cast<int>(c.type) << " x" << c.loops << " @" << c.frames;
         EXPECT_EQ(steps, c.frames / 30) << static_cast<int>(c.type) << " x" << c.loops << " @" << c.frames;
         EXPECT_EQ(tween.IsActive(), c.loops < 0 || c.frames < 30 * c.loops);
         tween.Kill();
@@ -127,10 +131,18 @@ TEST_F(TweenTests, RelativeSnappedAndWholeNumberTweens) {
     EXPECT_EQ(value, 13);
 
     float snapped = 0;
-    TweenTo([&] { return snapped; }, [&](float v) { snapped = v; }, 10.0f, 1.0f).SetEase(Ease::Linear).SetSnapping();
+    TweenTo([&] { return snapped; }, [&](float v) { snapped = v; }, 10.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetSnapping();
     int counter = 0;
     std::vector<int> seen;
-    TweenTo([&] { return counter; }, [&](int v) { counter = v; seen.push_back(v); }, 4, 0.1f).SetEase(Ease::Linear);
+    TweenTo([&] { return counter; },
+            [&](int v) {
+                counter = v;
+                seen.push_back(v);
+            },
+            4, 0.1f)
+        .SetEase(Ease::Linear);
     Frames(7);
     EXPECT_EQ(snapped, 1);  // 7/60 of 10 = 1.17
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 3, 3, 4}));
@@ -208,7 +220,9 @@ TEST_F(TweenTests, TheSystemReachesTweensByTarget) {
     int label = 0;
     int other = 0;
     Tween a = TweenValue(10, 1).SetTarget(&label).OnComplete(Note("a"));
-    Tween b = TweenTo([] { return 0.0f; }, [this](float v) { value2 = v; }, 4.0f, 1.0f).SetTarget(&label).OnComplete(Note("b"));
+    Tween b = TweenTo([] { return 0.0f; }, [this](float v) { value2 = v; }, 4.0f, 1.0f)
+                  .SetTarget(&label)
+                  .OnComplete(Note("b"));
     Tween c = TweenTo([] { return 0; }, [](int) {}, 1, 1.0f).SetTarget(&other);
     TweenSystem& tweens = TweenSystem::Current();
     EXPECT_TRUE(tweens.IsTweening(&label));
@@ -308,7 +322,8 @@ TEST_F(TweenTests, DelayedCallsRunOnceTheirTimeHasPassed) {
 
 TEST_F(TweenTests, LogLevelFiltersTweenWarnings) {
     std::vector<std::string> lines;
-    auto id = Log::Subscribe([&lines](std::string_view message, std::string_view, LogType) { lines.emplace_back(message); });
+    auto id = Log::Subscribe(
+        [&lines](std::string_view message, std::string_view, LogType) { lines.emplace_back(message); });
     SceneObject& holder = SceneObject::Create("Holder");
     TweenSystem::SetLogLevel(TweenLogLevel::Verbose);
     TweenValue(1, 1).SetLink(holder);
@@ -326,5 +341,6 @@ TEST_F(TweenTests, LogLevelFiltersTweenWarnings) {
 
 TEST(TweenSystemTests, TweensNeedATweenSystem) {
     float value = 0;
-    EXPECT_THROW(TweenTo([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f), InvalidOperationException);
+    EXPECT_THROW(TweenTo([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f),
+                 InvalidOperationException);
 }

@@ -25,9 +25,11 @@ protected:
         card.SetActive(false);
         carousel->SetCellTemplate(&card);
         carousel->SetCellInterval(0.25f);
-        carousel->SetCellBinder([](SceneObject& cell, int index) { cell.SetName("Card " + std::to_string(index)); });
+        carousel->SetCellBinder(
+            [](SceneObject& cell, int index) { cell.SetName("Card " + std::to_string(index)); });
         carousel->OnActiveChanged().AddListener([this](int index) { actives.push_back(index); });
-        carousel->OnCellPositionChanged().AddListener([this](SceneObject&, int index, float p) { places[index] = p; });
+        carousel->OnCellPositionChanged().AddListener(
+            [this](SceneObject&, int index, float p) { places[index] = p; });
         carousel->SetItemCount(10);
         world.Frames(1);
     }
@@ -46,7 +48,8 @@ protected:
         Events().PointerDown(0, {fromX, 1000});
         world.Frames(1);
         for (int i = 1; i <= steps; ++i) {
-            Events().PointerMove(0, {fromX + (toX - fromX) * static_cast<float>(i) / static_cast<float>(steps), 1000});
+            Events().PointerMove(
+                0, {fromX + (toX - fromX) * static_cast<float>(i) / static_cast<float>(steps), 1000});
             world.Frames(1);
         }
         Events().PointerUp(0, {toX, 1000});
@@ -100,7 +103,8 @@ TEST_F(CarouselTests, ADragMovesThroughTheCardsAndSettlesOnTheNearest) {
 
 TEST_F(CarouselTests, AMoveRunsOverItsTimeWithItsEaseAndADragStopsIt) {
     bool done = false;
-    carousel->ScrollTo(4, 0.5f, [](float t) { return t; }, [&done] { done = true; });
+    carousel->ScrollTo(
+        4, 0.5f, [](float t) { return t; }, [&done] { done = true; });
     world.Seconds(0.25);
     EXPECT_NEAR(carousel->Position(), 2, 0.1f);
     EXPECT_FALSE(done);

@@ -205,7 +205,8 @@ protected:
         viewport.AddComponent<Mask>();
         viewport.AddComponent<Image>();
         content = &RectOf(Child(viewport, "Content", {0, 1000}, {0, 0}, {0, 1}, {1, 1}, {0.5f, 1}));
-        item = &RectOf(Child(content->GetObject(), "Item", {100, 100}, {0, -700}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}));
+        item = &RectOf(
+            Child(content->GetObject(), "Item", {100, 100}, {0, -700}, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}));
         scroll->SetViewport(&RectOf(viewport));
         scroll->SetContent(content);
         scroll->SetHorizontal(false);

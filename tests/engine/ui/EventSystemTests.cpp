@@ -163,8 +163,9 @@ TEST_F(EventSystemTests, DragSequenceReleasesThePressAndGivesNoClick) {
     Events().PointerUp(0, {500, 1080});
     Route();
     // The press goes to the item; the drag bubbles up to the list and releases the item unclicked.
-    EXPECT_EQ(events, (Events_{"Item.Enter", "List.Enter", "Item.Down", "List.BeginDrag", "Item.Up", "List.Drag",
-                               "Item.Exit", "List.Drag", "List.Drop", "List.EndDrag", "List.Exit"}));
+    EXPECT_EQ(events,
+              (Events_{"Item.Enter", "List.Enter", "Item.Down", "List.BeginDrag", "Item.Up", "List.Drag",
+                       "Item.Exit", "List.Drag", "List.Drop", "List.EndDrag", "List.Exit"}));
 }
 
 TEST_F(EventSystemTests, ReleaseOverAnotherObjectIsNoClick) {

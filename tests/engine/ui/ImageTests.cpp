@@ -23,8 +23,8 @@ inline Rect Bounds(const UiMesh& mesh) {
 
 }  // namespace image_tests
 
-using ui_tests::MeshArea;
 using image_tests::Bounds;
+using ui_tests::MeshArea;
 
 class ImageTests : public UiFixture {
 protected:

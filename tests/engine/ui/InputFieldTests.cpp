@@ -99,7 +99,10 @@ TEST_F(InputFieldTests, TheLimitCountsCharactersAndControlsAndBrokenBytesAreDrop
     const Case cases[] = {
         {3, "abcdef", "abc"},
         {3, "Жукиза", "Жук"},
-        {0, "a\tb\nc\x7f" "d", "abcd"},
+        {0,
+         "a\tb\nc\x7f"
+         "d",
+         "abcd"},
         {0, "ok\xff\xc3(", "ok("},
         {2, "😀😀😀", "😀😀"},
     };

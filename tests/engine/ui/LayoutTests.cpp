@@ -37,7 +37,7 @@ using layout_tests::PlacementOf;
 
 #define EXPECT_PLACED(object, px, py, pw, ph)              \
     do {                                                   \
-        const ChildPlacement placed = PlacementOf(object);      \
+        const ChildPlacement placed = PlacementOf(object); \
         EXPECT_NEAR(placed.x, px, 0.01f) << #object;       \
         EXPECT_NEAR(placed.y, py, 0.01f) << #object;       \
         EXPECT_NEAR(placed.width, pw, 0.01f) << #object;   \
@@ -85,7 +85,8 @@ TEST_F(LayoutTests, AnchorsPivotsAndOffsetsPlaceRectanglesInScreenPixels) {
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-100, -200}, {10, 0}, {60, 100, 900, 1800}},
     };
     for (const AnchorCase& c : cases) {
-        SceneObject& object = Child(canvas, "Case", c.sizeDelta, c.anchoredPosition, c.anchorMin, c.anchorMax, c.pivot);
+        SceneObject& object =
+            Child(canvas, "Case", c.sizeDelta, c.anchoredPosition, c.anchorMin, c.anchorMax, c.pivot);
         Layout();
         const auto corners = RectOf(object).GetWorldCorners();
         EXPECT_NEAR(corners[0].x, c.expected.XMin(), 1e-3f);

@@ -63,7 +63,8 @@ protected:
     }
     // A cell's top-left corner from the content's top-left corner, x right and y down.
     Vector2 PlaceOf(int index) {
-        const Vector3 corner = content->InverseTransformPoint(RectOf(*recycler->CellAt(index)).GetWorldCorners()[1]);
+        const Vector3 corner =
+            content->InverseTransformPoint(RectOf(*recycler->CellAt(index)).GetWorldCorners()[1]);
         const Rect r = content->GetRect();
         return {corner.x - r.XMin(), r.YMax() - corner.y};
     }
@@ -155,7 +156,8 @@ TEST_F(RecyclingViewTests, ScrollsToAnItemOverTimeWithItsEaseAndCanBeStopped) {
     const float target = recycler->GetNormalizedPositionOf(50, 0.5f);
     EXPECT_NEAR(target, 1 - 4850.0f / 9600, 1e-5f);
     bool done = false;
-    recycler->ScrollTo(50, 0.5f, 0.5f, [](float t) { return t; }, [&done] { done = true; });
+    recycler->ScrollTo(
+        50, 0.5f, 0.5f, [](float t) { return t; }, [&done] { done = true; });
     world.Seconds(0.25);
     // Linear: half way after half the time.
     EXPECT_NEAR(content->AnchoredPosition().y, 4850 / 2.0f, 100);
@@ -178,9 +180,8 @@ TEST_F(RecyclingViewTests, ScrollsToAnItemOverTimeWithItsEaseAndCanBeStopped) {
 TEST_F(RecyclingViewTests, CellsLearnWhereTheyAreInTheViewport) {
     Build();
     std::map<int, float> where;
-    recycler->OnCellPositionChanged().AddListener([&where](SceneObject&, int index, float position) {
-        where[index] = position;
-    });
+    recycler->OnCellPositionChanged().AddListener(
+        [&where](SceneObject&, int index, float position) { where[index] = position; });
     recycler->SetItemCount(20);
     EXPECT_FLOAT_EQ(where[0], 50.0f / 400);
     EXPECT_FLOAT_EQ(where[3], 350.0f / 400);

@@ -83,18 +83,18 @@ TEST(RichTextTests, NamedAndShortHexColoursNestAndUnclosedTagsLastToTheEnd) {
 
 TEST(RichTextTests, MalformedUnknownAndUnmatchedTagsStayAsPlainText) {
     const char* const cases[] = {
-        "<color=#GG0000>x",    // not a colour
-        "<color=#12345>x",     // five digits
-        "<color>x",            // no value
-        "<size=big>x",         // not a number
-        "<size=-4>x",          // not a size
-        "<sprite=-1>x",        // not an index
-        "<bold>x",             // unknown tag
-        "</color>x",           // closes nothing
-        "a < b and c > d",     // not tags at all
-        "<color=red",          // never closed
-        "<u=1>x",              // a value where none belongs
-        "<link=\"a\" b>x",     // junk after the value
+        "<color=#GG0000>x",  // not a colour
+        "<color=#12345>x",   // five digits
+        "<color>x",          // no value
+        "<size=big>x",       // not a number
+        "<size=-4>x",        // not a size
+        "<sprite=-1>x",      // not an index
+        "<bold>x",           // unknown tag
+        "</color>x",         // closes nothing
+        "a < b and c > d",   // not tags at all
+        "<color=red",        // never closed
+        "<u=1>x",            // a value where none belongs
+        "<link=\"a\" b>x",   // junk after the value
     };
     for (const char* text : cases) {
         const RichTextDocument d = Parse(text);
@@ -124,7 +124,8 @@ TEST(RichTextTests, StylesExpandToTheirMarkupAndMissingOnesAreReportedOnce) {
     detail::MissingReport missing;
     std::vector<std::string> logged;
     Log::SetConsoleEnabled(false);
-    const auto id = Log::Subscribe([&](std::string_view m, std::string_view, LogType) { logged.emplace_back(m); });
+    const auto id =
+        Log::Subscribe([&](std::string_view m, std::string_view, LogType) { logged.emplace_back(m); });
 
     const auto looks = Looks(Parse("<style=\"Accent\">x</style>y<style=Nope>z</style>w", &styles, &missing));
     ASSERT_EQ(looks.size(), 2u);
@@ -151,7 +152,10 @@ TEST(RichTextTests, StyleThatNamesItselfStopsInsteadOfRecursingForever) {
 
 TEST(RichTextTests, Utf8IsDecodedAndInvalidBytesBecomeReplacementCharacters) {
     EXPECT_EQ(Parse("Привет €").text, U"Привет €");
-    EXPECT_EQ(Parse("a\xFF" "b\xE2\x82").text, U"a\uFFFDb\uFFFD");
+    EXPECT_EQ(Parse("a\xFF"
+                    "b\xE2\x82")
+                  .text,
+              U"a\uFFFDb\uFFFD");
 }
 
 TEST(RichTextTests, StyleSheetIsReadFromItsDocument) {

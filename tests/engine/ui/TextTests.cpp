@@ -66,7 +66,8 @@ TEST_F(TextTests, LineWidthIsTheSumOfAdvancesAndKerning) {
     ASSERT_EQ(layout.Lines().size(), 1u);
     EXPECT_NEAR(layout.Size().x, Measure(U"AVATAR Tower", 20), 1e-3f);
     EXPECT_NEAR(layout.Size().y, DefaultFont().LineHeight() * 20, 1e-3f);
-    EXPECT_NE(Measure(U"AV", 20), (DefaultFont().Glyph(U'A').advance + DefaultFont().Glyph(U'V').advance) * 20)
+    EXPECT_NE(Measure(U"AV", 20),
+              (DefaultFont().Glyph(U'A').advance + DefaultFont().Glyph(U'V').advance) * 20)
         << "the font kerns A and V";
 }
 
@@ -207,7 +208,8 @@ TEST_F(TextTests, InlineSpritesTakeTheirSheetsSpritesAndMissingOnesAreReportedOn
     EXPECT_NEAR(glyphs[0].advance, 2 * 30 * TextLayout::kSpriteHeight, 1e-3f);
     const UiMesh& mesh = text.GetMesh(1);
     bool drewSprite = false;
-    for (const auto& segment : mesh.Segments()) drewSprite |= segment.texture == Ui().Textures().Find("Icons.png");
+    for (const auto& segment : mesh.Segments())
+        drewSprite |= segment.texture == Ui().Textures().Find("Icons.png");
     EXPECT_TRUE(drewSprite);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Icons[7]"), std::string::npos);

@@ -33,7 +33,8 @@ protected:
 
     SceneObject& OpenWindow() {
         SceneObject& canvas = MakeCanvas();
-        SceneObject& window = Instantiate(world.Engine().Assets().LoadTemplate("ConfirmWindow"), &canvas.GetTransform());
+        SceneObject& window =
+            Instantiate(world.Engine().Assets().LoadTemplate("ConfirmWindow"), &canvas.GetTransform());
         world.Frames(1);
         return window;
     }

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiDrawList.h"
-#include "engine/ui/UiTextures.h"
 #include "engine/ui/UiRenderBackend.h"
+#include "engine/ui/UiTextures.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 using namespace engine;
@@ -13,7 +13,8 @@ using ui_tests::UiFixture;
 
 class UiDrawListTests : public UiFixture {
 protected:
-    Image& Square(SceneObject& parent, const std::string& name, const std::string& texture, Vector2 position = {0, 0}) {
+    Image& Square(SceneObject& parent, const std::string& name, const std::string& texture,
+                  Vector2 position = {0, 0}) {
         auto& image = Child(parent, name, {100, 100}, position).AddComponent<Image>();
         auto sprite = std::make_shared<Sprite>();
         sprite->name = name;
@@ -37,16 +38,16 @@ TEST_F(UiDrawListTests, GraphicsAreDrawnParentsFirstThenChildrenInSiblingOrderAn
     Square(a.GetObject(), "A1", "a1.png");
     Square(bottom, "B", "b.png");
     world.Frames(1);
-    EXPECT_EQ(DrawnTextures(), (std::vector<UiTextureId>{Texture("a.png"), Texture("a1.png"), Texture("b.png"),
-                                                         Texture("t.png")}));
+    EXPECT_EQ(DrawnTextures(), (std::vector<UiTextureId>{Texture("a.png"), Texture("a1.png"),
+                                                         Texture("b.png"), Texture("t.png")}));
     EXPECT_EQ(a.Depth(), 0);
     EXPECT_EQ(Ui().NullBackend().LastTriangleCount(), 8u);
     EXPECT_GE(Ui().NullBackend().FramesDrawn(), 1);
 
     a.GetObject().GetTransform().SetAsLastSibling();
     world.Frames(1);
-    EXPECT_EQ(DrawnTextures(), (std::vector<UiTextureId>{Texture("b.png"), Texture("a.png"), Texture("a1.png"),
-                                                         Texture("t.png")}));
+    EXPECT_EQ(DrawnTextures(), (std::vector<UiTextureId>{Texture("b.png"), Texture("a.png"),
+                                                         Texture("a1.png"), Texture("t.png")}));
 }
 
 TEST_F(UiDrawListTests, VerticesArePlacedOnTheScreenAndFadedByCanvasGroups) {
@@ -59,9 +60,9 @@ TEST_F(UiDrawListTests, VerticesArePlacedOnTheScreenAndFadedByCanvasGroups) {
     world.Frames(1);
     const auto& vertices = Ui().DrawList().Vertices();
     ASSERT_EQ(vertices.size(), 4u);
-    EXPECT_EQ(vertices[0].position, Vector2(500, 900));   // centre 600, 1000; 200 wide when scaled
+    EXPECT_EQ(vertices[0].position, Vector2(500, 900));  // centre 600, 1000; 200 wide when scaled
     EXPECT_EQ(vertices[2].position, Vector2(700, 1100));
-    EXPECT_EQ(vertices[0].color >> 24, 64u);               // 0.5 × 0.5 of 255
+    EXPECT_EQ(vertices[0].color >> 24, 64u);  // 0.5 × 0.5 of 255
 
     panel.GetComponent<CanvasGroup>()->SetAlpha(0);
     world.Frames(1);

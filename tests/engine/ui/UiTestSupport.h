@@ -86,9 +86,11 @@ protected:
     UiFixture() : UiFixture(engine::EngineOptions{}) {}
     explicit UiFixture(engine::EngineOptions options) : world(std::move(options)) {
         engine::Log::SetConsoleEnabled(false);
-        _logSubscription = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.emplace_back(message);
-        });
+        _logSubscription =
+            engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
+                if (type == engine::LogType::Error || type == engine::LogType::Exception)
+                    errors.emplace_back(message);
+            });
         Screen().SetSize(1000, 2000);
         Screen().SetDpi(320);
     }
@@ -113,7 +115,8 @@ protected:
     // A child with a rect transform; by default a 100 × 100 square at the middle of its parent.
     engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
                                engine::Vector2 size = {100, 100}, engine::Vector2 position = {0, 0},
-                               engine::Vector2 anchorMin = {0.5f, 0.5f}, engine::Vector2 anchorMax = {0.5f, 0.5f},
+                               engine::Vector2 anchorMin = {0.5f, 0.5f},
+                               engine::Vector2 anchorMax = {0.5f, 0.5f},
                                engine::Vector2 pivot = {0.5f, 0.5f}) {
         engine::SceneObject& object = engine::SceneObject::Create(name, &parent.GetTransform());
         engine::RectTransform& rect = object.AddRectTransform();

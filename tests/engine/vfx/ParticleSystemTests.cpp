@@ -58,7 +58,8 @@ TEST_F(ParticleFixture, BurstParticlesLiveTheirStartLifetimeAndThenThePlayEnds) 
 }
 
 TEST_F(ParticleFixture, StopEmittingLetsLiveParticlesFinishWhileClearRemovesThem) {
-    for (const auto behavior : {ParticleSystemStopBehavior::StopEmitting, ParticleSystemStopBehavior::StopEmittingAndClear}) {
+    for (const auto behavior :
+         {ParticleSystemStopBehavior::StopEmitting, ParticleSystemStopBehavior::StopEmittingAndClear}) {
         SceneObject& object = SceneObject::Create("Spray");
         ParticleSystem& system = MakeBurst(object, 0, 1.0f);
         system.Main().loop = true;

@@ -53,11 +53,15 @@ TEST_F(WebRequestTests, FailuresAreTold) {
         long code;
     };
     Case cases[] = {
-        {"missing", engine::WebRequest::Get(server.BaseUrl() + "/missing"), engine::WebRequestResult::ProtocolError, 404},
-        {"server error", engine::WebRequest::Head(server.BaseUrl() + "/broken"), engine::WebRequestResult::ProtocolError, 503},
+        {"missing", engine::WebRequest::Get(server.BaseUrl() + "/missing"),
+         engine::WebRequestResult::ProtocolError, 404},
+        {"server error", engine::WebRequest::Head(server.BaseUrl() + "/broken"),
+         engine::WebRequestResult::ProtocolError, 503},
         // Port 1 of loopback has nobody listening.
-        {"no server", engine::WebRequest::Get("http://127.0.0.1:1/x"), engine::WebRequestResult::ConnectionError, 0},
-        {"not http", engine::WebRequest::Get("file:///etc/hostname"), engine::WebRequestResult::ConnectionError, 0},
+        {"no server", engine::WebRequest::Get("http://127.0.0.1:1/x"),
+         engine::WebRequestResult::ConnectionError, 0},
+        {"not http", engine::WebRequest::Get("file:///etc/hostname"),
+         engine::WebRequestResult::ConnectionError, 0},
     };
     for (Case& c : cases) {
         c.request.Send();
@@ -119,7 +123,8 @@ TEST_F(WebRequestTests, ADownloadResumesWhereTheFileEnds) {
 TEST_F(WebRequestTests, AStalledTransferFailsAfterItsStallTimeOut) {
     server.Serve("/slow", Body(50'000));
     server.StallNext("/slow", 1, 1'000, 5.0);
-    engine::WebRequest request = engine::WebRequest::Download(server.BaseUrl() + "/slow", world.DataFolder() / "slow");
+    engine::WebRequest request =
+        engine::WebRequest::Download(server.BaseUrl() + "/slow", world.DataFolder() / "slow");
     request.SetStallTimeout(0.2).Send();
     ASSERT_TRUE(Finish(request));
     EXPECT_EQ(request.Result(), engine::WebRequestResult::ConnectionError);

@@ -11,8 +11,8 @@
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Idle/SkillUpgradesConfig.h"
 #include "game/UI/SceneLoading/LoadingPhrasesConfig.h"
-#include "game/Utils/Extensions/LocalizationKeysContainer.h"
 #include "game/Utils/EnumExtensions.h"
+#include "game/Utils/Extensions/LocalizationKeysContainer.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
 using namespace root_test_support;
@@ -25,16 +25,19 @@ TEST(AppRootContentTests, TheRootInstallsTheContentPacksTablesAndServesItsAssets
     auto& definitions = root.Resolve<game::IDefinitionsProvider>();
     EXPECT_FALSE(definitions.GetAllOf<game::EnemyProgressionConfig>().empty());
     EXPECT_FALSE(definitions.GetAllOf<game::HealSkillUpgradesConfig>().empty());
-    EXPECT_EQ(root.Resolve<game::AvailableLanguagesConfig>().Languages, (std::vector<game::LanguageType>{game::LanguageType::en}));
+    EXPECT_EQ(root.Resolve<game::AvailableLanguagesConfig>().Languages,
+              (std::vector<game::LanguageType>{game::LanguageType::en}));
     int timingLines = 0;
-    for (const std::string& line : context.InfoLines()) timingLines += line.starts_with("INSTALL DEFINITIONS: from ") ? 1 : 0;
+    for (const std::string& line : context.InfoLines())
+        timingLines += line.starts_with("INSTALL DEFINITIONS: from ") ? 1 : 0;
     EXPECT_EQ(timingLines, 2);
 
     // Every request for the resource interface goes through the composite over the shipped resources.
     auto& resources = root.Resolve<game::IResourceProvider>();
     EXPECT_TRUE(resources.Exist("en"));
     EXPECT_FALSE(resources.Exist("ResourcesMap"));
-    EXPECT_NE(&resources, static_cast<game::IResourceProvider*>(&root.Resolve<game::ByResourcesResourceProvider>()));
+    EXPECT_NE(&resources,
+              static_cast<game::IResourceProvider*>(&root.Resolve<game::ByResourcesResourceProvider>()));
 
     auto& localization = root.Resolve<game::ILocalizationManager>();
     localization.ChangeLanguage(game::LanguageType::en);
@@ -45,7 +48,16 @@ TEST(AppRootContentTests, TheEnglishTableHoldsTheKeysOfTheSharedTextsLeaguesPhra
     MetaRootContext context;
     auto& localization = context.Root().Resolve<game::ILocalizationManager>();
     localization.ChangeLanguage(game::LanguageType::en);
-    std::vector<std::string> keys = {"DHMS", "DHM", "DH", "D", "HMS", "HM", "H", "MS", "M", "S",
+    std::vector<std::string> keys = {"DHMS",
+                                     "DHM",
+                                     "DH",
+                                     "D",
+                                     "HMS",
+                                     "HM",
+                                     "H",
+                                     "MS",
+                                     "M",
+                                     "S",
                                      std::string(game::LocalizationKeysContainer::MaxKey),
                                      std::string(game::LocalizationKeysContainer::UpgradeKey),
                                      std::string(game::LocalizationKeysContainer::UnlockKey),

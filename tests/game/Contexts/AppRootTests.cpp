@@ -38,7 +38,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
     // MetaCore was built by the start, and with it every provider in the order of the meta list.
     EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 4);
     EXPECT_EQ(TypeNamesOf(root.Resolve<game::MetaCore>()),
-              (std::vector<std::string>{"Meta.Saves.SavesCounterState", "Meta.ResettableModule.ResettableModuleState",
+              (std::vector<std::string>{"Meta.Saves.SavesCounterState",
+                                        "Meta.ResettableModule.ResettableModuleState",
                                         "Meta.ServerLeaderboards.LeaderboardOverviewState",
                                         "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"}));
     EXPECT_TRUE(engine::Directory::Exists(context.DataFolder() / "SaveData"));
@@ -115,7 +116,8 @@ TEST(AppRootTests, ASecondRunRestoresTheRecordsTheFirstSaved) {
     MetaRootContext second({.dataFolder = data.Path()});
     engine::Container& root = second.Root();
     EXPECT_TRUE(root.Resolve<game::LeaderboardOverviewState>().WasOverviewOpened);
-    EXPECT_EQ(root.Resolve<game::LoseScreenRouletteState>().SelectedSetRewards, (std::set<std::int32_t>{2, 5}));
+    EXPECT_EQ(root.Resolve<game::LoseScreenRouletteState>().SelectedSetRewards,
+              (std::set<std::int32_t>{2, 5}));
     EXPECT_EQ(root.Resolve<game::SavesCounterState>().SavesIterator, 1);
     EXPECT_FALSE(root.Resolve<game::ResettableModuleState>().IsChanged());
 }
@@ -128,6 +130,7 @@ TEST(AppRootTests, AServiceThatReachesARecordBeforeSignInIsCaughtByTheStartCheck
         ADD_FAILURE() << "no error";
     } catch (const engine::InvalidOperationException& error) {
         EXPECT_STREQ(error.what(),
-                     "State created before auth, dont use IStartable -> IAfterAuthStartable, ITickable over tickableWrapper");
+                     "State created before auth, dont use IStartable -> IAfterAuthStartable, ITickable over "
+                     "tickableWrapper");
     }
 }

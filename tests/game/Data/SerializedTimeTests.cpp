@@ -33,8 +33,10 @@ TEST(SerializedTimeTests, DeconstructsIntoDaysOrUnwrappedHours) {
 TEST(SerializedTimeTests, ConversionsTruncateTowardZeroAndClampToTheRange) {
     EXPECT_EQ(SerializedTime::FromTimeSpan(TimeSpan::FromSeconds(1.9)).Seconds(), 1);
     EXPECT_EQ(SerializedTime::FromTimeSpan(TimeSpan::FromSeconds(-1.9)).Seconds(), -1);
-    EXPECT_EQ(SerializedTime::FromTimeSpan(TimeSpan::FromDays(40'000)).Seconds(), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(SerializedTime::FromTimeSpan(TimeSpan::FromDays(-40'000)).Seconds(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(SerializedTime::FromTimeSpan(TimeSpan::FromDays(40'000)).Seconds(),
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(SerializedTime::FromTimeSpan(TimeSpan::FromDays(-40'000)).Seconds(),
+              std::numeric_limits<std::int32_t>::min());
     const SerializedTime time(90);
     EXPECT_EQ(static_cast<TimeSpan>(time), TimeSpan::FromSeconds(90));
     EXPECT_EQ(static_cast<std::int32_t>(time), 90);
@@ -49,7 +51,8 @@ TEST(SerializedTimeTests, TextIsTheClockFormWithoutSeconds) {
 TEST(SerializedTimeTests, JsonFormsCarryTheProperties) {
     EXPECT_EQ(engine::ToJson(SerializedTime(42)), R"({"Seconds":42})");
     EXPECT_EQ(engine::FromJson<SerializedTime>(R"({"Seconds":-5})").Seconds(), -5);
-    EXPECT_EQ(engine::ToJson(SerializedTimeSpan(1, 2, 3, 4)), R"({"Days":1,"Hours":2,"Minutes":3,"Seconds":4})");
+    EXPECT_EQ(engine::ToJson(SerializedTimeSpan(1, 2, 3, 4)),
+              R"({"Days":1,"Hours":2,"Minutes":3,"Seconds":4})");
     EXPECT_EQ(engine::FromJson<SerializedTimeSpan>(R"({"Minutes":90})"), SerializedTimeSpan(0, 0, 90, 0));
 }
 

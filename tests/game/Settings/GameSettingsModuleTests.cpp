@@ -41,7 +41,8 @@ public:
         std::map<std::string, AnalyticsValue> parameters;
         AnalyticsNetworkType networks;
     };
-    void TrackEvent(std::string_view name, AnalyticsParameters& parameters, AnalyticsNetworkType networks) override {
+    void TrackEvent(std::string_view name, AnalyticsParameters& parameters,
+                    AnalyticsNetworkType networks) override {
         Event event{std::string(name), {}, networks};
         for (const auto& [key, value] : parameters) event.parameters.emplace(key, value);
         events.push_back(std::move(event));
@@ -76,7 +77,8 @@ public:
     std::vector<LanguageType> changes;
 
 private:
-    std::shared_ptr<MessageBusChannel<LocalizationChanged>> _channel = MessageBusChannel<LocalizationChanged>::Create();
+    std::shared_ptr<MessageBusChannel<LocalizationChanged>> _channel =
+        MessageBusChannel<LocalizationChanged>::Create();
 };
 
 class GameSettingsModuleTests : public ::testing::Test {
@@ -105,9 +107,11 @@ constexpr const char* kDefaultSettingsJson =
 
 TEST_F(GameSettingsModuleTests, TheDefaultIsAllOnInTheDevicesLanguageWhenOffered) {
     languages.Languages = {LanguageType::en, LanguageType::ru, LanguageType::de};
-    EXPECT_EQ(GameSettingsStateBuilder::MakeDefaultState(languages, engine::SystemLanguage::German).Language, LanguageType::de);
-    EXPECT_EQ(GameSettingsStateBuilder::MakeDefaultState(languages, engine::SystemLanguage::Japanese).Language,
-              LanguageType::en);
+    EXPECT_EQ(GameSettingsStateBuilder::MakeDefaultState(languages, engine::SystemLanguage::German).Language,
+              LanguageType::de);
+    EXPECT_EQ(
+        GameSettingsStateBuilder::MakeDefaultState(languages, engine::SystemLanguage::Japanese).Language,
+        LanguageType::en);
     EXPECT_EQ(GameSettingsStateBuilder::MakeDefaultState(languages, engine::SystemLanguage::Unknown),
               GameSettingsState{});
 }
@@ -116,8 +120,8 @@ TEST_F(GameSettingsModuleTests, AFirstLaunchAppliesTheDefaultAndStoresNothing) {
     GameSettingsModule settings = Make();
     settings.Initialize();
     settings.PostStart();
-    EXPECT_TRUE(settings.IsSoundOn() && settings.IsMusicOn() && settings.IsVibrationOn() && settings.IsHighGraphics() &&
-                settings.Is60Fps() && settings.IsCamRotationOn());
+    EXPECT_TRUE(settings.IsSoundOn() && settings.IsMusicOn() && settings.IsVibrationOn() &&
+                settings.IsHighGraphics() && settings.Is60Fps() && settings.IsCamRotationOn());
     EXPECT_EQ(TargetFrameRate(), 60);
     EXPECT_TRUE(HapticWrapper::hapticsEnabled);
     EXPECT_EQ(localization.changes, (std::vector<LanguageType>{settings.Language()}));
@@ -139,13 +143,16 @@ TEST_F(GameSettingsModuleTests, TurningTheMusicOffAppliesReportsAndStores) {
     EXPECT_EQ(analytics.events[0].name, "GameSettings");
     EXPECT_EQ(analytics.events[0].networks, AnalyticsNetworkType::DefaultNetworks);
     EXPECT_EQ(analytics.events[0].parameters,
-              (std::map<std::string, AnalyticsValue>{{"SettingName", std::string("IsMusicOn")}, {"SettingValue", 0}}));
+              (std::map<std::string, AnalyticsValue>{{"SettingName", std::string("IsMusicOn")},
+                                                     {"SettingValue", 0}}));
     EXPECT_EQ(analytics.events[1].name, "change_settings");
     EXPECT_EQ(analytics.events[1].networks, AnalyticsNetworkType::Firebase);
     EXPECT_EQ(analytics.events[1].parameters,
-              (std::map<std::string, AnalyticsValue>{{"setting", std::string("music")}, {"updated_to", std::string("off")}}));
-    EXPECT_EQ(Store().GetString("GameSettings"),
-              R"({"IsSoundOn":true,"IsMusicOn":false,"IsVibrationOn":true,"IsHighGraphics":true,"Is60Fps":true,"IsCamRotationOn":true,"Language":0})");
+              (std::map<std::string, AnalyticsValue>{{"setting", std::string("music")},
+                                                     {"updated_to", std::string("off")}}));
+    EXPECT_EQ(
+        Store().GetString("GameSettings"),
+        R"({"IsSoundOn":true,"IsMusicOn":false,"IsVibrationOn":true,"IsHighGraphics":true,"Is60Fps":true,"IsCamRotationOn":true,"Language":0})");
 }
 
 TEST_F(GameSettingsModuleTests, EverySetterAppliesAndReportsUnderItsNames) {
@@ -171,7 +178,8 @@ TEST_F(GameSettingsModuleTests, EverySetterAppliesAndReportsUnderItsNames) {
         EXPECT_EQ(std::get<std::int32_t>(analytics.events[0].parameters.at("SettingValue")), 0);
         EXPECT_EQ(std::get<std::string>(analytics.events[1].parameters.at("setting")), c.shortName);
         (settings.*c.set)(true, true);
-        EXPECT_EQ(std::get<std::int32_t>(analytics.events[2].parameters.at("SettingValue")), 1) << c.settingName;
+        EXPECT_EQ(std::get<std::int32_t>(analytics.events[2].parameters.at("SettingValue")), 1)
+            << c.settingName;
         EXPECT_EQ(std::get<std::string>(analytics.events[3].parameters.at("updated_to")), "on");
     }
     settings.SetIsVibrationOn(false, true);
@@ -275,8 +283,9 @@ TEST_F(GameSettingsModuleTests, TheSettingsJsonIsTheRecordsMembersInOrder) {
     settings.State.IsHighGraphics = false;
     settings.State.Language = LanguageType::id;
     settings.SaveSettings();
-    EXPECT_EQ(Store().GetString("GameSettings"),
-              R"({"IsSoundOn":true,"IsMusicOn":true,"IsVibrationOn":true,"IsHighGraphics":false,"Is60Fps":true,"IsCamRotationOn":true,"Language":18})");
+    EXPECT_EQ(
+        Store().GetString("GameSettings"),
+        R"({"IsSoundOn":true,"IsMusicOn":true,"IsVibrationOn":true,"IsHighGraphics":false,"Is60Fps":true,"IsCamRotationOn":true,"Language":18})");
 }
 
 TEST_F(GameSettingsModuleTests, HighEndDevicesHaveMoreThan4199Mb) {

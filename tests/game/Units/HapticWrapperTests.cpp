@@ -16,9 +16,9 @@ using engine::VibrationRequest;
 
 namespace engine {
 void PrintTo(const VibrationRequest& r, std::ostream* os) {
-    *os << "{kind " << static_cast<int>(r.kind) << ", timings " << testing::PrintToString(r.timings) << ", amplitudes "
-        << testing::PrintToString(r.amplitudes) << ", repeat " << r.repeat << ", ms " << r.milliseconds
-        << ", amplitude " << r.amplitude << "}";
+    *os << "{kind " << static_cast<int>(r.kind) << ", timings " << testing::PrintToString(r.timings)
+        << ", amplitudes " << testing::PrintToString(r.amplitudes) << ", repeat " << r.repeat << ", ms "
+        << r.milliseconds << ", amplitude " << r.amplitude << "}";
 }
 }  // namespace engine
 
@@ -68,7 +68,8 @@ TEST_F(HapticWrapperTests, EveryPresetSendsItsStepDurationsAndStrengths) {
         _vibrator->Clear();
         HapticWrapper::PlayPreset(c.preset);
         ASSERT_EQ(Sent().size(), 1u) << static_cast<int>(c.preset);
-        EXPECT_EQ(Sent()[0], (VibrationRequest{VibrationRequest::Kind::Waveform, c.durations, c.strengths, -1, 0, 0}))
+        EXPECT_EQ(Sent()[0],
+                  (VibrationRequest{VibrationRequest::Kind::Waveform, c.durations, c.strengths, -1, 0, 0}))
             << static_cast<int>(c.preset);
     }
 }
@@ -122,7 +123,8 @@ TEST_F(HapticWrapperTests, OneShotsNeverGoBelowStrengthOne) {
             HapticWrapper::PlayConstant(c.amplitude, 0, c.duration);
         }
         ASSERT_EQ(Sent().size(), 1u);
-        EXPECT_EQ(Sent()[0], (VibrationRequest{VibrationRequest::Kind::OneShot, {}, {}, -1, c.ms, c.strength}))
+        EXPECT_EQ(Sent()[0],
+                  (VibrationRequest{VibrationRequest::Kind::OneShot, {}, {}, -1, c.ms, c.strength}))
             << c.amplitude << " " << c.duration;
     }
 }

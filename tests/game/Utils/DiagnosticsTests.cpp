@@ -26,7 +26,9 @@ using game::test::LogCapture;
 namespace diagnostics_tests {
 
 // Starts the running average from zero: one entry that resets at once.
-void ResetAverage() { BenchmarkTimer::AddTicksToCountAverageValue(0, 0, -1); }
+void ResetAverage() {
+    BenchmarkTimer::AddTicksToCountAverageValue(0, 0, -1);
+}
 
 // A window manager as the purchase flows see it: show and destroy by type.
 struct RecordingWindows {
@@ -95,14 +97,12 @@ TEST(TimeDisplayAttributeTests, ValuesConvertByTheirUnit) {
         std::int64_t ticks;
     };
     const Case cases[] = {
-        {1500, TimeIn::Milliseconds, 15'000'000},
-        {1.5f, TimeIn::Seconds, 15'000'000},
-        {2, TimeIn::Minutes, 1'200'000'000},
-        {0.5f, TimeIn::Hours, 18'000'000'000},
-        {1, TimeIn::Days, 864'000'000'000},
-        {-3, TimeIn::Seconds, -30'000'000},
+        {1500, TimeIn::Milliseconds, 15'000'000}, {1.5f, TimeIn::Seconds, 15'000'000},
+        {2, TimeIn::Minutes, 1'200'000'000},      {0.5f, TimeIn::Hours, 18'000'000'000},
+        {1, TimeIn::Days, 864'000'000'000},       {-3, TimeIn::Seconds, -30'000'000},
     };
-    for (const Case& c : cases) EXPECT_EQ(TimeDisplayAttribute::GetTimeSpan(c.value, c.unit).Ticks(), c.ticks);
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeDisplayAttribute::GetTimeSpan(c.value, c.unit).Ticks(), c.ticks);
     EXPECT_EQ(TimeDisplayAttribute(TimeIn::Hours).timeIn, TimeIn::Hours);
 }
 
@@ -117,7 +117,8 @@ TEST(TimeDisplayAttributeTests, AnUnknownUnitIsAnOutOfRangeErrorNamingTimeIn) {
 
 TEST(TimeDisplayAttributeTests, ValuesWithoutADurationAreRefused) {
     constexpr float inf = std::numeric_limits<float>::infinity();
-    EXPECT_THROW(TimeDisplayAttribute::GetTimeSpan(std::nanf(""), TimeIn::Seconds), engine::ArgumentException);
+    EXPECT_THROW(TimeDisplayAttribute::GetTimeSpan(std::nanf(""), TimeIn::Seconds),
+                 engine::ArgumentException);
     EXPECT_THROW(TimeDisplayAttribute::GetTimeSpan(inf, TimeIn::Minutes), engine::OverflowException);
     EXPECT_THROW(TimeDisplayAttribute::GetTimeSpan(-inf, TimeIn::Days), engine::OverflowException);
     EXPECT_THROW(TimeDisplayAttribute::GetTimeSpan(std::numeric_limits<float>::max(), TimeIn::Milliseconds),
@@ -131,7 +132,8 @@ TEST(DeviceNameUtilTests, UnknownNamesFallBackToTheModel) {
     const struct {
         const char* name;
         const char* expected;
-    } cases[] = {{"Kitchen tablet", "Kitchen tablet"}, {"<unknown>", "Model X"}, {"n/a", "Model X"}, {"", ""}};
+    } cases[] = {
+        {"Kitchen tablet", "Kitchen tablet"}, {"<unknown>", "Model X"}, {"n/a", "Model X"}, {"", ""}};
     for (const auto& c : cases) {
         engine::DeviceInfo info = device.Info();
         info.name = c.name;

@@ -359,7 +359,9 @@ TEST_F(EffectComponentsTests, TimerForBunkerCountsDownOnceASecondThenShowsTheOpe
     timer.TimerLabel = label;
     timer.TimeToOpen = 3;
     bunker.SetActive(true);
-    const auto count = [](int value) { return "Opens in <color=#FFE200>" + std::to_string(value) + "</color>"; };
+    const auto count = [](int value) {
+        return "Opens in <color=#FFE200>" + std::to_string(value) + "</color>";
+    };
 
     world.Frames(1);
     EXPECT_EQ(timer.startText, "Opens in ");

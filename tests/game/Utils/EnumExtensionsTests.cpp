@@ -8,9 +8,10 @@ namespace game {
 
 TEST(EnumExtensionsTests, ValuesAreSortedAsUnsignedAndCached) {
     const auto& modes = EnumExtensions::GetLevelModeEnumValues();
-    const std::vector<LevelMode> expected = {LevelMode::Main,     LevelMode::BossRush,    LevelMode::GoldRush,
-                                             LevelMode::CollabMode, LevelMode::LabMode,   LevelMode::PetShowcase,
-                                             LevelMode::WorldBoss,  LevelMode::Hard,      LevelMode::None};
+    const std::vector<LevelMode> expected = {
+        LevelMode::Main,       LevelMode::BossRush, LevelMode::GoldRush,
+        LevelMode::CollabMode, LevelMode::LabMode,  LevelMode::PetShowcase,
+        LevelMode::WorldBoss,  LevelMode::Hard,     LevelMode::None};
     EXPECT_EQ(modes, expected);
     EXPECT_EQ(&modes, &EnumExtensions::GetLevelModeEnumValues());
     EXPECT_EQ(EnumExtensions::GetRarityEnumValues().front(), RarityType::Common);
@@ -31,10 +32,12 @@ TEST(EnumExtensionsTests, NamesAreCachedTexts) {
 
 TEST(EnumExtensionsTests, LeagueKeysOfEveryTier) {
     const std::vector<std::pair<PartTier, std::string_view>> table = {
-        {PartTier::Tier1, "Leage_Rusty"},          {PartTier::Tier2, "Leage_Metal"},         {PartTier::Tier3, "Leage_Military"},
-        {PartTier::Tier4, "Leage_Space"},          {PartTier::Tier5, "Leage_Cyber"},         {PartTier::Tier6, "Leage_DarkWeb"},
-        {PartTier::Tier7, "Leage_DeepWeb"},        {PartTier::HardTier1, "HardMode_League_1"}, {PartTier::HardTier2, "HardMode_League_2"},
-        {PartTier::HardTier3, "HardMode_League_3"}, {PartTier::HardTier4, "HardMode_League_4"}, {PartTier::HardTier5, "HardMode_League_5"},
+        {PartTier::Tier1, "Leage_Rusty"},           {PartTier::Tier2, "Leage_Metal"},
+        {PartTier::Tier3, "Leage_Military"},        {PartTier::Tier4, "Leage_Space"},
+        {PartTier::Tier5, "Leage_Cyber"},           {PartTier::Tier6, "Leage_DarkWeb"},
+        {PartTier::Tier7, "Leage_DeepWeb"},         {PartTier::HardTier1, "HardMode_League_1"},
+        {PartTier::HardTier2, "HardMode_League_2"}, {PartTier::HardTier3, "HardMode_League_3"},
+        {PartTier::HardTier4, "HardMode_League_4"}, {PartTier::HardTier5, "HardMode_League_5"},
     };
     for (const auto& [tier, key] : table) EXPECT_EQ(EnumExtensions::GetLeagueLocalizationKey(tier), key);
     try {

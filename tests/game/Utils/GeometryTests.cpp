@@ -56,18 +56,16 @@ TEST(InFOVTests, ConeTestsByHalfTheAngle) {
         bool inside;
     };
     const Case cases[] = {
-        {{5, 0}, 0, true},        // straight ahead: any angle
-        {{0, 3}, 180, true},      // 90 degrees to the side
-        {{0, 3}, 179, false},
-        {{1, 1}, 90.001f, true},  // 45 degrees
-        {{1, 1}, 89.9f, false},
-        {{-2, 0}, 359, false},
-        {{-2, 0}, 360, true},
-        {{0, 0}, 180, true},  // at the origin: inside only from 180
+        {{5, 0}, 0, true},                                // straight ahead: any angle
+        {{0, 3}, 180, true},                              // 90 degrees to the side
+        {{0, 3}, 179, false},   {{1, 1}, 90.001f, true},  // 45 degrees
+        {{1, 1}, 89.9f, false}, {{-2, 0}, 359, false},
+        {{-2, 0}, 360, true},   {{0, 0}, 180, true},  // at the origin: inside only from 180
         {{0, 0}, 179, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(InFOV::IsInFOV(origin, forward, c.target, c.angle), c.inside) << c.target.x << "," << c.target.y << " " << c.angle;
+        EXPECT_EQ(InFOV::IsInFOV(origin, forward, c.target, c.angle), c.inside)
+            << c.target.x << "," << c.target.y << " " << c.angle;
     }
 }
 
@@ -133,13 +131,15 @@ TEST(BallisticsSettingsTests, DefaultsOfANewRecord) {
 
 TEST(PathUtilsTests, AssetPathsFromTheDataFolder) {
     EXPECT_EQ(PathUtils::AssetsRelativePath("Assets/Sprites/a.png", "/game/content"), "Assets/Sprites/a.png");
-    EXPECT_EQ(PathUtils::AssetsRelativePath("/game/content/Sprites/a.png", "/game/content"), "Assets/Sprites/a.png");
+    EXPECT_EQ(PathUtils::AssetsRelativePath("/game/content/Sprites/a.png", "/game/content"),
+              "Assets/Sprites/a.png");
     try {
         PathUtils::AssetsRelativePath("/elsewhere/a.png", "/game/content");
         FAIL() << "no error";
     } catch (const engine::ArgumentException& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Full path does not contain the current project's Assets folder (Parameter 'absolutePath')");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Full path does not contain the current project's Assets folder (Parameter 'absolutePath')");
     }
     EXPECT_THROW(PathUtils::AssetsRelativePath("/elsewhere/a.png", ""), engine::ArgumentException);
 }

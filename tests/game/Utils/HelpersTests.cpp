@@ -28,17 +28,20 @@ TEST(MixedExtensionsTests, SpriteTagsFollowTheTableOrder) {
     EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(PrismResource("Prism_Res")), "<sprite=0>");
     EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(CrystalsResource("Crystals_Res")), "<sprite=1>");
     EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(GameResourceBase("Raffle_Res")), "<sprite=3>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(GameResourceBase("Artifacts_SandsOfTime_Res")), "<sprite=4>");
+    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(GameResourceBase("Artifacts_SandsOfTime_Res")),
+              "<sprite=4>");
     EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(CoinsResource("Coins_Res")), "<sprite=6>");
     EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(HelpersTestsCoinsSubtype("Other")), "<sprite=6>");
     // The class test comes before the id test.
     EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(CrystalsResource("Raffle_Res")), "<sprite=1>");
     EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(CoffeeResource("Coffee_Res")), "<sprite=7>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(TreeProgressionCoinsResource("TreeProgressionCoins_Res")), "<sprite=8>");
+    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(TreeProgressionCoinsResource("TreeProgressionCoins_Res")),
+              "<sprite=8>");
     EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(ExperienceResource("Exp_Res")), "<sprite=10>");
     EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(FollowersResources("Followers_Res")), "<sprite=11>");
     EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(GameResourceBase("SkinsDelivery_Res")), "<sprite=12>");
-    EXPECT_THROW(MixedExtensions::GetResourceSpriteTag(GameResourceBase("raffle_res")), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(MixedExtensions::GetResourceSpriteTag(GameResourceBase("raffle_res")),
+                 engine::ArgumentOutOfRangeException);
 }
 
 TEST(MixedExtensionsTests, IndexOfFindsTheFirstEqualItem) {
@@ -54,9 +57,11 @@ TEST(ConvertUtilsTests, AsIntClampsAndLogs) {
     EXPECT_EQ(ConvertUtils::AsInt(3000000000LL), 2147483647);
     EXPECT_EQ(ConvertUtils::AsInt(-3000000000LL), -2147483647 - 1);
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
-    EXPECT_EQ(log.Entries()[0].message, "Long value converted to int has overflown, this shouldn't have happened");
+    EXPECT_EQ(log.Entries()[0].message,
+              "Long value converted to int has overflown, this shouldn't have happened");
     EXPECT_EQ(ConvertUtils::AsInt(-5), -5);
-    EXPECT_EQ(ConvertUtils::AsInt(std::numeric_limits<std::int32_t>::min()), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(ConvertUtils::AsInt(std::numeric_limits<std::int32_t>::min()),
+              std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
 }
 

@@ -22,10 +22,11 @@ protected:
     InputUtilsTests() {
         engine::Log::SetConsoleEnabled(false);
         world.Engine().GetPlatform().GetScreen().SetSize(1000, 2000);
-        _hook = world.Loop().AddHook(engine::FrameStage::PlatformEvents, engine::HookOrder::PlatformPump, [this] {
-            for (const engine::PlatformInputEvent& e : _pending) world.Engine().Input().Feed(e);
-            _pending.clear();
-        });
+        _hook =
+            world.Loop().AddHook(engine::FrameStage::PlatformEvents, engine::HookOrder::PlatformPump, [this] {
+                for (const engine::PlatformInputEvent& e : _pending) world.Engine().Input().Feed(e);
+                _pending.clear();
+            });
     }
     ~InputUtilsTests() override {
         world.Loop().RemoveHook(_hook);
@@ -134,7 +135,8 @@ TEST_F(InputUtilsTests, SwipesMustStartInsideTheAreaMinimumEdgesIncluded) {
         engine::Vector2 start;
         bool counted;
     };
-    const Case cases[] = {{{100, 100}, true}, {{300, 300}, true}, {{500, 300}, false}, {{300, 500}, false}, {{99, 300}, false}};
+    const Case cases[] = {
+        {{100, 100}, true}, {{300, 300}, true}, {{500, 300}, false}, {{300, 500}, false}, {{99, 300}, false}};
     for (const Case& c : cases) {
         swipes.clear();
         Drag(c.start, c.start + engine::Vector2(0, 600));

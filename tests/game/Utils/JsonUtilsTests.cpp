@@ -65,7 +65,8 @@ TEST(JsonUtilsTests, AMisfitReportsFailureWithWhatWasReadBefore) {
 
 TEST(JsonUtilsTests, TextThatIsNotJsonGivesTheDefaultWithoutALog) {
     LogCapture log;
-    for (const char* data : {"not json", "{\"title\":", "\"unterminated", R"({\"title\":)", "\"just a text\""}) {
+    for (const char* data :
+         {"not json", "{\"title\":", "\"unterminated", R"({\"title\":)", "\"just a text\""}) {
         MailContent content;
         content.title = "stale";
         EXPECT_FALSE(JsonUtils::TrySerializeFromJson(data, content)) << data;

@@ -22,10 +22,11 @@ class PinchCameraTests : public testing::Test {
 protected:
     PinchCameraTests() {
         engine::Log::SetConsoleEnabled(false);
-        _hook = world.Loop().AddHook(engine::FrameStage::PlatformEvents, engine::HookOrder::PlatformPump, [this] {
-            for (const engine::PlatformInputEvent& e : _pending) world.Engine().Input().Feed(e);
-            _pending.clear();
-        });
+        _hook =
+            world.Loop().AddHook(engine::FrameStage::PlatformEvents, engine::HookOrder::PlatformPump, [this] {
+                for (const engine::PlatformInputEvent& e : _pending) world.Engine().Input().Feed(e);
+                _pending.clear();
+            });
         stand = &SceneObject::Create("Stand");
         stand->GetTransform().SetPosition({0, 10, 0});
         stand->GetTransform().SetRotation(engine::Euler(0, 90, 0));
@@ -57,7 +58,8 @@ protected:
         _pending.push_back(e);
     }
     static void ExpectNear(const Vector3& actual, const Vector3& expected) {
-        EXPECT_NEAR(glm::length(actual - expected), 0.0f, 1e-4f) << actual.x << ", " << actual.y << ", " << actual.z;
+        EXPECT_NEAR(glm::length(actual - expected), 0.0f, 1e-4f)
+            << actual.x << ", " << actual.y << ", " << actual.z;
     }
     static void ExpectSameRotation(const engine::Quaternion& actual, const engine::Quaternion& expected) {
         EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, 1e-5f);
@@ -103,7 +105,8 @@ TEST_F(PinchCameraTests, SetFieldOfViewRefusesTheMinimumAndBelow) {
         float expected;
     };
     const Case cases[] = {
-        {35, 35}, {20, 35}, {19, 35}, {20.5f, 20.5f}, {std::numeric_limits<float>::quiet_NaN(), 20.5f}, {70, 70},
+        {35, 35}, {20, 35}, {19, 35}, {20.5f, 20.5f}, {std::numeric_limits<float>::quiet_NaN(), 20.5f},
+        {70, 70},
     };
     for (const Case& c : cases) {
         pinch->SetFieldOfView(c.requested);

@@ -64,12 +64,14 @@ TEST(PooledArrayTests, IndexerReachesSpareSlotsButNotPastTheBuffer) {
     EXPECT_EQ(array[5], 42);
     EXPECT_THROW(array[16], engine::ArgumentOutOfRangeException);
     EXPECT_THROW(array[-1], engine::ArgumentOutOfRangeException);
-    EXPECT_EQ(PooledArray<int>::Sum(PooledArray<int>(ArrayPool<int>::Array{}, 0), [](int v) { return v; }), 0.0f);
+    EXPECT_EQ(PooledArray<int>::Sum(PooledArray<int>(ArrayPool<int>::Array{}, 0), [](int v) { return v; }),
+              0.0f);
     array.Dispose();
 }
 
 TEST(PooledArrayTests, SizeClassesArePowersOfTwoFromSixteen) {
-    for (const auto& [asked, length] : std::vector<std::pair<int, int>>{{1, 16}, {16, 16}, {17, 32}, {100, 128}, {1025, 2048}}) {
+    for (const auto& [asked, length] :
+         std::vector<std::pair<int, int>>{{1, 16}, {16, 16}, {17, 32}, {100, 128}, {1025, 2048}}) {
         const auto array = PooledArray<double>::CreateEmpty(asked);
         EXPECT_EQ(array.Capacity(), length) << asked;
         array.Dispose();
@@ -105,7 +107,8 @@ TEST(PooledArrayTests, ShuffleKeepsTheItemsAndLeavesSpareSlots) {
 }
 
 TEST(PooledArrayTests, HintsAreCapacitiesThatAreReliedOn) {
-    EXPECT_THROW(PooledArray<int>::CreateFrom(PooledArrayTestsCount(17), 16), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(PooledArray<int>::CreateFrom(PooledArrayTestsCount(17), 16),
+                 engine::ArgumentOutOfRangeException);
     const auto five = PooledArray<int>::CreateFrom(PooledArrayTestsCount(5), 4);
     EXPECT_EQ(five.Count(), 5);
     EXPECT_EQ(five.Capacity(), 16);
@@ -121,7 +124,8 @@ TEST(PooledArrayTests, HintsAreCapacitiesThatAreReliedOn) {
     const auto fromList = PooledArray<int>::CreateFrom(listed, 0);
     EXPECT_EQ(fromList.Count(), 3);
     fromList.Dispose();
-    EXPECT_THROW(PooledArray<int>::CreateFrom(PooledArrayTestsFailing(), 0), engine::InvalidOperationException);
+    EXPECT_THROW(PooledArray<int>::CreateFrom(PooledArrayTestsFailing(), 0),
+                 engine::InvalidOperationException);
 }
 
 TEST(PooledArrayTests, EnumerationReadsSlotsWhenItReachesThem) {

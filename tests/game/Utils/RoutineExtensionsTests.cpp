@@ -17,7 +17,8 @@ class Owner : public engine::Component {};
 
 class RoutineExtensionsTests : public testing::Test {
 protected:
-    RoutineExtensionsTests() : owner(engine::SceneObject::Create("Owner").AddComponent<routine_extensions_tests::Owner>()) {}
+    RoutineExtensionsTests()
+        : owner(engine::SceneObject::Create("Owner").AddComponent<routine_extensions_tests::Owner>()) {}
 
     testing_support::HeadlessWorld world;
     routine_extensions_tests::Owner& owner;
@@ -57,9 +58,10 @@ TEST_F(RoutineExtensionsTests, AZeroDelayAndTheNextFrameCallBackInTheNextFrameNo
 TEST_F(RoutineExtensionsTests, AMissingCallbackEndsSilently) {
     engine::Log::SetConsoleEnabled(false);
     int logged = 0;
-    const auto id = engine::Log::Subscribe([&logged](std::string_view, std::string_view, engine::LogType type) {
-        if (type != engine::LogType::Log) ++logged;
-    });
+    const auto id =
+        engine::Log::Subscribe([&logged](std::string_view, std::string_view, engine::LogType type) {
+            if (type != engine::LogType::Log) ++logged;
+        });
     RoutineExtensions::RunAfter(owner, 0, nullptr);
     RoutineExtensions::RunNextFrame(owner, {});
     world.Frames(2);
@@ -74,7 +76,8 @@ TEST_F(RoutineExtensionsTests, ARoutineStopsWithItsComponent) {
     owner.SetEnabled(false);
     world.Frames(20);
     EXPECT_TRUE(calls.empty());
-    EXPECT_THROW(RoutineExtensions::RunNextFrame(owner, [this] { Note(); }), engine::InvalidOperationException);
+    EXPECT_THROW(RoutineExtensions::RunNextFrame(owner, [this] { Note(); }),
+                 engine::InvalidOperationException);
     owner.SetEnabled(true);
     RoutineExtensions::RunAfter(owner, 0.1f, [this] { Note(); });
     engine::Destroy(owner.GetObject());

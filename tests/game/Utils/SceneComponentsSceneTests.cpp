@@ -74,7 +74,8 @@ TEST_F(SceneComponentsSceneTests, ADocumentSceneRunsFadesSpinsBobsLifetimesAndPo
     ASSERT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0);
 
     const engine::JsonDocument sparkDocument = engine::JsonDocument::Parse(kSparkTemplate, "Spark");
-    SceneObject& spark = engine::SceneDocument::BuildTemplate(sparkDocument.Root(), scenes.AssetStorage(), "Spark", nullptr);
+    SceneObject& spark =
+        engine::SceneDocument::BuildTemplate(sparkDocument.Root(), scenes.AssetStorage(), "Spark", nullptr);
     container = game::test::BuildPoolScope(templates);
     game::ObjectPool& pool = container->Resolve<game::ObjectPool>();
 
@@ -100,8 +101,10 @@ TEST_F(SceneComponentsSceneTests, ADocumentSceneRunsFadesSpinsBobsLifetimesAndPo
     }
     EXPECT_NEAR(highest, 1.5f, 1e-3f);
     EXPECT_NEAR(lowest, 0.5f, 1e-3f);
-    EXPECT_NEAR(glm::length(fan.GetTransform().Up() - engine::Vector3(0, 1, 0)), 0.0f, 1e-5f) << "spins about Y";
-    EXPECT_LT(glm::dot(fan.GetTransform().Forward(), engine::Vector3(0, 0, 1)), 0.1f) << "turned about 90 degrees";
+    EXPECT_NEAR(glm::length(fan.GetTransform().Up() - engine::Vector3(0, 1, 0)), 0.0f, 1e-5f)
+        << "spins about Y";
+    EXPECT_LT(glm::dot(fan.GetTransform().Forward(), engine::Vector3(0, 0, 1)), 0.1f)
+        << "turned about 90 degrees";
     EXPECT_TRUE(visualOffBeforeReturn) << "the visual goes first, the smoke fades after it";
     EXPECT_FALSE(copy.ActiveSelf());
     EXPECT_EQ(pool.PooledObjectCount("Spark"), 1u);

@@ -110,7 +110,8 @@ TEST_F(SceneComponentsTests, RotateStopsWithGameTimeButRotateUIKeepsTurning) {
     engine::Time::SetTimeScale(0);
     world.Frames(30);
     engine::Time::SetTimeScale(1);
-    scene_components_tests::ExpectSameFacing(world3d.GetTransform().Rotation(), engine::Quaternion(1, 0, 0, 0));
+    scene_components_tests::ExpectSameFacing(world3d.GetTransform().Rotation(),
+                                             engine::Quaternion(1, 0, 0, 0));
     const Vector3 up = spinner.GetTransform().Up();
     // 45 degrees in half a second.
     EXPECT_NEAR(glm::length(up - engine::Axis::Up), 2 * std::sin(22.5f * engine::kDegToRad), 1e-3f);
@@ -271,7 +272,8 @@ TEST_F(SceneComponentsTests, CameraShakeMovesThreeTimesWithFallingStrength) {
     std::vector<Vector3> positions{camera.GetTransform().Position()};
     for (int frame = 0; frame < 30; ++frame) {
         world.Frames(1);
-        if (camera.GetTransform().Position() != positions.back()) positions.push_back(camera.GetTransform().Position());
+        if (camera.GetTransform().Position() != positions.back())
+            positions.push_back(camera.GetTransform().Position());
     }
     EXPECT_FALSE(shake.IsShaking());
     ASSERT_EQ(positions.size(), 4u);
@@ -311,7 +313,8 @@ TEST_F(SceneComponentsTests, AnimationEventsReachTheListenerAndTheSpawner) {
     engine::AnimationEvent opened;
     opened.functionName = "InvokeEvent";
     opened.stringParameter = "BoxOpened";
-    EXPECT_EQ(engine::AnimationEventRegistry::Dispatch(box, opened, engine::AnimationNameHash("InvokeEvent")), 1);
+    EXPECT_EQ(engine::AnimationEventRegistry::Dispatch(box, opened, engine::AnimationNameHash("InvokeEvent")),
+              1);
     EXPECT_EQ(heard, (std::vector<std::string>{"opened"}));
 
     SceneObject& prototype = engine::SceneSystem::Current().AssetStorage().CreateObject("Casing");
@@ -322,7 +325,8 @@ TEST_F(SceneComponentsTests, AnimationEventsReachTheListenerAndTheSpawner) {
     world.Frames(1);
     engine::AnimationEvent spawn;
     spawn.functionName = "SpawnObject";
-    EXPECT_EQ(engine::AnimationEventRegistry::Dispatch(gun, spawn, engine::AnimationNameHash("SpawnObject")), 1);
+    EXPECT_EQ(engine::AnimationEventRegistry::Dispatch(gun, spawn, engine::AnimationNameHash("SpawnObject")),
+              1);
     EXPECT_NE(engine::SceneSystem::Current().FindObject("Casing(Clone)"), nullptr);
 }
 

@@ -31,7 +31,10 @@ struct Theme {
 class ItemView : public engine::Component, public engine::Injectable<ItemView> {
 public:
     void Inject(Theme& t) { theme = &t; }
-    void Awake() override { awokeWithTheme = theme != nullptr; ++awakeCount; }
+    void Awake() override {
+        awokeWithTheme = theme != nullptr;
+        ++awakeCount;
+    }
     Theme* theme = nullptr;
     bool awokeWithTheme = false;
     int awakeCount = 0;
@@ -68,11 +71,14 @@ TEST_F(TransformUtilsTests, ViewsAreReusedByCursorThenCopiedAndAppended) {
     views.emplace_back(Child(list, "A").AddComponent<ItemView>());
     views.emplace_back(Child(list, "B").AddComponent<ItemView>());
     std::int32_t cursor = 0;
-    EXPECT_EQ(&TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), prototype, views, cursor, nullptr),
-              views[0].Get());
-    EXPECT_EQ(&TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), prototype, views, cursor, nullptr),
-              views[1].Get());
-    ItemView& made = TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), prototype, views, cursor, nullptr);
+    EXPECT_EQ(
+        &TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), prototype, views, cursor, nullptr),
+        views[0].Get());
+    EXPECT_EQ(
+        &TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), prototype, views, cursor, nullptr),
+        views[1].Get());
+    ItemView& made =
+        TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), prototype, views, cursor, nullptr);
     EXPECT_EQ(cursor, 3);
     ASSERT_EQ(views.size(), 3u);
     EXPECT_EQ(views[2].Get(), &made);
@@ -90,8 +96,8 @@ TEST_F(TransformUtilsTests, AResolverInjectsTheCopyBeforeItsCallbacks) {
     SceneObject& list = SceneObject::Create("List");
     std::vector<Ref<ItemView>> views;
     std::int32_t cursor = 0;
-    ItemView& made = TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), Template(true), views, cursor,
-                                                               container.get());
+    ItemView& made = TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), Template(true), views,
+                                                               cursor, container.get());
     EXPECT_EQ(made.theme, &theme);
     EXPECT_TRUE(made.awokeWithTheme);
     container->Dispose();
@@ -102,7 +108,8 @@ TEST_F(TransformUtilsTests, AnInactiveTemplateGivesInactiveCopiesThatHaveNotAwok
     ItemView& prototype = Template(false);
     std::vector<Ref<ItemView>> views;
     std::int32_t cursor = 0;
-    ItemView& made = TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), prototype, views, cursor, nullptr);
+    ItemView& made =
+        TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), prototype, views, cursor, nullptr);
     EXPECT_FALSE(made.GetObject().ActiveSelf());
     EXPECT_EQ(made.awakeCount, 0);
     EXPECT_FALSE(prototype.GetObject().ActiveSelf());
@@ -114,7 +121,8 @@ TEST_F(TransformUtilsTests, ADestroyedListedViewIsReplacedInItsSlot) {
     views.emplace_back(Child(list, "Gone").AddComponent<ItemView>());
     engine::DestroyImmediate(views[0]->GetObject());
     std::int32_t cursor = 0;
-    ItemView& made = TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), Template(true), views, cursor, nullptr);
+    ItemView& made = TransformUtils::GetOrCreateViewInChildren(list.GetTransform(), Template(true), views,
+                                                               cursor, nullptr);
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0].Get(), &made);
 }
@@ -224,7 +232,8 @@ TEST_F(WorldBoundsTests, CombinedBoundsGrowOverTheListAndAnEmptyListIsRefused) {
 class RectTransformUtilsTests : public TransformUtilsTests {
 protected:
     // A rectangle of `size` centred on `position` at the root (parent rectangle of zero size).
-    engine::RectTransform& Rect(engine::Vector2 position, engine::Vector2 size, engine::Transform* parent = nullptr) {
+    engine::RectTransform& Rect(engine::Vector2 position, engine::Vector2 size,
+                                engine::Transform* parent = nullptr) {
         SceneObject& object = SceneObject::Create("Rect", parent);
         engine::RectTransform& rect = object.AddRectTransform();
         rect.SetSizeDelta(size);

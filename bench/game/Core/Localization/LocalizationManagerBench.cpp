@@ -30,8 +30,8 @@ public:
             for (int key = 0; key < KeyCount; ++key) {
                 if (code[0] == 'd' && key % 10 == 0) continue;
                 text += (text.size() > 1 ? ",\n" : "\n");
-                text += "\"Shop_offer_" + std::to_string(key) + "_title\": \"" + code + " text of offer number " +
-                        std::to_string(key) + "\"";
+                text += "\"Shop_offer_" + std::to_string(key) + "_title\": \"" + code +
+                        " text of offer number " + std::to_string(key) + "\"";
             }
             _tables[code] = text + "\n}";
         }
@@ -40,7 +40,8 @@ public:
     bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
     engine::Task<void> Preload(std::string, engine::CancellationToken) override { co_return; }
     game::AssetHandle LoadAsset(std::string_view name, const game::TypeDescriptor*) override {
-        auto asset = std::make_shared<engine::TextAsset>(engine::TextAsset{std::string(name), std::string(name), _tables.at(std::string(name))});
+        auto asset = std::make_shared<engine::TextAsset>(
+            engine::TextAsset{std::string(name), std::string(name), _tables.at(std::string(name))});
         return game::AssetHandle::Of(std::move(asset), game::TypeRegistry::Find<engine::TextAsset>());
     }
     engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor* requested,
@@ -82,7 +83,8 @@ private:
 void LocalizeKeys(benchmark::State& state, int firstKey, int step) {
     LocalizationWorld world;
     std::vector<std::string> keys;
-    for (int key = firstKey; key < KeyCount; key += step) keys.push_back("Shop_offer_" + std::to_string(key) + "_title");
+    for (int key = firstKey; key < KeyCount; key += step)
+        keys.push_back("Shop_offer_" + std::to_string(key) + "_title");
     std::size_t next = 0;
     for (auto _ : state) {
         std::string text = world.Manager().Localize(keys[next]);
@@ -94,9 +96,13 @@ void LocalizeKeys(benchmark::State& state, int firstKey, int step) {
 }  // namespace localization_manager_bench
 
 // A key of the current table (target: under 100 ns).
-static void BM_LocalizeKeyOfTheCurrentTable(benchmark::State& state) { localization_manager_bench::LocalizeKeys(state, 1, 10); }
+static void BM_LocalizeKeyOfTheCurrentTable(benchmark::State& state) {
+    localization_manager_bench::LocalizeKeys(state, 1, 10);
+}
 BENCHMARK(BM_LocalizeKeyOfTheCurrentTable);
 
 // A key only the English table has: the fallback of a release build.
-static void BM_LocalizeKeyFallingBackToEnglish(benchmark::State& state) { localization_manager_bench::LocalizeKeys(state, 0, 10); }
+static void BM_LocalizeKeyFallingBackToEnglish(benchmark::State& state) {
+    localization_manager_bench::LocalizeKeys(state, 0, 10);
+}
 BENCHMARK(BM_LocalizeKeyFallingBackToEnglish);

@@ -14,10 +14,13 @@ std::filesystem::path BenchRoot(std::int64_t where) {
 }
 
 // Record sizes of a game's 75 records: most small, some large (inventories, quest lists).
-int ItemsOf(int index) { return index % 15 == 0 ? 400 : index % 5 == 0 ? 60 : 12; }
+int ItemsOf(int index) {
+    return index % 15 == 0 ? 400 : index % 5 == 0 ? 60 : 12;
+}
 
 // Fills the 75 records and marks them changed; their handles in `states`.
-void FillRecords(std::vector<std::unique_ptr<BenchProvider>>& providers, std::vector<game::IStateWrapper*>& states) {
+void FillRecords(std::vector<std::unique_ptr<BenchProvider>>& providers,
+                 std::vector<game::IStateWrapper*>& states) {
     for (std::size_t i = 0; i < providers.size(); ++i) {
         providers[i]->State() = BenchState::Make(ItemsOf(static_cast<int>(i)));
         providers[i]->State().SetChanged();

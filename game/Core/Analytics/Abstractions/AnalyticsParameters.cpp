@@ -13,13 +13,15 @@ AnalyticsParameters::AnalyticsParameters(std::initializer_list<Entry> entries) {
 
 void AnalyticsParameters::Add(std::string name, AnalyticsValue value) {
     if (Find(name) != nullptr) {
-        throw engine::ArgumentException("An analytics parameter named \"" + name + "\" has already been added");
+        throw engine::ArgumentException("An analytics parameter named \"" + name +
+                                        "\" has already been added");
     }
     _entries.emplace_back(std::move(name), std::move(value));
 }
 
 const AnalyticsValue* AnalyticsParameters::Find(std::string_view name) const {
-    auto found = std::find_if(_entries.begin(), _entries.end(), [name](const Entry& e) { return e.first == name; });
+    auto found =
+        std::find_if(_entries.begin(), _entries.end(), [name](const Entry& e) { return e.first == name; });
     return found == _entries.end() ? nullptr : &found->second;
 }
 

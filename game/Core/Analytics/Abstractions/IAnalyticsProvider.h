@@ -15,7 +15,8 @@ public:
 
     // Sends the event to every network inside `networks`. The provider may add its common
     // parameters to `parameters`, which belongs to the caller.
-    virtual void TrackEvent(std::string_view name, AnalyticsParameters& parameters, AnalyticsNetworkType networks) = 0;
+    virtual void TrackEvent(std::string_view name, AnalyticsParameters& parameters,
+                            AnalyticsNetworkType networks) = 0;
     // Sets a user parameter on the networks inside `networks` that take parameters.
     virtual void SetParam(std::string_view name, std::string_view value, AnalyticsNetworkType networks) = 0;
 };

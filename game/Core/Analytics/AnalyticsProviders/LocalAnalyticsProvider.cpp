@@ -45,7 +45,8 @@ void WriteTime(engine::JsonWriter& writer) {
 
 }  // namespace
 
-LocalAnalyticsProvider::LocalAnalyticsProvider() : LocalAnalyticsProvider(engine::Platform::Current().DataFolder()) {}
+LocalAnalyticsProvider::LocalAnalyticsProvider()
+    : LocalAnalyticsProvider(engine::Platform::Current().DataFolder()) {}
 
 LocalAnalyticsProvider::LocalAnalyticsProvider(std::filesystem::path dataFolder)
     : _path(std::move(dataFolder) / std::string(FileName)) {}
@@ -70,7 +71,8 @@ void LocalAnalyticsProvider::TrackEvent(std::string_view name, AnalyticsParamete
     WriteLine(writer.Take());
 }
 
-void LocalAnalyticsProvider::SetParam(std::string_view name, std::string_view value, AnalyticsNetworkType networks) {
+void LocalAnalyticsProvider::SetParam(std::string_view name, std::string_view value,
+                                      AnalyticsNetworkType networks) {
     engine::JsonWriter writer;
     writer.BeginObject();
     WriteTime(writer);

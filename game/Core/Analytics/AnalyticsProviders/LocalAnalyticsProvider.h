@@ -25,7 +25,8 @@ public:
     LocalAnalyticsProvider();
     explicit LocalAnalyticsProvider(std::filesystem::path dataFolder);
 
-    void TrackEvent(std::string_view name, AnalyticsParameters& parameters, AnalyticsNetworkType networks) override;
+    void TrackEvent(std::string_view name, AnalyticsParameters& parameters,
+                    AnalyticsNetworkType networks) override;
     void SetParam(std::string_view name, std::string_view value, AnalyticsNetworkType networks) override;
 
     const std::filesystem::path& FilePath() const { return _path; }

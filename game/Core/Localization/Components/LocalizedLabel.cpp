@@ -28,7 +28,9 @@ void LocalizedLabel::SetPrefix(std::string prefix) {
     Localize();
 }
 
-void LocalizedLabel::OnLanguageChanged(const LocalizationChanged&) { Localize(); }
+void LocalizedLabel::OnLanguageChanged(const LocalizationChanged&) {
+    Localize();
+}
 
 void LocalizedLabel::Localize() {
     if (localizationKey.empty() || localizationManager == nullptr) return;

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void LocalizedLabelWithParameter::SetParameter(float number) { SetParameter(FormatExtensions::Prettify(number, false, false, false)); }
+void LocalizedLabelWithParameter::SetParameter(float number) {
+    SetParameter(FormatExtensions::Prettify(number, false, false, false));
+}
 
 void LocalizedLabelWithParameter::SetParameter(std::int32_t number) {
     SetParameter(FormatExtensions::Prettify(number, false, false, false));
@@ -23,7 +25,8 @@ void LocalizedLabelWithParameter::SetParameter(std::string_view text) {
 void LocalizedLabelWithParameter::Localize() {
     if (localizationKey.empty() || localizationManager == nullptr) return;
     const FormatArg values[] = {FormatArg(_parameter)};
-    ShowText(LocalizationExtensions::FormatLocalized(localizationKey, localizationManager->Localize(localizationKey), values));
+    ShowText(LocalizationExtensions::FormatLocalized(localizationKey,
+                                                     localizationManager->Localize(localizationKey), values));
 }
 
 }  // namespace game

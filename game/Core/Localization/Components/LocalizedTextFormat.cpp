@@ -11,9 +11,12 @@ engine::SceneObject* LocalizedTextFormat::TextObject() const {
     return nullptr;
 }
 
-void LocalizedTextFormat::SetText(std::span<const FormatArg> values) { SetText(_localizationManager, values); }
+void LocalizedTextFormat::SetText(std::span<const FormatArg> values) {
+    SetText(_localizationManager, values);
+}
 
-void LocalizedTextFormat::SetText(ILocalizationManager* localizationManager, std::span<const FormatArg> values) {
+void LocalizedTextFormat::SetText(ILocalizationManager* localizationManager,
+                                  std::span<const FormatArg> values) {
     if (_localizationManager == nullptr) _localizationManager = localizationManager;
     engine::Text* target = _richText ? _richText.Get() : _plainText.Get();
     if (target == nullptr) {
@@ -24,7 +27,8 @@ void LocalizedTextFormat::SetText(ILocalizationManager* localizationManager, std
         engine::Log::Error("LocalizationManager is null");
         return;
     }
-    target->SetText(LocalizationExtensions::FormatLocalized(localizationKey, localizationManager->Localize(localizationKey), values));
+    target->SetText(LocalizationExtensions::FormatLocalized(
+        localizationKey, localizationManager->Localize(localizationKey), values));
 }
 
 void LocalizedTextFormat::SetActive(bool value) {

@@ -32,7 +32,9 @@ public:
 
     // With the service used last.
     void SetText(std::span<const FormatArg> values);
-    void SetText(std::initializer_list<FormatArg> values) { SetText(std::span<const FormatArg>(values.begin(), values.size())); }
+    void SetText(std::initializer_list<FormatArg> values) {
+        SetText(std::span<const FormatArg>(values.begin(), values.size()));
+    }
     // Keeps `localizationManager` when none was kept yet. Without a text component logs the warning
     // "Text component in LocalizedTextFormat object is null", without a service the error
     // "LocalizationManager is null"; the text stays as it was then.

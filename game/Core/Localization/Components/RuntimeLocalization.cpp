@@ -16,9 +16,13 @@ void RuntimeLocalization::OnEnable() {
     _localizedObject->OnLanguageChanged(LocalizationChanged{});
 }
 
-void RuntimeLocalization::OnDisable() { Unsubscribe(); }
+void RuntimeLocalization::OnDisable() {
+    Unsubscribe();
+}
 
-void RuntimeLocalization::OnDestroy() { Unsubscribe(); }
+void RuntimeLocalization::OnDestroy() {
+    Unsubscribe();
+}
 
 void RuntimeLocalization::ForwardLanguageChanged(const LocalizationChanged& message) {
     if (ILocalizedObject* localized = _localizedObject.Get()) localized->OnLanguageChanged(message);

@@ -9,9 +9,10 @@ StatesMigrator::StatesMigrator(std::vector<IMigration*> migrations, StatesSerial
     for (IMigration* migration : migrations) {
         if (migration->ToVersion() <= migration->FromVersion()) {
             // A migration that does not raise the version would run for ever.
-            throw engine::ArgumentException("The migration of " + std::string(migration->StateType()) + " from version " +
-                                            std::to_string(migration->FromVersion()) + " goes to version " +
-                                            std::to_string(migration->ToVersion()) + ", which is not later");
+            throw engine::ArgumentException("The migration of " + std::string(migration->StateType()) +
+                                            " from version " + std::to_string(migration->FromVersion()) +
+                                            " goes to version " + std::to_string(migration->ToVersion()) +
+                                            ", which is not later");
         }
         _migrations[std::string(migration->StateType())].push_back(migration);
     }

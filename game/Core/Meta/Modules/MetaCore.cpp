@@ -11,6 +11,8 @@ MetaCore::MetaCore(std::vector<IStateWrapper*> states, const std::vector<IModule
     engine::Directory::CreateDirectory(SaveDir());
 }
 
-std::filesystem::path MetaCore::SaveDir() { return engine::Platform::Current().DataFolder() / "SaveData"; }
+std::filesystem::path MetaCore::SaveDir() {
+    return engine::Platform::Current().DataFolder() / "SaveData";
+}
 
 }  // namespace game

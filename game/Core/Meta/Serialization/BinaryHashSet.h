@@ -10,7 +10,8 @@ namespace game {
 // A set for configuration records with a binary form: a std::unordered_set that registers its binary
 // formatter the first time the type is used.
 template <class T>
-class BinaryHashSet : public std::unordered_set<T>, private detail::BinaryFormatterRegistration<BinaryHashSet<T>> {
+class BinaryHashSet : public std::unordered_set<T>,
+                      private detail::BinaryFormatterRegistration<BinaryHashSet<T>> {
 public:
     using std::unordered_set<T>::unordered_set;
     BinaryHashSet() = default;

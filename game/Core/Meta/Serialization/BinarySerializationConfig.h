@@ -16,7 +16,9 @@ public:
     bool UseInEditor = false;
     bool UseInBuild = true;
 
-    bool UseBinarySerialization() const { return UseBinarySerializationWhere(engine::Application::IsEditor()); }
+    bool UseBinarySerialization() const {
+        return UseBinarySerializationWhere(engine::Application::IsEditor());
+    }
     bool UseBinarySerializationWhere(bool inEditor) const { return inEditor ? UseInEditor : UseInBuild; }
 
     template <class V>

@@ -6,7 +6,8 @@
 
 namespace game {
 
-JsonStatesSerializer::JsonStatesSerializer(PartsModule* partsModule, ArtifactsCreateHelper* artifactsCreateHelper,
+JsonStatesSerializer::JsonStatesSerializer(PartsModule* partsModule,
+                                           ArtifactsCreateHelper* artifactsCreateHelper,
                                            LazyAnalytics& lazyAnalytics)
     : _lazyAnalytics(lazyAnalytics) {
     _context.Set(partsModule);
@@ -18,7 +19,8 @@ JsonStatesSerializer::JsonStatesSerializer(PartsModule* partsModule, ArtifactsCr
     _writeSettings.context = &_context;
 }
 
-void JsonStatesSerializer::Read(std::string_view data, const StateCodec& codec, void* value, bool honourTypeTags) {
+void JsonStatesSerializer::Read(std::string_view data, const StateCodec& codec, void* value,
+                                bool honourTypeTags) {
     try {
         engine::JsonDocument document = engine::JsonDocument::Parse(data, codec.typeName);
         codec.read(document.Root(), value, honourTypeTags ? _settings : _settingFreeType);
@@ -39,7 +41,8 @@ void JsonStatesSerializer::ReportLoadError(const std::string& typeName, std::str
     engine::Log::Error("Failed to deserialize " + typeName + " \n " + std::string(data));
     try {
         AnalyticsParameters parameters{{"state", typeName}, {"error", std::string(error.what())}};
-        _lazyAnalytics.Value().TrackEvent("StateLoadError", parameters, AnalyticsNetworkType::DefaultNetworks);
+        _lazyAnalytics.Value().TrackEvent("StateLoadError", parameters,
+                                          AnalyticsNetworkType::DefaultNetworks);
     } catch (const std::exception& reportError) {
         // The load error is what the caller must see; a failing report is only logged.
         engine::Log::Exception(reportError);

@@ -58,7 +58,9 @@ private:
             [](engine::JsonValue json, void* value, const engine::JsonReadOptions& options) {
                 engine::ReadJson(json, *static_cast<T*>(value), options);
             },
-            [](engine::JsonWriter& writer, const void* value) { writer.Write(*static_cast<const T*>(value)); },
+            [](engine::JsonWriter& writer, const void* value) {
+                writer.Write(*static_cast<const T*>(value));
+            },
         };
         return codec;
     }

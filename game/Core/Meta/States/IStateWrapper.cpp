@@ -7,7 +7,8 @@ namespace game {
 void IStateWrapper::ThrowIfCreatedBeforeAuth() {
     if (CreatedWrappers > 0) {
         throw engine::InvalidOperationException(
-            "State created before auth, dont use IStartable -> IAfterAuthStartable, ITickable over tickableWrapper");
+            "State created before auth, dont use IStartable -> IAfterAuthStartable, ITickable over "
+            "tickableWrapper");
     }
 }
 

@@ -29,8 +29,12 @@ class StateProvider : public IStateWrapper {
 public:
     using Interfaces = engine::TypeList<IStateWrapper>;
 
-    StateProvider(StatesMigrator& migrator, StatesSerializer& serializer, LocalSaveProvider& localSaveProvider)
-        : Migrator(migrator), Serializer(serializer), LocalSaveProvider(localSaveProvider), _typeName(T::TypeName) {
+    StateProvider(StatesMigrator& migrator, StatesSerializer& serializer,
+                  LocalSaveProvider& localSaveProvider)
+        : Migrator(migrator),
+          Serializer(serializer),
+          LocalSaveProvider(localSaveProvider),
+          _typeName(T::TypeName) {
         ++CreatedWrappers;
     }
     StateProvider(const StateProvider&) = delete;
@@ -67,8 +71,9 @@ protected:
             return std::make_unique<T>(Serializer.template Deserialize<T>(*text));
         } catch (const engine::FormatException& error) {
             const std::filesystem::path kept = LocalSaveProvider.SetAsideDamaged(stateName);
-            engine::Log::Warning("The save file of " + std::string(stateName) + " could not be read (" + error.what() +
-                                 "); it was moved to " + kept.filename().string() + " and the record starts anew");
+            engine::Log::Warning("The save file of " + std::string(stateName) + " could not be read (" +
+                                 error.what() + "); it was moved to " + kept.filename().string() +
+                                 " and the record starts anew");
             return nullptr;
         }
     }

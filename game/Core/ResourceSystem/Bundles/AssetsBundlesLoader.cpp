@@ -30,17 +30,19 @@ std::filesystem::path AssetsBundlesLoader::CachedBundlesDir() {
 
 std::filesystem::path AssetsBundlesLoader::GetBundlePath(std::string_view bundleName, std::int32_t version) {
     if (!BundlesManifest::IsPlainName(bundleName)) {
-        throw engine::ArgumentException("The bundle name \"" + std::string(bundleName) + "\" is not a plain file name");
+        throw engine::ArgumentException("The bundle name \"" + std::string(bundleName) +
+                                        "\" is not a plain file name");
     }
     return CachedBundlesDir().string() + "/" + std::string(bundleName) + "_" + std::to_string(version);
 }
 
 std::string AssetsBundlesLoader::GetDownloadUrl(std::string_view bundleName, std::int32_t version) const {
-    return _config.BundlesCdnUrlFull() + "/" + std::string(PlatformFolder) + "/" + std::string(bundleName) + "." +
-           std::to_string(version) + "." + std::string(BundleFileExtension);
+    return _config.BundlesCdnUrlFull() + "/" + std::string(PlatformFolder) + "/" + std::string(bundleName) +
+           "." + std::to_string(version) + "." + std::string(BundleFileExtension);
 }
 
-std::map<std::string, BundleInfo, std::less<>> AssetsBundlesLoader::GetDownloadedBundles(const BundlesManifest& manifest) {
+std::map<std::string, BundleInfo, std::less<>> AssetsBundlesLoader::GetDownloadedBundles(
+    const BundlesManifest& manifest) {
     std::map<std::string, BundleInfo, std::less<>> valid;
     for (const auto& [name, info] : manifest.BundlesInfoDictionary()) {
         if (ValidateAssetBundle(info.BundleName, info)) valid.emplace(name, info);
@@ -61,8 +63,8 @@ bool AssetsBundlesLoader::ValidateAssetBundle(std::string_view assetName, const 
     return false;
 }
 
-engine::Task<void> AssetsBundlesLoader::DownloadBundleFileIfNotValid(std::shared_ptr<BundleAssetInfo> bundleAssetInfo,
-                                                                     engine::CancellationToken ct) {
+engine::Task<void> AssetsBundlesLoader::DownloadBundleFileIfNotValid(
+    std::shared_ptr<BundleAssetInfo> bundleAssetInfo, engine::CancellationToken ct) {
     const BundleInfo& info = bundleAssetInfo->BundleInfo;
     if (ValidateAssetBundle(info.BundleName, info)) {
         auto element = std::make_shared<LoadingElement>();
@@ -75,10 +77,11 @@ engine::Task<void> AssetsBundlesLoader::DownloadBundleFileIfNotValid(std::shared
     co_await DownloadBundleFile(std::move(bundleAssetInfo), std::move(ct));
 }
 
-engine::WebRequest AssetsBundlesLoader::CreateDownloadHandler(std::string_view bundleName, std::int32_t version,
+engine::WebRequest AssetsBundlesLoader::CreateDownloadHandler(std::string_view bundleName,
+                                                              std::int32_t version,
                                                               std::int64_t resumeFrom) const {
-    engine::WebRequest request =
-        engine::WebRequest::Download(GetDownloadUrl(bundleName, version), GetBundlePath(bundleName, version), resumeFrom);
+    engine::WebRequest request = engine::WebRequest::Download(GetDownloadUrl(bundleName, version),
+                                                              GetBundlePath(bundleName, version), resumeFrom);
     request.SetStallTimeout(_config.downloadStallTimeout);
     return request;
 }

@@ -55,19 +55,23 @@ public:
                                                     engine::CancellationToken ct);
     // Downloads the file (see above). Cancelled: the transfer is aborted, its file deleted, and the
     // task completes normally.
-    engine::Task<void> DownloadBundleFile(std::shared_ptr<BundleAssetInfo> bundleAssetInfo, engine::CancellationToken ct);
+    engine::Task<void> DownloadBundleFile(std::shared_ptr<BundleAssetInfo> bundleAssetInfo,
+                                          engine::CancellationToken ct);
     // A request that streams the bundle's file into its cache path from `resumeFrom` on, with the
     // configured stall time-out; an aborted one deletes the file.
-    engine::WebRequest CreateDownloadHandler(std::string_view bundleName, std::int32_t version, std::int64_t resumeFrom = 0) const;
+    engine::WebRequest CreateDownloadHandler(std::string_view bundleName, std::int32_t version,
+                                             std::int64_t resumeFrom = 0) const;
     // Downloads when needed, opens the file, and downloads again when the engine rejects it. Stores
     // the bundle (none after a cancellation) in the info and returns it.
-    engine::Task<std::shared_ptr<engine::AssetBundle>> DownloadAndLoadAssetBundle(std::shared_ptr<BundleAssetInfo> bundleAssetInfo,
-                                                                                  engine::CancellationToken ct);
+    engine::Task<std::shared_ptr<engine::AssetBundle>> DownloadAndLoadAssetBundle(
+        std::shared_ptr<BundleAssetInfo> bundleAssetInfo, engine::CancellationToken ct);
     // Opens a cached file with the checksum check; none (logged) when there is no file or the engine
     // rejects it.
-    engine::Task<std::shared_ptr<engine::AssetBundle>> LoadBundleFromFileAsync(std::filesystem::path bundlePath, BundleInfo info);
+    engine::Task<std::shared_ptr<engine::AssetBundle>> LoadBundleFromFileAsync(
+        std::filesystem::path bundlePath, BundleInfo info);
     // Opens the cached file synchronously; a file that fails to open is logged and deleted (none).
-    std::shared_ptr<engine::AssetBundle> LoadBundleFromFile(std::string_view bundleName, const BundleInfo& info);
+    std::shared_ptr<engine::AssetBundle> LoadBundleFromFile(std::string_view bundleName,
+                                                            const BundleInfo& info);
     // False (logged) only when opening raised an error.
     bool TryLoadBundleFromFile(const std::filesystem::path& bundlePath, const BundleInfo& info,
                                std::shared_ptr<engine::AssetBundle>& result);

@@ -61,7 +61,8 @@ engine::Task<void> AssetsBundlesLoader::DownloadBundleFile(std::shared_ptr<Bundl
         while (!request.IsDone()) {
             // The progress is refreshed once per second of game time; the end is noticed at once.
             const double next = engine::Time::TimeSinceStart() + 1.0;
-            auto wait = engine::WaitUntil([&request, next] { return request.IsDone() || engine::Time::TimeSinceStart() >= next; }, ct);
+            auto wait = engine::WaitUntil(
+                [&request, next] { return request.IsDone() || engine::Time::TimeSinceStart() >= next; }, ct);
             const bool waited = co_await std::move(wait).SuppressCancellationThrow();
             UpdateProgress(*element, request, info.Size);
             if (!waited) {
@@ -78,7 +79,8 @@ engine::Task<void> AssetsBundlesLoader::DownloadBundleFile(std::shared_ptr<Bundl
         if (request.Succeeded()) {
             const std::int64_t length = engine::File::Exists(path) ? engine::File::Length(path) : -1;
             if (length == info.Size) break;
-            lastError = "the server sent " + std::to_string(length) + " bytes where the manifest says " + std::to_string(info.Size);
+            lastError = "the server sent " + std::to_string(length) + " bytes where the manifest says " +
+                        std::to_string(info.Size);
             engine::File::Delete(path);
         } else {
             lastError = request.Error();
@@ -88,10 +90,11 @@ engine::Task<void> AssetsBundlesLoader::DownloadBundleFile(std::shared_ptr<Bundl
         engine::Log::Error(lastError + " " + url + " " + path.string());
         if (attempt >= _config.downloadAttempts) {
             element->InLoading = false;
-            throw engine::IOException("The bundle " + info.BundleName + " could not be downloaded in " + std::to_string(attempt) +
-                                      " attempts: " + lastError);
+            throw engine::IOException("The bundle " + info.BundleName + " could not be downloaded in " +
+                                      std::to_string(attempt) + " attempts: " + lastError);
         }
-        const bool waited = co_await engine::Delay(retryDelay, engine::DelayType::Unscaled, ct).SuppressCancellationThrow();
+        const bool waited =
+            co_await engine::Delay(retryDelay, engine::DelayType::Unscaled, ct).SuppressCancellationThrow();
         if (!waited) break;
         retryDelay = std::min(retryDelay * 2, _config.downloadRetryDelayMax);
     }
@@ -109,18 +112,20 @@ engine::Task<std::shared_ptr<engine::AssetBundle>> AssetsBundlesLoader::Download
         if (bundle || ct.IsCancellationRequested()) break;
         RemoveAssetBundleFile(info.BundleName, info);
         if (round >= _config.downloadAttempts) {
-            throw engine::IOException("The bundle " + info.BundleName + " did not pass its checksum check in " +
-                                      std::to_string(round) + " downloads");
+            throw engine::IOException("The bundle " + info.BundleName +
+                                      " did not pass its checksum check in " + std::to_string(round) +
+                                      " downloads");
         }
     }
     bundleAssetInfo->Bundle = bundle;
     co_return bundle;
 }
 
-engine::Task<std::shared_ptr<engine::AssetBundle>> AssetsBundlesLoader::LoadBundleFromFileAsync(std::filesystem::path bundlePath,
-                                                                                                BundleInfo info) {
+engine::Task<std::shared_ptr<engine::AssetBundle>> AssetsBundlesLoader::LoadBundleFromFileAsync(
+    std::filesystem::path bundlePath, BundleInfo info) {
     if (!engine::File::Exists(bundlePath)) {
-        engine::Log::Error("Couldn't load bundle " + info.BundleName + ". No file at path " + bundlePath.string());
+        engine::Log::Error("Couldn't load bundle " + info.BundleName + ". No file at path " +
+                           bundlePath.string());
         co_return nullptr;
     }
     std::shared_ptr<engine::AssetBundle> bundle;
@@ -132,16 +137,19 @@ engine::Task<std::shared_ptr<engine::AssetBundle>> AssetsBundlesLoader::LoadBund
     co_return bundle;
 }
 
-std::shared_ptr<engine::AssetBundle> AssetsBundlesLoader::LoadBundleFromFile(std::string_view bundleName, const BundleInfo& info) {
+std::shared_ptr<engine::AssetBundle> AssetsBundlesLoader::LoadBundleFromFile(std::string_view bundleName,
+                                                                             const BundleInfo& info) {
     const std::filesystem::path path = GetBundlePath(bundleName, info.Version);
     std::shared_ptr<engine::AssetBundle> bundle;
     if (TryLoadBundleFromFile(path, info, bundle)) return bundle;
-    engine::Log::Error("failed to load bundle " + std::string(bundleName) + " from path " + path.string() + ". file was removed");
+    engine::Log::Error("failed to load bundle " + std::string(bundleName) + " from path " + path.string() +
+                       ". file was removed");
     RemoveAssetBundleFile(bundleName, info);
     return nullptr;
 }
 
-bool AssetsBundlesLoader::TryLoadBundleFromFile(const std::filesystem::path& bundlePath, const BundleInfo& info,
+bool AssetsBundlesLoader::TryLoadBundleFromFile(const std::filesystem::path& bundlePath,
+                                                const BundleInfo& info,
                                                 std::shared_ptr<engine::AssetBundle>& result) {
     try {
         result = engine::AssetBundle::LoadFromFile(bundlePath, info.Crc);
@@ -172,7 +180,8 @@ std::vector<std::pair<std::string, std::vector<std::int32_t>>> AssetsBundlesLoad
         if (!ParseCachedFileName(name, bundle, version)) {
             throw engine::FormatException("can not parse version iof bundle. file name : " + name);
         }
-        auto it = std::find_if(bundles.begin(), bundles.end(), [&](const auto& entry) { return entry.first == bundle; });
+        auto it = std::find_if(bundles.begin(), bundles.end(),
+                               [&](const auto& entry) { return entry.first == bundle; });
         if (it == bundles.end()) it = bundles.insert(bundles.end(), {bundle, {}});
         it->second.push_back(version);
     }

@@ -18,7 +18,8 @@ BundlesManifest ShippedManifest() {
     auto text = engine::AssetRegistry::Current().TryLoadText(BundlesResourceProvider::BundlesManifestResName);
     if (!text) {
         throw engine::FileNotFoundException("The content has no bundle manifest \"" +
-                                            std::string(BundlesResourceProvider::BundlesManifestResName) + "\"");
+                                            std::string(BundlesResourceProvider::BundlesManifestResName) +
+                                            "\"");
     }
     return BundlesManifest::Parse(text->text, text->path);
 }
@@ -33,8 +34,11 @@ std::string ResourceNameOf(std::string_view assetName) {
 
 }  // namespace
 
-BundlesResourceProvider::BundlesResourceProvider(const BundlesConfig& config, std::optional<BundlesManifest> manifest)
-    : _config(config), _manifest(manifest ? std::move(*manifest) : ShippedManifest()), _bundlesLoader(config) {
+BundlesResourceProvider::BundlesResourceProvider(const BundlesConfig& config,
+                                                 std::optional<BundlesManifest> manifest)
+    : _config(config),
+      _manifest(manifest ? std::move(*manifest) : ShippedManifest()),
+      _bundlesLoader(config) {
     _downloadedBundles = _bundlesLoader.GetDownloadedBundles(_manifest);
     for (const auto& [name, info] : _manifest.BundlesInfoDictionary()) {
         auto assetInfo = std::make_shared<BundleAssetInfo>(name, info);
@@ -43,8 +47,9 @@ BundlesResourceProvider::BundlesResourceProvider(const BundlesConfig& config, st
             std::string resource = ResourceNameOf(asset.AssetName);
             auto [it, added] = _resourcesMap.try_emplace(resource, ResourceEntry{name, &asset});
             if (!added) {
-                throw engine::FormatException("The bundle manifest lists the resource " + resource + " twice (in the bundles " +
-                                              it->second.bundle + " and " + name + ")");
+                throw engine::FormatException("The bundle manifest lists the resource " + resource +
+                                              " twice (in the bundles " + it->second.bundle + " and " + name +
+                                              ")");
             }
         }
         _allAssetsInfo.push_back(std::move(assetInfo));
@@ -52,12 +57,15 @@ BundlesResourceProvider::BundlesResourceProvider(const BundlesConfig& config, st
     _bundlesLoader.ClearCacheFromUnused(_manifest);
 }
 
-const BundlesResourceProvider::ResourceEntry* BundlesResourceProvider::FindResource(std::string_view resName) const {
+const BundlesResourceProvider::ResourceEntry* BundlesResourceProvider::FindResource(
+    std::string_view resName) const {
     auto it = _resourcesMap.find(resName);
     return it == _resourcesMap.end() ? nullptr : &it->second;
 }
 
-bool BundlesResourceProvider::Exist(std::string_view resName) { return FindResource(resName) != nullptr; }
+bool BundlesResourceProvider::Exist(std::string_view resName) {
+    return FindResource(resName) != nullptr;
+}
 
 bool BundlesResourceProvider::CanLoadSynchronously(std::string_view resourceName) {
     const ResourceEntry* entry = FindResource(resourceName);
@@ -69,17 +77,20 @@ std::string BundlesResourceProvider::GetBundleNameByResName(std::string_view res
     return entry ? entry->bundle : std::string();
 }
 
-std::shared_ptr<BundleAssetInfo> BundlesResourceProvider::GetBundleInfoByBundleName(std::string_view bundleName) const {
+std::shared_ptr<BundleAssetInfo> BundlesResourceProvider::GetBundleInfoByBundleName(
+    std::string_view bundleName) const {
     auto it = _assetsInfoIndex.find(bundleName);
     return it == _assetsInfoIndex.end() ? nullptr : _allAssetsInfo[it->second];
 }
 
-std::shared_ptr<BundleAssetInfo> BundlesResourceProvider::GetBundleInfoByResName(std::string_view resName) const {
+std::shared_ptr<BundleAssetInfo> BundlesResourceProvider::GetBundleInfoByResName(
+    std::string_view resName) const {
     const ResourceEntry* entry = FindResource(resName);
     return entry ? GetBundleInfoByBundleName(entry->bundle) : nullptr;
 }
 
-std::shared_ptr<BundleAssetInfo> BundlesResourceProvider::GetBundleInfoForResource(std::string_view resourceName) {
+std::shared_ptr<BundleAssetInfo> BundlesResourceProvider::GetBundleInfoForResource(
+    std::string_view resourceName) {
     return GetBundleInfoByResName(resourceName);
 }
 
@@ -126,12 +137,15 @@ void BundlesResourceProvider::MarkDownloaded(const BundleAssetInfo& info) {
 }
 
 AssetHandle BundlesResourceProvider::ToHandle(const engine::BundleAsset& asset, const ResourceEntry& entry,
-                                              std::string_view resName, const TypeDescriptor* requested) const {
+                                              std::string_view resName,
+                                              const TypeDescriptor* requested) const {
     if (!asset) return {};
-    if (asset.templateRoot) return AssetHandle::Of(asset.templateRoot, TypeRegistry::Find(EngineAssetTypes::SceneObject));
+    if (asset.templateRoot)
+        return AssetHandle::Of(asset.templateRoot, TypeRegistry::Find(EngineAssetTypes::SceneObject));
     const TypeDescriptor* type = entry.asset->AssetType ? entry.asset->AssetType : requested;
     if (const auto* record = dynamic_cast<const DefinitionType*>(type)) {
-        return AssetHandle::OfDefinition(record->ReadDataAsset(asset.text->text, resName, entry.bundle + "/" + asset.text->path), *record);
+        return AssetHandle::OfDefinition(
+            record->ReadDataAsset(asset.text->text, resName, entry.bundle + "/" + asset.text->path), *record);
     }
     return AssetHandle::Of(asset.text, TypeRegistry::Find(EngineAssetTypes::TextAsset));
 }
@@ -144,8 +158,8 @@ AssetHandle BundlesResourceProvider::LoadAsset(std::string_view name, const Type
     if (!info->IsLoaded()) {
         if (info->Running) {
             // Opening it here would collide with the open that is under way.
-            engine::Log::Warning("The bundle " + info->BundleAssetName + " is being loaded; " + std::string(name) +
-                                 " cannot load synchronously now");
+            engine::Log::Warning("The bundle " + info->BundleAssetName + " is being loaded; " +
+                                 std::string(name) + " cannot load synchronously now");
             return {};
         }
         info->Bundle = _bundlesLoader.LoadBundleFromFile(info->BundleInfo.BundleName, info->BundleInfo);
@@ -158,28 +172,31 @@ AssetHandle BundlesResourceProvider::LoadAsset(std::string_view name, const Type
     return ToHandle(info->Bundle->LoadAsset(name), *entry, name, requested);
 }
 
-engine::Task<AssetHandle> BundlesResourceProvider::LoadAssetAsync(std::string name, const TypeDescriptor* requested,
+engine::Task<AssetHandle> BundlesResourceProvider::LoadAssetAsync(std::string name,
+                                                                  const TypeDescriptor* requested,
                                                                   engine::CancellationToken ct) {
     if (!Exist(name)) co_return AssetHandle();
     co_return co_await LoadResourceAsync(std::move(name), requested, std::move(ct));
 }
 
-engine::Task<AssetHandle> BundlesResourceProvider::LoadResourceAsync(std::string resName, const TypeDescriptor* requested,
+engine::Task<AssetHandle> BundlesResourceProvider::LoadResourceAsync(std::string resName,
+                                                                     const TypeDescriptor* requested,
                                                                      engine::CancellationToken ct) {
     std::shared_ptr<BundleAssetInfo> info = GetBundleInfoForResource(resName);
     if (!info) throw engine::Exception("Res " + resName + " not found");
     co_return co_await LoadAssetFromBundle(std::move(resName), std::move(info), requested, std::move(ct));
 }
 
-engine::Task<AssetHandle> BundlesResourceProvider::LoadAssetFromBundle(std::string resName,
-                                                                       std::shared_ptr<BundleAssetInfo> assetBundleInfo,
-                                                                       const TypeDescriptor* requested, engine::CancellationToken token) {
+engine::Task<AssetHandle> BundlesResourceProvider::LoadAssetFromBundle(
+    std::string resName, std::shared_ptr<BundleAssetInfo> assetBundleInfo, const TypeDescriptor* requested,
+    engine::CancellationToken token) {
     if (!assetBundleInfo->IsLoaded()) {
         // Waits for a download or load under way (ending with its failure), else loads the bundle.
         co_await LoadBundleAsync(assetBundleInfo, token);
         token.ThrowIfCancellationRequested();
         if (!assetBundleInfo->IsLoaded()) {
-            throw engine::InvalidOperationException("The bundle " + assetBundleInfo->BundleAssetName + " could not be loaded");
+            throw engine::InvalidOperationException("The bundle " + assetBundleInfo->BundleAssetName +
+                                                    " could not be loaded");
         }
     }
     auto element = std::make_shared<LoadingElement>();
@@ -187,7 +204,8 @@ engine::Task<AssetHandle> BundlesResourceProvider::LoadAssetFromBundle(std::stri
     assetBundleInfo->LoadingResourceInfo = element;
     const std::shared_ptr<engine::AssetBundle> bundle = assetBundleInfo->Bundle;
     if (bundle->IsStreamedSceneAssetBundle()) {
-        throw engine::NotImplementedException("do not use this task for loading scenes! it does not need to be loaded from it");
+        throw engine::NotImplementedException(
+            "do not use this task for loading scenes! it does not need to be loaded from it");
     }
     engine::AssetBundleRequest request = bundle->LoadAssetAsync(resName);
     while (!request.IsDone()) {
@@ -205,16 +223,17 @@ engine::Task<void> BundlesResourceProvider::Preload(std::string resName, engine:
     co_await LoadBundleAsync(GetBundleInfoForResource(resName), std::move(ct));
 }
 
-engine::Task<std::shared_ptr<engine::AssetBundle>> BundlesResourceProvider::LoadBundleByResourceName(std::string resourceName,
-                                                                                                    engine::CancellationToken ct) {
+engine::Task<std::shared_ptr<engine::AssetBundle>> BundlesResourceProvider::LoadBundleByResourceName(
+    std::string resourceName, engine::CancellationToken ct) {
     co_return co_await GetOrLoadBundle(GetBundleNameByResName(resourceName), std::move(ct));
 }
 
-engine::Task<std::shared_ptr<engine::AssetBundle>> BundlesResourceProvider::GetOrLoadBundle(std::string bundleName,
-                                                                                           engine::CancellationToken ct) {
+engine::Task<std::shared_ptr<engine::AssetBundle>> BundlesResourceProvider::GetOrLoadBundle(
+    std::string bundleName, engine::CancellationToken ct) {
     _currentLoadingBundle = GetBundleInfoByBundleName(bundleName);
     if (!_currentLoadingBundle) throw engine::Exception("bundle " + bundleName + " not found");
-    if (IsBundleDownloaded(bundleName) && _currentLoadingBundle->IsLoaded()) co_return _currentLoadingBundle->Bundle;
+    if (IsBundleDownloaded(bundleName) && _currentLoadingBundle->IsLoaded())
+        co_return _currentLoadingBundle->Bundle;
     co_return co_await LoadBundleAsync(_currentLoadingBundle, std::move(ct));
 }
 

@@ -32,7 +32,8 @@ public:
     // (invalid ones deleted) and files of bundles and versions the manifest does not list removed.
     // Throws FileNotFoundException without a shipped manifest, FormatException for a malformed one or
     // for two listed assets of one resource name, and the loader's errors for the configuration.
-    explicit BundlesResourceProvider(const BundlesConfig& config, std::optional<BundlesManifest> manifest = std::nullopt);
+    explicit BundlesResourceProvider(const BundlesConfig& config,
+                                     std::optional<BundlesManifest> manifest = std::nullopt);
 
     // --- Lookups.
     bool Exist(std::string_view resName) override;
@@ -49,7 +50,9 @@ public:
     bool IsBundleLoaded(std::string_view bundleName) const;
     // The bundle's assets as the manifest lists them (empty for an unknown bundle).
     std::vector<BaseResourceInfo> GetBundleResources(std::string_view bundleName) const;
-    const std::vector<BundlesManifest::Entry>& BundlesInConfig() const { return _manifest.BundlesInfoDictionary(); }
+    const std::vector<BundlesManifest::Entry>& BundlesInConfig() const {
+        return _manifest.BundlesInfoDictionary();
+    }
     // The bundles the manifest marks to load on start, in manifest order.
     std::vector<std::shared_ptr<BundleAssetInfo>> GetBundlesToDownloadOnStart() const;
 
@@ -59,21 +62,25 @@ public:
     // not downloaded, or its file broken (then deleted and no longer counted as downloaded).
     AssetHandle LoadAsset(std::string_view name, const TypeDescriptor* requested) override;
     // Empty for an unknown name; otherwise as LoadResourceAsync.
-    engine::Task<AssetHandle> LoadAssetAsync(std::string name, const TypeDescriptor* requested, engine::CancellationToken ct) override;
+    engine::Task<AssetHandle> LoadAssetAsync(std::string name, const TypeDescriptor* requested,
+                                             engine::CancellationToken ct) override;
     // Downloads and loads the bundle when needed, then loads the asset over frames (its progress in
     // the bundle's LoadingResourceInfo). Throws Exception "Res <name> not found" for an unknown
     // resource, NotImplementedException for a scene bundle, and the download's errors.
-    engine::Task<AssetHandle> LoadResourceAsync(std::string resName, const TypeDescriptor* requested, engine::CancellationToken ct);
+    engine::Task<AssetHandle> LoadResourceAsync(std::string resName, const TypeDescriptor* requested,
+                                                engine::CancellationToken ct);
     // Downloads and loads the resource's bundle; nothing for an unknown resource.
     engine::Task<void> Preload(std::string resName, engine::CancellationToken ct) override;
-    engine::Task<std::shared_ptr<engine::AssetBundle>> LoadBundleByResourceName(std::string resourceName,
-                                                                               engine::CancellationToken ct) override;
+    engine::Task<std::shared_ptr<engine::AssetBundle>> LoadBundleByResourceName(
+        std::string resourceName, engine::CancellationToken ct) override;
     // Throws Exception "bundle <name> not found" for an unknown bundle.
-    engine::Task<std::shared_ptr<engine::AssetBundle>> GetOrLoadBundle(std::string bundleName, engine::CancellationToken ct);
-    engine::Task<std::shared_ptr<engine::AssetBundle>> LoadBundleAsync(std::shared_ptr<BundleAssetInfo> bundleAssetInfo,
-                                                                      engine::CancellationToken ct);
+    engine::Task<std::shared_ptr<engine::AssetBundle>> GetOrLoadBundle(std::string bundleName,
+                                                                       engine::CancellationToken ct);
+    engine::Task<std::shared_ptr<engine::AssetBundle>> LoadBundleAsync(
+        std::shared_ptr<BundleAssetInfo> bundleAssetInfo, engine::CancellationToken ct);
     // Throws OperationCanceledException when cancelled.
-    engine::Task<void> DownloadBundle(std::shared_ptr<BundleAssetInfo> info, engine::CancellationToken ct) override;
+    engine::Task<void> DownloadBundle(std::shared_ptr<BundleAssetInfo> info,
+                                      engine::CancellationToken ct) override;
     engine::Task<void> DownloadResourceBundle(std::string resourceName, engine::CancellationToken ct);
     // Downloads the bundles marked to load on start, one after the other.
     engine::Task<void> DownloadBundlesOnStart();
@@ -97,10 +104,12 @@ private:
     };
 
     const ResourceEntry* FindResource(std::string_view resName) const;
-    AssetHandle ToHandle(const engine::BundleAsset& asset, const ResourceEntry& entry, std::string_view resName,
-                         const TypeDescriptor* requested) const;
-    engine::Task<AssetHandle> LoadAssetFromBundle(std::string resName, std::shared_ptr<BundleAssetInfo> assetBundleInfo,
-                                                  const TypeDescriptor* requested, engine::CancellationToken token);
+    AssetHandle ToHandle(const engine::BundleAsset& asset, const ResourceEntry& entry,
+                         std::string_view resName, const TypeDescriptor* requested) const;
+    engine::Task<AssetHandle> LoadAssetFromBundle(std::string resName,
+                                                  std::shared_ptr<BundleAssetInfo> assetBundleInfo,
+                                                  const TypeDescriptor* requested,
+                                                  engine::CancellationToken token);
     // Adopts a bundle of that name that the engine holds already (opened elsewhere).
     void AdoptLoadedBundle(BundleAssetInfo& info) const;
     void MarkDownloaded(const BundleAssetInfo& info);

@@ -58,7 +58,8 @@ engine::Task<std::shared_ptr<engine::AssetBundle>> BundlesResourceProvider::Load
     co_return bundle;
 }
 
-engine::Task<void> BundlesResourceProvider::DownloadBundle(std::shared_ptr<BundleAssetInfo> info, engine::CancellationToken ct) {
+engine::Task<void> BundlesResourceProvider::DownloadBundle(std::shared_ptr<BundleAssetInfo> info,
+                                                           engine::CancellationToken ct) {
     if (IsBundleDownloaded(info->BundleAssetName)) co_return;
     co_await WaitWhileRunning(info, ct);
     if (IsBundleDownloaded(info->BundleAssetName)) co_return;
@@ -69,7 +70,8 @@ engine::Task<void> BundlesResourceProvider::DownloadBundle(std::shared_ptr<Bundl
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    if (!failure && !ct.IsCancellationRequested() && _bundlesLoader.ValidateAssetBundle(info->BundleInfo.BundleName, info->BundleInfo)) {
+    if (!failure && !ct.IsCancellationRequested() &&
+        _bundlesLoader.ValidateAssetBundle(info->BundleInfo.BundleName, info->BundleInfo)) {
         MarkDownloaded(*info);
     }
     FinishRunning(*info, failure);
@@ -77,7 +79,8 @@ engine::Task<void> BundlesResourceProvider::DownloadBundle(std::shared_ptr<Bundl
     ct.ThrowIfCancellationRequested();
 }
 
-engine::Task<void> BundlesResourceProvider::DownloadResourceBundle(std::string resourceName, engine::CancellationToken ct) {
+engine::Task<void> BundlesResourceProvider::DownloadResourceBundle(std::string resourceName,
+                                                                   engine::CancellationToken ct) {
     std::shared_ptr<BundleAssetInfo> info = GetBundleInfoForResource(resourceName);
     if (!info) throw engine::Exception("Res " + resourceName + " not found");
     co_await DownloadBundle(std::move(info), std::move(ct));

@@ -5,9 +5,11 @@
 
 namespace game {
 
-DownloadableContentHelper::DownloadableContentHelper(ScenesPerTierConfig& scenesPerTierConfig, ILevelLoading& idleLoadingModule,
-                                                     UiWindowsManager& ui, DownloadableContentManager& downloadableContentManager,
-                                                     IdleLevelDataHolder& dataHolder, IAnalyticsProvider& analytics,
+DownloadableContentHelper::DownloadableContentHelper(ScenesPerTierConfig& scenesPerTierConfig,
+                                                     ILevelLoading& idleLoadingModule, UiWindowsManager& ui,
+                                                     DownloadableContentManager& downloadableContentManager,
+                                                     IdleLevelDataHolder& dataHolder,
+                                                     IAnalyticsProvider& analytics,
                                                      IBundlesToDownloadHolder& bundlesHolder)
     : _scenesPerTierConfig(scenesPerTierConfig),
       _idleLoadingModule(idleLoadingModule),
@@ -18,8 +20,10 @@ DownloadableContentHelper::DownloadableContentHelper(ScenesPerTierConfig& scenes
       _bundlesHolder(bundlesHolder) {}
 
 bool DownloadableContentHelper::TryShowDownloadableContentWindow(const std::string& sceneName, LevelMode mode,
-                                                                 engine::CancellationToken token, int checkpointWave) {
-    _bundlesHolder.SetBundlesToDownload(_scenesPerTierConfig.GetAssetsToDownload(sceneName, LevelModeExtensions::IsChallenge(mode)));
+                                                                 engine::CancellationToken token,
+                                                                 int checkpointWave) {
+    _bundlesHolder.SetBundlesToDownload(
+        _scenesPerTierConfig.GetAssetsToDownload(sceneName, LevelModeExtensions::IsChallenge(mode)));
     std::int64_t bytes = 0;
     const std::vector<std::string>* list = nullptr;
     if (!_downloadableContentManager.NeedToDownloadContent(bytes, list)) return false;
@@ -27,11 +31,11 @@ bool DownloadableContentHelper::TryShowDownloadableContentWindow(const std::stri
     return true;
 }
 
-engine::Task<bool> DownloadableContentHelper::ShowDownloadableContentWindow(std::int64_t bytes, std::vector<std::string> bundlesToLoad,
-                                                                            LevelMode mode, engine::CancellationToken token,
-                                                                            int checkpointWave) {
-    DownloadableContentWindow& window =
-        _ui.Show<DownloadableContentWindow, DownloadableContentParameters>(DownloadableContentParameters{bytes}, true);
+engine::Task<bool> DownloadableContentHelper::ShowDownloadableContentWindow(
+    std::int64_t bytes, std::vector<std::string> bundlesToLoad, LevelMode mode,
+    engine::CancellationToken token, int checkpointWave) {
+    DownloadableContentWindow& window = _ui.Show<DownloadableContentWindow, DownloadableContentParameters>(
+        DownloadableContentParameters{bytes}, true);
     const bool agreed = co_await window.AgreedToDownload.WaitForNext(token);
     if (agreed) {
         _dataHolder.SetDataForLoadingBundles(mode);

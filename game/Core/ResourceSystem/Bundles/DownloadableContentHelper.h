@@ -22,20 +22,23 @@ namespace game {
 // change that downloads it; declining reports it and leaves the player where they were. Meta scope.
 class DownloadableContentHelper {
 public:
-    using Dependencies = engine::TypeList<ScenesPerTierConfig&, ILevelLoading&, UiWindowsManager&, DownloadableContentManager&,
-                                          IdleLevelDataHolder&, IAnalyticsProvider&, IBundlesToDownloadHolder&>;
+    using Dependencies =
+        engine::TypeList<ScenesPerTierConfig&, ILevelLoading&, UiWindowsManager&, DownloadableContentManager&,
+                         IdleLevelDataHolder&, IAnalyticsProvider&, IBundlesToDownloadHolder&>;
 
-    DownloadableContentHelper(ScenesPerTierConfig& scenesPerTierConfig, ILevelLoading& idleLoadingModule, UiWindowsManager& ui,
-                              DownloadableContentManager& downloadableContentManager, IdleLevelDataHolder& dataHolder,
-                              IAnalyticsProvider& analytics, IBundlesToDownloadHolder& bundlesHolder);
+    DownloadableContentHelper(ScenesPerTierConfig& scenesPerTierConfig, ILevelLoading& idleLoadingModule,
+                              UiWindowsManager& ui, DownloadableContentManager& downloadableContentManager,
+                              IdleLevelDataHolder& dataHolder, IAnalyticsProvider& analytics,
+                              IBundlesToDownloadHolder& bundlesHolder);
 
     // Hands the scene's content (the scene alone for a challenge mode, its tier group otherwise) to the
     // loading-scene provider; true when something must be downloaded, and the window is then shown.
-    bool TryShowDownloadableContentWindow(const std::string& sceneName, LevelMode mode, engine::CancellationToken token,
-                                          int checkpointWave);
+    bool TryShowDownloadableContentWindow(const std::string& sceneName, LevelMode mode,
+                                          engine::CancellationToken token, int checkpointWave);
     // Shows the window and waits for the answer: true when the player agreed (the scene change has
     // started), false when declined.
-    engine::Task<bool> ShowDownloadableContentWindow(std::int64_t bytes, std::vector<std::string> bundlesToLoad, LevelMode mode,
+    engine::Task<bool> ShowDownloadableContentWindow(std::int64_t bytes,
+                                                     std::vector<std::string> bundlesToLoad, LevelMode mode,
                                                      engine::CancellationToken token, int checkpointWave);
 
 private:

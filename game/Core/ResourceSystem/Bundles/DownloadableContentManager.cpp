@@ -21,24 +21,28 @@ std::string ToLower(std::string_view text) {
 
 }  // namespace
 
-DownloadableContentManager::DownloadableContentManager(BundlesResourceProvider& bundlesProvider, BundlesConfig& bundlesConfig,
-                                                       LazyAnalytics& lazyAnalytics,
-                                                       std::vector<IAssetBundleNamesToLoadProvider*> bundlesToLoadProviders)
+DownloadableContentManager::DownloadableContentManager(
+    BundlesResourceProvider& bundlesProvider, BundlesConfig& bundlesConfig, LazyAnalytics& lazyAnalytics,
+    std::vector<IAssetBundleNamesToLoadProvider*> bundlesToLoadProviders)
     : _bundlesProvider(bundlesProvider),
       _bundlesConfig(bundlesConfig),
       _lazyAnalytics(lazyAnalytics),
       _bundlesToLoadProviders(std::move(bundlesToLoadProviders)) {}
 
-bool DownloadableContentManager::UseBundles() const { return !engine::Application::IsEditor() || _bundlesConfig.UseInEditor; }
+bool DownloadableContentManager::UseBundles() const {
+    return !engine::Application::IsEditor() || _bundlesConfig.UseInEditor;
+}
 
-bool DownloadableContentManager::NeedToDownloadContentFrom(IAssetBundleNamesToLoadProvider& provider, std::int64_t& bytes,
+bool DownloadableContentManager::NeedToDownloadContentFrom(IAssetBundleNamesToLoadProvider& provider,
+                                                           std::int64_t& bytes,
                                                            std::vector<std::string>* totalBundlesList) {
     bytes = 0;
     if (!UseBundles()) return false;
     std::set<std::string, std::less<>> bundles;
     if (totalBundlesList) {
         for (const std::string& name : *totalBundlesList) {
-            if (auto info = _bundlesProvider.GetBundleInfoForResource(name)) bundles.insert(info->BundleAssetName);
+            if (auto info = _bundlesProvider.GetBundleInfoForResource(name))
+                bundles.insert(info->BundleAssetName);
         }
     }
     bool found = false;
@@ -53,7 +57,8 @@ bool DownloadableContentManager::NeedToDownloadContentFrom(IAssetBundleNamesToLo
     return found;
 }
 
-bool DownloadableContentManager::NeedToDownloadContent(std::int64_t& bytes, const std::vector<std::string>*& bundlesToLoad) {
+bool DownloadableContentManager::NeedToDownloadContent(std::int64_t& bytes,
+                                                       const std::vector<std::string>*& bundlesToLoad) {
     _bundlesToLoad.clear();
     bytes = 0;
     bool found = false;
@@ -76,7 +81,8 @@ bool DownloadableContentManager::NeedToDownloadContent() {
     return false;
 }
 
-engine::Task<void> DownloadableContentManager::Download(IProgressWithDownloadSize* downloadProgress, engine::CancellationToken token) {
+engine::Task<void> DownloadableContentManager::Download(IProgressWithDownloadSize* downloadProgress,
+                                                        engine::CancellationToken token) {
     std::int64_t bytes = 0;
     const std::vector<std::string>* list = nullptr;
     if (!NeedToDownloadContent(bytes, list)) co_return;
@@ -90,14 +96,15 @@ engine::Task<void> DownloadableContentManager::Download(IProgressWithDownloadSiz
     }
 }
 
-engine::Task<std::int64_t> DownloadableContentManager::DownloadBundleAsync(std::string resourceName,
-                                                                           IProgressWithDownloadSize* downloadProgress,
-                                                                           engine::CancellationToken token, TotalBytesInfo totalSizes) {
+engine::Task<std::int64_t> DownloadableContentManager::DownloadBundleAsync(
+    std::string resourceName, IProgressWithDownloadSize* downloadProgress, engine::CancellationToken token,
+    TotalBytesInfo totalSizes) {
     if (!UseBundles() || !_bundlesProvider.Exist(resourceName)) co_return 0;
     const std::shared_ptr<BundleAssetInfo> info = _bundlesProvider.GetBundleInfoForResource(resourceName);
     const bool tracking = !_bundlesProvider.CanLoadSynchronously(resourceName);
     if (tracking) TrackAnalytics(resourceName, "Started");
-    engine::Task<std::shared_ptr<engine::AssetBundle>> load = _bundlesProvider.LoadBundleByResourceName(resourceName, token);
+    engine::Task<std::shared_ptr<engine::AssetBundle>> load =
+        _bundlesProvider.LoadBundleByResourceName(resourceName, token);
     std::int64_t loadedSize = 0;
     while (!load.IsCompleted()) {
         co_await engine::NextFrame();
@@ -121,7 +128,8 @@ engine::Task<std::int64_t> DownloadableContentManager::DownloadBundleAsync(std::
     co_return loadedSize;
 }
 
-engine::Task<bool> DownloadableContentManager::HasConnection(int timeoutSeconds, engine::CancellationToken token) {
+engine::Task<bool> DownloadableContentManager::HasConnection(int timeoutSeconds,
+                                                             engine::CancellationToken token) {
     engine::WebRequest request = engine::WebRequest::Head(_bundlesConfig.CdnUrl());
     request.SetTimeout(timeoutSeconds);
     request.Send();
@@ -138,7 +146,8 @@ engine::Task<bool> DownloadableContentManager::HasConnection(int timeoutSeconds,
         }
     }
     if (!request.Succeeded() && !token.IsCancellationRequested()) {
-        engine::Log::Error("Failed to connect to CDN: " + std::to_string(request.ResponseCode()) + " - " + request.Error());
+        engine::Log::Error("Failed to connect to CDN: " + std::to_string(request.ResponseCode()) + " - " +
+                           request.Error());
         co_return false;
     }
     co_return true;

@@ -27,7 +27,8 @@ public:
                                           std::vector<IAssetBundleNamesToLoadProvider*>>;
 
     DownloadableContentManager(BundlesResourceProvider& bundlesProvider, BundlesConfig& bundlesConfig,
-                               LazyAnalytics& lazyAnalytics, std::vector<IAssetBundleNamesToLoadProvider*> bundlesToLoadProviders);
+                               LazyAnalytics& lazyAnalytics,
+                               std::vector<IAssetBundleNamesToLoadProvider*> bundlesToLoadProviders);
 
     // True unless the game runs inside the development editor with UseInEditor off.
     bool UseBundles() const;
@@ -46,8 +47,10 @@ public:
     engine::Task<void> Download(IProgressWithDownloadSize* downloadProgress, engine::CancellationToken token);
     // Downloads and loads the bundle of one resource, reporting progress every frame. The bundle's
     // size when it had to be downloaded, else 0. A failed download ends it with the failure.
-    engine::Task<std::int64_t> DownloadBundleAsync(std::string resourceName, IProgressWithDownloadSize* downloadProgress,
-                                                   engine::CancellationToken token, TotalBytesInfo totalSizes);
+    engine::Task<std::int64_t> DownloadBundleAsync(std::string resourceName,
+                                                   IProgressWithDownloadSize* downloadProgress,
+                                                   engine::CancellationToken token,
+                                                   TotalBytesInfo totalSizes);
     // Whether the content server answers a HEAD within `timeoutSeconds`; true when cancelled.
     engine::Task<bool> HasConnection(int timeoutSeconds, engine::CancellationToken token);
     void TrackAnalytics(std::string_view bundleName, std::string_view status);

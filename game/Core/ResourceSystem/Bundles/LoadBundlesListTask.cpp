@@ -27,7 +27,8 @@ engine::Task<void> LoadBundlesListTask::Load(engine::CancellationToken ct) {
 
 std::int64_t LoadBundlesListTask::GetLoadedBytes() const {
     std::int64_t loaded = _loadedBytes;
-    if (_inLoad && _currentLoading && _currentLoading->DownloadingBundleInfo && _currentLoading->DownloadingBundleInfo->InLoading) {
+    if (_inLoad && _currentLoading && _currentLoading->DownloadingBundleInfo &&
+        _currentLoading->DownloadingBundleInfo->InLoading) {
         loaded += _currentLoading->DownloadingBundleInfo->LoadedBytes;
     }
     return loaded;

@@ -15,7 +15,8 @@ namespace game {
 // progress text. Made per list; the provider must outlive it. Main thread.
 class LoadBundlesListTask {
 public:
-    LoadBundlesListTask(AbstractBundleResourceProvider& provider, std::vector<std::shared_ptr<BundleAssetInfo>> bundlesToLoad);
+    LoadBundlesListTask(AbstractBundleResourceProvider& provider,
+                        std::vector<std::shared_ptr<BundleAssetInfo>> bundlesToLoad);
 
     // Downloads each bundle in list order; failures and cancellation end it.
     engine::Task<void> Load(engine::CancellationToken ct);

@@ -8,18 +8,20 @@
 
 namespace game {
 
-ByResourcesResourceProvider::ByResourcesResourceProvider(ResourcesMap mapping) : _mapping(std::move(mapping)) {}
+ByResourcesResourceProvider::ByResourcesResourceProvider(ResourcesMap mapping)
+    : _mapping(std::move(mapping)) {}
 
 std::unique_ptr<ByResourcesResourceProvider> ByResourcesResourceProvider::CreateFromGennedResMap() {
     auto text = engine::AssetRegistry::Current().TryLoadText(ResourcesMapName);
     if (!text) {
-        throw engine::FileNotFoundException("The content has no resources map \"" + std::string(ResourcesMapName) + "\"");
+        throw engine::FileNotFoundException("The content has no resources map \"" +
+                                            std::string(ResourcesMapName) + "\"");
     }
     ResourcesMap mapping = ResourcesMap::Parse(text->text, text->path);
     for (const auto& [name, info] : mapping.Entries()) {
         if (info.AssetType && !info.AssetType->ShippedExists(info.Path)) {
-            throw engine::FileNotFoundException("The resources map lists the asset \"" + name + "\" at \"" + info.Path +
-                                                "\", but the content has no such file");
+            throw engine::FileNotFoundException("The resources map lists the asset \"" + name + "\" at \"" +
+                                                info.Path + "\", but the content has no such file");
         }
     }
     return std::make_unique<ByResourcesResourceProvider>(std::move(mapping));
@@ -45,18 +47,21 @@ AssetHandle ByResourcesResourceProvider::LoadAsset(std::string_view name, const 
     return LoadEntry(name, info, *type);
 }
 
-engine::Task<AssetHandle> ByResourcesResourceProvider::LoadAssetAsync(std::string name, const TypeDescriptor* requested,
+engine::Task<AssetHandle> ByResourcesResourceProvider::LoadAssetAsync(std::string name,
+                                                                      const TypeDescriptor* requested,
                                                                       engine::CancellationToken) {
     // A coroutine, so that a failure reaches the awaiter.
     co_return LoadAsset(name, requested);
 }
 
-AssetHandle ByResourcesResourceProvider::LoadEntry(std::string_view name, const ResInfo& info, const TypeDescriptor& type) {
+AssetHandle ByResourcesResourceProvider::LoadEntry(std::string_view name, const ResInfo& info,
+                                                   const TypeDescriptor& type) {
     auto cached = _loaded.find(name);
     if (cached != _loaded.end()) {
         if (AssetHandle alive = cached->second.Lock(); alive && alive.Type() == &type) return alive;
     }
-    AssetHandle loaded = type.LoadShipped(info.AssetName.empty() ? name : std::string_view(info.AssetName), info.Path);
+    AssetHandle loaded =
+        type.LoadShipped(info.AssetName.empty() ? name : std::string_view(info.AssetName), info.Path);
     if (loaded) {
         if (cached != _loaded.end()) {
             cached->second = loaded.Downgrade();

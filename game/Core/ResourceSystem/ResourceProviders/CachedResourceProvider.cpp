@@ -13,7 +13,8 @@ AssetHandle CachedResourceProvider::LoadAsset(std::string_view name, const TypeD
     return loaded;
 }
 
-engine::Task<AssetHandle> CachedResourceProvider::LoadAssetAsync(std::string name, const TypeDescriptor* requested,
+engine::Task<AssetHandle> CachedResourceProvider::LoadAssetAsync(std::string name,
+                                                                 const TypeDescriptor* requested,
                                                                  engine::CancellationToken ct) {
     if (auto cached = _cache.find(name); cached != _cache.end()) co_return cached->second;
     AssetHandle loaded = co_await _baseResourceProvider.LoadAssetAsync(name, requested, ct);

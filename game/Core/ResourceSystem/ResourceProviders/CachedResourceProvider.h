@@ -18,7 +18,9 @@ public:
     explicit CachedResourceProvider(IResourceProvider& baseProvider) : _baseResourceProvider(baseProvider) {}
 
     bool Exist(std::string_view name) override { return _baseResourceProvider.Exist(name); }
-    bool CanLoadSynchronously(std::string_view name) override { return _baseResourceProvider.CanLoadSynchronously(name); }
+    bool CanLoadSynchronously(std::string_view name) override {
+        return _baseResourceProvider.CanLoadSynchronously(name);
+    }
     engine::Task<void> Preload(std::string name, engine::CancellationToken ct) override {
         return _baseResourceProvider.Preload(std::move(name), ct);
     }

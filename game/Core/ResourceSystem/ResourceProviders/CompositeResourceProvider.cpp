@@ -9,7 +9,9 @@ namespace game {
 CompositeResourceProvider::CompositeResourceProvider(std::vector<IResourceProvider*> providers)
     : _resourcesProviders(std::move(providers)) {}
 
-bool CompositeResourceProvider::Exist(std::string_view name) { return FirstWith(name) != nullptr; }
+bool CompositeResourceProvider::Exist(std::string_view name) {
+    return FirstWith(name) != nullptr;
+}
 
 bool CompositeResourceProvider::CanLoadSynchronously(std::string_view name) {
     for (IResourceProvider* provider : _resourcesProviders) {
@@ -34,7 +36,8 @@ AssetHandle CompositeResourceProvider::LoadAsset(std::string_view name, const Ty
     Fail(exists ? CanNotLoadSynchronouslyExceptionPattern : ResourceDoesNotExistExceptionPattern, name);
 }
 
-engine::Task<AssetHandle> CompositeResourceProvider::LoadAssetAsync(std::string name, const TypeDescriptor* requested,
+engine::Task<AssetHandle> CompositeResourceProvider::LoadAssetAsync(std::string name,
+                                                                    const TypeDescriptor* requested,
                                                                     engine::CancellationToken ct) {
     IResourceProvider* provider = FirstWith(name);
     if (!provider) Fail(ResourceDoesNotExistExceptionPattern, name);

@@ -17,7 +17,8 @@ public:
 
     static constexpr std::string_view CanNotLoadSynchronouslyExceptionPattern =
         "Resource with name {0} exist in resource system, but can not load synchronously!";
-    static constexpr std::string_view ResourceDoesNotExistExceptionPattern = "Resource with name {0} not exist in resource system";
+    static constexpr std::string_view ResourceDoesNotExistExceptionPattern =
+        "Resource with name {0} not exist in resource system";
 
     // The providers are not owned; they outlive the composite.
     explicit CompositeResourceProvider(std::vector<IResourceProvider*> providers);

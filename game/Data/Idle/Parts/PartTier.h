@@ -20,6 +20,7 @@ enum class PartTier : std::int32_t {
     HardTier4 = 104,
     HardTier5 = 105,
 };
-ENGINE_ENUM_NAMES(PartTier, Tier1, Tier2, Tier3, Tier4, Tier5, Tier6, Tier7, HardTier1, HardTier2, HardTier3, HardTier4, HardTier5)
+ENGINE_ENUM_NAMES(PartTier, Tier1, Tier2, Tier3, Tier4, Tier5, Tier6, Tier7, HardTier1, HardTier2, HardTier3,
+                  HardTier4, HardTier5)
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/Utils/Formatting/detail/NumberBuffer.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -89,13 +89,15 @@ void NumberBuffer::SetDouble(double value, int significantDigits) {
         // Shortest digits of 15 or fewer are also the nearest 15 (a step of 15 digits is always
         // wider than one between normal doubles); finding them is much cheaper than exact rounding.
         const auto shortest = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
-        const auto digitCount = static_cast<int>(std::find(text, shortest.ptr, 'e') - text) - (text[1] == '.' ? 1 : 0);
+        const auto digitCount =
+            static_cast<int>(std::find(text, shortest.ptr, 'e') - text) - (text[1] == '.' ? 1 : 0);
         if (digitCount <= 15) {
             ReadScientific(*this, text, shortest.ptr);
             return;
         }
     }
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, significantDigits - 1);
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, significantDigits - 1);
     ReadScientific(*this, text, result.ptr);
 }
 
@@ -105,8 +107,10 @@ namespace {
 // is wider than one step of seven significant digits, and the shortest digits of six or fewer may
 // not be the nearest seven.
 bool InWideFloatStep(float value) {
-    static constexpr float starts[] = {0x1p-40f, 0x1p-30f, 0x1p-20f, 0x1p-10f, 0x1p33f, 0x1p43f, 0x1p53f, 0x1p63f, 0x1p73f, 0x1p83f, 0x1p93f, 0x1p126f};
-    static constexpr float ends[] = {1e-12f, 1e-9f, 1e-6f, 1e-3f, 1e10f, 1e13f, 1e16f, 1e19f, 1e22f, 1e25f, 1e28f, 1e38f};
+    static constexpr float starts[] = {0x1p-40f, 0x1p-30f, 0x1p-20f, 0x1p-10f, 0x1p33f, 0x1p43f,
+                                       0x1p53f,  0x1p63f,  0x1p73f,  0x1p83f,  0x1p93f, 0x1p126f};
+    static constexpr float ends[] = {1e-12f, 1e-9f, 1e-6f, 1e-3f, 1e10f, 1e13f,
+                                     1e16f,  1e19f, 1e22f, 1e25f, 1e28f, 1e38f};
     for (std::size_t i = 0; i < std::size(starts); ++i) {
         if (value >= starts[i] && value < ends[i]) return true;
     }
@@ -117,7 +121,8 @@ bool InWideFloatStep(float value) {
 
 void NumberBuffer::SetFloat(float value, int significantDigits) {
     // Zero, whole numbers and the wider precisions take the double's paths.
-    if (value == 0.0f || significantDigits > 7 || (value < 1e7f && value > -1e7f && value == std::trunc(value))) {
+    if (value == 0.0f || significantDigits > 7 ||
+        (value < 1e7f && value > -1e7f && value == std::trunc(value))) {
         SetDouble(value, significantDigits);
         return;
     }
@@ -129,8 +134,10 @@ void NumberBuffer::SetFloat(float value, int significantDigits) {
     // much cheaper than exact rounding, which stays the fallback.
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
-    const auto digitCount = static_cast<int>(std::find(text, result.ptr, 'e') - text) - (text[1] == '.' ? 1 : 0);
-    if (digitCount == significantDigits || (digitCount < significantDigits && significantDigits == 7 && !InWideFloatStep(magnitude))) {
+    const auto digitCount =
+        static_cast<int>(std::find(text, result.ptr, 'e') - text) - (text[1] == '.' ? 1 : 0);
+    if (digitCount == significantDigits ||
+        (digitCount < significantDigits && significantDigits == 7 && !InWideFloatStep(magnitude))) {
         ReadScientific(*this, text, result.ptr);
         Negative = Negative && Count > 0;
         return;
@@ -152,15 +159,20 @@ void SetShortestOf(NumberBuffer& number, F value) {
         return;
     }
     char text[48];
-    const auto result = std::to_chars(text, text + sizeof text, number.Negative ? -value : value, std::chars_format::scientific);
+    const auto result = std::to_chars(text, text + sizeof text, number.Negative ? -value : value,
+                                      std::chars_format::scientific);
     ReadScientific(number, text, result.ptr);
 }
 
 }  // namespace
 
-void NumberBuffer::SetShortest(double value) { SetShortestOf(*this, value); }
+void NumberBuffer::SetShortest(double value) {
+    SetShortestOf(*this, value);
+}
 
-void NumberBuffer::SetShortest(float value) { SetShortestOf(*this, value); }
+void NumberBuffer::SetShortest(float value) {
+    SetShortestOf(*this, value);
+}
 
 void NumberBuffer::DropTrailingZeros() {
     while (Count > 0 && Digits[Count - 1] == '0') --Count;

@@ -38,6 +38,7 @@ void RoundNumber(NumberBuffer& number, int pos);
 
 // Formats exact digits under a standard or custom numeric format (as a double would be, with 15
 // digits for G). For callers that compute digits themselves.
-void FormatNumberBuffer(std::string& out, NumberBuffer& number, std::string_view format, const NumberFormatInfo& info);
+void FormatNumberBuffer(std::string& out, NumberBuffer& number, std::string_view format,
+                        const NumberFormatInfo& info);
 
 }  // namespace game::formatting_detail

@@ -9,16 +9,16 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "engine/serialization/JsonErrors.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/serialization/JsonErrors.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
 #include "game/Core/Definitions/AssetsCacheHelper.h"
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/Definitions/DefinitionsProvider.h"
-#include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
-#include "tests/game/Core/Support/ErrorMessage.h"
+#include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "tests/game/Core/Support/ContentWorld.h"
+#include "tests/game/Core/Support/ErrorMessage.h"
 #include "tests/game/Core/Support/TestDefinitions.h"
 
 using namespace definitions_test;
@@ -44,8 +44,9 @@ public:
         Write("Localization/en.json", "{}");
         Write("Configs/Definitions/Tests.TaggedItem.json",
               R"([{"Id": "a", "Cost": 1, "Label": "row a"}, {"Id": "b", "Cost": 2, "Label": "row b"}])");
-        Write("Configs/Definitions/Tests.EffectRow.json",
-              R"([{"Name": "plain", "Extra": {"Power": 1}}, {"Name": "fire", "Extra": {"$type": "Tests.BurnEffect", "Power": 2, "Seconds": 3}}, {"Name": "none", "Extra": null}])");
+        Write(
+            "Configs/Definitions/Tests.EffectRow.json",
+            R"([{"Name": "plain", "Extra": {"Power": 1}}, {"Name": "fire", "Extra": {"$type": "Tests.BurnEffect", "Power": 2, "Seconds": 3}}, {"Name": "none", "Extra": null}])");
     }
 
     // Installs the definitions, from the tables' JSON or binary form, into a new root container.
@@ -61,7 +62,8 @@ public:
         const auto& type = dynamic_cast<const game::DefinitionType&>(*game::TypeRegistry::Find(typeName));
         const std::string json = "Configs/Definitions/" + std::string(typeName) + ".json";
         const std::vector<std::uint8_t> bytes = type.WriteBinaryTable(type.ReadJsonTable(Read(json), json));
-        Write("Configs/Definitions/" + std::string(typeName) + ".bytes", std::string(bytes.begin(), bytes.end()));
+        Write("Configs/Definitions/" + std::string(typeName) + ".bytes",
+              std::string(bytes.begin(), bytes.end()));
     }
 
     std::string Read(std::string_view path) const {
@@ -80,9 +82,11 @@ using definitions_installer_tests::InstallerWorld;
 TEST(DefinitionsInstallerTests, TablesAreReadAtStartAndDataAssetsOnlyWhenFirstAskedFor) {
     InstallerWorld world;
     auto container = world.Install();
-    auto& provider = dynamic_cast<game::DefinitionsProvider&>(container->Resolve<game::IDefinitionsProvider>());
+    auto& provider =
+        dynamic_cast<game::DefinitionsProvider&>(container->Resolve<game::IDefinitionsProvider>());
     EXPECT_EQ(provider.GetAll().size(), 2u + 3u + 3u);
-    for (game::ILazyDefinition* asset : provider.GetAllOfLazy<TaggedAsset>()) EXPECT_FALSE(asset->IsCreated());
+    for (game::ILazyDefinition* asset : provider.GetAllOfLazy<TaggedAsset>())
+        EXPECT_FALSE(asset->IsCreated());
     EXPECT_EQ(provider.Get<TaggedItem>("b").Cost, 2);
     EXPECT_EQ(provider.Get<TaggedAsset>("Gold").Label, "gold");
     EXPECT_EQ(provider.Get<TaggedAsset>("Amber").Id(), "Amber");
@@ -117,10 +121,12 @@ TEST(DefinitionsInstallerTests, RowsKeepTheSubtypeTheirTypeTagNames) {
     EXPECT_EQ(rows[2]->Extra, nullptr);
 }
 
-TEST(DefinitionsInstallerTests, DataAssetsAreInjectedAsThemselvesAndTheirInterfacesAsOneObjectMadeOnFirstRequest) {
+TEST(DefinitionsInstallerTests,
+     DataAssetsAreInjectedAsThemselvesAndTheirInterfacesAsOneObjectMadeOnFirstRequest) {
     InstallerWorld world;
     auto container = world.Install();
-    auto& provider = dynamic_cast<game::DefinitionsProvider&>(container->Resolve<game::IDefinitionsProvider>());
+    auto& provider =
+        dynamic_cast<game::DefinitionsProvider&>(container->Resolve<game::IDefinitionsProvider>());
     game::ILazyDefinition* steps = provider.GetAllOfLazy<SingleAsset>().at(0);
     EXPECT_FALSE(steps->IsCreated());
     SingleAsset& resolved = container->Resolve<SingleAsset>();
@@ -156,8 +162,10 @@ TEST(DefinitionsInstallerTests, BadTablesStopTheStartNamingTheTable) {
         {"Tests.Item.json", R"([{"Id": "x"})", "Configs/Definitions/Tests.Item.json: not valid JSON"},
         {"Tests.Item.json", "null", "Configs/Definitions/Tests.Item.json: the table holds no list"},
         {"Tests.EffectRow.json", R"([{"Name": "x", "Extra": {"$type": "Tests.Frost", "Power": 1}}])",
-         "Configs/Definitions/Tests.EffectRow.json: [0].Extra: the type tag \"Tests.Frost\" is not a registered subtype"},
-        {"Tests.Unknown.json", "[]", "The table Configs/Definitions/Tests.Unknown.json is named by no known record type"},
+         "Configs/Definitions/Tests.EffectRow.json: [0].Extra: the type tag \"Tests.Frost\" is not a "
+         "registered subtype"},
+        {"Tests.Unknown.json", "[]",
+         "The table Configs/Definitions/Tests.Unknown.json is named by no known record type"},
         {"Engine.TextAsset.json", "[]", "which is not a configuration record type"},
     };
     for (const Case& c : cases) {
@@ -194,12 +202,14 @@ std::vector<std::string> RowsAsJson(game::IDefinitionsProvider& provider) {
 TEST(DefinitionsInstallerTests, TheBinaryFormOfTheTablesInstallsTheSameRecordsAsTheirJson) {
     InstallerWorld world;
     // The binary form holds polymorphic members only of the subtypes with a union tag.
-    world.Write("Configs/Definitions/Tests.EffectRow.json",
-                R"([{"Name": "fire", "Extra": {"$type": "Tests.BurnEffect", "Power": 2, "Seconds": 3}}, {"Name": "none", "Extra": null}])");
+    world.Write(
+        "Configs/Definitions/Tests.EffectRow.json",
+        R"([{"Name": "fire", "Extra": {"$type": "Tests.BurnEffect", "Power": 2, "Seconds": 3}}, {"Name": "none", "Extra": null}])");
     world.WriteBinaryForm("Tests.TaggedItem");
     world.WriteBinaryForm("Tests.EffectRow");
     auto fromJson = world.Install(false);
-    const std::vector<std::string> jsonRows = definitions_installer_tests::RowsAsJson(fromJson->Resolve<game::IDefinitionsProvider>());
+    const std::vector<std::string> jsonRows =
+        definitions_installer_tests::RowsAsJson(fromJson->Resolve<game::IDefinitionsProvider>());
     // With the binary setting the JSON files are not read at all.
     world.Write("Configs/Definitions/Tests.TaggedItem.json", "not json");
     auto fromBinary = world.Install(true);
@@ -213,7 +223,8 @@ TEST(DefinitionsInstallerTests, TheBinaryFormOfTheTablesInstallsTheSameRecordsAs
 }
 
 TEST(DefinitionsInstallerTests, ABinaryTableThatIsNoListOfItsRecordsStopsTheStartNamingIt) {
-    for (const std::string& bytes : {std::string("\x05\x00\x00\x00", 4), std::string("\x01\x00\x00\x00\x09", 5)}) {
+    for (const std::string& bytes :
+         {std::string("\x05\x00\x00\x00", 4), std::string("\x01\x00\x00\x00\x09", 5)}) {
         InstallerWorld world;
         world.Write("Configs/Definitions/Tests.Item.bytes", bytes);
         const std::string message = content_test_support::ErrorMessageOf([&] { world.Install(true); });
@@ -230,7 +241,8 @@ TEST(AssetsCacheHelperTests, EverySceneLoadAfterTheStartClearsTheCachesOfTheAsse
     game::AssetsCacheHelper helper(provider);
     scenes.LoadScene("Empty");
     world.World().Frames(1);
-    for (game::ILazyDefinition* asset : dynamic_cast<game::DefinitionsProvider&>(provider).GetAllOfLazy<TaggedAsset>()) {
+    for (game::ILazyDefinition* asset :
+         dynamic_cast<game::DefinitionsProvider&>(provider).GetAllOfLazy<TaggedAsset>()) {
         EXPECT_FALSE(asset->IsCreated()) << "nothing is loaded before the start";
     }
     helper.Start();

@@ -8,41 +8,117 @@
 #include "engine/messaging/GlobalMessageBroker.h"
 #include "engine/messaging/MessageBroker.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
-#include "game/Meta/ResettableModule/ResetEvents.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
+#include "game/Meta/ResettableModule/ResetEvents.h"
 #include "game/UI/Idle/Meta/IForceOpenTab.h"
 
 namespace game::test {
 
 // The message types of the game in the order the root registers them.
-const std::vector<std::string_view> kExpectedMessageTypes = {
-    "DamageReceiveEvent", "EnemyKilledEvent", "WaveFinishedEvent", "ResourceReceivedInBattleEvent",
-    "KillAllEnemyEvent", "RunStartedEvent", "SkillUsedEvent", "GetMaxRewardEvent", "GameOnPauseEvent",
-    "StatUpgradedEvent", "PlayerDeathEvent", "WeaponTakenEvent", "EffectAddedEvent", "EffectRemovedEvent",
-    "ExperienceCountChanged", "GameResourceCountChanged", "UnStackableResourceCountChanged", "LevelPassedEvent",
-    "ResourceDropEvent", "PlayerStartDeathEvent", "ForceCollectResourceEvent", "EquipmentChanged",
-    "UnSeenChangedEvent", "AdWatchEvent", "AdFailEvent", "ItemUpgradedEvent", "ItemUpgradedToLevelEvent",
-    "BuyForRealEvent", "ChestOpenedEvent", "DayResetEvent", "WeekResetEvent", "OpenShopItemByKeyEvent",
-    "ItemPurchasedEvent", "QuestOrAchievementClaimedEvent", "QuestOrAchievementCompletedEvent",
-    "RewardsClaimedEvent", "MetaChestClaimedEvent", "UpgradeAppliedEvent", "BossSpawnedEvent",
-    "TutorialStepUpdated", "ChestQueueChanged", "LootBoxUpgradedEvent", "UpgradesTabCollapsed",
-    "AdNotLoadedEvent", "NewWaveEvent", "ShowQuickAdEvent", "ChestSpeedUpAvailableEvent", "GiveUpEvent",
-    "AdBuffAddedEvent", "AdBuffExpiredEvent", "AdBuffAdAvailableEvent", "ApplyBoosterEffectEvent",
-    "IForceOpenTab", "ChaptersEndReached", "NotEnoughEnergyForEquipEvent", "RarityChanged", "BeforeStatChanged",
-    "AfterStatChanged", "RouletteRollEvent", "RaffleOpenEvent", "LimitedEventStatusChanged",
-    "FixedRewardCollectedEvent", "TreeAbilityUpgraded", "OfflineRewardReceived", "WorldBossBonusDamageApplied",
-    "WorldBossEffectCardChoiceEvent", "WorldBossDamageProcessed", "ForceFinishBattle", "PlayerReviveEvent",
-    "MiniEventChangedEvent", "RemoveBoosterEffectEvent", "RunEndedEvent", "NewWaveReachedEvent",
-    "QuickAdClaimedEvent", "StartReviveEvent", "UseReviveEvent", "MainQuestReadyToClaimEvent",
-    "ArtifactsQualityUpgradedEvent", "QuickAdModalOpenedEvent", "QuickAdModalClosedEvent",
-    "PlayerSummonDamageDealtEvent", "LockedPartEvent", "ChallengeLevelCompleted", "UniqueItemReceivedEvent",
-    "TransferRarityEvent", "RefundableGameResourceCountChanged", "ReplacedChestEvent",
-    "SocialAchievementTriggered", "CustomizationChangedEvent", "TemporaryAllySpawnEvent", "FeatureChangeEvent",
-    "SetupGamepadEvent", "MightChangedEvent", "CombatMasteryUnlockEvent", "PushbackUsedEvent",
-    "CorePopUpsShowedEvent", "BossWaveEndEvent", "EffectCardChallengeChoiceEvent", "NavigateToCalendarEvent",
-    "ShowGameResourceCountChanged", "SkinDeliveryEvent", "MultiSpawnDamageAreaEvent",
-    "RequestSpawnTemporaryPetEvent", "TemporaryPetDamageDealtEvent"
-};
+const std::vector<std::string_view> kExpectedMessageTypes = {"DamageReceiveEvent",
+                                                             "EnemyKilledEvent",
+                                                             "WaveFinishedEvent",
+                                                             "ResourceReceivedInBattleEvent",
+                                                             "KillAllEnemyEvent",
+                                                             "RunStartedEvent",
+                                                             "SkillUsedEvent",
+                                                             "GetMaxRewardEvent",
+                                                             "GameOnPauseEvent",
+                                                             "StatUpgradedEvent",
+                                                             "PlayerDeathEvent",
+                                                             "WeaponTakenEvent",
+                                                             "EffectAddedEvent",
+                                                             "EffectRemovedEvent",
+                                                             "ExperienceCountChanged",
+                                                             "GameResourceCountChanged",
+                                                             "UnStackableResourceCountChanged",
+                                                             "LevelPassedEvent",
+                                                             "ResourceDropEvent",
+                                                             "PlayerStartDeathEvent",
+                                                             "ForceCollectResourceEvent",
+                                                             "EquipmentChanged",
+                                                             "UnSeenChangedEvent",
+                                                             "AdWatchEvent",
+                                                             "AdFailEvent",
+                                                             "ItemUpgradedEvent",
+                                                             "ItemUpgradedToLevelEvent",
+                                                             "BuyForRealEvent",
+                                                             "ChestOpenedEvent",
+                                                             "DayResetEvent",
+                                                             "WeekResetEvent",
+                                                             "OpenShopItemByKeyEvent",
+                                                             "ItemPurchasedEvent",
+                                                             "QuestOrAchievementClaimedEvent",
+                                                             "QuestOrAchievementCompletedEvent",
+                                                             "RewardsClaimedEvent",
+                                                             "MetaChestClaimedEvent",
+                                                             "UpgradeAppliedEvent",
+                                                             "BossSpawnedEvent",
+                                                             "TutorialStepUpdated",
+                                                             "ChestQueueChanged",
+                                                             "LootBoxUpgradedEvent",
+                                                             "UpgradesTabCollapsed",
+                                                             "AdNotLoadedEvent",
+                                                             "NewWaveEvent",
+                                                             "ShowQuickAdEvent",
+                                                             "ChestSpeedUpAvailableEvent",
+                                                             "GiveUpEvent",
+                                                             "AdBuffAddedEvent",
+                                                             "AdBuffExpiredEvent",
+                                                             "AdBuffAdAvailableEvent",
+                                                             "ApplyBoosterEffectEvent",
+                                                             "IForceOpenTab",
+                                                             "ChaptersEndReached",
+                                                             "NotEnoughEnergyForEquipEvent",
+                                                             "RarityChanged",
+                                                             "BeforeStatChanged",
+                                                             "AfterStatChanged",
+                                                             "RouletteRollEvent",
+                                                             "RaffleOpenEvent",
+                                                             "LimitedEventStatusChanged",
+                                                             "FixedRewardCollectedEvent",
+                                                             "TreeAbilityUpgraded",
+                                                             "OfflineRewardReceived",
+                                                             "WorldBossBonusDamageApplied",
+                                                             "WorldBossEffectCardChoiceEvent",
+                                                             "WorldBossDamageProcessed",
+                                                             "ForceFinishBattle",
+                                                             "PlayerReviveEvent",
+                                                             "MiniEventChangedEvent",
+                                                             "RemoveBoosterEffectEvent",
+                                                             "RunEndedEvent",
+                                                             "NewWaveReachedEvent",
+                                                             "QuickAdClaimedEvent",
+                                                             "StartReviveEvent",
+                                                             "UseReviveEvent",
+                                                             "MainQuestReadyToClaimEvent",
+                                                             "ArtifactsQualityUpgradedEvent",
+                                                             "QuickAdModalOpenedEvent",
+                                                             "QuickAdModalClosedEvent",
+                                                             "PlayerSummonDamageDealtEvent",
+                                                             "LockedPartEvent",
+                                                             "ChallengeLevelCompleted",
+                                                             "UniqueItemReceivedEvent",
+                                                             "TransferRarityEvent",
+                                                             "RefundableGameResourceCountChanged",
+                                                             "ReplacedChestEvent",
+                                                             "SocialAchievementTriggered",
+                                                             "CustomizationChangedEvent",
+                                                             "TemporaryAllySpawnEvent",
+                                                             "FeatureChangeEvent",
+                                                             "SetupGamepadEvent",
+                                                             "MightChangedEvent",
+                                                             "CombatMasteryUnlockEvent",
+                                                             "PushbackUsedEvent",
+                                                             "CorePopUpsShowedEvent",
+                                                             "BossWaveEndEvent",
+                                                             "EffectCardChallengeChoiceEvent",
+                                                             "NavigateToCalendarEvent",
+                                                             "ShowGameResourceCountChanged",
+                                                             "SkinDeliveryEvent",
+                                                             "MultiSpawnDamageAreaEvent",
+                                                             "RequestSpawnTemporaryPetEvent",
+                                                             "TemporaryPetDamageDealtEvent"};
 
 struct ForceOpenTestTab final : IForceOpenTab {
     int tab = 0;
@@ -65,7 +141,8 @@ TEST(EventsInstallerTests, ServicesPublishAndSubscribeByType) {
 
     int days = 0;
     int resources = 0;
-    auto daySubscription = child->Resolve<engine::ISubscriber<DayResetEvent>>().Subscribe([&](const DayResetEvent&) { ++days; });
+    auto daySubscription =
+        child->Resolve<engine::ISubscriber<DayResetEvent>>().Subscribe([&](const DayResetEvent&) { ++days; });
     auto resourceSubscription = root->Resolve<engine::ISubscriber<GameResourceCountChanged>>().Subscribe(
         [&](const GameResourceCountChanged&) { ++resources; });
     root->Resolve<engine::IPublisher<DayResetEvent>>().Publish(DayResetEvent{});
@@ -73,7 +150,8 @@ TEST(EventsInstallerTests, ServicesPublishAndSubscribeByType) {
     EXPECT_EQ(resources, 0);
 
     // One broker per type for the whole app: the child's publisher is the root's.
-    EXPECT_EQ(&root->Resolve<engine::IPublisher<DayResetEvent>>(), &child->Resolve<engine::IPublisher<DayResetEvent>>());
+    EXPECT_EQ(&root->Resolve<engine::IPublisher<DayResetEvent>>(),
+              &child->Resolve<engine::IPublisher<DayResetEvent>>());
 }
 
 TEST(EventsInstallerTests, RecordsOfTheirOwnTypesTravelUnderTheNavigationInterface) {
@@ -81,9 +159,10 @@ TEST(EventsInstallerTests, RecordsOfTheirOwnTypesTravelUnderTheNavigationInterfa
     EventsInstaller::InstallEvents(builder);
     auto root = builder.Build();
     int seenTab = -1;
-    auto subscription = root->Resolve<engine::ISubscriber<IForceOpenTab>>().Subscribe([&](const IForceOpenTab& message) {
-        if (auto* tab = dynamic_cast<const ForceOpenTestTab*>(&message)) seenTab = tab->tab;
-    });
+    auto subscription =
+        root->Resolve<engine::ISubscriber<IForceOpenTab>>().Subscribe([&](const IForceOpenTab& message) {
+            if (auto* tab = dynamic_cast<const ForceOpenTestTab*>(&message)) seenTab = tab->tab;
+        });
     ForceOpenTestTab message;
     message.tab = 3;
     root->Resolve<engine::IPublisher<IForceOpenTab>>().Publish(message);
@@ -106,7 +185,8 @@ TEST(EventsInstallerTests, TheBuiltContainerBacksTheGlobalAccessPoint) {
     EventsInstaller::InstallEvents(builder);
     auto root = builder.Build();
     int weeks = 0;
-    auto subscription = root->Resolve<engine::ISubscriber<WeekResetEvent>>().Subscribe([&](const WeekResetEvent&) { ++weeks; });
+    auto subscription = root->Resolve<engine::ISubscriber<WeekResetEvent>>().Subscribe(
+        [&](const WeekResetEvent&) { ++weeks; });
     engine::GlobalMessageBroker::GetPublisher<WeekResetEvent>().Publish(WeekResetEvent{});
     EXPECT_EQ(weeks, 1);
     root->Dispose();

@@ -33,18 +33,18 @@ using namespace meta_core_installer_tests;
 class MetaCoreInstallerTests : public ::testing::Test {
 protected:
     MetaCoreInstallerTests() {
-        _logSubscription = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType) {
-            log.emplace_back(message);
-        });
+        _logSubscription = engine::Log::Subscribe([this](std::string_view message, std::string_view,
+                                                         engine::LogType) { log.emplace_back(message); });
         game::IStateWrapper::CreatedWrappers = 0;
         engine::ContainerBuilder builder;
         builder.RegisterInstance(meta.Migrator());
         builder.RegisterInstance(meta.Serializer()).As<game::StatesSerializer>();
         builder.RegisterFactory(engine::Lifespan::Singleton, [this](engine::Container& c) {
-            return std::make_unique<game::LocalSaveProvider>(*_lastSave, MetaTestContext::DeviceKey, meta.SaveDir(),
-                                                             c.ResolveAll<game::StateTypeName>());
+            return std::make_unique<game::LocalSaveProvider>(
+                *_lastSave, MetaTestContext::DeviceKey, meta.SaveDir(), c.ResolveAll<game::StateTypeName>());
         });
-        game::MetaCoreInstaller::RegisterWithStateProvider<WalletState, WalletModule, RenamedWalletProvider>(builder);
+        game::MetaCoreInstaller::RegisterWithStateProvider<WalletState, WalletModule, RenamedWalletProvider>(
+            builder);
         game::MetaCoreInstaller::RegisterDefaultStateProvider<VisitsState>(builder);
         scope = builder.Build();
     }

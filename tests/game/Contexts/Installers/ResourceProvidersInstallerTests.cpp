@@ -22,7 +22,8 @@ constexpr std::string_view Map = R"({
   "Greeting": {"AssetName": "Greeting", "AssetType": "Engine.TextAsset", "ExtraInfo": {}, "Path": "Texts/Greeting"}
 })";
 
-constexpr std::string_view Manifest = R"({"BundlesInfoDictionary": {"env": {"BundleName": "env", "Version": 1, "Crc": 5, "Size": 10,
+constexpr std::string_view Manifest =
+    R"({"BundlesInfoDictionary": {"env": {"BundleName": "env", "Version": 1, "Crc": 5, "Size": 10,
   "AssetsInfo": [{"AssetName": "Templates/Env.json", "AssetType": "Engine.SceneObject", "ExtraInfo": {}}], "Dependencies": []}},
   "LoadOnStartBundlesList": []})";
 
@@ -30,12 +31,14 @@ constexpr std::string_view Manifest = R"({"BundlesInfoDictionary": {"env": {"Bun
 
 using namespace resource_providers_installer_tests;
 
-TEST(ResourceProvidersInstallerTests, TheRootGetsBundlesFirstThenShippedResourcesFromTheContentsConfiguration) {
+TEST(ResourceProvidersInstallerTests,
+     TheRootGetsBundlesFirstThenShippedResourcesFromTheContentsConfiguration) {
     game::GameTypes::Register();
     content_test_support::ContentWorld content;
     content.Write("ResourcesMap.json", Map);
-    content.Write("Configs/AssetBundles/BundlesConfig.json",
-                  R"({"$type": "Core.ResourceSystem.Bundles.Configuration.BundlesConfig", "cdnUrl": "https://cdn.example.com",
+    content.Write(
+        "Configs/AssetBundles/BundlesConfig.json",
+        R"({"$type": "Core.ResourceSystem.Bundles.Configuration.BundlesConfig", "cdnUrl": "https://cdn.example.com",
                       "bundlesSubDir": "Bundles"})");
     content.Write("BundlesManifest.json", Manifest);
     content.Write("Texts/Greeting.txt", "shipped greeting");

@@ -7,10 +7,12 @@
 namespace root_test_support {
 
 MetaRootContext::MetaRootContext(RootOptions options) {
-    _logSubscription = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-        if (type == engine::LogType::Log) _info.emplace_back(message);
-        if (type == engine::LogType::Error || type == engine::LogType::Exception) _errors.emplace_back(message);
-    });
+    _logSubscription =
+        engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::Log) _info.emplace_back(message);
+            if (type == engine::LogType::Error || type == engine::LogType::Exception)
+                _errors.emplace_back(message);
+        });
     engine::EngineOptions engineOptions;
     engineOptions.dataFolder = options.dataFolder;
     // The root reads its resources map, tables and localisation from the build's content pack.
@@ -22,11 +24,14 @@ MetaRootContext::MetaRootContext(RootOptions options) {
     TestAppRoot::Extra = nullptr;
     if (options.fakeServer) {
         TestAppRoot::Extra = [this](engine::ContainerBuilder& builder) {
-            builder.RegisterFactory(engine::Lifespan::Singleton, [this](engine::Container& c) {
-                       auto server = std::make_unique<FakeServerManager>(c.Resolve<game::ServerConfig>());
-                       _server = server.get();
-                       return server;
-                   })
+            builder
+                .RegisterFactory(engine::Lifespan::Singleton,
+                                 [this](engine::Container& c) {
+                                     auto server =
+                                         std::make_unique<FakeServerManager>(c.Resolve<game::ServerConfig>());
+                                     _server = server.get();
+                                     return server;
+                                 })
                 .As<game::ServerManager>();
         };
     }
@@ -41,7 +46,9 @@ MetaRootContext::~MetaRootContext() {
     engine::Log::Unsubscribe(_logSubscription);
 }
 
-std::vector<std::string> MetaRootContext::InfoLines() const { return _info; }
+std::vector<std::string> MetaRootContext::InfoLines() const {
+    return _info;
+}
 
 int MetaRootContext::CountInfo(std::string_view message) const {
     int count = 0;

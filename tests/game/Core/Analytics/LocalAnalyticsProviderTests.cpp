@@ -44,12 +44,15 @@ TEST(LocalAnalyticsProviderTests, AppendsEachEventAsOneJsonLine) {
 
     const auto lines = AnalyticsLines(folder.Path() / "AnalyticsEvents.jsonl");
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0],
-              R"({"time":"2024-05-06T10:20:30Z","event":"GameSettings","networks":4,"parameters":{"SettingName":"IsMusicOn","SettingValue":0}})");
-    EXPECT_EQ(lines[1],
-              R"({"time":"2024-05-06T10:20:30Z","event":"Other","networks":20,"parameters":{"flag":true,"big":1099511627776,"ratio":0.25,"nan":"NaN","quote":"a\"b"}})");
+    EXPECT_EQ(
+        lines[0],
+        R"({"time":"2024-05-06T10:20:30Z","event":"GameSettings","networks":4,"parameters":{"SettingName":"IsMusicOn","SettingValue":0}})");
+    EXPECT_EQ(
+        lines[1],
+        R"({"time":"2024-05-06T10:20:30Z","event":"Other","networks":20,"parameters":{"flag":true,"big":1099511627776,"ratio":0.25,"nan":"NaN","quote":"a\"b"}})");
     EXPECT_EQ(lines[2], R"({"time":"2024-05-06T10:20:30Z","param":"SocialId","value":"42","networks":4})");
-    EXPECT_EQ(lines[3], R"({"time":"2024-05-06T10:20:30Z","event":"FirstOpen","networks":4,"parameters":{}})");
+    EXPECT_EQ(lines[3],
+              R"({"time":"2024-05-06T10:20:30Z","event":"FirstOpen","networks":4,"parameters":{}})");
     // A second provider (the next run) appends.
     LocalAnalyticsProvider next(folder.Path());
     next.TrackEvent("FirstOpen", none, AnalyticsNetworkType::DefaultNetworks);
@@ -77,7 +80,8 @@ TEST(AnalyticsParametersTests, NamesAreUniqueAndKeepTheirOrder) {
 }
 
 TEST(AnalyticsNetworkTypeTests, ANetworkReceivesWhatItsBitsLieInside) {
-    EXPECT_TRUE(ReachesNetwork(AnalyticsNetworkType::Tenjin | AnalyticsNetworkType::Firebase, AnalyticsNetworkType::Firebase));
+    EXPECT_TRUE(ReachesNetwork(AnalyticsNetworkType::Tenjin | AnalyticsNetworkType::Firebase,
+                               AnalyticsNetworkType::Firebase));
     EXPECT_TRUE(ReachesNetwork(AnalyticsNetworkType::DefaultNetworks, AnalyticsNetworkType::Tenjin));
     EXPECT_FALSE(ReachesNetwork(AnalyticsNetworkType::DefaultNetworks, AnalyticsNetworkType::Firebase));
     EXPECT_FALSE(ReachesNetwork(AnalyticsNetworkType::None, AnalyticsNetworkType::Editor));

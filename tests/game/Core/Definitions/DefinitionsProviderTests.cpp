@@ -26,7 +26,8 @@ struct ListBuilder {
 
     template <class T>
     ListBuilder& Table(std::string name, std::vector<T> rows) {
-        list.AddTable(std::move(name), game::DefinitionTable::Of(std::make_shared<std::vector<T>>(std::move(rows))));
+        list.AddTable(std::move(name),
+                      game::DefinitionTable::Of(std::make_shared<std::vector<T>>(std::move(rows))));
         return *this;
     }
 
@@ -38,7 +39,8 @@ struct ListBuilder {
             ++loads[name];
             return shared;
         };
-        list.AddAsset(name, std::make_unique<game::LazyDefinition>(TypeOf(game::TypeRegistry::Find<T>()), factory, std::move(extra)));
+        list.AddAsset(name, std::make_unique<game::LazyDefinition>(TypeOf(game::TypeRegistry::Find<T>()),
+                                                                   factory, std::move(extra)));
         return *this;
     }
 
@@ -83,7 +85,9 @@ protected:
 TEST_F(DefinitionsProviderTests, AllOfAnInterfaceAreTheTableRecordsFirstThenTheDataAssetsInMapOrder) {
     ListBuilder builder;
     // Install order: the tables, then the data assets in resources-map order.
-    builder.Table<TaggedItem>("Configs/Definitions/Tests.TaggedItem", {MakeTagged("a", "row a"), MakeTagged("b", "row b")})
+    builder
+        .Table<TaggedItem>("Configs/Definitions/Tests.TaggedItem",
+                           {MakeTagged("a", "row a"), MakeTagged("b", "row b")})
         .Table<Item>("Configs/Definitions/Tests.Item", {MakeItem("sword", 5)})
         .Table<TaggedItem>("Configs/Definitions/Tests.More", {MakeTagged("c", "row c")})
         .Asset("Gold", MakeAsset("asset gold"), {{"DefinitionId", "Gold"}})
@@ -91,7 +95,8 @@ TEST_F(DefinitionsProviderTests, AllOfAnInterfaceAreTheTableRecordsFirstThenTheD
         .Asset("Amber", MakeAsset("asset amber"), {{"DefinitionId", "Amber"}});
     game::DefinitionsProvider provider = builder.Build();
     const std::vector<ITagged*>& tagged = provider.GetAllOf<ITagged>();
-    EXPECT_EQ(Tags(tagged), (std::vector<std::string>{"row a", "row b", "row c", "asset gold", "asset amber"}));
+    EXPECT_EQ(Tags(tagged),
+              (std::vector<std::string>{"row a", "row b", "row c", "asset gold", "asset amber"}));
     // The same list object on every later call; no data asset of another kind was loaded.
     EXPECT_EQ(&provider.GetAllOf<ITagged>(), &tagged);
     EXPECT_EQ(builder.loads.count("Steps"), 0u);
@@ -146,7 +151,8 @@ TEST_F(DefinitionsProviderTests, ADuplicatedIdStopsTheStartNamingTheIdAndBothTab
 
 TEST_F(DefinitionsProviderTests, ADataAssetIdCollidingWithATableRowIsADuplicateToo) {
     ListBuilder builder;
-    builder.Table<Item>("Configs/Definitions/Tests.Item", {MakeItem("Gold", 1)}).Asset("Gold", MakeAsset("x"), {{"DefinitionId", "Gold"}});
+    builder.Table<Item>("Configs/Definitions/Tests.Item", {MakeItem("Gold", 1)})
+        .Asset("Gold", MakeAsset("x"), {{"DefinitionId", "Gold"}});
     EXPECT_THROW(builder.Build(), engine::ArgumentException);
 }
 
@@ -154,7 +160,8 @@ TEST_F(DefinitionsProviderTests, TwoRowsOfASingleRecordTypeStopTheStart) {
     ListBuilder builder;
     builder.Table<SingleConfig>("Configs/Definitions/Tests.SingleConfig", {SingleConfig{}, SingleConfig{}});
     EXPECT_EQ(content_test_support::ErrorMessageOf([&] { builder.Build(); }),
-              "Two single records of type Tests.SingleConfig: in table Configs/Definitions/Tests.SingleConfig and in "
+              "Two single records of type Tests.SingleConfig: in table "
+              "Configs/Definitions/Tests.SingleConfig and in "
               "table Configs/Definitions/Tests.SingleConfig");
 }
 
@@ -176,9 +183,11 @@ TEST_F(DefinitionsProviderTests, TheGroupOfARecordIsFoundThroughItsExtraData) {
 
 TEST_F(DefinitionsProviderTests, ADataAssetThatCannotBeLoadedIsAskedForAgainNextTime) {
     int calls = 0;
-    game::LazyDefinition lazy(TypeOf(game::TypeRegistry::Find<SingleAsset>()), [&calls]() -> std::shared_ptr<game::IDefinition> {
-        return ++calls < 2 ? nullptr : std::make_shared<SingleAsset>();
-    }, {});
+    game::LazyDefinition lazy(TypeOf(game::TypeRegistry::Find<SingleAsset>()),
+                              [&calls]() -> std::shared_ptr<game::IDefinition> {
+                                  return ++calls < 2 ? nullptr : std::make_shared<SingleAsset>();
+                              },
+                              {});
     EXPECT_EQ(lazy.GetOrCreate(), nullptr);
     EXPECT_FALSE(lazy.IsCreated());
     game::IDefinition* made = lazy.GetOrCreate();

@@ -31,7 +31,9 @@ class BusListener {
 public:
     BusListener(BusCallLog& log, std::string name) : _log(log), _name(std::move(name)) {}
     virtual ~BusListener() = default;
-    virtual void OnMessage(const BusTestMessage& message) { _log.calls.push_back(_name + std::to_string(message.value)); }
+    virtual void OnMessage(const BusTestMessage& message) {
+        _log.calls.push_back(_name + std::to_string(message.value));
+    }
 
 protected:
     BusCallLog& _log;
@@ -41,7 +43,9 @@ protected:
 class LoudBusListener final : public BusListener {
 public:
     using BusListener::BusListener;
-    void OnMessage(const BusTestMessage& message) override { _log.calls.push_back(_name + "!" + std::to_string(message.value)); }
+    void OnMessage(const BusTestMessage& message) override {
+        _log.calls.push_back(_name + "!" + std::to_string(message.value));
+    }
 };
 
 using BusSubscription = MessageBusChannel<BusTestMessage>::Subscription;
@@ -164,7 +168,8 @@ TEST_F(MessageBusTests, HandlersAreEqualForTheSameFunctionOnTheSameObject) {
 
 TEST_F(MessageBusTests, AFailingCallbackEndsTheDeliveryAndReachesThePusher) {
     bus.Subscribe(HandlerOf(a));
-    bus.Subscribe(MessageHandler<BusTestMessage>::From([](const BusTestMessage&) { throw std::runtime_error("boom"); }));
+    bus.Subscribe(MessageHandler<BusTestMessage>::From(
+        [](const BusTestMessage&) { throw std::runtime_error("boom"); }));
     bus.Subscribe(HandlerOf(c));
     EXPECT_THROW(Push(1), std::runtime_error);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"A1"}));
@@ -193,7 +198,8 @@ TEST_F(MessageBusTests, ChannelsAreKeptPerTypeUntilTheBusIsCleared) {
     auto channel = bus.GetOrCreateChannel<BusTestMessage>();
     EXPECT_EQ(channel, bus.GetOrCreateChannel<BusTestMessage>());
     bool otherCalled = false;
-    bus.Subscribe(MessageHandler<OtherBusTestMessage>::From([&](const OtherBusTestMessage&) { otherCalled = true; }));
+    bus.Subscribe(
+        MessageHandler<OtherBusTestMessage>::From([&](const OtherBusTestMessage&) { otherCalled = true; }));
     bus.Subscribe(HandlerOf(a));
     Push(1);
     EXPECT_FALSE(otherCalled);

@@ -22,7 +22,8 @@ TEST(LocalizationExtensionsTests, AnEnumerationValuesKeyIsItsTypeAndValueNames) 
     EXPECT_EQ(LocalizationExtensions::GetLocalizationKeys<Weather>(),
               (std::vector<std::string>{"Weather_Rainy", "Weather_Windy", "Weather_Sunny"}));
 
-    test::FakeLocalizationManager manager({{"Weather_Windy", "Windy"}, {"Settings_lang_ptBr", "Português (Brasil)"}});
+    test::FakeLocalizationManager manager(
+        {{"Weather_Windy", "Windy"}, {"Settings_lang_ptBr", "Português (Brasil)"}});
     EXPECT_EQ(LocalizationExtensions::Localize(Weather::Windy, manager), "Windy");
     EXPECT_EQ(LanguageExtensions::LocalizeLanguageName(LanguageType::ptBr, manager), "Português (Brasil)");
     EXPECT_EQ(LanguageExtensions::LocalizeLanguageName(LanguageType::en, manager), "#Settings_lang_en");
@@ -46,17 +47,24 @@ TEST(LocalizationExtensionsTests, TheSystemLanguageMapsToTheGamesLanguagesAndEve
         SystemLanguage system;
         LanguageType language;
     };
-    for (const Case& c : {Case{SystemLanguage::Chinese, LanguageType::zh_cn}, Case{SystemLanguage::ChineseSimplified, LanguageType::zh_cn},
-                          Case{SystemLanguage::ChineseTraditional, LanguageType::zh_tw}, Case{SystemLanguage::Portuguese, LanguageType::ptPt},
-                          Case{SystemLanguage::Russian, LanguageType::ru}, Case{SystemLanguage::Indonesian, LanguageType::id},
-                          Case{SystemLanguage::Ukrainian, LanguageType::en}, Case{SystemLanguage::English, LanguageType::en},
-                          Case{SystemLanguage::Unknown, LanguageType::en}}) {
-        EXPECT_EQ(LanguageExtensions::GetLocalizationLanguage(c.system), c.language) << static_cast<int>(c.system);
+    for (const Case& c :
+         {Case{SystemLanguage::Chinese, LanguageType::zh_cn},
+          Case{SystemLanguage::ChineseSimplified, LanguageType::zh_cn},
+          Case{SystemLanguage::ChineseTraditional, LanguageType::zh_tw},
+          Case{SystemLanguage::Portuguese, LanguageType::ptPt},
+          Case{SystemLanguage::Russian, LanguageType::ru}, Case{SystemLanguage::Indonesian, LanguageType::id},
+          Case{SystemLanguage::Ukrainian, LanguageType::en}, Case{SystemLanguage::English, LanguageType::en},
+          Case{SystemLanguage::Unknown, LanguageType::en}}) {
+        EXPECT_EQ(LanguageExtensions::GetLocalizationLanguage(c.system), c.language)
+            << static_cast<int>(c.system);
     }
     // On Linux the system language is the process locale's.
-    EXPECT_EQ(LanguageExtensions::GetLocalizationLanguage(engine::SystemLanguageFromLocale("pt_BR.UTF-8")), LanguageType::ptPt);
-    EXPECT_EQ(LanguageExtensions::GetLocalizationLanguage(engine::SystemLanguageFromLocale("zh_TW")), LanguageType::zh_tw);
-    EXPECT_EQ(LanguageExtensions::GetLocalizationLanguage(engine::SystemLanguageFromLocale("C")), LanguageType::en);
+    EXPECT_EQ(LanguageExtensions::GetLocalizationLanguage(engine::SystemLanguageFromLocale("pt_BR.UTF-8")),
+              LanguageType::ptPt);
+    EXPECT_EQ(LanguageExtensions::GetLocalizationLanguage(engine::SystemLanguageFromLocale("zh_TW")),
+              LanguageType::zh_tw);
+    EXPECT_EQ(LanguageExtensions::GetLocalizationLanguage(engine::SystemLanguageFromLocale("C")),
+              LanguageType::en);
 }
 
 }  // namespace game::localization_extensions_test

@@ -30,14 +30,17 @@ protected:
         SetDevelopmentBuild(false);
     }
 
-    void SetDevelopmentBuild(bool value) { engine::Platform::Current().GetApplication().SetDevelopmentBuild(value); }
+    void SetDevelopmentBuild(bool value) {
+        engine::Platform::Current().GetApplication().SetDevelopmentBuild(value);
+    }
 
     testing_support::HeadlessWorld world;
     TableResourceProvider tables;
     GlobalMessageBus bus;
 };
 
-TEST_F(LocalizationManagerTests, BeforeTheFirstLanguageChangeAReleaseBuildShowsEnglishAndADevelopmentBuildTheRedKey) {
+TEST_F(LocalizationManagerTests,
+       BeforeTheFirstLanguageChangeAReleaseBuildShowsEnglishAndADevelopmentBuildTheRedKey) {
     LocalizationManager manager(tables, bus);
     EXPECT_FALSE(manager.CurrentLanguage().has_value());
     EXPECT_EQ(manager.Localize("Greeting"), "Hello");
@@ -73,7 +76,8 @@ TEST_F(LocalizationManagerTests, EmptyTextsFallBackWhileWhiteSpaceTextsAreShownB
         const char* key;
         bool emptyInEnglish;
     };
-    for (const Case& c : {Case{"Greeting", false}, Case{"EnglishBlank", true}, Case{"Nowhere", true}, Case{"", true}}) {
+    for (const Case& c :
+         {Case{"Greeting", false}, Case{"EnglishBlank", true}, Case{"Nowhere", true}, Case{"", true}}) {
         EXPECT_EQ(manager.IsTextEmptyInEnglish(c.key), c.emptyInEnglish) << c.key;
     }
 }
@@ -89,8 +93,8 @@ TEST_F(LocalizationManagerTests, TryLocalizeFindsOnlyNonEmptyTextsOfTheCurrentTa
         bool found;
         const char* text;
     };
-    for (const Case& c : {Case{"Greeting", true, "Привет"}, Case{"Blank", true, "  "}, Case{"Empty", false, ""},
-                          Case{"OnlyEnglish", false, ""}, Case{"", false, ""}}) {
+    for (const Case& c : {Case{"Greeting", true, "Привет"}, Case{"Blank", true, "  "},
+                          Case{"Empty", false, ""}, Case{"OnlyEnglish", false, ""}, Case{"", false, ""}}) {
         result = "stale";
         EXPECT_EQ(manager.TryLocalize(c.key, result), c.found) << c.key;
         EXPECT_EQ(result, c.text) << c.key;
@@ -100,11 +104,15 @@ TEST_F(LocalizationManagerTests, TryLocalizeFindsOnlyNonEmptyTextsOfTheCurrentTa
 TEST_F(LocalizationManagerTests, EveryChangeIsAnnouncedSynchronouslyInSubscriptionOrderUntilDisposed) {
     LocalizationManager manager(tables, bus);
     std::vector<std::string> calls;
-    auto first = manager.SubscribeChanges(MessageHandler<LocalizationChanged>::From([&](const LocalizationChanged& message) {
-        calls.push_back("first " + engine::EnumToString(message.language) + " " + manager.Localize("Greeting"));
-    }));
-    auto second = manager.SubscribeChanges(MessageHandler<LocalizationChanged>::From(
-        [&](const LocalizationChanged& message) { calls.push_back("second " + engine::EnumToString(message.language)); }));
+    auto first = manager.SubscribeChanges(
+        MessageHandler<LocalizationChanged>::From([&](const LocalizationChanged& message) {
+            calls.push_back("first " + engine::EnumToString(message.language) + " " +
+                            manager.Localize("Greeting"));
+        }));
+    auto second = manager.SubscribeChanges(
+        MessageHandler<LocalizationChanged>::From([&](const LocalizationChanged& message) {
+            calls.push_back("second " + engine::EnumToString(message.language));
+        }));
     manager.ChangeLanguage(LanguageType::de);
     EXPECT_EQ(calls, (std::vector<std::string>{"first de Hallo", "second de"}));
     manager.ChangeLanguage(LanguageType::de);
@@ -168,11 +176,13 @@ TEST_F(LocalizationManagerTests, ATableIsAnObjectOfTextsAndNullIsAnEmptyTable) {
         const char* text;
         const char* error;
     };
-    for (const Case& c : {Case{R"(["Hello"])", "expected an object of localisation keys and texts, got an array"},
-                          Case{R"({"Greeting": 5})", "Greeting: expected a text, got 5"},
-                          Case{R"({"Greeting": "Hallo")", "not valid JSON"}}) {
+    for (const Case& c :
+         {Case{R"(["Hello"])", "expected an object of localisation keys and texts, got an array"},
+          Case{R"({"Greeting": 5})", "Greeting: expected a text, got 5"},
+          Case{R"({"Greeting": "Hallo")", "not valid JSON"}}) {
         tables.Set("de", c.text);
-        const std::string error = content_test_support::ErrorMessageOf([&] { manager.ChangeLanguage(LanguageType::de); });
+        const std::string error =
+            content_test_support::ErrorMessageOf([&] { manager.ChangeLanguage(LanguageType::de); });
         EXPECT_NE(error.find("Localization/de.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_EQ(manager.CurrentLanguage(), LanguageType::de) << "the last good table stays";
@@ -189,7 +199,8 @@ TEST_F(LocalizationManagerTests, AnItemLooksUpItsTitleAndDescription) {
     EXPECT_EQ(manager.Localize(Item{}), (std::pair<std::string, std::string>{"Sword", "Sharp"}));
     Item shield;
     shield.itemName = "Shield";
-    EXPECT_EQ(manager.Localize(shield), (std::pair<std::string, std::string>{"#Shield_title", "#Shield_desc"}));
+    EXPECT_EQ(manager.Localize(shield),
+              (std::pair<std::string, std::string>{"#Shield_title", "#Shield_desc"}));
 }
 
 }  // namespace game

@@ -63,7 +63,8 @@ TEST_F(PreferencesProviderTests, ValuesAreStoredAsTheirJsonText) {
 TEST_F(PreferencesProviderTests, ARecordReadsBackMemberByMember) {
     PrefsTestRecord record{5, "five", {1, 2, 3}, engine::DateTime(2024, 1, 2, engine::DateTimeKind::Utc)};
     prefs.Write("Record", record);
-    EXPECT_EQ(store.GetString("Record"), R"({"Count":5,"Name":"five","Values":[1,2,3],"When":"2024-01-02T00:00:00Z"})");
+    EXPECT_EQ(store.GetString("Record"),
+              R"({"Count":5,"Name":"five","Values":[1,2,3],"When":"2024-01-02T00:00:00Z"})");
     EXPECT_EQ(prefs.Read("Record", PrefsTestRecord{}), record);
 }
 
@@ -74,7 +75,8 @@ TEST_F(PreferencesProviderTests, UnusableTextReadsAsAbsentWithAWarningAndIsKept)
         const PrefsTestRecord fallback{9, "default", {}, std::nullopt};
         EXPECT_EQ(prefs.Read("Record", fallback), fallback) << text;
         ASSERT_EQ(log.Count(engine::LogType::Warning), 1) << text;
-        EXPECT_TRUE(log.Entries()[0].message.starts_with("Failed to read data from Prefs by key Record. Error: "))
+        EXPECT_TRUE(
+            log.Entries()[0].message.starts_with("Failed to read data from Prefs by key Record. Error: "))
             << log.Entries()[0].message;
         // Nothing is overwritten until the game writes the key again.
         EXPECT_EQ(store.GetString("Record"), text);

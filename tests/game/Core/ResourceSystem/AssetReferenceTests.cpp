@@ -13,10 +13,13 @@ class CountingProvider final : public game::IResourceProvider {
 public:
     bool Exist(std::string_view) override { return true; }
     bool CanLoadSynchronously(std::string_view) override { return true; }
-    engine::Task<void> Preload(std::string, engine::CancellationToken) override { return engine::CompletedTask(); }
+    engine::Task<void> Preload(std::string, engine::CancellationToken) override {
+        return engine::CompletedTask();
+    }
     game::AssetHandle LoadAsset(std::string_view name, const game::TypeDescriptor*) override {
         ++loads;
-        return game::AssetHandle::Of(std::make_shared<std::string>(std::string(name) + "#" + std::to_string(loads)), nullptr);
+        return game::AssetHandle::Of(
+            std::make_shared<std::string>(std::string(name) + "#" + std::to_string(loads)), nullptr);
     }
     engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor* type,
                                                    engine::CancellationToken) override {

@@ -117,7 +117,8 @@ TEST(ByResourcesResourceProviderTests, AMissingOrMalformedMapStopsTheStart) {
 TEST(ResourcesMapTests, TheWrittenMapReadsBackEntryForEntry) {
     definitions_test::RegisterTestTypes();
     game::ResourcesMap map;
-    map.Add("Gold", game::ResInfo("Gold", "Tests.TaggedAsset", {{"DefinitionId", "Gold"}, {"Group", "Metals"}}, "Configs/Gold"));
+    map.Add("Gold", game::ResInfo("Gold", "Tests.TaggedAsset",
+                                  {{"DefinitionId", "Gold"}, {"Group", "Metals"}}, "Configs/Gold"));
     map.Add("en", game::ResInfo("en", "Engine.TextAsset", {}, "Localization/en"));
     EXPECT_THROW(map.Add("en", game::ResInfo()), engine::ArgumentException);
     const game::ResourcesMap read = game::ResourcesMap::Parse(map.ToJson());

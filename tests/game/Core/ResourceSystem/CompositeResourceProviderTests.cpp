@@ -33,7 +33,8 @@ public:
     game::AssetHandle LoadAsset(std::string_view name, const game::TypeDescriptor*) override {
         ++loads;
         if (empty) return {};
-        return game::AssetHandle::Of(std::make_shared<std::string>(_source + ":" + std::string(name)), nullptr);
+        return game::AssetHandle::Of(std::make_shared<std::string>(_source + ":" + std::string(name)),
+                                     nullptr);
     }
     engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor*,
                                                    engine::CancellationToken) override {
@@ -52,7 +53,9 @@ private:
     bool _synchronous;
 };
 
-std::string Text(const std::shared_ptr<std::string>& text) { return text ? *text : "<none>"; }
+std::string Text(const std::shared_ptr<std::string>& text) {
+    return text ? *text : "<none>";
+}
 
 }  // namespace composite_tests
 
@@ -91,8 +94,10 @@ TEST(CompositeResourceProviderTests, AnUnknownNameExistsNowhereAndFailsEveryLoad
     FakeProvider shipped("shipped", {"Shop"});
     game::CompositeResourceProvider composite({&bundles, &shipped});
     EXPECT_FALSE(composite.Exist("Ghost"));
-    EXPECT_EQ(content_test_support::ErrorMessageOf([&] { composite.Load<std::string>("Ghost"); }), "Resource with name Ghost not exist in resource system");
-    EXPECT_EQ(content_test_support::ErrorMessageOf([&] { composite.LoadAsync<std::string>("Ghost", {}).GetResult(); }),
+    EXPECT_EQ(content_test_support::ErrorMessageOf([&] { composite.Load<std::string>("Ghost"); }),
+              "Resource with name Ghost not exist in resource system");
+    EXPECT_EQ(content_test_support::ErrorMessageOf(
+                  [&] { composite.LoadAsync<std::string>("Ghost", {}).GetResult(); }),
               "Resource with name Ghost not exist in resource system");
     EXPECT_EQ(content_test_support::ErrorMessageOf([&] { composite.Preload("Ghost", {}).GetResult(); }),
               "Resource with name Ghost not exist in resource system");

@@ -21,11 +21,12 @@ TEST(KeptSaveFilesTests, EveryKeptSaveFolderIsReadWhole) {
         if (!entry.is_directory()) continue;
         ++folders;
         SCOPED_TRACE(entry.path().filename().string());
-        const auto expected =
-            engine::FromJson<std::map<std::string, std::string>>(engine::File::ReadAllText(entry.path() / "expected.json"));
+        const auto expected = engine::FromJson<std::map<std::string, std::string>>(
+            engine::File::ReadAllText(entry.path() / "expected.json"));
         testing_support::TempFolder data;
         std::filesystem::copy(entry.path() / "DeviceId", data.Path() / "DeviceId");
-        std::filesystem::copy(entry.path() / "SaveData", data.Path() / "SaveData", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(entry.path() / "SaveData", data.Path() / "SaveData",
+                              std::filesystem::copy_options::recursive);
 
         root_test_support::MetaRootContext context({.dataFolder = data.Path()});
         std::map<std::string, std::string> read;

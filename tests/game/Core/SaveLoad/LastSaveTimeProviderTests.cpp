@@ -13,5 +13,6 @@ TEST(LastSaveTimeProviderTests, TheLastServerSaveTimeIsTheGameTimeStoredUnderIts
     lastSave.UpdateLastSaveTime();
     EXPECT_EQ(preferences.Values.at("LastServerSaveTime"), R"("2024-05-06T10:20:30Z")");
     clock.Now = clock.Now.AddTicks(engine::TimeSpan::TicksPerHour);
-    EXPECT_EQ(lastSave.GetLastSaveTime(), engine::DateTime(2024, 5, 6, 10, 20, 30, engine::DateTimeKind::Utc));
+    EXPECT_EQ(lastSave.GetLastSaveTime(),
+              engine::DateTime(2024, 5, 6, 10, 20, 30, engine::DateTimeKind::Utc));
 }

@@ -35,7 +35,8 @@ class LocalSaveProviderTests : public ::testing::Test {
 protected:
     template <class T>
     std::unique_ptr<game::DefaultStateProvider<T>> Make() {
-        return std::make_unique<game::DefaultStateProvider<T>>(meta.Migrator(), meta.Serializer(), meta.Saves());
+        return std::make_unique<game::DefaultStateProvider<T>>(meta.Migrator(), meta.Serializer(),
+                                                               meta.Saves());
     }
     std::vector<std::uint8_t> FileBytes(std::string_view typeName) {
         return engine::File::ReadAllBytes(meta.Saves().SavePathFromTypeName(typeName));
@@ -51,7 +52,8 @@ TEST_F(LocalSaveProviderTests, AFileIsTheTextXoredWithTheDeviceIdentifier) {
     const std::filesystem::path path = saves.SavePathFromTypeName(WalletState::TypeName);
     EXPECT_EQ(path, meta.SaveDir() / "Tests.Meta.WalletState.binx");
     // "{"Coins":1}" with the key "0f8a2c4e-device", byte by byte; no header, same length as the text.
-    const std::vector<std::uint8_t> expected{0x4B, 0x44, 0x7B, 0x0E, 0x5B, 0x0D, 0x47, 0x47, 0x17, 0x55, 0x18};
+    const std::vector<std::uint8_t> expected{0x4B, 0x44, 0x7B, 0x0E, 0x5B, 0x0D,
+                                             0x47, 0x47, 0x17, 0x55, 0x18};
     EXPECT_EQ(engine::File::ReadAllBytes(path), expected);
     EXPECT_EQ(saves.Load(WalletState::TypeName), R"({"Coins":1})");
 }
@@ -105,7 +107,8 @@ TEST_F(LocalSaveProviderTests, SavesAreFoundByNameAndClearedWholesale) {
 
 TEST_F(LocalSaveProviderTests, OnlyTheNamesOfRegisteredRecordsBecomeFiles) {
     game::LocalSaveProvider& saves = meta.Saves();
-    const char* names[] = {"../../outside", "/etc/passwd", "Tests.Meta.Unknown", "", "Tests.Meta.WalletState/x"};
+    const char* names[] = {"../../outside", "/etc/passwd", "Tests.Meta.Unknown", "",
+                           "Tests.Meta.WalletState/x"};
     for (const char* name : names) {
         EXPECT_THROW(saves.Save(name, "{}"), engine::InvalidOperationException) << name;
         EXPECT_THROW(saves.SaveAsync(name, "{}").GetResult(), engine::InvalidOperationException) << name;

@@ -38,7 +38,9 @@ struct KillRecord {
     }
 };
 
-std::string RecordName(int index) { return "Tests.Kill.Record" + std::to_string(index); }
+std::string RecordName(int index) {
+    return "Tests.Kill.Record" + std::to_string(index);
+}
 
 std::string PayloadOf(std::int64_t round, int index) {
     return std::string(40000 + index * 1000, static_cast<char>('a' + (round + index) % 26));
@@ -111,7 +113,8 @@ TEST(SaveKillTests, AWriterKilledInTheMiddleOfASaveLeavesEveryRecordReadable) {
         for (int i = 0; i < 1000 && !engine::File::Exists(folder / "ready"); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);

@@ -5,10 +5,11 @@
 namespace content_test_support {
 
 ContentWorld::ContentWorld() {
-    _subscription = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-        std::lock_guard lock(_mutex);
-        _log.emplace_back(type, std::string(message));
-    });
+    _subscription =
+        engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
+            std::lock_guard lock(_mutex);
+            _log.emplace_back(type, std::string(message));
+        });
     engine::EngineOptions options;
     options.contentFolder = _content.Path();
     _world = std::make_unique<testing_support::HeadlessWorld>(options);
@@ -25,7 +26,9 @@ void ContentWorld::Write(std::string_view path, std::string_view text) const {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-void ContentWorld::Remove(std::string_view path) const { std::filesystem::remove(_content.Path() / path); }
+void ContentWorld::Remove(std::string_view path) const {
+    std::filesystem::remove(_content.Path() / path);
+}
 
 std::vector<std::string> ContentWorld::Lines(engine::LogType type) const {
     std::lock_guard lock(_mutex);

@@ -71,10 +71,11 @@ protected:
         for (auto& resettable : daily) builder.RegisterInstance(*resettable).As<game::IDailyResettable>();
         weekly = std::make_unique<RecordingResettable>("weekly", log);
         builder.RegisterInstance(*weekly).As<game::IWeeklyResettable>();
-        game::MetaCoreInstaller::RegisterWithStateProvider<game::ResettableModuleState, game::ResettableModule,
-                                                           game::ResettableModuleStateBuilder>(builder);
+        game::MetaCoreInstaller::RegisterWithStateProvider<
+            game::ResettableModuleState, game::ResettableModule, game::ResettableModuleStateBuilder>(builder);
         scope = builder.Build();
-        subscriptions.push_back(dayBroker.Subscribe([this](const game::DayResetEvent&) { log.push_back("DayResetEvent"); }));
+        subscriptions.push_back(
+            dayBroker.Subscribe([this](const game::DayResetEvent&) { log.push_back("DayResetEvent"); }));
         subscriptions.push_back(
             weekBroker.Subscribe([this](const game::WeekResetEvent&) { log.push_back("WeekResetEvent"); }));
         module = &scope->Resolve<game::ResettableModule>();
@@ -108,7 +109,8 @@ TEST_F(ResettableModuleTests, ANewInstallationResetsNothingUntilTheNextMidnight)
     EXPECT_TRUE(Record().IsChanged());
     EXPECT_TRUE(TickAt(Utc(2024, 5, 7, 15, 0, 0)).empty());
     EXPECT_TRUE(TickAt(Utc(2024, 5, 7, 23, 59, 59).AddTicks(9'999'999)).empty());
-    EXPECT_EQ(TickAt(Utc(2024, 5, 8)), (std::vector<std::string>{"first daily", "second daily", "DayResetEvent"}));
+    EXPECT_EQ(TickAt(Utc(2024, 5, 8)),
+              (std::vector<std::string>{"first daily", "second daily", "DayResetEvent"}));
     EXPECT_TRUE(TickAt(Utc(2024, 5, 8, 0, 0, 1)).empty());
 }
 
@@ -120,7 +122,8 @@ TEST_F(ResettableModuleTests, AWeekStartsAtMidnightBetweenSundayAndMonday) {
     EXPECT_TRUE(TickAt(lastTenthOfSunday).empty());
     // On a Monday the daily pass runs first.
     EXPECT_EQ(TickAt(lastTenthOfSunday + TimeSpan::FromMilliseconds(100)),
-              (std::vector<std::string>{"first daily", "second daily", "DayResetEvent", "weekly", "WeekResetEvent"}));
+              (std::vector<std::string>{"first daily", "second daily", "DayResetEvent", "weekly",
+                                        "WeekResetEvent"}));
     EXPECT_EQ(Record().lastResetDay, Utc(2024, 5, 13));
     EXPECT_EQ(Record().lastResetWeek, Utc(2024, 5, 13));
 }
@@ -130,7 +133,8 @@ TEST_F(ResettableModuleTests, AfterTenDaysAwayEachPassRunsOnce) {
     Build();
     Record().AcceptChanges();
     EXPECT_EQ(TickAt(Utc(2024, 5, 18, 10, 0, 0)),
-              (std::vector<std::string>{"first daily", "second daily", "DayResetEvent", "weekly", "WeekResetEvent"}));
+              (std::vector<std::string>{"first daily", "second daily", "DayResetEvent", "weekly",
+                                        "WeekResetEvent"}));
     EXPECT_TRUE(Record().IsChanged());
     EXPECT_EQ(Record().lastResetDay, Utc(2024, 5, 18));
     EXPECT_EQ(Record().lastResetWeek, Utc(2024, 5, 13));
@@ -158,7 +162,8 @@ TEST_F(ResettableModuleTests, AClockThatGoesBackRunsNoResetUntilItPassesTheRecor
     Build();
     EXPECT_TRUE(TickAt(Utc(2024, 5, 6, 9, 0, 0)).empty());
     EXPECT_TRUE(TickAt(Utc(2024, 5, 8, 23, 0, 0)).empty());
-    EXPECT_EQ(TickAt(Utc(2024, 5, 9)), (std::vector<std::string>{"first daily", "second daily", "DayResetEvent"}));
+    EXPECT_EQ(TickAt(Utc(2024, 5, 9)),
+              (std::vector<std::string>{"first daily", "second daily", "DayResetEvent"}));
 }
 
 TEST_F(ResettableModuleTests, TheTimeUntilResetCountsFromTheRecordedDayOrWeek) {

@@ -79,7 +79,8 @@ TEST_F(SavesManagerTests, AnUploadThatCannotBeMadeOrFailsAnswersFalseAfterTheLoc
     server->available = false;
     EXPECT_FALSE(Save(true, true));
     EXPECT_TRUE(server->uploads.empty());
-    EXPECT_TRUE(context.Root().Resolve<game::LocalSaveProvider>().SaveExist(game::SavesCounterState::TypeName));
+    EXPECT_TRUE(
+        context.Root().Resolve<game::LocalSaveProvider>().SaveExist(game::SavesCounterState::TypeName));
 
     server->available = true;
     server->uploadSucceeds = false;
@@ -103,7 +104,7 @@ TEST_F(SavesManagerTests, AFailedDownloadOfTheServerCopyIsLoggedAndTheLocalSaves
     engine::Task<void> load = savesManager->Load(true);
     for (int i = 0; i < 10 && !load.IsCompleted(); ++i) context.World().Frames(1);
     EXPECT_NO_THROW(load.GetResult());
-    EXPECT_EQ(context.ErrorLines(),
-              (std::vector<std::string>{"Try load from server but no available", "Failed to load from server"}));
+    EXPECT_EQ(context.ErrorLines(), (std::vector<std::string>{"Try load from server but no available",
+                                                              "Failed to load from server"}));
     EXPECT_TRUE(saves.SaveExist(game::SavesCounterState::TypeName));
 }

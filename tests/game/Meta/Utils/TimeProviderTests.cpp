@@ -28,7 +28,8 @@ protected:
 
     engine::Preferences& Prefs() { return engine::Platform::Current().GetPreferences(); }
 
-    engine::ManualClock clock{DateTime(2024, 3, 6, 12, 0, 0, DateTimeKind::Utc), 50 * TimeSpan::TicksPerSecond};
+    engine::ManualClock clock{DateTime(2024, 3, 6, 12, 0, 0, DateTimeKind::Utc),
+                              50 * TimeSpan::TicksPerSecond};
     testing_support::HeadlessWorld world;
     TimeProvider provider;
 };
@@ -148,8 +149,9 @@ TEST_F(TimeProviderTests, TheStartOfTheProcessIsTheClockLessTheUnscaledTime) {
     world.Frames(60);
     const double elapsed = world.Loop().Time().unscaledTime;
     ASSERT_GT(elapsed, 0.9);
-    EXPECT_EQ(provider.GetStartGameTime(),
-              provider.GetTime().AddTicks(-static_cast<std::int64_t>(elapsed * TimeSpan::TicksPerSecond + 0.5)));
+    EXPECT_EQ(
+        provider.GetStartGameTime(),
+        provider.GetTime().AddTicks(-static_cast<std::int64_t>(elapsed * TimeSpan::TicksPerSecond + 0.5)));
 }
 
 TEST(FirstStartTimeTextTests, ReadsIsoAndCultureFormsAsUtc) {
@@ -180,13 +182,15 @@ TEST(FirstStartTimeTextTests, ReadsIsoAndCultureFormsAsUtc) {
 }
 
 TEST(FirstStartTimeTextTests, RefusesTextsThatNameNoTime) {
-    for (const char* text : {"", "yesterday", "31/31/2023 10:00:00", "2024-13-01T00:00:00Z", "1/2/3/4/5/6/7"}) {
+    for (const char* text :
+         {"", "yesterday", "31/31/2023 10:00:00", "2024-13-01T00:00:00Z", "1/2/3/4/5/6/7"}) {
         EXPECT_FALSE(FirstStartTimeText::Parse(text, "en-US").has_value()) << text;
     }
 }
 
 TEST(FirstStartTimeTextTests, WritesWholeSecondsWithTheUtcMark) {
-    EXPECT_EQ(FirstStartTimeText::Format(DateTime(2024, 12, 31, 23, 59, 59, 999, DateTimeKind::Utc)), "2024-12-31T23:59:59Z");
+    EXPECT_EQ(FirstStartTimeText::Format(DateTime(2024, 12, 31, 23, 59, 59, 999, DateTimeKind::Utc)),
+              "2024-12-31T23:59:59Z");
 }
 
 }  // namespace game::test

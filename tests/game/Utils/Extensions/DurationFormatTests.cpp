@@ -14,7 +14,9 @@ using Format = FormatExtensions::DateTimeFormat;
 
 namespace {
 
-TimeSpan Span(int days, int hours, int minutes, int seconds) { return TimeSpan(days, hours, minutes, seconds); }
+TimeSpan Span(int days, int hours, int minutes, int seconds) {
+    return TimeSpan(days, hours, minutes, seconds);
+}
 
 test::FakeLocalizationManager EnglishUnits() {
     return test::FakeLocalizationManager({{"D", "{0}d"},
@@ -84,8 +86,10 @@ TEST(DurationFormatTests, ShortFormsMatchTheTable) {
         {Span(0, 0, 0, 0), false, true, "00m 00s", "0m 00s"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatExtensions::PrettifyShort(c.time, c.alwaysDisplayMinutes, c.displaySeconds), c.expected);
-        EXPECT_EQ(FormatExtensions::PrettifyShort(c.time, loc, c.alwaysDisplayMinutes, c.displaySeconds), c.expectedLocalised);
+        EXPECT_EQ(FormatExtensions::PrettifyShort(c.time, c.alwaysDisplayMinutes, c.displaySeconds),
+                  c.expected);
+        EXPECT_EQ(FormatExtensions::PrettifyShort(c.time, loc, c.alwaysDisplayMinutes, c.displaySeconds),
+                  c.expectedLocalised);
     }
 }
 
@@ -108,14 +112,17 @@ TEST(DurationFormatTests, ExtractValuesGivesComponentsNotTotals) {
     EXPECT_EQ(FormatExtensions::ExtractValues(time, Format::M), (std::vector<std::int32_t>{3}));
     EXPECT_THROW(FormatExtensions::ExtractValues(time, Format::D), engine::ArgumentOutOfRangeException);
     EXPECT_THROW(FormatExtensions::ExtractValues(time, Format::S), engine::ArgumentOutOfRangeException);
-    EXPECT_THROW(FormatExtensions::ExtractValues(time, static_cast<Format>(42)), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(FormatExtensions::ExtractValues(time, static_cast<Format>(42)),
+                 engine::ArgumentOutOfRangeException);
 }
 
 TEST(DurationFormatTests, BadLocalisedTextsRaiseFormatErrors) {
     const test::CultureScope invariant("");
     test::FakeLocalizationManager broken({{"MS", "{0} {5}"}, {"M", "{0"}});
-    EXPECT_THROW(FormatExtensions::PrettifyShort(Span(0, 0, 4, 9), broken, false, true), engine::FormatException);
-    EXPECT_THROW(FormatExtensions::PrettifyShort(Span(0, 0, 4, 9), broken, false, false), engine::FormatException);
+    EXPECT_THROW(FormatExtensions::PrettifyShort(Span(0, 0, 4, 9), broken, false, true),
+                 engine::FormatException);
+    EXPECT_THROW(FormatExtensions::PrettifyShort(Span(0, 0, 4, 9), broken, false, false),
+                 engine::FormatException);
     const std::int32_t values[] = {1, 2};
     EXPECT_EQ(FormatExtensions::LocalizeDateTimeFormat(broken, Format::DH, values), "#DH");
 }

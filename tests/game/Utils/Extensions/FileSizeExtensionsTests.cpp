@@ -42,7 +42,8 @@ TEST(FileSizeExtensionsTests, ToByteSizeMatchesTheTable) {
         {1099511627776, 2, "1.00 TB"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FileSizeExtensions::ToByteSize(c.value, c.decimals), c.expected) << c.value << " with " << c.decimals;
+        EXPECT_EQ(FileSizeExtensions::ToByteSize(c.value, c.decimals), c.expected)
+            << c.value << " with " << c.decimals;
     }
 }
 

@@ -66,7 +66,10 @@ TEST(FormatExtensionsTests, PrettifyGivesTheShortNumberTexts) {
     };
     for (const auto& c : cases) {
         const std::string text = std::visit(
-            [&](const auto& v) { return FormatExtensions::Prettify(v, c.forcePrettify, c.forceSign, c.omitDecimal); }, c.value);
+            [&](const auto& v) {
+                return FormatExtensions::Prettify(v, c.forcePrettify, c.forceSign, c.omitDecimal);
+            },
+            c.value);
         EXPECT_EQ(text, c.expected) << "expected " << c.expected;
     }
 }
@@ -81,9 +84,12 @@ TEST(FormatExtensionsTests, PrettifyTakesTheCurrentCulturesSeparator) {
 
 TEST(FormatExtensionsTests, PairsShareOneStyle) {
     const test::CultureScope invariant("");
-    EXPECT_EQ(FormatExtensions::Prettify(std::pair<std::int32_t, std::int32_t>(5000, 12000)), std::make_pair(std::string("5.0K"), std::string("12.0K")));
-    EXPECT_EQ(FormatExtensions::Prettify(std::pair<std::int32_t, std::int32_t>(5, 7)), std::make_pair(std::string("5"), std::string("7")));
-    EXPECT_EQ(FormatExtensions::Prettify(std::pair<std::uint32_t, std::uint32_t>(10000u, 3u)), std::make_pair(std::string("10.0K"), std::string("3.0")));
+    EXPECT_EQ(FormatExtensions::Prettify(std::pair<std::int32_t, std::int32_t>(5000, 12000)),
+              std::make_pair(std::string("5.0K"), std::string("12.0K")));
+    EXPECT_EQ(FormatExtensions::Prettify(std::pair<std::int32_t, std::int32_t>(5, 7)),
+              std::make_pair(std::string("5"), std::string("7")));
+    EXPECT_EQ(FormatExtensions::Prettify(std::pair<std::uint32_t, std::uint32_t>(10000u, 3u)),
+              std::make_pair(std::string("10.0K"), std::string("3.0")));
     EXPECT_TRUE(FormatExtensions::CanBePrettified(-10000));
     EXPECT_TRUE(FormatExtensions::CanBePrettified(std::numeric_limits<std::int32_t>::min()));
     EXPECT_FALSE(FormatExtensions::CanBePrettified(9999));
@@ -109,8 +115,10 @@ TEST(FormatExtensionsTests, SuffixesAndSigns) {
 TEST(FormatExtensionsTests, RichTextWrappers) {
     const test::CultureScope invariant("");
     EXPECT_EQ(FormatExtensions::Colorize("a", "FF0000FF"), "<color=#FF0000FF>a</color>");
-    EXPECT_EQ(FormatExtensions::Colorize(5, engine::Color(1.0f, 0.0f, 0.5f, 1.0f)), "<color=#FF0080FF>5</color>");
-    EXPECT_EQ(FormatExtensions::Colorize(1.5f, engine::Color(2.0f, -1.0f, 0.0f, 0.0f)), "<color=#FF000000>1.5</color>");
+    EXPECT_EQ(FormatExtensions::Colorize(5, engine::Color(1.0f, 0.0f, 0.5f, 1.0f)),
+              "<color=#FF0080FF>5</color>");
+    EXPECT_EQ(FormatExtensions::Colorize(1.5f, engine::Color(2.0f, -1.0f, 0.0f, 0.0f)),
+              "<color=#FF000000>1.5</color>");
     EXPECT_EQ(FormatExtensions::Colorize(nullptr, "FFFFFFFF"), "<color=#FFFFFFFF></color>");
     EXPECT_EQ(FormatExtensions::Style("x", "Accent"), "<style=\"Accent\">x</style>");
     EXPECT_EQ(FormatExtensions::Underline("x"), "<u>x</u>");
@@ -133,7 +141,8 @@ TEST(FormatExtensionsTests, FixedStyleFloatAndGroupedIntegers) {
     EXPECT_EQ(FormatExtensions::PrettifyWithSpace(1234567), "1 234 567");
     EXPECT_EQ(FormatExtensions::PrettifyWithSpace(-1234), "-1 234");
     EXPECT_EQ(FormatExtensions::PrettifyWithSpace(0), "0");
-    EXPECT_EQ(FormatExtensions::PrettifyWithSpace(std::numeric_limits<std::int64_t>::min()), "-9 223 372 036 854 775 808");
+    EXPECT_EQ(FormatExtensions::PrettifyWithSpace(std::numeric_limits<std::int64_t>::min()),
+              "-9 223 372 036 854 775 808");
 }
 
 TEST(FormatExtensionsTests, GadgetInfoFillsPlaceholdersOrAppendsTheFormat) {

@@ -23,7 +23,8 @@ TEST(MathUtilsTests, RoundInternalRoundsHalvesToEven) {
     EXPECT_EQ(MathUtils::RoundInternal(-2.5f, RoundingType::Round), -2.0f);
     EXPECT_EQ(MathUtils::RoundInternal(-2.5f, RoundingType::Floor), -3.0f);
     EXPECT_EQ(MathUtils::RoundInternal(-2.5f, RoundingType::Ceil), -2.0f);
-    EXPECT_THROW(MathUtils::RoundInternal(1.0f, static_cast<RoundingType>(7)), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(MathUtils::RoundInternal(1.0f, static_cast<RoundingType>(7)),
+                 engine::ArgumentOutOfRangeException);
 }
 
 }  // namespace game

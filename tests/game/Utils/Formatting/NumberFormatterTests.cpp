@@ -91,7 +91,8 @@ TEST(NumberFormatterTests, StandardFormatsMatchTheTable) {
         {Decimal::Parse("0.0000000000000000000000000001"), "", "0.0000000000000000000000000001"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatCaseValue(c, NumberFormatInfo::Invariant()), c.expected) << "format \"" << c.format << "\"";
+        EXPECT_EQ(FormatCaseValue(c, NumberFormatInfo::Invariant()), c.expected)
+            << "format \"" << c.format << "\"";
     }
 }
 
@@ -141,7 +142,8 @@ TEST(NumberFormatterTests, CustomFormatsMatchTheTable) {
         {42, "0 'items'", "42 items"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatCaseValue(c, NumberFormatInfo::Invariant()), c.expected) << "format \"" << c.format << "\"";
+        EXPECT_EQ(FormatCaseValue(c, NumberFormatInfo::Invariant()), c.expected)
+            << "format \"" << c.format << "\"";
     }
 }
 
@@ -150,7 +152,8 @@ TEST(NumberFormatterTests, QuickDigitsAgreeWithExactRounding) {
     using formatting_detail::NumberBuffer;
     const auto exact = [](double value, int digits) {
         char text[48];
-        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1).ptr;
+        const auto end =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1).ptr;
         std::string mantissa;
         for (const char* p = text; p != end && *p != 'e'; ++p) {
             if (*p != '.') mantissa += *p;

@@ -28,7 +28,8 @@ TEST(StringFormatTests, CompositeItemsTakeIndexAlignmentAndFormat) {
     EXPECT_EQ(StringFormat::Format(inv, "{0:+0.##;-0.##;0}", {1.234f}), "+1.23");
     EXPECT_EQ(StringFormat::Format(inv, "{0:0.##}%", {12.5f}), "12.5%");
     EXPECT_EQ(StringFormat::Format(inv, "{0} {1}", {true, nullptr}), "True ");
-    EXPECT_EQ(StringFormat::Format(inv, "{0}-{1:hh}", {StringFormatTestsPoint{4}, StringFormatTestsSpan{}}), "P4-[hh]");
+    EXPECT_EQ(StringFormat::Format(inv, "{0}-{1:hh}", {StringFormatTestsPoint{4}, StringFormatTestsSpan{}}),
+              "P4-[hh]");
     EXPECT_EQ(StringFormat::Format(inv, "no items", {}), "no items");
 }
 

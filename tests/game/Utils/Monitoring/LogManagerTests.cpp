@@ -118,14 +118,15 @@ TEST_F(LogManagerTests, EntriesTakeTheFormOfTheirKind) {
     manager->OnLogCallBack("note", "", LogType::Log);
     manager->OnLogCallBack("bad", stack600, LogType::Error);
     manager->OnLogCallBack("short", "at f()\n", LogType::Assert);
-    EXPECT_EQ(LogText(), header + "Warning " + t + " Message: careful\n" + "Log " + t + " Message: note\n" + "Error " + t +
-                             " Message: bad\n Stack: " + std::string(500, 's') + "\n\n" + "Assert " + t +
-                             " Message: short\n Stack: at f()\n\n\n");
+    EXPECT_EQ(LogText(), header + "Warning " + t + " Message: careful\n" + "Log " + t + " Message: note\n" +
+                             "Error " + t + " Message: bad\n Stack: " + std::string(500, 's') + "\n\n" +
+                             "Assert " + t + " Message: short\n Stack: at f()\n\n\n");
 
     const std::size_t before = LogText().size();
     manager->OnLogCallBack("thrown", stack600, LogType::Exception);
     const std::string exception = LogText().substr(before);
-    const std::string firstPiece = "Exception " + t + " Message: thrown\n Stack: " + std::string(500, 's') + "\n\n";
+    const std::string firstPiece =
+        "Exception " + t + " Message: thrown\n Stack: " + std::string(500, 's') + "\n\n";
     ASSERT_TRUE(exception.starts_with(firstPiece)) << exception;
     // The second piece: the logging thread's own stack past its first 500 characters, and a line break.
     EXPECT_TRUE(exception.ends_with("\n"));
@@ -149,9 +150,11 @@ TEST_F(LogManagerTests, EveryKindOfTheEngineLogReachesTheFile) {
     engine::Log::Assert(false, "a");
     engine::Log::Exception(std::runtime_error("x"));
     const std::string text = LogText();
-    for (const char* line : {"Log 2024-05-06 10:20:30Z Message: i\n", "Warning 2024-05-06 10:20:30Z Message: w\n",
-                             "Error 2024-05-06 10:20:30Z Message: e\n Stack: ", "Assert 2024-05-06 10:20:30Z Message: a\n Stack: ",
-                             "Exception 2024-05-06 10:20:30Z Message: x\n Stack: "}) {
+    for (const char* line :
+         {"Log 2024-05-06 10:20:30Z Message: i\n", "Warning 2024-05-06 10:20:30Z Message: w\n",
+          "Error 2024-05-06 10:20:30Z Message: e\n Stack: ",
+          "Assert 2024-05-06 10:20:30Z Message: a\n Stack: ",
+          "Exception 2024-05-06 10:20:30Z Message: x\n Stack: "}) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
 }
@@ -179,7 +182,8 @@ TEST_F(LogManagerTests, EntriesFromManyThreadsNeverInterleave) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t] {
-            for (int i = 0; i < kEntries; ++i) engine::Log::Info("thread " + std::to_string(t) + " entry " + std::to_string(i));
+            for (int i = 0; i < kEntries; ++i)
+                engine::Log::Info("thread " + std::to_string(t) + " entry " + std::to_string(i));
         });
     }
     for (auto& thread : threads) thread.join();

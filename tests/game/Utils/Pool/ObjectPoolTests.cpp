@@ -75,7 +75,8 @@ TEST_F(ObjectPoolTests, AnEmptyKeyMakesAnInjectedCopyNamedExactlyWithTheKey) {
     EXPECT_EQ(copy.Parent(), &parent);
     EXPECT_NE(&copy, &bullet);
 
-    HitEffect& effect = pool->Get(Template("Hit").AddComponent<HitEffect>().GetObject().GetComponent<HitEffect>());
+    HitEffect& effect =
+        pool->Get(Template("Hit").AddComponent<HitEffect>().GetObject().GetComponent<HitEffect>());
     EXPECT_EQ(effect.GetObject().Name(), "Hit");
     EXPECT_EQ(effect.sparks, &sparks);
 }

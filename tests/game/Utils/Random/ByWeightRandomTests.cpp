@@ -34,7 +34,9 @@ struct ByWeightRandomTestsItem {
 
 template <>
 struct std::hash<game::ByWeightRandomTestsItem> {
-    std::size_t operator()(const game::ByWeightRandomTestsItem& item) const { return static_cast<std::size_t>(item.id); }
+    std::size_t operator()(const game::ByWeightRandomTestsItem& item) const {
+        return static_cast<std::size_t>(item.id);
+    }
 };
 
 namespace game {
@@ -59,8 +61,11 @@ TEST(ByWeightRandomTests, PickFallsBackToTheFirstItem) {
     EXPECT_EQ(ByWeightRandom::RandomElementByWeight(zeroFirst, random)->id, 1);
 
     const std::vector<Item> allZero = {{1, 0}, {2, 0}, {3, 0}};
-    EXPECT_EQ(ByWeightRandom::RandomElementByWeight(allZero, random, [](const Item& i) { return i.id == 1; })->id, 2);
-    EXPECT_EQ(ByWeightRandom::RandomElementByWeight(allZero, random, [](const Item&) { return true; })->id, 1);
+    EXPECT_EQ(
+        ByWeightRandom::RandomElementByWeight(allZero, random, [](const Item& i) { return i.id == 1; })->id,
+        2);
+    EXPECT_EQ(ByWeightRandom::RandomElementByWeight(allZero, random, [](const Item&) { return true; })->id,
+              1);
 
     const std::unordered_set<Item> excluded = {{1, 0}, {2, 0}, {3, 0}};
     int index = -1;
@@ -87,7 +92,8 @@ TEST(ByWeightRandomTests, PicksFollowTheWeights) {
     const std::vector<Item> items = {{1, 1}, {2, 3}};
     engine::RandomGenerator random(2024);
     int second = 0;
-    for (int i = 0; i < 40000; ++i) second += ByWeightRandom::RandomElementByWeight(items, random)->id == 2 ? 1 : 0;
+    for (int i = 0; i < 40000; ++i)
+        second += ByWeightRandom::RandomElementByWeight(items, random)->id == 2 ? 1 : 0;
     EXPECT_NEAR(second / 40000.0, 0.75, 0.01);
 }
 
@@ -104,7 +110,8 @@ TEST(ByWeightRandomTests, TakeRandomDistinctDrawsWithoutReplacement) {
     EXPECT_TRUE(ByWeightRandom::TakeRandomDistinct(items, untouched, 0)->empty());
 
     const std::unordered_set<Item> excluded = {{2, 1}};
-    EXPECT_EQ(*ByWeightRandom::TakeRandomDistinct(items, untouched, 2, &excluded), (std::vector<Item>{{1, 1}, {3, 1}}));
+    EXPECT_EQ(*ByWeightRandom::TakeRandomDistinct(items, untouched, 2, &excluded),
+              (std::vector<Item>{{1, 1}, {3, 1}}));
 }
 
 TEST(ByWeightRandomTests, TakeRandomDistinctWithTooFewCandidatesLogsAndGivesNothing) {
@@ -128,7 +135,8 @@ TEST(ByWeightRandomTests, RewardDrawsWithExcludeRepeatDrawEachOnceThenTheFirst) 
     list.DropsCount = 4;
     list.ExcludeRepeat = true;
     std::vector<const RewardWrapperWeighted*> drawn;
-    for (const RewardWrapperWeighted* reward : ByWeightRandom::RandomElementsByWeight(list)) drawn.push_back(reward);
+    for (const RewardWrapperWeighted* reward : ByWeightRandom::RandomElementsByWeight(list))
+        drawn.push_back(reward);
     ASSERT_EQ(drawn.size(), 4u);
     EXPECT_EQ((std::set<const RewardWrapperWeighted*>{drawn[0], drawn[1]}),
               (std::set<const RewardWrapperWeighted*>{&list.Rewards[0], &list.Rewards[1]}));
@@ -140,7 +148,8 @@ TEST(ByWeightRandomTests, RewardDrawsOfAnEmptyListYieldNothing) {
     RewardWrapperWeightedList list;
     list.DropsCount = 3;
     int count = 0;
-    for (const auto* reward : ByWeightRandom::RandomElementsByWeight(list)) count += reward != nullptr ? 1 : 0;
+    for (const auto* reward : ByWeightRandom::RandomElementsByWeight(list))
+        count += reward != nullptr ? 1 : 0;
     EXPECT_EQ(count, 0);
 }
 

@@ -56,7 +56,8 @@ TEST(SubtractiveRandomTests, BoundsAndErrors) {
 TEST(SubtractiveRandomTests, LargeRangesTakeTwoDraws) {
     SubtractiveRandom wide(11);
     SubtractiveRandom reference(11);
-    const int value = wide.Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    const int value =
+        wide.Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     (void)value;
     reference.Next();
     reference.Next();

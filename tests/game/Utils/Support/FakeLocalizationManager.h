@@ -13,7 +13,8 @@ namespace game::test {
 // A localisation service over a fixed table; a missing key gives "#key". Records the keys asked for.
 class FakeLocalizationManager : public ILocalizationManager {
 public:
-    explicit FakeLocalizationManager(std::map<std::string, std::string, std::less<>> table) : _table(std::move(table)) {}
+    explicit FakeLocalizationManager(std::map<std::string, std::string, std::less<>> table)
+        : _table(std::move(table)) {}
 
     std::string Localize(std::string_view key) override {
         _asked.emplace_back(key);
@@ -42,7 +43,8 @@ private:
     std::map<std::string, std::string, std::less<>> _table;
     std::vector<std::string> _asked;
     std::vector<LanguageType> _languages;
-    std::shared_ptr<MessageBusChannel<LocalizationChanged>> _channel = MessageBusChannel<LocalizationChanged>::Create();
+    std::shared_ptr<MessageBusChannel<LocalizationChanged>> _channel =
+        MessageBusChannel<LocalizationChanged>::Create();
 };
 
 }  // namespace game::test

@@ -16,9 +16,10 @@ public:
         engine::LogType type;
     };
     LogCapture() {
-        _id = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-            _entries.push_back({std::string(message), type});
-        });
+        _id =
+            engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
+                _entries.push_back({std::string(message), type});
+            });
     }
     ~LogCapture() { engine::Log::Unsubscribe(_id); }
     LogCapture(const LogCapture&) = delete;

@@ -22,7 +22,9 @@ public:
     }
     bool Exist(std::string_view name) override { return _templates.contains(std::string(name)); }
     bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
-    engine::Task<void> Preload(std::string, engine::CancellationToken) override { return engine::CompletedTask(); }
+    engine::Task<void> Preload(std::string, engine::CancellationToken) override {
+        return engine::CompletedTask();
+    }
     AssetHandle LoadAsset(std::string_view name, const TypeDescriptor*) override {
         ++loads;
         auto it = _templates.find(std::string(name));
@@ -31,7 +33,8 @@ public:
                                                     " not exist in resource system");
         }
         // The scene system keeps templates: the handle only points at it.
-        return AssetHandle::Of(std::shared_ptr<engine::SceneObject>(std::shared_ptr<void>(), it->second), nullptr);
+        return AssetHandle::Of(std::shared_ptr<engine::SceneObject>(std::shared_ptr<void>(), it->second),
+                               nullptr);
     }
     engine::Task<AssetHandle> LoadAssetAsync(std::string name, const TypeDescriptor* requested,
                                              engine::CancellationToken) override {

@@ -31,7 +31,8 @@ protected:
     ~RadialFIllProgressRendererTests() override { engine::Log::SetConsoleEnabled(true); }
 
     engine::MeshRenderer& Face(SceneObject& parent, const char* name) {
-        auto& renderer = SceneObject::Create(name, &parent.GetTransform()).AddComponent<engine::MeshRenderer>();
+        auto& renderer =
+            SceneObject::Create(name, &parent.GetTransform()).AddComponent<engine::MeshRenderer>();
         renderer.SetSharedMaterial(shared);
         return renderer;
     }

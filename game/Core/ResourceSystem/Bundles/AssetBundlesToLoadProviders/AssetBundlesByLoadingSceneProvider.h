@@ -15,7 +15,9 @@ public:
     using Interfaces = engine::TypeList<IAssetBundleNamesToLoadProvider, IBundlesToDownloadHolder>;
 
     std::vector<std::string> GetAssetBundleNames() override { return _bundlesToDownload; }
-    void SetBundlesToDownload(const std::vector<std::string>& bundles) override { _bundlesToDownload = bundles; }
+    void SetBundlesToDownload(const std::vector<std::string>& bundles) override {
+        _bundlesToDownload = bundles;
+    }
     void ClearBundlesToDownload() override { _bundlesToDownload.clear(); }
 
 private:

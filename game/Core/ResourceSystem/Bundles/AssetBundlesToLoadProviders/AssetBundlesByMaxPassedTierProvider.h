@@ -17,7 +17,8 @@ public:
     using Interfaces = engine::TypeList<IAssetBundleNamesToLoadProvider>;
     using Dependencies = engine::TypeList<ICurrentTierSource&, std::vector<IAssetBundleNamesHolder*>>;
 
-    AssetBundlesByMaxPassedTierProvider(ICurrentTierSource& passModule, std::vector<IAssetBundleNamesHolder*> bundleNamesHolders)
+    AssetBundlesByMaxPassedTierProvider(ICurrentTierSource& passModule,
+                                        std::vector<IAssetBundleNamesHolder*> bundleNamesHolders)
         : _passModule(passModule), _bundleNamesHolders(std::move(bundleNamesHolders)) {}
 
     std::vector<std::string> GetAssetBundleNames() override {

@@ -12,13 +12,16 @@ namespace {
 
 // The manifest folder, which must lie strictly inside the data folder.
 std::filesystem::path CheckedManifestFolder(const BundlesConfig& config) {
-    const std::filesystem::path data = std::filesystem::weakly_canonical(engine::Platform::Current().DataFolder());
-    const std::filesystem::path folder = std::filesystem::weakly_canonical(config.LocalGameConfigsCacheDirPath());
+    const std::filesystem::path data =
+        std::filesystem::weakly_canonical(engine::Platform::Current().DataFolder());
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(config.LocalGameConfigsCacheDirPath());
     const auto [dataEnd, folderAt] = std::mismatch(data.begin(), data.end(), folder.begin(), folder.end());
     const bool inside = dataEnd == data.end() && folderAt != folder.end() && !folderAt->empty();
     if (config.localGameConfigsCacheDirPath.empty() || !inside) {
-        throw engine::ArgumentException("The manifest cache folder \"" + config.localGameConfigsCacheDirPath +
-                                        "\" must be a folder inside the data folder, not the data folder itself");
+        throw engine::ArgumentException(
+            "The manifest cache folder \"" + config.localGameConfigsCacheDirPath +
+            "\" must be a folder inside the data folder, not the data folder itself");
     }
     return folder;
 }
@@ -48,7 +51,8 @@ std::string AssetBundleManifestCache::GetBundleManifestNetworkLoadPath(std::int3
     return _config.ManifestsCdnFullDir() + "/" + GetFileNameFromVersion(versionToLoad);
 }
 
-engine::Task<std::optional<BundlesManifest>> AssetBundleManifestCache::Load(std::int32_t versionToLoad, int timeout) {
+engine::Task<std::optional<BundlesManifest>> AssetBundleManifestCache::Load(std::int32_t versionToLoad,
+                                                                            int timeout) {
     const std::filesystem::path path = GetLocalManifestPath(versionToLoad);
     if (engine::File::Exists(path)) {
         std::optional<BundlesManifest> cached;
@@ -71,7 +75,8 @@ engine::Task<std::optional<BundlesManifest>> AssetBundleManifestCache::Load(std:
     co_return co_await LoadFromWeb(versionToLoad, timeout);
 }
 
-engine::Task<std::optional<BundlesManifest>> AssetBundleManifestCache::LoadFromWeb(std::int32_t versionToLoad, int timeout) {
+engine::Task<std::optional<BundlesManifest>> AssetBundleManifestCache::LoadFromWeb(std::int32_t versionToLoad,
+                                                                                   int timeout) {
     const std::string url = GetBundleManifestNetworkLoadPath(versionToLoad);
     engine::Log::Info("Loading " + url);
     engine::WebRequest request = engine::WebRequest::Get(url);
@@ -93,10 +98,12 @@ engine::Task<std::optional<BundlesManifest>> AssetBundleManifestCache::LoadFromW
     co_return manifest;
 }
 
-void AssetBundleManifestCache::SaveAndClearUnExist(const std::string& data, std::int32_t versionToLoad, const BundlesManifest&) {
+void AssetBundleManifestCache::SaveAndClearUnExist(const std::string& data, std::int32_t versionToLoad,
+                                                   const BundlesManifest&) {
     try {
         engine::Directory::CreateDirectory(_folder);
-        for (const std::filesystem::path& file : engine::Directory::GetFiles(_folder)) engine::File::Delete(file);
+        for (const std::filesystem::path& file : engine::Directory::GetFiles(_folder))
+            engine::File::Delete(file);
         engine::File::WriteAllText(GetLocalManifestPath(versionToLoad), data);
         engine::Log::Info("Bundle Manifest of version " + std::to_string(versionToLoad) + " saved to cache");
     } catch (const std::exception& e) {

@@ -26,7 +26,8 @@ bool IsLoopbackHost(std::string_view host) {
 std::string_view HostOf(std::string_view rest) {
     const std::size_t end = rest.find_first_of("/?#");
     std::string_view authority = rest.substr(0, end);
-    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
     if (authority.starts_with("[")) {
         const std::size_t close = authority.find(']');
         return close == std::string_view::npos ? authority : authority.substr(0, close + 1);
@@ -57,17 +58,22 @@ std::filesystem::path BundlesConfig::LocalGameConfigsCacheDirPath() const {
 void BundlesConfig::CheckContentServerAddress(std::string_view url) {
     if (StartsWithNoCase(url, "https://") && !HostOf(url.substr(8)).empty()) return;
     if (StartsWithNoCase(url, "http://") && IsLoopbackHost(HostOf(url.substr(7)))) return;
-    throw engine::ArgumentException("The content server address must be https (plain http only to this machine): \"" +
-                                    std::string(url) + "\"");
+    throw engine::ArgumentException(
+        "The content server address must be https (plain http only to this machine): \"" + std::string(url) +
+        "\"");
 }
 
 void BundlesConfig::CheckDownloadSettings() const {
-    if (downloadAttempts < 1) throw engine::ArgumentException("The bundle configuration needs at least one download attempt");
+    if (downloadAttempts < 1)
+        throw engine::ArgumentException("The bundle configuration needs at least one download attempt");
     if (!(downloadStallTimeout > 0) || !std::isfinite(downloadStallTimeout)) {
-        throw engine::ArgumentException("The bundle configuration needs a download stall time-out above 0 seconds");
+        throw engine::ArgumentException(
+            "The bundle configuration needs a download stall time-out above 0 seconds");
     }
-    if (!(downloadRetryDelay >= 0) || !(downloadRetryDelayMax >= downloadRetryDelay) || !std::isfinite(downloadRetryDelayMax)) {
-        throw engine::ArgumentException("The bundle configuration's retry delays must be finite, with the first no longer than the last");
+    if (!(downloadRetryDelay >= 0) || !(downloadRetryDelayMax >= downloadRetryDelay) ||
+        !std::isfinite(downloadRetryDelayMax)) {
+        throw engine::ArgumentException(
+            "The bundle configuration's retry delays must be finite, with the first no longer than the last");
     }
 }
 

@@ -33,7 +33,8 @@ BaseResourceInfo ReadAsset(const engine::JsonValue& value) {
     ExtraDataMap extra;
     if (auto member = value.Find("ExtraInfo"); member && !member->IsNull()) {
         if (!member->IsObject()) member->FailExpected("an object of strings");
-        for (const engine::JsonMember& entry : member->Members()) extra.insert_or_assign(std::string(entry.key), ReadString(entry.value));
+        for (const engine::JsonMember& entry : member->Members())
+            extra.insert_or_assign(std::string(entry.key), ReadString(entry.value));
     }
     return BaseResourceInfo(std::move(name), std::move(type), std::move(extra));
 }
@@ -43,12 +44,14 @@ BundleInfo ReadBundle(const engine::JsonValue& value) {
     BundleInfo info;
     info.BundleName = ReadString(value.Get("BundleName"));
     const std::int64_t version = value.Get("Version").AsInt64();
-    if (version < std::numeric_limits<std::int32_t>::min() || version > std::numeric_limits<std::int32_t>::max()) {
+    if (version < std::numeric_limits<std::int32_t>::min() ||
+        version > std::numeric_limits<std::int32_t>::max()) {
         value.Get("Version").Fail("the version does not fit 32 bits");
     }
     info.Version = static_cast<std::int32_t>(version);
     const std::uint64_t crc = value.Get("Crc").AsUInt64();
-    if (crc > std::numeric_limits<std::uint32_t>::max()) value.Get("Crc").Fail("the checksum does not fit 32 bits");
+    if (crc > std::numeric_limits<std::uint32_t>::max())
+        value.Get("Crc").Fail("the checksum does not fit 32 bits");
     info.Crc = static_cast<std::uint32_t>(crc);
     info.Size = value.Get("Size").AsInt64();
     if (info.Size < 0) value.Get("Size").Fail("a size cannot be negative");
@@ -62,14 +65,16 @@ BundleInfo ReadBundle(const engine::JsonValue& value) {
 
 }  // namespace
 
-BundlesManifest::BundlesManifest(std::vector<Entry> bundlesInfoDictionary, std::vector<std::string> loadOnStartBundlesList)
+BundlesManifest::BundlesManifest(std::vector<Entry> bundlesInfoDictionary,
+                                 std::vector<std::string> loadOnStartBundlesList)
     : _bundles(std::move(bundlesInfoDictionary)), _loadOnStart(std::move(loadOnStartBundlesList)) {
     for (std::size_t i = 0; i < _bundles.size(); ++i) {
         const std::string& name = _bundles[i].first;
         if (!IsPlainName(name)) {
             throw engine::ArgumentException("The bundle name \"" + name + "\" is not a plain file name");
         }
-        if (!_index.emplace(name, i).second) throw engine::ArgumentException("The bundle " + name + " is listed twice");
+        if (!_index.emplace(name, i).second)
+            throw engine::ArgumentException("The bundle " + name + " is listed twice");
     }
 }
 
@@ -83,9 +88,11 @@ BundlesManifest BundlesManifest::Parse(std::string_view text, std::string_view d
             if (!dictionary->IsObject()) dictionary->FailExpected("an object of bundles");
             for (const engine::JsonMember& member : dictionary->Members()) {
                 const std::string name(member.key);
-                const bool repeated = std::any_of(bundles.begin(), bundles.end(), [&](const Entry& e) { return e.first == name; });
+                const bool repeated = std::any_of(bundles.begin(), bundles.end(),
+                                                  [&](const Entry& e) { return e.first == name; });
                 if (repeated) member.value.Fail("the bundle " + name + " is listed twice");
-                if (!IsPlainName(name)) member.value.Fail("the bundle name \"" + name + "\" is not a plain file name");
+                if (!IsPlainName(name))
+                    member.value.Fail("the bundle name \"" + name + "\" is not a plain file name");
                 BundleInfo info = ReadBundle(member.value);
                 if (!IsPlainName(info.BundleName)) {
                     member.value.Fail("the bundle name \"" + info.BundleName + "\" is not a plain file name");
@@ -110,12 +117,18 @@ std::string BundlesManifest::ToJson() const {
         for (const BaseResourceInfo& asset : info.AssetsInfo) {
             nlohmann::ordered_json extra = nlohmann::ordered_json::object();
             for (const auto& [key, value] : asset.ExtraInfo) extra[key] = value;
-            assets.push_back({{"AssetName", asset.AssetName}, {"AssetType", asset.AssetTypeName}, {"ExtraInfo", extra}});
+            assets.push_back(
+                {{"AssetName", asset.AssetName}, {"AssetType", asset.AssetTypeName}, {"ExtraInfo", extra}});
         }
-        dictionary[name] = {{"BundleName", info.BundleName}, {"Version", info.Version}, {"Crc", info.Crc},
-                            {"Size", info.Size},             {"AssetsInfo", assets},    {"Dependencies", info.Dependencies}};
+        dictionary[name] = {{"BundleName", info.BundleName},
+                            {"Version", info.Version},
+                            {"Crc", info.Crc},
+                            {"Size", info.Size},
+                            {"AssetsInfo", assets},
+                            {"Dependencies", info.Dependencies}};
     }
-    nlohmann::ordered_json root = {{"BundlesInfoDictionary", dictionary}, {"LoadOnStartBundlesList", _loadOnStart}};
+    nlohmann::ordered_json root = {{"BundlesInfoDictionary", dictionary},
+                                   {"LoadOnStartBundlesList", _loadOnStart}};
     return root.dump(2) + "\n";
 }
 

@@ -24,7 +24,8 @@ public:
 
     BundlesManifest() = default;
     // Throws ArgumentException for a bundle listed twice or a name that cannot be a file name.
-    BundlesManifest(std::vector<Entry> bundlesInfoDictionary, std::vector<std::string> loadOnStartBundlesList);
+    BundlesManifest(std::vector<Entry> bundlesInfoDictionary,
+                    std::vector<std::string> loadOnStartBundlesList);
 
     // Reads the JSON form. Throws FormatException naming `documentName` for text that is not JSON, a
     // bundle listed twice, a bundle name that is not a plain file name (no separators, not "." or

@@ -7,7 +7,8 @@ namespace game {
 std::string LoadingElement::GetStatusText(TotalBytesInfo totalBytes) const {
     if (!InLoading) return {};
     if (totalBytes.IsDefault()) totalBytes = TotalBytesInfo(BytesToLoad);
-    const float loaded = static_cast<float>(static_cast<double>(LoadedBytes + totalBytes.PreviouslyLoaded) / bToMb);
+    const float loaded =
+        static_cast<float>(static_cast<double>(LoadedBytes + totalBytes.PreviouslyLoaded) / bToMb);
     const float total = static_cast<float>(static_cast<double>(totalBytes.TotalBytesToLoad) / bToMb);
     return StringFormat::Format("{0:F2}/{1:F2} MB", {loaded, total});
 }
@@ -18,7 +19,8 @@ float LoadingElement::GetNormalizedProgress(TotalBytesInfo totalBytes) const {
         totalBytes = TotalBytesInfo(BytesToLoad);
     }
     if (totalBytes.TotalBytesToLoad == 0) return 1;
-    return static_cast<float>(totalBytes.PreviouslyLoaded + LoadedBytes) / static_cast<float>(totalBytes.TotalBytesToLoad);
+    return static_cast<float>(totalBytes.PreviouslyLoaded + LoadedBytes) /
+           static_cast<float>(totalBytes.TotalBytesToLoad);
 }
 
 std::int64_t LoadingElement::GetLoadedSize(TotalBytesInfo totalBytes) const {

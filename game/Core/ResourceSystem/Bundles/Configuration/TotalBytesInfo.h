@@ -15,7 +15,8 @@ struct TotalBytesInfo {
 
     // PreviouslyLoaded / TotalBytesToLoad (not a number or infinite for a zero total).
     float GetProgress() const {
-        return static_cast<float>(static_cast<double>(PreviouslyLoaded) / static_cast<double>(TotalBytesToLoad));
+        return static_cast<float>(static_cast<double>(PreviouslyLoaded) /
+                                  static_cast<double>(TotalBytesToLoad));
     }
     bool IsDefault() const { return *this == TotalBytesInfo(); }
 

@@ -54,7 +54,9 @@ protected:
     LocalizedLabelTests() {
         RegisterLocalizationComponents();
         engine::Platform::Current().GetApplication().SetDevelopmentBuild(false);
-        tables.Set("en", R"({"Greeting": "Hello", "Lines": "One\\nTwo", "Units": "{0} units", "BrokenUnits": "{1} units"})");
+        tables.Set(
+            "en",
+            R"({"Greeting": "Hello", "Lines": "One\\nTwo", "Units": "{0} units", "BrokenUnits": "{1} units"})");
         tables.Set("ru", R"({"Greeting": "Привет", "Units": "{0} штук"})");
         manager = std::make_unique<LocalizationManager>(tables, bus);
         engine::ContainerBuilder builder;
@@ -63,7 +65,9 @@ protected:
         content.Write("Templates/Labels.json", kLabelsTemplate);
     }
 
-    engine::SceneObject& Labels() { return container->Instantiate(content.World().Engine().Assets().LoadTemplate("Labels")); }
+    engine::SceneObject& Labels() {
+        return container->Instantiate(content.World().Engine().Assets().LoadTemplate("Labels"));
+    }
     static std::string TextOf(engine::SceneObject& root, const char* child) {
         return root.GetTransform().Find(child)->GetObject().GetComponent<engine::Text>()->GetText();
     }

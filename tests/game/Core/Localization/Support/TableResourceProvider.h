@@ -19,7 +19,9 @@ class TableResourceProvider final : public game::IResourceProvider {
 public:
     TableResourceProvider() { game::EngineAssetTypes::Register(); }
 
-    void Set(std::string name, std::optional<std::string> text) { _tables.insert_or_assign(std::move(name), std::move(text)); }
+    void Set(std::string name, std::optional<std::string> text) {
+        _tables.insert_or_assign(std::move(name), std::move(text));
+    }
     int Loads(std::string_view name) const {
         const auto found = _loads.find(name);
         return found == _loads.end() ? 0 : found->second;
@@ -32,8 +34,8 @@ public:
         ++_loads[std::string(name)];
         const auto found = _tables.find(name);
         if (found == _tables.end() || !found->second) return {};
-        auto asset = std::make_shared<engine::TextAsset>(
-            engine::TextAsset{std::string(name), "Localization/" + std::string(name) + ".json", *found->second});
+        auto asset = std::make_shared<engine::TextAsset>(engine::TextAsset{
+            std::string(name), "Localization/" + std::string(name) + ".json", *found->second});
         return game::AssetHandle::Of(std::move(asset), game::TypeRegistry::Find<engine::TextAsset>());
     }
     engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor* requested,

@@ -70,7 +70,9 @@ public:
     std::string_view StateType() const override { return ProgressState::TypeName; }
     std::int32_t FromVersion() const override { return 0; }
     std::int32_t ToVersion() const override { return 1; }
-    std::string Execute(const std::string&) override { throw engine::InvalidOperationException("migration broke"); }
+    std::string Execute(const std::string&) override {
+        throw engine::InvalidOperationException("migration broke");
+    }
 };
 
 // The progress record's provider after a rename.
@@ -112,10 +114,8 @@ TEST_F(StatesMigratorTests, EachTextPassesThroughTheMigrationsFromItsVersionOn) 
         std::int64_t total;
     };
     const Case cases[] = {
-        {R"({"Score":4})", {"0->1", "1->2"}, 41},
-        {R"({"Version":0,"Score":4})", {"0->1", "1->2"}, 41},
-        {R"({"Version":1,"Points":4})", {"1->2"}, 5},
-        {R"({"Version":2,"Total":4})", {}, 4},
+        {R"({"Score":4})", {"0->1", "1->2"}, 41},     {R"({"Version":0,"Score":4})", {"0->1", "1->2"}, 41},
+        {R"({"Version":1,"Points":4})", {"1->2"}, 5}, {R"({"Version":2,"Total":4})", {}, 4},
         {R"({"Version":9,"Total":4})", {}, 4},
     };
     for (const Case& c : cases) {
@@ -161,5 +161,6 @@ TEST_F(StatesMigratorTests, ARecordFoundUnderAFormerNameIsUpgradedByTheMigration
     EXPECT_FALSE(provider.State().IsChanged());
     provider.State().SetChanged();
     ASSERT_TRUE(meta.Saves().Save({&provider}, 1).GetResult());
-    EXPECT_NE(meta.ReadSaveText(ProgressState::TypeName).find(R"("Version":2,"Total":41)"), std::string::npos);
+    EXPECT_NE(meta.ReadSaveText(ProgressState::TypeName).find(R"("Version":2,"Total":41)"),
+              std::string::npos);
 }

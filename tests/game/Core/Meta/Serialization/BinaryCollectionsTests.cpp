@@ -37,7 +37,8 @@ TEST(BinaryCollectionsTests, EachTypeRegistersItsFormatterWhenFirstUsed) {
     engine::BinaryWriter writer;
     formatter->write(writer, &levels);
     EXPECT_EQ(writer.Bytes(), engine::ToBinary(levels));
-    EXPECT_EQ(writer.Bytes(), (std::vector<std::uint8_t>{2, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(writer.Bytes(),
+              (std::vector<std::uint8_t>{2, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0}));
 
     game::BinaryDictionary<std::string, std::int32_t> costs;
     EXPECT_NE((engine::BinaryFormatters::Find<game::BinaryDictionary<std::string, std::int32_t>>()), nullptr);

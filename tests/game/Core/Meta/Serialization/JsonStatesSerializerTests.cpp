@@ -23,8 +23,7 @@ TEST_F(JsonStatesSerializerTests, RecordsAreWrittenInTheStoredForm) {
         const char* json;
     };
     const Case cases[] = {
-        {"an empty versioned record",
-         [](game::StatesSerializer& s) { return s.Serialize(ProgressState{}); },
+        {"an empty versioned record", [](game::StatesSerializer& s) { return s.Serialize(ProgressState{}); },
          R"({"Version":2,"Total":0,"Best":0,"LastVisit":"0001-01-01T00:00:00","ByRarity":{},"Next":null,)"
          R"("Pending":[],"Source":null,"Ratio":0.0})"},
         {"64-bit numbers, enums as integers, enum keys by name, a UTC date with its fraction",
@@ -32,7 +31,8 @@ TEST_F(JsonStatesSerializerTests, RecordsAreWrittenInTheStoredForm) {
              ProgressState state;
              state.Total = 9007199254740993;
              state.Best = TestRarity::Epic;
-             state.LastVisit = engine::DateTime(2024, 5, 6, 10, 20, 30, engine::DateTimeKind::Utc).AddTicks(1234500);
+             state.LastVisit =
+                 engine::DateTime(2024, 5, 6, 10, 20, 30, engine::DateTimeKind::Utc).AddTicks(1234500);
              state.ByRarity = {{TestRarity::Rare, 3}, {TestRarity::Epic, -1}};
              state.Ratio = 0.1f;
              return s.Serialize(state);
@@ -95,8 +95,9 @@ TEST_F(JsonStatesSerializerTests, TaggedMembersComeBackWithTheirTypesOrAsDeclare
     ASSERT_NE(tagged.Source, nullptr);
     EXPECT_EQ(tagged.Source->Count(), 1u);
     EXPECT_FALSE(tagged.IsChanged());
-    EXPECT_EQ(meta.Serializer().Serialize(tagged), meta.Serializer().Serialize(meta.Serializer().Deserialize<ProgressState>(
-                                                        meta.Serializer().Serialize(tagged))));
+    EXPECT_EQ(meta.Serializer().Serialize(tagged),
+              meta.Serializer().Serialize(
+                  meta.Serializer().Deserialize<ProgressState>(meta.Serializer().Serialize(tagged))));
 
     // Without tags the declared types are made; the abstract source cannot be, so leave it out.
     const std::string plainText = text.substr(0, text.find(R"(,"Source")")) + "}";
@@ -118,9 +119,10 @@ TEST_F(JsonStatesSerializerTests, AnUnreadableTextIsLoggedReportedAndRaised) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
-        auto id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Error) errors.emplace_back(message);
-        });
+        auto id =
+            engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+                if (type == engine::LogType::Error) errors.emplace_back(message);
+            });
         meta.Analytics().Events.clear();
         EXPECT_THROW(meta.Serializer().Deserialize<WalletState>(c.text), engine::FormatException) << c.text;
         engine::Log::Unsubscribe(id);
@@ -131,7 +133,8 @@ TEST_F(JsonStatesSerializerTests, AnUnreadableTextIsLoggedReportedAndRaised) {
         EXPECT_EQ(event.name, "StateLoadError");
         EXPECT_EQ(event.networks, game::AnalyticsNetworkType::DefaultNetworks);
         EXPECT_EQ(event.parameters.at("state"), "Tests.Meta.WalletState");
-        EXPECT_NE(event.parameters.at("error").find(c.error), std::string::npos) << event.parameters.at("error");
+        EXPECT_NE(event.parameters.at("error").find(c.error), std::string::npos)
+            << event.parameters.at("error");
     }
 }
 
@@ -144,7 +147,8 @@ TEST_F(JsonStatesSerializerTests, ATagNamingAnyOtherTypeIsADecodingError) {
         R"({"Source":{"$type":"Tests.Meta.ItemReward","$values":[]}})",
     };
     for (const char* text : texts) {
-        EXPECT_THROW(meta.Serializer().Deserialize<ProgressState>(text), engine::JsonMappingException) << text;
+        EXPECT_THROW(meta.Serializer().Deserialize<ProgressState>(text), engine::JsonMappingException)
+            << text;
     }
     EXPECT_EQ(meta.Analytics().Events.size(), std::size(texts));
 }

@@ -86,7 +86,8 @@ TEST_F(StateProviderTests, AFileThatCannotBeDecodedIsSetAsideAndTheRecordStartsA
     // Written on another device: its key differs, so the text decodes to noise.
     const std::string original = R"({"Coins":500,"Owner":"Bob"})";
     std::vector<std::uint8_t> foreign(original.begin(), original.end());
-    for (std::size_t i = 0; i < foreign.size(); ++i) foreign[i] ^= static_cast<std::uint8_t>("other-device"[i % 12]);
+    for (std::size_t i = 0; i < foreign.size(); ++i)
+        foreign[i] ^= static_cast<std::uint8_t>("other-device"[i % 12]);
     engine::File::WriteAllBytes(meta.Saves().SavePathFromTypeName(WalletState::TypeName), foreign);
 
     std::vector<std::string> warnings;

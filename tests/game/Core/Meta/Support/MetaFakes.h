@@ -16,7 +16,8 @@ namespace meta_test_support {
 // A game clock that stands where the test puts it.
 class FakeTimeProvider final : public game::ITimeProvider {
 public:
-    explicit FakeTimeProvider(engine::DateTime now = engine::DateTime(2024, 5, 6, 12, 0, 0, engine::DateTimeKind::Utc))
+    explicit FakeTimeProvider(engine::DateTime now = engine::DateTime(2024, 5, 6, 12, 0, 0,
+                                                                      engine::DateTimeKind::Utc))
         : Now(now) {}
     engine::DateTime GetTime() const override { return Now; }
     bool Synced() const override { return false; }

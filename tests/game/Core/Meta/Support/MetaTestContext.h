@@ -26,7 +26,8 @@ class MetaTestContext {
 public:
     static constexpr std::string_view DeviceKey = "0f8a2c4e-device";
 
-    explicit MetaTestContext(std::vector<std::string> names = DefaultNames(), std::vector<game::IMigration*> migrations = {});
+    explicit MetaTestContext(std::vector<std::string> names = DefaultNames(),
+                             std::vector<game::IMigration*> migrations = {});
 
     static std::vector<std::string> DefaultNames();
 

@@ -41,9 +41,11 @@ protected:
 };
 
 TEST_F(AssetsBundlesLoaderTests, CachedFilesAndAddressesAreNamedAfterBundleAndVersion) {
-    EXPECT_EQ(game::AssetsBundlesLoader::CachedBundlesDir(), bundles.World().DataFolder().string() + "/GameData/Ab");
+    EXPECT_EQ(game::AssetsBundlesLoader::CachedBundlesDir(),
+              bundles.World().DataFolder().string() + "/GameData/Ab");
     EXPECT_EQ(game::AssetsBundlesLoader::GetBundlePath("env", 3), bundles.CachePath("env", 3));
-    EXPECT_EQ(loader.GetDownloadUrl("env", 3), bundles.Server().BaseUrl() + "/cdn/Bundles/Android/env.3.bundle");
+    EXPECT_EQ(loader.GetDownloadUrl("env", 3),
+              bundles.Server().BaseUrl() + "/cdn/Bundles/Android/env.3.bundle");
     EXPECT_THROW(game::AssetsBundlesLoader::GetBundlePath("../env", 3), engine::ArgumentException);
 }
 
@@ -64,8 +66,10 @@ TEST_F(AssetsBundlesLoaderTests, ValidationWantsTheExactSizeAndDeletesOnlyThatBu
 }
 
 TEST_F(AssetsBundlesLoaderTests, TheCleanUpKeepsOnlyCurrentVersionsOfListedBundles) {
-    for (const char* name : {"env_3", "hub_1", "env_2", "old_5", "notes.txt", "hub_x"}) bundles.WriteCached(name, "x");
-    const game::BundlesManifest manifest({{"env", {"env", 3, 0, 1, {}, {}}}, {"hub", {"hub", 1, 0, 1, {}, {}}}}, {});
+    for (const char* name : {"env_3", "hub_1", "env_2", "old_5", "notes.txt", "hub_x"})
+        bundles.WriteCached(name, "x");
+    const game::BundlesManifest manifest(
+        {{"env", {"env", 3, 0, 1, {}, {}}}, {"hub", {"hub", 1, 0, 1, {}, {}}}}, {});
     loader.ClearCacheFromUnused(manifest);
     EXPECT_EQ(bundles.CachedFileNames(), (std::vector<std::string>{"env_3", "hub_1"}));
 }
@@ -112,7 +116,8 @@ TEST_F(AssetsBundlesLoaderTests, AnInterruptedDownloadResumesWhereItStopped) {
     EXPECT_EQ(ranges[0], "");
     EXPECT_TRUE(ranges[1].starts_with("bytes=")) << ranges[1];
     EXPECT_NE(ranges[1], "bytes=0-");
-    EXPECT_EQ(bundles.Count(engine::LogType::Error, bundles.Server().BaseUrl() + path), 1) << "the failed attempt is logged";
+    EXPECT_EQ(bundles.Count(engine::LogType::Error, bundles.Server().BaseUrl() + path), 1)
+        << "the failed attempt is logged";
 }
 
 TEST_F(AssetsBundlesLoaderTests, AServerThatKeepsFailingEndsTheDownloadAfterTheAttemptsWithoutAFile) {
@@ -143,7 +148,8 @@ TEST_F(AssetsBundlesLoaderTests, CancellingADownloadDeletesThePartialFileAndEnds
     bundles.Server().StallNext(path, 1, 50'000, 5.0);
     engine::CancellationTokenSource cancel;
     auto task = loader.DownloadBundleFile(info, cancel.Token());
-    ASSERT_TRUE(bundles.World().FramesUntil([&] { return engine::File::Exists(bundles.CachePath("env", 3)); }));
+    ASSERT_TRUE(
+        bundles.World().FramesUntil([&] { return engine::File::Exists(bundles.CachePath("env", 3)); }));
     cancel.Cancel();
     EXPECT_EQ(Run(task), "");
     EXPECT_FALSE(engine::File::Exists(bundles.CachePath("env", 3)));

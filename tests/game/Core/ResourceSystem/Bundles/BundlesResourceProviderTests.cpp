@@ -14,10 +14,11 @@ using bundles_test_support::BundleWorld;
 class BundlesResourceProviderTests : public ::testing::Test {
 protected:
     BundlesResourceProviderTests() {
-        bundles.AddBundle("env", 3,
-                          {{"Templates/Env_Tier2.json", R"({"name": "Env_Tier2", "children": [{"name": "Props"}]})"},
-                           {"Texts/Folder/Greeting.txt", "hello from env"}},
-                          true);
+        bundles.AddBundle(
+            "env", 3,
+            {{"Templates/Env_Tier2.json", R"({"name": "Env_Tier2", "children": [{"name": "Props"}]})"},
+             {"Texts/Folder/Greeting.txt", "hello from env"}},
+            true);
         bundles.AddBundle("hub", 1, {{"Texts/HubNotes.txt", "hub notes"}});
     }
     std::unique_ptr<game::BundlesResourceProvider> Make() {
@@ -110,7 +111,8 @@ TEST_F(BundlesResourceProviderTests, LoadsWaitingForADownloadThatFailsEndWithThe
     ASSERT_TRUE(bundles.Finish(second));
     EXPECT_THROW(first.GetResult(), engine::IOException);
     EXPECT_THROW(second.GetResult(), engine::IOException);
-    EXPECT_EQ(bundles.Server().RequestCount(BundleWorld::UrlPath("hub", 1)), 3) << "one download with its attempts";
+    EXPECT_EQ(bundles.Server().RequestCount(BundleWorld::UrlPath("hub", 1)), 3)
+        << "one download with its attempts";
     EXPECT_FALSE(provider->IsBundleDownloaded("hub"));
 }
 
@@ -175,18 +177,22 @@ TEST_F(BundlesResourceProviderTests, TheCompositeTakesBundledResourcesFirstAndFa
     public:
         bool Exist(std::string_view name) override { return name == "Greeting"; }
         bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
-        engine::Task<void> Preload(std::string, engine::CancellationToken) override { return engine::CompletedTask(); }
+        engine::Task<void> Preload(std::string, engine::CancellationToken) override {
+            return engine::CompletedTask();
+        }
         game::AssetHandle LoadAsset(std::string_view name, const game::TypeDescriptor*) override {
             return game::AssetHandle::Of(engine::AssetRegistry::Current().TryLoadText(name), nullptr);
         }
-        engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor* type, engine::CancellationToken) override {
+        engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor* type,
+                                                       engine::CancellationToken) override {
             co_return LoadAsset(name, type);
         }
     } shipped;
     auto provider = Make();
     game::CompositeResourceProvider composite({provider.get(), &shipped});
 
-    EXPECT_EQ(composite.Load<engine::TextAsset>("Greeting")->text, "shipped greeting") << "env is not downloaded";
+    EXPECT_EQ(composite.Load<engine::TextAsset>("Greeting")->text, "shipped greeting")
+        << "env is not downloaded";
     auto loading = composite.LoadAsync<engine::TextAsset>("Greeting", {});
     EXPECT_EQ(Run(loading)->text, "hello from env") << "an asynchronous load goes to the bundles";
     EXPECT_EQ(composite.Load<engine::TextAsset>("Greeting")->text, "hello from env");
@@ -194,6 +200,7 @@ TEST_F(BundlesResourceProviderTests, TheCompositeTakesBundledResourcesFirstAndFa
         composite.Load<engine::TextAsset>("HubNotes");
         ADD_FAILURE() << "loaded a resource of a bundle that is not downloaded";
     } catch (const engine::Exception& e) {
-        EXPECT_STREQ(e.what(), "Resource with name HubNotes exist in resource system, but can not load synchronously!");
+        EXPECT_STREQ(e.what(),
+                     "Resource with name HubNotes exist in resource system, but can not load synchronously!");
     }
 }

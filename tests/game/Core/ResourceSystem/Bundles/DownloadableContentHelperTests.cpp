@@ -17,21 +17,30 @@ using bundles_test_support::BundleWorld;
 namespace dlc_helper_tests {
 
 struct RecordedLevelLoading final : game::ILevelLoading {
-    void LoadCore(game::LevelMode mode, int waveIndex) override { calls.push_back("LoadCore " + std::to_string(static_cast<int>(mode)) + " " + std::to_string(waveIndex)); }
+    void LoadCore(game::LevelMode mode, int waveIndex) override {
+        calls.push_back("LoadCore " + std::to_string(static_cast<int>(mode)) + " " +
+                        std::to_string(waveIndex));
+    }
     void LoadMeta() override { calls.push_back("LoadMeta"); }
     std::vector<std::string> calls;
 };
 
 // Window templates from the asset registry's template builders.
 struct TemplateProvider final : game::IResourceProvider {
-    bool Exist(std::string_view name) override { return engine::AssetRegistry::Current().TryLoadTemplate(name) != nullptr; }
+    bool Exist(std::string_view name) override {
+        return engine::AssetRegistry::Current().TryLoadTemplate(name) != nullptr;
+    }
     bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
-    engine::Task<void> Preload(std::string, engine::CancellationToken) override { return engine::CompletedTask(); }
+    engine::Task<void> Preload(std::string, engine::CancellationToken) override {
+        return engine::CompletedTask();
+    }
     game::AssetHandle LoadAsset(std::string_view name, const game::TypeDescriptor*) override {
         engine::SceneObject* root = engine::AssetRegistry::Current().TryLoadTemplate(name);
-        return game::AssetHandle::Of(std::shared_ptr<engine::SceneObject>(std::shared_ptr<void>(), root), nullptr);
+        return game::AssetHandle::Of(std::shared_ptr<engine::SceneObject>(std::shared_ptr<void>(), root),
+                                     nullptr);
     }
-    engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor* type, engine::CancellationToken) override {
+    engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor* type,
+                                                   engine::CancellationToken) override {
         co_return LoadAsset(name, type);
     }
 };
@@ -44,23 +53,26 @@ class DownloadableContentHelperTests : public ::testing::Test {
 protected:
     DownloadableContentHelperTests() {
         game::RegisterUiComponents();
-        engine::AssetRegistry::Current().RegisterTemplateBuilder("DownloadableContentWindow", [](engine::SceneObject& root) {
-            auto& window = root.AddComponent<game::DownloadableContentWindow>();
-            engine::SceneObject& later = engine::SceneObject::Create("Later", &root.GetTransform());
-            engine::SceneObject& agree = engine::SceneObject::Create("Agree", &root.GetTransform());
-            engine::SceneObject& size = engine::SceneObject::Create("Size", &root.GetTransform());
-            window._laterButton = &later.AddComponent<engine::Button>();
-            window._agreeButton = &agree.AddComponent<engine::Button>();
-            window._fileSizeText = &size.AddComponent<engine::Text>();
-        });
-        bundles.AddBundle("chapters", 2, {{"Texts/Chapter_3.txt", std::string(1536, 'c')}, {"Texts/Env_Tier2.txt", "e"}});
+        engine::AssetRegistry::Current().RegisterTemplateBuilder(
+            "DownloadableContentWindow", [](engine::SceneObject& root) {
+                auto& window = root.AddComponent<game::DownloadableContentWindow>();
+                engine::SceneObject& later = engine::SceneObject::Create("Later", &root.GetTransform());
+                engine::SceneObject& agree = engine::SceneObject::Create("Agree", &root.GetTransform());
+                engine::SceneObject& size = engine::SceneObject::Create("Size", &root.GetTransform());
+                window._laterButton = &later.AddComponent<engine::Button>();
+                window._agreeButton = &agree.AddComponent<engine::Button>();
+                window._fileSizeText = &size.AddComponent<engine::Text>();
+            });
+        bundles.AddBundle("chapters", 2,
+                          {{"Texts/Chapter_3.txt", std::string(1536, 'c')}, {"Texts/Env_Tier2.txt", "e"}});
         provider = std::make_unique<game::BundlesResourceProvider>(bundles.Config(), bundles.Manifest());
         engine::ContainerBuilder builder;
         builder.RegisterInstance(analytics).As<game::IAnalyticsProvider>();
         scope = builder.Build();
         lazyAnalytics = std::make_unique<game::LazyAnalytics>(*scope);
-        manager = std::make_unique<game::DownloadableContentManager>(*provider, bundles.Config(), *lazyAnalytics,
-                                                                     std::vector<game::IAssetBundleNamesToLoadProvider*>{&sceneNames});
+        manager = std::make_unique<game::DownloadableContentManager>(
+            *provider, bundles.Config(), *lazyAnalytics,
+            std::vector<game::IAssetBundleNamesToLoadProvider*>{&sceneNames});
         engine::SceneObject& ui = engine::SceneObject::Create("UiWindowsManager");
         windows = &ui.AddComponent<game::UiWindowsManager>();
         windows->Inject(templates, *scope, analytics);
@@ -68,8 +80,8 @@ protected:
         tier.Scenes = {game::SceneReference("Chapter_3"), game::SceneReference("Chapter_4")};
         tier.AssetsToLoadWithTier = {game::ObjectReference("Env_Tier2")};
         scenesPerTier._scenesInTiers = {tier};
-        helper = std::make_unique<game::DownloadableContentHelper>(scenesPerTier, levels, *windows, *manager, dataHolder, analytics,
-                                                                   sceneNames);
+        helper = std::make_unique<game::DownloadableContentHelper>(scenesPerTier, levels, *windows, *manager,
+                                                                   dataHolder, analytics, sceneNames);
     }
     game::DownloadableContentWindow* Window() { return windows->Get<game::DownloadableContentWindow>(); }
     void Click(const engine::Ref<engine::Button>& button) { button->OnClick().Invoke(); }
@@ -96,7 +108,8 @@ protected:
 
 TEST_F(DownloadableContentHelperTests, AgreeingStartsTheLevelThroughTheLoadingScene) {
     ASSERT_TRUE(helper->TryShowDownloadableContentWindow("Chapter_3", game::LevelMode::Main, {}, 40));
-    EXPECT_EQ(sceneNames.GetAssetBundleNames(), (std::vector<std::string>{"Chapter_3", "Chapter_4", "Env_Tier2"}));
+    EXPECT_EQ(sceneNames.GetAssetBundleNames(),
+              (std::vector<std::string>{"Chapter_3", "Chapter_4", "Env_Tier2"}));
     game::DownloadableContentWindow* window = Window();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->GetObject().ActiveInHierarchy());
@@ -147,7 +160,8 @@ TEST_F(DownloadableContentHelperTests, NothingToDownloadShowsNoWindow) {
     bundles.Cache("chapters");
     game::BundlesResourceProvider cached(bundles.Config(), bundles.Manifest());
     game::DownloadableContentManager nothingMissing(cached, bundles.Config(), *lazyAnalytics, {&sceneNames});
-    game::DownloadableContentHelper quiet(scenesPerTier, levels, *windows, nothingMissing, dataHolder, analytics, sceneNames);
+    game::DownloadableContentHelper quiet(scenesPerTier, levels, *windows, nothingMissing, dataHolder,
+                                          analytics, sceneNames);
     EXPECT_FALSE(quiet.TryShowDownloadableContentWindow("Chapter_3", game::LevelMode::Main, {}, 0));
     EXPECT_FALSE(quiet.TryShowDownloadableContentWindow("Elsewhere", game::LevelMode::Main, {}, 0));
     EXPECT_EQ(Window(), nullptr);

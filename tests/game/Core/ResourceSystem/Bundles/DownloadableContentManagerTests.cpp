@@ -47,9 +47,12 @@ protected:
         analyticsScope = builder.Build();
         lazyAnalytics = std::make_unique<game::LazyAnalytics>(*analyticsScope);
         manager = std::make_unique<game::DownloadableContentManager>(
-            *provider, bundles.Config(), *lazyAnalytics, std::vector<game::IAssetBundleNamesToLoadProvider*>{&sceneNames, &tierNames});
+            *provider, bundles.Config(), *lazyAnalytics,
+            std::vector<game::IAssetBundleNamesToLoadProvider*>{&sceneNames, &tierNames});
     }
-    std::int64_t Size(const std::string& bundle) { return provider->GetBundleInfoByBundleName(bundle)->BundleInfo.Size; }
+    std::int64_t Size(const std::string& bundle) {
+        return provider->GetBundleInfoByBundleName(bundle)->BundleInfo.Size;
+    }
     std::vector<std::string> EventLines() const {
         std::vector<std::string> lines;
         for (const auto& event : analytics.Events) {
@@ -90,7 +93,8 @@ TEST_F(DownloadableContentManagerTests, MissingBundlesAreCountedOnceWhateverName
     bundles.Cache("env");
     bundles.Cache("hub");
     game::BundlesResourceProvider cached(bundles.Config(), bundles.Manifest());
-    game::DownloadableContentManager after(cached, bundles.Config(), *lazyAnalytics, {&sceneNames, &tierNames});
+    game::DownloadableContentManager after(cached, bundles.Config(), *lazyAnalytics,
+                                           {&sceneNames, &tierNames});
     EXPECT_FALSE(after.NeedToDownloadContent()) << "bundles on the device are no longer counted";
 }
 
@@ -112,11 +116,14 @@ TEST_F(DownloadableContentManagerTests, ADownloadReportsProgressAndTheStartAndEn
     EXPECT_FALSE(manager->NeedToDownloadContent());
     ASSERT_FALSE(progress.values.empty());
     EXPECT_EQ(progress.values.back(), 1.0f);
-    EXPECT_EQ(EventLines(), (std::vector<std::string>{
-                                "BundleDownloadStatus Bundle=EnvA Status=Started", "bundle_download bundle=EnvA status=started",
-                                "BundleDownloadStatus Bundle=EnvA Status=Completed", "bundle_download bundle=EnvA status=completed",
-                                "BundleDownloadStatus Bundle=Hub Status=Started", "bundle_download bundle=Hub status=started",
-                                "BundleDownloadStatus Bundle=Hub Status=Completed", "bundle_download bundle=Hub status=completed"}));
+    EXPECT_EQ(
+        EventLines(),
+        (std::vector<std::string>{
+            "BundleDownloadStatus Bundle=EnvA Status=Started", "bundle_download bundle=EnvA status=started",
+            "BundleDownloadStatus Bundle=EnvA Status=Completed",
+            "bundle_download bundle=EnvA status=completed", "BundleDownloadStatus Bundle=Hub Status=Started",
+            "bundle_download bundle=Hub status=started", "BundleDownloadStatus Bundle=Hub Status=Completed",
+            "bundle_download bundle=Hub status=completed"}));
     EXPECT_EQ(analytics.Events[0].networks, game::AnalyticsNetworkType::Tenjin);
     EXPECT_EQ(analytics.Events[1].networks, game::AnalyticsNetworkType::Firebase);
 }
@@ -169,7 +176,8 @@ TEST_F(DownloadableContentManagerTests, AListTaskCountsBytesOfFinishedBundles) {
     EXPECT_EQ(empty.GetNormalizedProgress(), 1.0f);
     EXPECT_EQ(empty.GetStatusMessage(), "0kB/0kB");
 
-    game::LoadBundlesListTask list(*provider, {provider->GetBundleInfoByBundleName("env"), provider->GetBundleInfoByBundleName("hub")});
+    game::LoadBundlesListTask list(
+        *provider, {provider->GetBundleInfoByBundleName("env"), provider->GetBundleInfoByBundleName("hub")});
     auto loading = list.Load({});
     ASSERT_TRUE(bundles.Finish(loading));
     loading.GetResult();
@@ -187,8 +195,10 @@ TEST(ScenesPerTierConfigTests, AChapterSceneBringsItsTierGroupAndAChallengeOnlyI
     second.AssetsToLoadWithTier = {game::ObjectReference("Env_Tier2")};
     config._scenesInTiers = {first, second};
 
-    EXPECT_EQ(config.GetAssetsToDownload("Chapter_4", false), (std::vector<std::string>{"Chapter_3", "Chapter_4", "Env_Tier2"}));
-    EXPECT_EQ(config.GetAssetsToDownload("Chapter_1", false), (std::vector<std::string>{"Chapter_1", "Chapter_2"}));
+    EXPECT_EQ(config.GetAssetsToDownload("Chapter_4", false),
+              (std::vector<std::string>{"Chapter_3", "Chapter_4", "Env_Tier2"}));
+    EXPECT_EQ(config.GetAssetsToDownload("Chapter_1", false),
+              (std::vector<std::string>{"Chapter_1", "Chapter_2"}));
     EXPECT_TRUE(config.GetAssetsToDownload("Chapter_9", false).empty());
     EXPECT_EQ(config.GetAssetsToDownload("Chapter_3", true), std::vector<std::string>{"Chapter_3"});
 }

@@ -12,7 +12,9 @@ using bundles_test_support::BundleWorld;
 class AssetBundleManifestCacheTests : public ::testing::Test {
 protected:
     void ServeManifest(std::int32_t version, std::string text) {
-        bundles.Server().Serve("/cdn/Manifests/" + game::AssetBundleManifestCache::GetFileNameFromVersion(version), std::move(text));
+        bundles.Server().Serve(
+            "/cdn/Manifests/" + game::AssetBundleManifestCache::GetFileNameFromVersion(version),
+            std::move(text));
     }
     std::optional<game::BundlesManifest> Load(game::AssetBundleManifestCache& cache, std::int32_t version) {
         auto task = cache.Load(version, 5);
@@ -27,7 +29,8 @@ protected:
 TEST_F(AssetBundleManifestCacheTests, NamesAndAddressesFollowTheVersion) {
     game::AssetBundleManifestCache cache(bundles.Config());
     EXPECT_EQ(game::AssetBundleManifestCache::GetFileNameFromVersion(7), "BundlesManifest.7.json");
-    EXPECT_EQ(cache.GetBundleManifestNetworkLoadPath(7), bundles.Server().BaseUrl() + "/cdn/Manifests/BundlesManifest.7.json");
+    EXPECT_EQ(cache.GetBundleManifestNetworkLoadPath(7),
+              bundles.Server().BaseUrl() + "/cdn/Manifests/BundlesManifest.7.json");
     EXPECT_EQ(cache.GetLocalManifestPath(7), Folder() / "BundlesManifest.7.json");
 }
 

@@ -5,12 +5,14 @@
 #include "engine/core/Exceptions.h"
 
 TEST(BundlesConfigTests, TheContentServerIsReachedOverHttpsOrOnThisMachineOnly) {
-    for (const char* url : {"https://cdn.example.com", "HTTPS://cdn.example.com/game", "http://127.0.0.1:8080/cdn",
-                            "http://localhost/cdn", "http://[::1]:99", "http://127.1.2.3"}) {
+    for (const char* url :
+         {"https://cdn.example.com", "HTTPS://cdn.example.com/game", "http://127.0.0.1:8080/cdn",
+          "http://localhost/cdn", "http://[::1]:99", "http://127.1.2.3"}) {
         EXPECT_NO_THROW(game::BundlesConfig::CheckContentServerAddress(url)) << url;
     }
-    for (const char* url : {"http://cdn.example.com", "ftp://127.0.0.1", "", "https://", "http://127.0.0.1.evil.com/",
-                            "http://localhost.evil.com", "file:///tmp", "http://user@cdn.example.com"}) {
+    for (const char* url :
+         {"http://cdn.example.com", "ftp://127.0.0.1", "", "https://", "http://127.0.0.1.evil.com/",
+          "http://localhost.evil.com", "file:///tmp", "http://user@cdn.example.com"}) {
         EXPECT_THROW(game::BundlesConfig::CheckContentServerAddress(url), engine::ArgumentException) << url;
     }
 }

@@ -21,7 +21,8 @@ std::string ParseError(std::string_view text) {
 TEST(BundlesManifestTests, TheJsonFormReadsBackAsItWasWritten) {
     game::EngineAssetTypes::Register();
     game::BundleInfo env{"env", 3, 4000000000u, 4567, {}, {"core"}};
-    env.AssetsInfo.emplace_back("Templates/Env_Tier2.json", "Engine.SceneObject", game::ExtraDataMap{{"Tier", "2"}});
+    env.AssetsInfo.emplace_back("Templates/Env_Tier2.json", "Engine.SceneObject",
+                                game::ExtraDataMap{{"Tier", "2"}});
     game::BundleInfo core{"core", 1, 7, 10, {}, {}};
     const game::BundlesManifest manifest({{"env", env}, {"core", core}}, {"core"});
 
@@ -53,11 +54,15 @@ TEST(BundlesManifestTests, BadManifestsFailNamingTheDocumentAndTheFault) {
     };
     const Case cases[] = {
         {"{not json", "BundlesManifest.9.json"},
-        {R"({"BundlesInfoDictionary": {"env": )" + bundle + R"(, "env": )" + bundle + "}}", "env is listed twice"},
+        {R"({"BundlesInfoDictionary": {"env": )" + bundle + R"(, "env": )" + bundle + "}}",
+         "env is listed twice"},
         {R"({"BundlesInfoDictionary": {"../env": )" + bundle + "}}", "not a plain file name"},
-        {R"({"BundlesInfoDictionary": {"env": {"BundleName": "a/b", "Version": 1, "Crc": 1, "Size": 1}}})", "not a plain file name"},
-        {R"({"BundlesInfoDictionary": {"env": {"BundleName": "env", "Version": 1, "Crc": 1, "Size": -5}}})", "negative"},
-        {R"({"BundlesInfoDictionary": {"env": {"BundleName": "env", "Version": 1, "Crc": 4294967296, "Size": 1}}})", "32 bits"},
+        {R"({"BundlesInfoDictionary": {"env": {"BundleName": "a/b", "Version": 1, "Crc": 1, "Size": 1}}})",
+         "not a plain file name"},
+        {R"({"BundlesInfoDictionary": {"env": {"BundleName": "env", "Version": 1, "Crc": 1, "Size": -5}}})",
+         "negative"},
+        {R"({"BundlesInfoDictionary": {"env": {"BundleName": "env", "Version": 1, "Crc": 4294967296, "Size": 1}}})",
+         "32 bits"},
         {R"({"BundlesInfoDictionary": {"env": {"Version": 1, "Crc": 1, "Size": 1}}})", "BundleName"},
         {R"([1, 2])", "BundlesManifest.9.json"},
     };
@@ -69,7 +74,9 @@ TEST(BundlesManifestTests, BadManifestsFailNamingTheDocumentAndTheFault) {
 }
 
 TEST(BundlesManifestTests, OnlyPlainNamesCanNameCachedFiles) {
-    for (const char* name : {"env", "env_big", "env.v2", "Env-1"}) EXPECT_TRUE(game::BundlesManifest::IsPlainName(name)) << name;
-    for (const char* name : {"", ".", "..", "a/b", "a\\b", "../x"}) EXPECT_FALSE(game::BundlesManifest::IsPlainName(name)) << name;
+    for (const char* name : {"env", "env_big", "env.v2", "Env-1"})
+        EXPECT_TRUE(game::BundlesManifest::IsPlainName(name)) << name;
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "../x"})
+        EXPECT_FALSE(game::BundlesManifest::IsPlainName(name)) << name;
     EXPECT_THROW(game::BundlesManifest({{"x/..", {}}}, {}), engine::ArgumentException);
 }

@@ -23,10 +23,11 @@ BundleWorld::BundleWorld() {
     _config.downloadAttempts = 3;
     _config.downloadRetryDelay = 0.01;
     _config.downloadRetryDelayMax = 0.04;
-    _subscription = engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-        std::lock_guard lock(_mutex);
-        _log.emplace_back(type, std::string(message));
-    });
+    _subscription =
+        engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
+            std::lock_guard lock(_mutex);
+            _log.emplace_back(type, std::string(message));
+        });
 }
 
 BundleWorld::~BundleWorld() {
@@ -34,16 +35,19 @@ BundleWorld::~BundleWorld() {
     engine::AssetBundle::UnloadAllAssetBundles(true);
 }
 
-game::BundleInfo BundleWorld::AddBundle(const std::string& name, std::int32_t version, const std::vector<TestAsset>& assets,
-                                        bool loadOnStart) {
+game::BundleInfo BundleWorld::AddBundle(const std::string& name, std::int32_t version,
+                                        const std::vector<TestAsset>& assets, bool loadOnStart) {
     engine::AssetBundleBuilder builder(name);
     game::BundleInfo info;
     info.BundleName = name;
     info.Version = version;
     for (const TestAsset& asset : assets) {
         const bool isTemplate = asset.path.starts_with("Templates/");
-        builder.Add(asset.path, isTemplate ? engine::BundleAssetKind::Template : engine::BundleAssetKind::Text, asset.text);
-        info.AssetsInfo.emplace_back(asset.path, isTemplate ? "Engine.SceneObject" : "Engine.TextAsset", game::ExtraDataMap{});
+        builder.Add(asset.path,
+                    isTemplate ? engine::BundleAssetKind::Template : engine::BundleAssetKind::Text,
+                    asset.text);
+        info.AssetsInfo.emplace_back(asset.path, isTemplate ? "Engine.SceneObject" : "Engine.TextAsset",
+                                     game::ExtraDataMap{});
     }
     const std::vector<std::uint8_t> file = builder.Build();
     std::string bytes(file.begin(), file.end());
@@ -81,7 +85,8 @@ std::filesystem::path BundleWorld::CachePath(const std::string& name, std::int32
 
 void BundleWorld::Cache(const std::string& name) {
     for (const Built& built : _bundles) {
-        if (built.name == name) return WriteCached(name + "_" + std::to_string(built.info.Version), built.bytes);
+        if (built.name == name)
+            return WriteCached(name + "_" + std::to_string(built.info.Version), built.bytes);
     }
     throw std::invalid_argument("no test bundle " + name);
 }

@@ -38,8 +38,8 @@ public:
     game::BundlesConfig& Config() { return _config; }
 
     // Builds the bundle, serves it at its download address, and adds it to Manifest().
-    game::BundleInfo AddBundle(const std::string& name, std::int32_t version, const std::vector<TestAsset>& assets,
-                               bool loadOnStart = false);
+    game::BundleInfo AddBundle(const std::string& name, std::int32_t version,
+                               const std::vector<TestAsset>& assets, bool loadOnStart = false);
     // The built file of a bundle added before.
     const std::string& BytesOf(const std::string& name) const;
     game::BundlesManifest Manifest() const;
