@@ -88,6 +88,8 @@ foreach(f IN LISTS game_files)
 endforeach()
 
 if(errors)
+  # Indented lines are printed as they are, not wrapped.
+  string(REGEX REPLACE "([^\n]+)" "  \\1" errors "${errors}")
   message(FATAL_ERROR "Layering violations:\n${errors}")
 endif()
 message(STATUS "layering ok")

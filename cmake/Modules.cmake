@@ -92,7 +92,8 @@ function(_game_modules_make)
 
   game_graph_errors(errors)
   if(errors)
-    message(FATAL_ERROR "Game modules:\n${errors}")
+    string(REGEX REPLACE "([^\n]+)" "  \\1" errors "${errors}")
+    message(FATAL_ERROR "The game modules are unsound:\n${errors}")
   endif()
 
   # Every file and folder under game/; new ones re-run the configuration, which places them.
@@ -121,8 +122,8 @@ function(_game_modules_make)
     endif()
   endforeach()
   if(strays)
-    message(FATAL_ERROR "These files are built by no game module; list their folder, or a parent of it, "
-      "in a game_module() line:\n${strays}")
+    message(FATAL_ERROR "These files belong to no game module, so no target builds them; list their folder, "
+      "or a parent of it, in a game_module() line:\n${strays}")
   endif()
 
   # The modules that own a folder or anything below it, per folder.
