@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,15 +33,36 @@ struct ForceOpenTestTab final : IForceOpenTab {
     int tab = 0;
 };
 
-// The order is written once, in GameTypes and each feature's registration; what it must keep is pinned
-// here: the game's 104 message types, each with one broker.
-TEST(EventsInstallerTests, EveryMessageTypeOfTheGameIsRegisteredOnce) {
+// FNV-1a over the names, one per line: a change of the order changes it.
+std::uint64_t Fingerprint(const std::vector<std::string_view>& names) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::string_view name : names) {
+        for (char c : std::string(name) + "\n") {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ull;
+        }
+    }
+    return hash;
+}
+
+std::string Lines(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::string_view name : names) text.append(name).append("\n");
+    return text;
+}
+
+// The order is written once, in GameTypes and each feature's registration function. What is pinned here
+// is the order as the root's brokers observe it: the game's 104 message types, each once, in an order
+// that changes only on purpose (then the new fingerprint goes here).
+TEST(EventsInstallerTests, TheBrokersAreRegisteredOnceEachInTheirFixedOrder) {
     RecordedMessageTypes recorded;
     GameTypes::RegisterFeatures(recorded);
     EXPECT_EQ(recorded.names.size(), 104u);
     std::set<std::string_view> distinct(recorded.names.begin(), recorded.names.end());
     EXPECT_EQ(distinct.size(), recorded.names.size());
-    for (std::string_view name : recorded.names) EXPECT_TRUE(name.starts_with("game::")) << name;
+    EXPECT_EQ(Fingerprint(recorded.names), 1268603359901017029u)
+        << "The brokers are registered in this order:\n"
+        << Lines(recorded.names);
 }
 
 TEST(EventsInstallerTests, ServicesPublishAndSubscribeByType) {
