@@ -19,6 +19,7 @@
 #include "game/Core/SaveLoad/SaveLoadInstaller.h"
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
+#include "game/Core/UI/CoreUiInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
@@ -60,6 +61,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     EventsInstaller::InstallEvents(builder);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
+    CoreUiInstaller::InstallCoreUi(builder, uiManager);
     auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap();
     ByResourcesResourceProvider& byResources = *shipped;
     ResourceProvidersInstaller::Install(builder, std::move(shipped));

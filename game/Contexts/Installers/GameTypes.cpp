@@ -5,6 +5,7 @@
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
+#include "game/Core/UI/CoreUiInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
 #include "game/Meta/AdBuffs/AdBuffsInstaller.h"
@@ -120,6 +121,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
+    CoreUiInstaller::RegisterCoreUiTypes(types);
     UiInstaller::RegisterUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
