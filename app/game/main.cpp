@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     }
     try {
         // The file log mirrors the engine's log from before the first scene on.
-        game::LogManager::Init();
+        game::LogManager::Init(engine->GetPlatform());
         game::RegisterUtilsComponents();
         game::RegisterLocalizationComponents();
         game::RegisterUiComponents();

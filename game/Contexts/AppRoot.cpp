@@ -4,8 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Platform.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
+#include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Contexts/Installers/MessageBusInstaller.h"
@@ -56,15 +59,19 @@ ServerConfig AppRoot::ShippedServerConfig() {
 }
 
 void AppRoot::Configure(engine::ContainerBuilder& builder) {
+    EngineServicesInstaller::InstallEngineServices(builder, engine::Engine::Current());
     engine::DontDestroyOnLoad(GetObject());
     SetRoot(true);
     engine::SceneObject& pauseManager = engine::SceneObject::Create("PauseManager");
-    builder.RegisterInstance(pauseManager.AddComponent<PauseListener>());
+    PauseListener& pauseListener = pauseManager.AddComponent<PauseListener>();
+    pauseListener.Inject(engine::Platform::Current().GetApplication());
+    builder.RegisterInstance(pauseListener);
     MessageBusInstaller::InstallMessageBus(builder);
     EventsInstaller::InstallEvents(builder);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
-    auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap();
+    auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(
+        {engine::AssetRegistry::Current(), engine::AudioSystem::Current()});
     ByResourcesResourceProvider& byResources = *shipped;
     ResourceProvidersInstaller::Install(builder, std::move(shipped));
     builder.Register<PreferencesProvider>(Lifespan::Singleton).As<IPreferencesProvider>();
@@ -93,8 +100,9 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
                          [](engine::Container& container) {
                              return std::make_unique<LocalSaveProvider>(
                                  container.Resolve<LastSaveTimeProvider>(),
-                                 engine::Platform::Current().GetDevice().UniqueIdentifier(),
-                                 MetaCore::SaveDir(), container.ResolveAll<StateTypeName>());
+                                 container.Resolve<engine::Device>().UniqueIdentifier(),
+                                 MetaCore::SaveDir(container.Resolve<engine::Application>()),
+                                 container.ResolveAll<StateTypeName>());
                          })
         .AsSelfAndInterfaces();
     builder.Register<SavesManager>(Lifespan::Singleton).AsSelfAndInterfaces();

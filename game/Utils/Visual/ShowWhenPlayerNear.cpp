@@ -28,7 +28,7 @@ void ShowWhenPlayerNear::Start() {
 
 engine::Task<void> ShowWhenPlayerNear::FindPlayer(engine::CancellationToken token) {
     while (!_player) {
-        PlayerCore* player = engine::SceneSystem::Current().FindFirstObjectOfType<PlayerCore>();
+        PlayerCore* player = GetObject().GetScene().System().FindFirstObjectOfType<PlayerCore>();
         _player = player ? engine::Ref<engine::Transform>(player->GetTransform())
                          : engine::Ref<engine::Transform>();
         co_await engine::NextFrame(token);

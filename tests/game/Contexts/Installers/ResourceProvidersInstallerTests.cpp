@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/AssetRegistry.h"
+#include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Core/Analytics/LazyAnalytics.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
@@ -44,6 +45,7 @@ TEST(ResourceProvidersInstallerTests,
     content.Write("Texts/Greeting.txt", "shipped greeting");
     meta_test_support::FakeAnalyticsProvider analytics;
     engine::ContainerBuilder builder;
+    game::EngineServicesInstaller::InstallEngineServices(builder, content.World().Engine());
     builder.RegisterInstance(analytics).As<game::IAnalyticsProvider>();
     builder.Register<game::LazyAnalytics>(engine::Lifespan::Singleton).AsSelf();
     game::ResourceProvidersInstaller::Install(builder);
