@@ -12,7 +12,6 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "game/Units/HapticWrapper.h"
 
 namespace game {
 
@@ -35,7 +34,6 @@ void EngineServicesInstaller::InstallEngineServices(engine::ContainerBuilder& bu
     builder.RegisterInstance(engine.Render());
     builder.RegisterInstance(engine.Physics());
     builder.RegisterInstance(engine.Navigation());
-    builder.Register<HapticWrapper>(engine::Lifespan::Singleton).AsSelf();
 }
 
 }  // namespace game
