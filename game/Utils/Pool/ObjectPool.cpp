@@ -7,9 +7,9 @@
 
 namespace game {
 
-void ObjectPool::Inject(IResourceProvider& resourceProvider, engine::Container& objectResolver,
+void ObjectPool::Inject(IPrototypeProvider& prototypes, engine::Container& objectResolver,
                         engine::Application& application, engine::AssetRegistry& assets) {
-    _resourceProvider = &resourceProvider;
+    _prototypes = &prototypes;
     _objectResolver = &objectResolver;
     _assets = &assets;
     Unsubscribe();
@@ -117,12 +117,12 @@ void ObjectPool::Unsubscribe() {
     _lowMemorySubscription = 0;
 }
 
-IResourceProvider& ObjectPool::Resources() {
-    if (!_resourceProvider) {
+IPrototypeProvider& ObjectPool::Prototypes() {
+    if (!_prototypes) {
         throw engine::InvalidOperationException("The object pool on " + GetObject().Name() +
                                                 " has no resource provider to load templates with");
     }
-    return *_resourceProvider;
+    return *_prototypes;
 }
 
 void ObjectPool::ThrowWrongType(std::string_view id, const engine::Component& component) {

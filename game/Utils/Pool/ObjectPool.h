@@ -16,7 +16,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Utils/Pool/IPrototypeProvider.h"
 
 namespace engine {
 class AssetRegistry;
@@ -42,7 +42,7 @@ public:
     static constexpr std::string_view TypeName = "ObjectPool";
 
     // Subscribes to the application's low-memory notification (a later injection replaces the first).
-    void Inject(IResourceProvider& resourceProvider, engine::Container& objectResolver,
+    void Inject(IPrototypeProvider& prototypes, engine::Container& objectResolver,
                 engine::Application& application, engine::AssetRegistry& assets);
 
     // A pooled object named like `prototype`, moved under `parent` (local placement kept) and switched
@@ -71,7 +71,8 @@ public:
         engine::Component* component = PopComponent(id, parent);
         if (!component) {
             if (!prototype) {
-                prototype = Resources().template Load<T>(id).get();
+                engine::SceneObject* root = Prototypes().LoadPrototype(id, engine::TypeIdOf<T>());
+                prototype = root ? root->GetComponent<T>() : nullptr;
                 if (!prototype) {
                     throw engine::InvalidOperationException("Resource with name " + std::string(id) +
                                                             " has no component of the requested type");
@@ -119,7 +120,7 @@ private:
     template <class V>
     using StackMap = std::unordered_map<std::string, std::vector<V>, KeyHash, std::equal_to<>>;
 
-    IResourceProvider& Resources();
+    IPrototypeProvider& Prototypes();
     engine::Component* PopComponent(std::string_view id, engine::Transform* parent);
     [[noreturn]] static void ThrowWrongType(std::string_view id, const engine::Component& component);
     // Refuses a second release of an object that is already in `stack`.
@@ -130,7 +131,7 @@ private:
 
     StackMap<engine::Ref<engine::Component>> _objects;
     StackMap<engine::Ref<engine::SceneObject>> _objectsGo;
-    IResourceProvider* _resourceProvider = nullptr;
+    IPrototypeProvider* _prototypes = nullptr;
     engine::Container* _objectResolver = nullptr;
     engine::Application* _application = nullptr;
     engine::AssetRegistry* _assets = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
@@ -48,6 +49,7 @@ protected:
         game::EngineServicesInstaller::InstallEngineServices(builder, world.Engine());
         builder.RegisterInstance(sparks);
         builder.RegisterInstance<game::IResourceProvider>(provider);
+        builder.Register<game::ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
         builder.RegisterComponentOnNewObject<ObjectPool>(engine::Lifespan::Scoped, "Pool");
         container = builder.Build();
         pool = &container->Resolve<ObjectPool>();

@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game::test {
@@ -17,6 +18,7 @@ inline std::unique_ptr<engine::Container> BuildPoolScope(IResourceProvider& temp
     engine::ContainerBuilder builder;
     EngineServicesInstaller::InstallEngineServices(builder, engine::Engine::Current());
     builder.RegisterInstance<IResourceProvider>(templates);
+    builder.Register<ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
     builder.RegisterComponentOnNewObject<ObjectPool>(engine::Lifespan::Scoped, "Pool");
     return builder.Build();
 }
