@@ -1,5 +1,7 @@
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 
+#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -12,6 +14,15 @@ void GameResourcesInstaller::RegisterGameResourcesTypes(FeatureTypes& types) {
     types.Message<UniqueItemReceivedEvent>();
     types.Message<RefundableGameResourceCountChanged>();
     types.Message<ShowGameResourceCountChanged>();
+    types.Record<GameResource>();
+    types.Record<CoinsResource>();
+    types.Record<CrystalsResource>();
+    types.Record<PrismResource>();
+    types.Record<CoffeeResource>();
+    types.Record<ExperienceResource>();
+    types.Record<FollowersResources>();
+    types.Record<TicketResource>();
+    types.Record<TicketSkipResource>();
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/Meta/Parts/PartsInstaller.h"
 
+#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Data/Idle/Parts/GlobalPartsConfig.h"
+#include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Meta/Parts/PartEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -10,6 +13,10 @@ void PartsInstaller::RegisterPartsTypes(FeatureTypes& types) {
     types.Message<ItemUpgradedToLevelEvent>();
     types.Message<RarityChanged>();
     types.Message<TransferRarityEvent>();
+    types.Record<GlobalPartsConfig>();
+    types.Record<PartDataConfig>();
+    types.Record<WeaponPartDataConfig>();
+    types.Record<BodyPartDataConfig>();
 }
 
 }  // namespace game
