@@ -5,6 +5,14 @@ file(GLOB_RECURSE check_headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/bench/*.h)
 set(check_units)
 foreach(header IN LISTS check_headers)
+  # A header that its own .cpp includes first is already compiled on its own by that source.
+  string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${source})
+    file(STRINGS ${PROJECT_SOURCE_DIR}/${source} first_include REGEX "^#include " LIMIT_COUNT 1)
+    if(first_include STREQUAL "#include \"${header}\"")
+      continue()
+    endif()
+  endif()
   set(unit ${CMAKE_BINARY_DIR}/header_check/${header}.cpp)
   # Written only when it changes, so that a reconfiguration does not recompile every header.
   file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n" @ONLY)
