@@ -100,7 +100,7 @@ TEST_F(DestroyTests, TheArrowOfARefToADestroyedTargetAsserts) {
     DestroyImmediate(object);
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_DEATH(static_cast<void>(ref->Name()), "A Ref was dereferenced without a live target");
-    EXPECT_DEATH(static_cast<void>((*Ref<Transform>()).Position()), "A Ref was dereferenced");
+    EXPECT_DEATH(static_cast<void>(*Ref<Transform>()), "A Ref was dereferenced");
 }
 #endif
 
