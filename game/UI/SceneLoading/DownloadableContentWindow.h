@@ -39,7 +39,6 @@ public:
     engine::ReactiveProperty<bool> AgreedToDownload{false, engine::ReactiveNotify::EveryWrite};
 
     void Start() override;
-    void OnDestroy() override;
 
     engine::Component& WindowComponent() override { return *this; }
     // Shows the size in the accent style and logs "Need to download <size>".
@@ -60,8 +59,6 @@ private:
     void Close();
 
     DownloadableContentParameters _parameters;
-    engine::UiEvent<>::ListenerId _laterListener = 0;
-    engine::UiEvent<>::ListenerId _agreeListener = 0;
 };
 
 }  // namespace game
