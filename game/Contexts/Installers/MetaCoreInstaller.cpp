@@ -6,6 +6,9 @@
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
+#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
@@ -26,10 +29,11 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     builder.Register<LazyMeta>(Lifespan::Singleton).AsSelf();
     builder.Register<MetaCore>(Lifespan::Singleton).AsSelfAndInterfaces();
     SavesInstaller::InstallSaves(meta);
-    // LevelPassStatisticModule, ChallengeStatisticModule
+    LevelPassStatisticInstaller::InstallLevelPassStatistic(meta);
+    // ChallengeStatisticModule
     // ResourceScalingModule
     // GameResourcesModule with GameResourcesStateBuilder
-    // LocksResolver (scoped)
+    LocksInstaller::InstallLocks(meta);
     MetaUtilsInstaller::InstallMetaUtils(meta);
     // AnalyticsUniqueEventsModule
     // RewardsApplier
@@ -49,7 +53,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // IdleLoadingModule
     // UiWindowPopUpsHelper (scoped)
     // StatisticModule, QuickAdsService, ChestSpeedUpModule
-    // ChapterPassModule
+    LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
     // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule, PlayerInfoModule, AdBuffModule,
