@@ -6,6 +6,8 @@
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/Levels/LevelsInstaller.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
@@ -31,13 +33,12 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     SavesInstaller::InstallSaves(meta);
     LevelPassStatisticInstaller::InstallLevelPassStatistic(meta);
     // ChallengeStatisticModule
-    // ResourceScalingModule
-    // GameResourcesModule with GameResourcesStateBuilder
+    GameResourcesInstaller::InstallGameResources(meta);
     LocksInstaller::InstallLocks(meta);
     MetaUtilsInstaller::InstallMetaUtils(meta);
     // AnalyticsUniqueEventsModule
     // RewardsApplier
-    // UnSeenResourcesModule
+    GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::UnSeen>());
     // PartsModule, PartsUpgradeModule
     // EquipmentModule with EquipmentModuleStateBuilder
     // RarityCraftModule, RateUsModule, ShopModule
@@ -47,7 +48,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
     // IdleChestsModule, LootBoxModule, LoginRewardModule, AdModesModule
     // ChallengeModesModule
-    // IdleLevelDataHolder
+    LevelsInstaller::InstallLevels(meta);
     // OfflineRewardModule
     // RewardWindowHelper (scoped)
     // IdleLoadingModule
@@ -75,7 +76,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // AutoPlayModule with AutoPlayStateBuilder
     // ResourceBarHelper (scoped)
     // TimedRealPurchasesModule, LockedPartsModule, RetroactiveDistributionModule, NewTierMiniEventModule,
-    // StreamHighlightsModule, GameResourceRefundModule
+    // StreamHighlightsModule
+    GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
     // SocialAchievementService
     // BankruptBundleOfferModule
     // CombatMasteryModule with CombatMasteryModuleStateBuilder
