@@ -7,10 +7,12 @@
 
 namespace game {
 
-GameResourceRefundModule::GameResourceRefundModule(LazyState<GameResourceRefundState>& state,
-                                                   engine::ISubscriber<RefundableGameResourceCountChanged>& changes,
-                                                   IDefinitionsProvider& definitionsProvider)
-    : MetaModuleBase(state, engine::TypeNameOf<GameResourceRefundModule>()), _definitionsProvider(definitionsProvider) {
+GameResourceRefundModule::GameResourceRefundModule(
+    LazyState<GameResourceRefundState>& state,
+    engine::ISubscriber<RefundableGameResourceCountChanged>& changes,
+    IDefinitionsProvider& definitionsProvider)
+    : MetaModuleBase(state, engine::TypeNameOf<GameResourceRefundModule>()),
+      _definitionsProvider(definitionsProvider) {
     _subscription = changes.Subscribe([this](const RefundableGameResourceCountChanged& m) { Handle(m); });
 }
 

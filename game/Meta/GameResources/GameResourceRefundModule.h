@@ -20,9 +20,9 @@ class IDefinitionsProvider;
 class GameResourceRefundModule : public MetaModuleBase<GameResourceRefundState>, public engine::IDisposable {
 public:
     using Interfaces = engine::TypeList<IModule>;
-    using Dependencies = engine::TypeList<LazyState<GameResourceRefundState>&,
-                                          engine::ISubscriber<RefundableGameResourceCountChanged>&,
-                                          IDefinitionsProvider&>;
+    using Dependencies =
+        engine::TypeList<LazyState<GameResourceRefundState>&,
+                         engine::ISubscriber<RefundableGameResourceCountChanged>&, IDefinitionsProvider&>;
 
     // Gives every refundable resource of the definitions an entry of 0 unless it has one, when the record
     // is first used (records are read only after sign-in).

@@ -2,10 +2,12 @@
 
 #include "engine/serialization/Subtypes.h"
 #include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
 #include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/GameResources/FollowerRewardScaleConfig.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/GameResources/ResourceScalingConfig.h"
 #include "game/Data/GameResources/ScaledGameResource.h"
 #include "game/Data/Idle/Chests/ChestInventoryData.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
@@ -13,8 +15,6 @@
 #include "game/Data/Idle/Pets/PetConfig.h"
 #include "game/Data/Idle/Pets/PetInventoryData.h"
 #include "game/Data/Idle/Pets/PetSkinResource.h"
-#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
-#include "game/Data/GameResources/ResourceScalingConfig.h"
 #include "game/Data/OfflineRewardConfig.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
 #include "game/Meta/GameResources/GameResourceRefundModule.h"
@@ -48,19 +48,21 @@ void InstallSceneScaling(engine::ContainerBuilder& builder) {
 }  // namespace
 
 void GameResourcesInstaller::InstallGameResources(const FeatureRows& rows) {
-    rows.Root([](engine::ContainerBuilder& builder) { builder.RegisterBuildCallback(&ResourceTablesCheck::Check); });
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.RegisterBuildCallback(&ResourceTablesCheck::Check);
+    });
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         builder.Register<ResourceScalingModule>(engine::Lifespan::Singleton).AsSelf();
         MetaModuleRegistration::RegisterWithStateProvider<GameResourcesState, GameResourcesModule,
                                                           GameResourcesStateBuilder>(builder);
     });
     rows.MetaModules<UnSeen>([](engine::ContainerBuilder& builder) {
-        MetaModuleRegistration::RegisterWithDefaultStateProvider<UnSeenGameResourcesState, UnSeenResourcesModule>(
-            builder);
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<UnSeenGameResourcesState,
+                                                                 UnSeenResourcesModule>(builder);
     });
     rows.MetaModules<Refund>([](engine::ContainerBuilder& builder) {
-        MetaModuleRegistration::RegisterWithDefaultStateProvider<GameResourceRefundState, GameResourceRefundModule>(
-            builder);
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<GameResourceRefundState,
+                                                                 GameResourceRefundModule>(builder);
     });
     rows.MetaScene(&InstallSceneScaling);
     rows.BattleScene(&InstallSceneScaling);

@@ -7,8 +7,8 @@
 #include "engine/serialization/EnumNames.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
-#include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/GameResources/IResourceRefundable.h"
+#include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
@@ -24,13 +24,13 @@
 
 namespace game {
 
-GameResourcesModule::GameResourcesModule(LazyState<GameResourcesState>& state, IDefinitionsProvider& definitionsProvider,
-                                         UnSeenResourcesModule& unSeenResources, IAnalyticsProvider& analytics,
-                                         engine::Container& resolver, ResourceScalingModule& scaling,
-                                         engine::IPublisher<GameResourceCountChanged>& countChanged,
-                                         engine::IPublisher<UnStackableResourceCountChanged>& itemsChanged,
-                                         engine::IPublisher<UniqueItemReceivedEvent>& uniqueItemReceived,
-                                         engine::IPublisher<RefundableGameResourceCountChanged>& refundableChanged)
+GameResourcesModule::GameResourcesModule(
+    LazyState<GameResourcesState>& state, IDefinitionsProvider& definitionsProvider,
+    UnSeenResourcesModule& unSeenResources, IAnalyticsProvider& analytics, engine::Container& resolver,
+    ResourceScalingModule& scaling, engine::IPublisher<GameResourceCountChanged>& countChanged,
+    engine::IPublisher<UnStackableResourceCountChanged>& itemsChanged,
+    engine::IPublisher<UniqueItemReceivedEvent>& uniqueItemReceived,
+    engine::IPublisher<RefundableGameResourceCountChanged>& refundableChanged)
     : MetaModuleBase(state, engine::TypeNameOf<GameResourcesModule>()),
       _definitionsProvider(definitionsProvider),
       _unSeenResources(unSeenResources),
@@ -69,21 +69,22 @@ void GameResourcesModule::TrackUniqueItem(const IInventoryData& item, std::strin
     TrackResource("ResourceReceived", resourceName, 1, source, 1);
 }
 
-void GameResourcesModule::Add(std::string_view name, std::int64_t count, game::Grade grade, std::string_view source,
-                              bool trackEvent, bool isScaled) {
+void GameResourcesModule::Add(std::string_view name, std::int64_t count, game::Grade grade,
+                              std::string_view source, bool trackEvent, bool isScaled) {
     if (count < 0) {
         engine::Log::Error("Try add less then zero");
         return;
     }
     const GameResourceBase* res = &_definitionsProvider.Get<GameResourceBase>(name);
-    if (const auto* chest = dynamic_cast<const ChestResourceData*>(res); chest && chest->OpenTime.Seconds() == 0) {
+    if (const auto* chest = dynamic_cast<const ChestResourceData*>(res);
+        chest && chest->OpenTime.Seconds() == 0) {
         engine::Log::Error("Trying to open a chest in GameResourcesModule, use RewardsApplier instead");
     }
     std::string key(name);
     if (const auto* unique = dynamic_cast<const IUnStackableItem*>(res)) {
         for (std::int64_t i = 0; i < count; ++i) {
-            auto item = std::make_shared<UnStackableGameResourceItem>(engine::Guid::NewGuid(),
-                                                                      unique->ToUnStackableInventoryData(grade, _resolver));
+            auto item = std::make_shared<UnStackableGameResourceItem>(
+                engine::Guid::NewGuid(), unique->ToUnStackableInventoryData(grade, _resolver));
             State().UnStackableResourcesData.push_back(item);
             if (trackEvent) TrackUniqueItem(*item->ItemData, key, source);
             if (dynamic_cast<const PetInventoryData*>(item->ItemData.get())) {
@@ -109,15 +110,18 @@ void GameResourcesModule::Add(const IRewardCellData& rewardData, std::string_vie
     Add(rewardData.Id(), rewardData.Count(), rewardData.Grade(), source, true, false);
 }
 
-void GameResourcesModule::AddRange(const std::vector<const IRewardCellData*>& rewards, std::string_view source) {
+void GameResourcesModule::AddRange(const std::vector<const IRewardCellData*>& rewards,
+                                   std::string_view source) {
     for (const IRewardCellData* reward : rewards) Add(*reward, source);
 }
 
 void GameResourcesModule::Add(const ResourceRewardData& resourceRewardData, std::string_view source) {
-    Add(*resourceRewardData.resource, resourceRewardData.resCount, resourceRewardData.grade, source, true, false);
+    Add(*resourceRewardData.resource, resourceRewardData.resCount, resourceRewardData.grade, source, true,
+        false);
 }
 
-bool GameResourcesModule::TrySpend(std::string_view name, std::int64_t count, std::string_view source, bool silently) {
+bool GameResourcesModule::TrySpend(std::string_view name, std::int64_t count, std::string_view source,
+                                   bool silently) {
     if (count < 1) {
         engine::Log::Error("Try spend less than zero");
         return false;
@@ -185,8 +189,9 @@ std::int64_t GameResourcesModule::Count(const GameResourceBase& res) {
     if (auto found = balances.find(res.Id()); found != balances.end()) return found->second;
     if (dynamic_cast<const IUnStackableItem*>(&res)) {
         const auto& items = State().UnStackableResourcesData;
-        return std::count_if(items.begin(), items.end(),
-                             [&](const auto& item) { return item->ItemData && item->ItemData->DefId() == res.Id(); });
+        return std::count_if(items.begin(), items.end(), [&](const auto& item) {
+            return item->ItemData && item->ItemData->DefId() == res.Id();
+        });
     }
     return 0;
 }
@@ -212,10 +217,11 @@ bool GameResourcesModule::HasEnough(const IPriceData& priceData) {
     return true;
 }
 
-std::shared_ptr<UnStackableGameResourceItem> GameResourcesModule::Add(std::shared_ptr<IInventoryData> inventoryData,
-                                                                      std::string_view source) {
+std::shared_ptr<UnStackableGameResourceItem> GameResourcesModule::Add(
+    std::shared_ptr<IInventoryData> inventoryData, std::string_view source) {
     const GameResourceBase& res = _definitionsProvider.Get<GameResourceBase>(inventoryData->DefId());
-    auto item = std::make_shared<UnStackableGameResourceItem>(engine::Guid::NewGuid(), std::move(inventoryData));
+    auto item =
+        std::make_shared<UnStackableGameResourceItem>(engine::Guid::NewGuid(), std::move(inventoryData));
     State().UnStackableResourcesData.push_back(item);
     if (!dynamic_cast<const PetInventoryData*>(item->ItemData.get())) _unSeenResources.Add(item->Guid);
     _itemsChanged.Publish(UnStackableResourceCountChanged{item, +1});
@@ -236,7 +242,8 @@ void GameResourcesModule::AddUnStackable(const std::shared_ptr<UnStackableGameRe
 
 void GameResourcesModule::RemoveUnStackable(const engine::Guid& guid, std::string_view source) {
     auto& items = State().UnStackableResourcesData;
-    auto found = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->Guid == guid; });
+    auto found =
+        std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->Guid == guid; });
     if (found == items.end()) return;
     std::shared_ptr<UnStackableGameResourceItem> item = *found;
     items.erase(found);
@@ -250,14 +257,17 @@ void GameResourcesModule::RemoveUnStackable(const engine::Guid& guid, std::strin
     if (!source.empty()) TrackResource("ResourceSpent", defId, 1, source, 0);
 }
 
-void GameResourcesModule::RemoveAllUnStackable(const std::function<bool(const UnStackableGameResourceItem&)>& predicate) {
+void GameResourcesModule::RemoveAllUnStackable(
+    const std::function<bool(const UnStackableGameResourceItem&)>& predicate) {
     auto& items = State().UnStackableResourcesData;
     std::erase_if(items, [&](const auto& item) { return predicate(*item); });
 }
 
-bool GameResourcesModule::TryGetByGuid(const engine::Guid& guid, std::shared_ptr<UnStackableGameResourceItem>& item) {
+bool GameResourcesModule::TryGetByGuid(const engine::Guid& guid,
+                                       std::shared_ptr<UnStackableGameResourceItem>& item) {
     const auto& items = State().UnStackableResourcesData;
-    auto found = std::find_if(items.begin(), items.end(), [&](const auto& entry) { return entry->Guid == guid; });
+    auto found =
+        std::find_if(items.begin(), items.end(), [&](const auto& entry) { return entry->Guid == guid; });
     item = found == items.end() ? nullptr : *found;
     return item != nullptr;
 }
@@ -267,7 +277,8 @@ const GameResourceBase* GameResourcesModule::KnownDefinition(const std::string& 
     if (_definitionsProvider.TryGet<GameResourceBase>(id, res)) return res;
     // Kept in the record so that the entry returns when its definition does; listed nowhere meanwhile.
     if (_warnedIds.insert(id).second) {
-        engine::Log::Warning("The wallet holds \"" + id + "\", which no resource definition has; it is left out");
+        engine::Log::Warning("The wallet holds \"" + id +
+                             "\", which no resource definition has; it is left out");
     }
     return nullptr;
 }

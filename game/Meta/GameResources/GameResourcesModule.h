@@ -39,11 +39,11 @@ class UnSeenResourcesModule;
 class GameResourcesModule : public MetaModuleBase<GameResourcesState> {
 public:
     using Interfaces = engine::TypeList<IModule>;
-    using Dependencies =
-        engine::TypeList<LazyState<GameResourcesState>&, IDefinitionsProvider&, UnSeenResourcesModule&,
-                         IAnalyticsProvider&, engine::Container&, ResourceScalingModule&,
-                         engine::IPublisher<GameResourceCountChanged>&, engine::IPublisher<UnStackableResourceCountChanged>&,
-                         engine::IPublisher<UniqueItemReceivedEvent>&, engine::IPublisher<RefundableGameResourceCountChanged>&>;
+    using Dependencies = engine::TypeList<
+        LazyState<GameResourcesState>&, IDefinitionsProvider&, UnSeenResourcesModule&, IAnalyticsProvider&,
+        engine::Container&, ResourceScalingModule&, engine::IPublisher<GameResourceCountChanged>&,
+        engine::IPublisher<UnStackableResourceCountChanged>&, engine::IPublisher<UniqueItemReceivedEvent>&,
+        engine::IPublisher<RefundableGameResourceCountChanged>&>;
 
     GameResourcesModule(LazyState<GameResourcesState>& state, IDefinitionsProvider& definitionsProvider,
                         UnSeenResourcesModule& unSeenResources, IAnalyticsProvider& analytics,
@@ -65,7 +65,8 @@ public:
     void Add(const ResourceRewardData& resourceRewardData, std::string_view source);
 
     bool TrySpend(std::string_view name, std::int64_t count, std::string_view source, bool silently = false);
-    bool TrySpend(const IPriceElement& priceElement, std::string_view source, bool openShopIfNotEnough = false);
+    bool TrySpend(const IPriceElement& priceElement, std::string_view source,
+                  bool openShopIfNotEnough = false);
     // All elements or none.
     bool TrySpend(const IPriceData& priceData, std::string_view source);
     // Pays one element without a balance check (after the checks of the two price overloads).
@@ -108,8 +109,8 @@ public:
 
 private:
     void TrackUniqueItem(const IInventoryData& item, std::string_view resourceName, std::string_view source);
-    void TrackResource(std::string_view eventName, std::string_view id, std::int64_t count, std::string_view source,
-                       std::int64_t balance);
+    void TrackResource(std::string_view eventName, std::string_view id, std::int64_t count,
+                       std::string_view source, std::int64_t balance);
     // The definition of `id`, or null with one warning per id (a saved entry of a removed definition).
     const GameResourceBase* KnownDefinition(const std::string& id);
 

@@ -10,7 +10,9 @@ GameResourcesStateBuilder::GameResourcesStateBuilder(StatesMigrator& migrator, S
                                                      game::LocalSaveProvider& localSaveProvider,
                                                      DefaultInventoryData& defaultInventory,
                                                      engine::Container& resolver)
-    : StateProvider(migrator, serializer, localSaveProvider), _defaultInventory(defaultInventory), _resolver(resolver) {}
+    : StateProvider(migrator, serializer, localSaveProvider),
+      _defaultInventory(defaultInventory),
+      _resolver(resolver) {}
 
 std::unique_ptr<GameResourcesState> GameResourcesStateBuilder::MakeDefaultState() {
     auto state = std::make_unique<GameResourcesState>();

@@ -22,8 +22,8 @@ public:
                                           DefaultInventoryData&, engine::Container&>;
 
     GameResourcesStateBuilder(StatesMigrator& migrator, StatesSerializer& serializer,
-                              game::LocalSaveProvider& localSaveProvider, DefaultInventoryData& defaultInventory,
-                              engine::Container& resolver);
+                              game::LocalSaveProvider& localSaveProvider,
+                              DefaultInventoryData& defaultInventory, engine::Container& resolver);
 
 protected:
     std::unique_ptr<GameResourcesState> MakeDefaultState() override;

@@ -25,7 +25,8 @@ void CheckDefaultInventory(const DefaultInventoryData& inventory) {
         const std::string field = "defaultInventoryResources[" + std::to_string(i) + "].res";
         if (!entries[i].res) Fail(DefaultInventoryData::TypeName, field + " names no resource");
         if (!entries[i].res.TryGet()) {
-            Fail(DefaultInventoryData::TypeName, field + " names \"" + entries[i].res.Id() + "\", which is no resource");
+            Fail(DefaultInventoryData::TypeName,
+                 field + " names \"" + entries[i].res.Id() + "\", which is no resource");
         }
         if (entries[i].count < 0) Fail(DefaultInventoryData::TypeName, field + " has a negative count");
     }
@@ -33,14 +34,16 @@ void CheckDefaultInventory(const DefaultInventoryData& inventory) {
 
 void CheckRadar(const OfflineRewardConfig& radar, IDefinitionsProvider& definitions) {
     if (radar.WavesPerLevel.empty() || radar.WavesPerLevel.front() > 1) {
-        Fail(OfflineRewardConfig::TypeName, "WavesPerLevel[0] must be at most 1, so that every player has a level");
+        Fail(OfflineRewardConfig::TypeName,
+             "WavesPerLevel[0] must be at most 1, so that every player has a level");
     }
     CoinsResource* coins = nullptr;
     definitions.TryGet<CoinsResource>(CoinsResource::CoinsResourceName, coins);
     const OfflineRewardCell* cell = radar.GetCellByResource(coins);
     if (!cell) Fail(OfflineRewardConfig::TypeName, "RewardCells has no cell of Coins_Res");
     if (cell->CountPerHour.size() < radar.WavesPerLevel.size()) {
-        Fail(OfflineRewardConfig::TypeName, "RewardCells[Coins_Res].CountPerHour has fewer values than WavesPerLevel");
+        Fail(OfflineRewardConfig::TypeName,
+             "RewardCells[Coins_Res].CountPerHour has fewer values than WavesPerLevel");
     }
 }
 
@@ -54,13 +57,15 @@ void CheckChapterFollowers(const ResourceScalingConfig& scaling) {
 }  // namespace
 
 void ResourceTablesCheck::Check(engine::Container& container) {
-    if (const auto* inventory = container.TryResolve<DefaultInventoryData>()) CheckDefaultInventory(*inventory);
+    if (const auto* inventory = container.TryResolve<DefaultInventoryData>())
+        CheckDefaultInventory(*inventory);
     auto* definitions = container.TryResolve<IDefinitionsProvider>();
     if (const auto* radar = container.TryResolve<OfflineRewardConfig>(); radar && definitions) {
         CheckRadar(*radar, *definitions);
     }
     if (const auto* scaling = container.TryResolve<ResourceScalingConfig>()) CheckChapterFollowers(*scaling);
-    if (const auto* followers = container.TryResolve<FollowerRewardScaleConfig>(); followers && followers->Multipliers().empty()) {
+    if (const auto* followers = container.TryResolve<FollowerRewardScaleConfig>();
+        followers && followers->Multipliers().empty()) {
         Fail(FollowerRewardScaleConfig::TypeName, "_multipliers holds no hard-mode multiplier");
     }
 }

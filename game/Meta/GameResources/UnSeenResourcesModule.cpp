@@ -71,7 +71,8 @@ void UnSeenResourcesModule::MarkCollectableSeen(std::string_view id) {
 
 bool UnSeenResourcesModule::AnyNewCollectable() {
     const auto& collections = State().Collections;
-    return std::any_of(collections.begin(), collections.end(), [](const auto& entry) { return entry.second; });
+    return std::any_of(collections.begin(), collections.end(),
+                       [](const auto& entry) { return entry.second; });
 }
 
 void UnSeenResourcesModule::AddUnlockedPet(const std::string& petId) {

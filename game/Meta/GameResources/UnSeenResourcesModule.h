@@ -22,9 +22,11 @@ namespace game {
 class UnSeenResourcesModule : public MetaModuleBase<UnSeenGameResourcesState> {
 public:
     using Interfaces = engine::TypeList<IModule>;
-    using Dependencies = engine::TypeList<LazyState<UnSeenGameResourcesState>&, engine::IPublisher<UnSeenChangedEvent>&>;
+    using Dependencies =
+        engine::TypeList<LazyState<UnSeenGameResourcesState>&, engine::IPublisher<UnSeenChangedEvent>&>;
 
-    UnSeenResourcesModule(LazyState<UnSeenGameResourcesState>& state, engine::IPublisher<UnSeenChangedEvent>& changed);
+    UnSeenResourcesModule(LazyState<UnSeenGameResourcesState>& state,
+                          engine::IPublisher<UnSeenChangedEvent>& changed);
 
     // Publishes.
     void Add(const engine::Guid& guid);

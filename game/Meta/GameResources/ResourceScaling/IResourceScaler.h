@@ -26,7 +26,9 @@ template <class TResource>
 class ReferencedResScalerBase : public IReferencedResourceScaler {
 public:
     explicit ReferencedResScalerBase(const TResource& scalerData) : _scalerData(scalerData) {}
-    void ChangeResource(const GameResourceBase*& resource) override { resource = _scalerData.BaseResource.Get(); }
+    void ChangeResource(const GameResourceBase*& resource) override {
+        resource = _scalerData.BaseResource.Get();
+    }
 
 protected:
     const TResource& _scalerData;

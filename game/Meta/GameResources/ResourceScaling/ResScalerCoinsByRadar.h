@@ -17,7 +17,8 @@ public:
     using Dependencies =
         engine::TypeList<CoinsScaledByRadarResource&, LevelPassStatisticModule&, OfflineRewardConfig&>;
 
-    ResScalerCoinsByRadar(CoinsScaledByRadarResource& scalerData, LevelPassStatisticModule& levelPassStatistic,
+    ResScalerCoinsByRadar(CoinsScaledByRadarResource& scalerData,
+                          LevelPassStatisticModule& levelPassStatistic,
                           OfflineRewardConfig& offlineRewardConfig)
         : ReferencedResScalerBase(scalerData),
           _levelPassStatistic(levelPassStatistic),

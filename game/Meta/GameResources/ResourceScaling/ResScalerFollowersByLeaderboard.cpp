@@ -10,7 +10,8 @@ void ResScalerFollowersByLeaderboard::Scale(double& count) {
     const std::int32_t current = _chapterPassModule.GetCurrentMaxChapterNumber(LevelMode::Main);
     const FollowersPerChapter* best = nullptr;
     for (const FollowersPerChapter& entry : _config.FollowersPerChapters) {
-        if (entry.ChapterNumber <= current && (!best || entry.ChapterNumber > best->ChapterNumber)) best = &entry;
+        if (entry.ChapterNumber <= current && (!best || entry.ChapterNumber > best->ChapterNumber))
+            best = &entry;
     }
     // Checked at start: an entry for chapter 1 or below exists.
     count *= std::floor(best->Followers);

@@ -11,7 +11,8 @@ class ChapterPassModule;
 
 // A multiple of the followers of the player's current main chapter: the entry with the highest chapter
 // number not past it (the first of equal ones), rounded down to a whole number.
-class ResScalerFollowersByLeaderboard final : public ReferencedResScalerBase<FollowersScaledByLeaderboardResource> {
+class ResScalerFollowersByLeaderboard final
+    : public ReferencedResScalerBase<FollowersScaledByLeaderboardResource> {
 public:
     using Interfaces = engine::TypeList<ReferencedResScalerBase<FollowersScaledByLeaderboardResource>>;
     using Dependencies =

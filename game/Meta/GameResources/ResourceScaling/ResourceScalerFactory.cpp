@@ -12,7 +12,8 @@ bool ResourceScalerFactory::TryGetReferencedScaler(const GameResourceBase* resou
     return scaler != nullptr;
 }
 
-IReferencedResourceScaler* ResourceScalerFactory::GetReferencedResourceScaler(const ScaledGameResource& scaled) {
+IReferencedResourceScaler* ResourceScalerFactory::GetReferencedResourceScaler(
+    const ScaledGameResource& scaled) {
     if (dynamic_cast<const CoinsScaledByRadarResource*>(&scaled)) {
         return _resolver.TryResolve<ReferencedResScalerBase<CoinsScaledByRadarResource>>();
     }

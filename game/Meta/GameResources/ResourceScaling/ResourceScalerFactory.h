@@ -28,7 +28,8 @@ public:
     template <class TResource>
     std::vector<IResourceScaler*> GetScalersOf() {
         std::vector<IResourceScaler*> scalers;
-        for (auto* scaler : _resolver.ResolveAll<GenericResourceScalerBase<TResource>>()) scalers.push_back(scaler);
+        for (auto* scaler : _resolver.ResolveAll<GenericResourceScalerBase<TResource>>())
+            scalers.push_back(scaler);
         return scalers;
     }
 

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void ResourceScalingModule::UpdateService(ResourceScalingService* service) { _service = service; }
+void ResourceScalingModule::UpdateService(ResourceScalingService* service) {
+    _service = service;
+}
 
 void ResourceScalingModule::ServiceEnded(ResourceScalingService& service) {
     if (_service != &service) return;

@@ -10,9 +10,13 @@ namespace game {
 ResourceScalingService::ResourceScalingService(ResourceScalingModule& module, ResourceScalerFactory* factory)
     : _module(module), _factory(factory) {}
 
-void ResourceScalingService::Initialize() { _module.UpdateService(this); }
+void ResourceScalingService::Initialize() {
+    _module.UpdateService(this);
+}
 
-void ResourceScalingService::Dispose() { _module.ServiceEnded(*this); }
+void ResourceScalingService::Dispose() {
+    _module.ServiceEnded(*this);
+}
 
 void ResourceScalingService::ApplyScaling(const GameResourceBase*& resource, double& count, bool round) {
     if (_factory) {
@@ -26,7 +30,8 @@ void ResourceScalingService::ApplyScaling(const GameResourceBase*& resource, dou
     if (round) RoundValue(count);
 }
 
-void ResourceScalingService::ApplyScaling(const GameResourceBase*& resource, std::int64_t& count, bool round) {
+void ResourceScalingService::ApplyScaling(const GameResourceBase*& resource, std::int64_t& count,
+                                          bool round) {
     double value = static_cast<double>(count);
     ApplyScaling(resource, value, round);
     count = ToCount(value);

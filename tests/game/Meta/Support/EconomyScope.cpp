@@ -4,6 +4,9 @@
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
+#include "game/Meta/GameResources/GameResourceRefundState.h"
+#include "game/Meta/GameResources/GameResourcesState.h"
+#include "game/Meta/GameResources/UnSeenGameResourcesState.h"
 #include "game/Meta/LevelPassStatistic/LevelPassEvents.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"
 #include "game/Meta/Utils/ITimeProvider.h"
@@ -12,7 +15,10 @@ namespace economy_test {
 
 namespace {
 std::vector<std::string> EconomyStateNames() {
-    return {std::string(game::LevelPassStatisticState::TypeName)};
+    return {std::string(game::LevelPassStatisticState::TypeName),
+            std::string(game::GameResourcesState::TypeName),
+            std::string(game::UnSeenGameResourcesState::TypeName),
+            std::string(game::GameResourceRefundState::TypeName)};
 }
 }  // namespace
 
