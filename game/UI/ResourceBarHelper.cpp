@@ -146,10 +146,10 @@ void ResourceBarHelper::FlyResource(const GameResourceBase& res, std::int64_t co
     counter->OverrideCount(-count);
     effect.StartFlyTowards(attractor);
     engine::Ref<SingleGameResourceView> counterRef(counter);
-    engine::Ref<ResourceFlyObject> effectRef(effect);
-    auto listener = std::make_shared<engine::UiEvent<>::ListenerId>(0);
-    *listener = effect.OnFinished().AddListener([counterRef, effectRef, listener] {
-        if (ResourceFlyObject* finished = effectRef.Get()) finished->OnFinished().RemoveListener(*listener);
+    // One flight, one subscription: the pooled effect is reused by later flights.
+    auto listener = std::make_shared<engine::ListenerSubscription>();
+    *listener = effect.OnFinished().AddListener([counterRef, listener] {
+        listener->Dispose();
         SingleGameResourceView* view = counterRef.Get();
         if (!view) return;
         if (AnimateScale* pulse = view->AnimateScale()) pulse->Animate();

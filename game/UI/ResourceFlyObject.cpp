@@ -81,8 +81,8 @@ void ResourceFlyObject::Stop() {
     engine::ParticleAttractor* attractor = _attractor.Get();
     if (attractor) {
         if (engine::ParticleSystem* system = System()) attractor->RemoveParticleSystem(*system);
-        attractor->OnAttracted().RemoveListener(_attractedListener);
     }
+    _attractedListener.Dispose();
     _attractor.Reset();
     if (_objectPool) {
         _objectPool->Release(this);

@@ -52,7 +52,7 @@ private:
 
     ObjectPool* _objectPool = nullptr;
     engine::Ref<engine::ParticleAttractor> _attractor;
-    engine::UiEvent<>::ListenerId _attractedListener = 0;
+    engine::ListenerSubscription _attractedListener;
     engine::UiEvent<> _onFinished;
     bool _stopped = true;
     bool _waiting = false;

@@ -25,6 +25,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LockedPartsModule/LockedPartsModuleInstaller.h"
+#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/LootBox/LootBoxInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
@@ -126,6 +127,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
     BundlesInstaller::RegisterBundlesTypes(types);
+    LocksInstaller::RegisterLocksTypes(types);
 }
 
 }  // namespace game

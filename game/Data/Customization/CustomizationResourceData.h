@@ -1,20 +1,29 @@
 #pragma once
 
-#include <cstdint>
+#include <string_view>
 
-#include "engine/serialization/EnumNames.h"
+#include "game/Data/Customization/CosmeticsType.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 
 namespace game {
 
-enum class CosmeticsType : std::int32_t { Avatar = 0, Frame = 1 };
-ENGINE_ENUM_NAMES(CosmeticsType, Avatar, Frame)
-
-// A cosmetic: an avatar or a frame, picked by the reward's id.
+// The resource of a cosmetic reward (an avatar or a frame); the cosmetic itself is named by the
+// reward's id.
 class CustomizationResourceData : public GameResourceBase {
 public:
-    using GameResourceBase::GameResourceBase;
+    static constexpr std::string_view TypeName = "Data.Customization.CustomizationResourceData";
+
     CosmeticsType Type = CosmeticsType::Avatar;
+    engine::SpritePtr icon;
+
+    engine::SpritePtr Icon() const override { return icon; }
+
+    template <class V>
+    void Visit(V& v) {
+        GameResourceBase::Visit(v);
+        v("Type", Type);
+        v("Icon", icon);
+    }
 };
 
 }  // namespace game

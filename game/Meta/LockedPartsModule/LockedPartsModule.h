@@ -1,9 +1,10 @@
 #pragma once
 
 #include <set>
-#include <string>
 
-#include "game/Meta/GameResources/UnStackableGameResourceItem.h"
+#include "engine/core/Guid.h"
+
+#include "game/Data/GameResources/UnStackableGameResourceItem.h"
 
 namespace game {
 
@@ -14,10 +15,10 @@ public:
     virtual bool IsItemLocked(const UnStackableGameResourceItem& item) const {
         return _locked.contains(item.Guid);
     }
-    void Lock(std::string guid) { _locked.insert(std::move(guid)); }
+    void Lock(const engine::Guid& guid) { _locked.insert(guid); }
 
 private:
-    std::set<std::string> _locked;
+    std::set<engine::Guid> _locked;
 };
 
 }  // namespace game

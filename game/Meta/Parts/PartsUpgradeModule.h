@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/Meta/Parts/IPartInventoryData.h"
+#include <cstdint>
+
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
 
 namespace game {
 
@@ -12,6 +14,11 @@ public:
     virtual int GetCurrentLevel(const IPartInventoryData& part) const {
         (void)part;
         return 0;
+    }
+    // Gives the record the experience of that level (counted from 0).
+    virtual void SetLevel(IInventoryData& record, std::int32_t level) {
+        (void)record;
+        (void)level;
     }
 };
 

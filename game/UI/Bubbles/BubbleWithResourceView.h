@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/Ref.h"
-#include "game/Meta/GameResources/ResourceData.h"
+#include "game/Data/GameResources/ResourceData.h"
 #include "game/UI/Bubbles/AnimatedBubbleBase.h"
 #include "game/UI/Inventory/ResourceView.h"
 

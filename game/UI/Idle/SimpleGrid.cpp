@@ -8,7 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "game/Meta/Parts/IPartInventoryData.h"
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Utils/TransformUtils.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Audio/AudioPlayer.h"
-#include "game/Meta/GameResources/ResourceData.h"
+#include "game/Data/GameResources/ResourceData.h"
 #include "game/Meta/Parts/PartsModule.h"
 #include "game/UI/Inventory/ResourceView.h"
 

@@ -6,7 +6,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenSystem.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/Utils/UiTweenExtensions.h"
 
@@ -52,11 +51,8 @@ void PopUpResourceView::Start() {
 }
 
 void PopUpResourceView::OnDestroy() {
+    // Every tween of the view is linked to its object and ends with it.
     _subscriptions.Dispose();
-    if (engine::TweenSystem* tweens = engine::TweenSystem::TryCurrent()) {
-        tweens->Kill(&GetTransform());
-        if (engine::Text* count = _count.Get()) tweens->Kill(&count->GetTransform());
-    }
 }
 
 void PopUpResourceView::OnGameResourceCountChanged(const GameResourceCountChanged& message) {
@@ -137,9 +133,13 @@ engine::Sequence PopUpResourceView::DisplayCount(std::int32_t startValue, std::i
     sequence.OnComplete([self, startX, slideTime, ease] {
         engine::Transform* transform = self.Get();
         if (!transform) return;
-        engine::TweenLocalMoveX(*transform, startX, slideTime).SetEase(ease).SetDelay(0.5f).SetUnscaled();
+        engine::TweenLocalMoveX(*transform, startX, slideTime)
+            .SetEase(ease)
+            .SetDelay(0.5f)
+            .SetUnscaled()
+            .SetLink(transform->GetObject());
     });
-    sequence.SetUnscaled();
+    sequence.SetUnscaled().SetLink(GetObject());
     return sequence;
 }
 

@@ -19,8 +19,8 @@ void ResourceButton::Start() {
 }
 
 void ResourceButton::OnDestroy() {
-    _onShortTap.RemoveListener(_shortToAny);
-    _onLongTapEnd.RemoveListener(_longToAny);
+    _shortToAny.Dispose();
+    _longToAny.Dispose();
 }
 
 void ResourceButton::Update() {

@@ -67,8 +67,8 @@ private:
     engine::UiEvent<> _onLongTapEnd;
     engine::UiEvent<> _onLongTapCancel;
     engine::UiEvent<> _onAnyTap;
-    engine::UiEvent<>::ListenerId _shortToAny = 0;
-    engine::UiEvent<>::ListenerId _longToAny = 0;
+    engine::ListenerSubscription _shortToAny;
+    engine::ListenerSubscription _longToAny;
 };
 
 }  // namespace game

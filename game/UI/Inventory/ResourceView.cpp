@@ -11,7 +11,7 @@
 #include "engine/ui/UiShadow.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
-#include "game/Pets/PetInventoryData.h"
+#include "game/Data/Idle/Pets/PetInventoryData.h"
 #include "game/Units/ParamsModifiers/IParamsModifier.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/Utils/Formatting/StringFormat.h"
@@ -49,7 +49,7 @@ void ResourceView::Start() {
 }
 
 void ResourceView::OnDestroy() {
-    if (ResourceButton* button = _actionButton.Get()) button->OnAnyTap().RemoveListener(_tapListener);
+    _tapListener.Dispose();
     _progressTween.Kill();
     _pulseTween.Kill();
 }
@@ -95,7 +95,7 @@ void ResourceView::ShowCount(std::int64_t shown) {
 void ResourceView::SetupStackable(const ResourceData& data) {
     std::int64_t shown = data.count;
     if (!data.isScaled && _resourceScalingModule && data.resource)
-        _resourceScalingModule->ApplyScaling(*data.resource, data.count, shown, true);
+        _resourceScalingModule->ApplyScaling(data.resource, shown, true);
     SetActive(_partDetails, false);
     SetActive(_selectionMark, false);
     SetActive(_newPoi, false);
@@ -220,7 +220,7 @@ void ResourceView::SetUsedIcon(bool usedSizedDown) {
 
 void ResourceView::DisablePoi() {
     if (!_resourceData || !_resourceData->inventoryData) return;
-    const std::string& guid = _resourceData->inventoryData->Guid;
+    const engine::Guid guid = _resourceData->inventoryData->Guid;
     bool keep;
     const auto* pet = dynamic_cast<const PetConfig*>(_resourceData->resource);
     if (pet && _petController) {

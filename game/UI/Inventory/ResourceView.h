@@ -16,11 +16,11 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Idle/Parts/GlobalPartsConfig.h"
-#include "game/Meta/GameResources/ResourceData.h"
+#include "game/Data/GameResources/ResourceData.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
 #include "game/Meta/GameResources/UnSeenResourcesModule.h"
 #include "game/Meta/LockedPartsModule/LockedPartsModule.h"
-#include "game/Meta/Parts/IPartInventoryData.h"
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Pets/PetController.h"
 #include "game/UI/Inventory/ResourceButton.h"
@@ -172,7 +172,7 @@ private:
     engine::Tween _progressTween;
     engine::Tween _pulseTween;
     engine::Tween _contentTween;
-    engine::UiEvent<>::ListenerId _tapListener = 0;
+    engine::ListenerSubscription _tapListener;
     engine::Ref<engine::CanvasGroup> _emptyGroup;
     engine::Ref<engine::CanvasGroup> _contentGroup;
 };

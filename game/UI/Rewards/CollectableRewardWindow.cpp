@@ -9,7 +9,7 @@
 namespace game {
 
 void CollectableRewardWindow::Start() {
-    if (engine::Button* button = _closeButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); });
+    if (engine::Button* button = _closeButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
 }
 
 void CollectableRewardWindow::SetParameters(CollectableRewardWindowData parameters) {

@@ -26,7 +26,7 @@ void CustomizationRewardWindow::Inject(ILocalizationManager* localizationManager
 }
 
 void CustomizationRewardWindow::Start() {
-    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); });
+    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
 }
 
 void CustomizationRewardWindow::SetParameters(CustomizationRewardWindowData parameters) {

@@ -21,7 +21,7 @@ void PartRewardWindow::Inject(ILocalizationManager* localizationManager, IdlePar
 }
 
 void PartRewardWindow::Start() {
-    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); });
+    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
     if (IconWithText* line = _statTemplate.Get()) line->GetObject().SetActive(false);
 }
 

@@ -19,7 +19,7 @@
 #include "game/Data/Idle/Parts/GlobalPartsConfig.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Rarity/RarityType.h"
-#include "game/Meta/Parts/IPartInventoryData.h"
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/UI/FadeWindowBase.h"
 #include "game/UI/FadeWindowData.h"
 #include "game/UI/IconWithText.h"

@@ -13,7 +13,7 @@ void ResourceRewardWindow::Inject(AudioPlayer* audioPlayer, ILocalizationManager
 }
 
 void ResourceRewardWindow::Start() {
-    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); });
+    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
 }
 
 void ResourceRewardWindow::SetParameters(ResourceRewardWindowData parameters) {
@@ -23,7 +23,7 @@ void ResourceRewardWindow::SetParameters(ResourceRewardWindowData parameters) {
     if (engine::Image* icon = _iconImage.Get()) icon->SetSprite(_resource ? _resource->Icon() : nullptr);
     std::int64_t count = parameters.Count;
     if (!parameters.Scaled && _resourceScalingModule && _resource)
-        _resourceScalingModule->ApplyScaling(*_resource, parameters.Count, count, true);
+        _resourceScalingModule->ApplyScaling(_resource, count, true);
     if (engine::Text* text = _countText.Get()) text->SetText(StringFormat::Format("x {0}", {count}));
 }
 

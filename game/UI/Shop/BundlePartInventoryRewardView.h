@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiEvent.h"
-#include "game/Meta/GameResources/ResourceData.h"
+#include "game/Data/GameResources/ResourceData.h"
 #include "game/UI/Inventory/ResourceView.h"
 
 namespace game {

@@ -11,7 +11,7 @@ namespace game {
 void TooltipView::Awake() {
     if (!rectTransform) rectTransform = GetObject().GetRectTransform();
     if (engine::Button* close = shutter.Get())
-        close->OnClick().AddListener([this] { GetObject().SetActive(false); });
+        close->OnClick().AddListener([this] { GetObject().SetActive(false); }).AddTo(DestroyCancellationToken());
 }
 
 void TooltipView::OnDisable() {

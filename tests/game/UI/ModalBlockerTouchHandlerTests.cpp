@@ -17,7 +17,7 @@ protected:
         engine::SceneObject& control = ui_test_support::UiWorld::Child(canvas, "Control", {200, 200});
         control.AddComponent<engine::Image>();
         button = &control.AddComponent<engine::Button>();
-        button->OnClick().AddListener([this] { ++clicks; });
+        clickSubscription = button->OnClick().AddListener([this] { ++clicks; });
         engine::SceneObject& blocker = ui_test_support::UiWorld::Child(canvas, "Blocker");
         engine::RectTransform& rect = *blocker.GetRectTransform();
         rect.SetAnchorMin({0, 0});
@@ -37,6 +37,7 @@ protected:
     engine::Button* button = nullptr;
     game::ModalBlockerTouchHandler* handler = nullptr;
     int clicks = 0;
+    engine::ListenerSubscription clickSubscription;
 };
 
 TEST_F(ModalBlockerTouchHandlerTests, AClickInsideTheAllowedAreaReachesTheControlBeneathTheBlocker) {

@@ -1,25 +1,32 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/ui/Sprite.h"
 #include "game/Data/GameResources/GameResourceBase.h"
+#include "game/Data/GameResources/IUnStackableItem.h"
 
 namespace game {
 
 class BaseWeaponCharacteristics;
 
-// A part definition: its icons; its title is the text of its name's title key.
-class PartDataConfig : public GameResourceBase {
+// The definition of one part model at one tier: a resource definition owned as unique items, each
+// copy with its own record. The kinds by part type derive from it; its title is the text of its name's
+// title key.
+class PartDataConfig : public GameResourceBase, public IUnStackableItem {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.PartDataConfig";
-    using GameResourceBase::GameResourceBase;
 
     engine::SpritePtr icon;
     engine::SpritePtr containerIcon;
 
     engine::SpritePtr Icon() const override { return icon; }
     engine::SpritePtr ContainerIcon() const override { return containerIcon ? containerIcon : icon; }
+    // Part records carry a type, tier, stars and rarity that only the parts module decides: throws
+    // InvalidOperationException naming the definition.
+    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
+                                                               engine::Container& resolver) const override;
 
     template <class V>
     void Visit(V& v) {
@@ -33,7 +40,6 @@ public:
 class WeaponPartDataConfig : public PartDataConfig {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.WeaponPartDataConfig";
-    using PartDataConfig::PartDataConfig;
     const BaseWeaponCharacteristics* weaponCharacteristics = nullptr;
 };
 
@@ -41,7 +47,6 @@ public:
 class BodyPartDataConfig : public PartDataConfig {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.BodyPartDataConfig";
-    using PartDataConfig::PartDataConfig;
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Sprite.h"
+#include "game/Core/Definitions/IDefinition.h"
 #include "game/Core/ResourceSystem/AssetReference.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 
@@ -40,8 +42,10 @@ struct TierVisual {
 // The look of every part tier, looked up by tier (hard tiers by their own values): the first record of
 // it counts, and there is no fallback to another tier. It also names the bundles of the tiers' meta
 // environments.
-class TiersVisualConfig {
+class TiersVisualConfig final : public IDefinitionSingle {
 public:
+    static constexpr std::string_view TypeName = "Data.Idle.Parts.TiersVisualConfig";
+
     std::vector<TierVisual> _tierVisuals;
 
     // The first record of the tier, or null.

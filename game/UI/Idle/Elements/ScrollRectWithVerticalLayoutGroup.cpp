@@ -39,7 +39,7 @@ float ScrollRectWithVerticalLayoutGroup::GetNormalizedScrollPosFor(const engine:
 
 void ScrollRectWithVerticalLayoutGroup::SubscribeOnScroll(std::function<void(engine::Vector2)> listener) {
     if (engine::ScrollRect* scroll = _scrollRect.Get())
-        scroll->OnValueChanged().AddListener(std::move(listener));
+        scroll->OnValueChanged().AddListener(std::move(listener)).AddTo(DestroyCancellationToken());
 }
 
 void ScrollRectWithVerticalLayoutGroup::InvokeRebuild() {

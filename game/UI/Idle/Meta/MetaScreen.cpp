@@ -6,7 +6,7 @@ void MetaScreen::Start() {
     for (const TabButton& entry : _tabButtons) {
         if (engine::Button* button = entry.Button.Get()) {
             const MetaScreenTabType tab = entry.Tab;
-            button->OnClick().AddListener([this, tab] { SelectTab(tab); });
+            button->OnClick().AddListener([this, tab] { SelectTab(tab); }).AddTo(DestroyCancellationToken());
         }
     }
 }

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/Meta/GameResources/ResourceData.h"
+#include "game/Data/GameResources/ResourceData.h"
 #include "game/UI/FadeWindowBase.h"
 #include "game/UI/FadeWindowData.h"
 #include "game/UI/Idle/Meta/INoWindowsWhileThisActive.h"
@@ -44,7 +44,7 @@ public:
     }
     void OnLanguageChanged(const LocalizationChanged&) override {}
     void Start() override {
-        if (engine::Button* button = _collectAllButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); });
+        if (engine::Button* button = _collectAllButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
     }
 
     template <class V>

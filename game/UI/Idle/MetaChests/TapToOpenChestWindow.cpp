@@ -8,7 +8,7 @@
 namespace game {
 
 void TapToOpenChestWindow::Start() {
-    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Close(); });
+    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Close(); }).AddTo(DestroyCancellationToken());
     if (engine::RectTransform* arrow = _arrow.Get()) {
         const engine::Vector2 rest = arrow->AnchoredPosition();
         engine::Sequence bounce = engine::Sequence::Create(this);

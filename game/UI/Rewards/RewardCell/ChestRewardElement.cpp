@@ -14,7 +14,7 @@ void ChestRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool
 }
 
 std::string ChestRewardElement::GetDescription(const RewardWrapper& reward) {
-    const auto* chest = dynamic_cast<const ChestResourceData*>(reward.Resource);
+    const auto* chest = dynamic_cast<const ChestResourceData*>(reward.Resource.TryGet());
     if (!chest || !LocalizationManager) return {};
     return LocalizationExtensions::Localize(chest->Type, *LocalizationManager);
 }

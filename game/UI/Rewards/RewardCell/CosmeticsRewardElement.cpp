@@ -8,7 +8,7 @@ namespace game {
 
 void CosmeticsRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock, bool enableShade) {
     RewardElementView::Setup(reward, enablePoi, enableLock, enableShade);
-    const auto* cosmetic = dynamic_cast<const CustomizationResourceData*>(reward.Resource);
+    const auto* cosmetic = dynamic_cast<const CustomizationResourceData*>(reward.Resource.TryGet());
     if (!cosmetic) {
         engine::Log::Error("Reward isn't of a cosmetics type");
         return;
@@ -43,7 +43,7 @@ void CosmeticsRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, 
 }
 
 std::string CosmeticsRewardElement::GetDescription(const RewardWrapper& reward) {
-    const auto* cosmetic = dynamic_cast<const CustomizationResourceData*>(reward.Resource);
+    const auto* cosmetic = dynamic_cast<const CustomizationResourceData*>(reward.Resource.TryGet());
     if (!cosmetic || !_customizationModule) return {};
     return std::get<0>(_customizationModule->GetLocalizedInfo(reward.Id, cosmetic->Type));
 }

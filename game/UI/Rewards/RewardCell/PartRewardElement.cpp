@@ -15,8 +15,8 @@ void PartRewardElement::Inject(ILocalizationManager* localizationManager, PartsM
 void PartRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock, bool enableShade) {
     RewardElementView::Setup(reward, enablePoi, enableLock, enableShade);
     BundlePartInventoryRewardView* view = _partView.Get();
-    if (view && _partsModule && _partsUpgradeModule)
-        view->SetUp(reward.Part.GetResourceData(*_partsModule, *_partsUpgradeModule));
+    if (view && reward.Part && _partsModule && _partsUpgradeModule)
+        view->SetUp(reward.Part->GetResourceData(*_partsModule, *_partsUpgradeModule));
 }
 
 void PartRewardElement::ShowInfo() {
@@ -24,11 +24,16 @@ void PartRewardElement::ShowInfo() {
 }
 
 std::string PartRewardElement::GetDescription(const RewardWrapper& reward) {
-    const PartTierResource* tier = reward.Part.PartGroup.Find(reward.Part.Tier);
-    if (!tier || !_definitions || !LocalizationManager) return {};
-    PartDataConfig* definition = nullptr;
-    if (!_definitions->TryGet(tier->ConfigReference, definition)) return {};
-    return LocalizationManager->Localize(*definition).first;
+    if (!reward.Part || !_definitions || !LocalizationManager) return {};
+    const PartTiersGroup* group = reward.Part->PartGroup.TryGet();
+    if (!group) return {};
+    for (const PartTierResource& tier : group->Tiers()) {
+        if (tier.Tier != reward.Part->Tier) continue;
+        PartDataConfig* definition = nullptr;
+        if (!_definitions->TryGet(tier.PartId, definition)) return {};
+        return LocalizationManager->Localize(*definition).first;
+    }
+    return {};
 }
 
 }  // namespace game

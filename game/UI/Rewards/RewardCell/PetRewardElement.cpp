@@ -6,7 +6,7 @@ void PetRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool e
     RewardElementView::Setup(reward, enablePoi, enableLock, enableShade);
     PetView* view = _petView.Get();
     if (!view) return;
-    const auto* pet = dynamic_cast<const PetConfig*>(reward.Resource);
+    const auto* pet = dynamic_cast<const PetConfig*>(reward.Resource.TryGet());
     const PetSkinConfig* skin = nullptr;
     PetSkinWrapper defaultSkin;
     if (pet && _petSkinsModule) {

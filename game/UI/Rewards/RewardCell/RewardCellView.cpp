@@ -10,7 +10,7 @@ namespace game {
 const engine::Ref<RewardElementView>& RewardCellView::Choose(const RewardWrapper& reward) const {
     switch (reward.Type) {
         case RewardContentsType::Resource:
-            if (const auto* chest = dynamic_cast<const ChestResourceData*>(reward.Resource)) {
+            if (const auto* chest = dynamic_cast<const ChestResourceData*>(reward.Resource.TryGet())) {
                 switch (chest->Type) {
                     case ChestType::Super:
                     case ChestType::SuperExp:
@@ -23,7 +23,7 @@ const engine::Ref<RewardElementView>& RewardCellView::Choose(const RewardWrapper
                                                               " chest has no reward cell");
                 }
             }
-            if (dynamic_cast<const PetConfig*>(reward.Resource)) return _petReward;
+            if (dynamic_cast<const PetConfig*>(reward.Resource.TryGet())) return _petReward;
             return _resourceReward;
         case RewardContentsType::Part:
             return _partReward;

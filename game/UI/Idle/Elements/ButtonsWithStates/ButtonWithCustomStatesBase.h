@@ -74,13 +74,12 @@ public:
                                     : engine::Selectable::Transition::None);
         button->SetInteractable(value);
     }
-    engine::UiEvent<>::ListenerId AddListener(std::function<void()> action) {
+    // An empty subscription without a button.
+    engine::ListenerSubscription AddListener(std::function<void()> action) {
         engine::Button* button = Button();
-        return button ? button->OnClick().AddListener(std::move(action)) : 0;
+        return button ? button->OnClick().AddListener(std::move(action)) : engine::ListenerSubscription();
     }
-    void RemoveListener(engine::UiEvent<>::ListenerId listener) {
-        if (engine::Button* button = Button()) button->OnClick().RemoveListener(listener);
-    }
+    void RemoveListener(engine::ListenerSubscription& listener) { listener.Dispose(); }
     void RemoveAllListeners() {
         if (engine::Button* button = Button()) button->OnClick().RemoveAllListeners();
     }

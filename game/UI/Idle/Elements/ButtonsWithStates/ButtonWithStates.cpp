@@ -24,14 +24,12 @@ void ButtonWithStates::SetInteractable(bool value) {
     button->SetInteractable(value);
 }
 
-engine::UiEvent<>::ListenerId ButtonWithStates::AddListener(std::function<void()> action) {
+engine::ListenerSubscription ButtonWithStates::AddListener(std::function<void()> action) {
     engine::Button* button = Button();
-    return button ? button->OnClick().AddListener(std::move(action)) : 0;
+    return button ? button->OnClick().AddListener(std::move(action)) : engine::ListenerSubscription();
 }
 
-void ButtonWithStates::RemoveListener(engine::UiEvent<>::ListenerId listener) {
-    if (engine::Button* button = Button()) button->OnClick().RemoveListener(listener);
-}
+void ButtonWithStates::RemoveListener(engine::ListenerSubscription& listener) { listener.Dispose(); }
 
 void ButtonWithStates::RemoveAllListeners() {
     if (engine::Button* button = Button()) button->OnClick().RemoveAllListeners();

@@ -65,8 +65,9 @@ public:
     // true: colour tint and interactable; false: no transition and not interactable, so the current
     // state keeps its look.
     void SetInteractable(bool value);
-    engine::UiEvent<>::ListenerId AddListener(std::function<void()> action);
-    void RemoveListener(engine::UiEvent<>::ListenerId listener);
+    // An empty subscription without a button.
+    engine::ListenerSubscription AddListener(std::function<void()> action);
+    void RemoveListener(engine::ListenerSubscription& listener);
     void RemoveAllListeners();
 
     // Throws InvalidOperationException for a state without an entry.

@@ -8,12 +8,11 @@ void CustomToggle::SetActive(bool active) {
 }
 
 void CustomToggle::SetCallback(std::function<void(bool)> onTap) {
-    OnValueChanged().AddListener(std::move(onTap));
+    OnValueChanged().AddListener(std::move(onTap)).AddTo(DestroyCancellationToken());
 }
 
 void CustomToggle::OnEnable() {
     engine::Toggle::OnEnable();
-    if (_follow != 0) OnValueChanged().RemoveListener(_follow);
     _follow = OnValueChanged().AddListener([this](bool value) { SetActive(value); });
 }
 

@@ -39,7 +39,7 @@ protected:
     ILocalizationManager* _localizationManager = nullptr;
 
 private:
-    engine::UiEvent<bool>::ListenerId _follow = 0;
+    engine::ListenerSubscription _follow;
 };
 
 }  // namespace game

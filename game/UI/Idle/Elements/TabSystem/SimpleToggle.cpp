@@ -10,7 +10,7 @@ void SimpleToggle::Bind(std::function<bool()> getter, std::function<void(bool)> 
         const bool value = !getter();
         setter(value);
         Show(value);
-    });
+    }).AddTo(DestroyCancellationToken());
 }
 
 void SimpleToggle::Bind(engine::ReactiveProperty<bool>& property, std::function<bool()> predicate) {
@@ -21,7 +21,7 @@ void SimpleToggle::Bind(engine::ReactiveProperty<bool>& property, std::function<
     if (!button) return;
     button->OnClick().AddListener([&property, predicate = std::move(predicate)] {
         if (predicate && predicate()) property.SetValue(!property.Value());
-    });
+    }).AddTo(DestroyCancellationToken());
 }
 
 }  // namespace game

@@ -20,7 +20,9 @@ public:
 
     void Subscribe(std::function<void(ITab&)> onClick) override {
         if (engine::Button* button = _button.Get())
-            button->OnClick().AddListener([this, onClick = std::move(onClick)] { onClick(*this); });
+            button->OnClick()
+                .AddListener([this, onClick = std::move(onClick)] { onClick(*this); })
+                .AddTo(button->DestroyCancellationToken());
     }
     void SetActive(bool isActive) override {
         if (engine::SceneObject* active = _activeState.Get()) active->SetActive(isActive);
