@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -36,8 +37,11 @@ public:
 
     void SetParameters(AllRewardsWindowData parameters) override {
         FadeWindowBase::SetParameters(parameters);
-        if (SimpleGrid* grid = _grid.Get()) grid->SetupResources(parameters.Rewards);
+        _rewards = std::move(parameters.Rewards);
+        if (SimpleGrid* grid = _grid.Get()) grid->SetupResources(_rewards);
     }
+    // What the grid shows, in order.
+    const std::vector<ResourceData>& Rewards() const { return _rewards; }
     engine::Tween GetShowAnimation() override {
         SimpleGrid* grid = _grid.Get();
         return grid ? grid->AnimateRewards(_appearSound) : engine::Tween();
@@ -54,6 +58,9 @@ public:
         v("_grid", _grid);
         v("_appearSound", _appearSound);
     }
+
+private:
+    std::vector<ResourceData> _rewards;
 };
 
 }  // namespace game
