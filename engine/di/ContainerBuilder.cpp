@@ -11,6 +11,12 @@ ContainerBuilder::~ContainerBuilder() {
     }
 }
 
+void ContainerBuilder::RegisterErased(std::unique_ptr<detail::Registration> registration) {
+    if (!registration || !registration->make || registration->type == nullptr)
+        throw ArgumentNullException("RegisterErased was given an incomplete registration");
+    _registrations.push_back(std::move(registration));
+}
+
 void ContainerBuilder::RegisterBuildCallback(std::function<void(Container&)> callback) {
     if (!callback) throw ArgumentNullException("RegisterBuildCallback was given no callback");
     _buildCallbacks.push_back(std::move(callback));

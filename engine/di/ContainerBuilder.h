@@ -186,6 +186,12 @@ public:
         return RegistrationOf<T>(r);
     }
 
+    // A registration described at run time, for helpers that register many types of one shape without
+    // a template instantiation per type (one message broker per message type). It must have its type,
+    // name, lifespan and `make`; it answers for its exposures (its own type when it has none) and is
+    // disposed through its Dispose entry when the scope owns what `make` returns.
+    void RegisterErased(std::unique_ptr<detail::Registration> registration);
+
     // Runs `callback` once the scope is built: after the Initialize and PostInitialize entry points,
     // before Start and StartAsync; callbacks run in registration order.
     void RegisterBuildCallback(std::function<void(Container&)> callback);
