@@ -4,6 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/di_scene/ComponentRegistration.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
@@ -14,7 +15,7 @@ namespace game::test {
 inline std::unique_ptr<engine::Container> BuildPoolScope(IResourceProvider& templates) {
     engine::ContainerBuilder builder;
     builder.RegisterInstance<IResourceProvider>(templates);
-    builder.RegisterComponentOnNewObject<ObjectPool>(engine::Lifespan::Scoped, "Pool");
+    engine::RegisterComponentOnNewObject<ObjectPool>(builder, engine::Lifespan::Scoped, "Pool");
     return builder.Build();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/IDisposable.h"
-#include "engine/di/ContainerScope.h"
+#include "engine/di_scene/ContainerScope.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "tests/engine/di/DiTesting.h"
