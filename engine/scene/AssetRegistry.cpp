@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/Exceptions.h"
+#include "engine/scene/AssetSource.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"

@@ -1,6 +1,6 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Localization/AvailableLanguagesConfig.h"
 #include "game/Core/ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "game/Core/ResourceSystem/Bundles/ScenesPerTierConfig.h"
