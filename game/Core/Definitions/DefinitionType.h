@@ -24,8 +24,8 @@ class LazyDefinition;
 
 // A configuration record type with its readers: the rows of a table in JSON (and the compact binary
 // form), a single data asset, and its registration in the container. Made for each record type by
-// RegisterDefinitionType<T>() (DefinitionTypeOf.h; one line per type in GameTypes); what users of the
-// records need of it is here.
+// RegisterDefinitionType<T>() (DefinitionTypeOf.h; FeatureTypes::Record<T>() in the registration of the
+// feature that reads it); what users of the records need of it is here.
 class DefinitionType : public TypeDescriptor {
 public:
     DefinitionType(std::string fullName, engine::TypeId id, const std::type_info& type, bool single,

@@ -144,4 +144,10 @@ const DefinitionType& RegisterDefinitionType() {
     return static_cast<const DefinitionType&>(TypeRegistry::Add(std::make_unique<DefinitionTypeOf<T>>()));
 }
 
+// What FeatureTypes::Record<T>() (game/Utils/Installation/FeatureTypes.h) calls.
+template <class T>
+struct RecordTypeRegistration {
+    static void Register() { RegisterDefinitionType<T>(); }
+};
+
 }  // namespace game

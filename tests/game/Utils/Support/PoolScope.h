@@ -6,6 +6,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game::test {
@@ -15,6 +16,7 @@ namespace game::test {
 inline std::unique_ptr<engine::Container> BuildPoolScope(IResourceProvider& templates) {
     engine::ContainerBuilder builder;
     builder.RegisterInstance<IResourceProvider>(templates);
+    builder.Register<ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
     engine::RegisterComponentOnNewObject<ObjectPool>(builder, engine::Lifespan::Scoped, "Pool");
     return builder.Build();
 }
