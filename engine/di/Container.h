@@ -58,7 +58,7 @@ public:
     std::unique_ptr<Container> CreateChild(const std::function<void(ContainerBuilder&)>& configure);
 
     Container* Parent() const { return _parent; }
-    // The scope component that built this container, or null (ContainerScope.h: ScopeOf).
+    // The scope component that built this container, or null (engine/di_scene/ContainerScope.h: ScopeOf).
     ContainerScope* Scope() const { return _scope; }
     // Cancelled when the scope is disposed; entry points receive it in StartAsync.
     CancellationToken Token() const { return _cancellation.Token(); }

@@ -19,10 +19,12 @@ void InjectHierarchy(Container& resolver, SceneObject& root);
 // callbacks run.
 SceneObject& Instantiate(Container& resolver, const SceneObject& original, Transform* parent = nullptr,
                          bool worldPositionStays = false);
+
 namespace detail {
 Component& InstantiateComponent(Container& resolver, const Component& component, Transform* parent,
                                 bool worldPositionStays);
 }  // namespace detail
+
 // The same for the object of `component`; returns the copy's counterpart of it.
 template <class T>
 requires std::is_base_of_v<Component, T> T& Instantiate(Container& resolver, const T& component,
