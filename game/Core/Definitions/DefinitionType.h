@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -62,13 +61,14 @@ public:
     // loaded when first resolved.
     virtual void RegisterDataAsset(engine::ContainerBuilder& builder, LazyDefinition& definition) const = 0;
 
-    bool ShippedExists(std::string_view path) const override;
+    bool ShippedExists(const ShippedContent& content, std::string_view path) const override;
 
 protected:
     // A default-made record of this type, for type tests.
     virtual const IDefinition& Prototype() const = 0;
     // The text of a shipped data asset (the file `path`, `path`.json or `path`.txt), or nothing.
-    static std::shared_ptr<const engine::TextAsset> ShippedText(std::string_view path);
+    static std::shared_ptr<const engine::TextAsset> ShippedText(const ShippedContent& content,
+                                                                std::string_view path);
 
 private:
     bool _single;

@@ -87,8 +87,9 @@ public:
         return Read(text, assetName, documentName);
     }
 
-    AssetHandle LoadShipped(std::string_view name, std::string_view path) const override {
-        auto text = ShippedText(path);
+    AssetHandle LoadShipped(const ShippedContent& content, std::string_view name,
+                            std::string_view path) const override {
+        auto text = ShippedText(content, path);
         if (!text) return {};
         return AssetHandle::Of(Read(text->text, name, text->path), this);
     }
