@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -38,7 +39,7 @@ UiWindowsManager& UiWindowsManager::InstantiateFromTemplate(IResourceProvider& r
         throw engine::NullReferenceException("There is not ui prefab, name \"" + std::string(templateName) +
                                              "\"");
     }
-    engine::SceneObject& copy = objectResolver.Instantiate(*prototype);
+    engine::SceneObject& copy = engine::Instantiate(objectResolver, *prototype);
     auto* manager = copy.GetComponent<UiWindowsManager>();
     if (!manager) {
         engine::DestroyImmediate(copy);
@@ -66,7 +67,7 @@ IUiWindow<>* UiWindowsManager::GetOrCreate(const UiWindowType& t, std::string_vi
     {
         ActiveFlagRestore restore{*prototype, prototype->ActiveSelf()};
         prototype->SetActive(false);
-        copy = &_objectResolver->Instantiate(*prototype, &WindowsParent(), false);
+        copy = &engine::Instantiate(*_objectResolver, *prototype, &WindowsParent(), false);
     }
     copy->SetActive(false);
     engine::Component* component = t.Find(*copy);

@@ -1,6 +1,6 @@
 #include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Meta/IdleMetaChests/ChestEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"

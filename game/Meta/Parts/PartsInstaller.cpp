@@ -1,6 +1,6 @@
 #include "game/Meta/Parts/PartsInstaller.h"
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/Parts/GlobalPartsConfig.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Meta/Parts/PartEvents.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/core/Exceptions.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Sequence.h"
@@ -86,13 +87,13 @@ void SimpleGrid::SetupResources(const std::vector<ResourceData>& resources) {
             engine::SceneObject* rowTemplate = _rowTemplate.Get();
             if (!rowTemplate) break;
             if (_resolver) {
-                _resolver->Instantiate(*rowTemplate, container, false).SetActive(true);
+                engine::Instantiate(*_resolver, *rowTemplate, container, false).SetActive(true);
             } else {
                 engine::Instantiate(*rowTemplate, container, false).SetActive(true);
             }
         }
         engine::Transform& rowTransform = container->GetChild(row);
-        ResourceView& cell = _resolver ? _resolver->Instantiate(*cellTemplate, &rowTransform, false)
+        ResourceView& cell = _resolver ? engine::Instantiate(*_resolver, *cellTemplate, &rowTransform, false)
                                        : engine::Instantiate(*cellTemplate, &rowTransform, false);
         cell.Setup(item, false, EquipType::None);
         _rewards.emplace_back(cell);

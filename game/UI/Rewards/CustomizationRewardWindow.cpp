@@ -1,5 +1,6 @@
 #include "game/UI/Rewards/CustomizationRewardWindow.h"
 
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/core/Exceptions.h"
 #include "game/UI/PlayerInfoEdit/ProfileFrame.h"
 #include "game/UI/Rewards/RewardPopAnimation.h"
@@ -47,7 +48,7 @@ void CustomizationRewardWindow::SetParameters(CustomizationRewardWindowData para
                 const FrameDefinition& frame = _customizationModule->GetFrame(parameters.Id);
                 if (!frame.ProfileFrameTemplate.empty()) {
                     if (auto prototype = _resources->Load<engine::SceneObject>(frame.ProfileFrameTemplate)) {
-                        engine::SceneObject& instance = _resolver->Instantiate(*prototype, _frameHolder.Get(), false);
+                        engine::SceneObject& instance = engine::Instantiate(*_resolver, *prototype, _frameHolder.Get(), false);
                         if (auto* profileFrame = instance.GetComponent<ProfileFrame>()) profileFrame->SetImage(frame.Image);
                         _frameInstance = &instance;
                     }

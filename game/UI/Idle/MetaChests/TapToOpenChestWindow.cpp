@@ -1,5 +1,6 @@
 #include "game/UI/Idle/MetaChests/TapToOpenChestWindow.h"
 
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/GraphicTweens.h"
 #include "engine/tween/Sequence.h"
@@ -25,7 +26,7 @@ void TapToOpenChestWindow::SetParameters(TapToOpenChestData parameters) {
     _chest.Reset();
     engine::RectTransform* box = _boxRoot.Get();
     if (!parameters.Chest || !box) return;
-    _chest = _resolver ? &_resolver->Instantiate(*parameters.Chest, box, false)
+    _chest = _resolver ? &engine::Instantiate(*_resolver, *parameters.Chest, box, false)
                        : &engine::Instantiate(*parameters.Chest, box, false);
 }
 
