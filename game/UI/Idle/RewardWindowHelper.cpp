@@ -1,5 +1,7 @@
 #include "game/UI/Idle/RewardWindowHelper.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -109,14 +111,18 @@ engine::Task<void> RewardWindowHelper::DisplayAllRewardsTogether(const std::vect
         for (const AppliedRewardData& entry : data) {
             if (entry.IsChest) {
                 chests.push_back(&entry);
-                bool counted = false;
-                for (ResourceData& reward : rewards) {
-                    if (reward.resource != entry.Chest) continue;
-                    reward = ResourceData(entry.Chest, reward.count + 1);
-                    counted = true;
-                    break;
+                auto counted = std::find_if(rewards.begin(), rewards.end(),
+                                            [&entry](const ResourceData& reward) { return reward.resource == entry.Chest; });
+                const std::int64_t count = counted == rewards.end() ? 1 : counted->count + 1;
+                // A bare entry of the chest: no badge, item or icon of an earlier one.
+                ResourceData chestEntry;
+                chestEntry.resource = entry.Chest;
+                chestEntry.count = count;
+                if (counted == rewards.end()) {
+                    rewards.push_back(std::move(chestEntry));
+                } else {
+                    *counted = std::move(chestEntry);
                 }
-                if (!counted) rewards.emplace_back(entry.Chest, 1);
             } else if (dynamic_cast<const CustomizationResourceData*>(entry.SingleReward.resource)) {
                 cosmetics.push_back(entry.SingleReward);
             } else {
