@@ -11,7 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "engine/messaging/MessagingRegistration.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
+#include "game/Levels/IdleStatUtil.h"
+#include "game/Skills/PassiveSkillsController.h"
+#include "game/UI/FixedParamStatView.h"
+#include "game/Units/Players/PlayerMeta.h"
+#include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/UI/ColorChangeByTime.h"
 #include "game/UI/EndlessBackground.h"
 #include "game/UI/Idle/PopUps/PopUpWithParams.h"
@@ -196,4 +202,60 @@ TEST(SmallWidgetsTests, TheEffectsLayerGoesBehindItsSiblingsWhenShownAndDragsBec
     ASSERT_EQ(swipes.size(), 1u);
     EXPECT_EQ(swipes[0].x, 12);
     EXPECT_EQ(swipes[0].y, -3);
+}
+
+namespace small_widgets_tests {
+
+class FixedStats : public game::IdleStatUtil {
+public:
+    float GetStatValue(game::ParamType type) const override { return type == game::ParamType::MaxHealth ? value : 0; }
+    float value = 0;
+};
+
+class ShieldedSkills : public game::PassiveSkillsController {
+public:
+    void UpdateSkills() override { ++updates; }
+    bool HasShieldedHealth() const override { return shielded; }
+    int updates = 0;
+    bool shielded = false;
+};
+
+class Player : public game::PlayerMeta {
+public:
+    game::PassiveSkillsController* PassiveSkills() override { return &skills; }
+    ShieldedSkills skills;
+};
+
+}  // namespace small_widgets_tests
+
+TEST(SmallWidgetsTests, AStatViewFollowsTheEquipmentAndShowsDecimalsFromTenThousand) {
+    small_widgets_tests::FixedStats stats;
+    small_widgets_tests::Player player;
+    UiWorld ui({}, [&](engine::ContainerBuilder& builder) {
+        engine::RegisterMessageBrokers<game::EquipmentChanged, game::ItemUpgradedEvent, game::EffectAddedEvent,
+                                       game::EffectRemovedEvent>(builder, {});
+        builder.RegisterInstance<game::IdleStatUtil>(stats);
+        builder.RegisterInstance<game::PlayerMeta>(player);
+    });
+    stats.value = 1234.5f;
+    engine::SceneObject& root = engine::SceneObject::Create("Health");
+    root.SetActive(false);
+    auto& view = root.AddComponent<game::FixedParamStatView>();
+    view._paramType = game::ParamType::MaxHealth;
+    view._value = &root.AddComponent<engine::Text>();
+    view._alternativeIcon = &UiWorld::Child(root, "Shield");
+    ui.Scope().Inject(view);
+    root.SetActive(true);
+    ui.Frames(1);
+    EXPECT_EQ(view._value->GetText(), game::FormatExtensions::Prettify(1234.5f, false, false, true));
+    EXPECT_EQ(player.skills.updates, 1);
+    EXPECT_FALSE(view._alternativeIcon->ActiveSelf());
+
+    stats.value = 12345.5f;
+    player.skills.shielded = true;
+    ui.Scope().Resolve<engine::IPublisher<game::EquipmentChanged>>().Publish({});
+    EXPECT_EQ(player.skills.updates, 2);
+    EXPECT_EQ(view._value->GetText(), game::FormatExtensions::Prettify(12345.5f));
+    EXPECT_NE(view._value->GetText(), game::FormatExtensions::Prettify(12345.5f, false, false, true));
+    EXPECT_TRUE(view._alternativeIcon->ActiveSelf());
 }
