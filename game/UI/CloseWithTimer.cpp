@@ -11,7 +11,8 @@ namespace game {
 
 void CloseWithTimer::SetUp(std::function<void()> onClose) {
     for (const engine::Ref<engine::Button>& button : _closeButtons) {
-        if (engine::Button* b = button.Get()) b->OnClick().AddListener(onClose).AddTo(DestroyCancellationToken());
+        if (engine::Button* b = button.Get())
+            b->OnClick().AddListener(onClose).AddTo(DestroyCancellationToken());
     }
 }
 

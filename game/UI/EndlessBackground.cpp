@@ -25,7 +25,8 @@ void EndlessBackground::Awake() {
 void EndlessBackground::Start() {
     _angleDegrees = std::clamp(_angleDegrees, -LimitAngle, LimitAngle);
     if (_angleDegrees == 0 || std::abs(_angleDegrees) == LimitAngle)
-        throw engine::InvalidOperationException(Name() + ": an endless background needs an angle between 0 and 90 degrees");
+        throw engine::InvalidOperationException(
+            Name() + ": an endless background needs an angle between 0 and 90 degrees");
     _radians = _angleDegrees * std::numbers::pi_v<float> / 180;
     const engine::Vector3 position = GetTransform().LocalPosition();
     _backPosX = position.x;

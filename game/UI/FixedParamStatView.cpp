@@ -21,8 +21,10 @@ void FixedParamStatView::Inject(PlayerMeta* player, IdleStatUtil* idleStatUtil,
 }
 
 void FixedParamStatView::Start() {
-    if (_equipmentChanged) _sub.Add(_equipmentChanged->Subscribe([this](const EquipmentChanged&) { RefreshSkills(); }));
-    if (_itemUpgraded) _sub.Add(_itemUpgraded->Subscribe([this](const ItemUpgradedEvent&) { RefreshSkills(); }));
+    if (_equipmentChanged)
+        _sub.Add(_equipmentChanged->Subscribe([this](const EquipmentChanged&) { RefreshSkills(); }));
+    if (_itemUpgraded)
+        _sub.Add(_itemUpgraded->Subscribe([this](const ItemUpgradedEvent&) { RefreshSkills(); }));
     const Unit* player = _player ? _player->AsUnit() : nullptr;
     if (_effectAdded) {
         _sub.Add(_effectAdded->Subscribe([this, player](const EffectAddedEvent& message) {
@@ -46,10 +48,12 @@ void FixedParamStatView::RefreshSkills() {
 
 void FixedParamStatView::RefreshValue() {
     const float value = _idleStatUtil ? _idleStatUtil->GetStatValue(_paramType) : 0;
-    if (engine::Text* text = _value.Get()) text->SetText(FormatExtensions::Prettify(value, false, false, value < 10000));
+    if (engine::Text* text = _value.Get())
+        text->SetText(FormatExtensions::Prettify(value, false, false, value < 10000));
     if (_paramType != ParamType::MaxHealth) return;
     PassiveSkillsController* skills = _player ? _player->PassiveSkills() : nullptr;
-    if (engine::SceneObject* icon = _alternativeIcon.Get()) icon->SetActive(skills && skills->HasShieldedHealth());
+    if (engine::SceneObject* icon = _alternativeIcon.Get())
+        icon->SetActive(skills && skills->HasShieldedHealth());
 }
 
 }  // namespace game

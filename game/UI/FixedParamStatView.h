@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/di/Injectable.h"
-#include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/DisposableBag.h"
+#include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

@@ -59,7 +59,8 @@ void LockedButton::Refresh() {
     if (!button) return;
     const bool unlocked = IsUnlocked();
     button->SetInteractable(true);
-    button->ChangeState(unlocked ? ButtonWithStates::ButtonState::Enabled : ButtonWithStates::ButtonState::Disabled);
+    button->ChangeState(unlocked ? ButtonWithStates::ButtonState::Enabled
+                                 : ButtonWithStates::ButtonState::Disabled);
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 namespace game {
 
 void SpriteAnimationUI::Start() {
-    if (sprites.empty()) throw engine::InvalidOperationException(Name() + ": a sprite animation needs sprites");
+    if (sprites.empty())
+        throw engine::InvalidOperationException(Name() + ": a sprite animation needs sprites");
     Swap();
 }
 
@@ -20,7 +21,8 @@ void SpriteAnimationUI::Update() {
 
 void SpriteAnimationUI::Swap() {
     for (std::size_t i = 0; i < images.size(); ++i) {
-        if (engine::Image* image = images[i].Get()) image->SetSprite(sprites[(i + _currentOffset) % sprites.size()]);
+        if (engine::Image* image = images[i].Get())
+            image->SetSprite(sprites[(i + _currentOffset) % sprites.size()]);
     }
     _currentOffset = (_currentOffset + 1) % sprites.size();
 }

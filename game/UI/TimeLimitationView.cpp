@@ -36,7 +36,8 @@ void TimeLimitationView::Update() {
     const engine::TimeSpan left = TimeLeft(_limitedBy, _timeProvider->GetTime());
     const std::string shortText = FormatExtensions::PrettifyShort(left, _displayMinutes, _displaySeconds);
     const FormatArg values[] = {FormatArg(std::string_view(shortText))};
-    timer->SetText(LocalizationExtensions::FormatLocalized(_format, _localizationManager->Localize(_format), values));
+    timer->SetText(
+        LocalizationExtensions::FormatLocalized(_format, _localizationManager->Localize(_format), values));
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/di_scene/SceneInjection.h"
 #include "engine/core/Log.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/Core/Analytics/Abstractions/AnalyticsNetworkType.h"

@@ -84,8 +84,8 @@ std::vector<AppliedRewardData> RewardWindowHelper::CollapseRewards(
             }
         }
         if (match) {
-            *match = AppliedRewardData(
-                ResourceData(entry.SingleReward.resource, match->SingleReward.count + entry.SingleReward.count));
+            *match = AppliedRewardData(ResourceData(entry.SingleReward.resource,
+                                                    match->SingleReward.count + entry.SingleReward.count));
         } else {
             result.push_back(entry);
         }
@@ -111,8 +111,9 @@ engine::Task<void> RewardWindowHelper::DisplayAllRewardsTogether(const std::vect
         for (const AppliedRewardData& entry : data) {
             if (entry.IsChest) {
                 chests.push_back(&entry);
-                auto counted = std::find_if(rewards.begin(), rewards.end(),
-                                            [&entry](const ResourceData& reward) { return reward.resource == entry.Chest; });
+                auto counted = std::find_if(
+                    rewards.begin(), rewards.end(),
+                    [&entry](const ResourceData& reward) { return reward.resource == entry.Chest; });
                 const std::int64_t count = counted == rewards.end() ? 1 : counted->count + 1;
                 // A bare entry of the chest: no badge, item or icon of an earlier one.
                 ResourceData chestEntry;
@@ -151,8 +152,8 @@ engine::Task<void> RewardWindowHelper::DisplayReward(const ResourceData& data, b
         std::shared_ptr<IPartInventoryData> record =
             data.inventoryData ? std::dynamic_pointer_cast<IPartInventoryData>(data.inventoryData->ItemData)
                                : nullptr;
-        co_await ShowAndAwait<PartRewardWindow>(PartRewardWindowData(fadeIn, fadeOut, std::move(record), part),
-                                                token);
+        co_await ShowAndAwait<PartRewardWindow>(
+            PartRewardWindowData(fadeIn, fadeOut, std::move(record), part), token);
     } else if (const auto* pet = dynamic_cast<const PetConfig*>(resource)) {
         co_await ShowAndAwait<PetRewardWindow>(PetRewardWindowData(fadeIn, fadeOut, pet), token);
     } else if (dynamic_cast<const PetSkinResource*>(resource)) {
@@ -182,8 +183,8 @@ engine::Task<void> RewardWindowHelper::DisplayChest(const AppliedRewardData& rew
     }
 }
 
-engine::Task<void> RewardWindowHelper::HandleChestContent(const AppliedRewardData& rewardData, bool showOneByOne,
-                                                          bool fadeIn, bool fadeOut,
+engine::Task<void> RewardWindowHelper::HandleChestContent(const AppliedRewardData& rewardData,
+                                                          bool showOneByOne, bool fadeIn, bool fadeOut,
                                                           engine::CancellationToken token) {
     if (!showOneByOne) {
         co_await DisplayAllRewards(rewardData.ChestContents, fadeIn, fadeOut, token);
@@ -206,17 +207,16 @@ engine::Task<void> RewardWindowHelper::DisplayAllRewards(std::vector<ResourceDat
     co_await ShowAndAwait<AllRewardsWindow>(AllRewardsWindowData(fadeIn, fadeOut, std::move(rewards)), token);
 }
 
-engine::Task<void> RewardWindowHelper::DisplayCollectable(const CollectableSetConfig& collectable, bool fadeIn,
-                                                          bool fadeOut, int collectableIndex,
+engine::Task<void> RewardWindowHelper::DisplayCollectable(const CollectableSetConfig& collectable,
+                                                          bool fadeIn, bool fadeOut, int collectableIndex,
                                                           engine::CancellationToken token) {
     co_await ShowAndAwait<CollectableRewardWindow>(
         CollectableRewardWindowData(fadeIn, fadeOut, &collectable, collectableIndex), token);
 }
 
-engine::Task<void> RewardWindowHelper::DisplayLimitedEventRouletteRewards(const CollectableSetConfig& collectable,
-                                                                          int collectablesCount,
-                                                                          std::vector<AppliedRewardData> rewards,
-                                                                          engine::CancellationToken token) {
+engine::Task<void> RewardWindowHelper::DisplayLimitedEventRouletteRewards(
+    const CollectableSetConfig& collectable, int collectablesCount, std::vector<AppliedRewardData> rewards,
+    engine::CancellationToken token) {
     if (collectablesCount >= 1) {
         const int first = _collectablesModule.CollectablesSetLvl(collectable.Id()) - collectablesCount + 1;
         for (int i = 0; i < collectablesCount; ++i) {
@@ -224,7 +224,8 @@ engine::Task<void> RewardWindowHelper::DisplayLimitedEventRouletteRewards(const 
             co_await DisplayCollectable(collectable, i == 0, last && rewards.empty(), first + i, token);
         }
     }
-    if (!rewards.empty()) co_await DisplayAllRewardsTogether(rewards, token, false, collectablesCount == 0, true);
+    if (!rewards.empty())
+        co_await DisplayAllRewardsTogether(rewards, token, false, collectablesCount == 0, true);
 }
 
 }  // namespace game

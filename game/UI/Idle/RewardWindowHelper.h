@@ -33,7 +33,8 @@ public:
                                       bool unpack = false, bool allRewardsTogether = false);
     // Plain rewards of one stackable resource summed into the first one's place; chests and unique
     // items stay one entry each.
-    static std::vector<AppliedRewardData> CollapseRewards(const std::vector<AppliedRewardData>& claimedRewards);
+    static std::vector<AppliedRewardData> CollapseRewards(
+        const std::vector<AppliedRewardData>& claimedRewards);
     // The roulette has unlocked the last `collectablesCount` collectables of the set: each one's window,
     // then the other rewards together.
     engine::Task<void> DisplayLimitedEventRouletteRewards(const CollectableSetConfig& collectable,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/di_scene/SceneInjection.h"
 #include "engine/core/Exceptions.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -17,7 +17,8 @@ namespace game {
 namespace {
 
 IPartInventoryData* PartOf(const ResourceData& data) {
-    return data.inventoryData ? dynamic_cast<IPartInventoryData*>(data.inventoryData->ItemData.get()) : nullptr;
+    return data.inventoryData ? dynamic_cast<IPartInventoryData*>(data.inventoryData->ItemData.get())
+                              : nullptr;
 }
 
 }  // namespace
@@ -29,14 +30,16 @@ void SimpleGrid::Inject(engine::Container& resolver, AudioPlayer* audioPlayer, P
 }
 
 void SimpleGrid::Awake() {
-    if (_columnsCount < 1) throw engine::InvalidOperationException(Name() + ": a grid needs at least 1 column");
+    if (_columnsCount < 1)
+        throw engine::InvalidOperationException(Name() + ": a grid needs at least 1 column");
     if (!_rewardTemplate) throw engine::InvalidOperationException(Name() + ": the grid has no cell template");
 }
 
 void SimpleGrid::Clear() {
     engine::RectTransform* container = _rewardsContainer.Get();
     if (_rowTemplate && container) {
-        while (container->ChildCount() > 0) engine::DestroyImmediate(container->GetChild(container->ChildCount() - 1).GetObject());
+        while (container->ChildCount() > 0)
+            engine::DestroyImmediate(container->GetChild(container->ChildCount() - 1).GetObject());
     } else {
         for (const engine::Ref<ResourceView>& cell : _rewards) {
             if (ResourceView* view = cell.Get()) engine::DestroyImmediate(view->GetObject());
@@ -134,7 +137,8 @@ engine::Tween SimpleGrid::AnimateRewards(const std::string& sound) {
     if (follow) {
         scroll->SetVertical(false);
         scroll->SetVerticalNormalizedPosition(1);
-        if (engine::RectTransform* content = scroll->Content()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+        if (engine::RectTransform* content = scroll->Content())
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
     }
     const int count = static_cast<int>(_rewards.size());
     for (int a = 0; a < count; ++a) {
@@ -143,7 +147,8 @@ engine::Tween SimpleGrid::AnimateRewards(const std::string& sound) {
         engine::Sequence part = engine::Sequence::Create(this);
         part.AppendInterval(static_cast<float>(a) * _animTime);
         part.AppendCallback([this, sound] {
-            if (_audioPlayer && !sound.empty()) _audioPlayer->Play(sound, nullptr, AudioPlayer::AudioType::Sound);
+            if (_audioPlayer && !sound.empty())
+                _audioPlayer->Play(sound, nullptr, AudioPlayer::AudioType::Sound);
         });
         part.Append(engine::TweenScale(view->GetTransform(), 1.0f, PopTime));
         const bool nextStartsRow = a + 1 < count && (a + 1) % _columnsCount == 0 && a >= _columnsCount;
@@ -159,9 +164,10 @@ engine::Tween SimpleGrid::AnimateRewards(const std::string& sound) {
                 part.AppendCallback([scrollRef, rowRef, scrollTime] {
                     engine::ScrollRect* s = scrollRef.Get();
                     engine::RectTransform* r = rowRef.Get();
-                    if (s && r) s->ScrollTo(*r, scrollTime, [scrollRef] {
-                        if (engine::ScrollRect* done = scrollRef.Get()) done->StopScrollAnimation();
-                    });
+                    if (s && r)
+                        s->ScrollTo(*r, scrollTime, [scrollRef] {
+                            if (engine::ScrollRect* done = scrollRef.Get()) done->StopScrollAnimation();
+                        });
                 });
             }
         }

@@ -17,7 +17,8 @@ public:
     engine::Ref<engine::Image> _image;
 
     void SetImage(const engine::SpritePtr& picture) {
-        if (engine::Image* image = _image ? _image.Get() : GetComponent<engine::Image>()) image->SetSprite(picture);
+        if (engine::Image* image = _image ? _image.Get() : GetComponent<engine::Image>())
+            image->SetSprite(picture);
     }
 
     template <class V>

@@ -9,7 +9,8 @@
 namespace game {
 
 void CollectableRewardWindow::Start() {
-    if (engine::Button* button = _closeButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
+    if (engine::Button* button = _closeButton.Get())
+        button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
 }
 
 void CollectableRewardWindow::SetParameters(CollectableRewardWindowData parameters) {
@@ -64,7 +65,8 @@ engine::Tween CollectableRewardWindow::GetShowAnimation() {
     sequence.Append(engine::TweenScale(transform, 1.0f, 0.12f));
     sequence.Append(engine::TweenScale(transform, _scaleFactor, t).SetEase(engine::Ease::InCubic));
     if (fill) sequence.Join(engine::TweenColor(*fill, _fillColor, t).SetEase(engine::Ease::InOutSine));
-    if (glow) sequence.Join(UiTweenExtensions::DOColor(*glow, _fillColor, t).SetEase(engine::Ease::InOutSine));
+    if (glow)
+        sequence.Join(UiTweenExtensions::DOColor(*glow, _fillColor, t).SetEase(engine::Ease::InOutSine));
     engine::Ref<engine::Image> imageRef(image);
     engine::Ref<engine::SceneObject> stars = _stars;
     sequence.AppendCallback([this, imageRef, stars] {
@@ -77,7 +79,8 @@ engine::Tween CollectableRewardWindow::GetShowAnimation() {
     if (fill) sequence.Join(engine::TweenColor(*fill, clear, t * 0.5f).SetEase(engine::Ease::InOutSine));
     // The last collectable of a set keeps its glow.
     const bool keepGlow = _set && _index == _set->MaxLvl();
-    if (glow && !keepGlow) sequence.Join(UiTweenExtensions::DOColor(*glow, clear, t * 0.5f).SetEase(engine::Ease::InOutSine));
+    if (glow && !keepGlow)
+        sequence.Join(UiTweenExtensions::DOColor(*glow, clear, t * 0.5f).SetEase(engine::Ease::InOutSine));
     if (raysGroup) sequence.Join(engine::TweenFade(*raysGroup, 1.0f, t * 0.5f));
     sequence.Append(engine::TweenScale(transform, 1.0f, t * 0.5f).SetEase(engine::Ease::OutCubic));
     if (closeGroup) sequence.Join(engine::TweenFade(*closeGroup, 1.0f, t * 0.5f).SetDelay(t * 0.25f));

@@ -23,7 +23,8 @@ class CollectableRewardWindow;
 
 // One unlocked collectable of a set, by its 1-based number.
 struct CollectableRewardWindowData : FadeWindowData<CollectableRewardWindow, CollectableRewardWindowData> {
-    CollectableRewardWindowData(bool fadeInOnShow, bool fadeOutOnHide, const CollectableSetConfig* set, int index)
+    CollectableRewardWindowData(bool fadeInOnShow, bool fadeOutOnHide, const CollectableSetConfig* set,
+                                int index)
         : FadeWindowData(fadeInOnShow, fadeOutOnHide), CollectableConfig(set), CollectableIndex(index) {}
 
     const CollectableSetConfig* CollectableConfig;

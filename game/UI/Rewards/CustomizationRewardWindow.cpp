@@ -1,7 +1,7 @@
 #include "game/UI/Rewards/CustomizationRewardWindow.h"
 
-#include "engine/di_scene/SceneInjection.h"
 #include "engine/core/Exceptions.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "game/UI/PlayerInfoEdit/ProfileFrame.h"
 #include "game/UI/Rewards/RewardPopAnimation.h"
 
@@ -27,7 +27,8 @@ void CustomizationRewardWindow::Inject(ILocalizationManager* localizationManager
 }
 
 void CustomizationRewardWindow::Start() {
-    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
+    if (engine::Button* button = _screenButton.Get())
+        button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
 }
 
 void CustomizationRewardWindow::SetParameters(CustomizationRewardWindowData parameters) {
@@ -48,8 +49,10 @@ void CustomizationRewardWindow::SetParameters(CustomizationRewardWindowData para
                 const FrameDefinition& frame = _customizationModule->GetFrame(parameters.Id);
                 if (!frame.ProfileFrameTemplate.empty()) {
                     if (auto prototype = _resources->Load<engine::SceneObject>(frame.ProfileFrameTemplate)) {
-                        engine::SceneObject& instance = engine::Instantiate(*_resolver, *prototype, _frameHolder.Get(), false);
-                        if (auto* profileFrame = instance.GetComponent<ProfileFrame>()) profileFrame->SetImage(frame.Image);
+                        engine::SceneObject& instance =
+                            engine::Instantiate(*_resolver, *prototype, _frameHolder.Get(), false);
+                        if (auto* profileFrame = instance.GetComponent<ProfileFrame>())
+                            profileFrame->SetImage(frame.Image);
                         _frameInstance = &instance;
                     }
                 }

@@ -26,8 +26,10 @@ namespace game {
 class CustomizationRewardWindow;
 
 // A granted avatar or frame.
-struct CustomizationRewardWindowData : FadeWindowData<CustomizationRewardWindow, CustomizationRewardWindowData> {
-    CustomizationRewardWindowData(bool fadeInOnShow, bool fadeOutOnHide, game::CosmeticsType type, std::string id)
+struct CustomizationRewardWindowData
+    : FadeWindowData<CustomizationRewardWindow, CustomizationRewardWindowData> {
+    CustomizationRewardWindowData(bool fadeInOnShow, bool fadeOutOnHide, game::CosmeticsType type,
+                                  std::string id)
         : FadeWindowData(fadeInOnShow, fadeOutOnHide), CosmeticsType(type), Id(std::move(id)) {}
 
     game::CosmeticsType CosmeticsType;
@@ -36,9 +38,10 @@ struct CustomizationRewardWindowData : FadeWindowData<CustomizationRewardWindow,
 
 // The window of a granted avatar or frame; a frame is shown as an instance of its profile frame's
 // template, made anew for each showing. A tap anywhere closes it.
-class CustomizationRewardWindow : public FadeWindowBase<CustomizationRewardWindow, CustomizationRewardWindowData>,
-                                  public INoWindowsWhileThisActive,
-                                  public engine::Injectable<CustomizationRewardWindow> {
+class CustomizationRewardWindow
+    : public FadeWindowBase<CustomizationRewardWindow, CustomizationRewardWindowData>,
+      public INoWindowsWhileThisActive,
+      public engine::Injectable<CustomizationRewardWindow> {
 public:
     static constexpr std::string_view TypeName = "CustomizationRewardWindow";
 
@@ -51,7 +54,8 @@ public:
     engine::Ref<engine::Button> _screenButton;
 
     void Inject(ILocalizationManager* localizationManager, AudioPlayer* audioPlayer,
-                CustomizationModule* customizationModule, IResourceProvider& resources, engine::Container& resolver);
+                CustomizationModule* customizationModule, IResourceProvider& resources,
+                engine::Container& resolver);
 
     // Throws NotImplementedException for a cosmetic that is neither an avatar nor a frame.
     void SetParameters(CustomizationRewardWindowData parameters) override;

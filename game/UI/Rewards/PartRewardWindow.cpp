@@ -21,7 +21,8 @@ void PartRewardWindow::Inject(ILocalizationManager* localizationManager, IdlePar
 }
 
 void PartRewardWindow::Start() {
-    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
+    if (engine::Button* button = _screenButton.Get())
+        button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
     if (IconWithText* line = _statTemplate.Get()) line->GetObject().SetActive(false);
 }
 
@@ -36,12 +37,14 @@ void PartRewardWindow::SetParameters(PartRewardWindowData parameters) {
         icon->SetSprite(_definition->Icon());
         icon->SetNativeSize();
     }
-    const ParamType energy = part->Type() == PartType::Body ? ParamType::PositiveEnergy : ParamType::NegativeEnergy;
+    const ParamType energy =
+        part->Type() == PartType::Body ? ParamType::PositiveEnergy : ParamType::NegativeEnergy;
 
     if (!_globalPartsConfig) throw engine::InvalidOperationException("No GlobalPartsConfig for " + Name());
     const RarityVisual* rarity = _globalPartsConfig->RarityVisualConfig.GetRarityVisual(_rarity);
     if (!rarity) {
-        throw engine::InvalidOperationException("RarityVisualConfig has no record for " + engine::EnumToString(_rarity));
+        throw engine::InvalidOperationException("RarityVisualConfig has no record for " +
+                                                engine::EnumToString(_rarity));
     }
     if (engine::Image* tab = _rarityTab.Get()) tab->SetSprite(rarity->RarityTab);
     if (engine::Image* back = _rarityBack.Get()) back->SetSprite(rarity->RewardRarityBack);
@@ -76,8 +79,10 @@ void PartRewardWindow::SetParameters(PartRewardWindowData parameters) {
     if (lineTemplate && container) {
         for (const auto& [type, value] : part->Stats()) {
             if (type == energy) continue;
-            IconWithText& line = TransformUtils::GetOrCreateViewInChildren(*container, *lineTemplate, _statLines, index, _resolver);
-            if (engine::Image* icon = line.Icon()) icon->SetSprite(_idleParamsConfig ? _idleParamsConfig->GetStatIcon(type, true) : nullptr);
+            IconWithText& line = TransformUtils::GetOrCreateViewInChildren(*container, *lineTemplate,
+                                                                           _statLines, index, _resolver);
+            if (engine::Image* icon = line.Icon())
+                icon->SetSprite(_idleParamsConfig ? _idleParamsConfig->GetStatIcon(type, true) : nullptr);
             if (engine::Text* text = line.Text())
                 text->SetText(StringFormat::Format(NumberFormatInfo::Invariant(), "{0}", {value}));
             line.GetObject().SetActive(true);

@@ -17,9 +17,9 @@
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/GlobalPartsConfig.h"
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Rarity/RarityType.h"
-#include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/UI/FadeWindowBase.h"
 #include "game/UI/FadeWindowData.h"
 #include "game/UI/IconWithText.h"
@@ -31,8 +31,8 @@ class PartRewardWindow;
 
 // A granted part: its record and its definition.
 struct PartRewardWindowData : FadeWindowData<PartRewardWindow, PartRewardWindowData> {
-    PartRewardWindowData(bool fadeInOnShow, bool fadeOutOnHide, std::shared_ptr<IPartInventoryData> inventoryData,
-                         const PartDataConfig* data)
+    PartRewardWindowData(bool fadeInOnShow, bool fadeOutOnHide,
+                         std::shared_ptr<IPartInventoryData> inventoryData, const PartDataConfig* data)
         : FadeWindowData(fadeInOnShow, fadeOutOnHide), InventoryData(std::move(inventoryData)), Data(data) {}
 
     std::shared_ptr<IPartInventoryData> InventoryData;

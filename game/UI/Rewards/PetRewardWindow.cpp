@@ -13,7 +13,8 @@ void PetRewardWindow::Inject(ILocalizationManager* localizationManager, PetContr
 
 void PetRewardWindow::Start() {
     for (const engine::Ref<engine::Button>& button : _closeButtons) {
-        if (engine::Button* b = button.Get()) b->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
+        if (engine::Button* b = button.Get())
+            b->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
     }
 }
 

@@ -7,7 +7,8 @@ namespace game {
 void PetSkinsChestRewardWindow::Start() {
     PetSkinsSummonEventRewardsSingle* animation = _animation.Get();
     if (!animation) return;
-    if (AnimatorListener* listener = animation->Listener()) listener->Subscribe("Finished", [this] { Hide().Forget(); });
+    if (AnimatorListener* listener = animation->Listener())
+        listener->Subscribe("Finished", [this] { Hide().Forget(); });
 }
 
 engine::Task<void> PetSkinsChestRewardWindow::Show() {
@@ -22,7 +23,8 @@ engine::Task<void> PetSkinsChestRewardWindow::Show() {
 }
 
 engine::Task<void> PetSkinsChestRewardWindow::Hide() {
-    if (PetSkinsSummonEventRewardsSingle* animation = _animation.Get()) animation->GetObject().SetActive(false);
+    if (PetSkinsSummonEventRewardsSingle* animation = _animation.Get())
+        animation->GetObject().SetActive(false);
     co_await FadeWindowBase::Hide();
 }
 

@@ -14,7 +14,8 @@ namespace game {
 class PetSkinsChestRewardWindow;
 
 // A pet-skin chest being opened, with the look of its rarity.
-struct PetSkinsChestRewardWindowData : FadeWindowData<PetSkinsChestRewardWindow, PetSkinsChestRewardWindowData> {
+struct PetSkinsChestRewardWindowData
+    : FadeWindowData<PetSkinsChestRewardWindow, PetSkinsChestRewardWindowData> {
     PetSkinsChestRewardWindowData(bool fadeInOnShow, bool fadeOutOnHide, PetSkinRarity chestType)
         : FadeWindowData(fadeInOnShow, fadeOutOnHide), ChestType(chestType) {}
 
@@ -23,8 +24,9 @@ struct PetSkinsChestRewardWindowData : FadeWindowData<PetSkinsChestRewardWindow,
 
 // The window of a pet-skin chest: its show plays the chest's box and ends when the box opens; the
 // window closes itself when the chest animation has finished.
-class PetSkinsChestRewardWindow : public FadeWindowBase<PetSkinsChestRewardWindow, PetSkinsChestRewardWindowData>,
-                                  public INoWindowsWhileThisActive {
+class PetSkinsChestRewardWindow
+    : public FadeWindowBase<PetSkinsChestRewardWindow, PetSkinsChestRewardWindowData>,
+      public INoWindowsWhileThisActive {
 public:
     static constexpr std::string_view TypeName = "PetSkinsChestRewardWindow";
 

@@ -13,7 +13,8 @@ void ResourceRewardWindow::Inject(AudioPlayer* audioPlayer, ILocalizationManager
 }
 
 void ResourceRewardWindow::Start() {
-    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
+    if (engine::Button* button = _screenButton.Get())
+        button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
 }
 
 void ResourceRewardWindow::SetParameters(ResourceRewardWindowData parameters) {

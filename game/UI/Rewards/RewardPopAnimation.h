@@ -12,7 +12,8 @@ namespace game {
 // then back to 1.
 class RewardPopAnimation {
 public:
-    static engine::Tween Make(engine::Transform& content, AudioPlayer* audioPlayer, const std::string& appearSound);
+    static engine::Tween Make(engine::Transform& content, AudioPlayer* audioPlayer,
+                              const std::string& appearSound);
 };
 
 }  // namespace game

@@ -11,7 +11,9 @@ namespace game {
 void TooltipView::Awake() {
     if (!rectTransform) rectTransform = GetObject().GetRectTransform();
     if (engine::Button* close = shutter.Get())
-        close->OnClick().AddListener([this] { GetObject().SetActive(false); }).AddTo(DestroyCancellationToken());
+        close->OnClick()
+            .AddListener([this] { GetObject().SetActive(false); })
+            .AddTo(DestroyCancellationToken());
 }
 
 void TooltipView::OnDisable() {

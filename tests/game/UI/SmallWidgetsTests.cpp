@@ -7,25 +7,25 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/messaging/MessagingRegistration.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
-#include "engine/messaging/MessagingRegistration.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Levels/IdleStatUtil.h"
 #include "game/Skills/PassiveSkillsController.h"
-#include "game/UI/FixedParamStatView.h"
-#include "game/Units/Players/PlayerMeta.h"
-#include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/UI/ColorChangeByTime.h"
 #include "game/UI/EndlessBackground.h"
+#include "game/UI/FixedParamStatView.h"
 #include "game/UI/Idle/PopUps/PopUpWithParams.h"
 #include "game/UI/LockedButton.h"
 #include "game/UI/RotationTouchHandler.h"
 #include "game/UI/SpriteAnimationUI.h"
 #include "game/UI/TimeLimitationView.h"
 #include "game/UI/VFXContainer.h"
+#include "game/Units/Players/PlayerMeta.h"
+#include "game/Utils/Extensions/FormatExtensions.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/game/UI/Support/UiWorld.h"
 #include "tests/game/Utils/Support/LogCapture.h"
@@ -120,7 +120,8 @@ TEST(SmallWidgetsTests, AFlipBookRotatesItsSpritesAlongTheImagesAtEachSwap) {
     std::vector<engine::SpritePtr> sprites;
     for (int i = 0; i < 3; ++i) {
         sprites.push_back(std::make_shared<engine::Sprite>());
-        flipBook.images.emplace_back(&UiWorld::Child(root, "Image" + std::to_string(i)).AddComponent<engine::Image>());
+        flipBook.images.emplace_back(
+            &UiWorld::Child(root, "Image" + std::to_string(i)).AddComponent<engine::Image>());
     }
     flipBook.sprites = sprites;
     flipBook.spriteSwapDelayTime = 0.5f;
@@ -194,7 +195,8 @@ TEST(SmallWidgetsTests, TheEffectsLayerGoesBehindItsSiblingsWhenShownAndDragsBec
     game::InputProvider input;
     std::vector<engine::Vector2> swipes;
     input.SubscribeSwipe([&swipes](engine::Vector2 swipe) { swipes.push_back(swipe); });
-    game::RotationTouchHandler& handler = engine::SceneObject::Create("Preview").AddComponent<game::RotationTouchHandler>();
+    game::RotationTouchHandler& handler =
+        engine::SceneObject::Create("Preview").AddComponent<game::RotationTouchHandler>();
     handler.Inject(&input);
     engine::PointerEventData drag;
     drag.delta = {12, -3};
@@ -208,7 +210,9 @@ namespace small_widgets_tests {
 
 class FixedStats : public game::IdleStatUtil {
 public:
-    float GetStatValue(game::ParamType type) const override { return type == game::ParamType::MaxHealth ? value : 0; }
+    float GetStatValue(game::ParamType type) const override {
+        return type == game::ParamType::MaxHealth ? value : 0;
+    }
     float value = 0;
 };
 
@@ -232,8 +236,8 @@ TEST(SmallWidgetsTests, AStatViewFollowsTheEquipmentAndShowsDecimalsFromTenThous
     small_widgets_tests::FixedStats stats;
     small_widgets_tests::Player player;
     UiWorld ui({}, [&](engine::ContainerBuilder& builder) {
-        engine::RegisterMessageBrokers<game::EquipmentChanged, game::ItemUpgradedEvent, game::EffectAddedEvent,
-                                       game::EffectRemovedEvent>(builder, {});
+        engine::RegisterMessageBrokers<game::EquipmentChanged, game::ItemUpgradedEvent,
+                                       game::EffectAddedEvent, game::EffectRemovedEvent>(builder, {});
         builder.RegisterInstance<game::IdleStatUtil>(stats);
         builder.RegisterInstance<game::PlayerMeta>(player);
     });

@@ -4,8 +4,8 @@
 
 namespace game {
 
-std::shared_ptr<IInventoryData> PartDataConfig::ToUnStackableInventoryData(game::Grade grade,
-                                                                           engine::Container& resolver) const {
+std::shared_ptr<IInventoryData> PartDataConfig::ToUnStackableInventoryData(
+    game::Grade grade, engine::Container& resolver) const {
     (void)grade;
     (void)resolver;
     throw engine::InvalidOperationException("Part records are made by the parts module: " + Id());

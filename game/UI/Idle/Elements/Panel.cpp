@@ -6,7 +6,8 @@ namespace game {
 
 void Panel::Start() {
     for (const engine::Ref<engine::Button>& button : _closeButtons) {
-        if (engine::Button* b = button.Get()) b->OnClick().AddListener([this] { Close(); }).AddTo(DestroyCancellationToken());
+        if (engine::Button* b = button.Get())
+            b->OnClick().AddListener([this] { Close(); }).AddTo(DestroyCancellationToken());
     }
 }
 

@@ -27,7 +27,8 @@ struct AllRewardsWindowData : FadeWindowData<AllRewardsWindow, AllRewardsWindowD
 
 // The grid of rewards with a collect-all button; its show animation is the grid popping its cells in
 // with a sound.
-class AllRewardsWindow : public FadeWindowBase<AllRewardsWindow, AllRewardsWindowData>, public INoWindowsWhileThisActive {
+class AllRewardsWindow : public FadeWindowBase<AllRewardsWindow, AllRewardsWindowData>,
+                         public INoWindowsWhileThisActive {
 public:
     static constexpr std::string_view TypeName = "AllRewardsWindow";
 
@@ -48,7 +49,8 @@ public:
     }
     void OnLanguageChanged(const LocalizationChanged&) override {}
     void Start() override {
-        if (engine::Button* button = _collectAllButton.Get()) button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
+        if (engine::Button* button = _collectAllButton.Get())
+            button->OnClick().AddListener([this] { Hide().Forget(); }).AddTo(DestroyCancellationToken());
     }
 
     template <class V>

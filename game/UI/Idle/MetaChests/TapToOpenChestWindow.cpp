@@ -9,13 +9,15 @@
 namespace game {
 
 void TapToOpenChestWindow::Start() {
-    if (engine::Button* button = _screenButton.Get()) button->OnClick().AddListener([this] { Close(); }).AddTo(DestroyCancellationToken());
+    if (engine::Button* button = _screenButton.Get())
+        button->OnClick().AddListener([this] { Close(); }).AddTo(DestroyCancellationToken());
     if (engine::RectTransform* arrow = _arrow.Get()) {
         const engine::Vector2 rest = arrow->AnchoredPosition();
         engine::Sequence bounce = engine::Sequence::Create(this);
         bounce.Append(engine::TweenAnchorPosY(*arrow, rest.y - 40, 0.35f).SetEase(engine::Ease::InCubic));
         bounce.Append(engine::TweenAnchorPosY(*arrow, rest.y, 0.3f).SetEase(engine::Ease::OutCubic));
-        bounce.SetLoops(-1).SetUnscaled().SetLink(GetObject(), engine::LinkBehaviour::PauseOnDisablePlayOnEnable);
+        bounce.SetLoops(-1).SetUnscaled().SetLink(GetObject(),
+                                                  engine::LinkBehaviour::PauseOnDisablePlayOnEnable);
         _arrowBounce = bounce;
     }
 }

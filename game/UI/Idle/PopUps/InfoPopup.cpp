@@ -19,8 +19,10 @@ void InfoPopup::Close() {
 }
 
 void InfoPopup::Start() {
-    if (engine::Button* close = _close.Get()) close->OnClick().AddListener([this] { Close(); }).AddTo(DestroyCancellationToken());
-    if (engine::Button* backdrop = _modalBlocker.Get()) backdrop->OnClick().AddListener([this] { Close(); }).AddTo(DestroyCancellationToken());
+    if (engine::Button* close = _close.Get())
+        close->OnClick().AddListener([this] { Close(); }).AddTo(DestroyCancellationToken());
+    if (engine::Button* backdrop = _modalBlocker.Get())
+        backdrop->OnClick().AddListener([this] { Close(); }).AddTo(DestroyCancellationToken());
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 
 namespace game {
 
-void ChestRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock, bool enableShade) {
+void ChestRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock,
+                               bool enableShade) {
     RewardElementView::Setup(reward, enablePoi, enableLock, enableShade);
     const std::string count = std::to_string(reward.Count);
     if (engine::Text* text = _countText.Get()) text->SetText(count);

@@ -6,7 +6,8 @@
 
 namespace game {
 
-void CosmeticsRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock, bool enableShade) {
+void CosmeticsRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock,
+                                   bool enableShade) {
     RewardElementView::Setup(reward, enablePoi, enableLock, enableShade);
     const auto* cosmetic = dynamic_cast<const CustomizationResourceData*>(reward.Resource.TryGet());
     if (!cosmetic) {
@@ -37,8 +38,8 @@ void CosmeticsRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, 
             break;
         }
         default:
-            throw engine::NotImplementedException("The cosmetics type " + engine::EnumToString(cosmetic->Type) +
-                                                  " has no reward cell");
+            throw engine::NotImplementedException(
+                "The cosmetics type " + engine::EnumToString(cosmetic->Type) + " has no reward cell");
     }
 }
 

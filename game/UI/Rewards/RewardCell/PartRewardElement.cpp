@@ -12,7 +12,8 @@ void PartRewardElement::Inject(ILocalizationManager* localizationManager, PartsM
     _definitions = definitions;
 }
 
-void PartRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock, bool enableShade) {
+void PartRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock,
+                              bool enableShade) {
     RewardElementView::Setup(reward, enablePoi, enableLock, enableShade);
     BundlePartInventoryRewardView* view = _partView.Get();
     if (view && reward.Part && _partsModule && _partsUpgradeModule)

@@ -2,9 +2,11 @@
 
 namespace game {
 
-void ResourceRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock, bool enableShade) {
+void ResourceRewardElement::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock,
+                                  bool enableShade) {
     RewardElementView::Setup(reward, enablePoi, enableLock, enableShade);
-    if (ResourceView* view = _resourceView.Get()) view->Setup(ResourceData(reward.Resource.TryGet(), reward.Count), false, EquipType::None);
+    if (ResourceView* view = _resourceView.Get())
+        view->Setup(ResourceData(reward.Resource.TryGet(), reward.Count), false, EquipType::None);
 }
 
 std::string ResourceRewardElement::GetDescription(const RewardWrapper& reward) {

@@ -38,8 +38,8 @@ const engine::Ref<RewardElementView>& RewardCellView::Choose(const RewardWrapper
 
 void RewardCellView::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock, bool enableShade) {
     for (const engine::Ref<RewardElementView>* element :
-         {&_resourceReward, &_partReward, &_superBoxReward, &_megaBoxReward, &_cosmeticsReward, &_petSkinReward,
-          &_petReward}) {
+         {&_resourceReward, &_partReward, &_superBoxReward, &_megaBoxReward, &_cosmeticsReward,
+          &_petSkinReward, &_petReward}) {
         if (RewardElementView* view = element->Get()) view->GetObject().SetActive(false);
     }
     RewardElementView* chosen = Choose(reward).Get();
@@ -53,7 +53,8 @@ void RewardCellView::Setup(const RewardWrapper& reward, bool enablePoi, bool ena
 }
 
 void RewardCellView::UpdateState(bool enablePoi, bool enableLock, bool enableShade) {
-    if (RewardElementView* element = _activeElement.Get()) element->UpdateState(enablePoi, enableLock, enableShade);
+    if (RewardElementView* element = _activeElement.Get())
+        element->UpdateState(enablePoi, enableLock, enableShade);
 }
 
 void RewardCellView::ShowInfo() {

@@ -8,7 +8,8 @@ void RewardElementView::UpdateState(bool enablePoi, bool enableLock, bool enable
     if (engine::SceneObject* shade = _shade.Get()) shade->SetActive(enableShade);
 }
 
-void RewardElementView::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock, bool enableShade) {
+void RewardElementView::Setup(const RewardWrapper& reward, bool enablePoi, bool enableLock,
+                              bool enableShade) {
     UpdateState(enablePoi, enableLock, enableShade);
     engine::Text* description = _description.Get();
     if (!description) return;

@@ -83,12 +83,14 @@ public:
     }
     AppliedRewardData Part() {
         auto record = std::make_shared<game::PartInventoryData>(
-            partDefinition.Id(), game::PartType::Weapon, game::PartTier::Tier1, 1, "", game::RarityType::Common,
-            std::map<game::RarityType, std::string>{}, engine::DateTime());
+            partDefinition.Id(), game::PartType::Weapon, game::PartTier::Tier1, 1, "",
+            game::RarityType::Common, std::map<game::RarityType, std::string>{}, engine::DateTime());
         auto item = std::make_shared<game::UnStackableGameResourceItem>(engine::Guid::NewGuid(), record);
         return AppliedRewardData(ResourceData(&partDefinition, 1, true, item));
     }
-    AppliedRewardData Chest(std::vector<ResourceData> contents) { return AppliedRewardData(chest, std::move(contents)); }
+    AppliedRewardData Chest(std::vector<ResourceData> contents) {
+        return AppliedRewardData(chest, std::move(contents));
+    }
     AppliedRewardData Cosmetic() {
         return AppliedRewardData(ResourceData(&avatar, 1, false, nullptr, false, false, nullptr, "Avatar_7"));
     }
@@ -133,7 +135,8 @@ private:
         std::string entry = kind;
         if constexpr (std::is_same_v<TW, game::AllRewardsWindow>)
             entry += "[" + std::to_string(window->Rewards().size()) + "]";
-        entry += std::string(":") + (window->FadeInOnShow() ? "i" : "-") + (window->FadeOutOnHide() ? "o" : "-");
+        entry +=
+            std::string(":") + (window->FadeInOnShow() ? "i" : "-") + (window->FadeOutOnHide() ? "o" : "-");
         seen.push_back(entry);
         if constexpr (std::is_same_v<TW, game::TapToOpenChestWindow>) {
             window->Close();
@@ -161,14 +164,22 @@ TEST_F(RewardWindowHelperTests, EachClaimOpensItsWindowsInOrderFadingInFirstAndO
     const std::vector<Claim> claims = {
         {"nothing", [](T&) { return std::vector<AppliedRewardData>{}; }, false, false, {}},
         {"nothing together", [](T&) { return std::vector<AppliedRewardData>{}; }, false, true, {}},
-        {"one plain reward", [](T& t) { return std::vector{t.Plain(t.coins, 100)}; }, false, false, {"Resource:io"}},
+        {"one plain reward",
+         [](T& t) { return std::vector{t.Plain(t.coins, 100)}; },
+         false,
+         false,
+         {"Resource:io"}},
         {"three plain rewards",
-         [](T& t) { return std::vector{t.Plain(t.coins, 1), t.Plain(t.gems, 2), t.Part()}; },
+         [](T& t) {
+             return std::vector{t.Plain(t.coins, 1), t.Plain(t.gems, 2), t.Part()};
+         },
          false,
          false,
          {"Resource:i-", "Resource:--", "Part:-o"}},
         {"an instant chest as a plain reward shows nothing",
-         [](T& t) { return std::vector{t.Plain(t.instantChest, 1), t.Plain(t.coins, 3)}; },
+         [](T& t) {
+             return std::vector{t.Plain(t.instantChest, 1), t.Plain(t.coins, 3)};
+         },
          false,
          false,
          {"Resource:-o"}},
@@ -184,7 +195,9 @@ TEST_F(RewardWindowHelperTests, EachClaimOpensItsWindowsInOrderFadingInFirstAndO
          {"TapToOpen:i-", "All[3]:-o"},
          3},
         {"a chest of one shown one by one has no summary",
-         [](T& t) { return std::vector{t.Chest({{&t.gems, 4}})}; },
+         [](T& t) {
+             return std::vector{t.Chest({{&t.gems, 4}})};
+         },
          false,
          false,
          {"TapToOpen:i-", "Resource:-o"}},
@@ -194,23 +207,31 @@ TEST_F(RewardWindowHelperTests, EachClaimOpensItsWindowsInOrderFadingInFirstAndO
          false,
          {"Resource:i-", "Resource:--", "Resource:-o"}},
         {"together: plain rewards are not merged",
-         [](T& t) { return std::vector{t.Plain(t.coins, 1), t.Plain(t.coins, 2), t.Plain(t.gems, 3)}; },
+         [](T& t) {
+             return std::vector{t.Plain(t.coins, 1), t.Plain(t.coins, 2), t.Plain(t.gems, 3)};
+         },
          false,
          true,
          {"All[3]:io"}},
         {"together: one plain reward gets its own window, then the cosmetic",
-         [](T& t) { return std::vector{t.Plain(t.coins, 1), t.Cosmetic()}; },
+         [](T& t) {
+             return std::vector{t.Plain(t.coins, 1), t.Cosmetic()};
+         },
          false,
          true,
          {"Resource:io", "Cosmetic:io"}},
         {"together: two chests count as one entry of two, and only the last chest fades out",
-         [three](T& t) { return std::vector{t.Chest(three), t.Chest(three)}; },
+         [three](T& t) {
+             return std::vector{t.Chest(three), t.Chest(three)};
+         },
          false,
          true,
          {"All[1]:i-", "TapToOpen:--", "Resource:--", "Resource:--", "Resource:--", "All[3]:--",
           "TapToOpen:--", "Resource:--", "Resource:--", "Resource:--", "All[3]:-o"}},
         {"together and unpacked: the chest's items join the grid",
-         [three](T& t) { return std::vector{t.Chest(three), t.Plain(t.gems, 1)}; },
+         [three](T& t) {
+             return std::vector{t.Chest(three), t.Plain(t.gems, 1)};
+         },
          true,
          true,
          {"All[4]:io"}},
@@ -226,7 +247,8 @@ TEST_F(RewardWindowHelperTests, EachClaimOpensItsWindowsInOrderFadingInFirstAndO
     for (const Claim& claim : claims) {
         SCOPED_TRACE(claim.name);
         chests.TotalOpenedChestCount = claim.chestsOpened;
-        engine::Task<void> display = helper.DisplayRewards(claim.rewards(*this), {}, claim.unpack, claim.allTogether);
+        engine::Task<void> display =
+            helper.DisplayRewards(claim.rewards(*this), {}, claim.unpack, claim.allTogether);
         EXPECT_EQ(Play(display), claim.windows);
         EXPECT_TRUE(display.IsCompletedSuccessfully());
     }
@@ -235,10 +257,12 @@ TEST_F(RewardWindowHelperTests, EachClaimOpensItsWindowsInOrderFadingInFirstAndO
 TEST_F(RewardWindowHelperTests, APetSkinWindowCarriesTheWholeTokenCount) {
     game::PetRewardWindow* made = ui.Manager().GetOrCreate<game::PetRewardWindow>({});
     ASSERT_NE(made, nullptr);
-    made->_countText = &ui_test_support::UiWorld::Child(made->GetObject(), "Count").AddComponent<engine::Text>();
-    engine::Task<void> display = helper.DisplayRewards(
-        {AppliedRewardData(ResourceData(&skinTokens, 5'000'000'000, false, nullptr, false, false, nullptr, "Skin_Cat"))},
-        {});
+    made->_countText =
+        &ui_test_support::UiWorld::Child(made->GetObject(), "Count").AddComponent<engine::Text>();
+    engine::Task<void> display =
+        helper.DisplayRewards({AppliedRewardData(ResourceData(&skinTokens, 5'000'000'000, false, nullptr,
+                                                              false, false, nullptr, "Skin_Cat"))},
+                              {});
     ui.Seconds(1.5);
     game::PetRewardWindow* window = ui.Manager().Get<game::PetRewardWindow>();
     ASSERT_EQ(window, made);
@@ -250,8 +274,9 @@ TEST_F(RewardWindowHelperTests, APetSkinWindowCarriesTheWholeTokenCount) {
 }
 
 TEST_F(RewardWindowHelperTests, CollapsingSumsPlainRewardsOfOneResourceAndKeepsUniqueItemsApart) {
-    const std::vector<AppliedRewardData> collapsed = game::RewardWindowHelper::CollapseRewards(
-        {Plain(coins, 3'000'000'000), Part(), Plain(gems, 2), Plain(coins, 3'000'000'000), Part(), Chest({})});
+    const std::vector<AppliedRewardData> collapsed =
+        game::RewardWindowHelper::CollapseRewards({Plain(coins, 3'000'000'000), Part(), Plain(gems, 2),
+                                                   Plain(coins, 3'000'000'000), Part(), Chest({})});
     ASSERT_EQ(collapsed.size(), 5u);
     EXPECT_EQ(collapsed[0].SingleReward.resource, &coins);
     EXPECT_EQ(collapsed[0].SingleReward.count, 6'000'000'000) << "amounts stay 64-bit";

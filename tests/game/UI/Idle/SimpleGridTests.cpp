@@ -62,14 +62,14 @@ protected:
         return grid;
     }
     game::ResourceData Part(const std::string& id, game::PartTier tier, bool bonus) {
-        auto record = std::make_shared<game::PartInventoryData>(id, game::PartType::Weapon, tier, 1, "",
-                                                                game::RarityType::Common,
-                                                                std::map<game::RarityType, std::string>{},
-                                                                engine::DateTime());
+        auto record = std::make_shared<game::PartInventoryData>(
+            id, game::PartType::Weapon, tier, 1, "", game::RarityType::Common,
+            std::map<game::RarityType, std::string>{}, engine::DateTime());
         record->SetBonusFlag(bonus);
         records.push_back(record);
-        return game::ResourceData(&definition, 1, false,
-                                  std::make_shared<game::UnStackableGameResourceItem>(engine::Guid::NewGuid(), record));
+        return game::ResourceData(
+            &definition, 1, false,
+            std::make_shared<game::UnStackableGameResourceItem>(engine::Guid::NewGuid(), record));
     }
 
     game::GlobalPartsConfig partsConfig;
@@ -83,9 +83,11 @@ protected:
 TEST_F(SimpleGridTests, OnlyThePartsShownLoseTheirBonusFlagThroughThePartsModule) {
     game::SimpleGrid& grid = Grid(1, 3);
     grid.SetupResources({Part("Low", game::PartTier::Tier1, true), game::ResourceData(&coins, 50),
-                         Part("High", game::PartTier::Tier2, true), Part("Plain", game::PartTier::Tier2, false)});
+                         Part("High", game::PartTier::Tier2, true),
+                         Part("Plain", game::PartTier::Tier2, false)});
     ASSERT_EQ(grid.Rewards().size(), 3u) << "one row of three: the fourth item finds no row";
-    EXPECT_EQ(parts.cleared, (std::vector<std::string>{"High", "Low"})) << "coins first, then bonus parts by tier";
+    EXPECT_EQ(parts.cleared, (std::vector<std::string>{"High", "Low"}))
+        << "coins first, then bonus parts by tier";
     EXPECT_FALSE(records[0]->IsBonus());
     EXPECT_FALSE(records[1]->IsBonus());
     EXPECT_FALSE(records[2]->IsBonus()) << "it never had the flag";

@@ -29,7 +29,9 @@ engine::ListenerSubscription ButtonWithStates::AddListener(std::function<void()>
     return button ? button->OnClick().AddListener(std::move(action)) : engine::ListenerSubscription();
 }
 
-void ButtonWithStates::RemoveListener(engine::ListenerSubscription& listener) { listener.Dispose(); }
+void ButtonWithStates::RemoveListener(engine::ListenerSubscription& listener) {
+    listener.Dispose();
+}
 
 void ButtonWithStates::RemoveAllListeners() {
     if (engine::Button* button = Button()) button->OnClick().RemoveAllListeners();

@@ -6,11 +6,13 @@ void SimpleToggle::Bind(std::function<bool()> getter, std::function<void(bool)> 
     Show(getter());
     engine::Button* button = _button.Get();
     if (!button) return;
-    button->OnClick().AddListener([this, getter = std::move(getter), setter = std::move(setter)] {
-        const bool value = !getter();
-        setter(value);
-        Show(value);
-    }).AddTo(DestroyCancellationToken());
+    button->OnClick()
+        .AddListener([this, getter = std::move(getter), setter = std::move(setter)] {
+            const bool value = !getter();
+            setter(value);
+            Show(value);
+        })
+        .AddTo(DestroyCancellationToken());
 }
 
 void SimpleToggle::Bind(engine::ReactiveProperty<bool>& property, std::function<bool()> predicate) {
@@ -19,9 +21,11 @@ void SimpleToggle::Bind(engine::ReactiveProperty<bool>& property, std::function<
     _subscription = property.Subscribe([this](const bool& value) { Show(value); });
     engine::Button* button = _button.Get();
     if (!button) return;
-    button->OnClick().AddListener([&property, predicate = std::move(predicate)] {
-        if (predicate && predicate()) property.SetValue(!property.Value());
-    }).AddTo(DestroyCancellationToken());
+    button->OnClick()
+        .AddListener([&property, predicate = std::move(predicate)] {
+            if (predicate && predicate()) property.SetValue(!property.Value());
+        })
+        .AddTo(DestroyCancellationToken());
 }
 
 }  // namespace game

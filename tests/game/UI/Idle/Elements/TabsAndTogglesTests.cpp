@@ -52,7 +52,8 @@ protected:
 TEST_F(TabsAndTogglesTests, AClickSelectsItsTabAndARefusedTabChangesNothing) {
     LockedSecondTab system(Pointers());
     std::vector<game::TabSimple*> changes;
-    auto subscription = system.OnTabChanged().AddListener([&changes](game::TabSimple* tab) { changes.push_back(tab); });
+    auto subscription =
+        system.OnTabChanged().AddListener([&changes](game::TabSimple* tab) { changes.push_back(tab); });
     system.SelectTab(0);
     tabs[1]._button->Press();
     EXPECT_EQ(system.refused, std::vector<game::TabSimple*>{&tabs[1]});
@@ -72,7 +73,8 @@ TEST_F(TabsAndTogglesTests, AClickSelectsItsTabAndARefusedTabChangesNothing) {
 TEST_F(TabsAndTogglesTests, SelectingNoTabDeselectsAllAndATabOfAnotherKindIsRefused) {
     game::TabSystemSimple system(Pointers());
     int none = 0;
-    auto subscription = system.OnTabChanged().AddListener([&none](game::TabSimple* tab) { none += tab == nullptr ? 1 : 0; });
+    auto subscription =
+        system.OnTabChanged().AddListener([&none](game::TabSimple* tab) { none += tab == nullptr ? 1 : 0; });
     system.SelectTab(1);
     system.SelectTab(static_cast<game::ITab*>(nullptr));
     EXPECT_EQ(none, 1);
