@@ -320,3 +320,16 @@ TEST_F(RewardWindowHelperTests, CancellingTheTokenFailsTheDisplayAndOpensNothing
     EXPECT_FALSE(display.IsCompletedSuccessfully());
     EXPECT_EQ(ui.OpenedWindows(), std::vector<std::string>{"ResourceRewardWindow"});
 }
+
+TEST_F(RewardWindowHelperTests, AResourceWindowShowsAnAmountBeyondThirtyTwoBits) {
+    game::ResourceRewardWindow* made = ui.Manager().GetOrCreate<game::ResourceRewardWindow>({});
+    ASSERT_NE(made, nullptr);
+    made->_countText =
+        &ui_test_support::UiWorld::Child(made->GetObject(), "Count").AddComponent<engine::Text>();
+    engine::Task<void> display = helper.DisplayRewards({Plain(gems, 5'000'000'000)}, {});
+    ui.Seconds(1.5);
+    EXPECT_EQ(made->_countText->GetText(), "x 5000000000");
+    made->Hide().Forget();
+    ui.Seconds(1);
+    EXPECT_TRUE(display.IsCompletedSuccessfully());
+}
