@@ -1,6 +1,7 @@
 #include "game/UI/Animation/AnimateAppearFullScreen.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/GraphicTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"

@@ -4,6 +4,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/UI/Abstract/IAwaitableWindow.h"
