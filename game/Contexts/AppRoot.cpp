@@ -22,6 +22,7 @@
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/Core/SaveLoad/SaveLoadInstaller.h"
 #include "game/Core/Server/ServerInstaller.h"
+#include "game/Core/Social/SocialInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
@@ -79,7 +80,9 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SettingsInstaller::InstallSettings(root);
     builder.RegisterInstance(serverConfig);
     ServerInstaller::InstallServer(root);
+    SocialInstaller::InstallSocial(root.At<SocialInstaller::ConnectionSource>());
     MetaUtilsInstaller::InstallMetaUtils(root);
+    SocialInstaller::InstallSocial(root);
     SaveLoadInstaller::InstallSaveLoad(root);
     SavesInstaller::InstallSaves(root);
     UtilsInstaller::InstallUtils(root);
