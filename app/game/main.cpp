@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
         engine->Scenes().LoadScene("Empty");
         game::SavesManager::Init();
+        if (line.server) game::AppRoot::ServerAddress = *line.server;
         game::AppRoot::Init();
         std::unique_ptr<engine::InputScriptRunner> runner;
         if (script) {

@@ -51,6 +51,11 @@ ServerConfig AppRoot::ShippedServerConfig() {
     ServerConfig config;
     config.UseInEditor = false;
     config.UseInBuild = false;
+    if (ServerAddress) {
+        config._productionUrl = *ServerAddress;
+        config.UseInEditor = true;
+        config.UseInBuild = true;
+    }
     return config;
 }
 
