@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/di/ContainerBuilder.h"
-#include "engine/di/ContainerScope.h"
+#include "engine/di_scene/ContainerScope.h"
 #include "game/Core/Meta/Serialization/BinarySerializationConfig.h"
 #include "game/Core/Server/Data/ServerConfig.h"
 
