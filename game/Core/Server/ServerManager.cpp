@@ -21,6 +21,7 @@
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
 #include "game/Core/Server/Data/ServerConfig.h"
 #include "game/Core/Server/SaveCopyCodec.h"
+#include "game/Core/Server/ServerVersionSetFilter.h"
 #include "game/Core/Social/IConnectionSourceProvider.h"
 #include "game/Core/Social/IIdProvider.h"
 #include "game/VantorServerShared/Leaderboards/LeaderboardRequestData.h"
@@ -90,7 +91,7 @@ engine::Task<std::vector<std::uint8_t>> ServerManager::Call(std::string_view pat
     engine::RpcCallOptions options;
     options.deadline = engine::Clock::UtcNow() + timeout;
     options.cancellation = std::move(token);
-    options.headers = {{"version", _serverConfig.Version}};
+    ServerVersionSetFilter(_serverConfig.Version).SendAsync(options);
     return _channel->UnaryCall(path, std::move(request), std::move(options));
 }
 

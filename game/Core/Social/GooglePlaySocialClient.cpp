@@ -15,12 +15,12 @@ GooglePlaySocialClient::GooglePlaySocialClient(IPlayGamesPlatform& playGames, co
 
 bool GooglePlaySocialClient::Supported(bool isEditor, IPlayGamesPlatform& playGames) {
     if (isEditor) return false;
-    if (!s_cachedResult) {
+    if (!_cachedResult) {
         const int code = playGames.ServicesAvailability();
         engine::Log::Info("GALogController Log IsPlayServicesAvailable value:" + std::to_string(code));
-        s_cachedResult = code;
+        _cachedResult = code;
     }
-    return *s_cachedResult == 0;
+    return *_cachedResult == 0;
 }
 
 void GooglePlaySocialClient::Start() {

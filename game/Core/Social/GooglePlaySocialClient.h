@@ -25,7 +25,7 @@ public:
 
     // Whether the platform's services are there (never in the editor); asked once per run.
     static bool Supported(bool isEditor, IPlayGamesPlatform& playGames);
-    static void ForgetCachedAvailability() { s_cachedResult.reset(); }
+    static void ForgetCachedAvailability() { _cachedResult.reset(); }
 
     // Activates the service (once, when the root scope is built).
     void Start();
@@ -47,7 +47,7 @@ private:
     engine::Task<void> WaitForLateSuccess(engine::TaskCompletionSource<bool> completion);
     void Succeed(engine::TaskCompletionSource<bool>& completion);
 
-    static inline std::optional<int> s_cachedResult;
+    static inline std::optional<int> _cachedResult;
 
     IPlayGamesPlatform& _playGames;
     const engine::Device& _device;

@@ -13,6 +13,7 @@
 #include "game/VantorServerShared/Services/AccountInfoResult.h"
 #include "game/VantorServerShared/Services/MailItem.h"
 #include "game/VantorServerShared/Services/PromocodeResponse.h"
+#include "game/VantorServerShared/Services/ServiceContracts.h"
 #include "game/VantorServerShared/Services/StatesResponse.h"
 #include "game/VantorServerShared/Services/StatesResponseCompressed.h"
 #include "tests/support/ScopedTimeZone.h"
@@ -367,4 +368,9 @@ TEST(MessagePackSerializerTests, BadBodiesFailWithTheRecordAndFieldNamed) {
         const std::string error = DecodeError(c.decode);
         EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST(MessagePackSerializerTests, ChatHubMethodsAreNamedByTheHashOfTheirName) {
+    static_assert(game::IChatHub::GetSettings == 0xDB647CAAu);
+    EXPECT_NE(game::IChatHub::GetHistory, game::IChatHub::GetSettings);
 }
