@@ -4,7 +4,9 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/security/credentials.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/async/MainThreadDispatcher.h"
@@ -19,6 +21,9 @@ namespace {
 
 // What the library's threads touch of one call; freed by whichever side lets go last.
 struct CallState {
+    // The library reaches the channel until the call's callback has run, also when the RpcChannel is
+    // gone by then.
+    std::shared_ptr<grpc::Channel> channel;
     grpc::ClientContext context;
     grpc::ByteBuffer request;
     grpc::ByteBuffer response;
@@ -39,6 +44,8 @@ struct RpcChannel::Impl {
     MainThreadPoster poster;
     std::unordered_map<std::uint64_t, Pending> pending;
     std::uint64_t nextId = 1;
+    // Calls whose library callback has not run yet.
+    std::shared_ptr<std::atomic<int>> inFlight = std::make_shared<std::atomic<int>>(0);
 
     ~Impl() {
         for (auto& [id, call] : pending) {
@@ -46,6 +53,11 @@ struct RpcChannel::Impl {
             call.completion.TrySetException(
                 std::make_exception_ptr(RpcException(RpcStatusCode::Cancelled, "The channel was closed.")));
         }
+        // The library must not be left with calls of a channel torn down under it: the cancelled calls
+        // end within moments, and only post their outcome, so this wait is short.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (inFlight->load() > 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 };
 
@@ -70,6 +82,7 @@ Task<std::vector<std::uint8_t>> RpcChannel::UnaryCall(std::string_view path,
                                                       std::vector<std::uint8_t> request,
                                                       RpcCallOptions options) {
     auto state = std::make_shared<CallState>();
+    state->channel = _impl->channel;
     if (options.deadline) {
         // Measured on the game's clock, so a test clock moves deadlines as it moves everything else.
         const std::int64_t remainingTicks = options.deadline->Ticks() - Clock::UtcNow().Ticks();
@@ -93,9 +106,11 @@ Task<std::vector<std::uint8_t>> RpcChannel::UnaryCall(std::string_view path,
 
     std::weak_ptr<Impl> owner = _impl;
     MainThreadPoster poster = _impl->poster;
+    std::shared_ptr<std::atomic<int>> inFlight = _impl->inFlight;
+    inFlight->fetch_add(1);
     _impl->stub->UnaryCall(
         &state->context, "/" + std::string(path), grpc::StubOptions(), &state->request, &state->response,
-        [state, owner, poster, id](grpc::Status status) {
+        [state, owner, poster, id, inFlight](grpc::Status status) {
             // On a library thread: take what the main thread needs, by value.
             std::vector<std::uint8_t> body;
             if (status.ok()) body = detail::ToBytes(state->response);
@@ -113,6 +128,7 @@ Task<std::vector<std::uint8_t>> RpcChannel::UnaryCall(std::string_view path,
                 else
                     done.completion.TrySetException(std::make_exception_ptr(RpcException(code, detail)));
             });
+            inFlight->fetch_sub(1);
         });
     return task;
 }

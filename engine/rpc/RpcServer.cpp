@@ -120,8 +120,8 @@ std::string RpcServer::Address() const {
 
 void RpcServer::Shutdown() {
     std::call_once(_impl->shutdown, [this] {
-        // Open calls are cancelled at once rather than awaited.
-        _impl->server->Shutdown(std::chrono::system_clock::now());
+        // Calls still open shortly after are cancelled rather than awaited.
+        _impl->server->Shutdown(std::chrono::system_clock::now() + std::chrono::milliseconds(200));
     });
 }
 

@@ -89,7 +89,7 @@ TEST(RpcChannelTests, FailuresCarryTheirStatus) {
     EXPECT_EQ(StatusOf(big), engine::RpcStatusCode::ResourceExhausted);
 }
 
-TEST(RpcChannelTests, AnUnreachableServerIsUnavailableAndAClosedChannelCancelsItsCalls) {
+TEST(RpcChannelTests, AnUnreachableServerIsUnavailable) {
     testing_support::HeadlessWorld world;
     std::uint16_t freePort = 0;
     {
@@ -102,10 +102,14 @@ TEST(RpcChannelTests, AnUnreachableServerIsUnavailableAndAClosedChannelCancelsIt
     auto task = unreachable.UnaryCall("Echo/Call", {}, options);
     ASSERT_TRUE(world.FramesUntil([&] { return task.IsCompleted(); }));
     EXPECT_EQ(StatusOf(task), engine::RpcStatusCode::Unavailable);
+}
 
+TEST(RpcChannelTests, AClosedChannelCancelsItsCalls) {
+    testing_support::HeadlessWorld world;
     engine::RpcServer server("127.0.0.1", 0, Handle);
     auto channel = std::make_unique<engine::RpcChannel>(server.Address());
     auto open = channel->UnaryCall("Silent/Call", {});
+    world.Frames(2);
     channel.reset();
     ASSERT_TRUE(open.IsCompleted());
     EXPECT_EQ(StatusOf(open), engine::RpcStatusCode::Cancelled);
