@@ -281,19 +281,19 @@ void ServerManager::LogLeaderboardFailure(std::exception_ptr error) {
     }
 }
 
-engine::Task<ServerManager::Answer<std::optional<LeaderboardGroupDataShared>>>
-ServerManager::GetCurrentLeaderboardData(PlayerInfoShared info, GroupingParams groupingParams,
-                                         std::string type, engine::CancellationToken token) {
+engine::Task<ServerManager::Answer<std::optional<LeaderboardGroupDataShared>>> ServerManager::GroupDataCall(
+    std::string_view path, std::function<std::vector<std::uint8_t>()> body, std::string type,
+    engine::CancellationToken token) {
     Answer<std::optional<LeaderboardGroupDataShared>> answer{false, std::nullopt};
     if (!Usable()) co_return answer;
     if (!co_await WaitWhileUpdating(type, token)) co_return answer;
     MarkLeaderboardUpdating(type);
     std::exception_ptr failure;
     try {
-        const LeaderboardRequestDataFull request(type, UserId(), std::move(info), groupingParams);
-        answer.second = co_await CallFor<std::optional<LeaderboardGroupDataShared>>(
-            ILeaderboardService::GetOrCreateCurrentGroupData, Seconds(_serverConfig.SaveTimeout), token,
-            request);
+        const std::vector<std::uint8_t> response =
+            co_await Call(path, body(), Seconds(_serverConfig.SaveTimeout), token);
+        answer.second =
+            MessagePackSerializer::Deserialize<std::optional<LeaderboardGroupDataShared>>(response);
         answer.first = true;
     } catch (...) {
         failure = std::current_exception();
@@ -303,24 +303,24 @@ ServerManager::GetCurrentLeaderboardData(PlayerInfoShared info, GroupingParams g
     co_return answer;
 }
 
+engine::Task<ServerManager::Answer<std::optional<LeaderboardGroupDataShared>>>
+ServerManager::GetCurrentLeaderboardData(PlayerInfoShared info, GroupingParams groupingParams,
+                                         std::string type, engine::CancellationToken token) {
+    // The user id is read when the call is made, after any wait.
+    auto body = [this, info = std::move(info), groupingParams, type] {
+        return MessagePackSerializer::PackArguments(
+            LeaderboardRequestDataFull(type, UserId(), info, groupingParams));
+    };
+    return GroupDataCall(ILeaderboardService::GetOrCreateCurrentGroupData, std::move(body), std::move(type),
+                         std::move(token));
+}
+
 engine::Task<ServerManager::Answer<std::optional<LeaderboardGroupDataShared>>> ServerManager::SetPoints(
     float points, std::string type, engine::CancellationToken token) {
-    Answer<std::optional<LeaderboardGroupDataShared>> answer{false, std::nullopt};
-    if (!Usable()) co_return answer;
-    if (!co_await WaitWhileUpdating(type, token)) co_return answer;
-    MarkLeaderboardUpdating(type);
-    std::exception_ptr failure;
-    try {
-        const LeaderboardRequestDataWithCount request(type, UserId(), points);
-        answer.second = co_await CallFor<std::optional<LeaderboardGroupDataShared>>(
-            ILeaderboardService::SetPoints, Seconds(_serverConfig.SaveTimeout), token, request);
-        answer.first = true;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) LogLeaderboardFailure(failure);
-    _leaderboardUpdateStatus[type] = false;
-    co_return answer;
+    auto body = [this, points, type] {
+        return MessagePackSerializer::PackArguments(LeaderboardRequestDataWithCount(type, UserId(), points));
+    };
+    return GroupDataCall(ILeaderboardService::SetPoints, std::move(body), std::move(type), std::move(token));
 }
 
 engine::Task<ServerManager::Answer<engine::DateTime>> ServerManager::GetTimeOfNextLeaderboard(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -127,6 +128,10 @@ private:
     // Waits frame by frame while the type's group-data call runs; false when `token` ended the wait.
     engine::Task<bool> WaitWhileUpdating(const std::string& type, engine::CancellationToken token);
     static void LogLeaderboardFailure(std::exception_ptr error);
+    // A group-data call: one per type in flight, the type marked updating while it runs.
+    engine::Task<Answer<std::optional<LeaderboardGroupDataShared>>> GroupDataCall(
+        std::string_view path, std::function<std::vector<std::uint8_t>()> body, std::string type,
+        engine::CancellationToken token);
     engine::Task<bool> MailCall(std::string_view path, bool& flag, std::string guid,
                                 engine::CancellationToken token);
 
