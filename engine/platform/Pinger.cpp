@@ -65,7 +65,8 @@ bool WaitReadable(int fd, short events, SteadyClock::time_point end, const PingR
 
 // An ICMP echo over a datagram socket; -1 when the system does not allow such sockets.
 int IcmpEcho(const Target& target, SteadyClock::time_point end, const PingRequest& request) {
-    const int protocol = target.family == AF_INET ? static_cast<int>(IPPROTO_ICMP) : static_cast<int>(IPPROTO_ICMPV6);
+    const int protocol =
+        target.family == AF_INET ? static_cast<int>(IPPROTO_ICMP) : static_cast<int>(IPPROTO_ICMPV6);
     const int fd = socket(target.family, SOCK_DGRAM | SOCK_CLOEXEC, protocol);
     if (fd < 0) return -1;
     std::uint8_t packet[16]{};

@@ -4,12 +4,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Pinger.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
 #include "game/Core/SaveLoad/LastSaveTimeProvider.h"
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
 #include "game/Core/Social/IConnectionSourceProvider.h"
 #include "game/Core/Social/IIdProvider.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneSystem.h"
 
 namespace root_test_support {
 
@@ -34,13 +34,12 @@ MetaRootContext::MetaRootContext(RootOptions options) {
             builder
                 .RegisterFactory(engine::Lifespan::Singleton,
                                  [this](engine::Container& c) {
-                                     auto server =
-                                         std::make_unique<FakeServerManager>(
+                                     auto server = std::make_unique<FakeServerManager>(
                                          c.Resolve<game::ServerConfig>(), c.Resolve<game::IIdProvider>(),
                                          c.Resolve<game::IConnectionSourceProvider>(),
-                                         c.Resolve<game::LocalSaveProvider>(), c.Resolve<game::LastSaveTimeProvider>(),
-                                         c.Resolve<engine::Device>(), c.Resolve<engine::Application>(),
-                                         c.Resolve<engine::Pinger>());
+                                         c.Resolve<game::LocalSaveProvider>(),
+                                         c.Resolve<game::LastSaveTimeProvider>(), c.Resolve<engine::Device>(),
+                                         c.Resolve<engine::Application>(), c.Resolve<engine::Pinger>());
                                      _server = server.get();
                                      return server;
                                  })
