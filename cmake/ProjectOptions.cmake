@@ -2,9 +2,11 @@
 add_library(project_options INTERFACE)
 target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(project_options INTERFACE
-  -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers
-  # Saves, tables and the wire depend on exact float behaviour.
-  -fno-fast-math)
+  -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# Saves, tables, the wire and battle replays depend on exact float results, the same on every
+# architecture: no fast-math, and no fused multiply-adds (which GCC forms on ARM64 by default). Set for
+# every target, so that none can miss them.
+add_compile_options(-fno-fast-math -ffp-contract=off)
 if(GAME_WARNINGS_AS_ERRORS)
   target_compile_options(project_options INTERFACE -Werror)
 endif()
@@ -16,8 +18,10 @@ if(GAME_DEVELOPMENT_BUILD)
   target_compile_definitions(project_options INTERFACE ENGINE_DEVELOPMENT_BUILD=1)
 endif()
 
-find_program(LLD_PROGRAM ld.lld)
-if(LLD_PROGRAM)
+# Asked of the compiler, not found on the host: a cross compiler looks for its own linkers.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld GAME_LINKER_LLD)
+if(GAME_LINKER_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 # Symbols for back-traces in the log without full debug info.
