@@ -1,6 +1,5 @@
 # Flags shared by every target of the project (not by the libraries we link).
 add_library(project_options INTERFACE)
-target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(project_options INTERFACE
   -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
 # Saves, tables, the wire and battle replays depend on exact float results, the same on every
@@ -17,6 +16,11 @@ endif()
 if(GAME_DEVELOPMENT_BUILD)
   target_compile_definitions(project_options INTERFACE ENGINE_DEVELOPMENT_BUILD=1)
 endif()
+
+# The whole tree on the include path: for the engine, the app, the tools, the tests and the benchmarks.
+# A game module sees only its own include root (game_module in cmake/Modules.cmake).
+add_library(project_source_root INTERFACE)
+target_include_directories(project_source_root INTERFACE ${PROJECT_SOURCE_DIR})
 
 # Asked of the compiler, not found on the host: a cross compiler looks for its own linkers.
 include(CheckLinkerFlag)

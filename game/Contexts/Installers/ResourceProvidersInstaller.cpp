@@ -10,6 +10,7 @@
 #include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/Core/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 
 namespace game {
 
@@ -50,6 +51,8 @@ void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder,
                              return std::make_unique<CompositeResourceProvider>(std::move(providers));
                          })
         .AsSelfAndInterfaces();
+    // The object pools of the scene scopes load their prototypes through the providers.
+    builder.Register<ResourcePrototypeProvider>(Lifespan::Singleton).AsInterfaces();
     builder.Register<AssetBundlesByLoadingSceneProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
     // AssetBundlesByMaxPassedTierProvider joins here with the chapter progress module it reads.
     builder.Register<DownloadableContentManager>(Lifespan::Singleton).AsSelf();

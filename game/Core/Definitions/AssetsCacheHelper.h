@@ -6,8 +6,8 @@
 #include "engine/di/TypeList.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
-#include "game/Contexts/Starters/IAfterAuthStartable.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/Starters/IAfterAuthStartable.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 
 namespace game {
 
-void ObjectPool::Inject(IResourceProvider& resourceProvider, engine::Container& objectResolver) {
-    _resourceProvider = &resourceProvider;
+void ObjectPool::Inject(IPrototypeProvider& prototypes, engine::Container& objectResolver) {
+    _prototypes = &prototypes;
     _objectResolver = &objectResolver;
 }
 
@@ -116,12 +116,12 @@ void ObjectPool::OnDestroy() {
     _application = nullptr;
 }
 
-IResourceProvider& ObjectPool::Resources() {
-    if (!_resourceProvider) {
+IPrototypeProvider& ObjectPool::Prototypes() {
+    if (!_prototypes) {
         throw engine::InvalidOperationException("The object pool on " + GetObject().Name() +
                                                 " has no resource provider to load templates with");
     }
-    return *_resourceProvider;
+    return *_prototypes;
 }
 
 void ObjectPool::ThrowWrongType(std::string_view id, const engine::Component& component) {

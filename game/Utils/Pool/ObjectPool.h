@@ -16,7 +16,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Utils/Pool/IPrototypeProvider.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ class ObjectPool : public engine::Component, public engine::Injectable<ObjectPoo
 public:
     static constexpr std::string_view TypeName = "ObjectPool";
 
-    void Inject(IResourceProvider& resourceProvider, engine::Container& objectResolver);
+    void Inject(IPrototypeProvider& prototypes, engine::Container& objectResolver);
 
     // A pooled object named like `prototype`, moved under `parent` (local placement kept) and switched
     // on; else a new copy of it under `parent`, named so, in the template's own active state. Throws
@@ -65,7 +65,8 @@ public:
         engine::Component* component = PopComponent(id, parent);
         if (!component) {
             if (!prototype) {
-                prototype = Resources().template Load<T>(id).get();
+                engine::SceneObject* root = Prototypes().LoadPrototype(id, engine::TypeIdOf<T>());
+                prototype = root ? root->GetComponent<T>() : nullptr;
                 if (!prototype) {
                     throw engine::InvalidOperationException("Resource with name " + std::string(id) +
                                                             " has no component of the requested type");
@@ -114,7 +115,7 @@ private:
     template <class V>
     using StackMap = std::unordered_map<std::string, std::vector<V>, KeyHash, std::equal_to<>>;
 
-    IResourceProvider& Resources();
+    IPrototypeProvider& Prototypes();
     engine::Component* PopComponent(std::string_view id, engine::Transform* parent);
     [[noreturn]] static void ThrowWrongType(std::string_view id, const engine::Component& component);
     // Refuses a second release of an object that is already in `stack`.
@@ -124,7 +125,7 @@ private:
 
     StackMap<engine::Ref<engine::Component>> _objects;
     StackMap<engine::Ref<engine::SceneObject>> _objectsGo;
-    IResourceProvider* _resourceProvider = nullptr;
+    IPrototypeProvider* _prototypes = nullptr;
     engine::Container* _objectResolver = nullptr;
     engine::Application* _application = nullptr;
     engine::Application::SubscriptionId _lowMemorySubscription = 0;

@@ -5,9 +5,9 @@
 
 #include "engine/platform/Directory.h"
 #include "engine/platform/Platform.h"
-#include "game/Contexts/Starters/IAfterAuthStartable.h"
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
+#include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteState.h"
 #include "game/Meta/ResettableModule/ResettableModule.h"
 #include "game/Meta/Saves/SavesCounterState.h"

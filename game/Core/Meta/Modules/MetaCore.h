@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
-#include "game/Contexts/Starters/IAfterAuthStartable.h"
 #include "game/Core/Meta/Modules/IModule.h"
 #include "game/Core/Meta/States/IStateWrapper.h"
+#include "game/Core/Starters/IAfterAuthStartable.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
@@ -46,6 +47,7 @@ protected:
         engine::ContainerBuilder builder;
         builder.RegisterInstance(sparks);
         builder.RegisterInstance<game::IResourceProvider>(provider);
+        builder.Register<game::ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
         builder.RegisterComponentOnNewObject<ObjectPool>(engine::Lifespan::Scoped, "Pool");
         container = builder.Build();
         pool = &container->Resolve<ObjectPool>();

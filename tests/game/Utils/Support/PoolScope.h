@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game::test {
@@ -14,6 +15,7 @@ namespace game::test {
 inline std::unique_ptr<engine::Container> BuildPoolScope(IResourceProvider& templates) {
     engine::ContainerBuilder builder;
     builder.RegisterInstance<IResourceProvider>(templates);
+    builder.Register<ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
     builder.RegisterComponentOnNewObject<ObjectPool>(engine::Lifespan::Scoped, "Pool");
     return builder.Build();
 }
