@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/math/Math.h"
 
@@ -28,4 +29,16 @@ TEST(FloatEvaluationTests, ADotProductRoundsEveryProductBeforeTheSums) {
     const float fusedLast = std::fma(a.z, b.z, a.x * b.x + a.y * b.y);
     const float fusedFirst = std::fma(a.x, b.x, a.y * b.y) + a.z * b.z;
     for (const float fused : {fusedInner, fusedLast, fusedFirst}) EXPECT_NE(fused, dot);
+}
+
+// No flush-to-zero: a fast-math startup file would switch it on for the whole process, and then values
+// below the smallest normal float would read back as zero.
+TEST(FloatEvaluationTests, ResultsBelowTheSmallestNormalFloatAreKept) {
+    // Volatile, so that the products are computed at run time under the process's floating-point mode.
+    volatile float smallest = std::numeric_limits<float>::min();
+    const float half = smallest * 0.5f;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(half), 0x00400000u) << half;
+    volatile float tiny = std::numeric_limits<float>::denorm_min();
+    const float three = tiny * 3.0f;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(three), 0x00000003u) << three;
 }
