@@ -33,6 +33,24 @@ double ParseSeconds(const std::string& option, const std::string& text) {
     return value;
 }
 
+// "WxH" with both sides from 1 to 16384.
+std::pair<int, int> ParseSize(const std::string& option, const std::string& text) {
+    const std::size_t x = text.find('x');
+    int width = 0, height = 0;
+    const char* end = text.data() + text.size();
+    bool ok = x != std::string::npos;
+    if (ok) {
+        auto [widthEnd, widthError] = std::from_chars(text.data(), text.data() + x, width);
+        auto [heightEnd, heightError] = std::from_chars(text.data() + x + 1, end, height);
+        ok = widthError == std::errc() && widthEnd == text.data() + x && heightError == std::errc() &&
+             heightEnd == end && width >= 1 && height >= 1 && width <= 16384 && height <= 16384;
+    }
+    if (!ok)
+        throw engine::ArgumentException("Option " + option + " needs a size WxH (1 to 16384 each), got '" +
+                                        text + "'");
+    return {width, height};
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -55,6 +73,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.server = TakeValue(args, i);
         } else if (a == "--screenshot") {
             line.screenshot = TakeValue(args, i);
+        } else if (a == "--size") {
+            line.size = ParseSize(a, TakeValue(args, i));
+        } else if (a == "--scene") {
+            line.scene = TakeValue(args, i);
         } else if (a == "--help" || a == "-h") {
             line.help = true;
         } else {
@@ -66,7 +88,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string Usage() {
     return "usage: game [--headless] [--data DIR] [--content DIR] [--frames N | --seconds S]\n"
-           "            [--script FILE] [--server HOST:PORT] [--screenshot FILE]\n";
+           "            [--script FILE] [--server HOST:PORT] [--screenshot FILE] [--size WxH]\n"
+           "            [--scene NAME]\n";
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "app/game/CommandLine.h"
@@ -44,8 +46,23 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A screenshot that could not be written is known before anything runs.
+    if (line.screenshot) {
+        const std::filesystem::path folder = line.screenshot->parent_path().empty()
+                                                 ? std::filesystem::path(".")
+                                                 : line.screenshot->parent_path();
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error)) {
+            std::fprintf(stderr, "game: no folder %s for the screenshot\n", folder.string().c_str());
+            return 2;
+        }
+    }
+
     engine::EngineOptions options;
     options.headless = line.headless;
+    // Headless runs draw only to take a screenshot.
+    options.drawOffscreen = line.headless && line.screenshot.has_value();
+    if (line.size) std::tie(options.screenWidth, options.screenHeight) = *line.size;
     if (line.dataFolder) options.dataFolder = *line.dataFolder;
     // Without --content, the content pack the build assembled.
     options.contentFolder =
@@ -65,9 +82,7 @@ int main(int argc, char** argv) {
         game::RegisterUtilsComponents();
         game::RegisterLocalizationComponents();
         game::RegisterUiComponents();
-        // No scene is named yet: boot into an empty one.
-        engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
-        engine->Scenes().LoadScene("Empty");
+        engine->Scenes().LoadScene(line.scene.value_or("Boot"));
         game::SavesManager::Init();
         game::AppRoot::Init();
         std::unique_ptr<engine::InputScriptRunner> runner;
@@ -77,6 +92,15 @@ int main(int argc, char** argv) {
         }
         engine::RunLimit limit{line.frames, line.seconds};
         int code = engine->Run(limit);
+        if (line.screenshot) {
+            try {
+                engine->CaptureScreenshot(*line.screenshot);
+                engine::Log::Info("Screenshot " + line.screenshot->string());
+            } catch (const engine::Exception& e) {
+                engine::Log::Error(std::string("No screenshot: ") + e.what());
+                code = 1;
+            }
+        }
         if (runner && !runner->Finished()) {
             engine::Log::Error("The run ended before the script did (at line " +
                                std::to_string(runner->CurrentLine()) + ").");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/IRenderBackend.h"
+#include "engine/render/RenderCommandList.h"
 
 namespace engine {
 
@@ -11,12 +12,12 @@ namespace engine {
 class NullRenderBackend final : public IRenderBackend {
 public:
     void BeginFrame(Vector2Int screenSize) override;
-    void Execute(const RenderCommand& command) override { _commands.push_back(command); }
+    void Execute(const RenderCommand& command) override { _commands.Push(command); }
     void EndFrame() override { ++_frames; }
     int MaxSamples() const override { return 8; }
 
     // The commands submitted since the last frame began, in order.
-    const std::vector<RenderCommand>& Commands() const { return _commands; }
+    const std::vector<RenderCommand>& Commands() const { return _commands.Items(); }
     // Describe() of each.
     std::vector<std::string> Lines() const;
     // The draws of renderers, in order.
@@ -24,14 +25,14 @@ public:
     template <class T>
     int Count() const {
         int n = 0;
-        for (const auto& c : _commands) n += std::holds_alternative<T>(c) ? 1 : 0;
+        for (const auto& c : _commands.Items()) n += std::holds_alternative<T>(c) ? 1 : 0;
         return n;
     }
     Vector2Int ScreenSize() const { return _screen; }
     int Frames() const { return _frames; }
 
 private:
-    std::vector<RenderCommand> _commands;
+    RenderCommandList _commands;
     Vector2Int _screen{0};
     int _frames = 0;
 };

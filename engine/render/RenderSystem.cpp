@@ -71,6 +71,7 @@ RenderSystem::RenderSystem(FrameLoop& loop, ScreenSizeSource screenSize,
         _null = null.get();
         _backend = std::move(null);
     }
+    _backend->Attach(*this);
     RegisterRenderComponents();
     _hook = _loop.AddHook(FrameStage::Render, HookOrder::SceneRender, [this] { Render(); });
     _previous = g_render;
@@ -181,9 +182,10 @@ void RenderSystem::CompactRenderers() {
     _rendererHoles = 0;
 }
 
-CullingResults RenderSystem::Cull(const ScriptableCullingParameters& parameters) {
+void RenderSystem::Cull(const ScriptableCullingParameters& parameters, CullingResults& results) {
     CompactRenderers();
-    CullingResults results;
+    results.visibleRenderers.clear();
+    results.visibleLights.clear();
     results.cameraPosition = parameters.position;
     for (Renderer* renderer : _renderers) {
         if (!InLayerMask(parameters.cullingMask, renderer->GetObject().Layer())) continue;
@@ -209,7 +211,6 @@ CullingResults RenderSystem::Cull(const ScriptableCullingParameters& parameters)
         visible.light = Ref<Light>(light);
         results.visibleLights.push_back(std::move(visible));
     }
-    return results;
 }
 
 void RenderSystem::Run(const RenderCommand& command) {

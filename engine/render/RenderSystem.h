@@ -100,7 +100,7 @@ private:
     void Remove(Light& light);
     void CompactRenderers();
 
-    CullingResults Cull(const ScriptableCullingParameters& parameters);
+    void Cull(const ScriptableCullingParameters& parameters, CullingResults& results);
     // Applies what a submitted command changes, then hands it to the backend.
     void Run(const RenderCommand& command);
     void ReleaseTemporaries();

@@ -7,12 +7,16 @@
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/bundles/AssetBundle.h"
+#include "engine/core/Exceptions.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/OffscreenGlContext.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/RenderWiring.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
@@ -40,6 +44,10 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     platform.applicationName = _options.applicationName;
     platform.headless = _options.headless;
     platform.window.title = _options.applicationName;
+    if (_options.screenWidth > 0 && _options.screenHeight > 0) {
+        platform.screenWidth = platform.window.width = _options.screenWidth;
+        platform.screenHeight = platform.window.height = _options.screenHeight;
+    }
     _platform = std::make_unique<Platform>(*_loop, platform);
     _options.dataFolder = _platform->DataFolder();
     _containers = std::make_unique<ContainerSystem>(*_loop);
@@ -53,7 +61,24 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _tweens = std::make_unique<TweenSystem>(*_loop);
     _animation = std::make_unique<AnimationSystem>(*_loop);
     _input = std::make_unique<InputSystem>(*_loop, *_platform);
-    _render = std::make_unique<RenderSystem>(*_loop, ScreenSizeOf(_platform->GetScreen()));
+    std::unique_ptr<GlRenderBackend> gpu;
+    if (!_options.headless || _options.drawOffscreen) {
+        if (_options.headless) _offscreen = std::make_unique<OffscreenGlContext>();
+        GlBackendOptions gl;
+        if (_platform->GetWindow()) {
+            Screen* screen = &_platform->GetScreen();
+            gl.windowSize = [screen] { return Vector2Int(screen->NativeWidth(), screen->NativeHeight()); };
+        }
+        gpu = std::make_unique<GlRenderBackend>(std::move(gl));
+        _gpu = gpu.get();
+    }
+    _render = std::make_unique<RenderSystem>(*_loop, ScreenSizeOf(_platform->GetScreen()), std::move(gpu));
+    if (_gpu) {
+        _ui->SetRenderBackend(_gpu);
+        if (_platform->GetWindow())
+            _presentHook =
+                _loop->AddHook(FrameStage::Render, HookOrder::ScreenPresent, [this] { _gpu->Present(); });
+    }
     RegisterVfxComponents();
     ConnectSpriteRenderers();
     _physics = std::make_unique<PhysicsWorld>(*_loop, _assets.get());
@@ -63,6 +88,10 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 }
 
 Engine::~Engine() {
+    if (_gpu) {
+        _ui->SetRenderBackend(nullptr);
+        if (_presentHook != 0) _loop->RemoveHook(_presentHook);
+    }
     // Bundles build their templates in the scene system: they go while it still exists.
     AssetBundle::UnloadAllAssetBundles(true);
     if (g_engine == this) g_engine = _previous;
@@ -79,6 +108,13 @@ Engine* Engine::TryCurrent() {
 
 void Engine::RunFrame() {
     _loop->RunFrame();
+}
+
+void Engine::CaptureScreenshot(const std::filesystem::path& file) {
+    Image image;
+    if (!_render->Backend().ReadFrame(image))
+        throw InvalidOperationException("No picture to capture: the run draws with the null renderer");
+    image.WritePng(file);
 }
 
 int Engine::Run(const RunLimit& limit) {
