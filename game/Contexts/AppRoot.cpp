@@ -1,10 +1,13 @@
 #include "game/Contexts/AppRoot.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
@@ -24,6 +27,7 @@
 #include "game/Core/SaveLoad/LastSaveTimeProvider.h"
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
 #include "game/Core/Server/ServerManager.h"
+#include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/Meta/Saves/SavesTriggerHandler.h"
 #include "game/Meta/Utils/Ticker.h"
@@ -107,6 +111,11 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     builder.Register<LocalAnalyticsProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
     builder.Register<LazyAnalytics>(Lifespan::Singleton).AsSelf();
     MetaCoreInstaller::InstallMeta(builder);
+    // The game's own render pipeline draws every frame, from the shipped pipeline asset.
+    InstallKovraRender(
+        builder,
+        KovraRenderServices{&engine::RenderSystem::Current(), &engine::Platform::Current().GetScreen(),
+                            &engine::SceneSystem::Current(), &engine::FrameLoop::Current(), &byResources});
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {
             for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>())

@@ -1,5 +1,7 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
+#include "engine/scene/ComponentRegistry.h"
+#include "game/Contexts/BootContext.h"
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/Localization/AvailableLanguagesConfig.h"
 #include "game/Core/ResourceSystem/Bundles/Configuration/BundlesConfig.h"
@@ -8,6 +10,7 @@
 #include "game/Data/CompanyContactInfoConfig.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Idle/SkillUpgradesConfig.h"
+#include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/UI/SceneLoading/LoaderAnimationConfig.h"
 #include "game/UI/SceneLoading/LoadingPhrasesConfig.h"
 
@@ -26,6 +29,10 @@ void GameTypes::Register() {
     RegisterDefinitionType<EnemyProgressionConfig>();
     RegisterDefinitionType<ImpulseSkillUpgradesConfig>();
     RegisterDefinitionType<HealSkillUpgradesConfig>();
+    // Scene scopes of the content.
+    engine::RegisterComponent<BootContext>();
+    // Features, in order.
+    RegisterKovraRenderTypes();
 }
 
 }  // namespace game
