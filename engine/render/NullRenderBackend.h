@@ -11,10 +11,13 @@ namespace engine {
 // The backend of headless runs and tests: draws nothing and keeps the commands of the last frame.
 class NullRenderBackend final : public IRenderBackend {
 public:
+    // `maxSamples`: what it says multisampled targets may have (a stand-in for smaller GPUs in tests).
+    explicit NullRenderBackend(int maxSamples = 8) : _maxSamples(maxSamples) {}
+
     void BeginFrame(Vector2Int screenSize) override;
     void Execute(const RenderCommand& command) override { _commands.Push(command); }
     void EndFrame() override { ++_frames; }
-    int MaxSamples() const override { return 8; }
+    int MaxSamples() const override { return _maxSamples; }
 
     // The commands submitted since the last frame began, in order.
     const std::vector<RenderCommand>& Commands() const { return _commands.Items(); }
@@ -35,6 +38,7 @@ private:
     RenderCommandList _commands;
     Vector2Int _screen{0};
     int _frames = 0;
+    int _maxSamples;
 };
 
 }  // namespace engine

@@ -66,11 +66,8 @@ void RegisterRenderComponents() {
 RenderSystem::RenderSystem(FrameLoop& loop, ScreenSizeSource screenSize,
                            std::unique_ptr<IRenderBackend> backend)
     : _loop(loop), _screenSize(std::move(screenSize)), _backend(std::move(backend)) {
-    if (!_backend) {
-        auto null = std::make_unique<NullRenderBackend>();
-        _null = null.get();
-        _backend = std::move(null);
-    }
+    if (!_backend) _backend = std::make_unique<NullRenderBackend>();
+    _null = dynamic_cast<NullRenderBackend*>(_backend.get());
     _backend->Attach(*this);
     RegisterRenderComponents();
     _hook = _loop.AddHook(FrameStage::Render, HookOrder::SceneRender, [this] { Render(); });

@@ -52,7 +52,7 @@ public:
 
     RenderAssets& Assets() { return _assets; }
     IRenderBackend& Backend() { return *_backend; }
-    // The backend when it is the null one (headless), else nullptr.
+    // The backend when it is a null one (headless, or given by a test), else nullptr.
     NullRenderBackend* NullBackend() { return _null; }
     ShaderGlobals& Globals() { return _globals; }
     Vector2Int ScreenSize() const;

@@ -85,7 +85,9 @@ public:
     // The render settings a game camera names, or nullptr when it names none or names settings that do
     // not exist (reported once per name).
     RenderSettings* SettingsOf(KovraRenderCamera* camera) {
-        if (!camera || camera->settings.ObjectName().empty()) return nullptr;
+        if (!camera) return nullptr;
+        if (camera->settings.Object()) return camera->settings.Object().get();
+        if (camera->settings.ObjectName().empty()) return nullptr;
         if (_missingSettings.contains(camera->settings.ObjectName())) return nullptr;
         try {
             if (std::shared_ptr<RenderSettings> settings =
