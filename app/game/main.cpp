@@ -16,11 +16,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/AppRoot.h"
-#include "game/Core/Localization/Components/LocalizationComponents.h"
+#include "game/Contexts/Installers/GameTypes.h"
 #include "game/Meta/Saves/SavesManager.h"
-#include "game/UI/UiComponents.h"
 #include "game/Utils/Monitoring/LogManager.h"
-#include "game/Utils/UtilsComponents.h"
 
 int main(int argc, char** argv) {
     app::CommandLine line;
@@ -79,9 +77,8 @@ int main(int argc, char** argv) {
     try {
         // The file log mirrors the engine's log from before the first scene on.
         game::LogManager::Init();
-        game::RegisterUtilsComponents();
-        game::RegisterLocalizationComponents();
-        game::RegisterUiComponents();
+        // Documents and tables name the game's component and record types.
+        game::GameTypes::Register();
         engine->Scenes().LoadScene(line.scene.value_or("Boot"));
         game::SavesManager::Init();
         game::AppRoot::Init();

@@ -1,13 +1,10 @@
 #include "game/Contexts/AppRoot.h"
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneSystem.h"
+#include "game/Audio/AudioInstaller.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
@@ -15,29 +12,22 @@
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 #include "game/Contexts/Installers/ResourceProvidersInstaller.h"
 #include "game/Contexts/Starters/IAfterAuthStartable.h"
-#include "game/Core/Analytics/AnalyticsProviders/LocalAnalyticsProvider.h"
-#include "game/Core/Analytics/LazyAnalytics.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
-#include "game/Core/Localization/AvailableLanguagesConfig.h"
-#include "game/Core/Localization/LocalizationManager.h"
-#include "game/Core/Meta/Modules/MetaCore.h"
-#include "game/Core/Preferences/PreferencesProvider.h"
+#include "game/Core/Analytics/AnalyticsInstaller.h"
+#include "game/Core/Localization/LocalizationInstaller.h"
+#include "game/Core/Meta/States/IStateWrapper.h"
+#include "game/Core/Preferences/PreferencesInstaller.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
-#include "game/Core/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
-#include "game/Core/SaveLoad/LastSaveTimeProvider.h"
-#include "game/Core/SaveLoad/LocalSaveProvider.h"
-#include "game/Core/Server/ServerManager.h"
+#include "game/Core/SaveLoad/SaveLoadInstaller.h"
+#include "game/Core/Server/ServerInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
-#include "game/Meta/Saves/SavesManager.h"
-#include "game/Meta/Saves/SavesTriggerHandler.h"
-#include "game/Meta/Utils/Ticker.h"
+#include "game/Meta/Saves/SavesInstaller.h"
+#include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
-#include "game/Settings/GameSettingsModule.h"
-#include "game/Utils/ShaderTimeUpdater.h"
+#include "game/Settings/SettingsInstaller.h"
+#include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/UtilsInstaller.h"
 
 namespace game {
-
-using engine::Lifespan;
 
 void AppRoot::Init() {
     if (engine::Time::TimeScale() == 0) engine::Time::SetTimeScale(1);
@@ -59,9 +49,12 @@ ServerConfig AppRoot::ShippedServerConfig() {
     return config;
 }
 
+// The root's list: its own rows and one call per feature, in the order of registration. Each feature
+// joins with one line here (FeatureRows.h).
 void AppRoot::Configure(engine::ContainerBuilder& builder) {
     engine::DontDestroyOnLoad(GetObject());
     SetRoot(true);
+    FeatureRows root(FeatureRows::List::Root, builder);
     engine::SceneObject& pauseManager = engine::SceneObject::Create("PauseManager");
     builder.RegisterInstance(pauseManager.AddComponent<PauseListener>());
     MessageBusInstaller::InstallMessageBus(builder);
@@ -71,51 +64,21 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap();
     ByResourcesResourceProvider& byResources = *shipped;
     ResourceProvidersInstaller::Install(builder, std::move(shipped));
-    builder.Register<PreferencesProvider>(Lifespan::Singleton).As<IPreferencesProvider>();
-    builder.Register<LocalizationManager>(Lifespan::Singleton).As<ILocalizationManager>();
-    // The player's settings, applied to the game's mixer, the frame rate, vibration and the language.
-    builder
-        .RegisterFactory(
-            Lifespan::Singleton,
-            [](engine::Container&) {
-                return std::make_unique<AudioConfig>(engine::AudioSystem::Current().LoadMixer("Audio/Main"));
-            })
-        .AsSelf();
-    builder
-        .RegisterFactory(Lifespan::Singleton,
-                         [](engine::Container& container) -> AvailableLanguagesConfig& {
-                             return container.Resolve<IDefinitionsProvider>().Get<AvailableLanguagesConfig>();
-                         })
-        .AsSelf();
-    builder.Register<GameSettingsModule>(Lifespan::Singleton).AsSelfAndInterfaces();
+    PreferencesInstaller::InstallPreferences(root);
+    LocalizationInstaller::InstallLocalization(root);
+    AudioInstaller::InstallAudio(root);
+    SettingsInstaller::InstallSettings(root);
     builder.RegisterInstance(serverConfig);
-    builder.Register<ServerManager>(Lifespan::Singleton).AsSelfAndInterfaces();
-    builder.Register<Ticker>(Lifespan::Singleton).AsSelfAndInterfaces();
-    builder.Register<LastSaveTimeProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
-    builder
-        .RegisterFactory(Lifespan::Singleton,
-                         [](engine::Container& container) {
-                             return std::make_unique<LocalSaveProvider>(
-                                 container.Resolve<LastSaveTimeProvider>(),
-                                 engine::Platform::Current().GetDevice().UniqueIdentifier(),
-                                 MetaCore::SaveDir(), container.ResolveAll<StateTypeName>());
-                         })
-        .AsSelfAndInterfaces();
-    builder.Register<SavesManager>(Lifespan::Singleton).AsSelfAndInterfaces();
-    builder.Register<SavesTriggerHandler>(Lifespan::Singleton).AsSelfAndInterfaces();
-    // The shaders' clock in unscaled time.
-    builder.Register<ShaderTimeUpdater>(Lifespan::Singleton).AsSelfAndInterfaces();
+    ServerInstaller::InstallServer(root);
+    MetaUtilsInstaller::InstallMetaUtils(root);
+    SaveLoadInstaller::InstallSaveLoad(root);
+    SavesInstaller::InstallSaves(root);
+    UtilsInstaller::InstallUtils(root);
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
-    // The analytics stand-in until the analytics installer exists.
-    builder.Register<LocalAnalyticsProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
-    builder.Register<LazyAnalytics>(Lifespan::Singleton).AsSelf();
+    AnalyticsInstaller::InstallAnalytics(root);
     MetaCoreInstaller::InstallMeta(builder);
-    // The game's own render pipeline draws every frame, from the shipped pipeline asset.
-    InstallKovraRender(
-        builder,
-        KovraRenderServices{&engine::RenderSystem::Current(), &engine::Platform::Current().GetScreen(),
-                            &engine::SceneSystem::Current(), &engine::FrameLoop::Current(), &byResources});
+    KovraRenderInstaller::InstallKovraRender(root);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {
             for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>())

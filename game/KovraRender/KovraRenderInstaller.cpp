@@ -1,30 +1,46 @@
 #include "game/KovraRender/KovraRenderInstaller.h"
 
+#include <memory>
+
+#include "engine/core/FrameLoop.h"
 #include "engine/di/Container.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneSystem.h"
 #include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/KovraRender/KovraRenderPipelineActivation.h"
 #include "game/KovraRender/Runtime/Components/KovraRenderCamera.h"
 #include "game/KovraRender/Runtime/Components/KovraRenderLightCamera.h"
 #include "game/KovraRender/Runtime/Data/RenderSettings.h"
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipelineConfig.h"
+#include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
-void RegisterKovraRenderTypes() {
-    engine::RegisterComponent<KovraRenderCamera>();
-    engine::RegisterComponent<KovraRenderLightCamera>();
-    RegisterDefinitionType<KovraRenderPipelineConfig>();
-    RegisterDefinitionType<RenderSettings>();
+void KovraRenderInstaller::InstallKovraRender(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        // The game's own render pipeline draws every frame, from the shipped pipeline asset.
+        builder
+            .RegisterFactory(
+                engine::Lifespan::Singleton,
+                [](engine::Container& container) {
+                    return std::make_unique<KovraRenderPipelineActivation>(KovraRenderServices{
+                        &engine::RenderSystem::Current(), &engine::Platform::Current().GetScreen(),
+                        &engine::SceneSystem::Current(), &engine::FrameLoop::Current(),
+                        &container.Resolve<ByResourcesResourceProvider>()});
+                })
+            .AsSelfAndInterfaces();
+    });
 }
 
-void InstallKovraRender(engine::ContainerBuilder& builder, const KovraRenderServices& services) {
-    builder
-        .RegisterFactory(engine::Lifespan::Singleton,
-                         [services](engine::Container&) {
-                             return std::make_unique<KovraRenderPipelineActivation>(services);
-                         })
-        .AsSelfAndInterfaces();
+void KovraRenderInstaller::RegisterKovraRenderTypes(FeatureTypes& types) {
+    types.Component<KovraRenderCamera>();
+    types.Component<KovraRenderLightCamera>();
+    types.Record<KovraRenderPipelineConfig>();
+    types.Record<RenderSettings>();
 }
 
 }  // namespace game

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "engine/di/ContainerBuilder.h"
-#include "game/KovraRender/Runtime/SRP/KovraRenderServices.h"
-
 namespace game {
 
-// The render pipeline's component types (the camera components) and asset types (the pipeline asset
-// and the render settings); registering again does nothing.
-void RegisterKovraRenderTypes();
+class FeatureRows;
+class FeatureTypes;
 
-// Registers the activation of the shipped pipeline asset with the engine services it draws with.
-void InstallKovraRender(engine::ContainerBuilder& builder, const KovraRenderServices& services);
+// How the render pipeline joins the game (FeatureRows.h, FeatureTypes.h): the activation of the shipped
+// pipeline asset in the root, with the engine services it draws with; the camera components and the
+// pipeline asset and render settings by their type names.
+class KovraRenderInstaller {
+public:
+    static void InstallKovraRender(const FeatureRows& rows);
+    static void RegisterKovraRenderTypes(FeatureTypes& types);
+};
 
 }  // namespace game

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "engine/di/ContainerBuilder.h"
 
 namespace game {
@@ -12,11 +9,9 @@ class EventsInstaller {
 public:
     // Registers the brokers' options (subscribing on a disposed broker is silently ignored), makes the
     // built container the provider of the broker's global access point, and registers one broker per
-    // message type, in the order of MessageTypeNames. Services then take IPublisher<T>& and
-    // ISubscriber<T>& of those types.
+    // message type of every feature, in the order of GameTypes::RegisterFeatures. Services then take
+    // IPublisher<T>& and ISubscriber<T>& of those types.
     static void InstallEvents(engine::ContainerBuilder& containerBuilder);
-    // The qualified names of the registered message types, in registration order.
-    static std::span<const std::string_view> MessageTypeNames();
 };
 
 }  // namespace game

@@ -1,38 +1,135 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/BattleSession/BattleSessionInstaller.h"
 #include "game/Contexts/BootContext.h"
-#include "game/Core/Definitions/DefinitionType.h"
-#include "game/Core/Localization/AvailableLanguagesConfig.h"
-#include "game/Core/ResourceSystem/Bundles/Configuration/BundlesConfig.h"
-#include "game/Core/ResourceSystem/Bundles/ScenesPerTierConfig.h"
+#include "game/Core/Advertisement/AdvertisementInstaller.h"
+#include "game/Core/Localization/LocalizationInstaller.h"
+#include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
-#include "game/Data/CompanyContactInfoConfig.h"
-#include "game/Data/Idle/EnemyProgressionConfig.h"
-#include "game/Data/Idle/SkillUpgradesConfig.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
-#include "game/UI/SceneLoading/LoaderAnimationConfig.h"
-#include "game/UI/SceneLoading/LoadingPhrasesConfig.h"
+#include "game/Levels/LevelsInstaller.h"
+#include "game/LocationObjects/Booster/BoosterInstaller.h"
+#include "game/Meta/AdBuffs/AdBuffsInstaller.h"
+#include "game/Meta/Artifacts/ArtifactsInstaller.h"
+#include "game/Meta/Calendar/CalendarInstaller.h"
+#include "game/Meta/ChallengeModes/ChallengeModesInstaller.h"
+#include "game/Meta/ChallengeModes/WorldBoss/WorldBossInstaller.h"
+#include "game/Meta/CombatMastership/CombatMastershipInstaller.h"
+#include "game/Meta/Customization/CustomizationInstaller.h"
+#include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
+#include "game/Meta/EffectCards/EffectCardsInstaller.h"
+#include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
+#include "game/Meta/Experience/ExperienceInstaller.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
+#include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
+#include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
+#include "game/Meta/LockedPartsModule/LockedPartsModuleInstaller.h"
+#include "game/Meta/LootBox/LootBoxInstaller.h"
+#include "game/Meta/MainQuest/MainQuestInstaller.h"
+#include "game/Meta/Might/MightProvidersInstaller.h"
+#include "game/Meta/MiniEvents/MiniEventsInstaller.h"
+#include "game/Meta/Parts/PartsInstaller.h"
+#include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
+#include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
+#include "game/Meta/Rewards/RewardsInstaller.h"
+#include "game/Meta/Roulette/RouletteInstaller.h"
+#include "game/Meta/Shop/ShopInstaller.h"
+#include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
+#include "game/Meta/StatChange/StatChangeInstaller.h"
+#include "game/Meta/Tasks/TasksInstaller.h"
+#include "game/Meta/Tutorial/TutorialInstaller.h"
+#include "game/QuickAds/QuickAdsInstaller.h"
+#include "game/Skills/SkillsInstaller.h"
+#include "game/TreeProgression/TreeProgressionInstaller.h"
+#include "game/UI/HUD/HudUiInstaller.h"
+#include "game/UI/Idle/Meta/IdleMetaUiInstaller.h"
+#include "game/UI/Idle/Revive/IdleReviveUiInstaller.h"
+#include "game/UI/InGamePause/InGamePauseUiInstaller.h"
+#include "game/UI/License/LicenseUiInstaller.h"
+#include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
+#include "game/UI/Shop/ShopUiInstaller.h"
+#include "game/UI/UiInstaller.h"
+#include "game/Units/AI/AiInstaller.h"
+#include "game/Units/Enemies/EnemiesInstaller.h"
+#include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
+#include "game/Units/Players/PlayersInstaller.h"
+#include "game/Units/UnitsInstaller.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+#include "game/Utils/UtilsInstaller.h"
 
 namespace game {
 
 void GameTypes::Register() {
     EngineAssetTypes::Register();
-    // Single data assets.
-    RegisterDefinitionType<LoaderAnimationConfig>();
-    RegisterDefinitionType<LoadingPhrasesConfig>();
-    RegisterDefinitionType<CompanyContactInfoConfig>();
-    RegisterDefinitionType<AvailableLanguagesConfig>();
-    RegisterDefinitionType<BundlesConfig>();
-    RegisterDefinitionType<ScenesPerTierConfig>();
-    // Tables.
-    RegisterDefinitionType<EnemyProgressionConfig>();
-    RegisterDefinitionType<ImpulseSkillUpgradesConfig>();
-    RegisterDefinitionType<HealSkillUpgradesConfig>();
-    // Scene scopes of the content.
+    FeatureTypes registries;
+    RegisterFeatures(registries);
+    // The scopes that the content's scenes name.
     engine::RegisterComponent<BootContext>();
-    // Features, in order.
-    RegisterKovraRenderTypes();
+}
+
+// The features in the order of the brokers: each feature stands at the place of its first message type
+// in the order the game fixes for them, and its other types follow in its own order. A feature that
+// brings no message type joins at the end.
+void GameTypes::RegisterFeatures(FeatureTypes& types) {
+    UnitsInstaller::RegisterUnitsTypes(types);
+    EnemiesInstaller::RegisterEnemiesTypes(types);
+    LevelsInstaller::RegisterLevelsTypes(types);
+    BattleSessionInstaller::RegisterBattleSessionTypes(types);
+    SkillsInstaller::RegisterSkillsTypes(types);
+    DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(types);
+    HudUiInstaller::RegisterHudUiTypes(types);
+    PlayersInstaller::RegisterPlayersTypes(types);
+    ParamsModifiersInstaller::RegisterParamsModifiersTypes(types);
+    ExperienceInstaller::RegisterExperienceTypes(types);
+    GameResourcesInstaller::RegisterGameResourcesTypes(types);
+    LevelPassStatisticInstaller::RegisterLevelPassStatisticTypes(types);
+    BoosterInstaller::RegisterBoosterTypes(types);
+    EquipmentSystemInstaller::RegisterEquipmentSystemTypes(types);
+    AdvertisementInstaller::RegisterAdvertisementTypes(types);
+    PartsInstaller::RegisterPartsTypes(types);
+    ShopInstaller::RegisterShopTypes(types);
+    IdleMetaChestsInstaller::RegisterIdleMetaChestsTypes(types);
+    ResettableModuleInstaller::RegisterResettableModuleTypes(types);
+    TasksInstaller::RegisterTasksTypes(types);
+    RewardsInstaller::RegisterRewardsTypes(types);
+    TutorialInstaller::RegisterTutorialTypes(types);
+    LootBoxInstaller::RegisterLootBoxTypes(types);
+    ShopUiInstaller::RegisterShopUiTypes(types);
+    QuickAdsInstaller::RegisterQuickAdsTypes(types);
+    InGamePauseUiInstaller::RegisterInGamePauseUiTypes(types);
+    AdBuffsInstaller::RegisterAdBuffsTypes(types);
+    IdleMetaUiInstaller::RegisterIdleMetaUiTypes(types);
+    StatChangeInstaller::RegisterStatChangeTypes(types);
+    RouletteInstaller::RegisterRouletteTypes(types);
+    LimitedEventsInstaller::RegisterLimitedEventsTypes(types);
+    TreeProgressionInstaller::RegisterTreeProgressionTypes(types);
+    IdleOfflineRewardInstaller::RegisterIdleOfflineRewardTypes(types);
+    WorldBossInstaller::RegisterWorldBossTypes(types);
+    MiniEventsInstaller::RegisterMiniEventsTypes(types);
+    IdleReviveUiInstaller::RegisterIdleReviveUiTypes(types);
+    MainQuestInstaller::RegisterMainQuestTypes(types);
+    ArtifactsInstaller::RegisterArtifactsTypes(types);
+    AiInstaller::RegisterAiTypes(types);
+    LockedPartsModuleInstaller::RegisterLockedPartsModuleTypes(types);
+    ChallengeModesInstaller::RegisterChallengeModesTypes(types);
+    SocialAchievementsInstaller::RegisterSocialAchievementsTypes(types);
+    CustomizationInstaller::RegisterCustomizationTypes(types);
+    MightProvidersInstaller::RegisterMightProvidersTypes(types);
+    CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
+    EffectCardsInstaller::RegisterEffectCardsTypes(types);
+    CalendarInstaller::RegisterCalendarTypes(types);
+    PetSkinsDeliveryInstaller::RegisterPetSkinsDeliveryTypes(types);
+    // Features without message types.
+    LocalizationInstaller::RegisterLocalizationTypes(types);
+    UtilsInstaller::RegisterUtilsTypes(types);
+    UiInstaller::RegisterUiTypes(types);
+    SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
+    LicenseUiInstaller::RegisterLicenseUiTypes(types);
+    BundlesInstaller::RegisterBundlesTypes(types);
+    KovraRenderInstaller::RegisterKovraRenderTypes(types);
 }
 
 }  // namespace game

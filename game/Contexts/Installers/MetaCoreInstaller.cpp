@@ -1,45 +1,43 @@
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 
-#include "game/Core/Analytics/LazyAnalytics.h"
-#include "game/Core/Definitions/AssetsCacheHelper.h"
+#include "game/Core/Definitions/CoreDefinitionsInstaller.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Modules/LazyMeta.h"
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
-#include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteState.h"
-#include "game/Meta/ResettableModule/ResettableModule.h"
-#include "game/Meta/ResettableModule/ResettableModuleState.h"
-#include "game/Meta/Saves/SavesCounterState.h"
-#include "game/Meta/ServerLeaderboards/LeaderboardOverviewState.h"
-#include "game/Meta/Utils/TimeProvider.h"
-#include "game/Meta/Utils/TimerUtils.h"
+#include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
+#include "game/Meta/Saves/SavesInstaller.h"
+#include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
+#include "game/Meta/Utils/MetaUtilsInstaller.h"
+#include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
 
 using engine::Lifespan;
 
-// Each feature adds its line at its place in this list; the comments name what joins the list where,
-// as those features are built.
+// Each feature joins with one call of its installer at its place in this list; the comments name what
+// joins where, as those features are built.
 void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     InstallMigrations(builder);
+    FeatureRows meta(FeatureRows::List::MetaModules, builder);
     builder.Register<JsonStatesSerializer>(Lifespan::Singleton).As<StatesSerializer>();
     builder.Register<StatesMigrator>(Lifespan::Singleton).AsSelf();
     builder.Register<LazyMeta>(Lifespan::Singleton).AsSelf();
     builder.Register<MetaCore>(Lifespan::Singleton).AsSelfAndInterfaces();
-    RegisterStateProvider<SavesCounterState, SavesCounterStateBuilder>(builder);
+    SavesInstaller::InstallSaves(meta);
     // LevelPassStatisticModule, ChallengeStatisticModule
     // ResourceScalingModule
     // GameResourcesModule with GameResourcesStateBuilder
     // LocksResolver (scoped)
-    builder.Register<TimeProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
-    builder.Register<TimerUtils>(Lifespan::Singleton).AsSelfAndInterfaces();
+    MetaUtilsInstaller::InstallMetaUtils(meta);
     // AnalyticsUniqueEventsModule
     // RewardsApplier
     // UnSeenResourcesModule
     // PartsModule, PartsUpgradeModule
     // EquipmentModule with EquipmentModuleStateBuilder
     // RarityCraftModule, RateUsModule, ShopModule
-    RegisterWithStateProvider<ResettableModuleState, ResettableModule, ResettableModuleStateBuilder>(builder);
+    ResettableModuleInstaller::InstallResettableModule(meta);
     // MainQuestModule with MainQuestStateProvider
     // TaskWrapperFactory
     // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
@@ -52,7 +50,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // UiWindowPopUpsHelper (scoped)
     // StatisticModule, QuickAdsService, ChestSpeedUpModule
     // ChapterPassModule
-    RegisterDefaultStateProvider<LeaderboardOverviewState>(builder);
+    ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
     // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule, PlayerInfoModule, AdBuffModule,
     // TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule, IdleSubscriptionsModule,
@@ -63,7 +61,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // SevenDaysEventQuestModule, LimitedEventSevenDaysEventQuestModule
     // PetController
     // WorldBossModule, WorldBossServerLeaderboardModule
-    builder.Register<AssetsCacheHelper>(Lifespan::Singleton).AsSelfAndInterfaces();
+    CoreDefinitionsInstaller::InstallCoreDefinitions(meta);
     // RarityEffectsProvider
     // MainChampionshipPassModule, HardChampionshipPassModule, LinearOffersModule, MiniEventsModule,
     // AdRouletteModule, ChestDropModifierModule
@@ -80,11 +78,12 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // CombatMasteryBattlePassModule, CustomMetaPopUpsModule, ModePopUpModule
     // PetSkinsModule with PetSkinsModuleStateBuilder
     // PetSkinsDeliveryModule, PetSkinsSummonEventModule, AdSpeedUpModule
-    RegisterDefaultStateProvider<LoseScreenRouletteState>(builder);
+    AfterBattleRouletteInstaller::InstallAfterBattleRoulette(meta);
 }
 
-// LeaderboardBySeedMigration, SubscriptionsStateMigration and MainQuestStateMigration join here, in this
-// order, with their records: builder.Register<M>(Lifespan::Singleton).AsSelfAndInterfaces().
+// The installers of LeaderboardBySeedMigration, SubscriptionsStateMigration and MainQuestStateMigration
+// join here, in this order, through a FeatureRows of the Migrations list; each registers its migration
+// as a singleton exposed as itself and its interfaces.
 void MetaCoreInstaller::InstallMigrations(engine::ContainerBuilder&) {}
 
 }  // namespace game

@@ -27,7 +27,7 @@ namespace game {
 
 // A configuration record type with its readers: the rows of a table in JSON (and the compact binary
 // form), a single data asset, and its registration in the container. Made for each record type by
-// RegisterDefinitionType<T>() (one line per type in GameTypes).
+// RegisterDefinitionType<T>() (FeatureTypes::Record<T>() in the registration of the feature that reads it).
 class DefinitionType : public TypeDescriptor {
 public:
     DefinitionType(std::string fullName, engine::TypeId id, const std::type_info& type, bool single,
@@ -191,5 +191,11 @@ const DefinitionType& RegisterDefinitionType() {
     if constexpr (requires { T::RegisterSubtypes(); }) T::RegisterSubtypes();
     return static_cast<const DefinitionType&>(TypeRegistry::Add(std::make_unique<DefinitionTypeOf<T>>()));
 }
+
+// What FeatureTypes::Record<T>() (game/Utils/Installation/FeatureTypes.h) calls.
+template <class T>
+struct RecordTypeRegistration {
+    static void Register() { RegisterDefinitionType<T>(); }
+};
 
 }  // namespace game

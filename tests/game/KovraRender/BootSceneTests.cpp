@@ -8,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Text.h"
-#include "game/Core/Localization/Components/LocalizationComponents.h"
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipeline.h"
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipelineConfig.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
@@ -18,7 +17,6 @@ using game::test::IndexOf;
 using game::test::Starting;
 
 TEST(BootSceneTests, TheRootDrawsTheBootSceneThroughTheShippedPipeline) {
-    game::RegisterLocalizationComponents();
     root_test_support::MetaRootContext context;
     engine::RenderSystem& render = engine::RenderSystem::Current();
     auto* config = dynamic_cast<game::KovraRenderPipelineConfig*>(render.RenderPipelineAsset().get());

@@ -11,7 +11,8 @@
 #include "engine/vfx/ParticleSystem.h"
 #include "game/Utils/FadeoutObject.h"
 #include "game/Utils/Float.h"
-#include "game/Utils/UtilsComponents.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+#include "game/Utils/UtilsInstaller.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/game/Utils/Support/PoolScope.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
@@ -52,7 +53,8 @@ class SceneComponentsSceneTests : public testing::Test {
 protected:
     SceneComponentsSceneTests() {
         engine::Log::SetConsoleEnabled(false);
-        game::RegisterUtilsComponents();
+        game::FeatureTypes types;
+        game::UtilsInstaller::RegisterUtilsTypes(types);
     }
     ~SceneComponentsSceneTests() override { engine::Log::SetConsoleEnabled(true); }
 

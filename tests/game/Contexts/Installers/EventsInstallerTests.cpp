@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,129 +10,59 @@
 #include "engine/messaging/GlobalMessageBroker.h"
 #include "engine/messaging/MessageBroker.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
+#include "game/Contexts/Installers/GameTypes.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
 #include "game/Meta/ResettableModule/ResetEvents.h"
 #include "game/UI/Idle/Meta/IForceOpenTab.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game::test {
 
-// The message types of the game in the order the root registers them.
-const std::vector<std::string_view> kExpectedMessageTypes = {"DamageReceiveEvent",
-                                                             "EnemyKilledEvent",
-                                                             "WaveFinishedEvent",
-                                                             "ResourceReceivedInBattleEvent",
-                                                             "KillAllEnemyEvent",
-                                                             "RunStartedEvent",
-                                                             "SkillUsedEvent",
-                                                             "GetMaxRewardEvent",
-                                                             "GameOnPauseEvent",
-                                                             "StatUpgradedEvent",
-                                                             "PlayerDeathEvent",
-                                                             "WeaponTakenEvent",
-                                                             "EffectAddedEvent",
-                                                             "EffectRemovedEvent",
-                                                             "ExperienceCountChanged",
-                                                             "GameResourceCountChanged",
-                                                             "UnStackableResourceCountChanged",
-                                                             "LevelPassedEvent",
-                                                             "ResourceDropEvent",
-                                                             "PlayerStartDeathEvent",
-                                                             "ForceCollectResourceEvent",
-                                                             "EquipmentChanged",
-                                                             "UnSeenChangedEvent",
-                                                             "AdWatchEvent",
-                                                             "AdFailEvent",
-                                                             "ItemUpgradedEvent",
-                                                             "ItemUpgradedToLevelEvent",
-                                                             "BuyForRealEvent",
-                                                             "ChestOpenedEvent",
-                                                             "DayResetEvent",
-                                                             "WeekResetEvent",
-                                                             "OpenShopItemByKeyEvent",
-                                                             "ItemPurchasedEvent",
-                                                             "QuestOrAchievementClaimedEvent",
-                                                             "QuestOrAchievementCompletedEvent",
-                                                             "RewardsClaimedEvent",
-                                                             "MetaChestClaimedEvent",
-                                                             "UpgradeAppliedEvent",
-                                                             "BossSpawnedEvent",
-                                                             "TutorialStepUpdated",
-                                                             "ChestQueueChanged",
-                                                             "LootBoxUpgradedEvent",
-                                                             "UpgradesTabCollapsed",
-                                                             "AdNotLoadedEvent",
-                                                             "NewWaveEvent",
-                                                             "ShowQuickAdEvent",
-                                                             "ChestSpeedUpAvailableEvent",
-                                                             "GiveUpEvent",
-                                                             "AdBuffAddedEvent",
-                                                             "AdBuffExpiredEvent",
-                                                             "AdBuffAdAvailableEvent",
-                                                             "ApplyBoosterEffectEvent",
-                                                             "IForceOpenTab",
-                                                             "ChaptersEndReached",
-                                                             "NotEnoughEnergyForEquipEvent",
-                                                             "RarityChanged",
-                                                             "BeforeStatChanged",
-                                                             "AfterStatChanged",
-                                                             "RouletteRollEvent",
-                                                             "RaffleOpenEvent",
-                                                             "LimitedEventStatusChanged",
-                                                             "FixedRewardCollectedEvent",
-                                                             "TreeAbilityUpgraded",
-                                                             "OfflineRewardReceived",
-                                                             "WorldBossBonusDamageApplied",
-                                                             "WorldBossEffectCardChoiceEvent",
-                                                             "WorldBossDamageProcessed",
-                                                             "ForceFinishBattle",
-                                                             "PlayerReviveEvent",
-                                                             "MiniEventChangedEvent",
-                                                             "RemoveBoosterEffectEvent",
-                                                             "RunEndedEvent",
-                                                             "NewWaveReachedEvent",
-                                                             "QuickAdClaimedEvent",
-                                                             "StartReviveEvent",
-                                                             "UseReviveEvent",
-                                                             "MainQuestReadyToClaimEvent",
-                                                             "ArtifactsQualityUpgradedEvent",
-                                                             "QuickAdModalOpenedEvent",
-                                                             "QuickAdModalClosedEvent",
-                                                             "PlayerSummonDamageDealtEvent",
-                                                             "LockedPartEvent",
-                                                             "ChallengeLevelCompleted",
-                                                             "UniqueItemReceivedEvent",
-                                                             "TransferRarityEvent",
-                                                             "RefundableGameResourceCountChanged",
-                                                             "ReplacedChestEvent",
-                                                             "SocialAchievementTriggered",
-                                                             "CustomizationChangedEvent",
-                                                             "TemporaryAllySpawnEvent",
-                                                             "FeatureChangeEvent",
-                                                             "SetupGamepadEvent",
-                                                             "MightChangedEvent",
-                                                             "CombatMasteryUnlockEvent",
-                                                             "PushbackUsedEvent",
-                                                             "CorePopUpsShowedEvent",
-                                                             "BossWaveEndEvent",
-                                                             "EffectCardChallengeChoiceEvent",
-                                                             "NavigateToCalendarEvent",
-                                                             "ShowGameResourceCountChanged",
-                                                             "SkinDeliveryEvent",
-                                                             "MultiSpawnDamageAreaEvent",
-                                                             "RequestSpawnTemporaryPetEvent",
-                                                             "TemporaryPetDamageDealtEvent"};
+// The message types of every feature as the root's brokers get them: in the order they are registered.
+class RecordedMessageTypes final : public FeatureTypes {
+public:
+    std::vector<std::string_view> names;
+
+protected:
+    void AddComponent(RegisterType) override {}
+    void AddRecord(RegisterType) override {}
+    void AddMessage(std::string_view name, RegisterBrokerIn) override { names.push_back(name); }
+};
 
 struct ForceOpenTestTab final : IForceOpenTab {
     int tab = 0;
 };
 
-TEST(EventsInstallerTests, RegistersTheMessageTypesInTheirOrder) {
-    std::vector<std::string_view> names;
-    for (std::string_view name : EventsInstaller::MessageTypeNames()) {
-        ASSERT_TRUE(name.starts_with("game::")) << name;
-        names.push_back(name.substr(6));
+// FNV-1a over the names, one per line: a change of the order changes it.
+std::uint64_t Fingerprint(const std::vector<std::string_view>& names) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::string_view name : names) {
+        for (char c : std::string(name) + "\n") {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ull;
+        }
     }
-    EXPECT_EQ(names, kExpectedMessageTypes);
+    return hash;
+}
+
+std::string Lines(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::string_view name : names) text.append(name).append("\n");
+    return text;
+}
+
+// The order is written once, in GameTypes and each feature's registration function. What is pinned here
+// is the order as the root's brokers observe it: the game's 104 message types, each once, in an order
+// that changes only on purpose (then the new fingerprint goes here).
+TEST(EventsInstallerTests, TheBrokersAreRegisteredOnceEachInTheirFixedOrder) {
+    RecordedMessageTypes recorded;
+    GameTypes::RegisterFeatures(recorded);
+    EXPECT_EQ(recorded.names.size(), 104u);
+    std::set<std::string_view> distinct(recorded.names.begin(), recorded.names.end());
+    EXPECT_EQ(distinct.size(), recorded.names.size());
+    EXPECT_EQ(Fingerprint(recorded.names), 1268603359901017029u)
+        << "The brokers are registered in this order:\n"
+        << Lines(recorded.names);
 }
 
 TEST(EventsInstallerTests, ServicesPublishAndSubscribeByType) {

@@ -25,6 +25,7 @@
 #include "game/KovraRender/Runtime/Components/KovraRenderCamera.h"
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipeline.h"
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipelineConfig.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
@@ -62,7 +63,8 @@ class PipelineFixture : public testing::Test {
 protected:
     PipelineFixture() {
         engine::Log::SetConsoleEnabled(false);
-        RegisterKovraRenderTypes();
+        FeatureTypes types;
+        KovraRenderInstaller::RegisterKovraRenderTypes(types);
         // Each test starts as the first pipeline of the process.
         KovraRenderPipeline::_defaultResolution = {0, 0};
         AddShader("Test/Lit", engine::Shader::kQueueGeometry, {"KovraOpaque", "KovraOutline", "KovraDepth"});

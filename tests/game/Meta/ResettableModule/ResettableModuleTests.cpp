@@ -7,8 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
-#include "game/Contexts/Installers/MetaCoreInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModule.h"
+#include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "tests/game/Core/Meta/Support/MetaTestContext.h"
 
 using namespace meta_test_support;
@@ -71,8 +72,8 @@ protected:
         for (auto& resettable : daily) builder.RegisterInstance(*resettable).As<game::IDailyResettable>();
         weekly = std::make_unique<RecordingResettable>("weekly", log);
         builder.RegisterInstance(*weekly).As<game::IWeeklyResettable>();
-        game::MetaCoreInstaller::RegisterWithStateProvider<
-            game::ResettableModuleState, game::ResettableModule, game::ResettableModuleStateBuilder>(builder);
+        game::ResettableModuleInstaller::InstallResettableModule(
+            game::FeatureRows(game::FeatureRows::List::MetaModules, builder));
         scope = builder.Build();
         subscriptions.push_back(
             dayBroker.Subscribe([this](const game::DayResetEvent&) { log.push_back("DayResetEvent"); }));

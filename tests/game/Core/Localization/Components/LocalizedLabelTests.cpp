@@ -11,10 +11,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Events/MessageBus.h"
-#include "game/Core/Localization/Components/LocalizationComponents.h"
 #include "game/Core/Localization/Components/LocalizedLabel.h"
 #include "game/Core/Localization/Components/LocalizedLabelWithParameter.h"
+#include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/Localization/LocalizationManager.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 #include "tests/game/Core/Localization/Support/TableResourceProvider.h"
 #include "tests/game/Core/Support/ContentWorld.h"
 #include "tests/game/Utils/Support/CultureScope.h"
@@ -52,7 +53,8 @@ class BareLocalization final : public RuntimeLocalization {};
 class LocalizedLabelTests : public ::testing::Test {
 protected:
     LocalizedLabelTests() {
-        RegisterLocalizationComponents();
+        FeatureTypes types;
+        LocalizationInstaller::RegisterLocalizationTypes(types);
         engine::Platform::Current().GetApplication().SetDevelopmentBuild(false);
         tables.Set(
             "en",

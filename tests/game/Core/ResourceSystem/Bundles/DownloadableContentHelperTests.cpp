@@ -8,7 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/Core/ResourceSystem/Bundles/AssetBundlesToLoadProviders/AssetBundlesByLoadingSceneProvider.h"
 #include "game/UI/SceneLoading/DownloadableContentWindow.h"
-#include "game/UI/UiComponents.h"
+#include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
+#include "game/UI/UiInstaller.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/game/Core/ResourceSystem/Bundles/Support/BundleWorld.h"
 
@@ -52,7 +54,9 @@ using namespace dlc_helper_tests;
 class DownloadableContentHelperTests : public ::testing::Test {
 protected:
     DownloadableContentHelperTests() {
-        game::RegisterUiComponents();
+        game::FeatureTypes types;
+        game::UiInstaller::RegisterUiTypes(types);
+        game::SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
         engine::AssetRegistry::Current().RegisterTemplateBuilder(
             "DownloadableContentWindow", [](engine::SceneObject& root) {
                 auto& window = root.AddComponent<game::DownloadableContentWindow>();

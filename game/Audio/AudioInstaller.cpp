@@ -1,0 +1,25 @@
+#include "game/Audio/AudioInstaller.h"
+
+#include <memory>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "game/Audio/AudioConfig.h"
+#include "game/Utils/Installation/FeatureRows.h"
+
+namespace game {
+
+void AudioInstaller::InstallAudio(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder
+            .RegisterFactory(engine::Lifespan::Singleton,
+                             [](engine::Container&) {
+                                 return std::make_unique<AudioConfig>(
+                                     engine::AudioSystem::Current().LoadMixer("Audio/Main"));
+                             })
+            .AsSelf();
+    });
+}
+
+}  // namespace game

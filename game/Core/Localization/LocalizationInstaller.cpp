@@ -1,0 +1,26 @@
+#include "game/Core/Localization/LocalizationInstaller.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Localization/AvailableLanguagesConfig.h"
+#include "game/Core/Localization/Components/LocalizedLabel.h"
+#include "game/Core/Localization/Components/LocalizedLabelWithParameter.h"
+#include "game/Core/Localization/LocalizationManager.h"
+#include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void LocalizationInstaller::InstallLocalization(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.Register<LocalizationManager>(engine::Lifespan::Singleton).As<ILocalizationManager>();
+    });
+}
+
+void LocalizationInstaller::RegisterLocalizationTypes(FeatureTypes& types) {
+    types.Component<LocalizedLabel>();
+    types.Component<LocalizedLabelWithParameter>();
+    types.Record<AvailableLanguagesConfig>();
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/Core/Server/ServerInstaller.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/Server/ServerManager.h"
+#include "game/Utils/Installation/FeatureRows.h"
+
+namespace game {
+
+void ServerInstaller::InstallServer(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.Register<ServerManager>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game {
+
+class FeatureTypes;
+
+// How game/LocationObjects/Booster joins the game (FeatureTypes.h): its message types.
+class BoosterInstaller {
+public:
+    static void RegisterBoosterTypes(FeatureTypes& types);
+};
+
+}  // namespace game

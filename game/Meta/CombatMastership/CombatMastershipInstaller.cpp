@@ -1,0 +1,12 @@
+#include "game/Meta/CombatMastership/CombatMastershipInstaller.h"
+
+#include "game/Meta/CombatMastership/Core/CombatMasteryEvents.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void CombatMastershipInstaller::RegisterCombatMastershipTypes(FeatureTypes& types) {
+    types.Message<CombatMasteryUnlockEvent>();
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/Settings/SettingsInstaller.h"
+
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/Localization/AvailableLanguagesConfig.h"
+#include "game/Settings/GameSettingsModule.h"
+#include "game/Utils/Installation/FeatureRows.h"
+
+namespace game {
+
+void SettingsInstaller::InstallSettings(const FeatureRows& rows) {
+    // The player's settings, applied to the game's mixer, the frame rate, vibration and the language.
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder
+            .RegisterFactory(
+                engine::Lifespan::Singleton,
+                [](engine::Container& container) -> AvailableLanguagesConfig& {
+                    return container.Resolve<IDefinitionsProvider>().Get<AvailableLanguagesConfig>();
+                })
+            .AsSelf();
+        builder.Register<GameSettingsModule>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/TreeProgression/TreeProgressionInstaller.h"
+
+#include "game/TreeProgression/Core/TreeProgressionEvents.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void TreeProgressionInstaller::RegisterTreeProgressionTypes(FeatureTypes& types) {
+    types.Message<TreeAbilityUpgraded>();
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/UI/HUD/HudUiInstaller.h"
+
+#include "game/UI/HUD/HudEvents.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
+    types.Message<StatUpgradedEvent>();
+    types.Message<UpgradesTabCollapsed>();
+    types.Message<CorePopUpsShowedEvent>();
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game {
+
+class FeatureTypes;
+
+// How game/UI/HUD joins the game (FeatureTypes.h): its message types.
+class HudUiInstaller {
+public:
+    static void RegisterHudUiTypes(FeatureTypes& types);
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/UI/Idle/Meta/IdleMetaUiInstaller.h"
+
+#include "game/UI/Idle/Meta/IForceOpenTab.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void IdleMetaUiInstaller::RegisterIdleMetaUiTypes(FeatureTypes& types) {
+    types.Message<IForceOpenTab>();
+}
+
+}  // namespace game

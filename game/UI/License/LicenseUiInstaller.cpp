@@ -1,0 +1,13 @@
+#include "game/UI/License/LicenseUiInstaller.h"
+
+#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Data/CompanyContactInfoConfig.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void LicenseUiInstaller::RegisterLicenseUiTypes(FeatureTypes& types) {
+    types.Record<CompanyContactInfoConfig>();
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game {
+
+class FeatureTypes;
+
+// How game/UI/Shop joins the game (FeatureTypes.h): its message types.
+class ShopUiInstaller {
+public:
+    static void RegisterShopUiTypes(FeatureTypes& types);
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/Units/Enemies/EnemiesInstaller.h"
+
+#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Units/Enemies/EnemyEvents.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void EnemiesInstaller::RegisterEnemiesTypes(FeatureTypes& types) {
+    types.Message<EnemyKilledEvent>();
+    types.Message<ForceCollectResourceEvent>();
+    types.Record<EnemyProgressionConfig>();
+}
+
+}  // namespace game
