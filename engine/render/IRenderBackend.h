@@ -7,7 +7,7 @@ namespace engine {
 
 class Mesh;
 class RenderSystem;
-struct Image;
+struct Bitmap;
 
 // Where rendering commands end up: the null backend records them; a GPU backend draws them.
 class IRenderBackend {
@@ -26,7 +26,7 @@ public:
     // A mesh's data, handed over before Mesh::UploadMeshData may free it.
     virtual void UploadMesh(const Mesh&) {}
     // The last frame drawn (the screen with the UI over it); false when the backend keeps no picture.
-    virtual bool ReadFrame(Image&) { return false; }
+    virtual bool ReadFrame(Bitmap&) { return false; }
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/OffscreenGlContext.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/RenderWiring.h"
@@ -111,7 +111,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::CaptureScreenshot(const std::filesystem::path& file) {
-    Image image;
+    Bitmap image;
     if (!_render->Backend().ReadFrame(image))
         throw InvalidOperationException("No picture to capture: the run draws with the null renderer");
     image.WritePng(file);

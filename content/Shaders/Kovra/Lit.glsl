@@ -59,6 +59,8 @@ uniform float _shadowsBlur;
 
 // 1 where the light reaches the point, 0 in shadow (softened over neighbouring texels with blur on).
 float Lit(vec3 normal, vec3 toLight) {
+    // Faces turned away from the light are in their own shadow.
+    if (dot(normal, toLight) <= 0.0) return 0.0;
     vec4 coords = _shadowProjectionMatrix * vec4(v_World, 1.0);
     coords.xyz /= coords.w;
     if (coords.x < 0.0 || coords.x > 1.0 || coords.y < 0.0 || coords.y > 1.0 || coords.z > 1.0) return 1.0;

@@ -7,8 +7,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -60,7 +60,7 @@ void GlRenderBackend::UploadMesh(const Mesh& mesh) {
     _impl->meshes->Upload(mesh);
 }
 
-bool GlRenderBackend::ReadFrame(Image& image) {
+bool GlRenderBackend::ReadFrame(Bitmap& image) {
     return _impl->ReadFrame(image);
 }
 
@@ -74,6 +74,10 @@ const std::string& GlRenderBackend::RendererName() const {
 
 const GlRenderBackend::FrameStats& GlRenderBackend::LastFrame() const {
     return _impl->stats;
+}
+
+std::size_t GlRenderBackend::ProgramCount() const {
+    return _impl->programs->Count();
 }
 
 // --- Impl
@@ -362,13 +366,13 @@ GLuint GlRenderBackend::Impl::NamedImage(const std::string& name) {
             return textures->Sampled(textures->Target(*target));
     }
     if (auto it = namedTextures.find(name); it != namedTextures.end())
-        return textures->Image(*it->second, system ? system->GlobalTextureMipmapLimit() : 0);
+        return textures->ImageAsset(*it->second, system ? system->GlobalTextureMipmapLimit() : 0);
     if (const GLuint known = textures->Find(name); known != 0) return known;
     // A content path ("Sprites/Icons.png"), else an image asset's name ("Ring" for Textures/Ring.png).
     AssetRegistry* registry = AssetRegistry::TryCurrent();
     if (registry && registry->Exists(name)) {
         try {
-            const Image image = Image::Decode(registry->ReadText(name).value_or(std::string()));
+            const Bitmap image = Bitmap::Decode(registry->ReadText(name).value_or(std::string()));
             return textures->Upload(name, &image, FilterMode::Bilinear, TextureWrapMode::Clamp);
         } catch (const Exception& e) {
             textures->Report(name, "Texture '" + name + "': " + e.what());
@@ -377,7 +381,7 @@ GLuint GlRenderBackend::Impl::NamedImage(const std::string& name) {
         try {
             Texture2DPtr texture = assets->LoadTexture(name);
             namedTextures.emplace(name, texture);
-            return textures->Image(*texture, system ? system->GlobalTextureMipmapLimit() : 0);
+            return textures->ImageAsset(*texture, system ? system->GlobalTextureMipmapLimit() : 0);
         } catch (const Exception& e) {
             textures->Report(name, "Texture '" + name + "': " + e.what());
         }
@@ -387,7 +391,7 @@ GLuint GlRenderBackend::Impl::NamedImage(const std::string& name) {
     return textures->Upload(name, nullptr, FilterMode::Point, TextureWrapMode::Repeat);
 }
 
-bool GlRenderBackend::Impl::ReadFrame(Image& image) {
+bool GlRenderBackend::Impl::ReadFrame(Bitmap& image) {
     if (frame.color == 0) return false;
     image.width = frame.descriptor.width;
     image.height = frame.descriptor.height;

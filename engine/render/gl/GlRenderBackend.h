@@ -54,7 +54,7 @@ public:
     int MaxSamples() const override;
     void UploadMesh(const Mesh& mesh) override;
     // The frame with every channel's alpha made opaque.
-    bool ReadFrame(Image& image) override;
+    bool ReadFrame(Bitmap& image) override;
     void Draw(const UiDrawList& drawList, UiTextures& textures) override;
 
     // Shows the frame in the window, scaled to its size; nothing when drawing offscreen.
@@ -63,6 +63,8 @@ public:
     const std::string& RendererName() const;
     // What the frame drawn last took, the UI included.
     const FrameStats& LastFrame() const;
+    // The GPU programs built so far: one per shader source and set of its keywords that are on.
+    std::size_t ProgramCount() const;
 
 private:
     struct Impl;

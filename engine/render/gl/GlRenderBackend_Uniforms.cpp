@@ -135,7 +135,7 @@ void GlRenderBackend::Impl::BindTexture(const GlUniform& uniform, const ShaderVa
             texture = RenderTargetIdentifier(uniform.propertyId);
         if (texture.kind == RenderTargetIdentifier::Kind::Texture) {
             if (auto* image = dynamic_cast<const Texture2D*>(texture.texture.get()))
-                id = textures->Image(*image, system->GlobalTextureMipmapLimit());
+                id = textures->ImageAsset(*image, system->GlobalTextureMipmapLimit());
             else
                 target = TargetOf(texture);
         } else if (texture.kind != RenderTargetIdentifier::Kind::None) {

@@ -62,7 +62,7 @@ struct GlRenderBackend::Impl {
     ~Impl();
     void Start(GlBackendOptions options, bool es);
     void BeginFrame(Vector2Int size);
-    bool ReadFrame(Image& image);
+    bool ReadFrame(Bitmap& image);
     void Present();
     void DrawUi(const UiDrawList& drawList, UiTextures& uiTextures);
 

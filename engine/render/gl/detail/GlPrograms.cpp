@@ -83,7 +83,7 @@ GlPrograms::GlPrograms(bool es) : _es(es) {}
 
 GlPrograms::~GlPrograms() {
     for (auto& [key, program] : _programs) {
-        if (program->id != 0) glDeleteProgram(program->id);
+        if (program && program->id != 0) glDeleteProgram(program->id);
     }
     if (_magenta && _magenta->id != 0) glDeleteProgram(_magenta->id);
 }

@@ -57,6 +57,8 @@ public:
     // The program of a source file with the given keywords on.
     const GlProgram& ForSource(const std::string& path, const std::vector<std::string>& keywords);
     const GlProgram& Magenta();
+    // Programs built so far (one per source and set of keywords, those that failed included).
+    std::size_t Count() const { return _programs.size(); }
 
     // Compiles `source` (both stages) with the keywords on; the error text, empty when it compiled.
     std::string TryCompile(const std::string& path, const std::string& source,

@@ -4,7 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine::gl_detail {
 namespace {
@@ -85,7 +85,7 @@ GlTextures::GlTextures() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     // Magenta and black squares: plainly not the picture that was meant.
-    engine::Image checker;
+    engine::Bitmap checker;
     checker.width = checker.height = 8;
     checker.pixels.resize(8 * 8 * 4);
     for (int y = 0; y < 8; ++y) {
@@ -130,7 +130,7 @@ void GlTextures::Report(const std::string& key, const std::string& problem) {
     if (_reported.insert(key).second) Log::Error(problem + "; a checker stands in");
 }
 
-GLuint GlTextures::Upload(const std::string& key, const engine::Image* image, FilterMode filter,
+GLuint GlTextures::Upload(const std::string& key, const engine::Bitmap* image, FilterMode filter,
                           TextureWrapMode wrap) {
     if (!image) {
         _named[key] = Uploaded{_checker, 0, -1, 1};
@@ -157,14 +157,14 @@ GLuint GlTextures::Find(const std::string& key) const {
     return it == _named.end() ? 0 : it->second.id;
 }
 
-GLuint GlTextures::Image(const Texture2D& texture, int mipmapLimit) {
+GLuint GlTextures::ImageAsset(const Texture2D& texture, int mipmapLimit) {
     auto it = _images.find(texture.Id());
     if (it == _images.end()) {
         Uploaded uploaded{_checker, 0, -1, 1};
         // A stand-in without bytes was reported when it was made.
         if (!texture.Encoded().empty()) {
             try {
-                const engine::Image image = engine::Image::Decode(texture.Encoded());
+                const engine::Bitmap image = engine::Bitmap::Decode(texture.Encoded());
                 const std::string key = "#image" + std::to_string(texture.Id());
                 Upload(key, &image, texture.GetFilterMode(), texture.WrapMode());
                 uploaded = _named[key];

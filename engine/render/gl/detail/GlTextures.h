@@ -13,7 +13,7 @@
 
 namespace engine {
 
-struct Image;
+struct Bitmap;
 
 namespace gl_detail {
 
@@ -43,10 +43,10 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
 
     // The texture of an image asset; the mipmap limit is the number of top levels left out.
-    GLuint Image(const Texture2D& texture, int mipmapLimit);
+    GLuint ImageAsset(const Texture2D& texture, int mipmapLimit);
     // Uploads decoded pixels (or the checker when `image` is null), kept under `key` until the key
     // is dropped.
-    GLuint Upload(const std::string& key, const engine::Image* image, FilterMode filter,
+    GLuint Upload(const std::string& key, const engine::Bitmap* image, FilterMode filter,
                   TextureWrapMode wrap);
     // The texture uploaded under `key`, or 0.
     GLuint Find(const std::string& key) const;

@@ -26,6 +26,7 @@
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipeline.h"
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipelineConfig.h"
 #include "game/Utils/Installation/FeatureTypes.h"
+#include "tests/game/KovraRender/Support/SceneHelpers.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
@@ -105,49 +106,24 @@ protected:
 
     engine::SceneObject& Object(const std::string& name, const engine::Vector3& position,
                                 const engine::Vector3& euler = engine::Vector3(0.0f)) {
-        engine::SceneObject& object = engine::SceneObject::Create(name);
-        object.GetTransform().SetPosition(position);
-        object.GetTransform().SetEulerAngles(euler);
-        return object;
+        return scene::Object(name, position, euler);
     }
-    // A game camera at `position` looking along +Z, drawn with `settings` (none: the default ones).
     KovraRenderCamera& GameCamera(const std::string& name, const engine::Vector3& position,
                                   std::shared_ptr<RenderSettings> settings,
                                   KovraRenderLightCamera* light = nullptr) {
-        engine::SceneObject& object = Object(name, position);
-        object.AddComponent<engine::Camera>().SetClearFlags(engine::CameraClearFlags::SolidColor);
-        auto& camera = object.AddComponent<KovraRenderCamera>();
-        if (settings) camera.settings.SetObject(std::move(settings));
-        camera.lightCamera = light;
-        return camera;
+        return scene::GameCamera(name, position, std::move(settings), light);
     }
-    // An orthographic light camera above the origin looking down.
     KovraRenderLightCamera& LightCamera(const std::string& name = "Light Camera") {
-        engine::SceneObject& object = Object(name, {0, 20, 0}, {90, 0, 0});
-        auto& camera = object.AddComponent<engine::Camera>();
-        camera.SetOrthographic(true);
-        camera.SetOrthographicSize(10);
-        camera.SetNearClipPlane(1);
-        camera.SetFarClipPlane(40);
-        camera.SetDepth(-10);
-        return object.AddComponent<KovraRenderLightCamera>();
+        return scene::LightCamera(name, {0, 20, 0}, {90, 0, 0}, 10);
     }
     engine::MeshRenderer& Cube(const std::string& name, const engine::Vector3& position,
                                engine::MaterialPtr material) {
-        engine::SceneObject& object = Object(name, position);
-        object.AddComponent<engine::MeshFilter>().SetSharedMesh(Render().Assets().LoadMesh("Cube"));
-        auto& renderer = object.AddComponent<engine::MeshRenderer>();
-        renderer.SetSharedMaterial(std::move(material));
-        return renderer;
+        return scene::MeshObject(name, "Cube", position, std::move(material));
     }
     engine::Light& Lamp(const std::string& name, engine::LightType type, const engine::Vector3& position,
                         const engine::Color& color = engine::Color::White(), float range = 10,
                         const engine::Vector3& euler = engine::Vector3(0.0f)) {
-        auto& light = Object(name, position, euler).AddComponent<engine::Light>();
-        light.SetType(type);
-        light.SetColor(color);
-        light.SetRange(range);
-        return light;
+        return scene::Lamp(name, type, position, color, range, euler);
     }
 
     std::vector<std::string> Frame() {

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Image Image::Decode(std::string_view bytes) {
+Bitmap Bitmap::Decode(std::string_view bytes) {
     int width = 0, height = 0, channels = 0;
     stbi_set_flip_vertically_on_load_thread(1);
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
@@ -17,7 +17,7 @@ Image Image::Decode(std::string_view bytes) {
         throw FormatException(std::string("the image cannot be decoded (") + (reason ? reason : "unknown") +
                               ")");
     }
-    Image image;
+    Bitmap image;
     image.width = width;
     image.height = height;
     image.pixels.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
@@ -25,7 +25,7 @@ Image Image::Decode(std::string_view bytes) {
     return image;
 }
 
-void Image::WritePng(const std::filesystem::path& file) const {
+void Bitmap::WritePng(const std::filesystem::path& file) const {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height * 4)
         throw ArgumentException("An image of " + std::to_string(width) + "x" + std::to_string(height) +
                                 " has no pixels to write");
