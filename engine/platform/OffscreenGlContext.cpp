@@ -46,7 +46,7 @@ struct OffscreenGlContext::Impl {
     }
 };
 
-OffscreenGlContext::OffscreenGlContext() : _impl(std::make_unique<Impl>()) {
+OffscreenGlContext::OffscreenGlContext(Api api) : _impl(std::make_unique<Impl>()) {
     // Without libEGL every EGL call would end the process.
     if (!epoxy_has_egl())
         throw InvalidOperationException("Cannot draw without a window: EGL is not installed (libEGL.so.1)");
@@ -67,20 +67,22 @@ OffscreenGlContext::OffscreenGlContext() : _impl(std::make_unique<Impl>()) {
         !epoxy_has_egl_extension(c.display, "EGL_KHR_no_config_context"))
         throw InvalidOperationException(
             "Cannot draw without a window: EGL cannot make a context without a surface");
-    if (!eglBindAPI(EGL_OPENGL_API))
+    const bool es = api == Api::Es30;
+    if (!eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API))
         throw InvalidOperationException("Cannot draw without a window: " + ErrorText("eglBindAPI"));
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
-                                 3,
-                                 EGL_CONTEXT_MINOR_VERSION,
-                                 3,
-                                 EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                 EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                                 EGL_NONE};
-    c.context = eglCreateContext(c.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+    const EGLint desktop[] = {EGL_CONTEXT_MAJOR_VERSION,
+                              3,
+                              EGL_CONTEXT_MINOR_VERSION,
+                              3,
+                              EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                              EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                              EGL_NONE};
+    const EGLint mobile[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    c.context = eglCreateContext(c.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, es ? mobile : desktop);
     if (c.context == EGL_NO_CONTEXT) {
-        throw InvalidOperationException(
-            "Cannot draw without a window: OpenGL 3.3 core is needed, EGL offers OpenGL " +
-            c.OfferedVersion());
+        throw InvalidOperationException(std::string("Cannot draw without a window: OpenGL ") +
+                                        (es ? "ES 3.0" : "3.3 core") + " is needed, EGL offers OpenGL " +
+                                        c.OfferedVersion());
     }
     if (!eglMakeCurrent(c.display, EGL_NO_SURFACE, EGL_NO_SURFACE, c.context))
         throw InvalidOperationException("Cannot draw without a window: " + ErrorText("eglMakeCurrent"));

@@ -10,9 +10,12 @@ namespace engine {
 // lives; the default framebuffer has no pixels, so drawing goes into framebuffer objects. Main thread.
 class OffscreenGlContext {
 public:
+    // Desktop OpenGL 3.3 core, or OpenGL ES 3.0 (what phones have: for checking shaders against it).
+    enum class Api { DesktopCore33, Es30 };
+
     // Throws InvalidOperationException naming what is missing: EGL itself, its surfaceless platform, or
-    // an OpenGL 3.3 core context (with the version a plain context gets).
-    OffscreenGlContext();
+    // a context of that API (with the version a plain context gets).
+    explicit OffscreenGlContext(Api api = Api::DesktopCore33);
     ~OffscreenGlContext();
     OffscreenGlContext(const OffscreenGlContext&) = delete;
     OffscreenGlContext& operator=(const OffscreenGlContext&) = delete;

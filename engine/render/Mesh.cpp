@@ -17,6 +17,20 @@ std::atomic<std::uint64_t> g_nextMeshId{1};
 
 Mesh::Mesh(std::string name) : _name(std::move(name)), _id(g_nextMeshId.fetch_add(1)) {}
 
+Mesh::Mesh(const Mesh& other)
+    : _name(other._name),
+      _vertices(other._vertices),
+      _normals(other._normals),
+      _uv(other._uv),
+      _triangles(other._triangles),
+      _subMeshes(other._subMeshes),
+      _bounds(other._bounds),
+      _vertexCount(other._vertexCount),
+      _version(other._version),
+      _dataVersion(other._dataVersion),
+      _id(g_nextMeshId.fetch_add(1)),
+      _readable(other._readable) {}
+
 void Mesh::CheckReadable() const {
     if (!_readable) throw InvalidOperationException("Mesh '" + _name + "' is no longer readable");
 }

@@ -33,6 +33,9 @@ struct SubMeshDescriptor {
 class Mesh {
 public:
     explicit Mesh(std::string name = {});
+    // A copy of the data with an id of its own.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh&) = delete;
 
     static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
     // Reads the positions, texture coordinates, normals and faces (polygons are fanned into

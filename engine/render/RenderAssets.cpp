@@ -85,8 +85,10 @@ std::optional<std::string> ReadContent(const std::string& path) {
 }
 
 // Built-in shaders draw unlit with the source the content keeps under their own name.
-ShaderPtr BuiltInShader(std::string name, int queue, ShaderPassState state = {}) {
-    ShaderPass pass{"Forward", {}, "Shaders/" + name + ".glsl", {}, state};
+ShaderPtr BuiltInShader(std::string name, int queue, ShaderPassState state = {}, std::string program = {},
+                        std::vector<std::string> keywords = {}) {
+    if (program.empty()) program = "Shaders/" + name + ".glsl";
+    ShaderPass pass{"Forward", {}, std::move(program), std::move(keywords), state};
     auto shader = std::make_shared<Shader>(std::move(name), std::vector<ShaderPass>{std::move(pass)}, queue);
     // Untinted and untiled unless a material says otherwise.
     shader->MutableDefaults().Set(Material::MainColorId(), Color::White().ToVector());
@@ -120,7 +122,8 @@ RenderAssets::RenderAssets() {
     AddShader(BuiltInShader("Text/Default", Shader::kQueueTransparent, Blended()));
     // What the UI draws with: images, and glyphs from coverage textures.
     AddShader(BuiltInShader("UI/Default", Shader::kQueueTransparent, Blended()));
-    AddShader(BuiltInShader("UI/Text", Shader::kQueueTransparent, Blended()));
+    AddShader(BuiltInShader("UI/Text", Shader::kQueueTransparent, Blended(), "Shaders/UI/Default.glsl",
+                            {"_UI_COVERAGE"}));
     AddMaterial(std::make_shared<Material>(FindShader("Standard"), "Default-Material"));
     AddMaterial(std::make_shared<Material>(FindShader("Sprites/Default"), "Sprites-Default"));
     AddMaterial(std::make_shared<Material>(FindShader("Text/Default"), "Text-Default"));

@@ -23,8 +23,9 @@ namespace engine {
 //     {"name": "Main", "lightMode": "KovraOpaque", "program": "Shaders/Kovra/Lit.glsl",
 //      "keywords": ["_SHADOWS_ON"], "blend": "Alpha", "cull": "Front", "zTest": "Always",
 //      "zWrite": false, "colorWrite": true}
-//   Built in: "Standard" (queue 2000), "Sprites/Default", "Text/Default", "UI/Default" and "UI/Text"
-//   (queue 3000, blended), each with one untagged pass whose source is "Shaders/<name>.glsl".
+//   Built in: "Standard" (queue 2000), "Sprites/Default", "Text/Default" and "UI/Default" (queue 3000,
+//   blended), each with one untagged pass whose source is "Shaders/<name>.glsl"; "UI/Text", the UI's
+//   source with _UI_COVERAGE (glyph pages).
 // - Materials: "Materials/<name>.json":
 //     {"shader": "Standard", "renderQueue": -1, "floats": {...}, "ints": {...}, "colors": {...},
 //      "vectors": {...}, "textures": {"_MainTex": "Ring"}, "keywords": ["_EMISSION"]}

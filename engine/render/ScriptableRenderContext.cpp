@@ -45,8 +45,8 @@ void ScriptableRenderContext::DrawRenderers(const CullingResults& results, const
     std::vector<DrawItem>& items = _items;
     items.clear();
     std::size_t order = 0;
-    for (const Ref<Renderer>& ref : results.visibleRenderers) {
-        Renderer* renderer = ref.Get();
+    for (std::size_t visible = 0; visible < results.visibleRenderers.size(); ++visible) {
+        Renderer* renderer = results.visibleRenderers[visible].Get();
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         const int layer = renderer->GetObject().Layer();
         if (((filtering.layerMask >> static_cast<unsigned>(layer)) & 1u) == 0) continue;
@@ -58,7 +58,12 @@ void ScriptableRenderContext::DrawRenderers(const CullingResults& results, const
             if (!material) continue;
             const int queue = material->RenderQueue();
             if (!filtering.renderQueueRange.Contains(queue) || !AnswersToAny(*material, drawing)) continue;
-            if (distance < 0) distance = glm::length(renderer->GetBounds().center - results.cameraPosition);
+            if (distance < 0) {
+                const Vector3 center = visible < results.visibleBounds.size()
+                                           ? results.visibleBounds[visible].center
+                                           : renderer->GetBounds().center;
+                distance = glm::length(center - results.cameraPosition);
+            }
             items.push_back({renderer, material, static_cast<int>(i), queue, distance, order++});
         }
     }

@@ -68,6 +68,10 @@ void GlRenderBackend::Present() {
     _impl->Present();
 }
 
+void GlRenderBackend::Finish() {
+    glFinish();
+}
+
 const std::string& GlRenderBackend::RendererName() const {
     return _impl->rendererName;
 }
@@ -191,14 +195,19 @@ void GlRenderBackend::Impl::Run(const render_commands::GetTemporaryRT& c) {
         textures->Target(*texture);
 }
 
-void GlRenderBackend::Impl::Run(const render_commands::DrawProcedural& c) {
-    const Material* material = c.material.get();
-    if (!material || !material->GetShader() || c.pass < 0 || c.pass >= material->PassCount()) return;
-    const ShaderPass& pass = material->GetShader()->Passes()[static_cast<std::size_t>(c.pass)];
+bool GlRenderBackend::Impl::Prepare(const Material* material, int passIndex, const GlDrawSources& sources) {
+    if (!material || !material->GetShader() || passIndex < 0 || passIndex >= material->PassCount())
+        return false;
+    const Shader& shader = *material->GetShader();
     const gl_detail::GlProgram& program =
-        programs->Get(*material->GetShader(), c.pass, system->Globals().keywords, material->Keywords());
-    if (!Use(program, pass.state)) return;
-    SetUniforms(program, {nullptr, material, c.matrix, 0});
+        programs->Get(shader, passIndex, system->Globals().keywords, material->Keywords());
+    if (!Use(program, shader.Passes()[static_cast<std::size_t>(passIndex)].state)) return false;
+    SetUniforms(program, sources);
+    return true;
+}
+
+void GlRenderBackend::Impl::Run(const render_commands::DrawProcedural& c) {
+    if (!Prepare(c.material.get(), c.pass, {nullptr, c.material.get(), c.matrix, 0})) return;
     glBindVertexArray(meshes->EmptyVertexArray());
     const GLenum mode = c.topology == MeshTopology::Lines    ? GL_LINES
                         : c.topology == MeshTopology::Points ? GL_POINTS
@@ -249,14 +258,10 @@ void GlRenderBackend::Impl::DrawSprite(const render_commands::DrawRenderer& c, S
                            {{max.x, max.y, 0}, normal, {uv.x + uv.width, uv.y + uv.height}, color},
                            {{max.x, min.y, 0}, normal, {uv.x + uv.width, uv.y}, color}});
     spriteIndices.assign({0, 1, 2, 0, 2, 3});
-    const Material* material = c.material.get();
-    if (!material || !material->GetShader() || c.pass < 0 || c.pass >= material->PassCount()) return;
-    const ShaderPass& pass = material->GetShader()->Passes()[static_cast<std::size_t>(c.pass)];
-    const gl_detail::GlProgram& program =
-        programs->Get(*material->GetShader(), c.pass, system->Globals().keywords, material->Keywords());
-    if (!Use(program, pass.state)) return;
-    SetUniforms(program,
-                {block, material, sprite.GetTransform().LocalToWorldMatrix(), NamedImage(shape->texture)});
+    const GLuint texture = NamedImage(shape->texture);
+    if (!Prepare(c.material.get(), c.pass,
+                 {block, c.material.get(), sprite.GetTransform().LocalToWorldMatrix(), texture}))
+        return;
     meshes->Stream(spriteVertices, spriteIndices);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
@@ -266,15 +271,10 @@ void GlRenderBackend::Impl::DrawSprite(const render_commands::DrawRenderer& c, S
 void GlRenderBackend::Impl::DrawWith(const Material* material, int passIndex, const ShaderProperties* block,
                                      const Mesh& mesh, int submesh, const Matrix4x4& model,
                                      GLuint mainTexture) {
-    if (!material || !material->GetShader() || passIndex < 0 || passIndex >= material->PassCount()) return;
     const gl_detail::GlMesh* copy = meshes->Get(mesh);
     if (!copy || submesh < 0 || submesh >= static_cast<int>(copy->subMeshes.size())) return;
+    if (!Prepare(material, passIndex, {block, material, model, mainTexture})) return;
     const SubMeshDescriptor& range = copy->subMeshes[static_cast<std::size_t>(submesh)];
-    const ShaderPass& pass = material->GetShader()->Passes()[static_cast<std::size_t>(passIndex)];
-    const gl_detail::GlProgram& program =
-        programs->Get(*material->GetShader(), passIndex, system->Globals().keywords, material->Keywords());
-    if (!Use(program, pass.state)) return;
-    SetUniforms(program, {block, material, model, mainTexture});
     glBindVertexArray(copy->vertexArray);
     glDrawElements(
         GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,

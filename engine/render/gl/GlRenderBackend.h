@@ -59,6 +59,8 @@ public:
 
     // Shows the frame in the window, scaled to its size; nothing when drawing offscreen.
     void Present();
+    // Waits until everything asked for is drawn (for measuring).
+    void Finish();
     // "llvmpipe (LLVM 15.0.6, 256 bits)" and the like.
     const std::string& RendererName() const;
     // What the frame drawn last took, the UI included.

@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
+#include <set>
 
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
@@ -57,7 +58,10 @@ void GlRenderBackend::Impl::DrawUi(const UiDrawList& drawList, UiTextures& uiTex
                                                         texture.pixels.data(), texture.version)
                                    : NamedImage(texture.name);
         const Shader& shader = coverage ? *coverageShader : *imageShader;
-        const gl_detail::GlProgram& program = programs->Get(shader, 0, system->Globals().keywords, {});
+        static const std::set<int> kCoverage{ShaderNames::KeywordId("_UI_COVERAGE")};
+        static const std::set<int> kImage;
+        const gl_detail::GlProgram& program =
+            programs->Get(shader, 0, system->Globals().keywords, coverage ? kCoverage : kImage);
         if (!Use(program, state)) continue;
         SetUniforms(program, {nullptr, nullptr, Matrix4x4(1.0f), id});
         if (command.clipped != scissor) {

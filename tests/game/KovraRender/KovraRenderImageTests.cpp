@@ -33,7 +33,7 @@ namespace {
 class KovraRenderImageTests : public testing::Test {
 protected:
     explicit KovraRenderImageTests(int width = 128, int height = 128) : world(width, height) {
-        engine::Log::SetConsoleEnabled(false);
+        engine::Log::SetConsoleEnabled(std::getenv("SHOW_LOG") != nullptr);
         FeatureTypes types;
         KovraRenderInstaller::RegisterKovraRenderTypes(types);
         KovraRenderPipeline::_defaultResolution = {0, 0};

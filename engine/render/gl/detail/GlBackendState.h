@@ -86,6 +86,8 @@ struct GlRenderBackend::Impl {
                   int submesh, const Matrix4x4& model, GLuint mainTexture);
     void DrawSprite(const render_commands::DrawRenderer& c, SpriteRenderer& sprite,
                     const ShaderProperties* block);
+    // Uses the program of the material's pass with the draw's values; false when nothing is to be drawn.
+    bool Prepare(const Material* material, int passIndex, const GlDrawSources& sources);
     void Drawn();
     // False for a program that could not be built: nothing is drawn.
     bool Use(const gl_detail::GlProgram& program, const ShaderPassState& state);

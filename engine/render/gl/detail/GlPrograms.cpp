@@ -11,7 +11,7 @@
 namespace engine::gl_detail {
 namespace {
 
-constexpr const char* kMagentaSource = "Shaders/Hidden/Magenta.glsl";
+constexpr const char* kMagentaSource = "Shaders/Hidden/Flat.glsl";
 
 Builtin BuiltinOf(std::string_view name) {
     if (name == "_ObjectToWorld") return Builtin::ObjectToWorld;
@@ -163,7 +163,7 @@ const GlProgram& GlPrograms::Magenta() {
         _magenta = std::make_unique<GlProgram>();
         std::optional<std::string> source;
         if (AssetRegistry* assets = AssetRegistry::TryCurrent()) source = assets->ReadText(kMagentaSource);
-        const std::string error = source ? TryCompile(kMagentaSource, *source, {}, *_magenta)
+        const std::string error = source ? TryCompile(kMagentaSource, *source, {"_MAGENTA"}, *_magenta)
                                          : std::string(kMagentaSource) + ": no such shader source";
         if (!error.empty()) Log::Error(error);
     }

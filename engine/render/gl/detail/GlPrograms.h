@@ -41,7 +41,7 @@ struct GlProgram {
 // variant and a #line that keeps the file's line numbers. One program per source and set of keywords
 // that are on, made on first use and kept. A source that is missing or does not compile is reported
 // once (file, line and compiler message) and draws with the magenta program
-// ("Shaders/Hidden/Magenta.glsl"; a program of id 0 when even that cannot be built).
+// ("Shaders/Hidden/Flat.glsl" with _MAGENTA; a program of id 0 when even that cannot be built).
 class GlPrograms {
 public:
     // `es`: sources are compiled as GLSL ES 3.00 (else GLSL 3.30 core).

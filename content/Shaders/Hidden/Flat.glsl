@@ -1,4 +1,5 @@
-// Depth only: the shadow map's view of opaque objects.
+// Positions only, in one colour: what depth passes draw with (the colour goes nowhere), and with
+// _MAGENTA what a pass whose own source cannot be built draws.
 #ifdef VERTEX
 in vec3 a_Position;
 uniform mat4 _ObjectToWorld;
@@ -11,6 +12,10 @@ void main() {
 #ifdef FRAGMENT
 out vec4 o_Color;
 void main() {
+#ifdef _MAGENTA
+    o_Color = vec4(1.0, 0.0, 1.0, 1.0);
+#else
     o_Color = vec4(1.0);
+#endif
 }
 #endif
