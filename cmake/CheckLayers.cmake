@@ -1,7 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a source includes a header of a layer or module it may not depend on.
-# ROOT: the source tree; RULES: "engine/<module>=<folder>:<dep>,<dep>|" entries written at configure
-# time. A file belongs to the module whose folder holds it most closely (engine/render/gl/ is its own).
+# Fails when a source includes a header of a layer or module it may not depend on, or when the declared
+# graph of the game modules is unsound (see GameGraph.cmake).
+# ROOT: the source tree; RULES: "engine/<module>=<folder>:<dep>,<dep>|" and
+# "game/<module>=<folder>,...:<dep>,...|" entries written at configure time. An engine file belongs to the
+# module whose folder holds it most closely (engine/render/gl/ is a module of its own).
+include(${CMAKE_CURRENT_LIST_DIR}/GameGraph.cmake)
 file(READ ${RULES} rules)
 string(REGEX MATCHALL "engine/[a-z_]+=[a-z_/]+:[^|]*" entries "${rules}")
 
@@ -16,7 +19,7 @@ foreach(entry IN LISTS entries)
   list(APPEND modules ${module})
 endforeach()
 
-# The module of a path under engine/ ("render/gl/GlRenderBackend.h"), or "" when none holds it.
+# The engine module of a path under engine/ ("render/gl/GlRenderBackend.h"), or "" when none holds it.
 function(module_of path out)
   set(best "")
   set(best_length 0)
@@ -92,16 +95,47 @@ foreach(f IN LISTS all_sources)
   endif()
 endforeach()
 
+# Game modules: each file may include the game headers of its own module and of the modules it depends
+# on, directly or not.
+game_graph_read_rules("${rules}")
+game_graph_errors(graph_errors)
+string(APPEND errors "${graph_errors}")
+get_property(game_modules GLOBAL PROPERTY GAME_MODULES)
+foreach(m IN LISTS game_modules)
+  game_graph_closure(${m} closure_of_game_${m})
+endforeach()
+
 file(GLOB_RECURSE game_files ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
 foreach(f IN LISTS game_files)
   file(RELATIVE_PATH rel ${ROOT} ${f})
-  file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"app/")
-  if(includes)
-    string(APPEND errors "${rel}: game code includes the app layer\n")
+  string(REGEX REPLACE "^game/" "" in_game "${rel}")
+  set(module "")
+  if(game_modules)
+    game_graph_file_owner("${in_game}" module)
+    if(NOT module)
+      string(APPEND errors "${rel}: belongs to no game module\n")
+    endif()
   endif()
+  file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")
+    if(inc MATCHES "^app/")
+      string(APPEND errors "${rel}: game code includes the app layer (${inc})\n")
+    elseif(module AND inc MATCHES "^game/")
+      string(REGEX REPLACE "^game/" "" inc_in_game "${inc}")
+      game_graph_file_owner("${inc_in_game}" target)
+      if(NOT target)
+        string(APPEND errors "${rel}: includes ${inc}, which belongs to no game module\n")
+      elseif(NOT target IN_LIST closure_of_game_${module})
+        string(APPEND errors "${rel}: game_${module} includes ${inc} but does not depend on game_${target}\n")
+      endif()
+    endif()
+  endforeach()
 endforeach()
 
 if(errors)
+  # Indented lines are printed as they are, not wrapped.
+  string(REGEX REPLACE "([^\n]+)" "  \\1" errors "${errors}")
   message(FATAL_ERROR "Layering violations:\n${errors}")
 endif()
 message(STATUS "layering ok")

@@ -1,6 +1,5 @@
 # Flags shared by every target of the project (not by the libraries we link).
 add_library(project_options INTERFACE)
-target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(project_options INTERFACE
   -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers
   # Saves, tables and the wire depend on exact float behaviour.
@@ -15,6 +14,11 @@ endif()
 if(GAME_DEVELOPMENT_BUILD)
   target_compile_definitions(project_options INTERFACE ENGINE_DEVELOPMENT_BUILD=1)
 endif()
+
+# The whole tree on the include path: for the engine, the app, the tools, the tests and the benchmarks.
+# A game module sees only its own include root (game_module in cmake/Modules.cmake).
+add_library(project_source_root INTERFACE)
+target_include_directories(project_source_root INTERFACE ${PROJECT_SOURCE_DIR})
 
 find_program(LLD_PROGRAM ld.lld)
 if(LLD_PROGRAM)

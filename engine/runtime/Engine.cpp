@@ -94,6 +94,9 @@ Engine::~Engine() {
     }
     // Bundles build their templates in the scene system: they go while it still exists.
     AssetBundle::UnloadAllAssetBundles(true);
+    // Scene objects, and the container scopes they own, go first: services hold the engine's systems
+    // by reference until they are disposed.
+    _scenes->DestroyAllObjects();
     if (g_engine == this) g_engine = _previous;
 }
 

@@ -45,12 +45,16 @@ SceneSystem::SceneSystem(FrameLoop& loop) : _loop(loop) {
 
 SceneSystem::~SceneSystem() {
     for (FrameLoop::HookId id : _hooks) _loop.RemoveHook(id);
+    DestroyAllObjects();
+    if (g_current == this) g_current = _previous;
+}
+
+void SceneSystem::DestroyAllObjects() {
     // Objects get their OnDisable and OnDestroy as on any unload; templates never awoke.
     while (!_scenes.empty()) UnloadScene(*_scenes.back());
     for (SceneObject* root : _persistent->GetRootObjects()) DestroyImmediate(*root);
     for (SceneObject* root : _assets->GetRootObjects()) DestroyImmediate(*root);
     FreeGraveyard();
-    if (g_current == this) g_current = _previous;
 }
 
 SceneSystem& SceneSystem::Current() {

@@ -1,17 +1,20 @@
 #include "game/Contexts/AppRoot.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Platform.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Audio/AudioInstaller.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
+#include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 #include "game/Contexts/Installers/ResourceProvidersInstaller.h"
-#include "game/Contexts/Starters/IAfterAuthStartable.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/Meta/States/IStateWrapper.h"
@@ -19,11 +22,13 @@
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/Core/SaveLoad/SaveLoadInstaller.h"
 #include "game/Core/Server/ServerInstaller.h"
+#include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
 #include "game/Settings/SettingsInstaller.h"
+#include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/UtilsInstaller.h"
 
@@ -52,21 +57,26 @@ ServerConfig AppRoot::ShippedServerConfig() {
 // The root's list: its own rows and one call per feature, in the order of registration. Each feature
 // joins with one line here (FeatureRows.h).
 void AppRoot::Configure(engine::ContainerBuilder& builder) {
+    EngineServicesInstaller::InstallEngineServices(builder, engine::Engine::Current());
     engine::DontDestroyOnLoad(GetObject());
     SetRoot(true);
     FeatureRows root(FeatureRows::List::Root, builder);
     engine::SceneObject& pauseManager = engine::SceneObject::Create("PauseManager");
-    builder.RegisterInstance(pauseManager.AddComponent<PauseListener>());
+    PauseListener& pauseListener = pauseManager.AddComponent<PauseListener>();
+    pauseListener.Inject(engine::Platform::Current().GetApplication());
+    builder.RegisterInstance(pauseListener);
     MessageBusInstaller::InstallMessageBus(builder);
     EventsInstaller::InstallEvents(builder);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
-    auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap();
+    auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(
+        {engine::AssetRegistry::Current(), engine::AudioSystem::Current()});
     ByResourcesResourceProvider& byResources = *shipped;
     ResourceProvidersInstaller::Install(builder, std::move(shipped));
     PreferencesInstaller::InstallPreferences(root);
     LocalizationInstaller::InstallLocalization(root);
     AudioInstaller::InstallAudio(root);
+    UnitsInstaller::InstallUnits(root);
     SettingsInstaller::InstallSettings(root);
     builder.RegisterInstance(serverConfig);
     ServerInstaller::InstallServer(root);

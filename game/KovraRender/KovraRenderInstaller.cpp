@@ -5,7 +5,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Core/Definitions/DefinitionType.h"
@@ -27,10 +27,11 @@ void KovraRenderInstaller::InstallKovraRender(const FeatureRows& rows) {
             .RegisterFactory(
                 engine::Lifespan::Singleton,
                 [](engine::Container& container) {
-                    return std::make_unique<KovraRenderPipelineActivation>(KovraRenderServices{
-                        &engine::RenderSystem::Current(), &engine::Platform::Current().GetScreen(),
-                        &engine::SceneSystem::Current(), &engine::FrameLoop::Current(),
-                        &container.Resolve<ByResourcesResourceProvider>()});
+                    const KovraRenderServices services{
+                        &container.Resolve<engine::RenderSystem>(), &container.Resolve<engine::Screen>(),
+                        &container.Resolve<engine::SceneSystem>(), &container.Resolve<engine::FrameLoop>(),
+                        &container.Resolve<ByResourcesResourceProvider>()};
+                    return std::make_unique<KovraRenderPipelineActivation>(services);
                 })
             .AsSelfAndInterfaces();
     });

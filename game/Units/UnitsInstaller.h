@@ -2,11 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Units joins the game (FeatureTypes.h): its message types.
+// How game/Units joins the game (FeatureRows.h, FeatureTypes.h): the vibration facility in the root,
+// and its message types.
 class UnitsInstaller {
 public:
+    static void InstallUnits(const FeatureRows& rows);
     static void RegisterUnitsTypes(FeatureTypes& types);
 };
 

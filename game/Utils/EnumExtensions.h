@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Data/Idle/Parts/PartTier.h"
-#include "game/Data/Idle/Parts/PartType.h"
-#include "game/Data/Idle/Rarity/RarityType.h"
-#include "game/Levels/Loading/LevelMode.h"
-#include "game/Meta/Artifacts/Data/ArtifactType.h"
-#include "game/Meta/GoldenUpgrade/Data/GoldenUpgradeType.h"
 
 namespace game {
 
 // Cached values and names of enumerations declared with ENGINE_ENUM_NAMES, so that loops and
-// texts built often allocate nothing after the first call. Main thread only.
+// texts built often allocate nothing after the first call. Main thread only. The shared utilities know
+// no feature's enumeration: the values of one are GetEnumValues<RarityType>() and so on, and what is
+// particular to one lives beside it (PartTierExtensions).
 class EnumExtensions {
 public:
     // Every declared value, sorted by value read as unsigned (so -1 comes last). The same array
@@ -26,17 +22,6 @@ public:
     template <engine::HasEnumNames TEnum>
     static const std::vector<TEnum>& GetEnumValues() {
         return EnumCache<TEnum>();
-    }
-
-    static const std::vector<RarityType>& GetRarityEnumValues() { return GetEnumValues<RarityType>(); }
-    static const std::vector<PartType>& GetPartTypeEnumValues() { return GetEnumValues<PartType>(); }
-    static const std::vector<PartTier>& GetPartTierEnumValues() { return GetEnumValues<PartTier>(); }
-    static const std::vector<LevelMode>& GetLevelModeEnumValues() { return GetEnumValues<LevelMode>(); }
-    static const std::vector<ArtifactType>& GetArtifactTypeEnumValues() {
-        return GetEnumValues<ArtifactType>();
-    }
-    static const std::vector<GoldenUpgradeType>& GetGoldenUpgradeTypeEnumValues() {
-        return GetEnumValues<GoldenUpgradeType>();
     }
 
     // The declared name (its decimal number when none is declared), made once per value; the same
@@ -48,10 +33,6 @@ public:
         if (const auto found = names.find(key); found != names.end()) return found->second;
         return names.emplace(key, engine::EnumToString(value)).first->second;
     }
-
-    // The localisation key of the league a part tier stands for ("Leage_Rusty" ...
-    // "HardMode_League_5"). Throws InvalidOperationException for any other value.
-    static std::string_view GetLeagueLocalizationKey(PartTier tier);
 
 private:
     // The sorted values of one enumeration, made on first request.

@@ -3,20 +3,25 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/AssetRegistry.h"
 #include "game/Core/ResourceSystem/Bundles/AssetBundlesToLoadProviders/AssetBundlesByLoadingSceneProvider.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
 #include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/Core/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 
 namespace game {
 
 using engine::Lifespan;
 
 void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder) {
-    Install(builder, ByResourcesResourceProvider::CreateFromGennedResMap());
+    Install(builder, ByResourcesResourceProvider::CreateFromGennedResMap(
+                         {engine::AssetRegistry::Current(), engine::AudioSystem::Current()}));
 }
 
 void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder,
@@ -38,7 +43,11 @@ void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder,
         .RegisterFactory(
             Lifespan::Singleton,
             [](engine::Container& container) {
-                return std::make_unique<BundlesResourceProvider>(container.Resolve<BundlesConfig>());
+                BundlesManifest manifest =
+                    BundlesResourceProvider::ShippedManifest(container.Resolve<engine::AssetRegistry>());
+                return std::make_unique<BundlesResourceProvider>(
+                    container.Resolve<BundlesConfig>(),
+                    container.Resolve<engine::Application>().PersistentDataPath(), std::move(manifest));
             })
         .AsSelf();
     builder
@@ -50,6 +59,8 @@ void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder,
                              return std::make_unique<CompositeResourceProvider>(std::move(providers));
                          })
         .AsSelfAndInterfaces();
+    // The object pools of the scene scopes load their prototypes through the providers.
+    builder.Register<ResourcePrototypeProvider>(Lifespan::Singleton).AsInterfaces();
     builder.Register<AssetBundlesByLoadingSceneProvider>(Lifespan::Singleton).AsSelfAndInterfaces();
     // AssetBundlesByMaxPassedTierProvider joins here with the chapter progress module it reads.
     builder.Register<DownloadableContentManager>(Lifespan::Singleton).AsSelf();

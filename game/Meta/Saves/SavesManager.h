@@ -5,7 +5,7 @@
 #include "engine/async/Task.h"
 #include "engine/di/TypeList.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Contexts/Starters/IAfterAuthStartable.h"
+#include "game/Core/Starters/IAfterAuthStartable.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/messaging/DisposableBag.h"
 #include "engine/messaging/ISubscriber.h"
-#include "game/Contexts/Starters/IAfterAuthStartable.h"
+#include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/Meta/Customization/CustomizationEvents.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
 

@@ -5,7 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/di/TypeList.h"
-#include "game/Contexts/Starters/IAfterAuthStartable.h"
+#include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/Meta/Utils/ITickableWrapper.h"
 
 namespace game {

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "game/Utils/Visual/PlayerAnchor.h"
 
 namespace game {
 
 // The player character's component in a battle scene; each battle scene has one active instance.
-// Props that appear near the player find it by this type and read its transform.
-class PlayerCore : public engine::Component {
+// Props that appear near the player find it by its base PlayerAnchor and read its transform.
+class PlayerCore : public PlayerAnchor {
 public:
     static constexpr std::string_view TypeName = "PlayerCore";
 };

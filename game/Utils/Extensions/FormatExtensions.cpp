@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Exceptions.h"
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Utils/Formatting/NumberFormatter.h"
 
 namespace game {
@@ -170,7 +169,7 @@ std::string FormatExtensions::Prettify(engine::TimeSpan time, bool displaySecond
     return StringFormat::Format("{0}D {1:00}:{2:00}", {days, time.Hours(), time.Minutes()});
 }
 
-std::string FormatExtensions::Prettify(engine::TimeSpan time, ILocalizationManager& localizationManager,
+std::string FormatExtensions::Prettify(engine::TimeSpan time, Localizer localizationManager,
                                        bool displaySeconds) {
     const std::int32_t days = time.Days();
     if (days < 1) return Prettify(time, displaySeconds);
@@ -194,7 +193,7 @@ std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, bool alwaysDi
     return StringFormat::Format("{0:00}m", {time.Minutes()});
 }
 
-std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, ILocalizationManager& localizationManager,
+std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, Localizer localizationManager,
                                             bool alwaysDisplayMinutes, bool displaySeconds) {
     DateTimeFormat format;
     if (time.TotalDays() >= 1.0) {
@@ -208,8 +207,7 @@ std::string FormatExtensions::PrettifyShort(engine::TimeSpan time, ILocalization
     return LocalizeDateTimeFormat(localizationManager, format, values);
 }
 
-std::string FormatExtensions::PrettifyByLargestUnit(engine::TimeSpan time,
-                                                    ILocalizationManager& localizationManager,
+std::string FormatExtensions::PrettifyByLargestUnit(engine::TimeSpan time, Localizer localizationManager,
                                                     bool minutesAreSmallest) {
     std::int32_t value;
     std::string_view key;
@@ -236,14 +234,12 @@ std::string FormatExtensions::DateTimeFormatName(DateTimeFormat format) {
     return std::to_string(index);
 }
 
-std::string FormatExtensions::LocalizeDateTimeFormat(ILocalizationManager& localizationManager,
-                                                     DateTimeFormat format,
+std::string FormatExtensions::LocalizeDateTimeFormat(Localizer localizationManager, DateTimeFormat format,
                                                      std::span<const FormatArg> values) {
     return StringFormat::Format(localizationManager.Localize(DateTimeFormatName(format)), values);
 }
 
-std::string FormatExtensions::LocalizeDateTimeFormat(ILocalizationManager& localizationManager,
-                                                     DateTimeFormat format,
+std::string FormatExtensions::LocalizeDateTimeFormat(Localizer localizationManager, DateTimeFormat format,
                                                      std::span<const std::int32_t> values) {
     FormatArg args[4];
     const std::size_t count = values.size() < 4 ? values.size() : 4;

@@ -11,12 +11,11 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/math/Color.h"
 #include "game/Utils/Decimal.h"
+#include "game/Utils/Extensions/Localizer.h"
 #include "game/Utils/Formatting/NumberFormatInfo.h"
 #include "game/Utils/Formatting/StringFormat.h"
 
 namespace game {
-
-class ILocalizationManager;
 
 // The short number texts, duration texts and rich-text markup that every screen shows.
 // Number texts use the current culture's separators unless an operation says otherwise.
@@ -72,24 +71,23 @@ public:
     // Clock forms: "59:05", "01:02:03" under a day; "1D 02:03" (with seconds "1D 02:03:04") from a
     // day up. The localised form writes the days with the text of key "D".
     static std::string Prettify(engine::TimeSpan time, bool displaySeconds);
-    static std::string Prettify(engine::TimeSpan time, ILocalizationManager& localizationManager,
-                                bool displaySeconds);
+    static std::string Prettify(engine::TimeSpan time, Localizer localizationManager, bool displaySeconds);
     // Two-unit forms: "2d 05h" ("2d 05h 07m" with alwaysDisplayMinutes), "03h 07m", "04m" ("04m 09s"
     // with displaySeconds). The localised form picks a DateTimeFormat and fills its text (its hour
     // case shows the minutes only with alwaysDisplayMinutes).
     static std::string PrettifyShort(engine::TimeSpan time, bool alwaysDisplayMinutes, bool displaySeconds);
-    static std::string PrettifyShort(engine::TimeSpan time, ILocalizationManager& localizationManager,
+    static std::string PrettifyShort(engine::TimeSpan time, Localizer localizationManager,
                                      bool alwaysDisplayMinutes, bool displaySeconds);
     // The largest whole unit alone, through key "D", "H", "M" or "S" (below a minute: 0 with key
     // "M" when minutesAreSmallest).
-    static std::string PrettifyByLargestUnit(engine::TimeSpan time, ILocalizationManager& localizationManager,
+    static std::string PrettifyByLargestUnit(engine::TimeSpan time, Localizer localizationManager,
                                              bool minutesAreSmallest);
     // The localised text of the format's key filled with the values. A text that is not a valid
     // composite format, or wants more values, throws FormatException.
-    static std::string LocalizeDateTimeFormat(ILocalizationManager& localizationManager,
-                                              DateTimeFormat format, std::span<const FormatArg> values);
-    static std::string LocalizeDateTimeFormat(ILocalizationManager& localizationManager,
-                                              DateTimeFormat format, std::span<const std::int32_t> values);
+    static std::string LocalizeDateTimeFormat(Localizer localizationManager, DateTimeFormat format,
+                                              std::span<const FormatArg> values);
+    static std::string LocalizeDateTimeFormat(Localizer localizationManager, DateTimeFormat format,
+                                              std::span<const std::int32_t> values);
     // The placeholder values of a format (days, hours 0-23, minutes, seconds as the format lists
     // them). ArgumentOutOfRangeException ("format") for D, S and values outside the enumeration.
     static std::vector<std::int32_t> ExtractValues(engine::TimeSpan time, DateTimeFormat format);

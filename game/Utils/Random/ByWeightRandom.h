@@ -14,7 +14,6 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/random/RandomGenerator.h"
-#include "game/Data/Rewards/RewardWrapperWeightedList.h"
 #include "game/Utils/Generator.h"
 
 namespace game {
@@ -118,12 +117,25 @@ public:
         return result;
     }
 
-    // DropsCount weighted draws from the list's rewards, made while the consumer steps through
-    // them, with a fresh generator per enumeration. With ExcludeRepeat a reward is drawn at most
-    // once; once all are drawn, the fallback (the first reward) comes out for every further drop.
-    // The list must outlive the enumeration.
-    static Generator<const RewardWrapperWeighted*> RandomElementsByWeight(
-        const RewardWrapperWeightedList& list);
+    // DropsCount weighted draws from the list's Rewards (a RewardWrapperWeightedList; the utilities
+    // know no reward type), made while the consumer steps through them, with a fresh generator per
+    // enumeration. With ExcludeRepeat a reward is drawn at most once; once all are drawn, the fallback
+    // (the first reward) comes out for every further drop. The list must outlive the enumeration.
+    template <class TList>
+    static Generator<const typename decltype(TList::Rewards)::value_type*> RandomElementsByWeight(
+        const TList& list) {
+        using Reward = typename decltype(TList::Rewards)::value_type;
+        std::unordered_set<const Reward*> drawn;
+        engine::RandomGenerator random;
+        for (int i = 0; i < list.DropsCount; ++i) {
+            const Reward* pick = RandomElementByWeight(list.Rewards, random, [&](const Reward& reward) {
+                return list.ExcludeRepeat && drawn.contains(&reward);
+            });
+            if (pick == nullptr) continue;
+            if (list.ExcludeRepeat) drawn.insert(pick);
+            co_yield pick;
+        }
+    }
 
 private:
     template <class Set>

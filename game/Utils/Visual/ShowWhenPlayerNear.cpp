@@ -7,8 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/Units/Players/PlayerCore.h"
 #include "game/Utils/RequiredReference.h"
+#include "game/Utils/Visual/PlayerAnchor.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void ShowWhenPlayerNear::Start() {
 
 engine::Task<void> ShowWhenPlayerNear::FindPlayer(engine::CancellationToken token) {
     while (!_player) {
-        PlayerCore* player = engine::SceneSystem::Current().FindFirstObjectOfType<PlayerCore>();
+        PlayerAnchor* player = GetObject().GetScene().System().FindFirstObjectOfType<PlayerAnchor>();
         _player = player ? engine::Ref<engine::Transform>(player->GetTransform())
                          : engine::Ref<engine::Transform>();
         co_await engine::NextFrame(token);

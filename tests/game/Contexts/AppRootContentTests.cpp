@@ -9,6 +9,7 @@
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Data/Idle/Parts/PartTierExtensions.h"
 #include "game/Data/Idle/SkillUpgradesConfig.h"
 #include "game/UI/SceneLoading/LoadingPhrasesConfig.h"
 #include "game/Utils/EnumExtensions.h"
@@ -65,8 +66,8 @@ TEST(AppRootContentTests, TheEnglishTableHoldsTheKeysOfTheSharedTextsLeaguesPhra
                                      std::string(game::LocalizationKeysContainer::RefreshInFormatKey),
                                      std::string(game::LocalizationKeysContainer::InactiveKey),
                                      std::string(game::LocalizationKeysContainer::Claim)};
-    for (game::PartTier tier : game::EnumExtensions::GetPartTierEnumValues()) {
-        keys.emplace_back(game::EnumExtensions::GetLeagueLocalizationKey(tier));
+    for (game::PartTier tier : game::EnumExtensions::GetEnumValues<game::PartTier>()) {
+        keys.emplace_back(game::PartTierExtensions::GetLeagueLocalizationKey(tier));
     }
     for (int phrase = 0; phrase < 5; ++phrase) keys.push_back("LoadingPhrase_" + std::to_string(phrase));
     for (game::LanguageType language : engine::EnumValues<game::LanguageType>()) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
-#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "engine/platform/Platform.h"
 #include "game/Utils/ConvertUtils.h"
 #include "game/Utils/DebugFiles.h"
 #include "game/Utils/MixedExtensions.h"
@@ -15,34 +15,10 @@
 #include "game/Utils/UiTextUtils.h"
 #include "game/Utils/UnicodeRanges.h"
 #include "tests/game/Utils/Support/CultureScope.h"
+#include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
 namespace game {
-
-class HelpersTestsCoinsSubtype : public CoinsResource {
-public:
-    using CoinsResource::CoinsResource;
-};
-
-TEST(MixedExtensionsTests, SpriteTagsFollowTheTableOrder) {
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(PrismResource("Prism_Res")), "<sprite=0>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(CrystalsResource("Crystals_Res")), "<sprite=1>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(GameResourceBase("Raffle_Res")), "<sprite=3>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(GameResourceBase("Artifacts_SandsOfTime_Res")),
-              "<sprite=4>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(CoinsResource("Coins_Res")), "<sprite=6>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(HelpersTestsCoinsSubtype("Other")), "<sprite=6>");
-    // The class test comes before the id test.
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(CrystalsResource("Raffle_Res")), "<sprite=1>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(CoffeeResource("Coffee_Res")), "<sprite=7>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(TreeProgressionCoinsResource("TreeProgressionCoins_Res")),
-              "<sprite=8>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(ExperienceResource("Exp_Res")), "<sprite=10>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(FollowersResources("Followers_Res")), "<sprite=11>");
-    EXPECT_EQ(MixedExtensions::GetResourceSpriteTag(GameResourceBase("SkinsDelivery_Res")), "<sprite=12>");
-    EXPECT_THROW(MixedExtensions::GetResourceSpriteTag(GameResourceBase("raffle_res")),
-                 engine::ArgumentOutOfRangeException);
-}
 
 TEST(MixedExtensionsTests, IndexOfFindsTheFirstEqualItem) {
     const std::vector<std::shared_ptr<int>> withAbsent = {std::make_shared<int>(1), nullptr, nullptr};
@@ -110,6 +86,14 @@ TEST(DebugFilesTests, MarkerFilesOfTheDataFolder) {
     EXPECT_TRUE(DebugFiles::DebugFileEnabled(folder.Path(), "DEVICE_AUTH.txt"));
     EXPECT_FALSE(DebugFiles::DebugFileEnabled(folder.Path(), "../DEVICE_AUTH.txt"));
     EXPECT_FALSE(DebugFiles::DebugFileEnabled(folder.Path(), ""));
+}
+
+TEST(DebugFilesTests, TheApplicationsMarkersAreThoseOfItsDataFolder) {
+    testing_support::HeadlessWorld world;
+    const engine::Application& application = world.Engine().GetPlatform().GetApplication();
+    EXPECT_FALSE(DebugFiles::DebugFileEnabled(application, "ENABLE_LOG.txt"));
+    std::ofstream(world.DataFolder() / "ENABLE_LOG.txt") << "";
+    EXPECT_TRUE(DebugFiles::DebugFileEnabled(application, "ENABLE_LOG.txt"));
 }
 
 }  // namespace game

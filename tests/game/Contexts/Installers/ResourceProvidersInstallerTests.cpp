@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/AssetRegistry.h"
+#include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Core/Analytics/LazyAnalytics.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
 #include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
 #include "game/Core/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
+#include "game/Utils/Pool/IPrototypeProvider.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/game/Core/Support/ContentWorld.h"
 
@@ -19,7 +23,8 @@ constexpr std::string_view Map = R"({
   "BundlesConfig": {"AssetName": "BundlesConfig", "AssetType": "Core.ResourceSystem.Bundles.Configuration.BundlesConfig",
                     "ExtraInfo": {}, "Path": "Configs/AssetBundles/BundlesConfig"},
   "BundlesManifest": {"AssetName": "BundlesManifest", "AssetType": "Engine.TextAsset", "ExtraInfo": {}, "Path": "BundlesManifest"},
-  "Greeting": {"AssetName": "Greeting", "AssetType": "Engine.TextAsset", "ExtraInfo": {}, "Path": "Texts/Greeting"}
+  "Greeting": {"AssetName": "Greeting", "AssetType": "Engine.TextAsset", "ExtraInfo": {}, "Path": "Texts/Greeting"},
+  "Crate": {"AssetName": "Crate", "AssetType": "Engine.SceneObject", "ExtraInfo": {}, "Path": "Templates/Crate"}
 })";
 
 constexpr std::string_view Manifest =
@@ -27,27 +32,39 @@ constexpr std::string_view Manifest =
   "AssetsInfo": [{"AssetName": "Templates/Env.json", "AssetType": "Engine.SceneObject", "ExtraInfo": {}}], "Dependencies": []}},
   "LoadOnStartBundlesList": []})";
 
+// A root scope with the resource providers over a small content folder.
+class ProvidersRoot {
+public:
+    ProvidersRoot() {
+        game::GameTypes::Register();
+        content.Write("ResourcesMap.json", Map);
+        content.Write("Configs/AssetBundles/BundlesConfig.json",
+                      R"({"$type": "Core.ResourceSystem.Bundles.Configuration.BundlesConfig",
+                          "cdnUrl": "https://cdn.example.com", "bundlesSubDir": "Bundles"})");
+        content.Write("BundlesManifest.json", Manifest);
+        content.Write("Texts/Greeting.txt", "shipped greeting");
+        content.Write("Templates/Crate.json", R"({"name": "Crate"})");
+        engine::ContainerBuilder builder;
+        game::EngineServicesInstaller::InstallEngineServices(builder, content.World().Engine());
+        builder.RegisterInstance(analytics).As<game::IAnalyticsProvider>();
+        builder.Register<game::LazyAnalytics>(engine::Lifespan::Singleton).AsSelf();
+        game::ResourceProvidersInstaller::Install(builder);
+        root = builder.Build();
+    }
+
+    content_test_support::ContentWorld content;
+    meta_test_support::FakeAnalyticsProvider analytics;
+    std::unique_ptr<engine::Container> root;
+};
+
 }  // namespace resource_providers_installer_tests
 
 using namespace resource_providers_installer_tests;
 
 TEST(ResourceProvidersInstallerTests,
      TheRootGetsBundlesFirstThenShippedResourcesFromTheContentsConfiguration) {
-    game::GameTypes::Register();
-    content_test_support::ContentWorld content;
-    content.Write("ResourcesMap.json", Map);
-    content.Write(
-        "Configs/AssetBundles/BundlesConfig.json",
-        R"({"$type": "Core.ResourceSystem.Bundles.Configuration.BundlesConfig", "cdnUrl": "https://cdn.example.com",
-                      "bundlesSubDir": "Bundles"})");
-    content.Write("BundlesManifest.json", Manifest);
-    content.Write("Texts/Greeting.txt", "shipped greeting");
-    meta_test_support::FakeAnalyticsProvider analytics;
-    engine::ContainerBuilder builder;
-    builder.RegisterInstance(analytics).As<game::IAnalyticsProvider>();
-    builder.Register<game::LazyAnalytics>(engine::Lifespan::Singleton).AsSelf();
-    game::ResourceProvidersInstaller::Install(builder);
-    auto root = builder.Build();
+    ProvidersRoot scope;
+    auto& root = scope.root;
 
     game::IResourceProvider& resources = root->Resolve<game::IResourceProvider>();
     EXPECT_NE(dynamic_cast<game::CompositeResourceProvider*>(&resources), nullptr);
@@ -56,4 +73,16 @@ TEST(ResourceProvidersInstallerTests,
     EXPECT_FALSE(resources.CanLoadSynchronously("Env"));
     EXPECT_EQ(root->Resolve<game::BundlesConfig>().BundlesCdnUrlFull(), "https://cdn.example.com/Bundles");
     EXPECT_FALSE(root->Resolve<game::DownloadableContentManager>().NeedToDownloadContent());
+}
+
+TEST(ResourceProvidersInstallerTests, ObjectPoolsLoadTheirPrototypesThroughTheRootsProviders) {
+    ProvidersRoot scope;
+    game::IPrototypeProvider& prototypes = scope.root->Resolve<game::IPrototypeProvider>();
+    engine::SceneObject* crate = prototypes.LoadPrototype("Crate", engine::TypeIdOf<engine::Transform>());
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->Name(), "Crate");
+    EXPECT_EQ(crate, &scope.content.World().Engine().Assets().LoadTemplate("Crate"))
+        << "the scene system's template itself, not a copy";
+    EXPECT_EQ(prototypes.LoadPrototype("Greeting", engine::TypeIdOf<engine::Transform>()), nullptr)
+        << "a text is no object template";
 }

@@ -10,6 +10,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Contexts/Installers/EngineServicesInstaller.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
@@ -44,8 +46,10 @@ class ObjectPoolTests : public testing::Test {
 protected:
     ObjectPoolTests() {
         engine::ContainerBuilder builder;
+        game::EngineServicesInstaller::InstallEngineServices(builder, world.Engine());
         builder.RegisterInstance(sparks);
         builder.RegisterInstance<game::IResourceProvider>(provider);
+        builder.Register<game::ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
         builder.RegisterComponentOnNewObject<ObjectPool>(engine::Lifespan::Scoped, "Pool");
         container = builder.Build();
         pool = &container->Resolve<ObjectPool>();

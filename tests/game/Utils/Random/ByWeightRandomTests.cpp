@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/random/Random.h"
+#include "game/Data/Rewards/RewardWrapperWeightedList.h"
 #include "tests/game/Utils/Support/CultureScope.h"
 
 namespace game {

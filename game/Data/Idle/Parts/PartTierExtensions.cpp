@@ -1,10 +1,13 @@
-#include "game/Utils/EnumExtensions.h"
+#include "game/Data/Idle/Parts/PartTierExtensions.h"
+
+#include <cstdint>
+#include <string>
 
 #include "engine/core/Exceptions.h"
 
 namespace game {
 
-std::string_view EnumExtensions::GetLeagueLocalizationKey(PartTier tier) {
+std::string_view PartTierExtensions::GetLeagueLocalizationKey(PartTier tier) {
     switch (tier) {
         case PartTier::Tier1:
             return "Leage_Rusty";

@@ -1,4 +1,4 @@
-#include "game/Utils/MixedExtensions.h"
+#include "game/Data/GameResources/GameResourceExtensions.h"
 
 #include "engine/core/Exceptions.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
@@ -24,7 +24,7 @@ int SpriteIndexOf(const GameResourceBase& resource) {
 
 }  // namespace
 
-std::string MixedExtensions::GetResourceSpriteTag(const GameResourceBase& resource) {
+std::string GameResourceExtensions::GetResourceSpriteTag(const GameResourceBase& resource) {
     const int index = SpriteIndexOf(resource);
     if (index < 0) {
         throw engine::ArgumentOutOfRangeException(
