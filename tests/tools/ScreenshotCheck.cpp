@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     try {
         const engine::Bitmap image = engine::Bitmap::Decode(data);
         if (image.width != std::atoi(argv[2]) || image.height != std::atoi(argv[3])) {
-            std::fprintf(stderr, "%s is %dx%d, not %sx%s\n", argv[1], image.width, image.height, argv[2], argv[3]);
+            std::fprintf(stderr, "%s is %dx%d, not %sx%s\n", argv[1], image.width, image.height, argv[2],
+                         argv[3]);
             return 1;
         }
         std::set<std::uint32_t> colours;

@@ -34,7 +34,9 @@ class NoResources final : public game::IResourceProvider {
 public:
     bool Exist(std::string_view) override { return false; }
     bool CanLoadSynchronously(std::string_view) override { return false; }
-    engine::Task<void> Preload(std::string, engine::CancellationToken) override { return engine::CompletedTask(); }
+    engine::Task<void> Preload(std::string, engine::CancellationToken) override {
+        return engine::CompletedTask();
+    }
     game::AssetHandle LoadAsset(std::string_view, const game::TypeDescriptor*) override { return {}; }
     engine::Task<game::AssetHandle> LoadAssetAsync(std::string, const game::TypeDescriptor*,
                                                    engine::CancellationToken) override {
@@ -47,8 +49,8 @@ public:
 struct Battle {
     static constexpr int kRenderers = 500;
 
-    Battle(engine::RenderSystem& render, engine::Screen& screen, engine::SceneSystem& scenes, engine::FrameLoop& loop,
-           const engine::MaterialPtr& material) {
+    Battle(engine::RenderSystem& render, engine::Screen& screen, engine::SceneSystem& scenes,
+           engine::FrameLoop& loop, const engine::MaterialPtr& material) {
         game::FeatureTypes types;
         game::KovraRenderInstaller::RegisterKovraRenderTypes(types);
         game::KovraRenderPipeline::_defaultResolution = {0, 0};
@@ -80,7 +82,8 @@ struct Battle {
 
         for (int i = 0; i < kRenderers; ++i) {
             engine::SceneObject& object = scenes.ActiveScene().CreateObject("Enemy");
-            object.GetTransform().SetPosition({float(i % 25) * 1.5f - 18.0f, 0.5f, float(i / 25) * 1.5f - 10.0f});
+            object.GetTransform().SetPosition(
+                {float(i % 25) * 1.5f - 18.0f, 0.5f, float(i / 25) * 1.5f - 10.0f});
             object.AddComponent<engine::MeshFilter>().SetSharedMesh(render.Assets().LoadMesh("Cube"));
             object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
         }
@@ -157,7 +160,8 @@ static void BM_KovraRenderFrameOf500LitMeshesWithShadowsOnLlvmpipe(benchmark::St
     engine::Engine engine(options);
     engine::RenderSystem& render = engine.Render();
     auto material = render.Assets().LoadMaterial("BootStone");
-    kovra_bench::Battle battle(render, engine.GetPlatform().GetScreen(), engine.Scenes(), engine.Loop(), material);
+    kovra_bench::Battle battle(render, engine.GetPlatform().GetScreen(), engine.Scenes(), engine.Loop(),
+                               material);
     for (int i = 0; i < 3; ++i) engine.RunFrame();
     for (auto _ : state) {
         engine.RunFrame();
@@ -167,4 +171,7 @@ static void BM_KovraRenderFrameOf500LitMeshesWithShadowsOnLlvmpipe(benchmark::St
     state.counters["draw calls"] = engine.Gpu()->LastFrame().drawCalls;
     engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK(BM_KovraRenderFrameOf500LitMeshesWithShadowsOnLlvmpipe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_KovraRenderFrameOf500LitMeshesWithShadowsOnLlvmpipe)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
