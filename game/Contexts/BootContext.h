@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/di/ContainerScope.h"
+#include "engine/di_scene/ContainerScope.h"
 
 namespace game {
 

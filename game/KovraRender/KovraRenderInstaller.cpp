@@ -8,7 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneSystem.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/KovraRender/KovraRenderPipelineActivation.h"
 #include "game/KovraRender/Runtime/Components/KovraRenderCamera.h"
