@@ -154,3 +154,28 @@ TEST_F(PipelineFixture, ResolvingDepthWithOneSampleOnlySwitchesToTheSingleSample
                          "DisableKeyword _DEPTH_MSAA_8", "DisableKeyword _DEPTH_NO_MSAA",
                          "SetRenderTarget _CAMERA_DEPTH_TEX", std::string(kCopy) + " pass 1 vertices 3"}));
 }
+
+TEST_F(PipelineFixture, ANewPipelineCopiesTheFinalPictureWithTheShaderItsRenderSystemHasNow) {
+    // A render system of a later run may sit where the last one was: the pipeline made for it must not
+    // keep the copy material of the one before.
+    const std::string copy(PostProcessBase::CopyShaderName);
+    AddShader(copy, engine::Shader::kQueueGeometry, {"", ""});
+    Pipeline().msaaMode = MSAAMode::_2x;
+    GameCamera("Game", {0, 0, -10}, std::make_shared<RenderSettings>());
+    const auto CopyShader = [this] {
+        Frame();
+        for (const auto& draw : Commands<engine::render_commands::DrawProcedural>())
+            if (draw.material && draw.material->GetShader()) return draw.material->GetShader();
+        return engine::ShaderPtr();
+    };
+    const engine::ShaderPtr first = CopyShader();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, Render().Assets().FindShader(copy));
+
+    AddShader(copy, engine::Shader::kQueueGeometry, {"", ""});
+    const engine::ShaderPtr replaced = Render().Assets().FindShader(copy);
+    ASSERT_NE(replaced, first);
+    _config.reset();
+    Pipeline().msaaMode = MSAAMode::_2x;
+    EXPECT_EQ(CopyShader(), replaced);
+}

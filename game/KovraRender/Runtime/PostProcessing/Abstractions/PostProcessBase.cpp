@@ -11,22 +11,19 @@ const int PostProcessBase::PostProcessSourceTexture =
 engine::MaterialPtr PostProcessBase::_copyMaterial;
 engine::RenderAssets* PostProcessBase::_shaders = nullptr;
 
-namespace {
-// The assets the copy material was made from: a new render system's assets make it anew.
-const engine::RenderAssets* g_copyMaterialFrom = nullptr;
-}  // namespace
-
 bool PostProcessBase::Supported(const engine::Camera& camera) const {
     return camera.GetCameraType() == engine::CameraType::Game;
 }
 
 void PostProcessBase::UseShaders(engine::RenderAssets* assets) {
+    // A new pipeline may come with a new render system, even one at the address of the last: its
+    // shaders make the material anew.
     _shaders = assets;
+    _copyMaterial.reset();
 }
 
 const engine::MaterialPtr& PostProcessBase::GetMaterial() {
-    if (!_copyMaterial || g_copyMaterialFrom != _shaders) {
-        g_copyMaterialFrom = _shaders;
+    if (!_copyMaterial) {
         engine::ShaderPtr shader = _shaders ? _shaders->FindShader(CopyShaderName) : nullptr;
         _copyMaterial = std::make_shared<engine::Material>(std::move(shader), std::string(CopyShaderName));
     }

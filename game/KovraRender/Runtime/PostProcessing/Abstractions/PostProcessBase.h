@@ -45,10 +45,11 @@ public:
     // `toTarget`. Any other count: the three off, "_DEPTH_NO_MSAA" on, nothing drawn.
     static void CopyMSAADepth(engine::CommandBuffer& buffer, const engine::RenderTargetIdentifier& toTarget,
                               int msaa);
-    // The copy material, made once from the copy shader of the assets given to UseShaders (again only
-    // when other assets are given; a material without a shader when there is none).
+    // The copy material, made once from the copy shader of the assets last given to UseShaders (a
+    // material without a shader when there is none).
     static const engine::MaterialPtr& GetMaterial();
-    // Where the copy shader is found; the render pipeline gives its render system's assets.
+    // Where the copy shader is found; the render pipeline gives its render system's assets when it is
+    // made, and the copy material is made anew from them.
     static void UseShaders(engine::RenderAssets* assets);
 
 private:
