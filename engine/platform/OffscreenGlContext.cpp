@@ -27,7 +27,8 @@ struct OffscreenGlContext::Impl {
         if (display == EGL_NO_DISPLAY) return;
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-        eglTerminate(display);
+        // The display stays initialised: the next context reuses it, and Mesa's driver stays loaded
+        // until exit, so the leak checker can still name the driver's own allocations.
         eglReleaseThread();
     }
 
