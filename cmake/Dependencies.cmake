@@ -13,8 +13,12 @@ find_package(msgpack REQUIRED CONFIG NAMES msgpack PATH_SUFFIXES msgpackc-cxx)
 # Only the header-only encoder is used; it needs no Boost.
 set_property(TARGET msgpackc-cxx APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS MSGPACK_NO_BOOST)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
-# Font metrics and glyph rasterising (stb_truetype).
+# Font metrics and glyph rasterising (stb_truetype); images read and PNGs written (stb_image).
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# glTF meshes.
+find_package(TinyGLTF REQUIRED)
+# OpenGL and EGL function loading (EGL draws without a window: screenshots, image tests).
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 if(GAME_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

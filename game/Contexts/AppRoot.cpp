@@ -24,6 +24,7 @@
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/Social/SocialInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
+#include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
@@ -105,6 +106,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);
     MetaCoreInstaller::InstallMeta(builder);
+    KovraRenderInstaller::InstallKovraRender(root);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {
             for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>())

@@ -1,10 +1,13 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
+#include "game/Contexts/BootContext.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
+#include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
 #include "game/Meta/AdBuffs/AdBuffsInstaller.h"
@@ -63,6 +66,8 @@ void GameTypes::Register() {
     EngineAssetTypes::Register();
     FeatureTypes registries;
     RegisterFeatures(registries);
+    // The scopes that the content's scenes name.
+    engine::RegisterComponent<BootContext>();
 }
 
 // The features in the order of the brokers: each feature stands at the place of its first message type
@@ -124,6 +129,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
     BundlesInstaller::RegisterBundlesTypes(types);
+    KovraRenderInstaller::RegisterKovraRenderTypes(types);
 }
 
 }  // namespace game
