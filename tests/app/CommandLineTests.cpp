@@ -36,23 +36,22 @@ TEST(CommandLineTests, BadInputNamesTheOption) {
         std::vector<std::string> args;
         std::string needle;
     };
-    for (const Case& c :
-         std::vector<Case>{{{"--frames"}, "--frames needs a value"},
-                           {{"--frames", "-1"}, "--frames"},
-                           {{"--frames", "12x"}, "12x"},
-                           {{"--seconds", "nan"}, "--seconds"},
-                           {{"--data", ""}, "--data needs a value, got an empty one"},
-                           {{"--data="}, "--data needs a value, got an empty one"},
-                           {{"--headless=yes"}, "--headless takes no value"},
-                           {{"--bogus"}, "Unknown option --bogus"},
-                           {{"--bogus=1"}, "Unknown option --bogus"},
-                           {{"stray"}, "Unexpected argument 'stray'"},
-                           {{"--server", "host"}, "--server needs HOST:PORT, got 'host'"},
-                           {{"--size", "0x5"}, "--size needs a size WxH"},
-                           {{"--size", "640"}, "'640'"},
-                           {{"--size", "20000x10"}, "1 to 16384"},
-                           {{"--size", "64x64x1"}, "'64x64x1'"},
-                           {{"--scene="}, "--scene needs a value"}}) {
+    for (const Case& c : std::vector<Case>{{{"--frames"}, "--frames needs a value"},
+                                           {{"--frames", "-1"}, "--frames"},
+                                           {{"--frames", "12x"}, "12x"},
+                                           {{"--seconds", "nan"}, "--seconds"},
+                                           {{"--data", ""}, "--data needs a value, got an empty one"},
+                                           {{"--data="}, "--data needs a value, got an empty one"},
+                                           {{"--headless=yes"}, "--headless takes no value"},
+                                           {{"--bogus"}, "Unknown option --bogus"},
+                                           {{"--bogus=1"}, "Unknown option --bogus"},
+                                           {{"stray"}, "Unexpected argument 'stray'"},
+                                           {{"--server", "host"}, "--server needs HOST:PORT, got 'host'"},
+                                           {{"--size", "0x5"}, "--size needs a size WxH"},
+                                           {{"--size", "640"}, "'640'"},
+                                           {{"--size", "20000x10"}, "1 to 16384"},
+                                           {{"--size", "64x64x1"}, "'64x64x1'"},
+                                           {{"--scene="}, "--scene needs a value"}}) {
         try {
             ParseCommandLine(c.args);
             ADD_FAILURE() << "no error for " << c.needle;
