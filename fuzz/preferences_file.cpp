@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / "Preferences.json";
     // A plain write: the atomic one's flushes would make each input a thousand times slower.
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                 static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::Preferences preferences(file);
     (void)preferences.HasKey("DeviceId");
     (void)preferences.GetString("DeviceId");

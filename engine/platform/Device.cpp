@@ -80,9 +80,10 @@ std::optional<std::string> ReadIdentifierFile(const std::filesystem::path& file)
     std::filesystem::path aside = base;
     for (int n = 1; File::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
     File::Move(file, aside);
-    Log::Warning("The device identifier file '" + file.string() + "' holds no identifier (" +
-                 (stored.empty() ? std::string("it is empty") : std::to_string(stored.size()) + " characters") +
-                 "); it was moved to '" + aside.filename().string() + "'");
+    Log::Warning(
+        "The device identifier file '" + file.string() + "' holds no identifier (" +
+        (stored.empty() ? std::string("it is empty") : std::to_string(stored.size()) + " characters") +
+        "); it was moved to '" + aside.filename().string() + "'");
     return std::nullopt;
 }
 
@@ -221,7 +222,13 @@ void Device::LoadIdentifier(const std::filesystem::path& dataFolder, Preferences
     }
     if (copy != _uniqueIdentifier) {
         preferences.SetString(IdentifierCopyKey, _uniqueIdentifier);
-        preferences.Save();
+        try {
+            preferences.Save();
+        } catch (const IOException& error) {
+            // The file holds the identifier; the copy is written again at the next start.
+            Log::Warning(std::string("The copy of the device identifier could not be saved: ") +
+                         error.what());
+        }
     }
 }
 

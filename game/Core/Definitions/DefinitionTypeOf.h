@@ -65,15 +65,15 @@ public:
         try {
             const std::int32_t count = reader.ReadCount();
             if (count > 0 && static_cast<std::size_t>(count) > reader.Remaining())
-                throw engine::BinaryFormatException("Binary data at offset " + std::to_string(reader.Offset()) +
-                                                    ": the count " + std::to_string(count) +
-                                                    " runs past the data");
+                throw engine::BinaryFormatException("Binary data at offset " +
+                                                    std::to_string(reader.Offset()) + ": the count " +
+                                                    std::to_string(count) + " runs past the data");
             records->resize(count > 0 ? static_cast<std::size_t>(count) : 0);
             for (; row < records->size(); ++row) reader.Read((*records)[row]);
             if (reader.Remaining() != 0) {
-                throw engine::BinaryFormatException("Binary data at offset " + std::to_string(reader.Offset()) +
-                                                    ": " + std::to_string(reader.Remaining()) +
-                                                    " bytes follow the value");
+                throw engine::BinaryFormatException(
+                    "Binary data at offset " + std::to_string(reader.Offset()) + ": " +
+                    std::to_string(reader.Remaining()) + " bytes follow the value");
             }
         } catch (const engine::BinaryFormatException& e) {
             const std::string where =

@@ -98,7 +98,8 @@ TEST(DeviceTests, ALostOrDamagedIdentifierFileIsRestoredFromItsCopy) {
         EXPECT_EQ(restored.Origin(), engine::IdentifierOrigin::Restored) << c.name;
         EXPECT_EQ(File::ReadAllText(file), identifier) << c.name;
         // Warnings name neither the identifier nor the damaged content.
-        for (const std::string& message : log.Messages()) EXPECT_EQ(message.find(identifier), std::string::npos);
+        for (const std::string& message : log.Messages())
+            EXPECT_EQ(message.find(identifier), std::string::npos);
         std::size_t kept = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
             if (entry.path().filename().string().starts_with("DeviceId.invalid-")) {

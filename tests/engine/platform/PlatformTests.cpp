@@ -70,7 +70,8 @@ TEST(PlatformTests, TheStartDeletesHalfDoneWritesOfTheDataFolderAndRestoresALost
         Engine engine(HeadlessIn(folder.Path()));
         identifier = engine.GetPlatform().GetDevice().UniqueIdentifier();
     }
-    const auto leftOver = folder.Path() / (".Preferences.json.1-0" + std::string(engine::File::TemporarySuffix));
+    const auto leftOver =
+        folder.Path() / (".Preferences.json.1-0" + std::string(engine::File::TemporarySuffix));
     engine::File::WriteAllText(leftOver, "{\"half");
     engine::File::Delete(folder.Path() / engine::Device::IdentifierFileName);
     PlatformTestLog log;

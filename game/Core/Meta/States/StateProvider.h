@@ -8,8 +8,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "engine/serialization/JsonOptions.h"
 #include "engine/di/TypeList.h"
+#include "engine/serialization/JsonOptions.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Serialization/StatesSerializer.h"
 #include "game/Core/Meta/States/IStateWithChangeTracking.h"

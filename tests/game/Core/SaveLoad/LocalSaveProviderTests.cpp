@@ -172,7 +172,8 @@ TEST_F(LocalSaveProviderTests, AFullSaveWritesTheChangedAndTheUntrackedRecords) 
     EXPECT_FALSE(progress->State().IsChanged());
 }
 
-TEST_F(LocalSaveProviderTests, ARecordThatCannotBeWrittenIsLoggedKeptChangedAndRetriedWhileTheOthersAreWritten) {
+TEST_F(LocalSaveProviderTests,
+       ARecordThatCannotBeWrittenIsLoggedKeptChangedAndRetriedWhileTheOthersAreWritten) {
     auto wallet = Make<WalletState>();
     auto broken = Make<BrokenState>();
     auto progress = Make<ProgressState>();
@@ -229,7 +230,8 @@ std::string StaleThenFresh() {
 
 }  // namespace local_save_provider_tests
 
-TEST_F(LocalSaveProviderTests, AStaleTemporaryFileUnderTheNextWritesNameNeitherStopsAFullSaveNorOutlivesTheNextStart) {
+TEST_F(LocalSaveProviderTests,
+       AStaleTemporaryFileUnderTheNextWritesNameNeitherStopsAFullSaveNorOutlivesTheNextStart) {
     auto wallet = Make<WalletState>();
     auto visits = Make<VisitsState>();
     const std::filesystem::path stale =

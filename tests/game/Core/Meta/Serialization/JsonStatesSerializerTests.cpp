@@ -148,8 +148,8 @@ TEST_F(JsonStatesSerializerTests, TheLogHoldsOnlyTheStartOfALongUnreadableText) 
     EXPECT_THROW(meta.Serializer().Deserialize<WalletState>(text), engine::FormatException);
     engine::Log::Unsubscribe(id);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Failed to deserialize Tests.Meta.WalletState \n " + std::string(199, 'x') + "... (" +
-                             std::to_string(text.size()) + " characters in all)");
+    EXPECT_EQ(errors[0], "Failed to deserialize Tests.Meta.WalletState \n " + std::string(199, 'x') +
+                             "... (" + std::to_string(text.size()) + " characters in all)");
 }
 
 // Tags come from files and from the server copy: they may name only registered subtypes of the

@@ -162,9 +162,10 @@ TEST_F(StateProviderTests, AFileWithNoneOfTheRecordsMembersIsKeptAsACopyAndRepor
         MetaTestContext context;
         context.WriteSaveText(WalletState::TypeName, c.text);
         std::vector<std::string> warnings;
-        auto id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Warning) warnings.emplace_back(message);
-        });
+        auto id =
+            engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+                if (type == engine::LogType::Warning) warnings.emplace_back(message);
+            });
         auto wallet = std::make_unique<game::DefaultStateProvider<WalletState>>(
             context.Migrator(), context.Serializer(), context.Saves());
         EXPECT_EQ(wallet->State().Coins, 0) << c.name;
