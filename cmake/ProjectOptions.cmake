@@ -13,6 +13,16 @@ if(GAME_SANITIZE)
   target_compile_options(project_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(GAME_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "GAME_FUZZ needs clang (libFuzzer)")
+  endif()
+  # Coverage for libFuzzer in every target; the fuzz executables add the fuzzer's main. clang 14 cannot
+  # combine the function sanitizer with coroutines and coverage.
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(GAME_DEVELOPMENT_BUILD)
   target_compile_definitions(project_options INTERFACE ENGINE_DEVELOPMENT_BUILD=1)
 endif()

@@ -142,6 +142,10 @@ int main(int argc, char** argv) {
         // that what changed since the last save point is saved.
         engine->GetPlatform().GetApplication().RaisePause(true);
         engine->RunFrame();
+        if (code == 0 && game::SavesManager::LastSaveFailed()) {
+            engine::Log::Error("The last save left records unwritten (see the errors above).");
+            code = 1;
+        }
         engine::Log::Info("Exit with code " + std::to_string(code));
         return code;
     } catch (const std::exception& e) {
