@@ -1,12 +1,11 @@
 #include "engine/runtime/Engine.h"
 
-#include <cassert>
-
 #include "engine/animation/AnimationSystem.h"
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/bundles/AssetBundle.h"
+#include "engine/core/Assert.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -72,7 +71,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    assert(g_engine != nullptr && "no engine exists");
+    ENGINE_ASSERT(g_engine != nullptr, "no engine exists");
     return *g_engine;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/scene/SceneSystem.h"
 
-#include <cassert>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -58,7 +58,7 @@ void SceneSystem::DestroyAllObjects() {
 }
 
 SceneSystem& SceneSystem::Current() {
-    assert(g_current != nullptr && "no scene system exists");
+    ENGINE_ASSERT(g_current != nullptr, "no scene system exists");
     return *g_current;
 }
 

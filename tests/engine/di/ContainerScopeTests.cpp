@@ -178,8 +178,8 @@ public:
     SystemsUser(Journal& journal, engine::TweenSystem& tweens, engine::AudioSystem& audio)
         : _journal(journal), _tweens(tweens), _audio(audio) {}
     void Dispose() override {
-        const bool alive = engine::TweenSystem::TryCurrent() == &_tweens &&
-                           engine::AudioSystem::TryCurrent() == &_audio;
+        const bool alive =
+            engine::TweenSystem::TryCurrent() == &_tweens && engine::AudioSystem::TryCurrent() == &_audio;
         _journal.lines.push_back(alive ? "disposed with the systems alive" : "disposed after the systems");
         _journal.lines.push_back("tweens " + std::to_string(_tweens.ActiveCount()));
     }

@@ -48,8 +48,8 @@ void WriteTime(engine::JsonWriter& writer) {
 LocalAnalyticsProvider::LocalAnalyticsProvider(const engine::Application& application)
     : LocalAnalyticsProvider(application.PersistentDataPath()) {}
 
-LocalAnalyticsProvider::LocalAnalyticsProvider(std::filesystem::path dataFolder)
-    : _path(std::move(dataFolder) / std::string(FileName)) {}
+LocalAnalyticsProvider::LocalAnalyticsProvider(const std::filesystem::path& dataFolder)
+    : _path(dataFolder / std::string(FileName)) {}
 
 void LocalAnalyticsProvider::TrackEvent(std::string_view name, AnalyticsParameters& parameters,
                                         AnalyticsNetworkType networks) {

@@ -28,7 +28,7 @@ public:
 
     // In the application's data folder.
     explicit LocalAnalyticsProvider(const engine::Application& application);
-    explicit LocalAnalyticsProvider(std::filesystem::path dataFolder);
+    explicit LocalAnalyticsProvider(const std::filesystem::path& dataFolder);
 
     void TrackEvent(std::string_view name, AnalyticsParameters& parameters,
                     AnalyticsNetworkType networks) override;
