@@ -23,9 +23,10 @@
 #include "game/Core/SaveLoad/SaveLoadInstaller.h"
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
-#include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
 #include "game/Settings/SettingsInstaller.h"
 #include "game/Units/UnitsInstaller.h"
@@ -88,6 +89,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);
     GameResourcesInstaller::InstallGameResources(root);
+    PlayerInfoInstaller::InstallPlayerInfo(root);
     MetaCoreInstaller::InstallMeta(builder);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {

@@ -31,6 +31,7 @@
 #include "game/Meta/MiniEvents/MiniEventsInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
+#include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
@@ -126,6 +127,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
     BundlesInstaller::RegisterBundlesTypes(types);
     LocksInstaller::RegisterLocksTypes(types);
+    PlayerInfoInstaller::RegisterPlayerInfoTypes(types);
 }
 
 }  // namespace game

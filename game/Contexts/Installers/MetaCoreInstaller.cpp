@@ -5,12 +5,14 @@
 #include "game/Core/Meta/Modules/LazyMeta.h"
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
+#include "game/Data/Poi/PoiShowModule.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
@@ -57,9 +59,12 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
-    // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule, PlayerInfoModule, AdBuffModule,
-    // TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule, IdleSubscriptionsModule,
-    // CollabModeModule, PoiShowModule, PetShowcaseModule, AdvertisementModule, LimitedEventModule,
+    // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule
+    PlayerInfoInstaller::InstallPlayerInfo(meta);
+    // AdBuffModule, TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
+    // IdleSubscriptionsModule, CollabModeModule
+    PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());
+    // PetShowcaseModule, AdvertisementModule, LimitedEventModule,
     // LimitedEventTaskModule, CollectablesModule, RouletteBattlePassModule, RaffleBattlePassModule,
     // RouletteServerLeaderboardModule
     // LimitedEventPoiHelper, LimitedEventAnalyticsHelper

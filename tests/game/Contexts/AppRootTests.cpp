@@ -48,6 +48,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.GameResources.UnSeenGameResourcesState",
                                               "Meta.ResettableModule.ResettableModuleState",
                                               "Meta.ServerLeaderboards.LeaderboardOverviewState",
+                                              "Meta.PlayerInfo.PlayerInfoState",
+                                              "Data.Poi.PoiShowModuleState",
                                               "Meta.GameResources.GameResourceRefundState",
                                               "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
     EXPECT_EQ(game::IStateWrapper::CreatedWrappers, static_cast<int>(records.size()));
@@ -91,7 +93,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 8);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 10);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
 }
 
