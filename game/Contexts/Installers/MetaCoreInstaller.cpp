@@ -13,6 +13,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
+#include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
@@ -39,7 +40,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     LocksInstaller::InstallLocks(meta);
     MetaUtilsInstaller::InstallMetaUtils(meta);
     // AnalyticsUniqueEventsModule
-    // RewardsApplier
+    RewardsInstaller::InstallRewards(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::UnSeen>());
     // PartsModule, PartsUpgradeModule
     // EquipmentModule with EquipmentModuleStateBuilder
