@@ -4,7 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/DefaultNamesConfig.h"
 #include "game/Data/Poi/PoiShowModule.h"
