@@ -27,12 +27,23 @@ constexpr std::string_view kListSource = "rewardsApplier";
                                             std::string(owner) + ", which is not installed");
 }
 
-
 }  // namespace
 
 RewardsApplier::RewardsApplier(GameResourcesModule& gameResourcesModule, LocksResolver& locksResolver,
                                RewardsRandom& random)
     : _gameResourcesModule(gameResourcesModule), _locksResolver(locksResolver), _random(random) {}
+
+template <class TReward>
+std::vector<AppliedRewardData> RewardsApplier::ApplyEach(const std::vector<TReward>& rewards,
+                                                         std::string_view source) {
+    std::vector<AppliedRewardData> applied;
+    for (const TReward& reward : rewards) {
+        std::vector<AppliedRewardData> one = ApplyReward(reward, source);
+        applied.insert(applied.end(), std::make_move_iterator(one.begin()),
+                       std::make_move_iterator(one.end()));
+    }
+    return applied;
+}
 
 void RewardsApplier::RequireGrantableByWallet(const GameResourceBase& resource) {
     if (const auto* chest = dynamic_cast<const ChestResourceData*>(&resource);
@@ -46,13 +57,7 @@ void RewardsApplier::RequireGrantableByWallet(const GameResourceBase& resource) 
 
 std::vector<AppliedRewardData> RewardsApplier::ApplyRewards(const std::vector<RewardWrapper>& rewards,
                                                             std::string_view source) {
-    std::vector<AppliedRewardData> applied;
-    for (const RewardWrapper& reward : rewards) {
-        std::vector<AppliedRewardData> one = ApplyReward(reward, source);
-        applied.insert(applied.end(), std::make_move_iterator(one.begin()),
-                       std::make_move_iterator(one.end()));
-    }
-    return applied;
+    return ApplyEach(rewards, source);
 }
 
 std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const RewardWrapper& reward,
@@ -76,13 +81,7 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const RewardWrapper& 
 
 std::vector<AppliedRewardData> RewardsApplier::ApplyRewards(const std::vector<ResourceRewardData>& rewards,
                                                             std::string_view source) {
-    std::vector<AppliedRewardData> applied;
-    for (const ResourceRewardData& reward : rewards) {
-        std::vector<AppliedRewardData> one = ApplyReward(reward, source);
-        applied.insert(applied.end(), std::make_move_iterator(one.begin()),
-                       std::make_move_iterator(one.end()));
-    }
-    return applied;
+    return ApplyEach(rewards, source);
 }
 
 std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const ResourceRewardData& reward,

@@ -72,6 +72,9 @@ public:
     std::vector<std::pair<ResourceRewardData, std::int32_t>> RollRewards(const IResourceRewardList& list);
 
 private:
+    // Each reward in turn, the records appended in grant order.
+    template <class TReward>
+    std::vector<AppliedRewardData> ApplyEach(const std::vector<TReward>& rewards, std::string_view source);
     void AppendPicks(const IRewardSetting& setting, std::vector<ResourceRewardData>& picks);
     // Indices into `list.Rewards()` of the draws.
     std::vector<std::int32_t> Draw(const IResourceRewardList& list);

@@ -28,8 +28,8 @@ namespace game {
 namespace {
 
 std::string Pinned(std::string_view typeName) {
-    const auto path = testing_support::SourceRoot() / "tests" / "data" / "saves" /
-                      (std::string(typeName) + ".json");
+    const auto path =
+        testing_support::SourceRoot() / "tests" / "data" / "saves" / (std::string(typeName) + ".json");
     std::string text = engine::File::ReadAllText(path);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;

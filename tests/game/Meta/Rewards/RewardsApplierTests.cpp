@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
