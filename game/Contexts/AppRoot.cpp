@@ -25,6 +25,8 @@
 #include "game/Core/Social/SocialInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
@@ -105,6 +107,8 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);
+    GameResourcesInstaller::InstallGameResources(root);
+    PlayerInfoInstaller::InstallPlayerInfo(root);
     MetaCoreInstaller::InstallMeta(builder);
     KovraRenderInstaller::InstallKovraRender(root);
     if (!serverConfig.UseServer()) {

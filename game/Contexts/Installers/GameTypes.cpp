@@ -27,12 +27,14 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LockedPartsModule/LockedPartsModuleInstaller.h"
+#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/LootBox/LootBoxInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
 #include "game/Meta/MiniEvents/MiniEventsInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
+#include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
@@ -130,6 +132,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
     BundlesInstaller::RegisterBundlesTypes(types);
     KovraRenderInstaller::RegisterKovraRenderTypes(types);
+    LocksInstaller::RegisterLocksTypes(types);
+    PlayerInfoInstaller::RegisterPlayerInfoTypes(types);
 }
 
 }  // namespace game

@@ -51,6 +51,7 @@ public:
         engine::JsonReadReport report;
         engine::JsonReadOptions options;
         options.report = &report;
+        options.context = &ReadContext();
         engine::ReadJson(document.Root(), *records, options);
         ReportUnknownMembers(tableName, report.unknownMembers);
         return DefinitionTable::Of(std::move(records));
@@ -60,7 +61,7 @@ public:
         auto records = std::make_shared<std::vector<T>>();
         // Row by row, so that an error names the row.
         engine::BinaryReader reader(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &ReadContext());
         std::size_t row = 0;
         try {
             const std::int32_t count = reader.ReadCount();
@@ -162,7 +163,9 @@ private:
             }
         }
         auto record = std::make_shared<T>();
-        engine::ReadJson(root, *record);
+        engine::JsonReadOptions options;
+        options.context = &ReadContext();
+        engine::ReadJson(root, *record, options);
         if constexpr (std::is_base_of_v<DataAssetById, T>) record->SetAssetName(std::string(assetName));
         return record;
     }
