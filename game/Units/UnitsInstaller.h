@@ -2,11 +2,15 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Units joins the game (FeatureTypes.h): its message types.
+// How game/Units joins the game (FeatureRows.h, FeatureTypes.h): the factions' attack layers in each battle
+// scene; the damage message, the units' presentation and hit components, the weapons' and battle
+// settings' records.
 class UnitsInstaller {
 public:
+    static void InstallUnits(const FeatureRows& rows);
     static void RegisterUnitsTypes(FeatureTypes& types);
 };
 

@@ -1,5 +1,6 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
+#include "game/Audio/AudioInstaller.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
@@ -24,6 +25,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LockedPartsModule/LockedPartsModuleInstaller.h"
+#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/LootBox/LootBoxInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
@@ -38,6 +40,7 @@
 #include "game/Meta/StatChange/StatChangeInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
 #include "game/Meta/Tutorial/TutorialInstaller.h"
+#include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/Skills/SkillsInstaller.h"
 #include "game/TreeProgression/TreeProgressionInstaller.h"
@@ -56,6 +59,7 @@
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
+#include "game/VFX/VfxInstaller.h"
 
 namespace game {
 
@@ -124,6 +128,10 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
     BundlesInstaller::RegisterBundlesTypes(types);
+    LocksInstaller::RegisterLocksTypes(types);
+    AudioInstaller::RegisterAudioTypes(types);
+    VfxInstaller::RegisterVfxTypes(types);
+    ParamAvailabilityInstaller::RegisterParamAvailabilityTypes(types);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
@@ -35,7 +36,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // RewardsApplier
     // UnSeenResourcesModule
     // PartsModule, PartsUpgradeModule
-    // EquipmentModule with EquipmentModuleStateBuilder
+    EquipmentSystemInstaller::InstallEquipmentSystem(meta);
     // RarityCraftModule, RateUsModule, ShopModule
     ResettableModuleInstaller::InstallResettableModule(meta);
     // MainQuestModule with MainQuestStateProvider
