@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     }
     try {
         // The file log mirrors the engine's log from before the first scene on.
-        game::LogManager::Init();
+        game::LogManager::Init(engine->GetPlatform());
         // Documents and tables name the game's component and record types.
         game::GameTypes::Register();
         // No scene is named yet: boot into an empty one.

@@ -1,8 +1,7 @@
 #include "engine/animation/AnimationSystem.h"
 
-#include <cassert>
-
 #include "engine/animation/Animator.h"
+#include "engine/core/Assert.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -33,7 +32,7 @@ AnimationSystem::~AnimationSystem() {
 }
 
 AnimationSystem& AnimationSystem::Current() {
-    assert(g_animation != nullptr && "no animation system exists");
+    ENGINE_ASSERT(g_animation != nullptr, "no animation system exists");
     return *g_animation;
 }
 

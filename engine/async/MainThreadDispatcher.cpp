@@ -1,11 +1,11 @@
 #include "engine/async/MainThreadDispatcher.h"
 
 #include <atomic>
-#include <cassert>
 #include <exception>
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
 namespace engine::detail {
@@ -55,7 +55,7 @@ MainThreadDispatcher::~MainThreadDispatcher() {
 
 MainThreadDispatcher& MainThreadDispatcher::Current() {
     MainThreadDispatcher* dispatcher = g_dispatcher.load();
-    assert(dispatcher != nullptr && "no main-thread dispatcher exists");
+    ENGINE_ASSERT(dispatcher != nullptr, "no main-thread dispatcher exists");
     return *dispatcher;
 }
 

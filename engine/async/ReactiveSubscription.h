@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class CancellationToken;
+
 namespace detail {
 class SubscriberListBase {
 public:
@@ -16,8 +18,8 @@ public:
 };
 }  // namespace detail
 
-// One subscription to a reactive value; disposing or destroying it ends the subscription. It may
-// outlive the value. Move-only.
+// One subscription to a reactive value or a UI event (ListenerSubscription); disposing or destroying it
+// ends the subscription. It may outlive its source. Move-only.
 class [[nodiscard]] ReactiveSubscription final : public IDisposable {
 public:
     ReactiveSubscription() = default;
@@ -38,6 +40,17 @@ public:
     void Dispose() override {
         if (_id == 0) return;
         if (auto list = _list.lock()) list->Unsubscribe(_id);
+        _list.reset();
+        _id = 0;
+    }
+
+    // Keeps the subscription until `token` is cancelled (ends it at once if it already is); for a scene
+    // component, its DestroyCancellationToken(), which fires when it is destroyed (its members go only
+    // at the end of the frame). Throws ArgumentException for a token that can never be cancelled.
+    void AddTo(const CancellationToken& token) &&;
+    // Lets go of the handle and keeps the subscription for the life of its source: for a callback that
+    // uses only the source itself or what outlives it, never an owner that may die first.
+    void Forever() && {
         _list.reset();
         _id = 0;
     }

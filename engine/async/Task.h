@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -8,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 
 namespace engine {
@@ -183,7 +183,8 @@ public:
             return handle.promise().IsDone();
         }
         void await_suspend(std::coroutine_handle<> continuation) noexcept {
-            assert(!handle.promise().HasContinuation() && "a task can be awaited by one awaiter at a time");
+            ENGINE_ASSERT(!handle.promise().HasContinuation(),
+                          "a task can be awaited by one awaiter at a time");
             handle.promise().SetContinuation(continuation);
         }
         ~AwaiterBase() {

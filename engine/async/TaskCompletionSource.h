@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -107,6 +106,7 @@ private:
         }
     };
 
+    // NOLINTBEGIN(bugprone-use-after-move): clang-tidy counts the coroutine's own copy of its parameters.
     static engine::Task<T> Wait(std::shared_ptr<State> state, CancellationToken token) {
         if constexpr (std::is_void_v<T>) {
             co_await Awaiter(std::move(state), std::move(token));
@@ -114,6 +114,7 @@ private:
             co_return co_await Awaiter(std::move(state), std::move(token));
         }
     }
+    // NOLINTEND(bugprone-use-after-move)
 
     void Complete() {
         std::shared_ptr<State> keep = _state;  // an awaiter may drop the last copy of this source

@@ -1,11 +1,11 @@
 #include "engine/async/TaskScheduler.h"
 
 #include <atomic>
-#include <cassert>
 #include <exception>
 
 #include "engine/async/Task.h"
 #include "engine/async/ThreadPool.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 
@@ -57,7 +57,7 @@ TaskScheduler::~TaskScheduler() {
 
 TaskScheduler& TaskScheduler::Current() {
     TaskScheduler* scheduler = g_scheduler.load();
-    assert(scheduler != nullptr && "no task scheduler exists");
+    ENGINE_ASSERT(scheduler != nullptr, "no task scheduler exists");
     return *scheduler;
 }
 

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/AssetRegistry.h"
@@ -35,7 +35,7 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem& AudioSystem::Current() {
-    assert(g_audio != nullptr && "no audio system exists");
+    ENGINE_ASSERT(g_audio != nullptr, "no audio system exists");
     return *g_audio;
 }
 

@@ -2,8 +2,7 @@
 
 #include <time.h>
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 
 namespace engine {
@@ -41,7 +40,7 @@ ManualClock::ManualClock(DateTime utcNow, std::int64_t monotonicTicks)
 ManualClock::~ManualClock() {
     const IClockSource* expected = this;
     [[maybe_unused]] const bool wasCurrent = Clock::s_override.compare_exchange_strong(expected, _previous);
-    assert(wasCurrent && "manual clocks must be destroyed in reverse order of creation");
+    ENGINE_ASSERT(wasCurrent, "manual clocks must be destroyed in reverse order of creation");
 }
 
 void ManualClock::SetUtcNow(DateTime utcNow) {

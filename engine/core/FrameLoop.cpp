@@ -1,11 +1,11 @@
 #include "engine/core/FrameLoop.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 
@@ -39,7 +39,7 @@ FrameLoop::~FrameLoop() {
 }
 
 FrameLoop& FrameLoop::Current() {
-    assert(g_current != nullptr && "no frame loop exists");
+    ENGINE_ASSERT(g_current != nullptr, "no frame loop exists");
     return *g_current;
 }
 
@@ -48,7 +48,7 @@ FrameLoop* FrameLoop::TryCurrent() {
 }
 
 FrameLoop::HookId FrameLoop::AddHook(FrameStage stage, int order, std::function<void()> hook) {
-    assert(stage != FrameStage::Count);
+    ENGINE_ASSERT(stage != FrameStage::Count, "not a frame stage");
     StageHooks& s = _stages[static_cast<int>(stage)];
     HookId id = _nextId++;
     Hook entry{id, order, std::move(hook)};
@@ -120,7 +120,7 @@ void FrameLoop::RunFrame() {
 }
 
 void FrameLoop::RunFrame(double unscaledDeltaTime) {
-    assert(!InFrame() && "RunFrame called from inside a frame");
+    ENGINE_ASSERT(!InFrame(), "RunFrame called from inside a frame");
     double raw = std::max(0.0, unscaledDeltaTime);
     ++_time.frameCount;
     _time.unscaledDeltaTime = raw;

@@ -153,9 +153,4 @@ std::vector<T*> Container::ResolveAll() {
     return typed;
 }
 
-template <class T>
-void Container::Inject(T& object) {
-    detail::InjectInto(object, *this);
-}
-
 }  // namespace engine

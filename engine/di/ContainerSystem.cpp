@@ -1,9 +1,9 @@
 #include "engine/di/ContainerSystem.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/di/Container.h"
 #include "engine/di/detail/Failure.h"
 #include "engine/scene/Component.h"
@@ -33,7 +33,7 @@ ContainerSystem::~ContainerSystem() {
 }
 
 ContainerSystem& ContainerSystem::Current() {
-    assert(g_containerSystem != nullptr && "no container system exists");
+    ENGINE_ASSERT(g_containerSystem != nullptr, "no container system exists");
     return *g_containerSystem;
 }
 

@@ -1,9 +1,9 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
@@ -40,7 +40,7 @@ InputSystem::~InputSystem() {
 }
 
 InputSystem& InputSystem::Current() {
-    assert(g_input != nullptr && "no input system exists");
+    ENGINE_ASSERT(g_input != nullptr, "no input system exists");
     return *g_input;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/navigation/NavigationSystem.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "engine/navigation/AvoidanceAgent.h"
 #include "engine/navigation/AvoidanceSimulator.h"
@@ -45,7 +45,7 @@ NavigationSystem::~NavigationSystem() {
 }
 
 NavigationSystem& NavigationSystem::Current() {
-    assert(g_navigation != nullptr && "no navigation system exists");
+    ENGINE_ASSERT(g_navigation != nullptr, "no navigation system exists");
     return *g_navigation;
 }
 

@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -61,7 +61,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-    assert(g_world != nullptr && "no physics world exists");
+    ENGINE_ASSERT(g_world != nullptr, "no physics world exists");
     return *g_world;
 }
 

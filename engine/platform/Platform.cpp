@@ -1,8 +1,8 @@
 #include "engine/platform/Platform.h"
 
-#include <cassert>
 #include <limits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Directory.h"
@@ -61,7 +61,7 @@ void Platform::SetAdvertisingIdProvider(std::unique_ptr<AdvertisingIdProvider> p
 }
 
 Platform& Platform::Current() {
-    assert(g_platform != nullptr && "no platform exists");
+    ENGINE_ASSERT(g_platform != nullptr, "no platform exists");
     return *g_platform;
 }
 

@@ -1,9 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
-#include <cassert>
 #include <exception>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DefaultRenderPipeline.h"
@@ -84,7 +84,7 @@ RenderSystem::~RenderSystem() {
 }
 
 RenderSystem& RenderSystem::Current() {
-    assert(g_render != nullptr && "no render system exists");
+    ENGINE_ASSERT(g_render != nullptr, "no render system exists");
     return *g_render;
 }
 

@@ -1,12 +1,11 @@
 #include "engine/runtime/Engine.h"
 
-#include <cassert>
-
 #include "engine/animation/AnimationSystem.h"
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/bundles/AssetBundle.h"
+#include "engine/core/Assert.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -65,11 +64,14 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 Engine::~Engine() {
     // Bundles build their templates in the scene system: they go while it still exists.
     AssetBundle::UnloadAllAssetBundles(true);
+    // Scene objects, and the container scopes they own, go first: services hold the engine's systems
+    // by reference until they are disposed.
+    _scenes->DestroyAllObjects();
     if (g_engine == this) g_engine = _previous;
 }
 
 Engine& Engine::Current() {
-    assert(g_engine != nullptr && "no engine exists");
+    ENGINE_ASSERT(g_engine != nullptr, "no engine exists");
     return *g_engine;
 }
 

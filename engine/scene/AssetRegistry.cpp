@@ -1,7 +1,6 @@
 #include "engine/scene/AssetRegistry.h"
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneSystem.h"
@@ -59,7 +58,7 @@ AssetRegistry::~AssetRegistry() {
 }
 
 AssetRegistry& AssetRegistry::Current() {
-    assert(g_currentAssets != nullptr && "no asset registry exists");
+    ENGINE_ASSERT(g_currentAssets != nullptr, "no asset registry exists");
     return *g_currentAssets;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -27,9 +28,14 @@ public:
     T* Get() const { return _target && detail::g_handles.IsAlive(_index, _generation) ? _target : nullptr; }
     bool IsAlive() const { return Get() != nullptr; }
     explicit operator bool() const { return IsAlive(); }
-    // Asserts nothing: dereferencing a dead Ref is a programmer error caught by the null check of the caller.
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // The target. Dereferencing an empty or dead Ref is a programmer error: it asserts in development
+    // builds (test with Get() or IsAlive() first where the target may be gone).
+    T* operator->() const {
+        T* target = Get();
+        ENGINE_ASSERT(target != nullptr, "A Ref was dereferenced without a live target");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
 
     void Reset() { *this = Ref(); }
 

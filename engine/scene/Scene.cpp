@@ -12,6 +12,11 @@ Scene::Scene(SceneSystem& system, std::string name, std::uint32_t id, bool runni
 
 Scene::~Scene() = default;
 
+std::uint32_t Scene::NextRandomSeed() {
+    // Fibonacci hashing spreads consecutive counts over the whole range; odd multiples never give 0.
+    return 0x9E3779B9u * (2 * ++_seedsGiven - 1);
+}
+
 SceneObject& Scene::GetRoot(int index) const {
     if (index < 0 || index >= RootCount()) {
         throw ArgumentOutOfRangeException("Root index " + std::to_string(index) +

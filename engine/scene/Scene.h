@@ -47,6 +47,10 @@ public:
 
     SceneSystem& System() const { return *_system; }
 
+    // The next of this scene's seeds (never 0), for components that draw a random sequence of their
+    // own: the n-th asked in a scene gets the same seed in every run, whatever other scenes did.
+    std::uint32_t NextRandomSeed();
+
     friend bool operator==(const Scene& a, const Scene& b) { return &a == &b; }
 
 private:
@@ -63,6 +67,7 @@ private:
     bool _running;
     bool _persistent;
     bool _loaded = true;
+    std::uint32_t _seedsGiven = 0;
     std::vector<std::unique_ptr<SceneObject>> _roots;
 };
 

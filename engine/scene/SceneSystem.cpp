@@ -1,8 +1,8 @@
 #include "engine/scene/SceneSystem.h"
 
-#include <cassert>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -45,16 +45,20 @@ SceneSystem::SceneSystem(FrameLoop& loop) : _loop(loop) {
 
 SceneSystem::~SceneSystem() {
     for (FrameLoop::HookId id : _hooks) _loop.RemoveHook(id);
+    DestroyAllObjects();
+    if (g_current == this) g_current = _previous;
+}
+
+void SceneSystem::DestroyAllObjects() {
     // Objects get their OnDisable and OnDestroy as on any unload; templates never awoke.
     while (!_scenes.empty()) UnloadScene(*_scenes.back());
     for (SceneObject* root : _persistent->GetRootObjects()) DestroyImmediate(*root);
     for (SceneObject* root : _assets->GetRootObjects()) DestroyImmediate(*root);
     FreeGraveyard();
-    if (g_current == this) g_current = _previous;
 }
 
 SceneSystem& SceneSystem::Current() {
-    assert(g_current != nullptr && "no scene system exists");
+    ENGINE_ASSERT(g_current != nullptr, "no scene system exists");
     return *g_current;
 }
 

@@ -54,6 +54,10 @@ public:
     Scene* FindScene(std::string_view name) const;
     // Destroys the scene's objects now and removes it. The persistent scene cannot be unloaded.
     void UnloadScene(Scene& scene);
+    // Destroys every object of every scene now, persistent objects and templates included (as the
+    // system's end does). The engine calls it before any other system ends, so that what objects and
+    // the services of their scopes hold of those systems is alive until they are gone.
+    void DestroyAllObjects();
 
     // --- Loading by name: a registered builder, else a scene document of the content (through the
     // scene document loader, once one is set).

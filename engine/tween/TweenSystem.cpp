@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/tween/detail/TweenCore.h"
 
@@ -31,7 +31,7 @@ TweenSystem::~TweenSystem() {
 }
 
 TweenSystem& TweenSystem::Current() {
-    assert(g_tweens != nullptr && "no tween system exists");
+    ENGINE_ASSERT(g_tweens != nullptr, "no tween system exists");
     return *g_tweens;
 }
 

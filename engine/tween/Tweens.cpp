@@ -3,6 +3,7 @@
 #include "engine/tween/GraphicTweens.h"
 
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/detail/TweenDrivers.h"
 #include "engine/tween/detail/TweenFactory.h"
 
@@ -47,6 +48,16 @@ Tween DelayedCall(float delay, std::function<void()> callback) {
     Sequence sequence = Sequence::Create();
     sequence.AppendInterval(delay).AppendCallback(std::move(callback));
     return sequence;
+}
+
+int KillTweens(const void* target, bool complete) {
+    TweenSystem* tweens = TweenSystem::TryCurrent();
+    return tweens != nullptr ? tweens->Kill(target, complete) : 0;
+}
+
+int CompleteTweens(const void* target, bool withCallbacks) {
+    TweenSystem* tweens = TweenSystem::TryCurrent();
+    return tweens != nullptr ? tweens->Complete(target, withCallbacks) : 0;
 }
 
 }  // namespace engine

@@ -39,4 +39,9 @@ requires std::is_invocable_r_v<T, Getter> && std::is_invocable_v<Setter, T> Twee
 // or killed; completing it without callbacks skips the call).
 Tween DelayedCall(float delay, std::function<void()> callback);
 
+// TweenSystem::Kill and TweenSystem::Complete of the running tween system, for code that makes its
+// tweens with the factories above: the number of tweens reached, 0 when no tween system exists.
+int KillTweens(const void* target, bool complete = false);
+int CompleteTweens(const void* target, bool withCallbacks = true);
+
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -45,7 +45,7 @@ EventSystem::~EventSystem() {
 }
 
 EventSystem& EventSystem::Current() {
-    assert(g_eventSystem != nullptr && "no event system exists");
+    ENGINE_ASSERT(g_eventSystem != nullptr, "no event system exists");
     return *g_eventSystem;
 }
 

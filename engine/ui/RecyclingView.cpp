@@ -277,14 +277,11 @@ void RecyclingView::StopScrolling() {
 void RecyclingView::Subscribe() {
     ScrollRect* scrollRect = GetScrollRect();
     if (!scrollRect) return;
-    _subscribed = Ref<ScrollRect>(scrollRect);
-    _listener = scrollRect->OnValueChanged().AddListener([this](Vector2) { UpdateCells(false); });
+    _scrollListener = scrollRect->OnValueChanged().AddListener([this](Vector2) { UpdateCells(false); });
 }
 
 void RecyclingView::Unsubscribe() {
-    if (ScrollRect* scrollRect = _subscribed.Get()) scrollRect->OnValueChanged().RemoveListener(_listener);
-    _subscribed.Reset();
-    _listener = 0;
+    _scrollListener.Dispose();
 }
 
 void RecyclingView::OnEnable() {

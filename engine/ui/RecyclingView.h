@@ -149,8 +149,7 @@ private:
     float _lastOffset = 0;
     float _lastLength = -1;
     CellPool _pool;
-    Ref<ScrollRect> _subscribed;
-    std::uint64_t _listener = 0;
+    ListenerSubscription _scrollListener;
     bool _updating = false;
     bool _placementDirty = false;
     UiEvent<SceneObject&, int, float> _onCellPosition;

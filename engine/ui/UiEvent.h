@@ -3,65 +3,71 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/async/ReactiveSubscription.h"
+
 namespace engine {
 
-// A list of listeners of a UI control (a click, a value change). AddListener returns an id to remove
-// it by. Invoke calls the listeners present when it began, in the order they were added; a listener
-// removed meanwhile is skipped, one added meanwhile waits for the next Invoke. An exception of a
-// listener propagates to the caller of Invoke. Main thread only.
+// The handle of one listener of a UI event: disposing or destroying it removes the listener, so that
+// an owner (a window) holding it cannot leave behind a listener that captured it. Harmless once the
+// control is gone. `std::move(s).Forever()` keeps a listener that uses only its control for the
+// control's life.
+using ListenerSubscription = ReactiveSubscription;
+
+// A list of listeners of a UI control (a click, a value change). Invoke calls the listeners present
+// when it began, in the order they were added; a listener removed meanwhile is skipped, one added
+// meanwhile waits for the next Invoke. An exception of a listener propagates to the caller of Invoke.
+// Main thread only.
 template <class... Args>
 class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
-    using ListenerId = std::uint64_t;
 
     UiEvent() = default;
     // Listeners belong to their control: copying a control's fields does not copy them.
     UiEvent(const UiEvent&) {}
     UiEvent& operator=(const UiEvent&) { return *this; }
 
-    ListenerId AddListener(Listener listener) {
-        const ListenerId id = _nextId++;
-        _entries.push_back({id, std::move(listener)});
-        return id;
+    // Adds `listener` until the returned subscription is disposed or destroyed.
+    ListenerSubscription AddListener(Listener listener) {
+        if (!_state) _state = std::make_shared<State>();
+        const std::uint64_t id = _state->nextId++;
+        _state->entries.push_back({id, std::move(listener)});
+        return ListenerSubscription(std::weak_ptr<detail::SubscriberListBase>(_state), id);
     }
-    // False when no listener has that id.
-    bool RemoveListener(ListenerId id) {
-        for (Entry& e : _entries) {
-            if (e.id == id && e.listener) {
-                Erase(e);
-                return true;
-            }
-        }
-        return false;
-    }
+    // Removes every listener; their subscriptions then dispose nothing.
     void RemoveAllListeners() {
-        for (Entry& e : _entries) {
-            if (e.listener) Erase(e);
-        }
+        if (!_state) return;
+        for (Entry& e : _state->entries) e.listener = nullptr;
+        if (_state->depth == 0) _state->Compact();
     }
     std::size_t ListenerCount() const {
         std::size_t n = 0;
-        for (const Entry& e : _entries) n += e.listener ? 1 : 0;
+        if (_state) {
+            for (const Entry& e : _state->entries) n += e.listener ? 1 : 0;
+        }
         return n;
     }
 
     void Invoke(Args... args) {
-        ++_depth;
+        if (!_state) return;
+        // Held: a listener may destroy the control, and with it this event.
+        const std::shared_ptr<State> state = _state;
+        ++state->depth;
         struct Guard {
-            UiEvent& event;
+            State& state;
             ~Guard() {
-                if (--event._depth == 0) event.Compact();
+                if (--state.depth == 0) state.Compact();
             }
-        } guard{*this};
-        const std::size_t count = _entries.size();
+        } guard{*state};
+        const std::size_t count = state->entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             // Copied: the listener may remove itself while it runs.
-            if (_entries[i].listener) {
-                Listener call = _entries[i].listener;
+            if (state->entries[i].listener) {
+                Listener call = state->entries[i].listener;
                 call(args...);
             }
         }
@@ -69,21 +75,33 @@ public:
 
 private:
     struct Entry {
-        ListenerId id;
+        std::uint64_t id;
         Listener listener;  // empty: removed
     };
 
-    void Erase(Entry& e) {
-        e.listener = nullptr;
-        if (_depth == 0) Compact();
-    }
-    void Compact() {
-        std::erase_if(_entries, [](const Entry& e) { return !e.listener; });
-    }
+    struct State final : detail::SubscriberListBase {
+        void Unsubscribe(std::uint64_t id) override {
+            for (Entry& e : entries) {
+                if (e.id == id && e.listener) {
+                    Erase(e);
+                    return;
+                }
+            }
+        }
+        void Erase(Entry& e) {
+            e.listener = nullptr;
+            if (depth == 0) Compact();
+        }
+        void Compact() {
+            std::erase_if(entries, [](const Entry& e) { return !e.listener; });
+        }
 
-    std::vector<Entry> _entries;
-    ListenerId _nextId = 1;
-    int _depth = 0;
+        std::vector<Entry> entries;
+        std::uint64_t nextId = 1;
+        int depth = 0;
+    };
+
+    std::shared_ptr<State> _state;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -76,7 +76,7 @@ UiSystem::~UiSystem() {
 }
 
 UiSystem& UiSystem::Current() {
-    assert(g_ui != nullptr && "no UI system exists");
+    ENGINE_ASSERT(g_ui != nullptr, "no UI system exists");
     return *g_ui;
 }
 

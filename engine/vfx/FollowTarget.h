@@ -5,10 +5,9 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
-
-class Transform;
 
 // Keeps its object at an offset from a target (a world-space label over a unit), after every
 // frame's other updates: at once, or gliding there at `speed` (the share of the way covered per

@@ -4,18 +4,11 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
-namespace {
-
-std::uint32_t NextAutomaticSeed() {
-    static std::uint32_t counter = 0;
-    return 0x9E3779B9u * ++counter;
-}
-
-}  // namespace
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& action) {
@@ -27,7 +20,7 @@ void ParticleSystem::ForEach(bool withChildren, F&& action) {
 }
 
 float ParticleSystem::Random() {
-    if (_random == 0) _random = _seed != 0 ? _seed : NextAutomaticSeed();
+    if (_random == 0) _random = _seed != 0 ? _seed : GetObject().GetScene().NextRandomSeed();
     // xorshift32: cheap, and the same sequence for the same seed.
     _random ^= _random << 13;
     _random ^= _random >> 17;

@@ -175,7 +175,7 @@ private:
     ParticleMainModule _main;
     ParticleEmissionModule _emission;
     ParticleShapeModule _shape;
-    std::uint32_t _seed = 0;  // 0: a seed of its own, from the order systems were made
+    std::uint32_t _seed = 0;  // 0: the scene's next seed, taken at the first draw
     std::uint32_t _random = 0;
     std::vector<Particle> _particles;
     std::vector<bool> _burstDone;

@@ -1,7 +1,6 @@
 #include "engine/web/WebRequestSystem.h"
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/web/detail/WebWorker.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ WebRequestSystem::~WebRequestSystem() {
 }
 
 WebRequestSystem& WebRequestSystem::Current() {
-    assert(g_webRequests != nullptr && "no web request system exists");
+    ENGINE_ASSERT(g_webRequests != nullptr, "no web request system exists");
     return *g_webRequests;
 }
 

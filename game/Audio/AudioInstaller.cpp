@@ -16,9 +16,9 @@ void AudioInstaller::InstallAudio(const FeatureRows& rows) {
     rows.Root([](engine::ContainerBuilder& builder) {
         builder
             .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container&) {
+                             [](engine::Container& container) {
                                  return std::make_unique<AudioConfig>(
-                                     engine::AudioSystem::Current().LoadMixer("Audio/Main"));
+                                     container.Resolve<engine::AudioSystem>().LoadMixer("Audio/Main"));
                              })
             .AsSelf();
     });

@@ -1,11 +1,15 @@
 #include "game/Contexts/AppRoot.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Platform.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Audio/AudioInstaller.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
+#include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Contexts/Installers/MessageBusInstaller.h"
@@ -24,6 +28,7 @@
 #include "game/MobileNotifications/PauseListener.h"
 #include "game/Settings/SettingsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
+#include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/UtilsInstaller.h"
 
@@ -52,21 +57,26 @@ ServerConfig AppRoot::ShippedServerConfig() {
 // The root's list: its own rows and one call per feature, in the order of registration. Each feature
 // joins with one line here (FeatureRows.h).
 void AppRoot::Configure(engine::ContainerBuilder& builder) {
+    EngineServicesInstaller::InstallEngineServices(builder, engine::Engine::Current());
     engine::DontDestroyOnLoad(GetObject());
     SetRoot(true);
     FeatureRows root(FeatureRows::List::Root, builder);
     engine::SceneObject& pauseManager = engine::SceneObject::Create("PauseManager");
-    builder.RegisterInstance(pauseManager.AddComponent<PauseListener>());
+    PauseListener& pauseListener = pauseManager.AddComponent<PauseListener>();
+    pauseListener.Inject(engine::Platform::Current().GetApplication());
+    builder.RegisterInstance(pauseListener);
     MessageBusInstaller::InstallMessageBus(builder);
     EventsInstaller::InstallEvents(builder);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
-    auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap();
+    auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(
+        {engine::AssetRegistry::Current(), engine::AudioSystem::Current()});
     ByResourcesResourceProvider& byResources = *shipped;
     ResourceProvidersInstaller::Install(builder, std::move(shipped));
     PreferencesInstaller::InstallPreferences(root);
     LocalizationInstaller::InstallLocalization(root);
     AudioInstaller::InstallAudio(root);
+    UnitsInstaller::InstallUnits(root);
     SettingsInstaller::InstallSettings(root);
     builder.RegisterInstance(serverConfig);
     ServerInstaller::InstallServer(root);

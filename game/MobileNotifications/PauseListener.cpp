@@ -1,22 +1,27 @@
 #include "game/MobileNotifications/PauseListener.h"
 
-#include "engine/platform/Platform.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
 
+void PauseListener::Inject(engine::Application& application) {
+    Unsubscribe();
+    _application = &application;
+    _subscription = application.SubscribePause([this](bool paused) { OnApplicationPause(paused); });
+}
+
 void PauseListener::Awake() {
     engine::DontDestroyOnLoad(GetObject());
-    if (engine::Platform* platform = engine::Platform::TryCurrent()) {
-        _subscription =
-            platform->GetApplication().SubscribePause([this](bool paused) { OnApplicationPause(paused); });
-    }
 }
 
 void PauseListener::OnDestroy() {
-    if (_subscription == 0) return;
-    if (engine::Platform* platform = engine::Platform::TryCurrent())
-        platform->GetApplication().UnsubscribePause(_subscription);
+    Unsubscribe();
+}
+
+void PauseListener::Unsubscribe() {
+    if (_application) _application->UnsubscribePause(_subscription);
+    _application = nullptr;
     _subscription = 0;
 }
 

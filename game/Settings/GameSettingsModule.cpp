@@ -4,7 +4,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/Settings/GameSettingsStateBuilder.h"
 #include "game/Units/HapticWrapper.h"
@@ -14,16 +15,21 @@ namespace game {
 GameSettingsModule::GameSettingsModule(IPreferencesProvider& prefs, AudioConfig& audioConfig,
                                        IAnalyticsProvider& analytics,
                                        ILocalizationManager& localizationManager,
-                                       AvailableLanguagesConfig& availableLanguagesConfig)
-    : State(prefs.Read(GameSettingsPrefsKey,
-                       GameSettingsStateBuilder::MakeDefaultState(availableLanguagesConfig))),
+                                       AvailableLanguagesConfig& availableLanguagesConfig,
+                                       engine::Device& device, engine::Application& application,
+                                       HapticWrapper& haptics)
+    : State(prefs.Read(GameSettingsPrefsKey, GameSettingsStateBuilder::MakeDefaultState(
+                                                 availableLanguagesConfig, device.Language()))),
       _audioConfig(audioConfig),
       _analytics(analytics),
       _localizationManager(localizationManager),
-      _prefs(prefs) {}
+      _prefs(prefs),
+      _device(device),
+      _application(application),
+      _haptics(haptics) {}
 
-bool GameSettingsModule::IsHighEndDevice() {
-    return IsHighEndDevice(engine::Platform::Current().GetDevice().SystemMemorySize());
+bool GameSettingsModule::IsHighEndDevice() const {
+    return IsHighEndDevice(_device.SystemMemorySize());
 }
 
 void GameSettingsModule::SetIsSoundOn(bool value, bool sendAnalytics) {
@@ -40,7 +46,7 @@ void GameSettingsModule::SetIsMusicOn(bool value, bool sendAnalytics) {
 
 void GameSettingsModule::SetIsVibrationOn(bool value, bool sendAnalytics) {
     State.IsVibrationOn = value;
-    HapticWrapper::hapticsEnabled = value;
+    _haptics.hapticsEnabled = value;
     ReportFlag(sendAnalytics, "IsVibrationOn", "vibration", value);
 }
 
@@ -79,7 +85,7 @@ void GameSettingsModule::SaveSettings() {
 }
 
 void GameSettingsModule::Initialize() {
-    HapticWrapper::hapticsEnabled = State.IsVibrationOn;
+    _haptics.hapticsEnabled = State.IsVibrationOn;
     ApplyFrameRate(State.Is60Fps);
     ApplyLanguageWithFallback();
 }
@@ -103,8 +109,7 @@ void GameSettingsModule::ApplyVolume(std::string_view parameter, bool on) {
 }
 
 void GameSettingsModule::ApplyFrameRate(bool is60Fps) {
-    if (auto* platform = engine::Platform::TryCurrent())
-        platform->GetApplication().SetTargetFrameRate(is60Fps ? 60 : 30);
+    _application.SetTargetFrameRate(is60Fps ? 60 : 30);
 }
 
 void GameSettingsModule::ApplyLanguageWithFallback() {

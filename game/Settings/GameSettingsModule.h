@@ -15,7 +15,14 @@
 #include "game/Core/Preferences/IPreferencesProvider.h"
 #include "game/Settings/GameSettingsState.h"
 
+namespace engine {
+class Application;
+class Device;
+}  // namespace engine
+
 namespace game {
+
+class HapticWrapper;
 
 // The player's device settings: held in State, applied to the engine and the game's services, stored
 // in the preferences under "GameSettings" and reported to analytics when the player changes them.
@@ -32,12 +39,15 @@ public:
     static constexpr float AudioMixerVolumeBorder = 0.0f;
     static constexpr float AudioMixerZeroVolume = -80.0f;
 
-    using Dependencies = engine::TypeList<IPreferencesProvider&, AudioConfig&, IAnalyticsProvider&,
-                                          ILocalizationManager&, AvailableLanguagesConfig&>;
-    // Reads the stored settings, or builds the default (which is not stored); applies nothing yet.
+    using Dependencies =
+        engine::TypeList<IPreferencesProvider&, AudioConfig&, IAnalyticsProvider&, ILocalizationManager&,
+                         AvailableLanguagesConfig&, engine::Device&, engine::Application&, HapticWrapper&>;
+    // Reads the stored settings, or builds the default for the device's language (which is not
+    // stored); applies nothing yet.
     GameSettingsModule(IPreferencesProvider& prefs, AudioConfig& audioConfig, IAnalyticsProvider& analytics,
                        ILocalizationManager& localizationManager,
-                       AvailableLanguagesConfig& availableLanguagesConfig);
+                       AvailableLanguagesConfig& availableLanguagesConfig, engine::Device& device,
+                       engine::Application& application, HapticWrapper& haptics);
 
     GameSettingsState State;
 
@@ -49,8 +59,8 @@ public:
     bool IsCamRotationOn() const { return State.IsCamRotationOn; }
     LanguageType Language() const { return State.Language; }
 
-    // More than 4,199 MB of system memory.
-    static bool IsHighEndDevice();
+    // More than 4,199 MB of system memory (the device's).
+    bool IsHighEndDevice() const;
     static bool IsHighEndDevice(int systemMemoryMb) { return systemMemoryMb > 4199; }
 
     // Each setter stores the value in State and applies it; with `sendAnalytics` (the settings
@@ -89,6 +99,9 @@ private:
     IAnalyticsProvider& _analytics;
     ILocalizationManager& _localizationManager;
     IPreferencesProvider& _prefs;
+    engine::Device& _device;
+    engine::Application& _application;
+    HapticWrapper& _haptics;
 };
 
 }  // namespace game

@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/Platform.h"
 #include "game/Core/Localization/LanguageExtensions.h"
 
 namespace game {
-
-GameSettingsState GameSettingsStateBuilder::MakeDefaultState(
-    const AvailableLanguagesConfig& availableLanguagesConfig) {
-    return MakeDefaultState(availableLanguagesConfig, engine::Platform::Current().GetDevice().Language());
-}
 
 GameSettingsState GameSettingsStateBuilder::MakeDefaultState(
     const AvailableLanguagesConfig& availableLanguagesConfig, engine::SystemLanguage systemLanguage) {

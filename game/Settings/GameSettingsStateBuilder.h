@@ -9,7 +9,6 @@ namespace game {
 class GameSettingsStateBuilder {
 public:
     // Every flag on, and the device's language when the game offers it, else English.
-    static GameSettingsState MakeDefaultState(const AvailableLanguagesConfig& availableLanguagesConfig);
     static GameSettingsState MakeDefaultState(const AvailableLanguagesConfig& availableLanguagesConfig,
                                               engine::SystemLanguage systemLanguage);
 };

@@ -121,8 +121,6 @@ std::vector<std::int64_t> HapticWrapper::CompressToOnOff(std::span<const std::in
 
 void HapticWrapper::PlayPatternAndroid(const Pattern& p) {
     if (p.time.empty() || p.time.size() != p.amplitude.size()) return;
-    engine::Platform* platform = engine::Platform::TryCurrent();
-    if (!platform) return;
     const std::size_t steps = p.time.size();
     std::vector<std::int64_t> timings(steps);
     std::vector<std::int32_t> strengths(steps);
@@ -132,8 +130,8 @@ void HapticWrapper::PlayPatternAndroid(const Pattern& p) {
         timings[i] = std::max(RoundToInt(difference * 1000.0f), 0);
         strengths[i] = std::clamp(RoundToInt(p.amplitude[i] * 255.0f), 0, 255);
     }
-    engine::Vibrator& vibrator = platform->GetVibrator();
-    if (platform->GetDevice().ApiLevel() >= kAmplitudeApiLevel) {
+    engine::Vibrator& vibrator = _platform.GetVibrator();
+    if (_platform.GetDevice().ApiLevel() >= kAmplitudeApiLevel) {
         vibrator.VibrateWaveform(timings, strengths, -1);
     } else {
         vibrator.VibratePattern(CompressToOnOff(timings, strengths), -1);
@@ -141,12 +139,10 @@ void HapticWrapper::PlayPatternAndroid(const Pattern& p) {
 }
 
 void HapticWrapper::PlayAndroidOneShot(std::int64_t ms, std::int32_t amplitude01_255) {
-    engine::Platform* platform = engine::Platform::TryCurrent();
-    if (!platform) return;
-    if (platform->GetDevice().ApiLevel() >= kAmplitudeApiLevel) {
-        platform->GetVibrator().VibrateOneShot(ms, amplitude01_255);
+    if (_platform.GetDevice().ApiLevel() >= kAmplitudeApiLevel) {
+        _platform.GetVibrator().VibrateOneShot(ms, amplitude01_255);
     } else {
-        platform->GetVibrator().Vibrate(ms);
+        _platform.GetVibrator().Vibrate(ms);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/Data/Idle/Parts/WeaponPartTiersGroup.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Units/EnemyAnimator.h"
+#include "game/Units/HapticWrapper.h"
 #include "game/Units/HitCollider.h"
 #include "game/Units/UnitEffectPlayer.h"
 #include "game/Units/UnitEvents.h"
@@ -21,6 +22,9 @@
 namespace game {
 
 void UnitsInstaller::InstallUnits(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.Register<HapticWrapper>(engine::Lifespan::Singleton).AsSelf();
+    });
     rows.BattleScene([](engine::ContainerBuilder& builder) {
         builder
             .RegisterFactory(

@@ -1,13 +1,12 @@
 #include "game/Utils/DebugFiles.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/File.h"
-#include "engine/platform/Platform.h"
 
 namespace game {
 
-bool DebugFiles::DebugFileEnabled(std::string_view fileName) {
-    const engine::Platform* platform = engine::Platform::TryCurrent();
-    return platform != nullptr && DebugFileEnabled(platform->DataFolder(), fileName);
+bool DebugFiles::DebugFileEnabled(const engine::Application& application, std::string_view fileName) {
+    return DebugFileEnabled(application.PersistentDataPath(), fileName);
 }
 
 bool DebugFiles::DebugFileEnabled(const std::filesystem::path& dataFolder, std::string_view fileName) {

@@ -1,15 +1,24 @@
 #include "game/Utils/DestroyIfProductionBuild.h"
 
 #include "engine/platform/Application.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
 
-void DestroyIfProductionBuild::Awake() {
-    engine::Platform* platform = engine::Platform::TryCurrent();
-    const bool development = platform ? platform->GetApplication().IsDevelopmentBuild() : false;
-    if (!engine::Application::IsEditor() && !development) engine::Destroy(GetObject());
+void DestroyIfProductionBuild::Inject(engine::Application& application) {
+    Decide(application.IsDevelopmentBuild());
+}
+
+void DestroyIfProductionBuild::Start() {
+    // Injection comes before the start when it comes at all (a scope injects at its build, a copy
+    // before it runs).
+    if (!_decided) Decide(false);
+}
+
+void DestroyIfProductionBuild::Decide(bool developmentBuild) {
+    if (_decided) return;
+    _decided = true;
+    if (!engine::Application::IsEditor() && !developmentBuild) engine::Destroy(GetObject());
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Device;
+}
+
 namespace game {
 
 // A readable name of the device, for the game server's device records and the save-conflict window.
@@ -10,9 +14,8 @@ class DeviceNameUtil {
 public:
     static constexpr std::string_view Unknown = "<unknown>";
 
-    // The device's user-visible name; its model when the name is "<unknown>" or "n/a". "<unknown>"
-    // without a platform.
-    static std::string GetDeviceName();
+    // The device's user-visible name; its model when the name is "<unknown>" or "n/a".
+    static std::string GetDeviceName(const engine::Device& device);
 };
 
 }  // namespace game

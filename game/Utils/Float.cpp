@@ -4,7 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
 
 namespace game {
 
@@ -30,8 +30,7 @@ void Float::GoDown() {
 }
 
 void Float::Stop() {
-    if (engine::TweenSystem* tweens = engine::TweenSystem::TryCurrent())
-        tweens->Complete(&GetTransform(), false);
+    engine::CompleteTweens(&GetTransform(), false);
 }
 
 void Float::MoveTo(float height, void (Float::*next)()) {

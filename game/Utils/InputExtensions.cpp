@@ -4,16 +4,15 @@
 
 namespace game {
 
-bool InputExtensions::TouchBegin() {
+bool InputExtensions::TouchBegin(const engine::InputSystem& input) {
     engine::Vector3 position;
-    return TouchBegin(position);
+    return TouchBegin(input, position);
 }
 
-bool InputExtensions::TouchBegin(engine::Vector3& position) {
+bool InputExtensions::TouchBegin(const engine::InputSystem& input, engine::Vector3& position) {
     position = engine::Vector3(0.0f);
-    const engine::InputSystem* input = engine::InputSystem::TryCurrent();
-    if (!input || input->TouchCount() == 0) return false;
-    const engine::Touch& touch = input->GetTouch(0);
+    if (input.TouchCount() == 0) return false;
+    const engine::Touch& touch = input.GetTouch(0);
     position = engine::Vector3(touch.position, 0.0f);
     return touch.phase == engine::TouchPhase::Began;
 }

@@ -15,11 +15,14 @@ class LookAtCameraXZ : public engine::Component {
 public:
     static constexpr std::string_view TypeName = "LookAtCameraXZ";
 
-    // The main camera, taken at start.
-    engine::Ref<engine::Camera> _camera;
+    // The main camera taken at start; null without one (or once it is destroyed).
+    engine::Camera* FollowedCamera() const { return _camera.Get(); }
 
     void Start() override;
     void LateUpdate() override;
+
+private:
+    engine::Ref<engine::Camera> _camera;
 };
 
 }  // namespace game

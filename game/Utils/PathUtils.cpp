@@ -1,7 +1,6 @@
 #include "game/Utils/PathUtils.h"
 
 #include "engine/core/Exceptions.h"
-#include "engine/runtime/Engine.h"
 
 namespace game {
 
@@ -12,13 +11,6 @@ std::string PathUtils::AssetsRelativePath(std::string_view absolutePath, std::st
     }
     throw engine::ArgumentException(
         "Full path does not contain the current project's Assets folder (Parameter 'absolutePath')");
-}
-
-std::string PathUtils::AssetsRelativePath(std::string_view absolutePath) {
-    std::string dataPath;
-    if (engine::Engine* engine = engine::Engine::TryCurrent())
-        dataPath = engine->Options().contentFolder.string();
-    return AssetsRelativePath(absolutePath, dataPath);
 }
 
 std::string PathUtils::GetFileName(std::string_view path) {

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Platform;
+}
+
 namespace game {
 
 class PurchaseWaitWindow;
@@ -22,9 +26,9 @@ public:
         ui.template Destroy<PurchaseWaitWindow>();
     }
 
-    // The platform's advertising id; the empty text when there is none, after logging the errors
-    // "Failed to get advertising ID" and the platform's message. Never throws.
-    static std::string GetAndroidAdvertiserId();
+    // The advertising id of the platform's provider; the empty text when there is none, after logging
+    // the errors "Failed to get advertising ID" and the platform's message. Never throws.
+    static std::string GetAndroidAdvertiserId(engine::Platform& platform);
 };
 
 }  // namespace game

@@ -7,13 +7,13 @@
 
 namespace game {
 
-SwipeDetector::SwipeDetector(SwipeDetected callback, engine::RectTransform* area)
-    : _callback(std::move(callback)), _area(area), _hasArea(area != nullptr) {}
+SwipeDetector::SwipeDetector(const engine::InputSystem& input, SwipeDetected callback,
+                             engine::RectTransform* area)
+    : _input(&input), _callback(std::move(callback)), _area(area), _hasArea(area != nullptr) {}
 
 void SwipeDetector::DetectSwipe() {
-    const engine::InputSystem* input = engine::InputSystem::TryCurrent();
-    if (!input || input->TouchCount() == 0) return;
-    const engine::Touch& touch = input->GetTouch(0);
+    if (_input->TouchCount() == 0) return;
+    const engine::Touch& touch = _input->GetTouch(0);
     switch (touch.phase) {
         case engine::TouchPhase::Began:
             _touchLastPosition = touch.position;

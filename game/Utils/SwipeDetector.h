@@ -7,6 +7,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 
+namespace engine {
+class InputSystem;
+}
+
 namespace game {
 
 enum class SwipeDirection : std::int32_t {
@@ -19,15 +23,15 @@ enum class SwipeDirection : std::int32_t {
 
 using SwipeDetected = std::function<void(SwipeDirection)>;
 
-// Swipes of the first touch, judged when the touch ends: more than SwipeThreshold pixels along the
+// Swipes of the first touch of `input`, judged when the touch ends: more than SwipeThreshold pixels along the
 // axis it travelled most (strictly; equal travel on both axes is no swipe). Swipes that start outside
 // `_area`, when one is given, are dropped. The owner calls DetectSwipe once per frame.
 class SwipeDetector {
 public:
     static constexpr float SwipeThreshold = 300;
 
-    // `area`: a rectangle on a canvas drawn over the screen, or none.
-    SwipeDetector(SwipeDetected callback, engine::RectTransform* area);
+    // `input` outlives the detector; `area`: a rectangle on a canvas drawn over the screen, or none.
+    SwipeDetector(const engine::InputSystem& input, SwipeDetected callback, engine::RectTransform* area);
 
     void DetectSwipe();
 
@@ -36,6 +40,7 @@ private:
     SwipeDirection Direction();
     bool StartsInsideArea() const;
 
+    const engine::InputSystem* _input;
     SwipeDetected _callback;
     engine::Ref<engine::RectTransform> _area;
     bool _hasArea = false;

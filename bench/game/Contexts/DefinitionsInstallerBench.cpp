@@ -110,7 +110,8 @@ public:
         options.contentFolder = _root / "content";
         engine::Log::SetEnabled(false);
         _engine = std::make_unique<engine::Engine>(options);
-        _provider = std::make_unique<game::ByResourcesResourceProvider>(game::ResourcesMap());
+        _provider = std::make_unique<game::ByResourcesResourceProvider>(
+            game::ResourcesMap(), game::ShippedContent{_engine->Assets(), _engine->Audio()});
     }
     ~TablesWorld() {
         _engine.reset();

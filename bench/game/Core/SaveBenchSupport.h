@@ -97,6 +97,7 @@ public:
     engine::DateTime GetTime() const override {
         return engine::DateTime(2024, 5, 6, engine::DateTimeKind::Utc);
     }
+    engine::DateTime GetFirstStartGameTime() const override { return GetTime(); }
     bool Synced() const override { return false; }
     void SyncTime(std::int64_t, engine::DateTime) override {}
 };

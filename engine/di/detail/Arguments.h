@@ -1,6 +1,7 @@
 #pragma once
 
 // Included by Container.h after the Container class: resolution of constructor and Inject parameters.
+// Including it first includes Container.h, whose include of this file is then skipped.
 
 #include <memory>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/di/Container.h"
 #include "engine/di/TypeId.h"
 #include "engine/di/TypeList.h"
 
@@ -123,3 +125,12 @@ void InjectInto(T& object, Container& c) {
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+template <class T>
+void Container::Inject(T& object) {
+    detail::InjectInto(object, *this);
+}
+
+}  // namespace engine

@@ -3,8 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/AssetRegistry.h"
 #include "game/Core/ResourceSystem/Bundles/AssetBundlesToLoadProviders/AssetBundlesByLoadingSceneProvider.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
 #include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
@@ -17,7 +20,8 @@ namespace game {
 using engine::Lifespan;
 
 void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder) {
-    Install(builder, ByResourcesResourceProvider::CreateFromGennedResMap());
+    Install(builder, ByResourcesResourceProvider::CreateFromGennedResMap(
+                         {engine::AssetRegistry::Current(), engine::AudioSystem::Current()}));
 }
 
 void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder,
@@ -39,7 +43,11 @@ void ResourceProvidersInstaller::Install(engine::ContainerBuilder& builder,
         .RegisterFactory(
             Lifespan::Singleton,
             [](engine::Container& container) {
-                return std::make_unique<BundlesResourceProvider>(container.Resolve<BundlesConfig>());
+                BundlesManifest manifest =
+                    BundlesResourceProvider::ShippedManifest(container.Resolve<engine::AssetRegistry>());
+                return std::make_unique<BundlesResourceProvider>(
+                    container.Resolve<BundlesConfig>(),
+                    container.Resolve<engine::Application>().PersistentDataPath(), std::move(manifest));
             })
         .AsSelf();
     builder

@@ -6,7 +6,7 @@ namespace game {
 
 void AssetsCacheHelper::Start() {
     if (_subscription) return;
-    _subscription = engine::SceneSystem::Current().SubscribeSceneLoaded(
+    _subscription = _scenes.SubscribeSceneLoaded(
         [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
 
@@ -19,9 +19,7 @@ void AssetsCacheHelper::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) {
 
 void AssetsCacheHelper::Dispose() {
     if (!_subscription) return;
-    // The scene system may be gone already when the process ends.
-    if (engine::SceneSystem* scenes = engine::SceneSystem::TryCurrent())
-        scenes->UnsubscribeSceneLoaded(*_subscription);
+    _scenes.UnsubscribeSceneLoaded(*_subscription);
     _subscription.reset();
 }
 

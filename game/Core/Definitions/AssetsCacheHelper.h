@@ -17,12 +17,12 @@ namespace game {
 class AssetsCacheHelper final : public IAfterAuthStartable, public engine::IDisposable {
 public:
     using Interfaces = engine::TypeList<IAfterAuthStartable, engine::IDisposable>;
-    using Dependencies = engine::TypeList<IDefinitionsProvider&>;
+    using Dependencies = engine::TypeList<IDefinitionsProvider&, engine::SceneSystem&>;
 
-    explicit AssetsCacheHelper(IDefinitionsProvider& definitionsProvider)
-        : _definitionsProvider(definitionsProvider) {}
+    AssetsCacheHelper(IDefinitionsProvider& definitionsProvider, engine::SceneSystem& scenes)
+        : _definitionsProvider(definitionsProvider), _scenes(scenes) {}
 
-    // Subscribes to the engine's scene loads (once, however often it is started).
+    // Subscribes to the scene system's loads (once, however often it is started).
     void Start() override;
     // Clears the caches of every such record, in the provider's order; the first call creates every
     // data asset of that kind.
@@ -32,6 +32,7 @@ public:
 
 private:
     IDefinitionsProvider& _definitionsProvider;
+    engine::SceneSystem& _scenes;
     std::optional<engine::SceneSystem::SubscriptionId> _subscription;
 };
 

@@ -5,14 +5,14 @@
 
 namespace game {
 
-std::shared_ptr<const engine::TextAsset> DefinitionType::ShippedText(std::string_view path) {
-    return engine::AssetRegistry::Current().TryLoadText(path);
+std::shared_ptr<const engine::TextAsset> DefinitionType::ShippedText(const ShippedContent& content,
+                                                                     std::string_view path) {
+    return content.assets.TryLoadText(path);
 }
 
-bool DefinitionType::ShippedExists(std::string_view path) const {
-    const engine::AssetRegistry& assets = engine::AssetRegistry::Current();
+bool DefinitionType::ShippedExists(const ShippedContent& content, std::string_view path) const {
     for (const char* extension : {"", ".json", ".txt"}) {
-        if (assets.Exists(std::string(path) + extension)) return true;
+        if (content.assets.Exists(std::string(path) + extension)) return true;
     }
     return false;
 }

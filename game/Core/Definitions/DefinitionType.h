@@ -64,13 +64,14 @@ public:
     // loaded when first resolved.
     virtual void RegisterDataAsset(engine::ContainerBuilder& builder, LazyDefinition& definition) const = 0;
 
-    bool ShippedExists(std::string_view path) const override;
+    bool ShippedExists(const ShippedContent& content, std::string_view path) const override;
 
 protected:
     // A default-made record of this type, for type tests.
     virtual const IDefinition& Prototype() const = 0;
     // The text of a shipped data asset (the file `path`, `path`.json or `path`.txt), or nothing.
-    static std::shared_ptr<const engine::TextAsset> ShippedText(std::string_view path);
+    static std::shared_ptr<const engine::TextAsset> ShippedText(const ShippedContent& content,
+                                                                std::string_view path);
 
 private:
     bool _single;
@@ -135,8 +136,9 @@ public:
         return Read(text, assetName, documentName);
     }
 
-    AssetHandle LoadShipped(std::string_view name, std::string_view path) const override {
-        auto text = ShippedText(path);
+    AssetHandle LoadShipped(const ShippedContent& content, std::string_view name,
+                            std::string_view path) const override {
+        auto text = ShippedText(content, path);
         if (!text) return {};
         return AssetHandle::Of(Read(text->text, name, text->path), this);
     }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/math/Color.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/serialization/JsonValue.h"
@@ -18,11 +18,6 @@ const std::shared_ptr<const LocalizationManager::Table>& EmptyTable() {
     return empty;
 }
 
-bool IsDevelopmentBuild() {
-    engine::Platform* platform = engine::Platform::TryCurrent();
-    return platform != nullptr && platform->GetApplication().IsDevelopmentBuild();
-}
-
 [[noreturn]] void ThrowNoTable(std::string_view code) {
     throw engine::FileNotFoundException("Couldn't find localization table for language '" +
                                         std::string(code) + "'");
@@ -30,9 +25,11 @@ bool IsDevelopmentBuild() {
 
 }  // namespace
 
-LocalizationManager::LocalizationManager(IResourceProvider& resourceProvider, GlobalMessageBus& mBus)
+LocalizationManager::LocalizationManager(IResourceProvider& resourceProvider, GlobalMessageBus& mBus,
+                                         const engine::Application& application)
     : _localizationChangedMessageChannel(mBus.GetOrCreateChannel<LocalizationChanged>()),
       _resourceProvider(resourceProvider),
+      _application(application),
       _localizationMap(EmptyTable()) {
     LoadEnglishLocalizationMap();
 }
@@ -41,7 +38,7 @@ std::string LocalizationManager::Localize(std::string_view key) {
     std::string text;
     if (TryLocalize(key, text)) return text;
     // A development build shows every gap of the current table; a release build hides what English has.
-    const bool developmentBuild = IsDevelopmentBuild();
+    const bool developmentBuild = _application.IsDevelopmentBuild();
     if (!developmentBuild && TryGetEnglish(key, text)) return text;
     return MissingText(key, developmentBuild);
 }

@@ -12,6 +12,10 @@
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 
+namespace engine {
+class Application;
+}
+
 namespace game {
 
 // The localisation service of the root scope: the English table, loaded when the service is made and
@@ -22,7 +26,7 @@ namespace game {
 class LocalizationManager final : public ILocalizationManager {
 public:
     using Interfaces = engine::TypeList<ILocalizationManager>;
-    using Dependencies = engine::TypeList<IResourceProvider&, GlobalMessageBus&>;
+    using Dependencies = engine::TypeList<IResourceProvider&, GlobalMessageBus&, engine::Application&>;
 
     struct TextHash {
         using is_transparent = void;
@@ -39,8 +43,10 @@ public:
 
     // Loads the English table. Throws FileNotFoundException "Couldn't find localization table for
     // language 'en'" when there is none, and FormatException (naming the table) for one that is not
-    // an object of texts.
-    LocalizationManager(IResourceProvider& resourceProvider, GlobalMessageBus& mBus);
+    // an object of texts. `application` says whether this is a development build, which shows missing
+    // texts.
+    LocalizationManager(IResourceProvider& resourceProvider, GlobalMessageBus& mBus,
+                        const engine::Application& application);
 
     // Empty until the first ChangeLanguage.
     std::optional<LanguageType> CurrentLanguage() const { return _currentLanguage; }
@@ -72,6 +78,7 @@ private:
     std::optional<LanguageType> _currentLanguage;
     std::shared_ptr<MessageBusChannel<LocalizationChanged>> _localizationChangedMessageChannel;
     IResourceProvider& _resourceProvider;
+    const engine::Application& _application;
     // The current table; the English one itself while English is current, so switching back to
     // English copies nothing.
     std::shared_ptr<const Table> _localizationMap;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 
 namespace game {
 
@@ -11,9 +10,6 @@ void IPreferencesProvider::WarnUnreadable(std::string_view key, std::string_view
     engine::Log::Warning("Failed to read data from Prefs by key " + std::string(key) +
                          ". Error: " + std::string(error));
 }
-
-PreferencesProvider::PreferencesProvider()
-    : PreferencesProvider(engine::Platform::Current().GetPreferences()) {}
 
 void PreferencesProvider::Save() {
     _store.Save();

@@ -11,9 +11,8 @@ namespace game {
 class PreferencesProvider : public IPreferencesProvider, public engine::IDisposable {
 public:
     using Interfaces = engine::TypeList<IPreferencesProvider>;
+    using Dependencies = engine::TypeList<engine::Preferences&>;
 
-    // Over the stored preferences of the current platform.
-    PreferencesProvider();
     explicit PreferencesProvider(engine::Preferences& store) : _store(store) {}
 
     void Save() override;

@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::string_view TemplatesFolder = "Templates/";
 
-bool AnyExists(std::string_view path, std::initializer_list<std::string_view> extensions) {
-    const engine::AssetRegistry& assets = engine::AssetRegistry::Current();
+bool AnyExists(const engine::AssetRegistry& assets, std::string_view path,
+               std::initializer_list<std::string_view> extensions) {
     for (std::string_view extension : extensions) {
         if (assets.Exists(std::string(path) + std::string(extension))) return true;
     }
@@ -30,11 +30,12 @@ public:
         : TypeDescriptor(std::string(EngineAssetTypes::TextAsset), engine::TypeIdOf<engine::TextAsset>(),
                          typeid(engine::TextAsset)) {}
 
-    AssetHandle LoadShipped(std::string_view, std::string_view path) const override {
-        return AssetHandle::Of(engine::AssetRegistry::Current().TryLoadText(path), this);
+    AssetHandle LoadShipped(const ShippedContent& content, std::string_view,
+                            std::string_view path) const override {
+        return AssetHandle::Of(content.assets.TryLoadText(path), this);
     }
-    bool ShippedExists(std::string_view path) const override {
-        return AnyExists(path, {"", ".json", ".txt"});
+    bool ShippedExists(const ShippedContent& content, std::string_view path) const override {
+        return AnyExists(content.assets, path, {"", ".json", ".txt"});
     }
 };
 
@@ -44,15 +45,15 @@ public:
         : TypeDescriptor(std::string(EngineAssetTypes::SceneObject), engine::TypeIdOf<engine::SceneObject>(),
                          typeid(engine::SceneObject)) {}
 
-    AssetHandle LoadShipped(std::string_view name, std::string_view path) const override {
-        engine::SceneObject* root =
-            engine::AssetRegistry::Current().TryLoadTemplate(TemplateName(name, path));
+    AssetHandle LoadShipped(const ShippedContent& content, std::string_view name,
+                            std::string_view path) const override {
+        engine::SceneObject* root = content.assets.TryLoadTemplate(TemplateName(name, path));
         if (!root) return {};
         // The scene system keeps templates: the handle only points at it.
         return AssetHandle::Of(std::shared_ptr<engine::SceneObject>(std::shared_ptr<void>(), root), this);
     }
-    bool ShippedExists(std::string_view path) const override {
-        return path.starts_with(TemplatesFolder) && AnyExists(path, {".json"});
+    bool ShippedExists(const ShippedContent& content, std::string_view path) const override {
+        return path.starts_with(TemplatesFolder) && AnyExists(content.assets, path, {".json"});
     }
 
 private:
@@ -71,10 +72,13 @@ public:
         : TypeDescriptor(std::string(EngineAssetTypes::AudioClip), engine::TypeIdOf<engine::AudioClip>(),
                          typeid(engine::AudioClip)) {}
 
-    AssetHandle LoadShipped(std::string_view, std::string_view path) const override {
-        return AssetHandle::Of(engine::AudioSystem::Current().TryLoadClip(path), this);
+    AssetHandle LoadShipped(const ShippedContent& content, std::string_view,
+                            std::string_view path) const override {
+        return AssetHandle::Of(content.audio.TryLoadClip(path), this);
     }
-    bool ShippedExists(std::string_view path) const override { return AnyExists(path, {".wav"}); }
+    bool ShippedExists(const ShippedContent& content, std::string_view path) const override {
+        return AnyExists(content.assets, path, {".wav"});
+    }
 };
 
 }  // namespace

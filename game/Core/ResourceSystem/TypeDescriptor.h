@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/di/TypeId.h"
+#include "game/Core/ResourceSystem/ShippedContent.h"
 
 namespace game {
 
@@ -33,12 +34,13 @@ public:
         return _id == engine::TypeIdOf<T>();
     }
 
-    // Loads the shipped resource `name` stored at `path` (a content path without extension) as this
-    // type; an empty handle when the content has no such file. Throws on a file that does not hold
-    // this type (naming the resource).
-    virtual AssetHandle LoadShipped(std::string_view name, std::string_view path) const = 0;
-    // Whether the content has a file for `path` of this kind, without loading it.
-    virtual bool ShippedExists(std::string_view path) const = 0;
+    // Loads the shipped resource `name` stored at `path` (a content path without extension) of
+    // `content` as this type; an empty handle when the content has no such file. Throws on a file that
+    // does not hold this type (naming the resource).
+    virtual AssetHandle LoadShipped(const ShippedContent& content, std::string_view name,
+                                    std::string_view path) const = 0;
+    // Whether `content` has a file for `path` of this kind, without loading it.
+    virtual bool ShippedExists(const ShippedContent& content, std::string_view path) const = 0;
 
 private:
     std::string _fullName;

@@ -4,7 +4,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Meta/States/StateTypeName.h"
 #include "game/Core/SaveLoad/LastSaveTimeProvider.h"
@@ -21,8 +22,9 @@ void SaveLoadInstaller::InstallSaveLoad(const FeatureRows& rows) {
                              [](engine::Container& container) {
                                  return std::make_unique<LocalSaveProvider>(
                                      container.Resolve<LastSaveTimeProvider>(),
-                                     engine::Platform::Current().GetDevice().UniqueIdentifier(),
-                                     MetaCore::SaveDir(), container.ResolveAll<StateTypeName>());
+                                     container.Resolve<engine::Device>().UniqueIdentifier(),
+                                     MetaCore::SaveDir(container.Resolve<engine::Application>()),
+                                     container.ResolveAll<StateTypeName>());
                              })
             .AsSelfAndInterfaces();
     });

@@ -22,7 +22,7 @@ public:
     // Signed in, switched on, initialised and with internet reachability; read anew on every call.
     virtual bool Available() const;
     // The last sign-in call answered success.
-    bool InitDone = false;
+    bool InitDone() const { return _initDone; }
 
     // Uploads every record; false when the server is not available.
     engine::Task<bool> Save(std::vector<IStateWrapper*> states, std::int64_t saveNumber) override;
@@ -32,6 +32,7 @@ public:
 private:
     ServerConfig& _serverConfig;
     bool _initialized = false;
+    bool _initDone = false;
 };
 
 }  // namespace game

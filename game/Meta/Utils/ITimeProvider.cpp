@@ -6,7 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 #include "game/Meta/Utils/FirstStartTimeText.h"
 
 namespace game {
@@ -25,34 +25,23 @@ engine::DateTime ITimeProvider::WeekStartOf(engine::DateTime time) {
     return time.Date().AddTicks(-daysBack * engine::TimeSpan::TicksPerDay);
 }
 
-engine::DateTime ITimeProvider::GetFirstStartGameTime() const {
-    return GetFirstStartGameTimeStatic();
-}
-
 engine::DateTime ITimeProvider::GetStartGameTime() const {
     const double seconds = engine::Time::UnscaledTime();
     return GetTime().AddTicks(-std::llround(seconds * static_cast<double>(engine::TimeSpan::TicksPerSecond)));
 }
 
-engine::DateTime ITimeProvider::GetFirstStartGameTimeStatic() {
-    if (_firstTimeStart) return *_firstTimeStart;
-    engine::Preferences& prefs = engine::Platform::Current().GetPreferences();
+engine::DateTime ITimeProvider::GetFirstStartGameTimeStatic(engine::Preferences& prefs) {
     if (!prefs.HasKey(FirstStartTimeKey)) {
         prefs.SetString(FirstStartTimeKey, FirstStartTimeText::Format(engine::Clock::UtcNow()));
         prefs.Save();
     }
     const std::string text = prefs.GetString(FirstStartTimeKey);
-    if (auto parsed = FirstStartTimeText::Parse(text)) {
-        _firstTimeStart = *parsed;
-    } else {
-        // The text is kept as it is: a later build may read it again.
-        engine::Log::Warning("Unreadable first start time \"" + text + "\"; counting from now");
-        _firstTimeStart =
-            engine::DateTime(engine::Clock::UtcNow().Ticks() / engine::TimeSpan::TicksPerSecond *
-                                 engine::TimeSpan::TicksPerSecond,
-                             engine::DateTimeKind::Utc);
-    }
-    return *_firstTimeStart;
+    if (auto parsed = FirstStartTimeText::Parse(text)) return *parsed;
+    // The text is kept as it is: a later build may read it again.
+    engine::Log::Warning("Unreadable first start time \"" + text + "\"; counting from now");
+    return engine::DateTime(
+        engine::Clock::UtcNow().Ticks() / engine::TimeSpan::TicksPerSecond * engine::TimeSpan::TicksPerSecond,
+        engine::DateTimeKind::Utc);
 }
 
 }  // namespace game

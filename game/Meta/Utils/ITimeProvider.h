@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "engine/core/DateTime.h"
+
+namespace engine {
+class Preferences;
+}
 
 namespace game {
 
@@ -15,8 +18,6 @@ class ITimeProvider {
 public:
     // Key of the first start time in the engine's stored preferences (a plain string, not JSON).
     static constexpr std::string_view FirstStartTimeKey = "FirstStartTime";
-    // The first start time, read once per process.
-    static inline std::optional<engine::DateTime> _firstTimeStart;
 
     virtual ~ITimeProvider() = default;
 
@@ -27,7 +28,7 @@ public:
     // Monday 00:00 of the current week of GetTime() (six days back on a Sunday).
     virtual engine::DateTime GetWeekStart() const;
     // When the game was first started on this installation (recorded on the first call ever).
-    virtual engine::DateTime GetFirstStartGameTime() const;
+    virtual engine::DateTime GetFirstStartGameTime() const = 0;
     // When this process started, in game time.
     virtual engine::DateTime GetStartGameTime() const;
     // Whether the server's time has been taken in.
@@ -38,9 +39,9 @@ public:
 
     // Monday 00:00 of the week of `time`.
     static engine::DateTime WeekStartOf(engine::DateTime time);
-    // The first start time from the engine's stored preferences of the current platform, written
-    // there (and flushed) when missing.
-    static engine::DateTime GetFirstStartGameTimeStatic();
+    // The first start time from the engine's stored preferences, written there (and flushed) when
+    // missing. An unreadable stored text counts from now, with a warning, and is kept.
+    static engine::DateTime GetFirstStartGameTimeStatic(engine::Preferences& prefs);
 };
 
 }  // namespace game

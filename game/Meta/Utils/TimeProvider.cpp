@@ -14,6 +14,11 @@ engine::DateTime TimeProvider::GetTime() const {
     return engine::DateTime(_diff + SystemTimer::GetTicks(), engine::DateTimeKind::Utc);
 }
 
+engine::DateTime TimeProvider::GetFirstStartGameTime() const {
+    if (!_firstTimeStart) _firstTimeStart = GetFirstStartGameTimeStatic(_prefs);
+    return *_firstTimeStart;
+}
+
 void TimeProvider::SyncTime(std::int64_t beforeSync, engine::DateTime returnSync) {
     // A local answer is converted; a UTC or unmarked one is UTC already.
     const engine::DateTime server =

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/di/EntryPoints.h"
 #include "engine/di/TypeList.h"
 #include "game/Meta/Utils/ITimeProvider.h"
+
+namespace engine {
+class Preferences;
+}
 
 namespace game {
 
@@ -13,8 +18,14 @@ namespace game {
 class TimeProvider final : public ITimeProvider, public engine::IStartEntry {
 public:
     using Interfaces = engine::TypeList<ITimeProvider>;
+    using Dependencies = engine::TypeList<engine::Preferences&>;
+
+    // `prefs`: the engine's stored preferences, which keep the first start time.
+    explicit TimeProvider(engine::Preferences& prefs) : _prefs(prefs) {}
 
     engine::DateTime GetTime() const override;
+    // GetFirstStartGameTimeStatic, read once and then kept for the clock's life (the process's).
+    engine::DateTime GetFirstStartGameTime() const override;
     bool Synced() const override { return _synced; }
     // Later calls replace the offset. The answer's travel time is not corrected for.
     void SyncTime(std::int64_t beforeSync, engine::DateTime returnSync) override;
@@ -22,6 +33,8 @@ public:
     void Start() override;
 
 private:
+    engine::Preferences& _prefs;
+    mutable std::optional<engine::DateTime> _firstTimeStart;
     bool _synced = false;
     // Server time minus the monotonic time when the server's time was asked for, in ticks.
     std::int64_t _diff = 0;

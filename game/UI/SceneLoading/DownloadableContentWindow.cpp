@@ -8,15 +8,11 @@
 namespace game {
 
 void DownloadableContentWindow::Start() {
+    // The listeners end when the window is destroyed, so a button that outlives it calls nothing.
     if (engine::Button* later = _laterButton.Get())
-        _laterListener = later->OnClick().AddListener([this] { Later(); });
+        later->OnClick().AddListener([this] { Later(); }).AddTo(DestroyCancellationToken());
     if (engine::Button* agree = _agreeButton.Get())
-        _agreeListener = agree->OnClick().AddListener([this] { Agree(); });
-}
-
-void DownloadableContentWindow::OnDestroy() {
-    if (engine::Button* later = _laterButton.Get()) later->OnClick().RemoveListener(_laterListener);
-    if (engine::Button* agree = _agreeButton.Get()) agree->OnClick().RemoveListener(_agreeListener);
+        agree->OnClick().AddListener([this] { Agree(); }).AddTo(DestroyCancellationToken());
 }
 
 void DownloadableContentWindow::SetParameters(DownloadableContentParameters parameters) {

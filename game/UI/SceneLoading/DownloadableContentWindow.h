@@ -33,7 +33,6 @@ public:
     engine::ReactiveProperty<bool> AgreedToDownload{false, engine::ReactiveNotify::EveryWrite};
 
     void Start() override;
-    void OnDestroy() override;
 
     engine::Component& WindowComponent() override { return *this; }
     std::string GetAnalyticsWindowName() override { return std::string(TypeName); }
@@ -55,8 +54,6 @@ private:
     void Close();
 
     DownloadableContentParameters _parameters;
-    engine::UiEvent<>::ListenerId _laterListener = 0;
-    engine::UiEvent<>::ListenerId _agreeListener = 0;
 };
 
 }  // namespace game

@@ -4,45 +4,36 @@
 #include <cmath>
 
 #include "game/Utils/Extensions/FormatExtensions.h"
+#include "game/Utils/Formatting/NumberFormatInfo.h"
 #include "game/Utils/Formatting/NumberFormatter.h"
 #include "game/Utils/Formatting/StringFormat.h"
 
 namespace game {
 
-std::unordered_map<Decimal, std::string>& IntToStringCache::Cache() {
-    static std::unordered_map<Decimal, std::string> cache = [] {
-        std::unordered_map<Decimal, std::string> filled;
-        for (int i = 0; i <= 100; ++i) filled.emplace(Decimal(i), std::to_string(i));
-        return filled;
-    }();
-    return cache;
-}
-
-std::unordered_map<Decimal, std::string>& IntToStringCache::Prettified() {
-    static std::unordered_map<Decimal, std::string> cache;
-    return cache;
-}
-
-std::unordered_map<std::pair<std::string, Decimal>, std::string, IntToStringCache::FormatKeyHash>&
-IntToStringCache::Format() {
-    static std::unordered_map<std::pair<std::string, Decimal>, std::string, FormatKeyHash> cache;
-    return cache;
+IntToStringCache::Caches& IntToStringCache::Current() {
+    // Cultures live for the whole process, so their number formats identify them.
+    static std::unordered_map<const NumberFormatInfo*, Caches> byCulture;
+    auto [entry, added] = byCulture.try_emplace(&NumberFormatInfo::Current());
+    if (added) {
+        for (int i = 0; i <= 100; ++i) entry->second.plain.emplace(Decimal(i), std::to_string(i));
+    }
+    return entry->second;
 }
 
 const std::string& IntToStringCache::GetString(const Decimal& value) {
-    auto& cache = Cache();
+    auto& cache = Current().plain;
     if (const auto found = cache.find(value); found != cache.end()) return found->second;
     return cache.emplace(value, value.ToString()).first->second;
 }
 
 const std::string& IntToStringCache::GetPretty(const Decimal& value) {
-    auto& cache = Prettified();
+    auto& cache = Current().prettified;
     if (const auto found = cache.find(value); found != cache.end()) return found->second;
     return cache.emplace(value, FormatExtensions::Prettify(value)).first->second;
 }
 
 const std::string& IntToStringCache::GetFormatted(std::string_view format, const Decimal& value) {
-    auto& cache = Format();
+    auto& cache = Current().formatted;
     std::pair<std::string, Decimal> key(std::string(format), value);
     if (const auto found = cache.find(key); found != cache.end()) return found->second;
     std::string text = StringFormat::Format(format, {value});
@@ -50,8 +41,8 @@ const std::string& IntToStringCache::GetFormatted(std::string_view format, const
 }
 
 std::unordered_map<float, std::string>& FloatToStringCache::Cache() {
-    static std::unordered_map<float, std::string> cache;
-    return cache;
+    static std::unordered_map<const NumberFormatInfo*, std::unordered_map<float, std::string>> byCulture;
+    return byCulture[&NumberFormatInfo::Current()];
 }
 
 const std::string& FloatToStringCache::GetString(float value) {

@@ -9,8 +9,9 @@
 
 namespace game {
 
-// Memoised number texts for counters and labels that are rewritten often. The caches only grow;
-// the returned texts stay valid for the whole process. Main thread only.
+// Memoised number texts for counters and labels that are rewritten often, kept per number culture so
+// that a change of the current culture never hands out a text of the previous one. The caches only
+// grow; the returned texts stay valid for the whole process. Main thread only.
 class IntToStringCache {
 public:
     // The plain text in the current culture (0 to 100 are ready from the start).
@@ -26,12 +27,16 @@ private:
             return std::hash<std::string>{}(key.first) * 31 + key.second.Hash();
         }
     };
-    static std::unordered_map<Decimal, std::string>& Cache();
-    static std::unordered_map<Decimal, std::string>& Prettified();
-    static std::unordered_map<std::pair<std::string, Decimal>, std::string, FormatKeyHash>& Format();
+    struct Caches {
+        std::unordered_map<Decimal, std::string> plain;
+        std::unordered_map<Decimal, std::string> prettified;
+        std::unordered_map<std::pair<std::string, Decimal>, std::string, FormatKeyHash> formatted;
+    };
+    // The caches of the current culture.
+    static Caches& Current();
 };
 
-// Memoised two-decimal texts of floats, always with a point ("1.50").
+// Memoised two-decimal texts of floats, always with a point ("1.50"), per number culture as above.
 class FloatToStringCache {
 public:
     static const std::string& GetString(float value);

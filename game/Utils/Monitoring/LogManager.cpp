@@ -59,22 +59,22 @@ LogHeader LogHeader::FromPlatform(engine::Platform& platform) {
 
 // --- The process's instance ---
 
-void LogManager::Init() {
-    engine::Platform& platform = engine::Platform::Current();
+void LogManager::Init(engine::Platform& platform) {
     Init(platform.GetApplication().PersistentDataPath(), LogHeader::FromPlatform(platform));
 }
 
 void LogManager::Init(std::filesystem::path persistentDataPath, LogHeader header) {
     _persistentDataPath = std::move(persistentDataPath);
+    _processHeader = header;
     if (!_logger) _logger = std::make_unique<LogManager>(_persistentDataPath, std::move(header));
     EnableLogger();
 }
 
 void LogManager::EnableLogger() {
     if (!_logger) {
-        engine::Platform& platform = engine::Platform::Current();
-        if (_persistentDataPath.empty()) _persistentDataPath = platform.GetApplication().PersistentDataPath();
-        _logger = std::make_unique<LogManager>(_persistentDataPath, LogHeader::FromPlatform(platform));
+        if (!_processHeader)
+            throw engine::InvalidOperationException("The log manager has not been initialised");
+        _logger = std::make_unique<LogManager>(_persistentDataPath, *_processHeader);
     }
     _logger->StartListen();
     _logger->StartNewStream();
@@ -82,10 +82,7 @@ void LogManager::EnableLogger() {
 }
 
 void LogManager::UpdateByParams() {
-    bool developmentBuild = _logger && _logger->_header.developmentBuild;
-    if (auto* platform = engine::Platform::TryCurrent()) {
-        developmentBuild = platform->GetApplication().IsDevelopmentBuild();
-    }
+    const bool developmentBuild = _processHeader && _processHeader->developmentBuild;
     if (engine::Application::IsEditor() || developmentBuild ||
         engine::File::Exists(_persistentDataPath / std::string(EnableLogFileName))) {
         EnableLogger();
@@ -106,6 +103,8 @@ LogManager* LogManager::Instance() {
 
 void LogManager::Shutdown() {
     _logger.reset();
+    _persistentDataPath.clear();
+    _processHeader.reset();
 }
 
 // --- One log ---

@@ -50,21 +50,23 @@ public:
     // How much of an entry's stack trace goes into its line.
     static constexpr std::size_t StackTraceLength = 500;
 
-    // Run once per process before the first scene loads: records the data folder of the current
-    // platform and enables the logger.
-    static void Init();
+    // Run once per process before the first scene loads: records the platform's data folder and
+    // header and enables the logger.
+    static void Init(engine::Platform& platform);
     static void Init(std::filesystem::path persistentDataPath, LogHeader header);
-    // Creates the process's instance when there is none, subscribes it, opens "LogFile" for appending
-    // and switches the engine's logging on.
+    // Creates the process's instance from what Init recorded when there is none, subscribes it, opens
+    // "LogFile" for appending and switches the engine's logging on. Throws InvalidOperationException
+    // before Init.
     static void EnableLogger();
-    // At the end of sign-in: enables the logger again in a development build or when "ENABLE_LOG.txt"
-    // exists in the data folder.
+    // At the end of sign-in: enables the logger again in a development build (as Init's header says)
+    // or when "ENABLE_LOG.txt" exists in the data folder.
     static void UpdateByParams();
     static std::filesystem::path GetLogPath();
     static std::filesystem::path GetLogPathOld();
     // The process's instance, or null before Init.
     static LogManager* Instance();
-    // Unsubscribes and destroys the process's instance (tests, the process's end).
+    // Unsubscribes and destroys the process's instance and forgets what Init recorded (tests, the
+    // process's end).
     static void Shutdown();
 
     // Rotates the folder's "LogFile" to "LogFile.old" and starts a new "LogFile" with the header; not
@@ -116,6 +118,7 @@ private:
     engine::Log::SubscriptionId _subscription = 0;
 
     static inline std::filesystem::path _persistentDataPath;
+    static inline std::optional<LogHeader> _processHeader;
     static std::unique_ptr<LogManager> _logger;
 };
 

@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
-#include "engine/core/Log.h"
 
 namespace game {
 
@@ -125,15 +124,12 @@ private:
         return std::countr_zero(rounded) - 4;
     }
 
-    // Ends the handle's rent; false (and an assert in development builds) for a stale handle.
+    // Ends the handle's rent; false (after an assert in development builds) for a stale handle.
     bool Release(Array array) {
         Buffer* buffer = array.buffer;
-        if (!buffer->rented || buffer->generation != array.generation) {
-#if ENGINE_DEVELOPMENT_BUILD
-            engine::Log::Assert(false, "A pooled array was given back twice; the second return is ignored");
-#endif
-            return false;
-        }
+        const bool rentedByHandle = buffer->rented && buffer->generation == array.generation;
+        ENGINE_ASSERT(rentedByHandle, "A pooled array was given back twice; the second return is ignored");
+        if (!rentedByHandle) return false;
         buffer->rented = false;
         ++buffer->generation;
         return true;

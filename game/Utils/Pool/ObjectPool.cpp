@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/AssetRegistry.h"
 
 namespace game {
 
-void ObjectPool::Inject(IPrototypeProvider& prototypes, engine::Container& objectResolver) {
+void ObjectPool::Inject(IPrototypeProvider& prototypes, engine::Container& objectResolver,
+                        engine::Application& application, engine::AssetRegistry& assets) {
     _prototypes = &prototypes;
     _objectResolver = &objectResolver;
+    _assets = &assets;
+    Unsubscribe();
+    _application = &application;
+    _lowMemorySubscription = application.SubscribeLowMemory([this] { ClearPool(); });
 }
 
 engine::SceneObject& ObjectPool::Get(const engine::SceneObject* prototype, engine::Transform* parent) {
@@ -90,8 +94,7 @@ void ObjectPool::ClearPool() {
         }
     }
     _objectsGo.clear();
-    if (engine::AssetRegistry* assets = engine::AssetRegistry::TryCurrent())
-        assets->UnloadUnusedAssets().Forget();
+    if (_assets) _assets->UnloadUnusedAssets().Forget();
 }
 
 std::size_t ObjectPool::PooledComponentCount(std::string_view key) const {
@@ -104,16 +107,14 @@ std::size_t ObjectPool::PooledObjectCount(std::string_view key) const {
     return it == _objectsGo.end() ? 0 : it->second.size();
 }
 
-void ObjectPool::Awake() {
-    if (engine::Platform* platform = engine::Platform::TryCurrent()) {
-        _application = &platform->GetApplication();
-        _lowMemorySubscription = _application->SubscribeLowMemory([this] { ClearPool(); });
-    }
+void ObjectPool::OnDestroy() {
+    Unsubscribe();
 }
 
-void ObjectPool::OnDestroy() {
+void ObjectPool::Unsubscribe() {
     if (_application) _application->UnsubscribeLowMemory(_lowMemorySubscription);
     _application = nullptr;
+    _lowMemorySubscription = 0;
 }
 
 IPrototypeProvider& ObjectPool::Prototypes() {
@@ -134,9 +135,8 @@ bool ObjectPool::IsPooled(const std::vector<V>& stack, const V& entry) {
     return std::find(stack.begin(), stack.end(), entry) != stack.end();
 }
 
-void ObjectPool::ReportRepeatedRelease(std::string_view key) {
-    engine::Platform* platform = engine::Platform::TryCurrent();
-    if (platform && platform->GetApplication().IsDevelopmentBuild()) {
+void ObjectPool::ReportRepeatedRelease(std::string_view key) const {
+    if (_application && _application->IsDevelopmentBuild()) {
         engine::Log::Assert(false, "An object was released to the pool twice; the second release of " +
                                        std::string(key) + " is ignored");
     }

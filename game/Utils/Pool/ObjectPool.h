@@ -18,6 +18,10 @@
 #include "engine/scene/Transform.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 
+namespace engine {
+class AssetRegistry;
+}
+
 namespace game {
 
 // Keeps scene objects that are not in use so that they are handed out again instead of being made
@@ -29,7 +33,7 @@ namespace game {
 // Pooled objects are inactive and sit at the top level of their scene, which owns them: an entry
 // destroyed while it waits is dropped when it comes up. Objects released as components come back
 // only through the component form of Get, scene objects only through the scene-object form.
-// Everything is kept until ClearPool, which the engine's low-memory notification calls.
+// Everything is kept until ClearPool, which the application's low-memory notification calls.
 //
 // Releasing an object that is already pooled is refused (an assert in development builds), so no
 // object is ever handed to two users. Main thread only.
@@ -37,7 +41,9 @@ class ObjectPool : public engine::Component, public engine::Injectable<ObjectPoo
 public:
     static constexpr std::string_view TypeName = "ObjectPool";
 
-    void Inject(IPrototypeProvider& prototypes, engine::Container& objectResolver);
+    // Subscribes to the application's low-memory notification (a later injection replaces the first).
+    void Inject(IPrototypeProvider& prototypes, engine::Container& objectResolver,
+                engine::Application& application, engine::AssetRegistry& assets);
 
     // A pooled object named like `prototype`, moved under `parent` (local placement kept) and switched
     // on; else a new copy of it under `parent`, named so, in the template's own active state. Throws
@@ -102,7 +108,6 @@ public:
     std::size_t PooledComponentCount(std::string_view key) const;
     std::size_t PooledObjectCount(std::string_view key) const;
 
-    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -121,13 +126,15 @@ private:
     // Refuses a second release of an object that is already in `stack`.
     template <class V>
     static bool IsPooled(const std::vector<V>& stack, const V& entry);
-    static void ReportRepeatedRelease(std::string_view key);
+    void ReportRepeatedRelease(std::string_view key) const;
+    void Unsubscribe();
 
     StackMap<engine::Ref<engine::Component>> _objects;
     StackMap<engine::Ref<engine::SceneObject>> _objectsGo;
     IPrototypeProvider* _prototypes = nullptr;
     engine::Container* _objectResolver = nullptr;
     engine::Application* _application = nullptr;
+    engine::AssetRegistry* _assets = nullptr;
     engine::Application::SubscriptionId _lowMemorySubscription = 0;
 };
 

@@ -76,7 +76,7 @@ TEST_F(BundlesPackerTests, APackedBundleIsDownloadedAndServesItsAssets) {
     game::BundlesConfig config;
     config.cdnUrl = server.BaseUrl() + "/game";
     config.bundlesSubDir = "Bundles";
-    game::BundlesResourceProvider provider(config, manifest);
+    game::BundlesResourceProvider provider(config, world.DataFolder(), manifest);
 
     auto loading = provider.LoadAsync<engine::SceneObject>("Env_Tier2", {});
     ASSERT_TRUE(world.FramesUntil([&] { return loading.IsCompleted(); }));

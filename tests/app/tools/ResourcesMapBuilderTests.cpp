@@ -157,7 +157,8 @@ TEST(ResourcesMapBuilderTests, TheGroupOfAListedRecordIsFoundFromTheRecordsIdAft
     engine::EngineOptions options;
     options.contentFolder = content.Path();
     testing_support::HeadlessWorld world(options);
-    auto shipped = game::ByResourcesResourceProvider::CreateFromGennedResMap();
+    auto shipped = game::ByResourcesResourceProvider::CreateFromGennedResMap(
+        {world.Engine().Assets(), world.Engine().Audio()});
     engine::ContainerBuilder builder;
     game::DefinitionsInstaller::InstallDefinitions(builder, *shipped, false);
     auto container = builder.Build();

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/IDisposable.h"
 #include "engine/di/ContainerScope.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/tween/TweenSystem.h"
 #include "tests/engine/di/DiTesting.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -167,6 +169,44 @@ TEST_F(ContainerScopeTests, ResolversTellWhichClassOfScopeBuiltThem) {
     EXPECT_EQ(engine::ScopeOf<BossScope>(battle.GetContainer()), nullptr);
     EXPECT_EQ(ContainerScope::Find<BossScope>(), &boss);
     EXPECT_EQ(ContainerScope::Find<BattleScope>(), &battle);
+}
+
+// Holds engine systems by reference, as services of the root scope do, and uses them when disposed.
+class SystemsUser : public engine::IDisposable {
+public:
+    using Dependencies = engine::TypeList<Journal&, engine::TweenSystem&, engine::AudioSystem&>;
+    SystemsUser(Journal& journal, engine::TweenSystem& tweens, engine::AudioSystem& audio)
+        : _journal(journal), _tweens(tweens), _audio(audio) {}
+    void Dispose() override {
+        const bool alive =
+            engine::TweenSystem::TryCurrent() == &_tweens && engine::AudioSystem::TryCurrent() == &_audio;
+        _journal.lines.push_back(alive ? "disposed with the systems alive" : "disposed after the systems");
+        _journal.lines.push_back("tweens " + std::to_string(_tweens.ActiveCount()));
+    }
+
+private:
+    Journal& _journal;
+    engine::TweenSystem& _tweens;
+    engine::AudioSystem& _audio;
+};
+
+TEST(ContainerScopeEngineTests, ScopesEndingWithTheEngineFindItsSystemsAlive) {
+    Journal journal;
+    auto world = std::make_unique<testing_support::HeadlessWorld>();
+    SceneObject& object = SceneObject::Create("Root");
+    object.SetActive(false);
+    TestScope& root = object.AddComponent<TestScope>();
+    root.SetRoot(true);
+    root.configure = [&](ContainerBuilder& b) {
+        b.RegisterInstance(journal);
+        b.RegisterInstance(world->Engine().Tweens());
+        b.RegisterInstance(world->Engine().Audio());
+        b.Register<SystemsUser>(Lifespan::Singleton).AsSelf();
+    };
+    object.SetActive(true);
+    root.GetContainer().Resolve<SystemsUser>();
+    world.reset();
+    EXPECT_EQ(journal.Text(), "disposed with the systems alive tweens 0 ");
 }
 
 }  // namespace scope_tests

@@ -157,7 +157,7 @@ private:
 
 TEST_F(InputScriptRunTests, AHeadlessScriptTapsAButtonInATestSceneAndItsClickHandlerRuns) {
     std::vector<std::int64_t> clickFrames;
-    ButtonNamed("Canvas/Menu/Play").OnClick().AddListener([&] {
+    const ListenerSubscription clicked = ButtonNamed("Canvas/Menu/Play").OnClick().AddListener([&] {
         clickFrames.push_back(world.Loop().Time().frameCount);
     });
     auto runner = Start(InputScript::Load(testing_support::SourceRoot() / "tests/data/input/tap-button.txt"));
@@ -189,7 +189,8 @@ TEST_F(InputScriptRunTests, AFailingStepStopsTheScriptAndAsksToQuitWithAClearMes
         {"drag 10 10 -1 10", "case:1: drag: the point (-1, 10) is off the screen"},
     };
     int clicks = 0;
-    ButtonNamed("Canvas/Menu/Under").OnClick().AddListener([&clicks] { ++clicks; });
+    const ListenerSubscription clicked =
+        ButtonNamed("Canvas/Menu/Under").OnClick().AddListener([&clicks] { ++clicks; });
     for (const Case& c : cases) {
         errors.clear();
         auto runner = Start(InputScript::Parse(c.script, "case"));
@@ -231,7 +232,8 @@ TEST_F(InputScriptRunTests, ADragMovesATouchAcrossTheScreenAndDragsWhatIsUnderIt
 
 TEST_F(InputScriptRunTests, MouseClicksFromTheWindowReachTheUiToo) {
     int clicks = 0;
-    ButtonNamed("Canvas/Menu/Play").OnClick().AddListener([&clicks] { ++clicks; });
+    const ListenerSubscription clicked =
+        ButtonNamed("Canvas/Menu/Play").OnClick().AddListener([&clicks] { ++clicks; });
     const Vector2 center = UiQuery::Inspect(*UiQuery::Find("Canvas/Menu/Play")).center;
     PlatformInputEvent press;
     press.type = PlatformInputType::PointerDown;

@@ -207,7 +207,7 @@ TEST(AppendStreamTests, AppendsEntriesThatReadersSeeAtOnce) {
     EXPECT_EQ(File::ReadAllText(path), "head\none\ntwo\nthree\nfour\n");
 
     AppendStream moved = std::move(stream);
-    EXPECT_FALSE(stream.IsOpen());
+    EXPECT_FALSE(stream.IsOpen());  // NOLINT(bugprone-use-after-move): the moved-from state is tested
     moved.Close();
     moved.Close();
     EXPECT_THROW(moved.Write("x"), engine::ObjectDisposedException);

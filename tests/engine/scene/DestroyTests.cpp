@@ -90,6 +90,20 @@ TEST_F(DestroyTests, DestroyImmediateMakesEveryHandleReadAsNoneAtOnce) {
     EXPECT_TRUE(Ref<SceneObject>(other));
 }
 
+#if ENGINE_DEVELOPMENT_BUILD
+// Get() reads a destroyed target as none; the arrow has nothing to give and stops a development build.
+TEST_F(DestroyTests, TheArrowOfARefToADestroyedTargetAsserts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    SceneObject& object = SceneObject::Create("Object");
+    Ref<SceneObject> ref(object);
+    EXPECT_EQ(ref->Name(), "Object");
+    DestroyImmediate(object);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_DEATH(static_cast<void>(ref->Name()), "A Ref was dereferenced without a live target");
+    EXPECT_DEATH(static_cast<void>(*Ref<Transform>()), "A Ref was dereferenced");
+}
+#endif
+
 TEST_F(DestroyTests, DestroyingAComponentKeepsItsObject) {
     SceneObject& object = SceneObject::Create("Object");
     Recorder& a = Record(object, "A");

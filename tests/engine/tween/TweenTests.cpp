@@ -182,6 +182,27 @@ TEST_F(TweenTests, CompleteJumpsToTheEndWithOrWithoutCallbacks) {
     EXPECT_FALSE(quiet.IsActive());
 }
 
+TEST_F(TweenTests, TargetShortcutsReachTheRunningSystemAndNothingWithoutOne) {
+    const int target = 0;
+    TweenValue(10, 1).SetTarget(&target).OnComplete(Note("complete"));
+    Tween other = TweenTo([] { return 0.0f; }, [this](float v) { value2 = v; }, 5.0f, 1.0f);
+    Frames(3);
+    EXPECT_EQ(CompleteTweens(&target, false), 1);
+    EXPECT_EQ(value, 10);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(other.IsActive()) << "only the target's tweens";
+    TweenValue(0, 1).SetTarget(&target);
+    EXPECT_EQ(KillTweens(&target, true), 1);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(KillTweens(&target), 0);
+}
+
+TEST(TweenShortcutTests, WithoutATweenSystemTheTargetShortcutsReachNothing) {
+    const int target = 0;
+    EXPECT_EQ(KillTweens(&target), 0);
+    EXPECT_EQ(CompleteTweens(&target), 0);
+}
+
 TEST_F(TweenTests, PauseHoldsTheTweenAndRestartPlaysItAgain) {
     Tween tween = TweenValue(10, 0.5f).SetAutoKill(false);
     Frames(6);

@@ -27,8 +27,9 @@ protected:
         carousel->SetCellInterval(0.25f);
         carousel->SetCellBinder(
             [](SceneObject& cell, int index) { cell.SetName("Card " + std::to_string(index)); });
-        carousel->OnActiveChanged().AddListener([this](int index) { actives.push_back(index); });
-        carousel->OnCellPositionChanged().AddListener(
+        activeChanged =
+            carousel->OnActiveChanged().AddListener([this](int index) { actives.push_back(index); });
+        placed = carousel->OnCellPositionChanged().AddListener(
             [this](SceneObject&, int index, float p) { places[index] = p; });
         carousel->SetItemCount(10);
         world.Frames(1);
@@ -59,6 +60,8 @@ protected:
     Carousel* carousel = nullptr;
     std::vector<int> actives;
     std::map<int, float> places;
+    ListenerSubscription activeChanged;
+    ListenerSubscription placed;
 };
 
 TEST_F(CarouselTests, TheActiveCardSitsInTheMiddleWithItsNeighboursAnIntervalApart) {

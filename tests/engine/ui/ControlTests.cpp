@@ -35,14 +35,15 @@ TEST_F(ControlTests, ButtonClicksOnlyWhileInteractableAndListenersCanBeRemoved) 
     SceneObject& canvas = MakeCanvas();
     Button& button = MakeButton(canvas, "Ok");
     int a = 0, b = 0;
-    const auto first = button.OnClick().AddListener([&] { ++a; });
-    button.OnClick().AddListener([&] { ++b; });
+    ListenerSubscription first = button.OnClick().AddListener([&] { ++a; });
+    const ListenerSubscription second = button.OnClick().AddListener([&] { ++b; });
     Layout();
     Tap({500, 1000});
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 1);
-    EXPECT_TRUE(button.OnClick().RemoveListener(first));
-    EXPECT_FALSE(button.OnClick().RemoveListener(first));
+    first.Dispose();
+    first.Dispose();
+    EXPECT_EQ(button.OnClick().ListenerCount(), 1u);
     button.SetInteractable(false);
     Tap({500, 1000});
     button.SetInteractable(true);
@@ -58,16 +59,82 @@ TEST_F(ControlTests, ListenerRemovingItselfDuringTheClickDoesNotDisturbTheOthers
     SceneObject& canvas = MakeCanvas();
     Button& button = MakeButton(canvas, "Ok");
     std::vector<int> calls;
-    UiEvent<>::ListenerId self = 0;
+    ListenerSubscription self;
+    ListenerSubscription added;
     self = button.OnClick().AddListener([&] {
         calls.push_back(1);
-        button.OnClick().RemoveListener(self);
-        button.OnClick().AddListener([&] { calls.push_back(3); });  // waits for the next click
+        self.Dispose();
+        added = button.OnClick().AddListener([&] { calls.push_back(3); });  // waits for the next click
     });
-    button.OnClick().AddListener([&] { calls.push_back(2); });
+    const ListenerSubscription second = button.OnClick().AddListener([&] { calls.push_back(2); });
     button.Press();
     button.Press();
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 2, 3}));
+}
+
+namespace control_tests {
+
+// A window listening to a button it does not own, as windows listen to their buttons.
+class ListeningWindow : public Component {
+public:
+    void Listen(Button& button, int& clicks) {
+        _clicks = &clicks;
+        button.OnClick().AddListener([this] { ++*_clicks; }).AddTo(DestroyCancellationToken());
+    }
+
+private:
+    int* _clicks = nullptr;
+};
+
+}  // namespace control_tests
+
+TEST_F(ControlTests, AListenerIsRemovedWhenItsSubscriptionIsDroppedAndKeptByForever) {
+    SceneObject& canvas = MakeCanvas();
+    Button& button = MakeButton(canvas, "Ok");
+    int dropped = 0, kept = 0;
+    {
+        const ListenerSubscription scoped = button.OnClick().AddListener([&] { ++dropped; });
+    }
+    static_cast<void>(button.OnClick().AddListener([&] { ++dropped; }));
+    EXPECT_THROW(button.OnClick().AddListener([&] { ++dropped; }).AddTo(CancellationToken::None()),
+                 ArgumentException);
+    std::move(button.OnClick().AddListener([&] { ++kept; })).Forever();
+    button.Press();
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(button.OnClick().ListenerCount(), 1u);
+}
+
+TEST_F(ControlTests, AWindowDestroyedBeforeItsButtonLeavesNoListenerBehind) {
+    SceneObject& canvas = MakeCanvas();
+    Button& button = MakeButton(canvas, "Ok");
+    SceneObject& window = SceneObject::Create("Window");
+    int clicks = 0;
+    window.AddComponent<control_tests::ListeningWindow>().Listen(button, clicks);
+    button.Press();
+    EXPECT_EQ(clicks, 1);
+    DestroyImmediate(window);
+    EXPECT_EQ(button.OnClick().ListenerCount(), 0u);
+    button.Press();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlTests, ASubscriptionMayOutliveItsButtonAndTheButtonItsClick) {
+    SceneObject& canvas = MakeCanvas();
+    Button& button = MakeButton(canvas, "Ok");
+    const Ref<SceneObject> ok(button.GetObject());
+    SceneObject& other = MakeButton(canvas, "Other").GetObject();
+    int clicks = 0;
+    ListenerSubscription outliving = other.GetComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    // The listener destroys the button it listens to; the click still ends normally.
+    const ListenerSubscription destroying =
+        button.OnClick().AddListener([&] { DestroyImmediate(button.GetObject()); });
+    button.Press();
+    other.GetComponent<Button>()->Press();
+    DestroyImmediate(other);
+    outliving.Dispose();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(ok);
 }
 
 TEST_F(ControlTests, ColourTintFollowsTheStatesOfTheTargetGraphic) {
@@ -125,9 +192,10 @@ TEST_F(ControlTests, ToggleGroupKeepsExactlyOneOn) {
     Toggle& c = MakeToggle(canvas, "C", {200, 0}, &group);
     std::vector<std::string> changes;
     const std::pair<Toggle*, std::string> toggles[] = {{&a, "A"}, {&b, "B"}, {&c, "C"}};
+    std::vector<ListenerSubscription> listening;
     for (const auto& [toggle, name] : toggles) {
-        toggle->OnValueChanged().AddListener(
-            [&changes, label = name](bool on) { changes.push_back(label + (on ? "+" : "-")); });
+        listening.push_back(toggle->OnValueChanged().AddListener(
+            [&changes, label = name](bool on) { changes.push_back(label + (on ? "+" : "-")); }));
     }
     world.Frames(1);  // the group starts and turns its first toggle on
     EXPECT_TRUE(a.IsOn());
@@ -171,7 +239,8 @@ TEST_F(ControlTests, SliderTakesItsValueFromThePointerAlongItsTrack) {
     slider.SetMinValue(0);
     slider.SetMaxValue(100);
     std::vector<float> values;
-    slider.OnValueChanged().AddListener([&](float v) { values.push_back(v); });
+    const ListenerSubscription changed =
+        slider.OnValueChanged().AddListener([&](float v) { values.push_back(v); });
     Layout();
     // The track runs from x 300 to 700.
     Events().PointerDown(0, {400, 1000});
@@ -210,7 +279,7 @@ protected:
         scroll->SetViewport(&RectOf(viewport));
         scroll->SetContent(content);
         scroll->SetHorizontal(false);
-        scroll->OnValueChanged().AddListener([this](Vector2 p) { positions.push_back(p.y); });
+        scrolled = scroll->OnValueChanged().AddListener([this](Vector2 p) { positions.push_back(p.y); });
         world.Frames(1);
     }
 
@@ -229,6 +298,7 @@ protected:
     RectTransform* content = nullptr;
     RectTransform* item = nullptr;
     std::vector<float> positions;
+    ListenerSubscription scrolled;
 };
 
 TEST_F(ScrollRectTests, NormalisedPositionRunsFromBottomToTop) {
@@ -303,7 +373,7 @@ TEST_F(ScrollRectTests, ButtonInsideTheListIsNotClickedWhenTheTouchScrolls) {
     scroll->SetVerticalNormalizedPosition(scroll->GetNormalizedPositionFor(*item));
     world.Frames(1);
     int clicks = 0;
-    button.OnClick().AddListener([&] { ++clicks; });
+    const ListenerSubscription clicked = button.OnClick().AddListener([&] { ++clicks; });
     Drag({500, 1000}, {500, 1100}, 2);  // starts on the button
     EXPECT_EQ(clicks, 0);
     const auto corners = item->GetWorldCorners();

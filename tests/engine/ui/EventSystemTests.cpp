@@ -107,7 +107,7 @@ TEST_F(EventSystemTests, NonInteractableGroupStillBlocksButItsButtonsDoNotClick)
     auto& group = window.AddComponent<CanvasGroup>();
     SceneObject& ok = Square(window, "Ok");
     int clicks = 0;
-    ok.AddComponent<Button>().OnClick().AddListener([&] { ++clicks; });
+    const ListenerSubscription clicked = ok.AddComponent<Button>().OnClick().AddListener([&] { ++clicks; });
     Layout();
 
     group.SetInteractable(false);
@@ -210,7 +210,8 @@ TEST_F(EventSystemTests, HandlerExceptionIsLoggedAndRoutingGoesOn) {
 TEST_F(EventSystemTests, QueuedInputIsRoutedAtThePlatformStageOfTheNextFrame) {
     SceneObject& canvas = MakeCanvas();
     int clicks = 0;
-    Square(canvas, "Ok").AddComponent<Button>().OnClick().AddListener([&] { ++clicks; });
+    const ListenerSubscription clicked =
+        Square(canvas, "Ok").AddComponent<Button>().OnClick().AddListener([&] { ++clicks; });
     world.Frames(1);
     Events().Tap({500, 1000});
     EXPECT_EQ(clicks, 0);

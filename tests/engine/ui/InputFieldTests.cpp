@@ -28,8 +28,9 @@ protected:
         field->SetTextComponent(label);
         field->SetPlaceholder(placeholder);
         field->SetCaretBlinkRate(0);
-        field->OnValueChanged().AddListener([this](const std::string& text) { changes.push_back(text); });
-        field->OnEndEdit().AddListener([this](const std::string& text) { ends.push_back(text); });
+        changed =
+            field->OnValueChanged().AddListener([this](const std::string& text) { changes.push_back(text); });
+        ended = field->OnEndEdit().AddListener([this](const std::string& text) { ends.push_back(text); });
         Layout();
     }
     // A field still editing raises end-edit as the world goes: it must go while the lists are here.
@@ -49,6 +50,8 @@ protected:
     Text* placeholder = nullptr;
     std::vector<std::string> changes;
     std::vector<std::string> ends;
+    ListenerSubscription changed;
+    ListenerSubscription ended;
 };
 
 TEST_F(InputFieldTests, ATapStartsEditingTypedTextGoesToTheEndAndReturnEndsIt) {
@@ -120,7 +123,7 @@ TEST_F(InputFieldTests, TheLimitCountsCharactersAndControlsAndBrokenBytesAreDrop
 }
 
 TEST_F(InputFieldTests, AListenerCanFilterWhatWasTyped) {
-    field->OnValueChanged().AddListener([this](const std::string& text) {
+    const ListenerSubscription filter = field->OnValueChanged().AddListener([this](const std::string& text) {
         std::string clean;
         for (char c : text) {
             if (c != ' ' && c != '~') clean.push_back(c);

@@ -180,7 +180,7 @@ TEST_F(RecyclingViewTests, ScrollsToAnItemOverTimeWithItsEaseAndCanBeStopped) {
 TEST_F(RecyclingViewTests, CellsLearnWhereTheyAreInTheViewport) {
     Build();
     std::map<int, float> where;
-    recycler->OnCellPositionChanged().AddListener(
+    const ListenerSubscription placed = recycler->OnCellPositionChanged().AddListener(
         [&where](SceneObject&, int index, float position) { where[index] = position; });
     recycler->SetItemCount(20);
     EXPECT_FLOAT_EQ(where[0], 50.0f / 400);

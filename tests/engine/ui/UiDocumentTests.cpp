@@ -89,7 +89,7 @@ TEST_F(UiDocumentTests, TappingTheButtonFoundByItsPathRunsItsClickHandler) {
     OpenWindow();
     SceneObject& ok = *UiQuery::Find("Buttons/Ok");
     int clicks = 0;
-    ok.GetComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    const ListenerSubscription clicked = ok.GetComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
     const UiTargetInfo info = UiQuery::Inspect(ok);
     ASSERT_EQ(info.state, UiTargetInfo::State::Tappable);
     Events().Tap(info.center);
@@ -110,7 +110,8 @@ TEST_F(UiDocumentTests, SceneDocumentLoadsAMenuWhoseButtonsCanBeTapped) {
     EXPECT_NEAR(play->GetComponentInParent<Canvas>()->ScaleFactor(), 1000.0f / 1080, 1e-5f);
     EXPECT_NEAR(UiQuery::ScreenRect(*play)->width, 500 * 1000.0f / 1080, 1e-2f);
     int clicks = 0;
-    play->GetComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    const ListenerSubscription clicked =
+        play->GetComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
     Events().Tap(UiQuery::Inspect(*play).center);
     world.Frames(1);
     EXPECT_EQ(clicks, 1);

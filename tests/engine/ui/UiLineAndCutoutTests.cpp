@@ -55,7 +55,7 @@ protected:
         SceneObject& buttonObject = Child(canvas, "Button", {200, 100}, {0, 200});
         buttonObject.AddComponent<Image>();
         button = &buttonObject.AddComponent<Button>();
-        button->OnClick().AddListener([this] { ++clicks; });
+        clicked = button->OnClick().AddListener([this] { ++clicks; });
         overlay = &Child(canvas, "Overlay", {0, 0}, {0, 0}, {0, 0}, {1, 1});
         dim = &overlay->AddComponent<Image>();
         dim->SetColor({0, 0, 0, 0.5f});
@@ -68,6 +68,7 @@ protected:
     Cutout* cutout = nullptr;
     Button* button = nullptr;
     int clicks = 0;
+    ListenerSubscription clicked;
 };
 
 TEST_F(CutoutTests, TheOverlayIsNotDrawnInTheHoleAndTapsThereReachTheControlBelow) {

@@ -23,7 +23,7 @@ protected:
         attractor = &object.AddComponent<ParticleAttractor>();
         attractor->SetDelay(0.2f);
         attractor->SetDuration(0.5f);
-        attractor->OnAttracted().AddListener([this] { ++attracted; });
+        counting = attractor->OnAttracted().AddListener([this] { ++attracted; });
     }
     ~AttractorFixture() override { Log::SetConsoleEnabled(true); }
 
@@ -45,6 +45,7 @@ protected:
     testing_support::HeadlessWorld world;
     ParticleAttractor* attractor = nullptr;
     int attracted = 0;
+    ListenerSubscription counting;
 };
 
 }  // namespace vfx_tests
@@ -96,7 +97,7 @@ TEST_F(AttractorFixture, AListenerMayStopTheFlightAndADestroyedSystemIsDropped) 
     ParticleSystem& first = Burst("First", 3, 5.0f);
     attractor->AddParticleSystem(first);
     // The first arrival stops the attractor's listeners from hearing more, as a flight's end does.
-    attractor->OnAttracted().AddListener([this, &first] {
+    const ListenerSubscription stopping = attractor->OnAttracted().AddListener([this, &first] {
         if (attracted == 1) {
             first.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
             attractor->SetEnabled(false);

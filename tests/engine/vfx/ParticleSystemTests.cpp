@@ -127,3 +127,35 @@ TEST_F(ParticleFixture, LoopingRateEmitsAtItsRateAndCapsAtMaxParticles) {
     world.Seconds(1.0);
     EXPECT_EQ(system.ParticleCount(), count) << "scaled time stops";
 }
+
+namespace vfx_tests {
+
+// The velocities of the first burst of a system left to pick its own seed.
+std::vector<Vector3> FirstBurstVelocities(testing_support::HeadlessWorld& world, const std::string& name) {
+    SceneObject& object = SceneObject::Create(name);
+    object.SetActive(false);
+    auto& system = object.AddComponent<ParticleSystem>();
+    system.Main().loop = false;
+    system.Main().startSpeed = MinMaxCurve(1, 5);
+    system.Emission().rateOverTime = 0;
+    system.Emission().bursts = {{0, 4}};
+    object.SetActive(true);
+    system.Play();
+    world.Frames(1);
+    std::vector<Vector3> velocities;
+    for (const Particle& particle : system.Particles()) velocities.push_back(particle.velocity);
+    return velocities;
+}
+
+}  // namespace vfx_tests
+
+TEST_F(ParticleFixture, UnseededSystemsPlayTheSameInEverySceneWhateverCameBefore) {
+    const std::vector<Vector3> first = vfx_tests::FirstBurstVelocities(world, "First");
+    const std::vector<Vector3> second = vfx_tests::FirstBurstVelocities(world, "Second");
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_NE(first, second) << "two systems of one scene draw sequences of their own";
+
+    // A new world (as a later test or a later run): its first system draws as the first one did here.
+    testing_support::HeadlessWorld other;
+    EXPECT_EQ(vfx_tests::FirstBurstVelocities(other, "First"), first);
+}

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Directory.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/AssetRegistry.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
@@ -14,6 +19,7 @@
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/Meta/ServerLeaderboards/LeaderboardOverviewState.h"
 #include "game/Meta/Utils/Ticker.h"
+#include "game/MobileNotifications/PauseListener.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/support/TempFolder.h"
 
@@ -48,6 +54,26 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
     const auto& wrappers = root.Resolve<game::Ticker>().Wrappers();
     ASSERT_FALSE(wrappers.empty());
     EXPECT_EQ(wrappers[0], static_cast<game::ITickableWrapper*>(&root.Resolve<game::ResettableModule>()));
+}
+
+TEST(AppRootTests, TheRootHandsOutTheEnginesServicesWithoutOwningThem) {
+    MetaRootContext context;
+    engine::Container& root = context.Root();
+    engine::Engine& engine = context.World().Engine();
+    EXPECT_EQ(&root.Resolve<engine::Platform>(), &engine.GetPlatform());
+    EXPECT_EQ(&root.Resolve<engine::Application>(), &engine.GetPlatform().GetApplication());
+    EXPECT_EQ(&root.Resolve<engine::Device>(), &engine.GetPlatform().GetDevice());
+    EXPECT_EQ(&root.Resolve<engine::Preferences>(), &engine.GetPlatform().GetPreferences());
+    EXPECT_EQ(&root.Resolve<engine::SceneSystem>(), &engine.Scenes());
+    EXPECT_EQ(&root.Resolve<engine::AssetRegistry>(), &engine.Assets());
+    EXPECT_EQ(&root.Resolve<engine::AudioSystem>(), &engine.Audio());
+    EXPECT_EQ(&root.Resolve<engine::InputSystem>(), &engine.Input());
+    EXPECT_EQ(&root.Resolve<engine::TweenSystem>(), &engine.Tweens());
+    // The pause listener follows the application's notifications.
+    auto& pause = root.Resolve<game::PauseListener>();
+    engine.GetPlatform().GetApplication().RaisePause(true);
+    context.World().Frames(1);
+    EXPECT_TRUE(pause.IsApplicationOutOfFocus());
 }
 
 TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfterSignIn) {

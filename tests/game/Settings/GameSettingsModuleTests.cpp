@@ -83,18 +83,19 @@ private:
 
 class GameSettingsModuleTests : public ::testing::Test {
 protected:
-    GameSettingsModuleTests() {
-        languages.Languages = {LanguageType::en};
-        HapticWrapper::hapticsEnabled = true;
-    }
-    ~GameSettingsModuleTests() override { HapticWrapper::hapticsEnabled = true; }
+    GameSettingsModuleTests() { languages.Languages = {LanguageType::en}; }
 
-    GameSettingsModule Make() { return GameSettingsModule(prefs, audio, analytics, localization, languages); }
-    engine::Preferences& Store() { return engine::Platform::Current().GetPreferences(); }
-    int TargetFrameRate() { return engine::Platform::Current().GetApplication().TargetFrameRate(); }
+    GameSettingsModule Make() {
+        return GameSettingsModule(prefs, audio, analytics, localization, languages, Platform().GetDevice(),
+                                  Platform().GetApplication(), haptics);
+    }
+    engine::Platform& Platform() { return world.Engine().GetPlatform(); }
+    engine::Preferences& Store() { return Platform().GetPreferences(); }
+    int TargetFrameRate() { return Platform().GetApplication().TargetFrameRate(); }
 
     testing_support::HeadlessWorld world;
-    PreferencesProvider prefs;
+    PreferencesProvider prefs{Store()};
+    HapticWrapper haptics{Platform()};
     SettingsTestMixer mixer;
     AudioConfig audio{mixer.mixer};
     RecordingAnalytics analytics;
@@ -123,7 +124,7 @@ TEST_F(GameSettingsModuleTests, AFirstLaunchAppliesTheDefaultAndStoresNothing) {
     EXPECT_TRUE(settings.IsSoundOn() && settings.IsMusicOn() && settings.IsVibrationOn() &&
                 settings.IsHighGraphics() && settings.Is60Fps() && settings.IsCamRotationOn());
     EXPECT_EQ(TargetFrameRate(), 60);
-    EXPECT_TRUE(HapticWrapper::hapticsEnabled);
+    EXPECT_TRUE(haptics.hapticsEnabled);
     EXPECT_EQ(localization.changes, (std::vector<LanguageType>{settings.Language()}));
     EXPECT_EQ(mixer.Volume("SoundVolume"), 0.0f);
     EXPECT_EQ(mixer.Volume("MusicVolume"), 0.0f);
@@ -183,7 +184,7 @@ TEST_F(GameSettingsModuleTests, EverySetterAppliesAndReportsUnderItsNames) {
         EXPECT_EQ(std::get<std::string>(analytics.events[3].parameters.at("updated_to")), "on");
     }
     settings.SetIsVibrationOn(false, true);
-    EXPECT_FALSE(HapticWrapper::hapticsEnabled);
+    EXPECT_FALSE(haptics.hapticsEnabled);
     settings.SetIs60Fps(false, true);
     EXPECT_EQ(TargetFrameRate(), 30);
     EXPECT_FALSE(settings.IsVibrationOn());
@@ -230,10 +231,10 @@ TEST_F(GameSettingsModuleTests, StoredSettingsAreAppliedInOrderWithoutReporting)
     EXPECT_EQ(settings.State, stored);
     // Nothing is applied before the entry points run.
     EXPECT_TRUE(localization.changes.empty());
-    EXPECT_TRUE(HapticWrapper::hapticsEnabled);
+    EXPECT_TRUE(haptics.hapticsEnabled);
 
     settings.Initialize();
-    EXPECT_FALSE(HapticWrapper::hapticsEnabled);
+    EXPECT_FALSE(haptics.hapticsEnabled);
     EXPECT_EQ(TargetFrameRate(), 30);
     EXPECT_EQ(localization.changes, (std::vector<LanguageType>{LanguageType::ru}));
     EXPECT_EQ(mixer.Volume("SoundVolume"), SettingsTestMixer::kUntouched);
@@ -271,7 +272,8 @@ TEST_F(GameSettingsModuleTests, UnreadableStoredSettingsGiveTheDefault) {
     Store().SetString("GameSettings", "[true,false]");
     LogCapture log;
     GameSettingsModule settings = Make();
-    EXPECT_EQ(settings.State, GameSettingsStateBuilder::MakeDefaultState(languages));
+    EXPECT_EQ(settings.State,
+              GameSettingsStateBuilder::MakeDefaultState(languages, Platform().GetDevice().Language()));
     EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
 }
 
@@ -292,6 +294,21 @@ TEST_F(GameSettingsModuleTests, HighEndDevicesHaveMoreThan4199Mb) {
     EXPECT_TRUE(GameSettingsModule::IsHighEndDevice(4200));
     EXPECT_FALSE(GameSettingsModule::IsHighEndDevice(4199));
     EXPECT_FALSE(GameSettingsModule::IsHighEndDevice(0));
+    engine::DeviceInfo info = Platform().GetDevice().Info();
+    GameSettingsModule settings = Make();
+    for (const int memory : {4199, 4200}) {
+        info.systemMemorySize = memory;
+        Platform().GetDevice().SetInfo(info);
+        EXPECT_EQ(settings.IsHighEndDevice(), memory == 4200) << memory;
+    }
+}
+
+TEST_F(GameSettingsModuleTests, TheDefaultLanguageIsTheInjectedDevicesOne) {
+    languages.Languages = {LanguageType::en, LanguageType::de};
+    engine::DeviceInfo info = Platform().GetDevice().Info();
+    info.language = engine::SystemLanguage::German;
+    Platform().GetDevice().SetInfo(info);
+    EXPECT_EQ(Make().Language(), LanguageType::de);
 }
 
 // A start entry of the root registered after the settings: it records the sound volume it finds.
@@ -314,6 +331,9 @@ TEST_F(GameSettingsModuleTests, TheRootScopeRunsItsEntryPoints) {
     builder.RegisterInstance(localization).As<ILocalizationManager>();
     builder.RegisterInstance(languages);
     builder.RegisterInstance(mixer);
+    builder.RegisterInstance(Platform().GetDevice());
+    builder.RegisterInstance(Platform().GetApplication());
+    builder.RegisterInstance(haptics);
     builder.Register<GameSettingsModule>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     builder.Register<SettingsTestLaterStart>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     auto root = builder.Build();

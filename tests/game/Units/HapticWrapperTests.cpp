@@ -29,9 +29,7 @@ protected:
         _vibrator = vibrator.get();
         Platform().SetVibrator(std::move(vibrator));
         SetApiLevel(26);
-        HapticWrapper::hapticsEnabled = true;
     }
-    ~HapticWrapperTests() override { HapticWrapper::hapticsEnabled = true; }
 
     engine::Platform& Platform() { return _world.Engine().GetPlatform(); }
     void SetApiLevel(int level) {
@@ -43,6 +41,7 @@ protected:
 
     testing_support::HeadlessWorld _world;
     engine::RecordingVibrator* _vibrator = nullptr;
+    HapticWrapper _haptics{Platform()};
 };
 
 TEST_F(HapticWrapperTests, EveryPresetSendsItsStepDurationsAndStrengths) {
@@ -66,7 +65,7 @@ TEST_F(HapticWrapperTests, EveryPresetSendsItsStepDurationsAndStrengths) {
     };
     for (const Case& c : cases) {
         _vibrator->Clear();
-        HapticWrapper::PlayPreset(c.preset);
+        _haptics.PlayPreset(c.preset);
         ASSERT_EQ(Sent().size(), 1u) << static_cast<int>(c.preset);
         EXPECT_EQ(Sent()[0],
                   (VibrationRequest{VibrationRequest::Kind::Waveform, c.durations, c.strengths, -1, 0, 0}))
@@ -76,15 +75,15 @@ TEST_F(HapticWrapperTests, EveryPresetSendsItsStepDurationsAndStrengths) {
 
 TEST_F(HapticWrapperTests, BelowLevel26PresetsGoOutAsWaitVibratePatterns) {
     SetApiLevel(25);
-    HapticWrapper::PlayPreset(Preset::Success);
-    HapticWrapper::PlayPreset(Preset::HeavyImpact);
+    _haptics.PlayPreset(Preset::Success);
+    _haptics.PlayPreset(Preset::HeavyImpact);
     ASSERT_EQ(Sent().size(), 2u);
     EXPECT_EQ(Sent()[0], (VibrationRequest{VibrationRequest::Kind::Pattern, {0, 20, 20, 80}, {}, -1, 0, 0}));
     EXPECT_EQ(Sent()[1], (VibrationRequest{VibrationRequest::Kind::Pattern, {0, 80}, {}, -1, 0, 0}));
 }
 
 TEST_F(HapticWrapperTests, NoneSendsNothing) {
-    HapticWrapper::PlayPreset(Preset::None);
+    _haptics.PlayPreset(Preset::None);
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -118,9 +117,9 @@ TEST_F(HapticWrapperTests, OneShotsNeverGoBelowStrengthOne) {
     for (const Case& c : cases) {
         _vibrator->Clear();
         if (c.duration == -1) {
-            HapticWrapper::PlayEmphasis(c.amplitude, 0);
+            _haptics.PlayEmphasis(c.amplitude, 0);
         } else {
-            HapticWrapper::PlayConstant(c.amplitude, 0, c.duration);
+            _haptics.PlayConstant(c.amplitude, 0, c.duration);
         }
         ASSERT_EQ(Sent().size(), 1u);
         EXPECT_EQ(Sent()[0],
@@ -131,21 +130,21 @@ TEST_F(HapticWrapperTests, OneShotsNeverGoBelowStrengthOne) {
 
 TEST_F(HapticWrapperTests, BelowLevel26OneShotsLoseTheirStrength) {
     SetApiLevel(0);
-    HapticWrapper::PlayEmphasis(0.2f, 0);
-    HapticWrapper::PlayConstant(0.2f, 0, 0.3f);
+    _haptics.PlayEmphasis(0.2f, 0);
+    _haptics.PlayConstant(0.2f, 0, 0.3f);
     ASSERT_EQ(Sent().size(), 2u);
     EXPECT_EQ(Sent()[0], (VibrationRequest{VibrationRequest::Kind::Duration, {}, {}, -1, 50, 0}));
     EXPECT_EQ(Sent()[1], (VibrationRequest{VibrationRequest::Kind::Duration, {}, {}, -1, 300, 0}));
 }
 
 TEST_F(HapticWrapperTests, WithTheSwitchOffNothingReachesThePlatform) {
-    HapticWrapper::hapticsEnabled = false;
-    HapticWrapper::PlayPreset(Preset::HeavyImpact);
-    HapticWrapper::PlayEmphasis(1, 0);
-    HapticWrapper::PlayConstant(1, 0, 1);
+    _haptics.hapticsEnabled = false;
+    _haptics.PlayPreset(Preset::HeavyImpact);
+    _haptics.PlayEmphasis(1, 0);
+    _haptics.PlayConstant(1, 0, 1);
     EXPECT_TRUE(Sent().empty());
-    HapticWrapper::hapticsEnabled = true;
-    HapticWrapper::PlayEmphasis(1, 0);
+    _haptics.hapticsEnabled = true;
+    _haptics.PlayEmphasis(1, 0);
     EXPECT_EQ(Sent().size(), 1u);
 }
 

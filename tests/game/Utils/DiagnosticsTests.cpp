@@ -139,7 +139,7 @@ TEST(DeviceNameUtilTests, UnknownNamesFallBackToTheModel) {
         info.name = c.name;
         info.model = "Model X";
         device.SetInfo(info);
-        EXPECT_EQ(game::DeviceNameUtil::GetDeviceName(), c.expected) << c.name;
+        EXPECT_EQ(game::DeviceNameUtil::GetDeviceName(device), c.expected) << c.name;
     }
 }
 
@@ -149,14 +149,14 @@ TEST(PurchaseUtilsTests, TheAdvertisingIdComesFromThePlatform) {
     provider->SetAdvertisingId("ad-id-1");
     world.Engine().GetPlatform().SetAdvertisingIdProvider(std::move(provider));
     LogCapture log;
-    EXPECT_EQ(game::PurchaseUtils::GetAndroidAdvertiserId(), "ad-id-1");
+    EXPECT_EQ(game::PurchaseUtils::GetAndroidAdvertiserId(world.Engine().GetPlatform()), "ad-id-1");
     EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST(PurchaseUtilsTests, WithoutAnAdvertisingIdTheTextIsEmptyAfterTwoErrors) {
     testing_support::HeadlessWorld world;
     LogCapture log;
-    EXPECT_EQ(game::PurchaseUtils::GetAndroidAdvertiserId(), "");
+    EXPECT_EQ(game::PurchaseUtils::GetAndroidAdvertiserId(world.Engine().GetPlatform()), "");
     ASSERT_EQ(log.Count(engine::LogType::Error), 2);
     EXPECT_EQ(log.Entries()[0].message, "Failed to get advertising ID");
     EXPECT_EQ(log.Entries()[1].message, "This platform has no advertising id");

@@ -286,7 +286,7 @@ TEST_F(EffectComponentsTests, LookAtCameraXZWithoutAMainCameraLeavesTheRotation)
     const engine::Quaternion before = sign.GetTransform().Rotation();
     auto& look = sign.AddComponent<game::LookAtCameraXZ>();
     world.Frames(3);
-    EXPECT_EQ(look._camera.Get(), nullptr);
+    EXPECT_EQ(look.FollowedCamera(), nullptr);
     EXPECT_EQ(sign.GetTransform().Rotation(), before);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/platform/Platform.h"
 #include "game/Utils/ConvertUtils.h"
 #include "game/Utils/DebugFiles.h"
 #include "game/Utils/MixedExtensions.h"
@@ -14,6 +15,7 @@
 #include "game/Utils/UiTextUtils.h"
 #include "game/Utils/UnicodeRanges.h"
 #include "tests/game/Utils/Support/CultureScope.h"
+#include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
 namespace game {
@@ -84,6 +86,14 @@ TEST(DebugFilesTests, MarkerFilesOfTheDataFolder) {
     EXPECT_TRUE(DebugFiles::DebugFileEnabled(folder.Path(), "DEVICE_AUTH.txt"));
     EXPECT_FALSE(DebugFiles::DebugFileEnabled(folder.Path(), "../DEVICE_AUTH.txt"));
     EXPECT_FALSE(DebugFiles::DebugFileEnabled(folder.Path(), ""));
+}
+
+TEST(DebugFilesTests, TheApplicationsMarkersAreThoseOfItsDataFolder) {
+    testing_support::HeadlessWorld world;
+    const engine::Application& application = world.Engine().GetPlatform().GetApplication();
+    EXPECT_FALSE(DebugFiles::DebugFileEnabled(application, "ENABLE_LOG.txt"));
+    std::ofstream(world.DataFolder() / "ENABLE_LOG.txt") << "";
+    EXPECT_TRUE(DebugFiles::DebugFileEnabled(application, "ENABLE_LOG.txt"));
 }
 
 }  // namespace game

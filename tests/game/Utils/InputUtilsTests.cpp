@@ -62,9 +62,12 @@ protected:
         Frame();
     }
 
+    const engine::InputSystem& Input() { return world.Engine().Input(); }
+
     testing_support::HeadlessWorld world;
     std::vector<SwipeDirection> swipes;
-    game::SwipeDetector detector{[this](SwipeDirection d) { swipes.push_back(d); }, nullptr};
+    game::SwipeDetector detector{world.Engine().Input(), [this](SwipeDirection d) { swipes.push_back(d); },
+                                 nullptr};
 
 private:
     std::vector<engine::PlatformInputEvent> _pending;
@@ -73,20 +76,20 @@ private:
 
 TEST_F(InputUtilsTests, TouchBeginIsTrueOnlyInTheFirstFrameOfATouch) {
     Vector3 position(9);
-    EXPECT_FALSE(game::InputExtensions::TouchBegin(position));
+    EXPECT_FALSE(game::InputExtensions::TouchBegin(Input(), position));
     EXPECT_EQ(position, Vector3(0));
     Touch(PlatformInputType::TouchDown, 120, 340);
     Frame();
-    EXPECT_TRUE(game::InputExtensions::TouchBegin());
-    EXPECT_TRUE(game::InputExtensions::TouchBegin(position));
+    EXPECT_TRUE(game::InputExtensions::TouchBegin(Input()));
+    EXPECT_TRUE(game::InputExtensions::TouchBegin(Input(), position));
     EXPECT_EQ(position, Vector3(120, 340, 0));
     Frame();
-    EXPECT_FALSE(game::InputExtensions::TouchBegin(position));
+    EXPECT_FALSE(game::InputExtensions::TouchBegin(Input(), position));
     EXPECT_EQ(position, Vector3(120, 340, 0));  // where the finger is, whatever the phase
     Touch(PlatformInputType::TouchUp, 120, 340);
     Frame();
     Frame();
-    EXPECT_FALSE(game::InputExtensions::TouchBegin());
+    EXPECT_FALSE(game::InputExtensions::TouchBegin(Input()));
 }
 
 TEST_F(InputUtilsTests, TheDominantAxisBeyondTheThresholdNamesTheSwipe) {
@@ -130,7 +133,8 @@ TEST_F(InputUtilsTests, SwipesMustStartInsideTheAreaMinimumEdgesIncluded) {
     area.SetSizeDelta({400, 400});
     area.SetPivot({0, 0});
     area.SetAnchoredPosition({100, 100});  // covers x and y from 100 to 500
-    detector = game::SwipeDetector([this](SwipeDirection d) { swipes.push_back(d); }, &area);
+    detector = game::SwipeDetector(
+        world.Engine().Input(), [this](SwipeDirection d) { swipes.push_back(d); }, &area);
     struct Case {
         engine::Vector2 start;
         bool counted;

@@ -10,6 +10,7 @@
 #include "engine/math/Quaternions.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/Utils/PinchCamera.h"
 #include "tests/support/HeadlessWorld.h"
 

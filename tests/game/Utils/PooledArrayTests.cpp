@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 #include "game/Utils/Generator.h"
 #include "tests/game/Utils/Support/CultureScope.h"
@@ -158,6 +159,8 @@ TEST(PooledArrayTests, SumIgnoresSpareSlots) {
 
 TEST(PooledArrayTests, SecondDisposeNeverHandsOneBufferToTwoUsers) {
     const test::LogCapture log;
+    // Goes on after each assert, as a build without asserts does.
+    const engine::ScopedAssertHandler goOn([](const engine::AssertFailure&) {});
     const auto array = PooledArray<long>::CreateEmpty(4);
     const auto copy = array;
     array.Dispose();
@@ -180,5 +183,19 @@ TEST(PooledArrayTests, SecondDisposeNeverHandsOneBufferToTwoUsers) {
     b.Dispose();
     c.Dispose();
 }
+
+#if ENGINE_DEVELOPMENT_BUILD
+struct PooledArrayTestsTwice {
+    int value = 0;
+};
+
+TEST(PooledArrayDeathTest, ASecondDisposeStopsADevelopmentBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto array = PooledArray<PooledArrayTestsTwice>::CreateEmpty(4);
+    const auto copy = array;
+    array.Dispose();
+    EXPECT_DEATH(copy.Dispose(), "A pooled array was given back twice");
+}
+#endif
 
 }  // namespace game

@@ -209,14 +209,19 @@ TEST_F(SceneComponentsTests, DestroyIfProductionBuildKeepsDebugObjectsOnlyInDeve
     engine::Application& application = world.Engine().GetPlatform().GetApplication();
     application.SetDevelopmentBuild(true);
     SceneObject& kept = Object("Cheats");
-    kept.AddComponent<game::DestroyIfProductionBuild>();
+    kept.AddComponent<game::DestroyIfProductionBuild>().Inject(application);
     application.SetDevelopmentBuild(false);
     SceneObject& dropped = Object("Cheats");
-    dropped.AddComponent<game::DestroyIfProductionBuild>();
-    const Ref<SceneObject> keptRef(kept), droppedRef(dropped);
+    dropped.AddComponent<game::DestroyIfProductionBuild>().Inject(application);
+    // Never injected: nothing says it is a development build.
+    application.SetDevelopmentBuild(true);
+    SceneObject& unknown = Object("Cheats");
+    unknown.AddComponent<game::DestroyIfProductionBuild>();
+    const Ref<SceneObject> keptRef(kept), droppedRef(dropped), unknownRef(unknown);
     world.Frames(1);
     EXPECT_TRUE(keptRef.IsAlive());
     EXPECT_FALSE(droppedRef.IsAlive());
+    EXPECT_FALSE(unknownRef.IsAlive());
 }
 
 TEST_F(SceneComponentsTests, ObjectSpawnByAnimationCopiesAtTheSpawnPointPlainlyOrFromThePool) {

@@ -61,8 +61,9 @@ public:
         engine::EngineOptions options;
         options.dataFolder = _data.Path();
         _engine = std::make_unique<engine::Engine>(options);
-        engine::Platform::Current().GetApplication().SetDevelopmentBuild(false);
-        _manager = std::make_unique<game::LocalizationManager>(_tables, _bus);
+        engine::Application& application = _engine->GetPlatform().GetApplication();
+        application.SetDevelopmentBuild(false);
+        _manager = std::make_unique<game::LocalizationManager>(_tables, _bus, application);
         _manager->ChangeLanguage(game::LanguageType::de);
     }
     ~LocalizationWorld() {

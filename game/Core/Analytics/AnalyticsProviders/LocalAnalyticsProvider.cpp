@@ -6,7 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Application.h"
 #include "engine/serialization/JsonWriter.h"
 
 namespace game {
@@ -45,11 +45,11 @@ void WriteTime(engine::JsonWriter& writer) {
 
 }  // namespace
 
-LocalAnalyticsProvider::LocalAnalyticsProvider()
-    : LocalAnalyticsProvider(engine::Platform::Current().DataFolder()) {}
+LocalAnalyticsProvider::LocalAnalyticsProvider(const engine::Application& application)
+    : LocalAnalyticsProvider(application.PersistentDataPath()) {}
 
-LocalAnalyticsProvider::LocalAnalyticsProvider(std::filesystem::path dataFolder)
-    : _path(std::move(dataFolder) / std::string(FileName)) {}
+LocalAnalyticsProvider::LocalAnalyticsProvider(const std::filesystem::path& dataFolder)
+    : _path(dataFolder / std::string(FileName)) {}
 
 void LocalAnalyticsProvider::TrackEvent(std::string_view name, AnalyticsParameters& parameters,
                                         AnalyticsNetworkType networks) {

@@ -7,6 +7,10 @@
 #include "engine/platform/AppendStream.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 
+namespace engine {
+class Application;
+}
+
 namespace game {
 
 // The analytics stand-in of this build: no event leaves the device. Each event and user parameter is
@@ -19,11 +23,12 @@ namespace game {
 class LocalAnalyticsProvider final : public IAnalyticsProvider {
 public:
     using Interfaces = engine::TypeList<IAnalyticsProvider>;
+    using Dependencies = engine::TypeList<engine::Application&>;
     static constexpr std::string_view FileName = "AnalyticsEvents.jsonl";
 
-    // In the data folder of the current platform.
-    LocalAnalyticsProvider();
-    explicit LocalAnalyticsProvider(std::filesystem::path dataFolder);
+    // In the application's data folder.
+    explicit LocalAnalyticsProvider(const engine::Application& application);
+    explicit LocalAnalyticsProvider(const std::filesystem::path& dataFolder);
 
     void TrackEvent(std::string_view name, AnalyticsParameters& parameters,
                     AnalyticsNetworkType networks) override;

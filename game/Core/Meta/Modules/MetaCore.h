@@ -8,6 +8,10 @@
 #include "game/Core/Meta/States/IStateWrapper.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
 
+namespace engine {
+class Application;
+}
+
 namespace game {
 
 class SavesCounterState;
@@ -18,15 +22,15 @@ class SavesCounterState;
 class MetaCore : public IAfterAuthStartable {
 public:
     using Interfaces = engine::TypeList<IAfterAuthStartable>;
-    using Dependencies =
-        engine::TypeList<std::vector<IStateWrapper*>, std::vector<IModule*>, game::SavesCounterState&>;
+    using Dependencies = engine::TypeList<std::vector<IStateWrapper*>, std::vector<IModule*>,
+                                          game::SavesCounterState&, engine::Application&>;
 
     // Creates the save folder when it is missing.
     MetaCore(std::vector<IStateWrapper*> states, const std::vector<IModule*>& modules,
-             game::SavesCounterState& savesCounterState);
+             game::SavesCounterState& savesCounterState, const engine::Application& application);
 
-    // The save folder: "SaveData" in the persistent data folder of the running platform.
-    static std::filesystem::path SaveDir();
+    // The save folder: "SaveData" in the application's persistent data folder.
+    static std::filesystem::path SaveDir(const engine::Application& application);
 
     const std::vector<IStateWrapper*>& States() const { return _states; }
     game::SavesCounterState& SavesCounterState() const { return _savesCounterState; }

@@ -6,29 +6,25 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Directory.h"
 #include "engine/platform/File.h"
-#include "engine/platform/Platform.h"
 
 namespace game {
 namespace {
 
-std::vector<std::filesystem::path> CachedFiles() {
-    const std::filesystem::path folder = AssetsBundlesLoader::CachedBundlesDir();
+std::vector<std::filesystem::path> CachedFiles(const std::filesystem::path& folder) {
     if (!engine::Directory::Exists(folder)) return {};
     return engine::Directory::GetFiles(folder);
 }
 
 }  // namespace
 
-AssetsBundlesLoader::AssetsBundlesLoader(const BundlesConfig& config) : _config(config) {
+AssetsBundlesLoader::AssetsBundlesLoader(const BundlesConfig& config, const std::filesystem::path& dataFolder)
+    : _config(config), _cachedBundlesDir(dataFolder.string() + "/GameData/Ab") {
     BundlesConfig::CheckContentServerAddress(config.CdnUrl());
     config.CheckDownloadSettings();
 }
 
-std::filesystem::path AssetsBundlesLoader::CachedBundlesDir() {
-    return engine::Platform::Current().DataFolder().string() + "/GameData/Ab";
-}
-
-std::filesystem::path AssetsBundlesLoader::GetBundlePath(std::string_view bundleName, std::int32_t version) {
+std::filesystem::path AssetsBundlesLoader::GetBundlePath(std::string_view bundleName,
+                                                         std::int32_t version) const {
     if (!BundlesManifest::IsPlainName(bundleName)) {
         throw engine::ArgumentException("The bundle name \"" + std::string(bundleName) +
                                         "\" is not a plain file name");
@@ -53,7 +49,7 @@ std::map<std::string, BundleInfo, std::less<>> AssetsBundlesLoader::GetDownloade
 bool AssetsBundlesLoader::ValidateAssetBundle(std::string_view assetName, const BundleInfo& bundleInfo) {
     const std::filesystem::path path = GetBundlePath(assetName, bundleInfo.Version);
     if (engine::File::Exists(path) && engine::File::Length(path) == bundleInfo.Size) return true;
-    for (const std::filesystem::path& file : CachedFiles()) {
+    for (const std::filesystem::path& file : CachedFiles(_cachedBundlesDir)) {
         const std::string name = file.filename().string();
         const std::size_t underscore = name.rfind('_');
         if (underscore != std::string::npos && std::string_view(name).substr(0, underscore) == assetName) {

@@ -34,13 +34,13 @@ public:
     static constexpr std::string_view PlatformFolder = "Android";
     static constexpr std::string_view BundleFileExtension = "bundle";
 
-    // Throws ArgumentException for a content server address that is not https (or loopback), or for
-    // download settings that cannot work.
-    explicit AssetsBundlesLoader(const BundlesConfig& config);
+    // The cache is in `dataFolder`, the persistent data folder. Throws ArgumentException for a content
+    // server address that is not https (or loopback), or for download settings that cannot work.
+    AssetsBundlesLoader(const BundlesConfig& config, const std::filesystem::path& dataFolder);
 
-    static std::filesystem::path CachedBundlesDir();
+    const std::filesystem::path& CachedBundlesDir() const { return _cachedBundlesDir; }
     // "{cache folder}/{name}_{version}". Throws ArgumentException for a name that is not plain.
-    static std::filesystem::path GetBundlePath(std::string_view bundleName, std::int32_t version);
+    std::filesystem::path GetBundlePath(std::string_view bundleName, std::int32_t version) const;
     // BundlesCdnUrlFull + "/Android/{name}.{version}.bundle".
     std::string GetDownloadUrl(std::string_view bundleName, std::int32_t version) const;
 
@@ -85,6 +85,7 @@ public:
 
 private:
     const BundlesConfig& _config;
+    std::filesystem::path _cachedBundlesDir;
 };
 
 }  // namespace game

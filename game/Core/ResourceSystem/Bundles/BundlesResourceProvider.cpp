@@ -14,16 +14,6 @@
 namespace game {
 namespace {
 
-BundlesManifest ShippedManifest() {
-    auto text = engine::AssetRegistry::Current().TryLoadText(BundlesResourceProvider::BundlesManifestResName);
-    if (!text) {
-        throw engine::FileNotFoundException("The content has no bundle manifest \"" +
-                                            std::string(BundlesResourceProvider::BundlesManifestResName) +
-                                            "\"");
-    }
-    return BundlesManifest::Parse(text->text, text->path);
-}
-
 // The resource name of an asset: its file name without extension.
 std::string ResourceNameOf(std::string_view assetName) {
     const std::size_t slash = assetName.find_last_of("/\\");
@@ -34,11 +24,19 @@ std::string ResourceNameOf(std::string_view assetName) {
 
 }  // namespace
 
+BundlesManifest BundlesResourceProvider::ShippedManifest(engine::AssetRegistry& assets) {
+    auto text = assets.TryLoadText(BundlesManifestResName);
+    if (!text) {
+        throw engine::FileNotFoundException("The content has no bundle manifest \"" +
+                                            std::string(BundlesManifestResName) + "\"");
+    }
+    return BundlesManifest::Parse(text->text, text->path);
+}
+
 BundlesResourceProvider::BundlesResourceProvider(const BundlesConfig& config,
-                                                 std::optional<BundlesManifest> manifest)
-    : _config(config),
-      _manifest(manifest ? std::move(*manifest) : ShippedManifest()),
-      _bundlesLoader(config) {
+                                                 const std::filesystem::path& dataFolder,
+                                                 BundlesManifest manifest)
+    : _config(config), _manifest(std::move(manifest)), _bundlesLoader(config, dataFolder) {
     _downloadedBundles = _bundlesLoader.GetDownloadedBundles(_manifest);
     for (const auto& [name, info] : _manifest.BundlesInfoDictionary()) {
         auto assetInfo = std::make_shared<BundleAssetInfo>(name, info);
@@ -97,7 +95,7 @@ std::shared_ptr<BundleAssetInfo> BundlesResourceProvider::GetBundleInfoForResour
 std::filesystem::path BundlesResourceProvider::GetBundlePathByResName(std::string_view resName) const {
     const std::shared_ptr<BundleAssetInfo> info = GetBundleInfoByResName(resName);
     if (!info) throw engine::KeyNotFoundException("No bundle holds the resource " + std::string(resName));
-    return AssetsBundlesLoader::GetBundlePath(info->BundleInfo.BundleName, info->BundleInfo.Version);
+    return _bundlesLoader.GetBundlePath(info->BundleInfo.BundleName, info->BundleInfo.Version);
 }
 
 bool BundlesResourceProvider::IsBundleDownloaded(std::string_view bundleName) const {

@@ -14,6 +14,10 @@
 #include "game/Core/ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "game/Core/ResourceSystem/Bundles/Configuration/BundlesManifest.h"
 
+namespace engine {
+class AssetRegistry;
+}
+
 namespace game {
 
 // Resources from downloadable content bundles: it knows every bundle of the manifest and the resources
@@ -28,12 +32,16 @@ class BundlesResourceProvider final : public AbstractBundleResourceProvider {
 public:
     static constexpr std::string_view BundlesManifestResName = "BundlesManifest";
 
-    // Without a manifest, the shipped text asset "BundlesManifest" is read. Cached files are checked
-    // (invalid ones deleted) and files of bundles and versions the manifest does not list removed.
-    // Throws FileNotFoundException without a shipped manifest, FormatException for a malformed one or
-    // for two listed assets of one resource name, and the loader's errors for the configuration.
-    explicit BundlesResourceProvider(const BundlesConfig& config,
-                                     std::optional<BundlesManifest> manifest = std::nullopt);
+    // The bundles of `manifest`, cached in the persistent data folder `dataFolder`. Cached files are
+    // checked (invalid ones deleted) and files of bundles and versions the manifest does not list
+    // removed. Throws FormatException for two listed assets of one resource name, and the loader's
+    // errors for the configuration.
+    BundlesResourceProvider(const BundlesConfig& config, const std::filesystem::path& dataFolder,
+                            BundlesManifest manifest);
+
+    // The shipped text asset "BundlesManifest". Throws FileNotFoundException without one and
+    // FormatException for a malformed one.
+    static BundlesManifest ShippedManifest(engine::AssetRegistry& assets);
 
     // --- Lookups.
     bool Exist(std::string_view resName) override;

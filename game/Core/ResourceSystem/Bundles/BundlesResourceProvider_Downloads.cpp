@@ -25,7 +25,7 @@ engine::Task<void> WaitWhileRunning(std::shared_ptr<BundleAssetInfo> info, engin
 
 // Ends the running work of `info` (waiters resume inside) with `failure`, or successfully.
 void FinishRunning(BundleAssetInfo& info, const std::exception_ptr& failure) {
-    engine::TaskCompletionSource<void> running = std::move(*info.Running);
+    engine::TaskCompletionSource<void> running = *info.Running;  // a copy: sources are counted
     info.Running.reset();
     if (failure) {
         running.SetException(failure);

@@ -8,23 +8,24 @@
 
 namespace game {
 
-ByResourcesResourceProvider::ByResourcesResourceProvider(ResourcesMap mapping)
-    : _mapping(std::move(mapping)) {}
+ByResourcesResourceProvider::ByResourcesResourceProvider(ResourcesMap mapping, ShippedContent content)
+    : _mapping(std::move(mapping)), _content(content) {}
 
-std::unique_ptr<ByResourcesResourceProvider> ByResourcesResourceProvider::CreateFromGennedResMap() {
-    auto text = engine::AssetRegistry::Current().TryLoadText(ResourcesMapName);
+std::unique_ptr<ByResourcesResourceProvider> ByResourcesResourceProvider::CreateFromGennedResMap(
+    ShippedContent content) {
+    auto text = content.assets.TryLoadText(ResourcesMapName);
     if (!text) {
         throw engine::FileNotFoundException("The content has no resources map \"" +
                                             std::string(ResourcesMapName) + "\"");
     }
     ResourcesMap mapping = ResourcesMap::Parse(text->text, text->path);
     for (const auto& [name, info] : mapping.Entries()) {
-        if (info.AssetType && !info.AssetType->ShippedExists(info.Path)) {
+        if (info.AssetType && !info.AssetType->ShippedExists(content, info.Path)) {
             throw engine::FileNotFoundException("The resources map lists the asset \"" + name + "\" at \"" +
                                                 info.Path + "\", but the content has no such file");
         }
     }
-    return std::make_unique<ByResourcesResourceProvider>(std::move(mapping));
+    return std::make_unique<ByResourcesResourceProvider>(std::move(mapping), content);
 }
 
 const ResInfo& ByResourcesResourceProvider::GetInfo(std::string_view name) const {
@@ -60,8 +61,8 @@ AssetHandle ByResourcesResourceProvider::LoadEntry(std::string_view name, const 
     if (cached != _loaded.end()) {
         if (AssetHandle alive = cached->second.Lock(); alive && alive.Type() == &type) return alive;
     }
-    AssetHandle loaded =
-        type.LoadShipped(info.AssetName.empty() ? name : std::string_view(info.AssetName), info.Path);
+    AssetHandle loaded = type.LoadShipped(
+        _content, info.AssetName.empty() ? name : std::string_view(info.AssetName), info.Path);
     if (loaded) {
         if (cached != _loaded.end()) {
             cached->second = loaded.Downgrade();

@@ -7,6 +7,7 @@
 
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Core/ResourceSystem/ResourcesMap.h"
+#include "game/Core/ResourceSystem/ShippedContent.h"
 
 namespace game {
 
@@ -17,12 +18,12 @@ class ByResourcesResourceProvider final : public IResourceProvider {
 public:
     static constexpr std::string_view ResourcesMapName = "ResourcesMap";
 
-    explicit ByResourcesResourceProvider(ResourcesMap mapping);
+    ByResourcesResourceProvider(ResourcesMap mapping, ShippedContent content);
 
-    // A provider over the shipped "ResourcesMap". Throws FileNotFoundException when there is no map
-    // or an entry of a known type points at a file the content lacks (naming the asset), and
+    // A provider over the "ResourcesMap" of `content`. Throws FileNotFoundException when there is no
+    // map or an entry of a known type points at a file the content lacks (naming the asset), and
     // FormatException for a malformed map.
-    static std::unique_ptr<ByResourcesResourceProvider> CreateFromGennedResMap();
+    static std::unique_ptr<ByResourcesResourceProvider> CreateFromGennedResMap(ShippedContent content);
 
     const ResourcesMap& Mapping() const { return _mapping; }
 
@@ -50,6 +51,7 @@ private:
     AssetHandle LoadEntry(std::string_view name, const ResInfo& info, const TypeDescriptor& type);
 
     ResourcesMap _mapping;
+    ShippedContent _content;
     std::unordered_map<std::string, AssetHandle::Weak, TextHash, std::equal_to<>> _loaded;
 };
 

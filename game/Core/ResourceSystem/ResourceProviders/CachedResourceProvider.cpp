@@ -24,7 +24,7 @@ engine::Task<AssetHandle> CachedResourceProvider::LoadAssetAsync(std::string nam
 
 void CachedResourceProvider::Dispose() {
     _cache.clear();
-    if (auto* assets = engine::AssetRegistry::TryCurrent()) assets->UnloadUnusedAssets().Forget();
+    _assets.UnloadUnusedAssets().Forget();
 }
 
 }  // namespace game

@@ -7,6 +7,10 @@
 #include "engine/core/IDisposable.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 
+namespace engine {
+class AssetRegistry;
+}
+
 namespace game {
 
 // Wraps a provider and keeps what it loaded, by name: the base is asked once per name, also when it
@@ -14,8 +18,9 @@ namespace game {
 // the result of the one that finishes last.
 class CachedResourceProvider final : public IResourceProvider, public engine::IDisposable {
 public:
-    // `baseProvider` outlives this one.
-    explicit CachedResourceProvider(IResourceProvider& baseProvider) : _baseResourceProvider(baseProvider) {}
+    // `baseProvider` and `assets` outlive this one.
+    CachedResourceProvider(IResourceProvider& baseProvider, engine::AssetRegistry& assets)
+        : _baseResourceProvider(baseProvider), _assets(assets) {}
 
     bool Exist(std::string_view name) override { return _baseResourceProvider.Exist(name); }
     bool CanLoadSynchronously(std::string_view name) override {
@@ -39,6 +44,7 @@ private:
 
     std::unordered_map<std::string, AssetHandle, TextHash, std::equal_to<>> _cache;
     IResourceProvider& _baseResourceProvider;
+    engine::AssetRegistry& _assets;
 };
 
 }  // namespace game

@@ -51,7 +51,7 @@ public:
 
     // Installs the definitions, from the tables' JSON or binary form, into a new root container.
     std::unique_ptr<engine::Container> Install(bool binary = false) {
-        _provider = game::ByResourcesResourceProvider::CreateFromGennedResMap();
+        _provider = game::ByResourcesResourceProvider::CreateFromGennedResMap(Shipped());
         engine::ContainerBuilder builder;
         game::DefinitionsInstaller::InstallDefinitions(builder, *_provider, binary);
         return builder.Build();
@@ -238,7 +238,7 @@ TEST(AssetsCacheHelperTests, EverySceneLoadAfterTheStartClearsTheCachesOfTheAsse
     auto& provider = container->Resolve<game::IDefinitionsProvider>();
     engine::SceneSystem& scenes = world.World().Engine().Scenes();
     scenes.RegisterSceneBuilder("Empty", [](engine::Scene&) {});
-    game::AssetsCacheHelper helper(provider);
+    game::AssetsCacheHelper helper(provider, scenes);
     scenes.LoadScene("Empty");
     world.World().Frames(1);
     for (game::ILazyDefinition* asset :

@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/AssetRegistry.h"
+#include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Core/Analytics/LazyAnalytics.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
@@ -44,6 +45,7 @@ public:
         content.Write("Texts/Greeting.txt", "shipped greeting");
         content.Write("Templates/Crate.json", R"({"name": "Crate"})");
         engine::ContainerBuilder builder;
+        game::EngineServicesInstaller::InstallEngineServices(builder, content.World().Engine());
         builder.RegisterInstance(analytics).As<game::IAnalyticsProvider>();
         builder.Register<game::LazyAnalytics>(engine::Lifespan::Singleton).AsSelf();
         game::ResourceProvidersInstaller::Install(builder);

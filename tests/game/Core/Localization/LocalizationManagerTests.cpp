@@ -30,9 +30,8 @@ protected:
         SetDevelopmentBuild(false);
     }
 
-    void SetDevelopmentBuild(bool value) {
-        engine::Platform::Current().GetApplication().SetDevelopmentBuild(value);
-    }
+    engine::Application& Application() { return world.Engine().GetPlatform().GetApplication(); }
+    void SetDevelopmentBuild(bool value) { Application().SetDevelopmentBuild(value); }
 
     testing_support::HeadlessWorld world;
     TableResourceProvider tables;
@@ -41,7 +40,7 @@ protected:
 
 TEST_F(LocalizationManagerTests,
        BeforeTheFirstLanguageChangeAReleaseBuildShowsEnglishAndADevelopmentBuildTheRedKey) {
-    LocalizationManager manager(tables, bus);
+    LocalizationManager manager(tables, bus, Application());
     EXPECT_FALSE(manager.CurrentLanguage().has_value());
     EXPECT_EQ(manager.Localize("Greeting"), "Hello");
     SetDevelopmentBuild(true);
@@ -49,7 +48,7 @@ TEST_F(LocalizationManagerTests,
 }
 
 TEST_F(LocalizationManagerTests, AKeyTheCurrentTableLacksFallsBackToEnglishOnlyInAReleaseBuild) {
-    LocalizationManager manager(tables, bus);
+    LocalizationManager manager(tables, bus, Application());
     manager.ChangeLanguage(LanguageType::ru);
     EXPECT_EQ(manager.Localize("Greeting"), "Привет");
     EXPECT_EQ(manager.Localize("OnlyEnglish"), "English only");
@@ -62,7 +61,7 @@ TEST_F(LocalizationManagerTests, AKeyTheCurrentTableLacksFallsBackToEnglishOnlyI
 }
 
 TEST_F(LocalizationManagerTests, EmptyTextsFallBackWhileWhiteSpaceTextsAreShownButCountAsEmpty) {
-    LocalizationManager manager(tables, bus);
+    LocalizationManager manager(tables, bus, Application());
     manager.ChangeLanguage(LanguageType::ru);
     EXPECT_EQ(manager.Localize("Empty"), "In English");
     EXPECT_FALSE(manager.IsLocalizedTextEmpty("Empty"));
@@ -83,7 +82,7 @@ TEST_F(LocalizationManagerTests, EmptyTextsFallBackWhileWhiteSpaceTextsAreShownB
 }
 
 TEST_F(LocalizationManagerTests, TryLocalizeFindsOnlyNonEmptyTextsOfTheCurrentTable) {
-    LocalizationManager manager(tables, bus);
+    LocalizationManager manager(tables, bus, Application());
     std::string result = "stale";
     EXPECT_FALSE(manager.TryLocalize("Greeting", result)) << "no language is current yet";
     EXPECT_EQ(result, "");
@@ -102,7 +101,7 @@ TEST_F(LocalizationManagerTests, TryLocalizeFindsOnlyNonEmptyTextsOfTheCurrentTa
 }
 
 TEST_F(LocalizationManagerTests, EveryChangeIsAnnouncedSynchronouslyInSubscriptionOrderUntilDisposed) {
-    LocalizationManager manager(tables, bus);
+    LocalizationManager manager(tables, bus, Application());
     std::vector<std::string> calls;
     auto first = manager.SubscribeChanges(
         MessageHandler<LocalizationChanged>::From([&](const LocalizationChanged& message) {
@@ -125,7 +124,7 @@ TEST_F(LocalizationManagerTests, EveryChangeIsAnnouncedSynchronouslyInSubscripti
 }
 
 TEST_F(LocalizationManagerTests, OtherTablesAreReadOnEveryChangeWhileEnglishIsReadOnce) {
-    LocalizationManager manager(tables, bus);
+    LocalizationManager manager(tables, bus, Application());
     EXPECT_EQ(tables.Loads("en"), 1);
     manager.ChangeLanguage(LanguageType::ru);
     manager.ChangeLanguage(LanguageType::en);
@@ -139,7 +138,7 @@ TEST_F(LocalizationManagerTests, OtherTablesAreReadOnEveryChangeWhileEnglishIsRe
 }
 
 TEST_F(LocalizationManagerTests, ALanguageWithoutATableFailsAndChangesNothing) {
-    LocalizationManager manager(tables, bus);
+    LocalizationManager manager(tables, bus, Application());
     manager.ChangeLanguage(LanguageType::ru);
     int announced = 0;
     auto subscription = manager.SubscribeChanges(
@@ -160,15 +159,16 @@ TEST_F(LocalizationManagerTests, ALanguageWithoutATableFailsAndChangesNothing) {
 
 TEST_F(LocalizationManagerTests, WithoutAnEnglishTableTheServiceCannotBeMade) {
     TableResourceProvider none;
-    EXPECT_EQ(content_test_support::ErrorMessageOf([&] { LocalizationManager manager(none, bus); }),
-              "Couldn't find localization table for language 'en'");
+    EXPECT_EQ(
+        content_test_support::ErrorMessageOf([&] { LocalizationManager manager(none, bus, Application()); }),
+        "Couldn't find localization table for language 'en'");
     none.Set("en", std::nullopt);
-    EXPECT_THROW(LocalizationManager(none, bus), engine::FileNotFoundException);
+    EXPECT_THROW(LocalizationManager(none, bus, Application()), engine::FileNotFoundException);
 }
 
 TEST_F(LocalizationManagerTests, ATableIsAnObjectOfTextsAndNullIsAnEmptyTable) {
     tables.Set("de", "null");
-    LocalizationManager manager(tables, bus);
+    LocalizationManager manager(tables, bus, Application());
     manager.ChangeLanguage(LanguageType::de);
     EXPECT_EQ(manager.Localize("Greeting"), "Hello");
 
@@ -195,7 +195,7 @@ TEST_F(LocalizationManagerTests, AnItemLooksUpItsTitleAndDescription) {
         const std::string& name() const override { return itemName; }
     };
     tables.Set("en", R"({"Sword_title": "Sword", "Sword_desc": "Sharp"})");
-    LocalizationManager manager(tables, bus);
+    LocalizationManager manager(tables, bus, Application());
     EXPECT_EQ(manager.Localize(Item{}), (std::pair<std::string, std::string>{"Sword", "Sharp"}));
     Item shield;
     shield.itemName = "Shield";

@@ -39,7 +39,7 @@ using by_resources_tests::ByResourcesWorld;
 
 TEST(ByResourcesResourceProviderTests, TheGeneratedMapIsReadWithMembersInAnyLetterCaseAndInFileOrder) {
     ByResourcesWorld world;
-    auto provider = game::ByResourcesResourceProvider::CreateFromGennedResMap();
+    auto provider = game::ByResourcesResourceProvider::CreateFromGennedResMap(world.Shipped());
     const auto& entries = provider->Mapping().Entries();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].first, "en");
@@ -56,7 +56,7 @@ TEST(ByResourcesResourceProviderTests, TheGeneratedMapIsReadWithMembersInAnyLett
 
 TEST(ByResourcesResourceProviderTests, AnUnknownTypeNameIsKeptWithoutATypeAndWarnedAbout) {
     ByResourcesWorld world;
-    auto provider = game::ByResourcesResourceProvider::CreateFromGennedResMap();
+    auto provider = game::ByResourcesResourceProvider::CreateFromGennedResMap(world.Shipped());
     EXPECT_EQ(provider->GetInfo("Mystery").AssetType, nullptr);
     EXPECT_EQ(world.Count(engine::LogType::Warning, "Cant find type Tests.NoSuchType"), 1);
     // Asked for as a registered type, it loads as that type.
@@ -65,7 +65,7 @@ TEST(ByResourcesResourceProviderTests, AnUnknownTypeNameIsKeptWithoutATypeAndWar
 
 TEST(ByResourcesResourceProviderTests, AssetsLoadAsTheirTypeOrAsAnInterfaceAndOfAnotherKindAsNothing) {
     ByResourcesWorld world;
-    auto provider = game::ByResourcesResourceProvider::CreateFromGennedResMap();
+    auto provider = game::ByResourcesResourceProvider::CreateFromGennedResMap(world.Shipped());
     auto table = provider->Load<engine::TextAsset>("en");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->text, R"({"Play": "Play"})");
@@ -81,7 +81,7 @@ TEST(ByResourcesResourceProviderTests, AssetsLoadAsTheirTypeOrAsAnInterfaceAndOf
 
 TEST(ByResourcesResourceProviderTests, AnUnknownNameIsNotFoundAndPreloadCompletesAtOnce) {
     ByResourcesWorld world;
-    auto provider = game::ByResourcesResourceProvider::CreateFromGennedResMap();
+    auto provider = game::ByResourcesResourceProvider::CreateFromGennedResMap(world.Shipped());
     EXPECT_THROW(provider->Load<engine::TextAsset>("Silver"), engine::KeyNotFoundException);
     EXPECT_THROW(provider->GetInfo("Silver"), engine::KeyNotFoundException);
     engine::Task<void> preload = provider->Preload("Gold", {});
@@ -95,7 +95,7 @@ TEST(ByResourcesResourceProviderTests, AMapEntryWhoseFileIsMissingStopsTheStartN
     ByResourcesWorld world;
     world.Remove("Configs/Gold.json");
     try {
-        game::ByResourcesResourceProvider::CreateFromGennedResMap();
+        game::ByResourcesResourceProvider::CreateFromGennedResMap(world.Shipped());
         FAIL() << "a missing file was accepted";
     } catch (const engine::FileNotFoundException& e) {
         EXPECT_NE(std::string(e.what()).find("\"Gold\""), std::string::npos) << e.what();
@@ -105,13 +105,16 @@ TEST(ByResourcesResourceProviderTests, AMapEntryWhoseFileIsMissingStopsTheStartN
 TEST(ByResourcesResourceProviderTests, AMissingOrMalformedMapStopsTheStart) {
     ByResourcesWorld world;
     world.Write("ResourcesMap.json", R"({"en": {"AssetName": "en", "ExtraInfo": {"DefinitionId": 3}}})");
-    EXPECT_THROW(game::ByResourcesResourceProvider::CreateFromGennedResMap(), engine::FormatException);
+    EXPECT_THROW(game::ByResourcesResourceProvider::CreateFromGennedResMap(world.Shipped()),
+                 engine::FormatException);
     world.Write("ResourcesMap.json", "[1, 2");
     engine::AssetRegistry::Current().UnloadUnusedAssets().Forget();
-    EXPECT_THROW(game::ByResourcesResourceProvider::CreateFromGennedResMap(), engine::FormatException);
+    EXPECT_THROW(game::ByResourcesResourceProvider::CreateFromGennedResMap(world.Shipped()),
+                 engine::FormatException);
     world.Remove("ResourcesMap.json");
     engine::AssetRegistry::Current().UnloadUnusedAssets().Forget();
-    EXPECT_THROW(game::ByResourcesResourceProvider::CreateFromGennedResMap(), engine::FileNotFoundException);
+    EXPECT_THROW(game::ByResourcesResourceProvider::CreateFromGennedResMap(world.Shipped()),
+                 engine::FileNotFoundException);
 }
 
 TEST(ResourcesMapTests, TheWrittenMapReadsBackEntryForEntry) {

@@ -108,7 +108,7 @@ TEST(CompositeResourceProviderTests, AnUnknownNameExistsNowhereAndFailsEveryLoad
 TEST(CachedResourceProviderTests, TheBaseIsAskedOncePerNameAlsoWhenItGaveNothing) {
     testing_support::HeadlessWorld world;
     FakeProvider base("base", {"Shop", "Hud"});
-    game::CachedResourceProvider cached(base);
+    game::CachedResourceProvider cached(base, world.Engine().Assets());
     auto first = cached.Load<std::string>("Shop");
     EXPECT_EQ(cached.Load<std::string>("Shop"), first);
     EXPECT_EQ(base.loads, 1);

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/scene/AssetRegistry.h"
+#include "game/Core/ResourceSystem/ShippedContent.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,6 +29,8 @@ public:
     void Remove(std::string_view path) const;
     const std::filesystem::path& Content() const { return _content.Path(); }
     testing_support::HeadlessWorld& World() { return *_world; }
+    // The engine's assets and audio over the content folder.
+    game::ShippedContent Shipped() { return {_world->Engine().Assets(), _world->Engine().Audio()}; }
 
     // Messages of that kind received since the world was made.
     std::vector<std::string> Lines(engine::LogType type) const;

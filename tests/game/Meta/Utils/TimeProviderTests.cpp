@@ -20,18 +20,15 @@ using engine::DateTime;
 using engine::DateTimeKind;
 using engine::TimeSpan;
 
-// A settable clock under a headless engine with a fresh data folder; the first start time is read anew.
+// A settable clock under a headless engine with a fresh data folder.
 class TimeProviderTests : public ::testing::Test {
 protected:
-    TimeProviderTests() { ITimeProvider::_firstTimeStart.reset(); }
-    ~TimeProviderTests() override { ITimeProvider::_firstTimeStart.reset(); }
-
-    engine::Preferences& Prefs() { return engine::Platform::Current().GetPreferences(); }
+    engine::Preferences& Prefs() { return world.Engine().GetPlatform().GetPreferences(); }
 
     engine::ManualClock clock{DateTime(2024, 3, 6, 12, 0, 0, DateTimeKind::Utc),
                               50 * TimeSpan::TicksPerSecond};
     testing_support::HeadlessWorld world;
-    TimeProvider provider;
+    TimeProvider provider{Prefs()};
 };
 
 TEST_F(TimeProviderTests, BeforeSyncTheClockIsTheDevicesUtcTime) {
@@ -108,10 +105,9 @@ TEST_F(TimeProviderTests, TheFirstStartIsRecordedOnceInIsoFormAndFlushed) {
     engine::Preferences reread(Prefs().FilePath());
     EXPECT_EQ(reread.GetString(ITimeProvider::FirstStartTimeKey), "2024-03-06T12:34:56Z");
 
-    // A later launch keeps the first start.
-    ITimeProvider::_firstTimeStart.reset();
+    // A later launch (a new clock over the same store) keeps the first start.
     clock.Advance(TimeSpan::FromDays(3));
-    EXPECT_EQ(provider.GetFirstStartGameTime(), DateTime(2024, 3, 6, 12, 34, 56));
+    EXPECT_EQ(TimeProvider(Prefs()).GetFirstStartGameTime(), DateTime(2024, 3, 6, 12, 34, 56));
 }
 
 TEST_F(TimeProviderTests, FirstStartTextsOfEarlierBuildsAreStillRead) {

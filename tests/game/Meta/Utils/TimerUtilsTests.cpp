@@ -12,6 +12,7 @@ using engine::TimeSpan;
 class FixedTimeProvider final : public ITimeProvider {
 public:
     engine::DateTime GetTime() const override { return now; }
+    engine::DateTime GetFirstStartGameTime() const override { return now; }
     bool Synced() const override { return true; }
     void SyncTime(std::int64_t, engine::DateTime) override {}
     engine::DateTime now;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "tests/game/Utils/Support/CultureScope.h"
 
@@ -17,6 +18,28 @@ TEST(IntToStringCacheTests, TextsAreMemoised) {
     EXPECT_EQ(IntToStringCache::GetFormatted("{0} pts", 3), "3 pts");
     EXPECT_EQ(IntToStringCache::GetFormatted("[{0}]", 3), "[3]");
     EXPECT_EQ(&IntToStringCache::GetFormatted("{0} pts", 3), &IntToStringCache::GetFormatted("{0} pts", 3));
+}
+
+TEST(IntToStringCacheTests, EachCultureKeepsItsOwnTexts) {
+    const Decimal value = Decimal::Parse("12345.5");
+    const Decimal fraction = Decimal::Parse("2.25");
+    std::string invariantPretty, invariantPlain;
+    {
+        const test::CultureScope invariant("");
+        invariantPretty = IntToStringCache::GetPretty(value);
+        invariantPlain = IntToStringCache::GetString(fraction);
+    }
+    {
+        const test::CultureScope german("de-DE");
+        EXPECT_EQ(IntToStringCache::GetPretty(value), "12,3K");
+        EXPECT_EQ(IntToStringCache::GetString(fraction), "2,25");
+        EXPECT_EQ(IntToStringCache::GetString(7), "7");
+    }
+    const test::CultureScope invariant("");
+    EXPECT_EQ(invariantPretty, "12.3K");
+    EXPECT_EQ(IntToStringCache::GetPretty(value), "12.3K");
+    EXPECT_EQ(IntToStringCache::GetString(fraction), invariantPlain);
+    EXPECT_EQ(invariantPlain, "2.25");
 }
 
 TEST(FloatToStringCacheTests, TwoDecimalsWithAPointInEveryCulture) {

@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Utils/Support/LogCapture.h"
@@ -45,6 +46,7 @@ class ObjectPoolTests : public testing::Test {
 protected:
     ObjectPoolTests() {
         engine::ContainerBuilder builder;
+        game::EngineServicesInstaller::InstallEngineServices(builder, world.Engine());
         builder.RegisterInstance(sparks);
         builder.RegisterInstance<game::IResourceProvider>(provider);
         builder.Register<game::ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();

@@ -4,16 +4,19 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/runtime/Engine.h"
+#include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game::test {
 
-// A scope with an object pool on a new object, as scene scopes have one; `templates` loads what the
-// pool is asked for by name.
+// A scope with the running engine's services and an object pool on a new object, as scene scopes have
+// one; `templates` loads what the pool is asked for by name.
 inline std::unique_ptr<engine::Container> BuildPoolScope(IResourceProvider& templates) {
     engine::ContainerBuilder builder;
+    EngineServicesInstaller::InstallEngineServices(builder, engine::Engine::Current());
     builder.RegisterInstance<IResourceProvider>(templates);
     builder.Register<ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
     builder.RegisterComponentOnNewObject<ObjectPool>(engine::Lifespan::Scoped, "Pool");

@@ -4,18 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Directory.h"
 #include "engine/platform/File.h"
-#include "engine/platform/Platform.h"
 #include "engine/web/WebRequest.h"
 
 namespace game {
 namespace {
 
 // The manifest folder, which must lie strictly inside the data folder.
-std::filesystem::path CheckedManifestFolder(const BundlesConfig& config) {
-    const std::filesystem::path data =
-        std::filesystem::weakly_canonical(engine::Platform::Current().DataFolder());
+std::filesystem::path CheckedManifestFolder(const BundlesConfig& config,
+                                            const std::filesystem::path& dataFolder) {
+    const std::filesystem::path data = std::filesystem::weakly_canonical(dataFolder);
     const std::filesystem::path folder =
-        std::filesystem::weakly_canonical(config.LocalGameConfigsCacheDirPath());
+        std::filesystem::weakly_canonical(config.LocalGameConfigsCacheDirPath(dataFolder));
     const auto [dataEnd, folderAt] = std::mismatch(data.begin(), data.end(), folder.begin(), folder.end());
     const bool inside = dataEnd == data.end() && folderAt != folder.end() && !folderAt->empty();
     if (config.localGameConfigsCacheDirPath.empty() || !inside) {
@@ -34,8 +33,9 @@ bool IsJsonNull(std::string_view text) {
 
 }  // namespace
 
-AssetBundleManifestCache::AssetBundleManifestCache(const BundlesConfig& config)
-    : _config(config), _folder(CheckedManifestFolder(config)) {
+AssetBundleManifestCache::AssetBundleManifestCache(const BundlesConfig& config,
+                                                   const std::filesystem::path& dataFolder)
+    : _config(config), _folder(CheckedManifestFolder(config, dataFolder)) {
     BundlesConfig::CheckContentServerAddress(config.CdnUrl());
 }
 

@@ -18,8 +18,9 @@ class AssetBundleManifestCache {
 public:
     // Throws ArgumentException when the content server address is not https (or loopback), or when
     // the manifest folder setting is empty or names the data folder itself or a folder outside it:
-    // saving a manifest deletes every other file of that folder.
-    explicit AssetBundleManifestCache(const BundlesConfig& config);
+    // saving a manifest deletes every other file of that folder. `dataFolder`: the persistent data
+    // folder.
+    AssetBundleManifestCache(const BundlesConfig& config, const std::filesystem::path& dataFolder);
 
     // "BundlesManifest.{version}.json".
     static std::string GetFileNameFromVersion(std::int32_t version);

@@ -47,12 +47,13 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-std::filesystem::path BundlesConfig::LocalCacheDir() const {
-    return engine::Platform::Current().DataFolder() / localCacheDir;
+std::filesystem::path BundlesConfig::LocalCacheDir(const std::filesystem::path& dataFolder) const {
+    return dataFolder / localCacheDir;
 }
 
-std::filesystem::path BundlesConfig::LocalGameConfigsCacheDirPath() const {
-    return engine::Platform::Current().DataFolder() / localGameConfigsCacheDirPath;
+std::filesystem::path BundlesConfig::LocalGameConfigsCacheDirPath(
+    const std::filesystem::path& dataFolder) const {
+    return dataFolder / localGameConfigsCacheDirPath;
 }
 
 void BundlesConfig::CheckContentServerAddress(std::string_view url) {

@@ -51,10 +51,10 @@ public:
     std::string BundlesCdnUrlFull() const { return cdnUrl + "/" + bundlesSubDir; }
     // cdnUrl + "/" + manifestSubDir.
     std::string ManifestsCdnFullDir() const { return cdnUrl + "/" + manifestSubDir; }
-    // The data folder joined with localCacheDir.
-    std::filesystem::path LocalCacheDir() const;
-    // The data folder joined with localGameConfigsCacheDirPath.
-    std::filesystem::path LocalGameConfigsCacheDirPath() const;
+    // The persistent data folder joined with localCacheDir.
+    std::filesystem::path LocalCacheDir(const std::filesystem::path& dataFolder) const;
+    // The persistent data folder joined with localGameConfigsCacheDirPath.
+    std::filesystem::path LocalGameConfigsCacheDirPath(const std::filesystem::path& dataFolder) const;
     const std::string& BundlesSubDir() const { return bundlesSubDir; }
     const std::string& ManifestsSubDir() const { return manifestSubDir; }
     const std::string& FtpUrl() const { return ftpUrl; }

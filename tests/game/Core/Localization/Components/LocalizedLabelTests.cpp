@@ -60,7 +60,8 @@ protected:
             "en",
             R"({"Greeting": "Hello", "Lines": "One\\nTwo", "Units": "{0} units", "BrokenUnits": "{1} units"})");
         tables.Set("ru", R"({"Greeting": "Привет", "Units": "{0} штук"})");
-        manager = std::make_unique<LocalizationManager>(tables, bus);
+        manager = std::make_unique<LocalizationManager>(
+            tables, bus, content.World().Engine().GetPlatform().GetApplication());
         engine::ContainerBuilder builder;
         builder.RegisterInstance(*manager).As<ILocalizationManager>();
         container = builder.Build();

@@ -24,21 +24,31 @@ struct PriceRow {
     }
 };
 
+// An element type no other test lists, so that its list has no formatter before the test makes one.
+struct FirstUseLevel {
+    std::int64_t Value = 0;
+    friend bool operator==(const FirstUseLevel&, const FirstUseLevel&) = default;
+    template <class V>
+    void Visit(V& v) {
+        v("Value", Value);
+    }
+};
+
 }  // namespace binary_collections_tests
 
 using namespace binary_collections_tests;
 
 TEST(BinaryCollectionsTests, EachTypeRegistersItsFormatterWhenFirstUsed) {
-    using Levels = game::BinaryList<std::int64_t>;
+    using Levels = game::BinaryList<FirstUseLevel>;
     EXPECT_EQ(engine::BinaryFormatters::Find<Levels>(), nullptr);
-    Levels levels{5, 6};
+    Levels levels{{5}, {6}};
     const engine::BinaryFormatter* formatter = engine::BinaryFormatters::Find<Levels>();
     ASSERT_NE(formatter, nullptr);
     engine::BinaryWriter writer;
     formatter->write(writer, &levels);
     EXPECT_EQ(writer.Bytes(), engine::ToBinary(levels));
     EXPECT_EQ(writer.Bytes(),
-              (std::vector<std::uint8_t>{2, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0}));
+              (std::vector<std::uint8_t>{2, 0, 0, 0, 1, 5, 0, 0, 0, 0, 0, 0, 0, 1, 6, 0, 0, 0, 0, 0, 0, 0}));
 
     game::BinaryDictionary<std::string, std::int32_t> costs;
     EXPECT_NE((engine::BinaryFormatters::Find<game::BinaryDictionary<std::string, std::int32_t>>()), nullptr);

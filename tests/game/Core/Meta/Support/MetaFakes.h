@@ -20,6 +20,7 @@ public:
                                                                       engine::DateTimeKind::Utc))
         : Now(now) {}
     engine::DateTime GetTime() const override { return Now; }
+    engine::DateTime GetFirstStartGameTime() const override { return Now; }
     bool Synced() const override { return false; }
     void SyncTime(std::int64_t, engine::DateTime) override {}
 

@@ -37,16 +37,15 @@ protected:
     }
 
     BundleWorld bundles;
-    game::AssetsBundlesLoader loader{bundles.Config()};
+    game::AssetsBundlesLoader loader{bundles.Config(), bundles.DataFolder()};
 };
 
 TEST_F(AssetsBundlesLoaderTests, CachedFilesAndAddressesAreNamedAfterBundleAndVersion) {
-    EXPECT_EQ(game::AssetsBundlesLoader::CachedBundlesDir(),
-              bundles.World().DataFolder().string() + "/GameData/Ab");
-    EXPECT_EQ(game::AssetsBundlesLoader::GetBundlePath("env", 3), bundles.CachePath("env", 3));
+    EXPECT_EQ(loader.CachedBundlesDir(), bundles.World().DataFolder().string() + "/GameData/Ab");
+    EXPECT_EQ(loader.GetBundlePath("env", 3), bundles.CachePath("env", 3));
     EXPECT_EQ(loader.GetDownloadUrl("env", 3),
               bundles.Server().BaseUrl() + "/cdn/Bundles/Android/env.3.bundle");
-    EXPECT_THROW(game::AssetsBundlesLoader::GetBundlePath("../env", 3), engine::ArgumentException);
+    EXPECT_THROW(loader.GetBundlePath("../env", 3), engine::ArgumentException);
 }
 
 TEST_F(AssetsBundlesLoaderTests, ValidationWantsTheExactSizeAndDeletesOnlyThatBundlesVersions) {

@@ -22,7 +22,8 @@ protected:
         bundles.AddBundle("hub", 1, {{"Texts/HubNotes.txt", "hub notes"}});
     }
     std::unique_ptr<game::BundlesResourceProvider> Make() {
-        return std::make_unique<game::BundlesResourceProvider>(bundles.Config(), bundles.Manifest());
+        return std::make_unique<game::BundlesResourceProvider>(bundles.Config(), bundles.DataFolder(),
+                                                               bundles.Manifest());
     }
     template <class T>
     T Run(engine::Task<T>& task) {

@@ -69,7 +69,8 @@ protected:
             });
         bundles.AddBundle("chapters", 2,
                           {{"Texts/Chapter_3.txt", std::string(1536, 'c')}, {"Texts/Env_Tier2.txt", "e"}});
-        provider = std::make_unique<game::BundlesResourceProvider>(bundles.Config(), bundles.Manifest());
+        provider = std::make_unique<game::BundlesResourceProvider>(bundles.Config(), bundles.DataFolder(),
+                                                                   bundles.Manifest());
         engine::ContainerBuilder builder;
         builder.RegisterInstance(analytics).As<game::IAnalyticsProvider>();
         scope = builder.Build();
@@ -162,7 +163,7 @@ TEST_F(DownloadableContentHelperTests, DecliningReportsTheNamesAndLeavesThePlaye
 
 TEST_F(DownloadableContentHelperTests, NothingToDownloadShowsNoWindow) {
     bundles.Cache("chapters");
-    game::BundlesResourceProvider cached(bundles.Config(), bundles.Manifest());
+    game::BundlesResourceProvider cached(bundles.Config(), bundles.DataFolder(), bundles.Manifest());
     game::DownloadableContentManager nothingMissing(cached, bundles.Config(), *lazyAnalytics, {&sceneNames});
     game::DownloadableContentHelper quiet(scenesPerTier, levels, *windows, nothingMissing, dataHolder,
                                           analytics, sceneNames);

@@ -41,7 +41,8 @@ protected:
     DownloadableContentManagerTests() {
         bundles.AddBundle("env", 3, {{"Texts/EnvA.txt", std::string(3000, 'a')}, {"Texts/EnvB.txt", "b"}});
         bundles.AddBundle("hub", 1, {{"Texts/Hub.txt", std::string(2000, 'h')}});
-        provider = std::make_unique<game::BundlesResourceProvider>(bundles.Config(), bundles.Manifest());
+        provider = std::make_unique<game::BundlesResourceProvider>(bundles.Config(), bundles.DataFolder(),
+                                                                   bundles.Manifest());
         engine::ContainerBuilder builder;
         builder.RegisterInstance(analytics).As<game::IAnalyticsProvider>();
         analyticsScope = builder.Build();
@@ -92,7 +93,7 @@ TEST_F(DownloadableContentManagerTests, MissingBundlesAreCountedOnceWhateverName
 
     bundles.Cache("env");
     bundles.Cache("hub");
-    game::BundlesResourceProvider cached(bundles.Config(), bundles.Manifest());
+    game::BundlesResourceProvider cached(bundles.Config(), bundles.DataFolder(), bundles.Manifest());
     game::DownloadableContentManager after(cached, bundles.Config(), *lazyAnalytics,
                                            {&sceneNames, &tierNames});
     EXPECT_FALSE(after.NeedToDownloadContent()) << "bundles on the device are no longer counted";

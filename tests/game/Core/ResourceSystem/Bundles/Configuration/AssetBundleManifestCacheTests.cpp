@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(AssetBundleManifestCacheTests, NamesAndAddressesFollowTheVersion) {
-    game::AssetBundleManifestCache cache(bundles.Config());
+    game::AssetBundleManifestCache cache(bundles.Config(), bundles.DataFolder());
     EXPECT_EQ(game::AssetBundleManifestCache::GetFileNameFromVersion(7), "BundlesManifest.7.json");
     EXPECT_EQ(cache.GetBundleManifestNetworkLoadPath(7),
               bundles.Server().BaseUrl() + "/cdn/Manifests/BundlesManifest.7.json");
@@ -40,7 +40,7 @@ TEST_F(AssetBundleManifestCacheTests, ADownloadedVersionIsCachedAloneAndReadFrom
     engine::Directory::CreateDirectory(Folder());
     engine::File::WriteAllText(Folder() / "BundlesManifest.7.json", "{}");
     engine::File::WriteAllText(Folder() / "notes.txt", "x");
-    game::AssetBundleManifestCache cache(bundles.Config());
+    game::AssetBundleManifestCache cache(bundles.Config(), bundles.DataFolder());
 
     const auto manifest = Load(cache, 8);
     ASSERT_TRUE(manifest);
@@ -58,7 +58,7 @@ TEST_F(AssetBundleManifestCacheTests, ADownloadedVersionIsCachedAloneAndReadFrom
 
 TEST_F(AssetBundleManifestCacheTests, AFailedOrEmptyAnswerGivesNoneAndWritesNothing) {
     ServeManifest(2, "");
-    game::AssetBundleManifestCache cache(bundles.Config());
+    game::AssetBundleManifestCache cache(bundles.Config(), bundles.DataFolder());
     EXPECT_FALSE(Load(cache, 2));
     EXPECT_FALSE(Load(cache, 3)) << "not on the server";
     EXPECT_EQ(bundles.Count(engine::LogType::Error, "Failed to download from url: "), 1);
@@ -69,7 +69,7 @@ TEST_F(AssetBundleManifestCacheTests, ABadDownloadedManifestFailsAndTheLastGoodO
     engine::Directory::CreateDirectory(Folder());
     engine::File::WriteAllText(Folder() / "BundlesManifest.4.json", bundles.Manifest().ToJson());
     ServeManifest(5, "{\"BundlesInfoDictionary\": ");
-    game::AssetBundleManifestCache cache(bundles.Config());
+    game::AssetBundleManifestCache cache(bundles.Config(), bundles.DataFolder());
 
     auto task = cache.Load(5, 5);
     ASSERT_TRUE(bundles.Finish(task));
@@ -82,7 +82,7 @@ TEST_F(AssetBundleManifestCacheTests, ABrokenCachedManifestIsDeletedAndDownloade
     engine::File::WriteAllText(Folder() / "BundlesManifest.6.json", "{broken");
     bundles.AddBundle("hub", 1, {{"Texts/B.txt", "b"}});
     ServeManifest(6, bundles.Manifest().ToJson());
-    game::AssetBundleManifestCache cache(bundles.Config());
+    game::AssetBundleManifestCache cache(bundles.Config(), bundles.DataFolder());
 
     const auto manifest = Load(cache, 6);
     ASSERT_TRUE(manifest);
@@ -94,9 +94,12 @@ TEST_F(AssetBundleManifestCacheTests, ABrokenCachedManifestIsDeletedAndDownloade
 TEST_F(AssetBundleManifestCacheTests, AManifestFolderThatWouldLetTheCleanUpEmptyTheDataFolderIsRefused) {
     for (const char* folder : {"", ".", "./", "..", "../elsewhere", "GameData/.."}) {
         bundles.Config().localGameConfigsCacheDirPath = folder;
-        EXPECT_THROW(game::AssetBundleManifestCache{bundles.Config()}, engine::ArgumentException) << folder;
+        EXPECT_THROW(game::AssetBundleManifestCache(bundles.Config(), bundles.DataFolder()),
+                     engine::ArgumentException)
+            << folder;
     }
     bundles.Config().localGameConfigsCacheDirPath = "GameData/Manifests";
     bundles.Config().cdnUrl = "http://cdn.example.com";
-    EXPECT_THROW(game::AssetBundleManifestCache{bundles.Config()}, engine::ArgumentException);
+    EXPECT_THROW(game::AssetBundleManifestCache(bundles.Config(), bundles.DataFolder()),
+                 engine::ArgumentException);
 }

@@ -92,14 +92,14 @@ void BundleWorld::Cache(const std::string& name) {
 }
 
 void BundleWorld::WriteCached(const std::string& fileName, const std::string& bytes) const {
-    const std::filesystem::path folder = game::AssetsBundlesLoader::CachedBundlesDir();
+    const std::filesystem::path folder = _world.DataFolder() / "GameData" / "Ab";
     engine::Directory::CreateDirectory(folder);
     engine::File::WriteAllText(folder / fileName, bytes);
 }
 
 std::vector<std::string> BundleWorld::CachedFileNames() const {
     std::vector<std::string> names;
-    const std::filesystem::path folder = game::AssetsBundlesLoader::CachedBundlesDir();
+    const std::filesystem::path folder = _world.DataFolder() / "GameData" / "Ab";
     if (!engine::Directory::Exists(folder)) return names;
     for (const auto& file : engine::Directory::GetFiles(folder)) names.push_back(file.filename().string());
     return names;

@@ -36,6 +36,8 @@ public:
     testing_support::HeadlessWorld& World() { return _world; }
     testing_support::LoopbackHttpServer& Server() { return _server; }
     game::BundlesConfig& Config() { return _config; }
+    // The persistent data folder, which holds the bundle cache.
+    const std::filesystem::path& DataFolder() const { return _world.DataFolder(); }
 
     // Builds the bundle, serves it at its download address, and adds it to Manifest().
     game::BundleInfo AddBundle(const std::string& name, std::int32_t version,
