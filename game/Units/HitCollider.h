@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view TypeName = "HitCollider";
 
     game::Unit* Unit() const { return _unit.Get(); }
+    // For colliders built in code; content sets the field.
+    void SetUnit(game::Unit* unit) { _unit = unit; }
 
     void Inject(AttackLayers& attackLayers) { _attackLayers = &attackLayers; }
     // Throws ArgumentOutOfRangeException for a faction outside the five.
