@@ -25,6 +25,7 @@
 #include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
 #include "game/Settings/SettingsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -88,6 +89,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);
+    GameResourcesInstaller::InstallGameResources(root);
     MetaCoreInstaller::InstallMeta(builder);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {

@@ -6,7 +6,12 @@
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/Levels/LevelsInstaller.h"
 #include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
+#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
@@ -27,14 +32,14 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     builder.Register<LazyMeta>(Lifespan::Singleton).AsSelf();
     builder.Register<MetaCore>(Lifespan::Singleton).AsSelfAndInterfaces();
     SavesInstaller::InstallSaves(meta);
-    // LevelPassStatisticModule, ChallengeStatisticModule
-    // ResourceScalingModule
-    // GameResourcesModule with GameResourcesStateBuilder
-    // LocksResolver (scoped)
+    LevelPassStatisticInstaller::InstallLevelPassStatistic(meta);
+    // ChallengeStatisticModule
+    GameResourcesInstaller::InstallGameResources(meta);
+    LocksInstaller::InstallLocks(meta);
     MetaUtilsInstaller::InstallMetaUtils(meta);
     // AnalyticsUniqueEventsModule
     // RewardsApplier
-    // UnSeenResourcesModule
+    GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::UnSeen>());
     // PartsModule, PartsUpgradeModule
     EquipmentSystemInstaller::InstallEquipmentSystem(meta);
     // RarityCraftModule, RateUsModule, ShopModule
@@ -44,13 +49,13 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
     // IdleChestsModule, LootBoxModule, LoginRewardModule, AdModesModule
     // ChallengeModesModule
-    // IdleLevelDataHolder
+    LevelsInstaller::InstallLevels(meta);
     // OfflineRewardModule
     // RewardWindowHelper (scoped)
     // IdleLoadingModule
     // UiWindowPopUpsHelper (scoped)
     // StatisticModule, QuickAdsService, ChestSpeedUpModule
-    // ChapterPassModule
+    LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
     // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule, PlayerInfoModule, AdBuffModule,
@@ -72,7 +77,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // AutoPlayModule with AutoPlayStateBuilder
     // ResourceBarHelper (scoped)
     // TimedRealPurchasesModule, LockedPartsModule, RetroactiveDistributionModule, NewTierMiniEventModule,
-    // StreamHighlightsModule, GameResourceRefundModule
+    // StreamHighlightsModule
+    GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
     // SocialAchievementService
     // BankruptBundleOfferModule
     // CombatMasteryModule with CombatMasteryModuleStateBuilder

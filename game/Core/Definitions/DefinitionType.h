@@ -25,6 +25,8 @@
 
 namespace game {
 
+class DefinitionLookup;
+
 // A configuration record type with its readers: the rows of a table in JSON (and the compact binary
 // form), a single data asset, and its registration in the container. Made for each record type by
 // RegisterDefinitionType<T>() (FeatureTypes::Record<T>() in the registration of the feature that reads it).
@@ -66,6 +68,15 @@ public:
 
     bool ShippedExists(const ShippedContent& content, std::string_view path) const override;
 
+    // The context every reading of configuration records gets (tables, data assets, from the shipped
+    // resources and from bundles): the DefinitionLookup of the installation being read, once the
+    // installer has set one, so that references inside the records find what they name.
+    static const engine::SerializationContext& ReadContext();
+    // Makes `lookup` the read context's lookup (null: none).
+    static void SetReadLookup(const DefinitionLookup* lookup);
+    // Removes `lookup` from the read context when it is the one set there.
+    static void ClearReadContext(const DefinitionLookup* lookup);
+
 protected:
     // A default-made record of this type, for type tests.
     virtual const IDefinition& Prototype() const = 0;
@@ -96,7 +107,9 @@ public:
         if (document.Root().IsNull())
             throw engine::FormatException(std::string(tableName) + ": the table holds no list");
         auto records = std::make_shared<std::vector<T>>();
-        engine::ReadJson(document.Root(), *records);
+        engine::JsonReadOptions options;
+        options.context = &ReadContext();
+        engine::ReadJson(document.Root(), *records, options);
         return DefinitionTable::Of(std::move(records));
     }
 
@@ -104,7 +117,7 @@ public:
         auto records = std::make_shared<std::vector<T>>();
         try {
             engine::ReadBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-                               *records);
+                               *records, &ReadContext());
         } catch (const engine::BinaryFormatException& e) {
             throw engine::BinaryFormatException(std::string(tableName) + ": " + e.what());
         }
@@ -180,7 +193,9 @@ private:
             }
         }
         auto record = std::make_shared<T>();
-        engine::ReadJson(root, *record);
+        engine::JsonReadOptions options;
+        options.context = &ReadContext();
+        engine::ReadJson(root, *record, options);
         if constexpr (std::is_base_of_v<DataAssetById, T>) record->SetAssetName(std::string(assetName));
         return record;
     }

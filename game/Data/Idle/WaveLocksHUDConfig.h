@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,8 @@ class ParamModificatorBoosterData;
 // A stat upgrade with the conditions of offering it; a ByCompletedWavesLock as Lock makes it a wave lock.
 struct LockPair {
     DefinitionReference<ParamModificatorBoosterData> BoosterData;
-    DefinitionReference<game::Lock> Lock;
-    DefinitionReference<game::Lock> ExtraLock;
+    std::shared_ptr<game::Lock> Lock;
+    std::shared_ptr<game::Lock> ExtraLock;
 
     template <class V>
     void Visit(V& v) {
@@ -30,8 +31,8 @@ class WaveLocksHUDConfig final : public IDefinitionSingle, public IDefinitionWit
 public:
     static constexpr std::string_view TypeName = "Data.Idle.WaveLocksHUDConfig";
 
-    DefinitionReference<Lock> LockSpeedupPanel;
-    DefinitionReference<Lock> AutoPlayLock;
+    std::shared_ptr<Lock> LockSpeedupPanel;
+    std::shared_ptr<Lock> AutoPlayLock;
     std::vector<LockPair> LocksAndBoostersData;
 
     void LinkReferences(IDefinitionsProvider& definitions) override;

@@ -7,7 +7,7 @@
 
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Data/Idle/Parts/EquipType.h"
-#include "game/Meta/GameResources/UnStackableGameResourceItem.h"
+#include "game/Data/GameResources/UnStackableGameResourceItem.h"
 
 namespace game {
 

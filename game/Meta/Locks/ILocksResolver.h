@@ -1,14 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionReference.h"
 #include "game/Data/Locks/Lock.h"
 
 namespace game {
 
-// The evaluation of unlock conditions as booster effects and the stat upgrades ask for it; the locks
-// resolver of the scene scope answers it. Main thread only.
+// The evaluation of unlock conditions as booster effects and the stat upgrades ask for it; the scene's
+// LocksResolver answers it, tests a fake. Main thread only.
 class ILocksResolver {
 public:
     virtual ~ILocksResolver() = default;
@@ -17,10 +17,10 @@ public:
     virtual bool IsUnlocked(const Lock* lock) = 0;
 
     // True when every lock of the list is unlocked (an empty list is), testing in order and stopping at
-    // the first locked one. A reference that names no linked lock counts as a missing lock.
-    bool IsUnlocked(const std::vector<DefinitionReference<Lock>>& locks) {
-        for (const DefinitionReference<Lock>& lock : locks) {
-            if (!IsUnlocked(lock.Get())) return false;
+    // the first locked one.
+    bool IsUnlocked(const std::vector<std::shared_ptr<Lock>>& locks) {
+        for (const std::shared_ptr<Lock>& lock : locks) {
+            if (!IsUnlocked(lock.get())) return false;
         }
         return true;
     }

@@ -31,15 +31,11 @@ std::string BoosterEffectData::LocalizeConditions(ILocalizationManager& localiza
     std::string& text = builder ? *builder : local;
     for (std::size_t i = 0; i < applyConditions.size(); ++i) {
         if (i > 0) text += ", ";
-        if (const Lock* lock = applyConditions[i].Get()) text += localization.Localize(*lock).second;
+        if (const Lock* lock = applyConditions[i].get()) text += localization.Localize(*lock).second;
     }
     std::string built = std::move(text);
     text.clear();
     return built;
-}
-
-void BoosterEffectData::LinkReferences(IDefinitionsProvider& definitions) {
-    for (DefinitionReference<Lock>& lock : applyConditions) lock.Link(definitions, Id(), "applyConditions");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ public:
 
     engine::SpritePtr icon;
     // Every lock must be unlocked for the effect to act.
-    std::vector<DefinitionReference<Lock>> applyConditions;
+    std::vector<std::shared_ptr<Lock>> applyConditions;
 
     // Whether a unit that is not alive still takes the effect.
     virtual bool CanApplyOnDeadUnits() const { return false; }
@@ -46,8 +47,8 @@ public:
     // The descriptions of the apply conditions joined by ", ", built in `builder` (cleared afterwards).
     std::string LocalizeConditions(ILocalizationManager& localization, std::string* builder = nullptr) const;
 
-    // Links the apply conditions; families with references of their own add theirs.
-    void LinkReferences(IDefinitionsProvider& definitions) override;
+    // Families with references of their own link them; the apply conditions are held by value.
+    void LinkReferences(IDefinitionsProvider&) override {}
 
     template <class V>
     void Visit(V& v) {

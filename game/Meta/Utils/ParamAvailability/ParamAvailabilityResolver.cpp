@@ -5,6 +5,7 @@
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Meta/Locks/ILocksResolver.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
 
@@ -56,7 +57,7 @@ bool ParamAvailabilityResolver::IsLocked(const ParamModificatorBoosterData* boos
     lock = nullptr;
     for (const LockPair& pair : _config.LocksAndBoostersData) {
         if (!pair.BoosterData || pair.BoosterData.Get() != booster) continue;
-        lock = isExtra ? pair.ExtraLock.Get() : pair.Lock.Get();
+        lock = isExtra ? pair.ExtraLock.get() : pair.Lock.get();
         return lock && !_locksResolver.IsUnlocked(lock);
     }
     return false;
@@ -66,7 +67,7 @@ bool ParamAvailabilityResolver::IsLockedByWave(const ParamModificatorBoosterData
     wave = 0;
     for (const LockPair& pair : _config.LocksAndBoostersData) {
         if (pair.BoosterData.Get() != booster) continue;
-        const auto* waves = dynamic_cast<const ByCompletedWavesLock*>(pair.Lock.Get());
+        const auto* waves = dynamic_cast<const ByCompletedWavesLock*>(pair.Lock.get());
         if (!waves) continue;
         wave = waves->Wave - 1;
         return wave > 0;

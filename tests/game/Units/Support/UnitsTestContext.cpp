@@ -73,9 +73,12 @@ game::Enemy& UnitsTestContext::SpawnEnemy(std::string name, game::EnemyCharacter
 
 void UnitsTestContext::Equip(game::EquipType slot, game::PartType type,
                              game::IPartInventoryData::StatMap stats, std::string defId) {
-    auto part = std::make_shared<game::PartInventoryData>(type, std::move(defId), std::move(stats));
-    Equipment().Equip(
-        slot, game::UnStackableGameResourceItem("part-" + std::to_string(static_cast<int>(slot)), part));
+    auto part = std::make_shared<game::PartInventoryData>(std::move(defId), type, game::PartTier::Tier1, 0,
+                                                          std::string(), game::RarityType::Common,
+                                                          std::map<game::RarityType, std::string>(),
+                                                          engine::DateTime());
+    part->SetLevelStats(std::move(stats));
+    Equipment().Equip(slot, game::UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
 }
 
 game::PlayerCore& UnitsTestContext::SpawnPlayer(float maxHealth) {
