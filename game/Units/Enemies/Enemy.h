@@ -25,6 +25,7 @@ namespace game {
 class EnemyAnimator;
 class EnemyBoosterEffectsHolder;
 class IDefinitionsProvider;
+class IParamsModifier;
 class IPlayer;
 
 // The unit class of enemies, battle pets and summoned allies: its configuration, its own booster holder

@@ -30,7 +30,8 @@ game::ILazyDefinition* TestDefinitions::TryFindById(std::string_view id) {
     return nullptr;
 }
 
-UnitsTestContext::UnitsTestContext(std::function<void(engine::ContainerBuilder&)> extra) {
+UnitsTestContext::UnitsTestContext(std::function<void(engine::ContainerBuilder&)> extra,
+                                   std::string_view physicsSettings) {
     game::GameTypes::Register();
     engine::Random::InitState(17);
     _world = std::make_unique<testing_support::HeadlessWorld>();
@@ -38,7 +39,10 @@ UnitsTestContext::UnitsTestContext(std::function<void(engine::ContainerBuilder&)
     physics.layers = {{8, "Player"},     {9, "Allies"},       {10, "Enemy"},     {11, "Neutrals1"},
                       {12, "Neutrals2"}, {13, "ObstacleHit"}, {14, "DamageArea"}};
     engine::PhysicsWorld& world = _world->Engine().Physics();
-    world.ApplySettings(physics);
+    if (physicsSettings.empty())
+        world.ApplySettings(physics);
+    else
+        world.LoadSettings(physicsSettings, "physics settings");
     engine::ContainerBuilder builder;
     game::EventsInstaller::InstallEvents(builder);
     builder.RegisterInstance(_locks).As<game::ILocksResolver>();
@@ -73,10 +77,9 @@ game::Enemy& UnitsTestContext::SpawnEnemy(std::string name, game::EnemyCharacter
 
 void UnitsTestContext::Equip(game::EquipType slot, game::PartType type,
                              game::IPartInventoryData::StatMap stats, std::string defId) {
-    auto part = std::make_shared<game::PartInventoryData>(std::move(defId), type, game::PartTier::Tier1, 0,
-                                                          std::string(), game::RarityType::Common,
-                                                          std::map<game::RarityType, std::string>(),
-                                                          engine::DateTime());
+    auto part = std::make_shared<game::PartInventoryData>(
+        std::move(defId), type, game::PartTier::Tier1, 0, std::string(), game::RarityType::Common,
+        std::map<game::RarityType, std::string>(), engine::DateTime());
     part->SetLevelStats(std::move(stats));
     Equipment().Equip(slot, game::UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
 }

@@ -40,10 +40,14 @@ public:
         auto record = std::make_shared<T>();
         if constexpr (std::is_base_of_v<game::DataAssetById, T>) record->SetAssetName(id);
         T& added = *record;
-        _records.push_back({std::move(id), record});
-        _all.push_back(record.get());
-        _cache.clear();
+        Add(std::move(id), std::move(record));
         return added;
+    }
+    // A record read elsewhere (from content), under `id`.
+    void Add(std::string id, std::shared_ptr<game::IDefinition> record) {
+        _all.push_back(record.get());
+        _records.push_back({std::move(id), std::move(record)});
+        _cache.clear();
     }
 
     std::int32_t Version() const override { return 0; }
@@ -70,10 +74,12 @@ private:
 
 // What the test's units take their services from: a headless engine with the factions' layers and a
 // seeded generator, and a root scope with the brokers, locks, definitions, equipment and kind table of
-// the units. `extra` adds registrations (the last registration of a type wins).
+// the units. `extra` adds registrations (the last registration of a type wins); `physicsSettings`, the
+// JSON of the physics settings, replaces the factions' layers the context names itself.
 class UnitsTestContext {
 public:
-    explicit UnitsTestContext(std::function<void(engine::ContainerBuilder&)> extra = {});
+    explicit UnitsTestContext(std::function<void(engine::ContainerBuilder&)> extra = {},
+                              std::string_view physicsSettings = {});
     ~UnitsTestContext();
 
     testing_support::HeadlessWorld& World() { return *_world; }
