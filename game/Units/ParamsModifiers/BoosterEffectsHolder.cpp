@@ -150,11 +150,10 @@ BoosterEffect* BoosterEffectsHolder::ApplyHeldRule(const BoosterKind& kind,
     if (!held) return nullptr;
     Unit* owner = _unit.Get();
     if (kind.rule == HeldEffectRule::Stack) {
-        const auto* parameters = dynamic_cast<const ModifyingParametersBoosterData*>(&definition);
-        if (parameters && parameters->dontReactivate) return held;
+        // The held effect carries this very definition.
+        if (held->_dontReactivate) return held;
         held->Reactivate(owner, false);
-        if (auto* stackable = dynamic_cast<IStackableBooster*>(held); stackable && held->_held)
-            stackable->ChangeStackCount(stacks);
+        if (held->_asStackable && held->_held) held->_asStackable->ChangeStackCount(stacks);
     } else if (kind.rule == HeldEffectRule::OneAtATime && held->Data().Id() != definition.Id()) {
         return held;
     } else {
@@ -181,6 +180,10 @@ BoosterEffect* BoosterEffectsHolder::AppendAndActivate(std::unique_ptr<BoosterEf
 }
 
 void BoosterEffectsHolder::Index(BoosterEffect& effect) {
+    effect._asParameters = dynamic_cast<const IModifyParametersBooster*>(&effect);
+    effect._asStackable = dynamic_cast<IStackableBooster*>(&effect);
+    const auto* parameterData = dynamic_cast<const ModifyingParametersBoosterData*>(&effect.Data());
+    effect._dontReactivate = parameterData && parameterData->dontReactivate;
     if (auto* parameter = dynamic_cast<ParamModificatorBooster*>(&effect)) {
         _paramEffects.push_back({parameter, parameter->ParameterType(), parameter->ModificationType()});
     } else if (auto* additional = dynamic_cast<AdditionalParamModificatorBooster*>(&effect)) {
@@ -320,13 +323,11 @@ bool BoosterEffectsHolder::HasEffectsThatModify(ParamType type) const {
 }
 
 void BoosterEffectsHolder::OnAdd(BoosterEffect& effect, float, bool) {
-    if (const auto* parameters = dynamic_cast<const IModifyParametersBooster*>(&effect))
-        InvokeOnParamAffected(parameters->ParameterType());
+    if (effect._asParameters) InvokeOnParamAffected(effect._asParameters->ParameterType());
 }
 
 void BoosterEffectsHolder::OnRemove(BoosterEffect& effect) {
-    if (const auto* parameters = dynamic_cast<const IModifyParametersBooster*>(&effect))
-        InvokeOnParamAffected(parameters->ParameterType());
+    if (effect._asParameters) InvokeOnParamAffected(effect._asParameters->ParameterType());
 }
 
 bool BoosterEffectsHolder::Applies(const ParamEntry& entry, ParamType type, ModificatorType kind,

@@ -13,6 +13,7 @@
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 #include "game/Units/Players/UnitParameters.h"

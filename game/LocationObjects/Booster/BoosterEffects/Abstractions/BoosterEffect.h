@@ -11,6 +11,9 @@ class Container;
 
 namespace game {
 
+class IModifyParametersBooster;
+class IStackableBooster;
+
 class BoosterEffectData;
 class ILocksResolver;
 class Unit;
@@ -63,8 +66,12 @@ private:
     const BoosterEffectData* _data;
     ILocksResolver& _locksResolver;
     EquipType _sourceSlot;
-    // The holder's bookkeeping: the order of addition, and the once-only stop.
+    // The holder's bookkeeping: the order of addition, and the once-only stop. The interfaces the holder
+    // asks for on every re-add and report are looked up once, when it takes the effect.
     std::uint64_t _sequence = 0;
+    const IModifyParametersBooster* _asParameters = nullptr;
+    IStackableBooster* _asStackable = nullptr;
+    bool _dontReactivate = false;
     bool _held = false;
     bool _stopped = false;
 };
