@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/di/ContainerBuilder.h"
-#include "engine/di/ContainerScope.h"
+#include "engine/di_scene/ContainerScope.h"
 #include "game/Levels/IBattleContext.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/Levels/IBattleContext.h"
 
-#include "engine/di/ContainerScope.h"
+#include "engine/di_scene/ContainerScope.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/Idle/Parts/WeaponPartTiersGroup.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"

@@ -1,6 +1,6 @@
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/AdditionalParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/BySlotParamModificatorBoosterData.h"

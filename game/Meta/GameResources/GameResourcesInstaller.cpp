@@ -1,7 +1,7 @@
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 
 #include "engine/serialization/Subtypes.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
 #include "game/Data/GameResources/DefaultInventoryData.h"

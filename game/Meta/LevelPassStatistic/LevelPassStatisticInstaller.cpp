@@ -1,6 +1,6 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Data/Idle/Parts/TiersVisualConfig.h"

@@ -1,7 +1,7 @@
 #include "game/Meta/Locks/LocksInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Data/Locks/LockDefinition.h"
 #include "game/Meta/Locks/ILocksResolver.h"

@@ -1,7 +1,8 @@
 #include "game/Units/Players/PlayersInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "engine/di_scene/ComponentRegistration.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Skills/AttachBoosterActiveSkillData.h"
@@ -16,11 +17,11 @@ namespace game {
 
 void PlayersInstaller::InstallPlayers(const FeatureRows& rows) {
     rows.MetaScene([](engine::ContainerBuilder& builder) {
-        builder.RegisterComponentInHierarchy<PlayerMeta>().AsSelf().As<IPlayer>();
+        engine::RegisterComponentInHierarchy<PlayerMeta>(builder).AsSelf().As<IPlayer>();
         builder.Register<LazyPlayer>(engine::Lifespan::Scoped).AsSelf();
     });
     rows.BattleScene([](engine::ContainerBuilder& builder) {
-        builder.RegisterComponentInHierarchy<PlayerCore>().AsSelf().As<IPlayer>();
+        engine::RegisterComponentInHierarchy<PlayerCore>(builder).AsSelf().As<IPlayer>();
         builder.Register<LazyPlayer>(engine::Lifespan::Scoped).AsSelf();
     });
 }

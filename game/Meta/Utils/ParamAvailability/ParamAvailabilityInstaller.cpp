@@ -1,7 +1,7 @@
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityResolver.h"
 #include "game/Utils/Installation/FeatureRows.h"

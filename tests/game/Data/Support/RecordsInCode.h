@@ -7,7 +7,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Definitions/DefinitionsList.h"
 #include "game/Core/Definitions/DefinitionsProvider.h"
 #include "game/Data/GameResources/GameResource.h"

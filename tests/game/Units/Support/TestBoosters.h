@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Booster/ConfigurableBoosters/ConfigurableBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
