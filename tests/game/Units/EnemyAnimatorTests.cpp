@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Units/EnemyAnimator.h"
-#include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/game/Units/Support/TestBoosters.h"
 
 using namespace game;
 using namespace units_test;
@@ -61,4 +62,22 @@ TEST_F(EnemyAnimatorTests, AnAttackWaitEndsUnplayedWhenTheEnemyIsDestroyed) {
     context.World().Frames(2);
     ASSERT_TRUE(attack.IsCompleted());
     EXPECT_FALSE(attack.GetResult());
+}
+
+// The enemy's base speed plays at speed 1; its effects change the playback with its move speed.
+TEST_F(EnemyAnimatorTests, ThePlaybackSpeedFollowsTheEnemysMoveSpeedThroughItsEffects) {
+    engine::SceneObject& object = engine::SceneObject::Create("Runner");
+    engine::Animator& clips = object.AddComponent<engine::Animator>();
+    object.AddComponent<EnemyAnimator>();
+    Enemy& runner = object.AddComponent<Enemy>();
+    runner.characteristics.moveSpeed = 2;
+    context.Root().Inject(runner);
+    runner.Initialize();
+    auto& haste = ParamDefinition(context, "Haste", ParamType::MoveSpeed, ModificatorType::Pct, 0.5f);
+    runner.AddEffect(&haste, 1, EquipType::None);
+    EXPECT_FLOAT_EQ(clips.Speed(), 1.5f);
+    runner.AddEffect(&haste, 1, EquipType::None);
+    EXPECT_FLOAT_EQ(clips.Speed(), 2);
+    runner.RemoveEffect(&haste);
+    EXPECT_FLOAT_EQ(clips.Speed(), 1);
 }
