@@ -1,7 +1,7 @@
 #include "game/Levels/LevelsInstaller.h"
 
-#include "game/Levels/Events/LevelEvents.h"
 #include "engine/di/ContainerBuilder.h"
+#include "game/Levels/Events/LevelEvents.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"

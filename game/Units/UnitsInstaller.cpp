@@ -4,6 +4,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/Idle/Parts/WeaponPartTiersGroup.h"
@@ -11,6 +12,7 @@
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/HapticWrapper.h"
 #include "game/Units/HitCollider.h"
+#include "game/Units/Unit.h"
 #include "game/Units/UnitEffectPlayer.h"
 #include "game/Units/UnitEvents.h"
 #include "game/Units/UnitSoundPlayer.h"

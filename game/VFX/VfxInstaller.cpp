@@ -1,5 +1,8 @@
 #include "game/VFX/VfxInstaller.h"
 
+#include "engine/render/Renderer.h"
+#include "game/Utils/DestroyAfterScript.h"
+#include "game/Utils/FadeoutParticle.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/VFX/AlwaysFrontCamera.h"
 #include "game/VFX/GetGoldEffectSpawner.h"

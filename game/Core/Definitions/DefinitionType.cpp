@@ -2,6 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/scene/AssetRegistry.h"
+#include "engine/serialization/SerializationContext.h"
 #include "game/Core/Definitions/DefinitionLookup.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
-#include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/GameResources/UnStackableGameResourceItem.h"
+#include "game/Data/Idle/Parts/EquipType.h"
 
 namespace game {
 

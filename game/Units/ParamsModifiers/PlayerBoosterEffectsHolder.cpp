@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
+#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/ParamModificatorBooster.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsFactory.h"
 

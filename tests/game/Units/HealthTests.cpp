@@ -23,7 +23,8 @@ struct Recorder {
     std::vector<std::string> calls;
     void Watch(Health& health) {
         health.OnTakeDamage.Add([this](const DamageParams& p) {
-            calls.push_back("take " + std::to_string(p.AppliedDamage) + " of " + std::to_string(p.UnclampedDamage));
+            calls.push_back("take " + std::to_string(p.AppliedDamage) + " of " +
+                            std::to_string(p.UnclampedDamage));
         });
         health.OnShieldsChanged.Add([this](float value, float, float change, bool) {
             calls.push_back("shields " + std::to_string(value) + " " + std::to_string(change));
@@ -36,7 +37,9 @@ struct Recorder {
     }
 };
 
-class FeedbackRecorder final : public engine::Component, public ISoundPlayerForHealth, public IEffectPlayerForHealth {
+class FeedbackRecorder final : public engine::Component,
+                               public ISoundPlayerForHealth,
+                               public IEffectPlayerForHealth {
 public:
     std::vector<std::string>* calls = nullptr;
     void PlayHitSound() override { Note("hit sound"); }
@@ -83,16 +86,41 @@ TEST_F(HealthTests, AHitRunsTheStepsOfTheDamageInTheirOrder) {
         float after;
     };
     const std::vector<Case> cases = {
-        {"killing hit", 30, 0, 50, 1,
-         {"take 30.000000 of 50.000000", "pre-death", "start die", "value 0.000000 -30.000000"}, 0},
-        {"shields broken", 100, 20, 50, 1,
-         {"take 50.000000 of 50.000000", "shields 0.000000 -50.000000", "value 70.000000 -30.000000"}, 70},
-        {"shields hold", 100, 100, 30, 1,
-         {"take 30.000000 of 30.000000", "shields 70.000000 -30.000000", "value 100.000000 -0.000000"}, 100},
-        {"cap on hit points only", 10, 50, 40, 1,
-         {"take 10.000000 of 40.000000", "shields 40.000000 -10.000000", "value 10.000000 -0.000000"}, 10},
-        {"shield overflow truncated", 100, 10, 15.7f, 1,
-         {"take 15.700000 of 15.700000", "shields 0.000000 -15.700000", "value 95.000000 -5.000000"}, 95},
+        {"killing hit",
+         30,
+         0,
+         50,
+         1,
+         {"take 30.000000 of 50.000000", "pre-death", "start die", "value 0.000000 -30.000000"},
+         0},
+        {"shields broken",
+         100,
+         20,
+         50,
+         1,
+         {"take 50.000000 of 50.000000", "shields 0.000000 -50.000000", "value 70.000000 -30.000000"},
+         70},
+        {"shields hold",
+         100,
+         100,
+         30,
+         1,
+         {"take 30.000000 of 30.000000", "shields 70.000000 -30.000000", "value 100.000000 -0.000000"},
+         100},
+        {"cap on hit points only",
+         10,
+         50,
+         40,
+         1,
+         {"take 10.000000 of 40.000000", "shields 40.000000 -10.000000", "value 10.000000 -0.000000"},
+         10},
+        {"shield overflow truncated",
+         100,
+         10,
+         15.7f,
+         1,
+         {"take 15.700000 of 15.700000", "shields 0.000000 -15.700000", "value 95.000000 -5.000000"},
+         95},
         {"divider", 100, 0, 1, 2, {"take 0.500000 of 1.000000", "value 99.500000 -0.500000"}, 99.5f},
         {"zero damage", 100, 0, 0, 1, {}, 100},
     };
@@ -188,7 +216,8 @@ TEST_F(HealthTests, TheValueKeepsItsShareWhenTheMaximumChangesAndAZeroMaximumHol
     Enemy& unit = Spawn(100);
     Health& health = *unit.Health();
     health.SetValue(55.5f);
-    unit.AddEffect(&ParamDefinition(context, "Big", ParamType::MaxHealth, ModificatorType::Abs, 50), 1, EquipType::None);
+    unit.AddEffect(&ParamDefinition(context, "Big", ParamType::MaxHealth, ModificatorType::Abs, 50), 1,
+                   EquipType::None);
     EXPECT_EQ(health.MaxValue(), 150);
     EXPECT_EQ(health.Value(), 83);
     // From a maximum of 0 the value is 0, not 0 / 0.
@@ -196,7 +225,8 @@ TEST_F(HealthTests, TheValueKeepsItsShareWhenTheMaximumChangesAndAZeroMaximumHol
     Health& none = *empty.Health();
     // A unit without health is not alive, so the effect goes to its holder directly.
     empty.BoosterEffectsHolder()->AddEffect(
-        &ParamDefinition(context, "Grow", ParamType::MaxHealth, ModificatorType::Abs, 40), nullptr, 1, EquipType::None);
+        &ParamDefinition(context, "Grow", ParamType::MaxHealth, ModificatorType::Abs, 40), nullptr, 1,
+        EquipType::None);
     EXPECT_EQ(none.MaxValue(), 40);
     EXPECT_EQ(none.Value(), 0);
 }
@@ -222,8 +252,8 @@ TEST_F(HealthTests, HealsClampToTheMaximumAndReviveGoesThroughItsModifiersWithou
     health.SetValue(50);
     health.SetHeal(80, false);
     EXPECT_EQ(health.Value(), 100);
-    unit.AddEffect(&ParamDefinition(context, "Twice", ParamType::ReviveHpMultiplier, ModificatorType::Pct, 1), 1,
-                   EquipType::None);
+    unit.AddEffect(&ParamDefinition(context, "Twice", ParamType::ReviveHpMultiplier, ModificatorType::Pct, 1),
+                   1, EquipType::None);
     health.SetDead();
     health.Revive(0.75f);
     EXPECT_EQ(health.Value(), 150);
@@ -280,8 +310,8 @@ TEST_F(HealthTests, ShieldsFollowTheirShareOfTheMaximum) {
     health.RestoreShields(0.1f, false);
     health.RestoreShields(1, true);
     health.RestoreShields(1, false);
-    EXPECT_EQ(changes, (std::vector<std::string>{"50/50 50 instant", "30/50 -20", "35/50 5", "50/50 50 instant",
-                                                 "50/50 0"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"50/50 50 instant", "30/50 -20", "35/50 5",
+                                                 "50/50 50 instant", "50/50 0"}));
     health.RemoveShields();
     EXPECT_EQ(health.ShieldsValue(), 0);
     EXPECT_EQ(health.ShieldsMaxValue(), 0);

@@ -76,9 +76,11 @@ TEST_F(UnitDamageFlowTests, ADeadOrInactiveEnemyTakesNothingAndItsAttackerHearsN
 
 TEST_F(UnitDamageFlowTests, AKillPublishesTheKillOnceAndTheDamageMessageCarriesTheSecondStage) {
     std::vector<std::string> messages;
-    auto damage = context.Subscriber<DamageReceiveEvent>().Subscribe([&messages](const DamageReceiveEvent& e) {
-        messages.push_back("damage " + std::to_string(e.DamageValue) + " of " + std::to_string(e.UnclampedDamage));
-    });
+    auto damage =
+        context.Subscriber<DamageReceiveEvent>().Subscribe([&messages](const DamageReceiveEvent& e) {
+            messages.push_back("damage " + std::to_string(e.DamageValue) + " of " +
+                               std::to_string(e.UnclampedDamage));
+        });
     auto killed = context.Subscriber<EnemyKilledEvent>().Subscribe(
         [&messages](const EnemyKilledEvent& e) { messages.push_back("killed " + e.EnemyUnit->Name()); });
     Enemy& target = Spawn("Target", 30);
@@ -94,8 +96,9 @@ TEST_F(UnitDamageFlowTests, ThePlayerAcceptsOneHitPerHurtIntervalThroughItsModif
     EXPECT_FALSE(Hit(player, 10, nullptr));
     context.World().Seconds(0.55);
     EXPECT_TRUE(Hit(player, 10, nullptr));
-    player.AddEffect(&ParamDefinition(context, "Longer", ParamType::InvulnerabilityTimeAfterHit, ModificatorType::Abs, 1),
-                     1, EquipType::None);
+    player.AddEffect(
+        &ParamDefinition(context, "Longer", ParamType::InvulnerabilityTimeAfterHit, ModificatorType::Abs, 1),
+        1, EquipType::None);
     context.World().Seconds(0.55);
     EXPECT_FALSE(Hit(player, 10, nullptr));
     context.World().Seconds(1);
@@ -118,7 +121,8 @@ TEST_F(UnitDamageFlowTests, FactionsHitTheLayersOfTheirMasksAndHitCollidersTakeT
         EXPECT_FALSE(hits(side, "Neutrals1") || hits(side, "Player") || hits(side, "Allies"));
     }
     EXPECT_THROW(attack.GetMaskForFaction(static_cast<Faction>(5)), engine::ArgumentOutOfRangeException);
-    EXPECT_FALSE(FactionExtensions::IsEnemy(Faction::Neutral1) || FactionExtensions::IsPlayerOrAllies(Faction::Neutral2));
+    EXPECT_FALSE(FactionExtensions::IsEnemy(Faction::Neutral1) ||
+                 FactionExtensions::IsPlayerOrAllies(Faction::Neutral2));
 
     Enemy& ally = context.SpawnEnemy("Turret", {}, Faction::Allies, EnemyTag::Turret);
     engine::SceneObject& hitBox = engine::SceneObject::Create("HitBox", &ally.GetTransform());

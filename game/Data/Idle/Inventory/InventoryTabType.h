@@ -16,7 +16,7 @@ enum class InventoryTabType : std::int32_t {
     PetsView = 5,
     CollectablesView = 6,
 };
-ENGINE_ENUM_NAMES(InventoryTabType, NotSpecified, StorageView, UpgradeView, CraftRarityView, TransferView, PetsView,
-                  CollectablesView)
+ENGINE_ENUM_NAMES(InventoryTabType, NotSpecified, StorageView, UpgradeView, CraftRarityView, TransferView,
+                  PetsView, CollectablesView)
 
 }  // namespace game

@@ -8,13 +8,13 @@
 namespace game {
 
 std::shared_ptr<IInventoryData> PartDataConfig::NewPart(PartType type, engine::Container& resolver) const {
-    return std::make_shared<PartInventoryData>(Id(), type, PartTier::Tier1, 0, std::string(), RarityType::Common,
-                                               std::map<RarityType, std::string>(),
+    return std::make_shared<PartInventoryData>(Id(), type, PartTier::Tier1, 0, std::string(),
+                                               RarityType::Common, std::map<RarityType, std::string>(),
                                                resolver.Resolve<ITimeProvider>().GetTime());
 }
 
-std::shared_ptr<IInventoryData> BodyPartDataConfig::ToUnStackableInventoryData(game::Grade,
-                                                                               engine::Container& resolver) const {
+std::shared_ptr<IInventoryData> BodyPartDataConfig::ToUnStackableInventoryData(
+    game::Grade, engine::Container& resolver) const {
     return NewPart(PartType::Body, resolver);
 }
 

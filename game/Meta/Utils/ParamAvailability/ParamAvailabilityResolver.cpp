@@ -3,9 +3,9 @@
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
+#include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
-#include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Meta/Locks/ILocksResolver.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
 

@@ -9,6 +9,7 @@
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Skills/AttachBoosterActiveSkillData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/ParamModificatorBooster.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 #include "game/Units/Players/PlayerParameters.h"
 #include "game/Units/Weapons/Weapon.h"
@@ -22,7 +23,8 @@ namespace {
 struct UnitParametersTests : testing::Test {
     UnitsTestContext context;
 
-    BoosterEffect* Add(Unit& unit, BoosterEffectData& data, float stacks = 1, EquipType slot = EquipType::None) {
+    BoosterEffect* Add(Unit& unit, BoosterEffectData& data, float stacks = 1,
+                       EquipType slot = EquipType::None) {
         return unit.AddEffect(&data, stacks, slot);
     }
     RangeWeaponCharacteristic& Weapon(std::string id, int damage) {
@@ -78,9 +80,11 @@ TEST_F(UnitParametersTests, ReceivedDamageTakesArmourAndItsModifiersAndNeverGoes
         config.armor = c.armor;
         Enemy& enemy = local.SpawnEnemy("Armoured", config);
         if (c.receivedPct != 0)
-            enemy.AddEffect(&ParamDefinition(local, "Shield", ParamType::ReceivedDamage, ModificatorType::Pct, c.receivedPct),
+            enemy.AddEffect(&ParamDefinition(local, "Shield", ParamType::ReceivedDamage, ModificatorType::Pct,
+                                             c.receivedPct),
                             1, EquipType::None);
-        EXPECT_FLOAT_EQ(enemy.Parameters().GetReceivedDamage(c.damage), c.expected) << c.armor << " " << c.damage;
+        EXPECT_FLOAT_EQ(enemy.Parameters().GetReceivedDamage(c.damage), c.expected)
+            << c.armor << " " << c.damage;
     }
 }
 
@@ -119,10 +123,14 @@ TEST_F(UnitParametersTests, ThePlayersValuesComeFromThePartsWithTheGadgetAndGame
     weapon.attackSpeed = 2;
     context.Equip(EquipType::PartBody, PartType::Body, {{ParamType::MaxHealth, 200}});
     context.Equip(EquipType::MainWeapon, PartType::Weapon, {{ParamType::Damage, 30}});
-    context.Equip(EquipType::PartGamepad, PartType::Gamepad, {{ParamType::AttackSpeed, 1.5f}, {ParamType::CoinModifier, 0.5f}});
+    context.Equip(EquipType::PartGamepad, PartType::Gamepad,
+                  {{ParamType::AttackSpeed, 1.5f}, {ParamType::CoinModifier, 0.5f}});
     context.Equip(EquipType::Gadget1, PartType::Gadget,
-                  {{ParamType::MaxHealth, 10}, {ParamType::CriticalHitChance, 150}, {ParamType::CriticalHitMultiplier, 0.6f}});
-    context.Equip(EquipType::Gadget2, PartType::Gadget, {{ParamType::MaxHealth, 15}, {ParamType::HealthChangeCount, 2}});
+                  {{ParamType::MaxHealth, 10},
+                   {ParamType::CriticalHitChance, 150},
+                   {ParamType::CriticalHitMultiplier, 0.6f}});
+    context.Equip(EquipType::Gadget2, PartType::Gadget,
+                  {{ParamType::MaxHealth, 15}, {ParamType::HealthChangeCount, 2}});
     PlayerCore& player = context.SpawnPlayer();
     UnitParameters& parameters = player.Parameters();
     EXPECT_FLOAT_EQ(parameters.MaxHealth(), 250);  // 200 x (1 + 25 / 100)
@@ -175,7 +183,8 @@ TEST_F(UnitParametersTests, TheSummedDamageAddsEachWeaponsDamagePerSecondWithIts
     context.Definitions().Add<WeaponPartDataConfig>("CannonPart").Weapon = &cannon;
     context.Equip(EquipType::MainWeapon, PartType::Weapon, {{ParamType::Damage, 10}}, "GunPart");
     context.Equip(EquipType::SecondWeapon, PartType::Weapon, {{ParamType::Damage, 100}}, "CannonPart");
-    context.Equip(EquipType::Gadget1, PartType::Gadget, {{ParamType::CriticalHitChance, 50}, {ParamType::CriticalHitMultiplier, 1}});
+    context.Equip(EquipType::Gadget1, PartType::Gadget,
+                  {{ParamType::CriticalHitChance, 50}, {ParamType::CriticalHitMultiplier, 1}});
     PlayerCore& player = context.SpawnPlayer();
     auto& parameters = dynamic_cast<PlayerParameters&>(player.Parameters());
     // (2 x 10 + 0.5 x 100) x ((2 - 1) x 0.5 + 1)

@@ -12,6 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/messaging/ISubscriber.h"
+#include "game/Core/Definitions/DataAssetById.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
