@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 #include "engine/core/Exceptions.h"
@@ -45,25 +44,34 @@ std::string LayerName(UnitsTestContext& context, game::Faction faction) {
     return context.World().Engine().Physics().Layers().Name(layer);
 }
 
+// The "$type" tag of a data asset's text; empty when it has none.
+std::string TypeTag(const std::string& text) {
+    const std::size_t key = text.find("\"$type\"");
+    if (key == std::string::npos) return {};
+    const std::size_t colon = text.find(':', key);
+    const std::size_t open = colon == std::string::npos ? colon : text.find('"', colon);
+    const std::size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+    if (close == std::string::npos) return {};
+    return text.substr(open + 1, close - open - 1);
+}
+
 }  // namespace
 
 BattleSandbox::BattleSandbox()
     : _physicsSettings(ReadText(testing_support::SourceRoot() / "content/Settings/Physics.json")),
       _context({}, _physicsSettings) {
     const std::filesystem::path content = testing_support::SourceRoot() / "content";
-    const std::regex typeTag("\"\\$type\"\\s*:\\s*\"([^\"]+)\"");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(content / "Configs/Boosters"))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const std::filesystem::path& file : files) {
         const std::string text = ReadText(file);
-        std::smatch tag;
-        if (!std::regex_search(text, tag, typeTag))
-            throw engine::FormatException(file.filename().string() + ": no \"$type\"");
-        const auto* type = dynamic_cast<const game::DefinitionType*>(
-            game::TypeRegistry::FindEither(tag[1].str(), tag[1].str()));
-        if (!type) throw engine::FormatException(file.filename().string() + ": unknown type " + tag[1].str());
+        const std::string tag = TypeTag(text);
+        if (tag.empty()) throw engine::FormatException(file.filename().string() + ": no \"$type\"");
+        const auto* type =
+            dynamic_cast<const game::DefinitionType*>(game::TypeRegistry::FindEither(tag, tag));
+        if (!type) throw engine::FormatException(file.filename().string() + ": unknown type " + tag);
         const std::string id = file.stem().string();
         _context.Definitions().Add(id, type->ReadDataAsset(text, id, file.filename().string()));
     }
