@@ -86,7 +86,8 @@ TEST(ResourceDefinitionsTests, TooltipsShowTheNameAndTheStackablesDescription) {
     EXPECT_EQ(text->TooltipDescription(), "Shiny");
     ChestResourceData chest;
     chest.resourceName = "Chest";
-    const auto* chestText = dynamic_cast<const TooltipTextData*>(chest.DataList().at(0).get());
+    const auto chestBlocks = chest.DataList();
+    const auto* chestText = dynamic_cast<const TooltipTextData*>(chestBlocks.at(0).get());
     ASSERT_NE(chestText, nullptr);
     EXPECT_EQ(chestText->TooltipDescription(), "");
 }
