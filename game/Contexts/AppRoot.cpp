@@ -31,6 +31,7 @@
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
 #include "game/Settings/SettingsInstaller.h"
+#include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/UtilsInstaller.h"
@@ -104,6 +105,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SaveLoadInstaller::InstallSaveLoad(root);
     SavesInstaller::InstallSaves(root);
     UtilsInstaller::InstallUtils(root);
+    ParamsModifiersInstaller::InstallParamsModifiers(root);
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);

@@ -16,9 +16,43 @@ namespace game {
 // the caller of Invoke. Copying an owner's fields does not copy its handlers. Main thread only.
 template <class... Args>
 class Event {
+    struct State;
+
 public:
     using Handler = std::function<void(Args...)>;
     using HandlerId = std::uint64_t;
+
+    // A handler added by Subscribe: disposing or destroying it removes the handler, harmlessly once the
+    // event is gone. Move-only.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&& other) noexcept
+            : _state(std::move(other._state)), _id(std::exchange(other._id, 0)) {}
+        Subscription& operator=(Subscription&& other) noexcept {
+            if (this != &other) {
+                Dispose();
+                _state = std::move(other._state);
+                _id = std::exchange(other._id, 0);
+            }
+            return *this;
+        }
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+        ~Subscription() { Dispose(); }
+
+        void Dispose() {
+            if (const std::shared_ptr<State> state = _state.lock(); state && _id != 0) state->Remove(_id);
+            _state.reset();
+            _id = 0;
+        }
+
+    private:
+        friend class Event;
+        Subscription(std::weak_ptr<State> state, HandlerId id) : _state(std::move(state)), _id(id) {}
+        std::weak_ptr<State> _state;
+        HandlerId _id = 0;
+    };
 
     Event() = default;
     Event(const Event&) {}
@@ -34,16 +68,14 @@ public:
         _state->entries.push_back({id, std::move(handler)});
         return id;
     }
+    // Adds `handler` until the returned subscription is disposed.
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        const HandlerId id = Add(std::move(handler));
+        return Subscription(_state, id);
+    }
     // Nothing happens for an id that is not (or no longer) here.
     void Remove(HandlerId id) {
-        if (!_state || id == 0) return;
-        for (Entry& e : _state->entries) {
-            if (e.id == id && e.handler) {
-                e.handler = nullptr;
-                if (_state->depth == 0) _state->Compact();
-                return;
-            }
-        }
+        if (_state) _state->Remove(id);
     }
     bool HasHandlers() const {
         if (!_state) return false;
@@ -85,6 +117,16 @@ private:
         bool alive = true;
         void Compact() {
             std::erase_if(entries, [](const Entry& e) { return !e.handler; });
+        }
+        void Remove(HandlerId id) {
+            if (id == 0) return;
+            for (Entry& e : entries) {
+                if (e.id == id && e.handler) {
+                    e.handler = nullptr;
+                    if (depth == 0) Compact();
+                    return;
+                }
+            }
         }
     };
 

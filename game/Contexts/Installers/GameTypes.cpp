@@ -1,6 +1,7 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/Audio/AudioInstaller.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
 #include "game/Contexts/BootContext.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
@@ -43,6 +44,7 @@
 #include "game/Meta/StatChange/StatChangeInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
 #include "game/Meta/Tutorial/TutorialInstaller.h"
+#include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/Skills/SkillsInstaller.h"
 #include "game/TreeProgression/TreeProgressionInstaller.h"
@@ -61,6 +63,7 @@
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
+#include "game/VFX/VfxInstaller.h"
 
 namespace game {
 
@@ -134,6 +137,9 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     KovraRenderInstaller::RegisterKovraRenderTypes(types);
     LocksInstaller::RegisterLocksTypes(types);
     PlayerInfoInstaller::RegisterPlayerInfoTypes(types);
+    AudioInstaller::RegisterAudioTypes(types);
+    VfxInstaller::RegisterVfxTypes(types);
+    ParamAvailabilityInstaller::RegisterParamAvailabilityTypes(types);
 }
 
 }  // namespace game
