@@ -66,6 +66,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     builder.RegisterInstance(pauseListener);
     MessageBusInstaller::InstallMessageBus(builder);
     EventsInstaller::InstallEvents(builder);
+    AnalyticsInstaller::InstallAnalytics(root.At<AnalyticsInstaller::FirebaseStart>());
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
     auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(

@@ -2,6 +2,7 @@
 
 #include "game/BattleSession/BattleSessionInstaller.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
+#include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
@@ -119,6 +120,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PetSkinsDeliveryInstaller::RegisterPetSkinsDeliveryTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
+    AnalyticsInstaller::RegisterAnalyticsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     UiInstaller::RegisterUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
