@@ -8,13 +8,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Exceptions.h"
 #include "engine/platform/File.h"
-#include "game/Core/Analytics/AnalyticsProviders/LocalAnalyticsProvider.h"
-#include "tests/game/Utils/Support/CultureScope.h"
+#include "game/Core/Analytics/AnalyticsProviders/AnalyticsSdk.h"
+#include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace game::test {
+namespace {
 
-std::vector<std::string> AnalyticsLines(const std::filesystem::path& path) {
+std::vector<std::string> Lines(const std::filesystem::path& path) {
     std::vector<std::string> lines;
     const std::string text = engine::File::ReadAllText(path);
     std::size_t begin = 0;
@@ -26,46 +27,46 @@ std::vector<std::string> AnalyticsLines(const std::filesystem::path& path) {
     return lines;
 }
 
-TEST(LocalAnalyticsProviderTests, AppendsEachEventAsOneJsonLine) {
+TEST(AnalyticsSdkTests, AppendsEachHandOffAsOneJsonLineWithTheIdentifierMasked) {
     engine::ManualClock clock(engine::DateTime(2024, 5, 6, 10, 20, 30, engine::DateTimeKind::Utc));
     testing_support::TempFolder folder;
-    LocalAnalyticsProvider analytics(folder.Path());
-    AnalyticsParameters first{{"SettingName", std::string("IsMusicOn")}, {"SettingValue", 0}};
-    analytics.TrackEvent("GameSettings", first, AnalyticsNetworkType::DefaultNetworks);
-    AnalyticsParameters second{{"flag", true},
-                               {"big", std::int64_t{1} << 40},
-                               {"ratio", 0.25f},
-                               {"nan", std::numeric_limits<double>::quiet_NaN()},
-                               {"quote", std::string("a\"b")}};
-    analytics.TrackEvent("Other", second, AnalyticsNetworkType::Tenjin | AnalyticsNetworkType::Firebase);
-    analytics.SetParam("SocialId", "42", AnalyticsNetworkType::DefaultNetworks);
-    AnalyticsParameters none;
-    analytics.TrackEvent("FirstOpen", none, AnalyticsNetworkType::DefaultNetworks);
+    AnalyticsSdk sdk(folder.Path(), "device-1", "hash-1");
+    sdk.LogEvent("Firebase", "ads",
+                 {{"revenue", 0.5},
+                  {"nan", std::numeric_limits<double>::quiet_NaN()},
+                  {"count", std::int64_t{1} << 40},
+                  {"DeviceId", std::string("device-1")}});
+    sdk.RecordDiscarded("Tenjin", "AdDone",
+                        AnalyticsParameters{{"flag", true},
+                                            {"none", std::monostate{}},
+                                            {"mode", AnalyticsEnum{"Main"}},
+                                            {"time", engine::TimeSpan::FromSeconds(-5)},
+                                            {"ratio", 0.25f},
+                                            {"quote", std::string("a\"b")}});
+    sdk.SetUserProperty("Firebase", "gold", "120");
 
-    const auto lines = AnalyticsLines(folder.Path() / "AnalyticsEvents.jsonl");
-    ASSERT_EQ(lines.size(), 4u);
+    const auto lines = Lines(folder.Path() / "AnalyticsEvents.jsonl");
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(
         lines[0],
-        R"({"time":"2024-05-06T10:20:30Z","event":"GameSettings","networks":4,"parameters":{"SettingName":"IsMusicOn","SettingValue":0}})");
+        R"({"time":"2024-05-06T10:20:30Z","network":"Firebase","event":"ads","parameters":{"revenue":0.5,"nan":"NaN","count":1099511627776,"DeviceId":"hash-1"}})");
     EXPECT_EQ(
         lines[1],
-        R"({"time":"2024-05-06T10:20:30Z","event":"Other","networks":20,"parameters":{"flag":true,"big":1099511627776,"ratio":0.25,"nan":"NaN","quote":"a\"b"}})");
-    EXPECT_EQ(lines[2], R"({"time":"2024-05-06T10:20:30Z","param":"SocialId","value":"42","networks":4})");
-    EXPECT_EQ(lines[3],
-              R"({"time":"2024-05-06T10:20:30Z","event":"FirstOpen","networks":4,"parameters":{}})");
-    // A second provider (the next run) appends.
-    LocalAnalyticsProvider next(folder.Path());
-    next.TrackEvent("FirstOpen", none, AnalyticsNetworkType::DefaultNetworks);
-    EXPECT_EQ(AnalyticsLines(folder.Path() / "AnalyticsEvents.jsonl").size(), 5u);
+        R"({"time":"2024-05-06T10:20:30Z","network":"Tenjin","event":"AdDone","discarded":true,"parameters":{"flag":true,"none":null,"mode":"Main","time":"-00:00:05","ratio":0.25,"quote":"a\"b"}})");
+    EXPECT_EQ(lines[2],
+              R"({"time":"2024-05-06T10:20:30Z","network":"Firebase","property":"gold","value":"120"})");
+    // The next run appends.
+    AnalyticsSdk next(folder.Path());
+    next.LogEvent("Firebase", "login", {});
+    EXPECT_EQ(Lines(folder.Path() / "AnalyticsEvents.jsonl").size(), 4u);
 }
 
-TEST(LocalAnalyticsProviderTests, AnUnwritableFileTurnsItOffWithOneWarning) {
+TEST(AnalyticsSdkTests, AnUnwritableFileTurnsItOffWithOneWarning) {
     testing_support::TempFolder folder;
-    LocalAnalyticsProvider analytics(folder.Path() / "missing" / "folder");
+    AnalyticsSdk sdk(folder.Path() / "missing" / "folder");
     LogCapture log;
-    AnalyticsParameters none;
-    analytics.TrackEvent("A", none, AnalyticsNetworkType::DefaultNetworks);
-    analytics.TrackEvent("B", none, AnalyticsNetworkType::DefaultNetworks);
+    sdk.LogEvent("Firebase", "A", {});
+    sdk.LogEvent("Firebase", "B", {});
     EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
 }
 
@@ -79,12 +80,5 @@ TEST(AnalyticsParametersTests, NamesAreUniqueAndKeepTheirOrder) {
     EXPECT_EQ(parameters.begin()->first, "b");
 }
 
-TEST(AnalyticsNetworkTypeTests, ANetworkReceivesWhatItsBitsLieInside) {
-    EXPECT_TRUE(ReachesNetwork(AnalyticsNetworkType::Tenjin | AnalyticsNetworkType::Firebase,
-                               AnalyticsNetworkType::Firebase));
-    EXPECT_TRUE(ReachesNetwork(AnalyticsNetworkType::DefaultNetworks, AnalyticsNetworkType::Tenjin));
-    EXPECT_FALSE(ReachesNetwork(AnalyticsNetworkType::DefaultNetworks, AnalyticsNetworkType::Firebase));
-    EXPECT_FALSE(ReachesNetwork(AnalyticsNetworkType::None, AnalyticsNetworkType::Editor));
-}
-
+}  // namespace
 }  // namespace game::test
