@@ -15,6 +15,7 @@
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 #include "game/Contexts/Installers/ResourceProvidersInstaller.h"
+#include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/Meta/States/IStateWrapper.h"
@@ -88,6 +89,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);
     MetaCoreInstaller::InstallMeta(builder);
+    AdvertisementInstaller::InstallAdvertisement(root);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {
             for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>())

@@ -1,5 +1,6 @@
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 
+#include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Definitions/CoreDefinitionsInstaller.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Modules/LazyMeta.h"
@@ -57,6 +58,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // CollabModeModule, PoiShowModule, PetShowcaseModule, AdvertisementModule, LimitedEventModule,
     // LimitedEventTaskModule, CollectablesModule, RouletteBattlePassModule, RaffleBattlePassModule,
     // RouletteServerLeaderboardModule
+    AdvertisementInstaller::InstallAdvertisement(meta);
     // LimitedEventPoiHelper, LimitedEventAnalyticsHelper
     // SevenDaysEventQuestModule, LimitedEventSevenDaysEventQuestModule
     // PetController
