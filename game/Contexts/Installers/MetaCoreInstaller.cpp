@@ -1,6 +1,7 @@
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
+#include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Definitions/CoreDefinitionsInstaller.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Modules/LazyMeta.h"
@@ -32,7 +33,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // GameResourcesModule with GameResourcesStateBuilder
     // LocksResolver (scoped)
     MetaUtilsInstaller::InstallMetaUtils(meta);
-    // AnalyticsUniqueEventsModule
+    AnalyticsInstaller::InstallAnalytics(meta);
     // RewardsApplier
     // UnSeenResourcesModule
     // PartsModule, PartsUpgradeModule

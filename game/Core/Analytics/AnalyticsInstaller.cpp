@@ -12,10 +12,13 @@
 #include "game/Core/Analytics/AnalyticsProviders/AnalyticsSdk.h"
 #include "game/Core/Analytics/AnalyticsProviders/AndroidAnalyticsProvider.h"
 #include "game/Core/Analytics/FirebaseService.h"
+#include "game/Core/Analytics/Modules/AnalyticsUniqueEventsModule.h"
 #include "game/Core/Analytics/TenjinProvider.h"
 #include "game/Core/Analytics/TenjinSettings.h"
 #include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Core/StandIns/PlatformStandInsConfig.h"
+#include "game/Meta/Tutorial/ITutorialRestartCheck.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -40,6 +43,12 @@ void AnalyticsInstaller::InstallAnalytics(const FeatureRows& rows) {
         builder.Register<AndroidAnalyticsProvider>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
         builder.Register<LazyAnalytics>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<TenjinProvider>(engine::Lifespan::Singleton).AsSelf();
+        // The tutorial is not built yet: every player counts as new to it.
+        builder.Register<TutorialNotBuilt>(engine::Lifespan::Singleton).AsInterfaces();
+    });
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<AnalyticsUniqueEventsState,
+                                                                 AnalyticsUniqueEventsModule>(builder);
     });
 }
 

@@ -156,6 +156,10 @@ void FirebaseAnalyticsNetwork::TrackEvent(std::string_view key, const AnalyticsP
     _sdk.LogEvent(NetworkName, key, converted);
 }
 
+bool FirebaseAnalyticsNetwork::ReadyToSend() const {
+    return _firebaseService.InitializationFinished();
+}
+
 bool FirebaseAnalyticsNetwork::LogEventWithNoParams(std::string_view eventName) {
     if (!_firebaseService.Initialized()) {
         engine::Log::Error("Could not track event " + std::string(eventName) +

@@ -40,6 +40,8 @@ public:
     void TrackYandexPurchase(std::string_view inApp, const Decimal& price, std::string_view orderId) override;
     // Refused with an error log while the SDK is not initialised.
     bool LogEventWithNoParams(std::string_view eventName) override;
+    // Once the SDK's dependency check has ended.
+    bool ReadyToSend() const override;
 
     // A value as the SDK gets it: texts and enumeration names as texts; anything else by its text in
     // the current culture, as a double when that reads as one, else as a 64-bit integer when it reads

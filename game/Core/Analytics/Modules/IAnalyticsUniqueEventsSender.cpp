@@ -41,8 +41,8 @@ std::string IAnalyticsUniqueEventsSender::NetworkKey(std::string_view key) const
     return Concat(key, NetworkTypeName(Type()));
 }
 
-void IAnalyticsUniqueEventsSender::LogFirstOpenEvent() {
-    LogEventWithNoParams(FirstOpenKey);
+bool IAnalyticsUniqueEventsSender::LogFirstOpenEvent() {
+    return LogEventWithNoParams(FirstOpenKey);
 }
 
 void IAnalyticsUniqueEventsSender::LogUniquePurchase(std::string_view, std::string_view key) {

@@ -52,7 +52,10 @@ public:
     // The revenue segment of one ad, by lower bounds (a bound starts its segment).
     virtual std::string GetSegmentKey(double revenue) const;
     virtual void TryRestoreFirstPurchaseState(bool hasPastPurchases);
-    virtual void LogFirstOpenEvent();
+    // Whether it was sent.
+    virtual bool LogFirstOpenEvent();
+    // Whether the network has settled whether it can send (false while it is starting).
+    virtual bool ReadyToSend() const { return true; }
     virtual void TryRestoreFirstProductPurchaseState(std::span<const std::string> purchasedProducts,
                                                      std::span<const RealPaymentIds> products);
     virtual void TryLogFirstProductPurchaseEvent(std::string_view productId);
