@@ -154,19 +154,16 @@ void Container::RunBuild() {
         std::vector<ContainerSystem::Entry<IFixedTickEntry>> fixedTicks;
         for (const EntryObject& e : entries) {
             const detail::Registration& r = *e.registration;
-            Ref<Component> component;
-            if (r.componentCast)
-                component = Ref<Component>(static_cast<Component*>(r.componentCast(e.object)));
+            const detail::AliveCheck alive = r.aliveCheck ? r.aliveCheck(e.object) : detail::AliveCheck();
             if (auto cast = r.Entry(detail::EntryKind::Tick)) {
-                ticks.push_back({this, static_cast<ITickEntry*>(cast(e.object)), r.typeName, component});
+                ticks.push_back({this, static_cast<ITickEntry*>(cast(e.object)), r.typeName, alive});
             }
             if (auto cast = r.Entry(detail::EntryKind::LateTick)) {
-                lateTicks.push_back(
-                    {this, static_cast<ILateTickEntry*>(cast(e.object)), r.typeName, component});
+                lateTicks.push_back({this, static_cast<ILateTickEntry*>(cast(e.object)), r.typeName, alive});
             }
             if (auto cast = r.Entry(detail::EntryKind::FixedTick)) {
                 fixedTicks.push_back(
-                    {this, static_cast<IFixedTickEntry*>(cast(e.object)), r.typeName, component});
+                    {this, static_cast<IFixedTickEntry*>(cast(e.object)), r.typeName, alive});
             }
         }
         if (!ticks.empty() || !lateTicks.empty() || !fixedTicks.empty()) {
@@ -270,10 +267,9 @@ void Container::Track(const detail::Registration& r, void* object, void (*destro
     if (detail::Caster cast = r.Entry(detail::EntryKind::Dispose))
         disposable = static_cast<IDisposable*>(cast(object));
     // A scope disposes what it owns, and the objects it does not own only when they are entry points.
-    if (destroy == nullptr && !r.ownsSceneObject && !(r.entryPoint && disposable != nullptr)) return;
-    Record record{object, disposable, destroy, r.typeName};
-    if (r.componentCast) record.component = Ref<Component>(static_cast<Component*>(r.componentCast(object)));
-    record.destroyObject = r.ownsSceneObject;
+    if (destroy == nullptr && r.release == nullptr && !(r.entryPoint && disposable != nullptr)) return;
+    Record record{object, disposable, destroy, r.typeName, {}, r.release};
+    if (r.aliveCheck) record.alive = r.aliveCheck(object);
     _records.push_back(std::move(record));
 }
 
@@ -292,8 +288,8 @@ void Container::DetachFromSystem() {
 }
 
 void Container::Release(Record& record) {
-    // A scene component destroyed before its scope is neither called nor destroyed again.
-    if (record.component.Unchecked() != nullptr && !record.component.IsAlive()) return;
+    // An object destroyed before its scope (a scene component) is neither called nor released again.
+    if (record.alive && !record.alive()) return;
     if (record.disposable) {
         try {
             record.disposable->Dispose();
@@ -308,7 +304,13 @@ void Container::Release(Record& record) {
             detail::LogCurrentException("The destructor of " + std::string(record.typeName));
         }
     }
-    if (record.destroyObject) DestroySceneObjectOf(*record.component.Get());
+    if (record.release) {
+        try {
+            record.release(record.object);
+        } catch (...) {
+            detail::LogCurrentException("The release of " + std::string(record.typeName));
+        }
+    }
 }
 
 void Container::Dispose() {

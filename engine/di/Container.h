@@ -11,17 +11,13 @@
 #include "engine/di/ResolutionException.h"
 #include "engine/di/TypeId.h"
 #include "engine/di/detail/Registration.h"
-#include "engine/scene/Ref.h"
 
 namespace engine {
 
-class Component;
 class ContainerBuilder;
 class ContainerScope;
 class ContainerSystem;
 class IDisposable;
-class SceneObject;
-class Transform;
 
 // A built scope: resolves the registrations of its ContainerBuilder and of its parents, and owns what it
 // makes. Made by ContainerBuilder::Build or CreateChild; the owner of the unique_ptr decides its life.
@@ -55,29 +51,23 @@ public:
     template <class T>
     void Inject(T& object);
 
-    // Calls the Inject method of every engine::IInjectable component of `root` and its descendants
-    // (inactive ones included), in hierarchy order.
-    void InjectHierarchy(SceneObject& root);
-    // engine::Instantiate whose copy is injected (InjectHierarchy) before any of its callbacks run.
-    SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr,
-                             bool worldPositionStays = false);
-    // The same for the object of `component`; returns the copy's counterpart of it.
-    template <class T>
-    T& Instantiate(const T& component, Transform* parent = nullptr, bool worldPositionStays = false) {
-        return static_cast<T&>(InstantiateComponent(component, parent, worldPositionStays));
-    }
+    // Scene objects are injected, and instantiated with injection, through engine/di_scene
+    // (SceneInjection.h).
 
     // A child scope of this one, configured by `configure`.
     std::unique_ptr<Container> CreateChild(const std::function<void(ContainerBuilder&)>& configure);
 
     Container* Parent() const { return _parent; }
-    // The scope component that built this container, or null (ContainerScope.h: ScopeOf).
+    // The scope component that built this container, or null (engine/di_scene/ContainerScope.h: ScopeOf).
     ContainerScope* Scope() const { return _scope; }
     // Cancelled when the scope is disposed; entry points receive it in StartAsync.
     CancellationToken Token() const { return _cancellation.Token(); }
     bool IsDisposed() const { return _state == State::Disposing || _state == State::Disposed; }
     // Idempotent. Exceptions of Dispose and destructors are logged; disposal goes on.
     void Dispose();
+    // Throws ObjectDisposedException ("Cannot resolve <what>: the container has been disposed") once
+    // disposal has begun.
+    void ThrowIfDisposed(std::string_view what) const;
 
     // Type-erased forms of the templates above; the pointers are of the requested type.
     void* ResolveType(TypeId type, std::string_view typeName, bool required);
@@ -93,9 +83,9 @@ private:
         IDisposable* disposable;
         void (*destroy)(void*);
         std::string_view typeName;
-        // A scene component is called only while alive; its object is destroyed when the scope made it.
-        Ref<Component> component;
-        bool destroyObject = false;
+        // An object another owner may destroy first is released only while alive.
+        detail::AliveCheck alive;
+        void (*release)(void*);
     };
     explicit Container(Container* parent);
     void Adopt(std::vector<std::unique_ptr<detail::Registration>> registrations,
@@ -106,11 +96,8 @@ private:
     void* GetOrMake(detail::Registration& registration);
     void* Make(detail::Registration& registration);
     void Track(const detail::Registration& registration, void* object, void (*destroy)(void*));
-    void ThrowIfDisposed(std::string_view typeName) const;
     void DetachFromSystem();
-    Component& InstantiateComponent(const Component& component, Transform* parent, bool worldPositionStays);
     static void Release(Record& record);
-    static void DestroySceneObjectOf(Component& component);
 
     Container* _parent = nullptr;
     std::vector<Container*> _children;

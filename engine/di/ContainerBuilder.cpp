@@ -1,6 +1,6 @@
 #include "engine/di/ContainerBuilder.h"
 
-#include "engine/di/ContainerScope.h"
+#include "engine/core/Exceptions.h"
 
 namespace engine {
 
@@ -9,6 +9,12 @@ ContainerBuilder::~ContainerBuilder() {
     for (auto& r : _registrations) {
         if (!r->make && r->instance.destroy) r->instance.destroy(r->instance.object);
     }
+}
+
+void ContainerBuilder::RegisterErased(std::unique_ptr<detail::Registration> registration) {
+    if (!registration || !registration->make || registration->type == nullptr)
+        throw ArgumentNullException("RegisterErased was given an incomplete registration");
+    _registrations.push_back(std::move(registration));
 }
 
 void ContainerBuilder::RegisterBuildCallback(std::function<void(Container&)> callback) {
@@ -26,21 +32,6 @@ std::unique_ptr<Container> ContainerBuilder::Build() {
     _buildCallbacks.clear();
     container->RunBuild();
     return container;
-}
-
-Scene* ContainerBuilder::ScopeScene(Container& c) {
-    ContainerScope* scope = c.Scope();
-    return scope != nullptr ? &scope->GetObject().GetScene() : nullptr;
-}
-
-Scene& ContainerBuilder::SceneFor(Container& c) {
-    if (Scene* scene = ScopeScene(c)) return *scene;
-    return SceneSystem::Current().ActiveScene();
-}
-
-std::string ContainerBuilder::ScopeSceneText(Container& c) {
-    if (Scene* scene = ScopeScene(c)) return "the hierarchy of scene '" + scene->Name() + "'";
-    return "the loaded scenes";
 }
 
 }  // namespace engine

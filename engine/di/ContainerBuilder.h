@@ -11,12 +11,9 @@
 #include "engine/core/IDisposable.h"
 #include "engine/di/Container.h"
 #include "engine/di/EntryPoints.h"
-#include "engine/di/Injectable.h"
 #include "engine/di/Lifespan.h"
 #include "engine/di/TypeList.h"
 #include "engine/di/detail/Registration.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneSystem.h"
 
 namespace engine {
 
@@ -64,9 +61,9 @@ private:
 //   builder.RegisterInstance(tutorData);
 //   builder.RegisterFactory(Lifespan::Singleton, [](Container& c) -> GameResourcesState& { ... });
 //   builder.RegisterEntryPoint<LoadSavedSceneStarter>();
-//   builder.RegisterComponentInHierarchy<Level>();
-//   builder.RegisterComponentOnNewObject<PauseListener>(Lifespan::Singleton, "PauseManager");
 //   builder.RegisterBuildCallback([](Container& c) { ... });
+//
+// Scene components register through engine/di_scene (ComponentRegistration.h).
 class ContainerBuilder {
 public:
     // A builder of a root scope, or of a child of `parent`.
@@ -80,9 +77,9 @@ public:
     RegistrationOf<T> Register(Lifespan lifespan) {
         static_assert(!std::is_abstract_v<T>,
                       "Register a concrete class; expose it through As<I>() or AsInterfaces()");
-        static_assert(!std::is_base_of_v<Component, T>,
-                      "Components live on scene objects: use RegisterComponentInHierarchy or "
-                      "RegisterComponentOnNewObject");
+        static_assert(!detail::HasAliveCheck<T>,
+                      "Components live on scene objects: use engine::RegisterComponentInHierarchy or "
+                      "engine::RegisterComponentOnNewObject (engine/di_scene/ComponentRegistration.h)");
         detail::Registration& r = Add<T>(lifespan);
         r.make = [](Container& c) -> detail::Made {
             return {detail::Construct<T>(c).release(), &detail::Delete<T>};
@@ -129,66 +126,22 @@ public:
         return RegistrationOf<T>(r);
     }
 
-    // The first T (a component class or an interface of one) in the hierarchy of the scope's scene
-    // (of the loaded scenes for a scope without a scene object), inactive objects included. It is found
-    // and injected (its Inject method, if any) when the scope is built, before the entry points; a
-    // missing one fails the build. Not owned: the scene keeps it. Its entry points are those of T.
-    template <class T>
-    RegistrationOf<T> RegisterComponentInHierarchy() {
-        detail::Registration& r = Add<T>(Lifespan::Singleton);
-        r.eager = true;
-        if constexpr (!std::is_base_of_v<Component, T>) {
-            // T names an interface of the component: find the component behind it to check it is alive.
-            static_assert(std::is_polymorphic_v<T>,
-                          "RegisterComponentInHierarchy takes a component or an interface");
-            r.componentCast = [](void* p) -> void* { return dynamic_cast<Component*>(static_cast<T*>(p)); };
-        }
-        r.make = [](Container& c) -> detail::Made {
-            T* found = FindInScene<T>(c);
-            if (found == nullptr) {
-                throw ResolutionException("No " + std::string(TypeNameOf<T>()) + " found in " +
-                                          ScopeSceneText(c));
-            }
-            return {static_cast<void*>(found), nullptr};
-        };
-        r.afterMake = [](void* object, Container& c) {
-            if constexpr (std::is_base_of_v<Component, T>) {
-                InjectIfInjectable(*static_cast<T*>(object), c);
-            } else if (auto* injectable = dynamic_cast<IInjectable*>(static_cast<T*>(object))) {
-                injectable->InjectFrom(c);
-            }
-        };
-        return RegistrationOf<T>(r);
-    }
-
-    // A T added to a new scene object named `objectName` in the resolving scope's scene (the active scene
-    // for a scope without a scene object), made when first resolved. The component is injected before
-    // its Awake runs. The scope destroys the object when it is disposed.
-    template <class T>
-    RegistrationOf<T> RegisterComponentOnNewObject(Lifespan lifespan, std::string objectName) {
-        static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
-                      "RegisterComponentOnNewObject adds a default-constructible component");
-        detail::Registration& r = Add<T>(lifespan);
-        r.ownsSceneObject = true;
-        r.make = [name = std::move(objectName)](Container& c) -> detail::Made {
-            SceneObject& object = SceneFor(c).CreateObject(name);
-            object.SetActive(false);
-            T& component = object.AddComponent<T>();
-            try {
-                InjectIfInjectable(component, c);
-            } catch (...) {
-                DestroyImmediate(object);
-                throw;
-            }
-            object.SetActive(true);
-            return {static_cast<void*>(&component), nullptr};
-        };
-        return RegistrationOf<T>(r);
-    }
+    // A registration described at run time, for helpers that register many types of one shape without
+    // a template instantiation per type (one message broker per message type). It must have its type,
+    // name, lifespan and `make`; it answers for its exposures (its own type when it has none) and is
+    // disposed through its Dispose entry when the scope owns what `make` returns.
+    void RegisterErased(std::unique_ptr<detail::Registration> registration);
 
     // Runs `callback` once the scope is built: after the Initialize and PostInitialize entry points,
     // before Start and StartAsync; callbacks run in registration order.
     void RegisterBuildCallback(std::function<void(Container&)> callback);
+
+    // The record of a new registration of T, with T's entry points and alive check filled in, for
+    // registration helpers built on the container (engine/di_scene): they say how it is made.
+    template <class T>
+    detail::Registration& AddRegistration(Lifespan lifespan) {
+        return Add<T>(lifespan);
+    }
 
     Container* Parent() const { return _parent; }
 
@@ -228,27 +181,6 @@ private:
     };
 
     template <class T>
-    static void InjectIfInjectable(T& object, Container& c) {
-        if constexpr (std::is_base_of_v<IInjectable, T> || detail::HasInjectMethod<T>)
-            detail::InjectInto(object, c);
-    }
-    template <class T>
-    static T* FindInScene(Container& c) {
-        if (Scene* scene = ScopeScene(c)) {
-            for (int i = 0; i < scene->RootCount(); ++i) {
-                if (T* found = scene->GetRoot(i).GetComponentInChildren<T>(true)) return found;
-            }
-            return nullptr;
-        }
-        return SceneSystem::Current().FindFirstObjectOfType<T>(true);
-    }
-    // The scene of the scope component that built `c`, or null.
-    static Scene* ScopeScene(Container& c);
-    // That scene, or the active scene.
-    static Scene& SceneFor(Container& c);
-    static std::string ScopeSceneText(Container& c);
-
-    template <class T>
     detail::Registration& Add(Lifespan lifespan) {
         static_assert(std::is_class_v<T>, "Only classes are registered");
         auto r = std::make_unique<detail::Registration>();
@@ -264,7 +196,11 @@ private:
         SetEntry<T, IFixedTickEntry>(*r, detail::EntryKind::FixedTick);
         SetEntry<T, IDisposable>(*r, detail::EntryKind::Dispose);
         r->selfCast = &detail::Cast<T, T>;
-        if constexpr (std::is_base_of_v<Component, T>) r->componentCast = &detail::Cast<T, Component>;
+        if constexpr (detail::HasAliveCheck<T>) {
+            r->aliveCheck = [](void* p) -> detail::AliveCheck {
+                return AliveCheckOf(*static_cast<const T*>(p));
+            };
+        }
         _registrations.push_back(std::move(r));
         return *_registrations.back();
     }

@@ -6,7 +6,6 @@
 #include "engine/core/Assert.h"
 #include "engine/di/Container.h"
 #include "engine/di/detail/Failure.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 namespace {
@@ -84,12 +83,15 @@ void ContainerSystem::Run(List<E>& list, std::string_view method, Call call) {
     // Entries added by a call (a scope built during this stage) wait for the next run.
     const std::size_t count = list.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Entry<E> e = list.entries[i];
-        if (e.entry == nullptr || (e.component.Unchecked() != nullptr && !e.component.IsAlive())) continue;
+        // Read before the call: a call may add entries and move the list.
+        const Entry<E>& e = list.entries[i];
+        if (e.entry == nullptr || (e.alive && !e.alive())) continue;
+        E* const entry = e.entry;
+        const std::string_view typeName = e.typeName;
         try {
-            call(*e.entry);
+            call(*entry);
         } catch (...) {
-            detail::LogCurrentException(std::string(e.typeName) + "." + std::string(method));
+            detail::LogCurrentException(std::string(typeName) + "." + std::string(method));
         }
     }
     list.running = false;

@@ -5,11 +5,10 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/di/EntryPoints.h"
-#include "engine/scene/Ref.h"
+#include "engine/di/detail/Registration.h"
 
 namespace engine {
 
-class Component;
 class Container;
 
 // Runs the tick entry points of every built scope: ITickEntry at FrameStage::Tick, ILateTickEntry at
@@ -36,8 +35,8 @@ private:
         Container* scope;
         E* entry;
         std::string_view typeName;
-        // Set for a scene component: it is skipped once destroyed.
-        Ref<Component> component;
+        // Set for an object another owner may destroy (a scene component): skipped once it is gone.
+        detail::AliveCheck alive;
     };
     template <class E>
     struct List {

@@ -28,6 +28,44 @@ private:
 
 }  // namespace
 
+namespace detail {
+
+namespace {
+
+void* BrokerBaseToDisposable(void* base) {
+    return static_cast<IDisposable*>(static_cast<MessageBrokerBase*>(base));
+}
+
+void* BrokerBaseToItself(void* base) {
+    return base;
+}
+
+void DeleteBroker(void* base) {
+    delete static_cast<MessageBrokerBase*>(base);
+}
+
+}  // namespace
+
+void RegisterBroker(ContainerBuilder& builder, const MessageBrokerOptions& options,
+                    const BrokerTypeInfo& type) {
+    auto r = std::make_unique<Registration>();
+    r->type = type.broker;
+    r->typeName = type.brokerName;
+    r->lifespan = Lifespan::Singleton;
+    r->make = [options, create = type.create](Container&) -> Made {
+        return {static_cast<void*>(create(options).release()), &DeleteBroker};
+    };
+    r->entries[static_cast<std::size_t>(EntryKind::Dispose)] = &BrokerBaseToDisposable;
+    r->selfCast = type.toBroker;
+    r->Expose(type.broker, type.toBroker);
+    r->Expose(type.publisher, type.toPublisher);
+    r->Expose(type.subscriber, type.toSubscriber);
+    r->Expose(TypeIdOf<MessageBrokerBase>(), &BrokerBaseToItself);
+    builder.RegisterErased(std::move(r));
+}
+
+}  // namespace detail
+
 MessageBrokerOptions RegisterMessaging(ContainerBuilder& builder,
                                        const std::function<void(MessageBrokerOptions&)>& configure) {
     MessageBrokerOptions options;

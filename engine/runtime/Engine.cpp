@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/RenderWiring.h"
 #include "engine/scene/AssetRegistry.h"
+#include "engine/scene/AssetSource.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
+#include "engine/scene/AssetSource.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"

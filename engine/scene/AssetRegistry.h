@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "engine/scene/AssetSource.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
+class IAssetSource;
+class SceneObject;
 class SceneSystem;
 
 // A text file of the content (configuration tables, localisation, manifests). `bytes` is `text`.

@@ -87,4 +87,12 @@ private:
     bool _handleReleased = false;
 };
 
+// A check, valid after `object` is gone, that tells whether it is still alive: for holders that keep
+// objects they do not own and cannot hold a Ref (the container's scopes, engine/di).
+inline auto AliveCheckOf(const Object& object) {
+    return [index = object.HandleIndex(), generation = object.HandleGeneration()] {
+        return detail::g_handles.IsAlive(index, generation);
+    };
+}
+
 }  // namespace engine

@@ -11,11 +11,12 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/detail/CallbackList.h"
 
 namespace engine {
+
+class SceneLoadOperation;
 
 // The scene runtime: the loaded scenes, the persistent scene and the asset storage; the component
 // lifecycle (start queue, per-frame callback lists in creation order); deferred destruction; scene

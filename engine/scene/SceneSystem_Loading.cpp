@@ -2,6 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/ContainerBuilder.h"
-#include "engine/di/ContainerScope.h"
+#include "engine/di_scene/ContainerScope.h"
 #include "game/Core/Meta/Serialization/BinarySerializationConfig.h"
 #include "game/Core/Server/Data/ServerConfig.h"
 

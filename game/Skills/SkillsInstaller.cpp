@@ -1,6 +1,6 @@
 #include "game/Skills/SkillsInstaller.h"
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/SkillUpgradesConfig.h"
 #include "game/Skills/Events/SkillEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"

@@ -1,6 +1,7 @@
 #include "game/UI/UiWindowsManager.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -21,8 +22,9 @@ engine::Component& UiWindowsManager::Create(std::string_view templateName,
         _resourceProvider->Load<engine::SceneObject>(templateName);
     if (!prototype) throw engine::KeyNotFoundException("No window template " + std::string(templateName));
     engine::Transform* parent = &GetObject().GetTransform();
-    engine::SceneObject& copy = _objectResolver ? _objectResolver->Instantiate(*prototype, parent, false)
-                                                : engine::Instantiate(*prototype, parent, false);
+    engine::SceneObject& copy = _objectResolver
+                                    ? engine::Instantiate(*_objectResolver, *prototype, parent, false)
+                                    : engine::Instantiate(*prototype, parent, false);
     copy.SetName(std::string(templateName));
     engine::Component* window = find(copy);
     if (!window) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/di/Container.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/math/Bounds.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
@@ -50,7 +51,7 @@ public:
                 ~Restore() { object.SetActive(active); }
             } restore{templateObject, active};
             templateObject.SetActive(false);
-            copy = resolver ? &resolver->Instantiate(viewTemplate, &parent, false)
+            copy = resolver ? &engine::Instantiate(*resolver, viewTemplate, &parent, false)
                             : &engine::Instantiate(viewTemplate, &parent, false);
         }
         copy->GetObject().SetActive(active);

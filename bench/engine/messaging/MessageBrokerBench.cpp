@@ -34,3 +34,19 @@ static void BM_PublishToTenSubscribers(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PublishToTenSubscribers);
+
+// A listener that comes and goes while ten others stay subscribed, as a window opens and closes.
+static void BM_SubscribeAndDisposeBesideTenSubscribers(benchmark::State& state) {
+    using message_broker_bench::Damage;
+    engine::MessageBroker<Damage> broker;
+    float total = 0;
+    std::vector<engine::Subscription> subscriptions;
+    for (int i = 0; i < 10; ++i)
+        subscriptions.push_back(broker.Subscribe([&total](const Damage& d) { total += d.amount; }));
+    for (auto _ : state) {
+        engine::Subscription listener = broker.Subscribe([&total](const Damage& d) { total -= d.amount; });
+        listener.Dispose();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_SubscribeAndDisposeBesideTenSubscribers);

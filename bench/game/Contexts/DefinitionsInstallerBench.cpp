@@ -14,7 +14,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetRegistry.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
 #include "game/Core/ResourceSystem/TypeRegistry.h"

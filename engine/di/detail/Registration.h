@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,7 +12,6 @@
 #include "engine/di/TypeId.h"
 
 namespace engine {
-class Component;
 class Container;
 }  // namespace engine
 
@@ -55,6 +55,19 @@ void Delete(void* p) {
     delete static_cast<T*>(p);
 }
 
+// Whether an object the scope holds but another owner may destroy first (a scene component) is still
+// alive. Empty for the objects whose life the scope decides: always alive while it lives.
+using AliveCheck = std::function<bool()>;
+
+// An object type whose life another owner decides says so with a function `AliveCheckOf(const T&)`,
+// found by argument-dependent lookup, that returns an AliveCheck staying valid after the object is
+// gone (engine/scene/Object.h gives one to every scene object and component). The container never
+// makes such objects, and skips them once they are gone instead of calling or releasing them.
+template <class T>
+concept HasAliveCheck = requires(const T& object) {
+    { AliveCheckOf(object) } -> std::convertible_to<AliveCheck>;
+};
+
 // One registration of a scope, type-erased. Built by ContainerBuilder, immutable once the scope is built.
 struct Registration {
     TypeId type = nullptr;
@@ -74,10 +87,12 @@ struct Registration {
     Caster selfCast = nullptr;
     // Runs after the object is made (component registrations inject it); may be empty.
     std::function<void(void* object, Container&)> afterMake;
-    // For a scene component: the cast to Component, so that the scope checks it is alive before it
-    // calls it; and whether the scope made its scene object (and destroys it when disposed).
-    Caster componentCast = nullptr;
-    bool ownsSceneObject = false;
+    // For an object another owner may destroy first: its AliveCheck, made from the object as the
+    // registration made it. Null for objects the scope alone ends.
+    AliveCheck (*aliveCheck)(void* object) = nullptr;
+    // Ends an object the scope made but does not delete (a component the scope added to a new scene
+    // object: the object is destroyed), after its Dispose. Null: nothing beyond `destroy`.
+    void (*release)(void* object) = nullptr;
     // Made when the scope is built, before its entry points (components found in the hierarchy).
     bool eager = false;
     Container* owner = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,17 +28,7 @@ public:
         Insert({sequence, component});
     }
 
-    void Remove(Component* component, std::uint64_t sequence) {
-        auto it = std::lower_bound(_entries.begin(), _entries.end(), sequence,
-                                   [](const Entry& e, std::uint64_t s) { return e.sequence < s; });
-        if (it != _entries.end() && it->sequence == sequence && it->component == component) {
-            // Holes keep their sequence, so the list stays sorted; the next run drops them.
-            it->component = nullptr;
-            ++_holes;
-            return;
-        }
-        std::erase_if(_pending, [component](const Entry& e) { return e.component == component; });
-    }
+    void Remove(Component* component, std::uint64_t sequence);
 
     // Calls `call(component)` for each entry present when the run began.
     template <class F>
@@ -57,19 +47,8 @@ public:
     std::size_t Size() const { return _entries.size() - _holes + _pending.size(); }
 
 private:
-    void Insert(const Entry& entry) {
-        if (_entries.empty() || _entries.back().sequence < entry.sequence) {
-            _entries.push_back(entry);
-            return;
-        }
-        auto it = std::lower_bound(_entries.begin(), _entries.end(), entry.sequence,
-                                   [](const Entry& e, std::uint64_t s) { return e.sequence < s; });
-        _entries.insert(it, entry);
-    }
-    void Compact() {
-        std::erase_if(_entries, [](const Entry& e) { return e.component == nullptr; });
-        _holes = 0;
-    }
+    void Insert(const Entry& entry);
+    void Compact();
 
     std::vector<Entry> _entries;
     std::vector<Entry> _pending;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <map>
+#include <map>  // also std::less<>, without the weight of <functional>
 #include <string>
 #include <string_view>
 

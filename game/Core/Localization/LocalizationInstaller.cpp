@@ -1,7 +1,7 @@
 #include "game/Core/Localization/LocalizationInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Localization/AvailableLanguagesConfig.h"
 #include "game/Core/Localization/Components/LocalizedLabel.h"
 #include "game/Core/Localization/Components/LocalizedLabelWithParameter.h"

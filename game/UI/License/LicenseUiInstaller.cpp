@@ -1,6 +1,6 @@
 #include "game/UI/License/LicenseUiInstaller.h"
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/CompanyContactInfoConfig.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 

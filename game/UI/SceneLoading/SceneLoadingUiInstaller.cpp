@@ -1,6 +1,6 @@
 #include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/UI/SceneLoading/DownloadableContentWindow.h"
 #include "game/UI/SceneLoading/LoaderAnimationConfig.h"
 #include "game/UI/SceneLoading/LoadingPhrasesConfig.h"

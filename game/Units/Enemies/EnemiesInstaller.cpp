@@ -1,6 +1,6 @@
 #include "game/Units/Enemies/EnemiesInstaller.h"
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Units/Enemies/EnemyEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"

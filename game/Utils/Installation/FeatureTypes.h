@@ -8,8 +8,8 @@
 
 namespace game {
 
-// How record types register: RecordTypeRegistration<T>::Register() is defined beside the record
-// types' registry (game/Core/Definitions/DefinitionType.h), which a registration of records includes.
+// How record types register: RecordTypeRegistration<T>::Register() is defined beside the templates
+// that read records (game/Core/Definitions/DefinitionTypeOf.h), which a registration of records includes.
 template <class T>
 struct RecordTypeRegistration;
 

@@ -30,8 +30,9 @@ engine::SceneObject& ObjectPool::Get(const engine::SceneObject* prototype, engin
         }
         engine::Log::Error("try get empty from pool " + key);
     }
-    engine::SceneObject& copy = _objectResolver ? _objectResolver->Instantiate(*prototype, parent, false)
-                                                : engine::Instantiate(*prototype, parent, false);
+    engine::SceneObject& copy = _objectResolver
+                                    ? engine::Instantiate(*_objectResolver, *prototype, parent, false)
+                                    : engine::Instantiate(*prototype, parent, false);
     copy.SetName(key);
     return copy;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
 #include "engine/di/Injectable.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Instantiate.h"
@@ -78,7 +79,7 @@ public:
                                                             " has no component of the requested type");
                 }
             }
-            T& copy = _objectResolver ? _objectResolver->Instantiate(*prototype, parent, false)
+            T& copy = _objectResolver ? engine::Instantiate(*_objectResolver, *prototype, parent, false)
                                       : engine::Instantiate(*prototype, parent, false);
             copy.GetObject().SetName(std::string(id));
             component = &copy;

@@ -12,7 +12,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
 #include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Core/Definitions/IShouldBeInExtraData.h"
 #include "game/Core/ResourceSystem/AssetReference.h"

@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/AssetRegistry.h"
+#include "engine/scene/AssetSource.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "engine/di/ContainerBuilder.h"
@@ -103,6 +104,20 @@ TEST_F(MessagingRegistrationTests, RegisteredEventFactoryMakesChannelsWithTheOpt
     EXPECT_TRUE(channel.Subscriber().Subscribe([](const Hit&) {}).IsEmpty());
     EXPECT_EQ(root->Resolve<engine::MessageBrokerOptions>().subscribeOnDisposed,
               engine::DisposedSubscribePolicy::Ignore);
+}
+
+TEST_F(MessagingRegistrationTests, BrokersAreListedInRegistrationOrderWithTheirMessageTypes) {
+    auto root = BuildRoot();
+    const std::vector<engine::MessageBrokerBase*> brokers = root->ResolveAll<engine::MessageBrokerBase>();
+    std::vector<std::string_view> names;
+    for (const engine::MessageBrokerBase* broker : brokers) names.push_back(broker->MessageTypeName());
+    EXPECT_EQ(names, (std::vector<std::string_view>{"messaging_registration_tests::Hit",
+                                                    "messaging_registration_tests::Wave"}));
+    // The listed broker is the one behind the typed faces.
+    EXPECT_EQ(brokers[1],
+              static_cast<engine::MessageBrokerBase*>(&root->Resolve<engine::MessageBroker<Wave>>()));
+    EXPECT_EQ(static_cast<ISubscriber<Wave>*>(&root->Resolve<engine::MessageBroker<Wave>>()),
+              &root->Resolve<ISubscriber<Wave>>());
 }
 
 }  // namespace messaging_registration_tests

@@ -8,6 +8,7 @@
 #include "engine/navigation/GridGraph.h"
 #include "engine/navigation/NavigationGraphs.h"
 #include "engine/scene/AssetRegistry.h"
+#include "engine/scene/AssetSource.h"
 #include "engine/scene/Instantiate.h"
 #include "tests/engine/navigation/NavigationTestSupport.h"
 #include "tests/support/TempFolder.h"

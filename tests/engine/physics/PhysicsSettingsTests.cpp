@@ -8,6 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/AssetRegistry.h"
+#include "engine/scene/AssetSource.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/serialization/Json.h"

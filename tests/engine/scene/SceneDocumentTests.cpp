@@ -4,9 +4,11 @@
 #include <map>
 
 #include "engine/scene/AssetRegistry.h"
+#include "engine/scene/AssetSource.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneLoadOperation.h"
 #include "engine/serialization/JsonErrors.h"
 #include "tests/engine/math/MathTestSupport.h"
 #include "tests/engine/scene/SceneTestSupport.h"

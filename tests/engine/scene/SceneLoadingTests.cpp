@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/Task.h"
+#include "engine/scene/SceneLoadOperation.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "game/Core/ResourceSystem/Bundles/ScenesPerTierConfig.h"
 #include "game/Utils/Installation/FeatureTypes.h"

@@ -1,7 +1,7 @@
 #include "tests/game/Core/Support/TestDefinitions.h"
 
 #include "engine/serialization/Subtypes.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
 
 namespace definitions_test {

@@ -8,7 +8,7 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/scene/Component.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Definitions/IDefinition.h"
 #include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "game/Utils/Installation/FeatureTypes.h"

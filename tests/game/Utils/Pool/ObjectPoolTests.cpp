@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/Injectable.h"
+#include "engine/di_scene/ComponentRegistration.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
@@ -50,7 +51,7 @@ protected:
         builder.RegisterInstance(sparks);
         builder.RegisterInstance<game::IResourceProvider>(provider);
         builder.Register<game::ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
-        builder.RegisterComponentOnNewObject<ObjectPool>(engine::Lifespan::Scoped, "Pool");
+        engine::RegisterComponentOnNewObject<ObjectPool>(builder, engine::Lifespan::Scoped, "Pool");
         container = builder.Build();
         pool = &container->Resolve<ObjectPool>();
     }

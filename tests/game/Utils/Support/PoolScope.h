@@ -4,6 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/di_scene/ComponentRegistration.h"
 #include "engine/runtime/Engine.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
@@ -19,7 +20,7 @@ inline std::unique_ptr<engine::Container> BuildPoolScope(IResourceProvider& temp
     EngineServicesInstaller::InstallEngineServices(builder, engine::Engine::Current());
     builder.RegisterInstance<IResourceProvider>(templates);
     builder.Register<ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
-    builder.RegisterComponentOnNewObject<ObjectPool>(engine::Lifespan::Scoped, "Pool");
+    engine::RegisterComponentOnNewObject<ObjectPool>(builder, engine::Lifespan::Scoped, "Pool");
     return builder.Build();
 }
 

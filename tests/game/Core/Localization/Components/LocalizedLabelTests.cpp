@@ -5,6 +5,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -69,7 +70,7 @@ protected:
     }
 
     engine::SceneObject& Labels() {
-        return container->Instantiate(content.World().Engine().Assets().LoadTemplate("Labels"));
+        return engine::Instantiate(*container, content.World().Engine().Assets().LoadTemplate("Labels"));
     }
     static std::string TextOf(engine::SceneObject& root, const char* child) {
         return root.GetTransform().Find(child)->GetObject().GetComponent<engine::Text>()->GetText();

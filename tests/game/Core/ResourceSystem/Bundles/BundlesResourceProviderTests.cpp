@@ -5,6 +5,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/platform/File.h"
 #include "engine/scene/AssetRegistry.h"
+#include "engine/scene/AssetSource.h"
 #include "engine/scene/Transform.h"
 #include "game/Core/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
 #include "tests/game/Core/ResourceSystem/Bundles/Support/BundleWorld.h"

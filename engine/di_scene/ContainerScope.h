@@ -8,6 +8,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSystem.h"
 
 namespace engine {
 

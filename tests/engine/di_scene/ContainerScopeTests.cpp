@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/IDisposable.h"
-#include "engine/di/ContainerScope.h"
+#include "engine/di_scene/ContainerScope.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/tween/TweenSystem.h"

@@ -1,10 +1,12 @@
-#include "engine/di/ContainerScope.h"
+#include "engine/di_scene/ContainerScope.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/di_scene/SceneInjection.h"
 
 namespace engine {
 namespace {
@@ -112,7 +114,7 @@ void ContainerScope::Build() {
         std::vector<Ref<SceneObject>> targets = _autoInject;
         builder._buildCallbacks.insert(builder._buildCallbacks.begin(), [targets](Container& c) {
             for (const Ref<SceneObject>& target : targets) {
-                if (SceneObject* object = target.Get()) c.InjectHierarchy(*object);
+                if (SceneObject* object = target.Get()) InjectHierarchy(c, *object);
             }
         });
         _container = builder.Build();

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/IDisposable.h"
-#include "engine/di/ContainerScope.h"
+#include "engine/di_scene/ComponentRegistration.h"
+#include "engine/di_scene/ContainerScope.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
@@ -105,8 +107,8 @@ TEST_F(SceneInjectionTests, AComponentInTheHierarchyIsFoundInjectedAndStartedAtT
     hidden.SetActive(false);
     Spinner& spinner = hidden.AddComponent<Spinner>();
     TestScope& scope = MakeScope([](ContainerBuilder& b) {
-        b.RegisterComponentInHierarchy<Spinner>().AsSelfAndInterfaces();
-        b.RegisterComponentInHierarchy<ITicker>();  // found through an interface of the component
+        engine::RegisterComponentInHierarchy<Spinner>(b).AsSelfAndInterfaces();
+        engine::RegisterComponentInHierarchy<ITicker>(b);  // found through an interface of the component
     });
     EXPECT_EQ(journal.Text(), "Hidden.Start ");
     EXPECT_EQ(&scope.GetContainer().Resolve<Spinner>(), &spinner);
@@ -118,7 +120,7 @@ TEST_F(SceneInjectionTests, AComponentInTheHierarchyIsFoundInjectedAndStartedAtT
 
 TEST_F(SceneInjectionTests, AMissingComponentFailsTheBuildNamingTypeAndScene) {
     di_testing::LogCapture log;
-    TestScope& scope = MakeScope([](ContainerBuilder& b) { b.RegisterComponentInHierarchy<Hud>(); });
+    TestScope& scope = MakeScope([](ContainerBuilder& b) { engine::RegisterComponentInHierarchy<Hud>(b); });
     ASSERT_TRUE(scope.BuildError());
     try {
         std::rethrow_exception(scope.BuildError());
@@ -132,18 +134,32 @@ TEST_F(SceneInjectionTests, AMissingComponentFailsTheBuildNamingTypeAndScene) {
 TEST_F(SceneInjectionTests, ADestroyedComponentIsNeitherTickedNorDisposedByItsScope) {
     SceneObject& object = SceneObject::Create("Spinner");
     object.AddComponent<Spinner>();
-    TestScope& scope =
-        MakeScope([](ContainerBuilder& b) { b.RegisterComponentInHierarchy<Spinner>().AsInterfaces(); });
+    TestScope& scope = MakeScope(
+        [](ContainerBuilder& b) { engine::RegisterComponentInHierarchy<Spinner>(b).AsInterfaces(); });
     engine::DestroyImmediate(object);
     world.Frames(2);
     engine::DestroyImmediate(scope.GetObject());
     EXPECT_EQ(journal.Text(), "Spinner.Start ");
 }
 
+TEST_F(SceneInjectionTests, AComponentRegisteredAsAnInstanceStopsBeingCalledOnceDestroyed) {
+    SceneObject& object = SceneObject::Create("Spinner");
+    object.SetActive(false);  // only the scope calls it
+    Spinner& spinner = object.AddComponent<Spinner>();
+    spinner.journal = &journal;
+    TestScope& scope =
+        MakeScope([&spinner](ContainerBuilder& b) { b.RegisterInstance(spinner).AsInterfaces(); });
+    world.Frames(1);
+    engine::DestroyImmediate(object);
+    world.Frames(1);
+    engine::DestroyImmediate(scope.GetObject());
+    EXPECT_EQ(journal.Text(), "Spinner.Start Spinner.Tick ");
+}
+
 TEST_F(SceneInjectionTests, AComponentOnANewObjectIsInjectedBeforeItAwakesAndGoesWithItsScope) {
     TestScope& scope = MakeScope([](ContainerBuilder& b) {
-        b.RegisterComponentOnNewObject<Hud>(Lifespan::Scoped, "Hud");
-        b.RegisterComponentOnNewObject<Spinner>(Lifespan::Singleton, "Spinner").AsInterfaces();
+        engine::RegisterComponentOnNewObject<Hud>(b, Lifespan::Scoped, "Hud");
+        engine::RegisterComponentOnNewObject<Spinner>(b, Lifespan::Singleton, "Spinner").AsInterfaces();
     });
     EXPECT_EQ(journal.Text(), "Spinner.Start ");
     Hud& hud = scope.GetContainer().Resolve<Hud>();
@@ -167,7 +183,7 @@ TEST_F(SceneInjectionTests, InjectingAHierarchyCallsEveryInjectableOnceInactiveO
     SceneObject& child = SceneObject::Create("Child", &root.GetTransform());
     child.SetActive(false);
     Hud& nested = child.AddComponent<Hud>();
-    scope.GetContainer().InjectHierarchy(root);
+    engine::InjectHierarchy(scope.GetContainer(), root);
     EXPECT_EQ(top.injections, 1);
     EXPECT_EQ(nested.injections, 1);
     EXPECT_EQ(nested.clock, TheClock(scope));
@@ -179,14 +195,14 @@ TEST_F(SceneInjectionTests, InstantiatingThroughAResolverInjectsTheCopyBeforeItA
     prototype.AddComponent<Hud>();
     SceneObject& body = SceneObject::Create("Body", &prototype.GetTransform());
     Hud& bodyHud = body.AddComponent<Hud>();
-    SceneObject& copy = scope.GetContainer().Instantiate(prototype);
+    SceneObject& copy = engine::Instantiate(scope.GetContainer(), prototype);
     EXPECT_EQ(copy.Name(), "Popup(Clone)");
     Hud* copied = copy.GetComponent<Hud>();
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->awokeInjected);
     EXPECT_EQ(copied->clock, TheClock(scope));
     // The component form gives the copy's counterpart of the component it was given.
-    Hud& second = scope.GetContainer().Instantiate(bodyHud);
+    Hud& second = engine::Instantiate(scope.GetContainer(), bodyHud);
     EXPECT_NE(&second, &bodyHud);
     EXPECT_EQ(second.GetObject().Name(), "Body(Clone)");
     EXPECT_TRUE(second.awokeInjected);
@@ -199,7 +215,7 @@ TEST_F(SceneInjectionTests, AutoInjectObjectsAreInjectedAfterTheBuildBeforeStart
     SceneObject::Create("Title", &window.GetTransform()).AddComponent<Label>();
     SceneObject::Create("Spinner").AddComponent<Spinner>();
     SceneObject::Create("Elsewhere").AddComponent<Label>();
-    MakeScope([](ContainerBuilder& b) { b.RegisterComponentInHierarchy<Spinner>().AsInterfaces(); },
+    MakeScope([](ContainerBuilder& b) { engine::RegisterComponentInHierarchy<Spinner>(b).AsInterfaces(); },
               [&](TestScope& s) { s.AddAutoInject(window); });
     EXPECT_EQ(journal.Text(), "Window.Inject Title.Inject Spinner.Start ");
 }
