@@ -1,7 +1,7 @@
 #include "game/Core/Advertisement/AdvertisementManager.h"
 
 #include "engine/di/Container.h"
-#include "engine/di/ContainerScope.h"
+#include "engine/di_scene/ContainerScope.h"
 #include "game/Core/Advertisement/AdvertisementModule.h"
 #include "game/Core/Advertisement/AdvertisementProvider.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"

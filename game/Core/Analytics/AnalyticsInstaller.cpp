@@ -15,7 +15,7 @@
 #include "game/Core/Analytics/Modules/AnalyticsUniqueEventsModule.h"
 #include "game/Core/Analytics/TenjinProvider.h"
 #include "game/Core/Analytics/TenjinSettings.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Core/StandIns/PlatformStandInsConfig.h"
 #include "game/Meta/Tutorial/ITutorialRestartCheck.h"
