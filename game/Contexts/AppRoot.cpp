@@ -27,6 +27,7 @@
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
+#include "game/MobileNotifications/PushNotificationsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -90,6 +91,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     AnalyticsInstaller::InstallAnalytics(root);
     MetaCoreInstaller::InstallMeta(builder);
     AdvertisementInstaller::InstallAdvertisement(root);
+    PushNotificationsInstaller::InstallPushNotifications(root);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {
             for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>())

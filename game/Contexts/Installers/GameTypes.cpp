@@ -39,6 +39,7 @@
 #include "game/Meta/StatChange/StatChangeInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
 #include "game/Meta/Tutorial/TutorialInstaller.h"
+#include "game/MobileNotifications/PushNotificationsInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/Skills/SkillsInstaller.h"
 #include "game/TreeProgression/TreeProgressionInstaller.h"
@@ -121,6 +122,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);
+    PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     UiInstaller::RegisterUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
