@@ -5,6 +5,7 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/MobileNotifications/MobileNotificationsConfig.h"
 #include "game/MobileNotifications/Permission/MobileNotificationPermissionEditor.h"
+#include "game/MobileNotifications/Sender/PushProviderLinux.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -14,6 +15,7 @@ void PushNotificationsInstaller::InstallPushNotifications(const FeatureRows& row
     rows.Root([](engine::ContainerBuilder& builder) {
         // A desktop has no notification permission of its own: the simulated prompt stands for it.
         builder.Register<MobileNotificationPermissionEditor>(engine::Lifespan::Singleton).AsInterfaces();
+        builder.Register<PushProviderLinux>(engine::Lifespan::Singleton).AsInterfaces();
         // A bad permission setting fails the start, naming its field.
         builder.RegisterBuildCallback(
             [](engine::Container& container) { container.Resolve<MobileNotificationsConfig>().Validate(); });
