@@ -8,6 +8,7 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Audio/AudioInstaller.h"
+#include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
@@ -29,6 +30,7 @@
 #include "game/MobileNotifications/PauseListener.h"
 #include "game/MobileNotifications/PushNotificationsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
+#include "game/UI/Utils/UiUtilsInstaller.h"
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/UtilsInstaller.h"
@@ -69,6 +71,10 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     MessageBusInstaller::InstallMessageBus(builder);
     EventsInstaller::InstallEvents(builder);
     AnalyticsInstaller::InstallAnalytics(root.At<AnalyticsInstaller::FirebaseStart>());
+    // The shared scoped services, in their order (each scene scope gets its own).
+    FeatureRows common(FeatureRows::List::CommonScoped, builder);
+    UiUtilsInstaller::InstallUiUtils(common);
+    CheatsInstaller::InstallCheats(common);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
     auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(
