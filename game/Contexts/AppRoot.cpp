@@ -29,6 +29,7 @@
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
 #include "game/MobileNotifications/PushNotificationsInstaller.h"
+#include "game/RateUs/RateUsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
 #include "game/UI/Utils/UiUtilsInstaller.h"
 #include "game/Units/UnitsInstaller.h"
@@ -75,6 +76,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     FeatureRows common(FeatureRows::List::CommonScoped, builder);
     UiUtilsInstaller::InstallUiUtils(common);
     CheatsInstaller::InstallCheats(common);
+    RateUsInstaller::InstallRateUs(common);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
     auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(

@@ -41,6 +41,7 @@
 #include "game/Meta/Tutorial/TutorialInstaller.h"
 #include "game/MobileNotifications/PushNotificationsInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
+#include "game/RateUs/RateUsInstaller.h"
 #include "game/Skills/SkillsInstaller.h"
 #include "game/TreeProgression/TreeProgressionInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
@@ -123,6 +124,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);
     PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
+    RateUsInstaller::RegisterRateUsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     UiInstaller::RegisterUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
