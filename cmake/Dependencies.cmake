@@ -1,7 +1,6 @@
 # Every library comes from the system's packages (installed by ./dev); none is vendored.
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
-find_package(fmt REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(PkgConfig REQUIRED)
 # Content bundles: CRC-32 (zlib); downloads (libcurl).

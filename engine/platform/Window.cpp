@@ -4,13 +4,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -105,7 +104,7 @@ struct Window::Impl {
     bool paused = false;
     int appliedSleepTimeout = Application::SystemSetting;
     int appliedFrameRate = 0;
-    std::chrono::steady_clock::time_point nextFrame{};
+    FramePacer pacer;
 
     Impl(FrameLoop& l, Application& a, Screen& s) : loop(l), application(a), screen(s) {}
 
@@ -240,7 +239,7 @@ struct Window::Impl {
                 SDL_GL_SetSwapInterval(0);
             else if (SDL_GL_SetSwapInterval(-1) != 0)
                 SDL_GL_SetSwapInterval(1);
-            nextFrame = {};
+            pacer.Reset();
         }
     }
 
@@ -252,23 +251,18 @@ struct Window::Impl {
     }
 
     void Pace() {
-        if (appliedFrameRate <= 0) return;
-        using SteadyClock = std::chrono::steady_clock;
-        const auto period = std::chrono::duration_cast<SteadyClock::duration>(
-            std::chrono::duration<double>(1.0 / appliedFrameRate));
-        const SteadyClock::time_point now = SteadyClock::now();
-        if (nextFrame == SteadyClock::time_point{} || now - nextFrame > period) {
-            nextFrame = now;  // first frame, or too far behind to catch up
-        } else {
-            std::this_thread::sleep_until(nextFrame);
-        }
-        nextFrame += period;
+        if (appliedFrameRate > 0) pacer.Wait(appliedFrameRate);
     }
 };
 
 Window::Window(const WindowOptions& options, FrameLoop& loop, Application& application, Screen& screen)
     : _impl(std::make_unique<Impl>(loop, application, screen)) {
     SDL_SetMainReady();
+    // The program ends on SIGINT and SIGTERM itself (StopSignals), the same way headless and in a window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without a Wayland display, trying Wayland only prints third-party complaints before X11 is used.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) ThrowNoWindow("no video device");
     // Without a display the video layer falls back to drivers that show nothing; a window nobody can see
     // is a failure unless that driver was asked for (SDL_VIDEODRIVER, as tests do).

@@ -1,16 +1,23 @@
 #include "engine/runtime/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/AnimationSystem.h"
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/Assert.h"
+#include "engine/core/FramePacer.h"
+#include "engine/core/Log.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/RenderWiring.h"
 #include "engine/scene/AssetRegistry.h"
@@ -39,7 +46,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     platform.dataFolder = _options.dataFolder;
     platform.applicationName = _options.applicationName;
     platform.headless = _options.headless;
-    platform.window.title = _options.applicationName;
+    platform.version = _options.version;
+    platform.window.title = _options.title.empty() ? _options.applicationName : _options.title;
     _platform = std::make_unique<Platform>(*_loop, platform);
     _options.dataFolder = _platform->DataFolder();
     _containers = std::make_unique<ContainerSystem>(*_loop);
@@ -84,14 +92,35 @@ void Engine::RunFrame() {
     _loop->RunFrame();
 }
 
+std::optional<std::int64_t> RunLimit::FrameCount(double frameTime) const {
+    std::optional<std::int64_t> count = frames;
+    if (seconds) {
+        // Game seconds at the frame time; the small margin keeps 2 s at 1/60 s to 120 frames, not 121.
+        const auto inSeconds = static_cast<std::int64_t>(std::ceil(*seconds / frameTime - 1e-6));
+        count = count ? std::min(*count, inSeconds) : inSeconds;
+    }
+    return count;
+}
+
 int Engine::Run(const RunLimit& limit) {
-    std::int64_t frames = 0;
-    const double start = _loop->Time().unscaledTime;
+    const std::optional<std::int64_t> frames = limit.FrameCount(_options.frameTime);
+    // An endless headless run keeps to the frame rate instead of spinning a core; a limited one runs as
+    // fast as it can on the fixed frame time.
+    const bool paced = _options.headless && !frames;
+    FramePacer pacer;
+    std::int64_t count = 0;
     while (!_loop->QuitRequested()) {
-        if (limit.frames && frames >= *limit.frames) break;
-        if (limit.seconds && _loop->Time().unscaledTime - start >= *limit.seconds) break;
+        if (frames && count >= *frames) break;
+        if (const int signal = StopSignals::Received()) {
+            Log::Info("Stopped by " + StopSignals::Name(signal));
+            break;
+        }
         RunFrame();
-        ++frames;
+        ++count;
+        if (paced) {
+            const int rate = _platform->GetApplication().TargetFrameRate();
+            pacer.Wait(rate > 0 ? rate : 1.0 / _options.frameTime);
+        }
     }
     return _loop->ExitCode();
 }

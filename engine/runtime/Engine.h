@@ -35,13 +35,20 @@ struct EngineOptions {
     // applicationName.
     std::filesystem::path dataFolder;
     std::string applicationName = "game";
+    // The window's title; empty: applicationName.
+    std::string title;
+    std::string version = "0.1.0";
     std::filesystem::path contentFolder;
 };
 
-// How long Engine::Run goes on: a number of frames, a span of unscaled seconds, or until quit.
+// How long Engine::Run goes on: a number of frames, seconds of game time at the frame time (the same
+// number of frames in a window as headless), or until quit. With both, the smaller.
 struct RunLimit {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
+
+    // The frames the limit allows at `frameTime`; none without a limit.
+    std::optional<std::int64_t> FrameCount(double frameTime) const;
 };
 
 // The engine of one process: the frame loop and every facility that hooks into it. Facilities are
@@ -71,7 +78,9 @@ public:
     NavigationSystem& Navigation() { return *_navigation; }
 
     void RunFrame();
-    // Runs frames until the limit is reached or quit is requested; returns the exit code.
+    // Runs frames until the limit is reached, quit is requested or a stop signal arrives (StopSignals,
+    // logged as "Stopped by SIGTERM"); returns the exit code. Headless without a limit, frames are paced
+    // to the application's target frame rate (else 1 / frameTime).
     int Run(const RunLimit& limit);
 
 private:

@@ -43,7 +43,17 @@ void AppRoot::Init() {
     IStateWrapper::CreatedWrappers = 0;
     engine::SceneObject& root = engine::SceneObject::Create(std::string(TypeName));
     engine::DontDestroyOnLoad(root);
-    root.AddComponent<AppRoot>();
+    // Built before the object wakes, so that a failed build reaches the caller instead of the scene's
+    // log of component errors.
+    root.SetActive(false);
+    AppRoot& scope = root.AddComponent<AppRoot>();
+    try {
+        scope.Build();
+    } catch (...) {
+        engine::DestroyImmediate(root);
+        throw;
+    }
+    root.SetActive(true);
     engine::Platform::Current().GetApplication().SetSleepTimeout(engine::Application::NeverSleep);
 }
 

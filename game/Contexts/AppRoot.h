@@ -26,7 +26,7 @@ public:
 
     // Starts the root scope once per process: a stopped time scale runs again, the count of created
     // state records starts from 0, the "AppRoot" object is made (which builds the scope) and kept across
-    // scene loads, and the screen never sleeps. Errors of the build propagate.
+    // scene loads, and the screen never sleeps. Errors of the build propagate, and the object is gone.
     static void Init();
     // The live root, or null.
     static AppRoot* Current();

@@ -1,21 +1,30 @@
 #include <gtest/gtest.h>
 
 #include "app/game/CommandLine.h"
+#include "app/game/Product.h"
 #include "engine/core/Exceptions.h"
 
 using app::ParseCommandLine;
 
 TEST(CommandLineTests, ParsesEveryOption) {
     auto line = ParseCommandLine({"--headless", "--data", "/d", "--content", "/c", "--frames", "30",
-                                  "--script", "s.txt", "--server", "host:1", "--screenshot", "shot.png"});
+                                  "--script", "s.txt", "--version"});
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.dataFolder->string(), "/d");
     EXPECT_EQ(line.contentFolder->string(), "/c");
     EXPECT_EQ(*line.frames, 30);
     EXPECT_EQ(line.script->string(), "s.txt");
-    EXPECT_EQ(*line.server, "host:1");
-    EXPECT_EQ(line.screenshot->string(), "shot.png");
+    EXPECT_TRUE(line.version);
+    EXPECT_FALSE(line.help);
     EXPECT_DOUBLE_EQ(*ParseCommandLine({"--seconds", "2.5"}).seconds, 2.5);
+    EXPECT_TRUE(ParseCommandLine({"-h"}).help);
+}
+
+TEST(CommandLineTests, TakesAValueAfterAnEqualsSignAsWell) {
+    auto line = ParseCommandLine({"--data=/d=x", "--frames=7", "--seconds=1"});
+    EXPECT_EQ(line.dataFolder->string(), "/d=x");
+    EXPECT_EQ(*line.frames, 7);
+    EXPECT_DOUBLE_EQ(*line.seconds, 1.0);
 }
 
 TEST(CommandLineTests, BadInputNamesTheOption) {
@@ -23,11 +32,19 @@ TEST(CommandLineTests, BadInputNamesTheOption) {
         std::vector<std::string> args;
         std::string needle;
     };
-    for (const Case& c : std::vector<Case>{{{"--frames"}, "--frames needs a value"},
-                                           {{"--frames", "-1"}, "--frames"},
-                                           {{"--frames", "12x"}, "12x"},
-                                           {{"--seconds", "nan"}, "--seconds"},
-                                           {{"--bogus"}, "Unknown option --bogus"}}) {
+    for (const Case& c :
+         std::vector<Case>{{{"--frames"}, "--frames needs a value"},
+                           {{"--frames", "-1"}, "--frames"},
+                           {{"--frames", "12x"}, "12x"},
+                           {{"--seconds", "nan"}, "--seconds"},
+                           {{"--data", ""}, "--data needs a value, got an empty one"},
+                           {{"--data="}, "--data needs a value, got an empty one"},
+                           {{"--headless=yes"}, "--headless takes no value"},
+                           {{"--bogus"}, "Unknown option --bogus"},
+                           {{"--bogus=1"}, "Unknown option --bogus"},
+                           {{"stray"}, "Unexpected argument 'stray'"},
+                           {{"--server", "host:1"}, "--server is not available in this build"},
+                           {{"--screenshot=a.png"}, "--screenshot is not available"}}) {
         try {
             ParseCommandLine(c.args);
             ADD_FAILURE() << "no error for " << c.needle;
@@ -35,4 +52,23 @@ TEST(CommandLineTests, BadInputNamesTheOption) {
             EXPECT_NE(std::string(e.what()).find(c.needle), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(CommandLineTests, TheHelpTextListsEveryOptionAndTheExitStatuses) {
+    const std::string usage = app::Usage();
+    for (const char* expected : {"--headless", "--data DIR", "--content DIR", "--frames N", "--seconds S",
+                                 "--script FILE", "--server HOST:PORT", "--screenshot FILE", "--version",
+                                 "--help", "LogFile", "Exit status", "  2  a wrong command line"}) {
+        EXPECT_NE(usage.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_NE(usage.find(std::string(app::Product::Folder())), std::string::npos);
+}
+
+TEST(CommandLineTests, TheVersionLineNamesTheProductAndTheKindOfBuild) {
+    const std::string version = app::VersionLine();
+    EXPECT_EQ(
+        version.rfind(std::string(app::Product::Name()) + " " + std::string(app::Product::Version()), 0), 0u)
+        << version;
+    EXPECT_NE(version.find(app::Product::DevelopmentBuild() ? "development build" : "distribution build"),
+              std::string::npos);
 }
