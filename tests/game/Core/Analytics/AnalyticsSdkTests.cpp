@@ -9,6 +9,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/platform/File.h"
 #include "game/Core/Analytics/AnalyticsProviders/AnalyticsSdk.h"
+#include "game/Core/Analytics/AnalyticsProviders/EditorAnalyticsProvider.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -78,6 +79,15 @@ TEST(AnalyticsParametersTests, NamesAreUniqueAndKeepTheirOrder) {
     EXPECT_EQ(std::get<std::int32_t>(*parameters.Find("a")), 2);
     EXPECT_EQ(parameters.Find("c"), nullptr);
     EXPECT_EQ(parameters.begin()->first, "b");
+}
+
+TEST(EditorAnalyticsProviderTests, TheDevelopmentVariantLogsTheEventAndItsNetworksBesidesTheDefault) {
+    const AnalyticsParameters parameters{{"Minutes", 3}, {"Mode", AnalyticsEnum{"Main"}}, {"IsPause", true}};
+    EXPECT_EQ(EditorAnalyticsProvider::Describe(
+                  "PlayTime", parameters, AnalyticsNetworkType::Tenjin | AnalyticsNetworkType::Firebase),
+              "Tracking event: PlayTime: Minutes:3,Mode:Main,IsPause:True\nIn networks: Firebase");
+    EXPECT_EQ(EditorAnalyticsProvider::Describe("E", {}, AnalyticsNetworkType::Tenjin),
+              "Tracking event: E: \nIn networks:");
 }
 
 }  // namespace
