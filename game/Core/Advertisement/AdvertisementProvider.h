@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/async/Task.h"
 #include "engine/di/EntryPoints.h"

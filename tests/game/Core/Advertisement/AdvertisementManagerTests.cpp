@@ -28,44 +28,14 @@
 #include "game/UI/Common/ModalBlockerWindow.h"
 #include "game/UI/Common/NoAdPopUp.h"
 #include "game/UI/UiWindowsManager.h"
+#include "tests/game/Core/Analytics/Support/RecordingAnalyticsProvider.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
 namespace {
 
-// Keeps every event with its values.
-class AdsAnalytics final : public IAnalyticsProvider {
-public:
-    struct Event {
-        std::string name;
-        std::vector<std::pair<std::string, AnalyticsValue>> parameters;
-        AnalyticsNetworkType networks;
-        std::vector<std::string> Names() const {
-            std::vector<std::string> names;
-            for (const auto& [n, v] : parameters) names.push_back(n);
-            return names;
-        }
-        const AnalyticsValue& Get(std::string_view key) const {
-            for (const auto& [n, v] : parameters)
-                if (n == key) return v;
-            throw std::out_of_range(std::string(key));
-        }
-    };
-    void TrackEvent(std::string_view name, const AnalyticsParameters& parameters,
-                    AnalyticsNetworkType networks) override {
-        Event event{std::string(name), {}, networks};
-        for (const auto& entry : parameters) event.parameters.push_back(entry);
-        events.push_back(std::move(event));
-    }
-    void SetParam(std::string_view, std::string_view, AnalyticsNetworkType) override {}
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : events) names.push_back(e.name);
-        return names;
-    }
-    std::vector<Event> events;
-};
+using AdsAnalytics = RecordingAnalyticsProvider;
 
 struct Subscriptions final : INoAdsProvider, ISubscriptionBuyPopUpOpener {
     bool NoAds() const override { return noAds; }

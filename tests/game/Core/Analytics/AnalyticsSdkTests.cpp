@@ -10,23 +10,12 @@
 #include "engine/platform/File.h"
 #include "game/Core/Analytics/AnalyticsProviders/AnalyticsSdk.h"
 #include "game/Core/Analytics/AnalyticsProviders/EditorAnalyticsProvider.h"
+#include "tests/game/Core/Analytics/Support/AnalyticsTestWorld.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace game::test {
 namespace {
-
-std::vector<std::string> Lines(const std::filesystem::path& path) {
-    std::vector<std::string> lines;
-    const std::string text = engine::File::ReadAllText(path);
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const std::size_t end = text.find('\n', begin);
-        lines.push_back(text.substr(begin, end - begin));
-        begin = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
 
 TEST(AnalyticsSdkTests, AppendsEachHandOffAsOneJsonLineWithTheIdentifierMasked) {
     engine::ManualClock clock(engine::DateTime(2024, 5, 6, 10, 20, 30, engine::DateTimeKind::Utc));
@@ -46,7 +35,7 @@ TEST(AnalyticsSdkTests, AppendsEachHandOffAsOneJsonLineWithTheIdentifierMasked) 
                                             {"quote", std::string("a\"b")}});
     sdk.SetUserProperty("Firebase", "gold", "120");
 
-    const auto lines = Lines(folder.Path() / "AnalyticsEvents.jsonl");
+    const auto lines = ReadLines(folder.Path() / "AnalyticsEvents.jsonl");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(
         lines[0],
@@ -59,7 +48,7 @@ TEST(AnalyticsSdkTests, AppendsEachHandOffAsOneJsonLineWithTheIdentifierMasked) 
     // The next run appends.
     AnalyticsSdk next(folder.Path());
     next.LogEvent("Firebase", "login", {});
-    EXPECT_EQ(Lines(folder.Path() / "AnalyticsEvents.jsonl").size(), 4u);
+    EXPECT_EQ(ReadLines(folder.Path() / "AnalyticsEvents.jsonl").size(), 4u);
 }
 
 TEST(AnalyticsSdkTests, AnUnwritableFileTurnsItOffWithOneWarning) {

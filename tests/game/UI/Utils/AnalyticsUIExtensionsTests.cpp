@@ -6,27 +6,13 @@
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/UI/Utils/AnalyticsUIExtensions.h"
+#include "tests/game/Core/Analytics/Support/RecordingAnalyticsProvider.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 
 namespace game::test {
 namespace {
 
-class Recorder final : public IAnalyticsProvider {
-public:
-    struct Event {
-        std::string name;
-        std::vector<std::pair<std::string, AnalyticsValue>> parameters;
-        AnalyticsNetworkType networks;
-    };
-    void TrackEvent(std::string_view name, const AnalyticsParameters& parameters,
-                    AnalyticsNetworkType networks) override {
-        Event event{std::string(name), {}, networks};
-        for (const auto& entry : parameters) event.parameters.push_back(entry);
-        events.push_back(std::move(event));
-    }
-    void SetParam(std::string_view, std::string_view, AnalyticsNetworkType) override {}
-    std::vector<Event> events;
-};
+using Recorder = RecordingAnalyticsProvider;
 
 struct Waves final : ILevelPassStatistic {
     int WavesCount(LevelMode mode) const override { return mode == LevelMode::Main ? 8 : 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ private:
     AnalyticsNetworkType _type;
     std::vector<std::string>* _order;
 };
+
+// The lines of a text file (none when it does not exist).
+std::vector<std::string> ReadLines(const std::filesystem::path& path);
 
 // A headless engine with the stored preferences of its data folder, a pause listener and the SDK
 // stand-in writing into the data folder.
