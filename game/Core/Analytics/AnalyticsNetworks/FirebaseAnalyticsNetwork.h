@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/di/TypeList.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsNetwork.h"

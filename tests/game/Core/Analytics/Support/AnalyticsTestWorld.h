@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
