@@ -6,6 +6,13 @@ find_package(PkgConfig REQUIRED)
 # Content bundles: CRC-32 (zlib); downloads (libcurl).
 find_package(ZLIB REQUIRED)
 find_package(CURL REQUIRED)
+# The game server: calls over gRPC (generic calls on raw buffers, no generated code), MessagePack
+# bodies, the save copy compressed as an LZ4 block.
+pkg_check_modules(GRPCPP REQUIRED IMPORTED_TARGET grpc++)
+find_package(msgpack REQUIRED CONFIG NAMES msgpack PATH_SUFFIXES msgpackc-cxx)
+# Only the header-only encoder is used; it needs no Boost.
+set_property(TARGET msgpackc-cxx APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS MSGPACK_NO_BOOST)
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 # Font metrics and glyph rasterising (stb_truetype).
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 if(GAME_BUILD_TESTS)

@@ -7,6 +7,7 @@
 
 #include "app/game/Product.h"
 #include "engine/core/Exceptions.h"
+#include "engine/rpc/RpcAddress.h"
 
 namespace app {
 namespace {
@@ -65,7 +66,11 @@ const std::vector<Option>& Options() {
         {"--script", "FILE", "none", "Play the input script FILE (taps, drags, waits, checks), then end.",
          [](CommandLine& l, const std::string&, const std::string& v) { l.script = v; }},
         {"--server", "HOST:PORT", "the shipped setting (off)", "Talk to the game server at HOST:PORT.",
-         [](CommandLine&, const std::string& o, const std::string&) { NotInThisBuild(o); }},
+         [](CommandLine& l, const std::string& o, const std::string& v) {
+             if (!engine::RpcAddress::Parse(v))
+                 throw engine::ArgumentException("Option " + o + " needs HOST:PORT, got '" + v + "'");
+             l.server = v;
+         }},
         {"--screenshot", "FILE", "none", "Write the last frame drawn as a PNG image to FILE.",
          [](CommandLine&, const std::string& o, const std::string&) { NotInThisBuild(o); }},
         {"--version", "", "", "Print the version and the kind of build, then end.",

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
         engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
         engine->Scenes().LoadScene("Empty");
         game::SavesManager::Init();
+        if (line.server) game::AppRoot::ServerAddress = *line.server;
         game::AppRoot::Init();
     } catch (const std::exception& e) {
         // The root scope could not start: the content, its tables or the data folder are at fault.

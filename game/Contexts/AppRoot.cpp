@@ -24,6 +24,7 @@
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/Core/SaveLoad/SaveLoadInstaller.h"
 #include "game/Core/Server/ServerInstaller.h"
+#include "game/Core/Social/SocialInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
@@ -65,6 +66,11 @@ ServerConfig AppRoot::ShippedServerConfig() {
     ServerConfig config;
     config.UseInEditor = false;
     config.UseInBuild = false;
+    if (ServerAddress) {
+        config._productionUrl = *ServerAddress;
+        config.UseInEditor = true;
+        config.UseInBuild = true;
+    }
     return config;
 }
 
@@ -100,7 +106,9 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SettingsInstaller::InstallSettings(root);
     builder.RegisterInstance(serverConfig);
     ServerInstaller::InstallServer(root);
+    SocialInstaller::InstallSocial(root.At<SocialInstaller::ConnectionSource>());
     MetaUtilsInstaller::InstallMetaUtils(root);
+    SocialInstaller::InstallSocial(root);
     SaveLoadInstaller::InstallSaveLoad(root);
     SavesInstaller::InstallSaves(root);
     UtilsInstaller::InstallUtils(root);

@@ -32,19 +32,18 @@ TEST(CommandLineTests, BadInputNamesTheOption) {
         std::vector<std::string> args;
         std::string needle;
     };
-    for (const Case& c :
-         std::vector<Case>{{{"--frames"}, "--frames needs a value"},
-                           {{"--frames", "-1"}, "--frames"},
-                           {{"--frames", "12x"}, "12x"},
-                           {{"--seconds", "nan"}, "--seconds"},
-                           {{"--data", ""}, "--data needs a value, got an empty one"},
-                           {{"--data="}, "--data needs a value, got an empty one"},
-                           {{"--headless=yes"}, "--headless takes no value"},
-                           {{"--bogus"}, "Unknown option --bogus"},
-                           {{"--bogus=1"}, "Unknown option --bogus"},
-                           {{"stray"}, "Unexpected argument 'stray'"},
-                           {{"--server", "host:1"}, "--server is not available in this build"},
-                           {{"--screenshot=a.png"}, "--screenshot is not available"}}) {
+    for (const Case& c : std::vector<Case>{{{"--frames"}, "--frames needs a value"},
+                                           {{"--frames", "-1"}, "--frames"},
+                                           {{"--frames", "12x"}, "12x"},
+                                           {{"--seconds", "nan"}, "--seconds"},
+                                           {{"--data", ""}, "--data needs a value, got an empty one"},
+                                           {{"--data="}, "--data needs a value, got an empty one"},
+                                           {{"--headless=yes"}, "--headless takes no value"},
+                                           {{"--bogus"}, "Unknown option --bogus"},
+                                           {{"--bogus=1"}, "Unknown option --bogus"},
+                                           {{"stray"}, "Unexpected argument 'stray'"},
+                                           {{"--server", "host"}, "--server needs HOST:PORT, got 'host'"},
+                                           {{"--screenshot=a.png"}, "--screenshot is not available"}}) {
         try {
             ParseCommandLine(c.args);
             ADD_FAILURE() << "no error for " << c.needle;
