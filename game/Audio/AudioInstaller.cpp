@@ -8,7 +8,6 @@
 #include "game/Audio/AudioConfig.h"
 #include "game/Audio/AudioPlayer.h"
 #include "game/Utils/Installation/FeatureRows.h"
-#include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
@@ -17,15 +16,16 @@ void AudioInstaller::InstallAudio(const FeatureRows& rows) {
         builder
             .RegisterFactory(engine::Lifespan::Singleton,
                              [](engine::Container& container) {
-                                 return std::make_unique<AudioConfig>(
-                                     container.Resolve<engine::AudioSystem>().LoadMixer("Audio/Main"));
+                                 engine::AudioMixer& mixer =
+                                     container.Resolve<engine::AudioSystem>().LoadMixer("Audio/Main");
+                                 return std::make_unique<AudioConfig>(mixer, mixer.FindGroup("Sound"),
+                                                                      mixer.FindGroup("Music"));
                              })
             .AsSelf();
+        // A bad mixer fails the start, naming the missing group.
+        builder.RegisterBuildCallback([](engine::Container& container) { container.Resolve<AudioConfig>(); });
+        builder.Register<AudioPlayer>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
     });
-}
-
-void AudioInstaller::RegisterAudioTypes(FeatureTypes& types) {
-    types.Component<AudioPlayer>();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Audio/AudioInstaller.h"
+#include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
@@ -15,6 +16,7 @@
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 #include "game/Contexts/Installers/ResourceProvidersInstaller.h"
+#include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/Meta/States/IStateWrapper.h"
@@ -30,8 +32,11 @@
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
+#include "game/MobileNotifications/PushNotificationsInstaller.h"
+#include "game/RateUs/RateUsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
+#include "game/UI/Utils/UiUtilsInstaller.h"
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/UtilsInstaller.h"
@@ -86,6 +91,12 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     builder.RegisterInstance(pauseListener);
     MessageBusInstaller::InstallMessageBus(builder);
     EventsInstaller::InstallEvents(builder);
+    AnalyticsInstaller::InstallAnalytics(root.At<AnalyticsInstaller::FirebaseStart>());
+    // The shared scoped services, in their order (each scene scope gets its own).
+    FeatureRows common(FeatureRows::List::CommonScoped, builder);
+    UiUtilsInstaller::InstallUiUtils(common);
+    CheatsInstaller::InstallCheats(common);
+    RateUsInstaller::InstallRateUs(common);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
     auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(
@@ -113,6 +124,8 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     PlayerInfoInstaller::InstallPlayerInfo(root);
     MetaCoreInstaller::InstallMeta(builder);
     KovraRenderInstaller::InstallKovraRender(root);
+    AdvertisementInstaller::InstallAdvertisement(root);
+    PushNotificationsInstaller::InstallPushNotifications(root);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {
             for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>())

@@ -4,12 +4,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
-#include "game/Audio/AudioPlayer.h"
+#include "game/Audio/ISoundPlayer.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 
 namespace game {
 
-void UnitSoundPlayer::Inject(AudioPlayer* soundPlayer) {
+void UnitSoundPlayer::Inject(ISoundPlayer* soundPlayer) {
     _soundPlayer = soundPlayer;
 }
 
@@ -23,7 +23,7 @@ void UnitSoundPlayer::Play(const std::vector<std::string>& sounds) {
     const std::string& name =
         sounds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(sounds.size())))];
     if (name.empty()) return;
-    if (AudioPlayer* player = _soundPlayer.Get()) player->Play(name, AudioType::Sound);
+    if (_soundPlayer != nullptr) _soundPlayer->PlaySound(name, nullptr);
     _blockedSoundGroups.push_back({&sounds, now + _soundBlockPlayTime});
 }
 

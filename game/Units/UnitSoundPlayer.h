@@ -13,7 +13,7 @@
 
 namespace game {
 
-class AudioPlayer;
+class ISoundPlayer;
 
 // A unit's sounds: each operation plays a random name of its list as a sound effect, and blocks that
 // list for a short time so that repeated hits do not stack up the same sound.
@@ -35,7 +35,7 @@ public:
     std::vector<std::string> _deathSoundNames;
     std::vector<std::string> _brutalDeathSound;
 
-    void Inject(AudioPlayer* soundPlayer);
+    void Inject(ISoundPlayer* soundPlayer);
 
     // The weapon's attack sounds when it has any, else the unit's.
     void PlayAttackSound(const BaseWeaponCharacteristics* weapon) override;
@@ -65,7 +65,8 @@ private:
     // Nothing for an empty or blocked list, or an empty name; else the sound plays and the list is blocked.
     void Play(const std::vector<std::string>& sounds);
 
-    engine::Ref<AudioPlayer> _soundPlayer;
+    // The scene scope's player, which outlives the scene's units.
+    ISoundPlayer* _soundPlayer = nullptr;
     // The lists blocked now, with the time each is free again.
     struct Blocked {
         const std::vector<std::string>* sounds;

@@ -1,10 +1,10 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/Audio/AudioInstaller.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
 #include "game/Contexts/BootContext.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
+#include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
@@ -45,7 +45,9 @@
 #include "game/Meta/Tasks/TasksInstaller.h"
 #include "game/Meta/Tutorial/TutorialInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
+#include "game/MobileNotifications/PushNotificationsInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
+#include "game/RateUs/RateUsInstaller.h"
 #include "game/Skills/SkillsInstaller.h"
 #include "game/TreeProgression/TreeProgressionInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
@@ -129,6 +131,9 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PetSkinsDeliveryInstaller::RegisterPetSkinsDeliveryTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
+    AnalyticsInstaller::RegisterAnalyticsTypes(types);
+    PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
+    RateUsInstaller::RegisterRateUsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     UiInstaller::RegisterUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
@@ -137,7 +142,6 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     KovraRenderInstaller::RegisterKovraRenderTypes(types);
     LocksInstaller::RegisterLocksTypes(types);
     PlayerInfoInstaller::RegisterPlayerInfoTypes(types);
-    AudioInstaller::RegisterAudioTypes(types);
     VfxInstaller::RegisterVfxTypes(types);
     ParamAvailabilityInstaller::RegisterParamAvailabilityTypes(types);
 }

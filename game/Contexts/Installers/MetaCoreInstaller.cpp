@@ -1,5 +1,7 @@
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 
+#include "game/Core/Advertisement/AdvertisementInstaller.h"
+#include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Definitions/CoreDefinitionsInstaller.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Modules/LazyMeta.h"
@@ -40,7 +42,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     GameResourcesInstaller::InstallGameResources(meta);
     LocksInstaller::InstallLocks(meta);
     MetaUtilsInstaller::InstallMetaUtils(meta);
-    // AnalyticsUniqueEventsModule
+    AnalyticsInstaller::InstallAnalytics(meta);
     RewardsInstaller::InstallRewards(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::UnSeen>());
     // PartsModule, PartsUpgradeModule
@@ -69,6 +71,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // PetShowcaseModule, AdvertisementModule, LimitedEventModule,
     // LimitedEventTaskModule, CollectablesModule, RouletteBattlePassModule, RaffleBattlePassModule,
     // RouletteServerLeaderboardModule
+    AdvertisementInstaller::InstallAdvertisement(meta);
     // LimitedEventPoiHelper, LimitedEventAnalyticsHelper
     // SevenDaysEventQuestModule, LimitedEventSevenDaysEventQuestModule
     // PetController

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "game/Audio/AudioPlayer.h"
+#include "game/Audio/ISoundPlayer.h"
 #include "game/Units/UnitSoundPlayer.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
@@ -13,24 +13,23 @@ using namespace units_test;
 
 namespace {
 
-class RecordingAudioPlayer final : public AudioPlayer {
+class RecordingAudioPlayer final : public ISoundPlayer {
 public:
-    void Play(std::string_view clipName, AudioType) override { played.emplace_back(clipName); }
+    void PlaySound(std::string_view name, engine::Transform*) override { played.emplace_back(name); }
     std::vector<std::string> played;
 };
 
 struct UnitSoundPlayerTests : testing::Test {
     UnitSoundPlayerTests() {
         engine::SceneObject& object = engine::SceneObject::Create("Unit");
-        audio = &object.AddComponent<RecordingAudioPlayer>();
         sounds = &object.AddComponent<UnitSoundPlayer>();
-        sounds->Inject(audio);
+        sounds->Inject(&audio);
         sounds->_hitSoundNames = {"hit"};
         sounds->_deathSoundNames = {"death"};
     }
 
     UnitsTestContext context;
-    RecordingAudioPlayer* audio = nullptr;
+    RecordingAudioPlayer audio;
     UnitSoundPlayer* sounds = nullptr;
 };
 
@@ -45,7 +44,7 @@ TEST_F(UnitSoundPlayerTests, EachListIsBlockedForItsOwnShortTimeAfterItPlays) {
     sounds->PlayHitSound();
     context.World().Seconds(0.05);
     sounds->PlayHitSound();
-    EXPECT_EQ(audio->played, (std::vector<std::string>{"hit", "death", "hit"}));
+    EXPECT_EQ(audio.played, (std::vector<std::string>{"hit", "death", "hit"}));
 }
 
 TEST_F(UnitSoundPlayerTests, ABrutalDeathWithoutItsOwnSoundsPlaysTheDeathSounds) {
@@ -53,5 +52,5 @@ TEST_F(UnitSoundPlayerTests, ABrutalDeathWithoutItsOwnSoundsPlaysTheDeathSounds)
     sounds->_brutalDeathSound = {"splat"};
     context.World().Seconds(0.1);
     sounds->PlayBrutalDeathSound();
-    EXPECT_EQ(audio->played, (std::vector<std::string>{"death", "splat"}));
+    EXPECT_EQ(audio.played, (std::vector<std::string>{"death", "splat"}));
 }

@@ -6,7 +6,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/serialization/JsonOptions.h"
 #include "engine/serialization/SerializationContext.h"
-#include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Analytics/Abstractions/LazyAnalytics.h"
 #include "game/Core/Meta/Serialization/StatesSerializer.h"
 
 namespace game {

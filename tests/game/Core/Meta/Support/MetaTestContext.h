@@ -8,7 +8,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Analytics/Abstractions/LazyAnalytics.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
 #include "game/Core/Meta/States/StateTypeName.h"
