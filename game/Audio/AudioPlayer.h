@@ -50,7 +50,9 @@ public:
               AudioType audioType);
     void Play(const AudioClipReference& clipRef, engine::Transform* tr, AudioType audioType);
     // A sound effect by name.
-    void PlaySound(std::string_view name, engine::Transform* tr) override { Play(name, tr, AudioType::Sound); }
+    void PlaySound(std::string_view name, engine::Transform* tr) override {
+        Play(name, tr, AudioType::Sound);
+    }
 
     // Ends the holds whose time has passed.
     void Tick() override;

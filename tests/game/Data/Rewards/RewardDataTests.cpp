@@ -159,7 +159,8 @@ TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedBy
     part.Part->Stars = 3;
     part.Part->Level = 4;
     part.Part->Rarity = "Epic";
-    part.Part->RarityData = std::vector<FixedRarityShared>{{"Epic", "first"}, {"Epic", "second"}, {"Rare", "r"}};
+    part.Part->RarityData =
+        std::vector<FixedRarityShared>{{"Epic", "first"}, {"Epic", "second"}, {"Rare", "r"}};
     const RewardWrapper partReward(part, provider);
     EXPECT_EQ(partReward.Type, RewardContentsType::Part);
     ASSERT_TRUE(partReward.Part.has_value());
@@ -170,15 +171,16 @@ TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedBy
     EXPECT_EQ(partReward.Part->GetRarityIds(),
               (std::map<RarityType, std::string>{{RarityType::Rare, "r"}, {RarityType::Epic, "first"}}));
 
-    const RewardWrapper coinsReward(RewardWrapperShared{"Resource", "Coins_Res", 70, std::nullopt, std::nullopt, "c"},
-                                    provider);
+    const RewardWrapper coinsReward(
+        RewardWrapperShared{"Resource", "Coins_Res", 70, std::nullopt, std::nullopt, "c"}, provider);
     EXPECT_EQ(coinsReward.Resource.Get(), &coins);
     EXPECT_EQ(coinsReward.Count, 70);
     EXPECT_FALSE(coinsReward.Part.has_value());
-    const RewardWrapper empty(RewardWrapperShared{"Resource", "", 5, std::nullopt, std::nullopt, ""}, provider);
+    const RewardWrapper empty(RewardWrapperShared{"Resource", "", 5, std::nullopt, std::nullopt, ""},
+                              provider);
     EXPECT_FALSE(empty.Resource.IsSet());
-    const RewardWrapper chests(RewardWrapperShared{"Resource", "Chest_Res", 100, std::nullopt, std::nullopt, ""},
-                               provider);
+    const RewardWrapper chests(
+        RewardWrapperShared{"Resource", "Chest_Res", 100, std::nullopt, std::nullopt, ""}, provider);
     EXPECT_EQ(chests.Resource.Get(), &chest);
 
     struct Refused {
