@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/di/TypeId.h"
+#include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ class Container;
 namespace game {
 
 class BoosterEffect;
-class BoosterEffectData;
 class BoosterEffectsHolder;
 class ILocksResolver;
 class IParamsModifier;

@@ -79,7 +79,7 @@ void IAnalyticsUniqueEventsSender::TryRestoreFirstProductPurchaseState(
         if (Preferences().Read<int>(key, 0) == 1) continue;
         const auto payment =
             std::find_if(products.begin(), products.end(),
-                         [storeId](const RealPaymentIds& p) { return p.InAppId == storeId; });
+                         [id = storeId](const RealPaymentIds& p) { return p.InAppId == id; });
         if (payment == products.end()) continue;
         if (std::find(purchasedProducts.begin(), purchasedProducts.end(), payment->Id) !=
             purchasedProducts.end())
