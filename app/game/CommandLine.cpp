@@ -7,6 +7,7 @@
 
 #include "app/game/Product.h"
 #include "engine/core/Exceptions.h"
+#include "engine/rpc/RpcAddress.h"
 
 namespace app {
 namespace {
@@ -31,8 +32,22 @@ double ParseSeconds(const std::string& option, const std::string& text) {
     return value;
 }
 
-[[noreturn]] void NotInThisBuild(const std::string& option) {
-    throw engine::ArgumentException("Option " + option + " is not available in this build yet");
+// "WxH" with both sides from 1 to 16384.
+std::pair<int, int> ParseSize(const std::string& option, const std::string& text) {
+    const std::size_t x = text.find('x');
+    int width = 0, height = 0;
+    const char* end = text.data() + text.size();
+    bool ok = x != std::string::npos;
+    if (ok) {
+        auto [widthEnd, widthError] = std::from_chars(text.data(), text.data() + x, width);
+        auto [heightEnd, heightError] = std::from_chars(text.data() + x + 1, end, height);
+        ok = widthError == std::errc() && widthEnd == text.data() + x && heightError == std::errc() &&
+             heightEnd == end && width >= 1 && height >= 1 && width <= 16384 && height <= 16384;
+    }
+    if (!ok)
+        throw engine::ArgumentException("Option " + option + " needs a size WxH (1 to 16384 each), got '" +
+                                        text + "'");
+    return {width, height};
 }
 
 struct Option {
@@ -65,9 +80,20 @@ const std::vector<Option>& Options() {
         {"--script", "FILE", "none", "Play the input script FILE (taps, drags, waits, checks), then end.",
          [](CommandLine& l, const std::string&, const std::string& v) { l.script = v; }},
         {"--server", "HOST:PORT", "the shipped setting (off)", "Talk to the game server at HOST:PORT.",
-         [](CommandLine&, const std::string& o, const std::string&) { NotInThisBuild(o); }},
-        {"--screenshot", "FILE", "none", "Write the last frame drawn as a PNG image to FILE.",
-         [](CommandLine&, const std::string& o, const std::string&) { NotInThisBuild(o); }},
+         [](CommandLine& l, const std::string& o, const std::string& v) {
+             if (!engine::RpcAddress::Parse(v))
+                 throw engine::ArgumentException("Option " + o + " needs HOST:PORT, got '" + v + "'");
+             l.server = v;
+         }},
+        {"--screenshot", "FILE", "none",
+         "Write the last frame drawn as a PNG image to FILE. Headless, the run is drawn offscreen with "
+         "OpenGL (EGL).",
+         [](CommandLine& l, const std::string&, const std::string& v) { l.screenshot = v; }},
+        {"--size", "WxH", "1080x1920 headless, the display's choice in a window",
+         "The size in pixels of the offscreen picture, or of the window.",
+         [](CommandLine& l, const std::string& o, const std::string& v) { l.size = ParseSize(o, v); }},
+        {"--scene", "NAME", "Boot", "Start in the content scene NAME.",
+         [](CommandLine& l, const std::string&, const std::string& v) { l.scene = v; }},
         {"--version", "", "", "Print the version and the kind of build, then end.",
          [](CommandLine& l, const std::string&, const std::string&) { l.version = true; }},
         {"--help", "", "", "Print this text, then end (also -h).",

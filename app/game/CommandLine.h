@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -18,6 +19,10 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;
     std::optional<std::string> server;
     std::optional<std::filesystem::path> screenshot;
+    // The screen (headless) or window size in pixels.
+    std::optional<std::pair<int, int>> size;
+    // The content scene to start in; without it, "Boot".
+    std::optional<std::string> scene;
     bool help = false;
     bool version = false;
 };

@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "app/game/CommandLine.h"
@@ -57,11 +59,24 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A screenshot that could not be written is known before anything runs.
+    if (line.screenshot) {
+        const std::filesystem::path folder = line.screenshot->parent_path().empty()
+                                                 ? std::filesystem::path(".")
+                                                 : line.screenshot->parent_path();
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error))
+            return Fail(app::ExitUsage, "no folder " + folder.string() + " for the screenshot");
+    }
+
     engine::EngineOptions options;
     options.headless = line.headless;
     options.applicationName = std::string(app::Product::Folder());
     options.title = std::string(app::Product::Name());
     options.version = std::string(app::Product::Version());
+    // Headless runs draw only to take a screenshot.
+    options.drawOffscreen = line.headless && line.screenshot.has_value();
+    if (line.size) std::tie(options.screenWidth, options.screenHeight) = *line.size;
     if (line.dataFolder) options.dataFolder = *line.dataFolder;
     if (line.contentFolder) {
         options.contentFolder = *line.contentFolder;
@@ -91,11 +106,11 @@ int main(int argc, char** argv) {
         game::LogManager::Init(engine->GetPlatform());
         // Documents and tables name the game's component and record types.
         game::GameTypes::Register();
-        // No scene is named yet: boot into an empty one.
-        engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
-        engine->Scenes().LoadScene("Empty");
         game::SavesManager::Init();
+        if (line.server) game::AppRoot::ServerAddress = *line.server;
         game::AppRoot::Init();
+        // The first scene joins the root's scope; content without the root's tables fails before it.
+        engine->Scenes().LoadScene(line.scene.value_or("Boot"));
     } catch (const std::exception& e) {
         // The root scope could not start: the content, its tables or the data folder are at fault.
         return Fail(app::ExitFailed,
@@ -109,6 +124,15 @@ int main(int argc, char** argv) {
         }
         engine::RunLimit limit{line.frames, line.seconds};
         int code = engine->Run(limit);
+        if (line.screenshot) {
+            try {
+                engine->CaptureScreenshot(*line.screenshot);
+                engine::Log::Info("Screenshot " + line.screenshot->string());
+            } catch (const engine::Exception& e) {
+                engine::Log::Error(std::string("No screenshot: ") + e.what());
+                code = app::ExitFailed;
+            }
+        }
         if (runner && !runner->Finished()) {
             engine::Log::Error("The run ended before the script did (at line " +
                                std::to_string(runner->CurrentLine()) + ").");
@@ -118,6 +142,10 @@ int main(int argc, char** argv) {
         // that what changed since the last save point is saved.
         engine->GetPlatform().GetApplication().RaisePause(true);
         engine->RunFrame();
+        if (code == 0 && game::SavesManager::LastSaveFailed()) {
+            engine::Log::Error("The last save left records unwritten (see the errors above).");
+            code = 1;
+        }
         engine::Log::Info("Exit with code " + std::to_string(code));
         return code;
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/di/ContainerSystem.h"
@@ -16,9 +17,12 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/OffscreenGlContext.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StopSignals.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/RenderWiring.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/AssetSource.h"
@@ -48,6 +52,10 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     platform.headless = _options.headless;
     platform.version = _options.version;
     platform.window.title = _options.title.empty() ? _options.applicationName : _options.title;
+    if (_options.screenWidth > 0 && _options.screenHeight > 0) {
+        platform.screenWidth = platform.window.width = _options.screenWidth;
+        platform.screenHeight = platform.window.height = _options.screenHeight;
+    }
     _platform = std::make_unique<Platform>(*_loop, platform);
     _options.dataFolder = _platform->DataFolder();
     _containers = std::make_unique<ContainerSystem>(*_loop);
@@ -61,7 +69,24 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _tweens = std::make_unique<TweenSystem>(*_loop);
     _animation = std::make_unique<AnimationSystem>(*_loop);
     _input = std::make_unique<InputSystem>(*_loop, *_platform);
-    _render = std::make_unique<RenderSystem>(*_loop, ScreenSizeOf(_platform->GetScreen()));
+    std::unique_ptr<GlRenderBackend> gpu;
+    if (!_options.headless || _options.drawOffscreen) {
+        if (_options.headless) _offscreen = std::make_unique<OffscreenGlContext>();
+        GlBackendOptions gl;
+        if (_platform->GetWindow()) {
+            Screen* screen = &_platform->GetScreen();
+            gl.windowSize = [screen] { return Vector2Int(screen->NativeWidth(), screen->NativeHeight()); };
+        }
+        gpu = std::make_unique<GlRenderBackend>(std::move(gl));
+        _gpu = gpu.get();
+    }
+    _render = std::make_unique<RenderSystem>(*_loop, ScreenSizeOf(_platform->GetScreen()), std::move(gpu));
+    if (_gpu) {
+        _ui->SetRenderBackend(_gpu);
+        if (_platform->GetWindow())
+            _presentHook =
+                _loop->AddHook(FrameStage::Render, HookOrder::ScreenPresent, [this] { _gpu->Present(); });
+    }
     RegisterVfxComponents();
     ConnectSpriteRenderers();
     _physics = std::make_unique<PhysicsWorld>(*_loop, _assets.get());
@@ -71,6 +96,10 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 }
 
 Engine::~Engine() {
+    if (_gpu) {
+        _ui->SetRenderBackend(nullptr);
+        if (_presentHook != 0) _loop->RemoveHook(_presentHook);
+    }
     // Bundles build their templates in the scene system: they go while it still exists.
     AssetBundle::UnloadAllAssetBundles(true);
     // Scene objects, and the container scopes they own, go first: services hold the engine's systems
@@ -90,6 +119,13 @@ Engine* Engine::TryCurrent() {
 
 void Engine::RunFrame() {
     _loop->RunFrame();
+}
+
+void Engine::CaptureScreenshot(const std::filesystem::path& file) {
+    Bitmap image;
+    if (!_render->Backend().ReadFrame(image))
+        throw InvalidOperationException("No picture to capture: the run draws with the null renderer");
+    image.WritePng(file);
 }
 
 std::optional<std::int64_t> RunLimit::FrameCount(double frameTime) const {

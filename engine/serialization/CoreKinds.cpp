@@ -18,4 +18,12 @@ void SerializedAs<TimeSpan>::Load(const std::string& text, TimeSpan& value, cons
     value = TimeSpan::Parse(text);
 }
 
+std::string SerializedAs<Guid>::Save(const Guid& value, const SerializationContext&) {
+    return value.ToString();
+}
+
+void SerializedAs<Guid>::Load(const std::string& text, Guid& value, const SerializationContext&) {
+    value = Guid::Parse(text);
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Guid.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/serialization/Visitor.h"
 
@@ -26,6 +27,14 @@ struct SerializedAs<TimeSpan> {
     using Form = std::string;
     static std::string Save(TimeSpan value, const SerializationContext& context);
     static void Load(const std::string& text, TimeSpan& value, const SerializationContext& context);
+};
+
+// The 8-4-4-4-12 text form ("0f8a2c4e-1b3d-4c5e-8f90-a1b2c3d4e5f6").
+template <>
+struct SerializedAs<Guid> {
+    using Form = std::string;
+    static std::string Save(const Guid& value, const SerializationContext& context);
+    static void Load(const std::string& text, Guid& value, const SerializationContext& context);
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Audio/AudioConfig.h"
+#include "game/Audio/AudioPlayer.h"
 #include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
@@ -20,6 +22,10 @@ void AudioInstaller::InstallAudio(const FeatureRows& rows) {
                              })
             .AsSelf();
     });
+}
+
+void AudioInstaller::RegisterAudioTypes(FeatureTypes& types) {
+    types.Component<AudioPlayer>();
 }
 
 }  // namespace game

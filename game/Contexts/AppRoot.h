@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ContainerScope.h"
 #include "game/Core/Meta/Serialization/BinarySerializationConfig.h"
@@ -31,7 +34,11 @@ public:
     // The live root, or null.
     static AppRoot* Current();
 
+    // The shipped settings (server off), or the server at ServerAddress when one is given.
     static ServerConfig ShippedServerConfig();
+    // Set before Init (`game --server HOST:PORT`): the root's server settings name that address and
+    // switch the server on.
+    static inline std::optional<std::string> ServerAddress;
 
     template <class V>
     void Visit(V& v) {

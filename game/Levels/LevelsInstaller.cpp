@@ -1,9 +1,18 @@
 #include "game/Levels/LevelsInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
 #include "game/Levels/Events/LevelEvents.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+void LevelsInstaller::InstallLevels(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        builder.Register<IdleLevelDataHolder>(engine::Lifespan::Singleton).AsSelf();
+    });
+}
 
 void LevelsInstaller::RegisterLevelsTypes(FeatureTypes& types) {
     types.Message<WaveFinishedEvent>();

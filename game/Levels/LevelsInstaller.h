@@ -2,11 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Levels joins the game (FeatureTypes.h): its message types.
+// How game/Levels joins the game (FeatureRows.h, FeatureTypes.h): the level data holder in the meta
+// list; its message types.
 class LevelsInstaller {
 public:
+    static void InstallLevels(const FeatureRows& rows);
     static void RegisterLevelsTypes(FeatureTypes& types);
 };
 

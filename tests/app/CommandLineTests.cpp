@@ -8,12 +8,16 @@ using app::ParseCommandLine;
 
 TEST(CommandLineTests, ParsesEveryOption) {
     auto line = ParseCommandLine({"--headless", "--data", "/d", "--content", "/c", "--frames", "30",
-                                  "--script", "s.txt", "--version"});
+                                  "--script", "s.txt", "--screenshot", "out.png", "--size", "144x256",
+                                  "--scene", "Boot", "--version"});
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.dataFolder->string(), "/d");
     EXPECT_EQ(line.contentFolder->string(), "/c");
     EXPECT_EQ(*line.frames, 30);
     EXPECT_EQ(line.script->string(), "s.txt");
+    EXPECT_EQ(line.screenshot->string(), "out.png");
+    EXPECT_EQ(*line.size, std::make_pair(144, 256));
+    EXPECT_EQ(*line.scene, "Boot");
     EXPECT_TRUE(line.version);
     EXPECT_FALSE(line.help);
     EXPECT_DOUBLE_EQ(*ParseCommandLine({"--seconds", "2.5"}).seconds, 2.5);
@@ -32,19 +36,22 @@ TEST(CommandLineTests, BadInputNamesTheOption) {
         std::vector<std::string> args;
         std::string needle;
     };
-    for (const Case& c :
-         std::vector<Case>{{{"--frames"}, "--frames needs a value"},
-                           {{"--frames", "-1"}, "--frames"},
-                           {{"--frames", "12x"}, "12x"},
-                           {{"--seconds", "nan"}, "--seconds"},
-                           {{"--data", ""}, "--data needs a value, got an empty one"},
-                           {{"--data="}, "--data needs a value, got an empty one"},
-                           {{"--headless=yes"}, "--headless takes no value"},
-                           {{"--bogus"}, "Unknown option --bogus"},
-                           {{"--bogus=1"}, "Unknown option --bogus"},
-                           {{"stray"}, "Unexpected argument 'stray'"},
-                           {{"--server", "host:1"}, "--server is not available in this build"},
-                           {{"--screenshot=a.png"}, "--screenshot is not available"}}) {
+    for (const Case& c : std::vector<Case>{{{"--frames"}, "--frames needs a value"},
+                                           {{"--frames", "-1"}, "--frames"},
+                                           {{"--frames", "12x"}, "12x"},
+                                           {{"--seconds", "nan"}, "--seconds"},
+                                           {{"--data", ""}, "--data needs a value, got an empty one"},
+                                           {{"--data="}, "--data needs a value, got an empty one"},
+                                           {{"--headless=yes"}, "--headless takes no value"},
+                                           {{"--bogus"}, "Unknown option --bogus"},
+                                           {{"--bogus=1"}, "Unknown option --bogus"},
+                                           {{"stray"}, "Unexpected argument 'stray'"},
+                                           {{"--server", "host"}, "--server needs HOST:PORT, got 'host'"},
+                                           {{"--size", "0x5"}, "--size needs a size WxH"},
+                                           {{"--size", "640"}, "'640'"},
+                                           {{"--size", "20000x10"}, "1 to 16384"},
+                                           {{"--size", "64x64x1"}, "'64x64x1'"},
+                                           {{"--scene="}, "--scene needs a value"}}) {
         try {
             ParseCommandLine(c.args);
             ADD_FAILURE() << "no error for " << c.needle;
@@ -56,9 +63,10 @@ TEST(CommandLineTests, BadInputNamesTheOption) {
 
 TEST(CommandLineTests, TheHelpTextListsEveryOptionAndTheExitStatuses) {
     const std::string usage = app::Usage();
-    for (const char* expected : {"--headless", "--data DIR", "--content DIR", "--frames N", "--seconds S",
-                                 "--script FILE", "--server HOST:PORT", "--screenshot FILE", "--version",
-                                 "--help", "LogFile", "Exit status", "  2  a wrong command line"}) {
+    for (const char* expected :
+         {"--headless", "--data DIR", "--content DIR", "--frames N", "--seconds S", "--script FILE",
+          "--server HOST:PORT", "--screenshot FILE", "--size WxH", "--scene NAME", "--version", "--help",
+          "LogFile", "Exit status", "  2  a wrong command line"}) {
         EXPECT_NE(usage.find(expected), std::string::npos) << expected;
     }
     EXPECT_NE(usage.find(std::string(app::Product::Folder())), std::string::npos);

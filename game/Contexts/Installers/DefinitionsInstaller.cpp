@@ -8,6 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/AssetRegistry.h"
+#include "game/Core/Definitions/DefinitionLookup.h"
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/Definitions/DefinitionsList.h"
 #include "game/Core/Definitions/DefinitionsProvider.h"
@@ -77,6 +78,11 @@ void DefinitionsInstaller::InstallDefinitions(engine::ContainerBuilder& containe
                                               bool useBinarySerialization) {
     std::int64_t ticks = 0;
     BenchmarkTimer::Start(ticks);
+    // References inside the records resolve through this installation's provider, once it exists; the
+    // root owns the lookup and outlives the records with it.
+    auto ownedLookup = std::make_unique<DefinitionLookup>();
+    DefinitionLookup& lookup = *ownedLookup;
+    DefinitionType::SetReadLookup(&lookup);
     DefinitionsList definitions;
     ReadTables(definitions, useBinarySerialization);
     BenchmarkTimer::Stop(ticks);
@@ -84,8 +90,10 @@ void DefinitionsInstaller::InstallDefinitions(engine::ContainerBuilder& containe
                       std::to_string(BenchmarkTimer::ToMilliseconds(ticks)) + " ms");
     BenchmarkTimer::Start(ticks);
     WrapDataAssets(definitions, containerBuilder, byResourcesResourceProvider);
-    containerBuilder.RegisterInstance(std::make_unique<DefinitionsProvider>(std::move(definitions), 0))
-        .AsInterfaces();
+    auto provider = std::make_unique<DefinitionsProvider>(std::move(definitions), 0);
+    lookup.Attach(provider.get());
+    containerBuilder.RegisterInstance(std::move(ownedLookup));
+    containerBuilder.RegisterInstance(std::move(provider)).AsInterfaces();
     BenchmarkTimer::Stop(ticks);
     engine::Log::Info("INSTALL DEFINITIONS: from Resources in " +
                       std::to_string(BenchmarkTimer::ToMilliseconds(ticks)) + " ms");

@@ -1,10 +1,14 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
+#include "engine/scene/ComponentRegistry.h"
+#include "game/Audio/AudioInstaller.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
+#include "game/Contexts/BootContext.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
+#include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
 #include "game/Meta/AdBuffs/AdBuffsInstaller.h"
@@ -24,12 +28,14 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LockedPartsModule/LockedPartsModuleInstaller.h"
+#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/LootBox/LootBoxInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
 #include "game/Meta/MiniEvents/MiniEventsInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
+#include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
@@ -38,6 +44,7 @@
 #include "game/Meta/StatChange/StatChangeInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
 #include "game/Meta/Tutorial/TutorialInstaller.h"
+#include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/Skills/SkillsInstaller.h"
 #include "game/TreeProgression/TreeProgressionInstaller.h"
@@ -56,6 +63,7 @@
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
+#include "game/VFX/VfxInstaller.h"
 
 namespace game {
 
@@ -63,6 +71,8 @@ void GameTypes::Register() {
     EngineAssetTypes::Register();
     FeatureTypes registries;
     RegisterFeatures(registries);
+    // The scopes that the content's scenes name.
+    engine::RegisterComponent<BootContext>();
 }
 
 // The features in the order of the brokers: each feature stands at the place of its first message type
@@ -124,6 +134,12 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
     BundlesInstaller::RegisterBundlesTypes(types);
+    KovraRenderInstaller::RegisterKovraRenderTypes(types);
+    LocksInstaller::RegisterLocksTypes(types);
+    PlayerInfoInstaller::RegisterPlayerInfoTypes(types);
+    AudioInstaller::RegisterAudioTypes(types);
+    VfxInstaller::RegisterVfxTypes(types);
+    ParamAvailabilityInstaller::RegisterParamAvailabilityTypes(types);
 }
 
 }  // namespace game

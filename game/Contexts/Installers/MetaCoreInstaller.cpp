@@ -5,8 +5,17 @@
 #include "game/Core/Meta/Modules/LazyMeta.h"
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
+#include "game/Data/Poi/PoiShowModule.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/Levels/LevelsInstaller.h"
+#include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
+#include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
+#include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
@@ -26,16 +35,16 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     builder.Register<LazyMeta>(Lifespan::Singleton).AsSelf();
     builder.Register<MetaCore>(Lifespan::Singleton).AsSelfAndInterfaces();
     SavesInstaller::InstallSaves(meta);
-    // LevelPassStatisticModule, ChallengeStatisticModule
-    // ResourceScalingModule
-    // GameResourcesModule with GameResourcesStateBuilder
-    // LocksResolver (scoped)
+    LevelPassStatisticInstaller::InstallLevelPassStatistic(meta);
+    // ChallengeStatisticModule
+    GameResourcesInstaller::InstallGameResources(meta);
+    LocksInstaller::InstallLocks(meta);
     MetaUtilsInstaller::InstallMetaUtils(meta);
     // AnalyticsUniqueEventsModule
-    // RewardsApplier
-    // UnSeenResourcesModule
+    RewardsInstaller::InstallRewards(meta);
+    GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::UnSeen>());
     // PartsModule, PartsUpgradeModule
-    // EquipmentModule with EquipmentModuleStateBuilder
+    EquipmentSystemInstaller::InstallEquipmentSystem(meta);
     // RarityCraftModule, RateUsModule, ShopModule
     ResettableModuleInstaller::InstallResettableModule(meta);
     // MainQuestModule with MainQuestStateProvider
@@ -43,18 +52,21 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
     // IdleChestsModule, LootBoxModule, LoginRewardModule, AdModesModule
     // ChallengeModesModule
-    // IdleLevelDataHolder
+    LevelsInstaller::InstallLevels(meta);
     // OfflineRewardModule
     // RewardWindowHelper (scoped)
     // IdleLoadingModule
     // UiWindowPopUpsHelper (scoped)
     // StatisticModule, QuickAdsService, ChestSpeedUpModule
-    // ChapterPassModule
+    LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
-    // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule, PlayerInfoModule, AdBuffModule,
-    // TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule, IdleSubscriptionsModule,
-    // CollabModeModule, PoiShowModule, PetShowcaseModule, AdvertisementModule, LimitedEventModule,
+    // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule
+    PlayerInfoInstaller::InstallPlayerInfo(meta);
+    // AdBuffModule, TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
+    // IdleSubscriptionsModule, CollabModeModule
+    PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());
+    // PetShowcaseModule, AdvertisementModule, LimitedEventModule,
     // LimitedEventTaskModule, CollectablesModule, RouletteBattlePassModule, RaffleBattlePassModule,
     // RouletteServerLeaderboardModule
     // LimitedEventPoiHelper, LimitedEventAnalyticsHelper
@@ -71,7 +83,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // AutoPlayModule with AutoPlayStateBuilder
     // ResourceBarHelper (scoped)
     // TimedRealPurchasesModule, LockedPartsModule, RetroactiveDistributionModule, NewTierMiniEventModule,
-    // StreamHighlightsModule, GameResourceRefundModule
+    // StreamHighlightsModule
+    GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
     // SocialAchievementService
     // BankruptBundleOfferModule
     // CombatMasteryModule with CombatMasteryModuleStateBuilder

@@ -14,11 +14,13 @@
 
 namespace engine {
 class ContainerBuilder;
+class SerializationContext;
 struct TextAsset;
 }  // namespace engine
 
 namespace game {
 
+class DefinitionLookup;
 class LazyDefinition;
 
 // A configuration record type with its readers: the rows of a table in JSON (and the compact binary
@@ -62,6 +64,15 @@ public:
     virtual void RegisterDataAsset(engine::ContainerBuilder& builder, LazyDefinition& definition) const = 0;
 
     bool ShippedExists(const ShippedContent& content, std::string_view path) const override;
+
+    // The context every reading of configuration records gets (tables, data assets, from the shipped
+    // resources and from bundles): the DefinitionLookup of the installation being read, once the
+    // installer has set one, so that references inside the records find what they name.
+    static const engine::SerializationContext& ReadContext();
+    // Makes `lookup` the read context's lookup (null: none).
+    static void SetReadLookup(const DefinitionLookup* lookup);
+    // Removes `lookup` from the read context when it is the one set there.
+    static void ClearReadContext(const DefinitionLookup* lookup);
 
 protected:
     // A default-made record of this type, for type tests.

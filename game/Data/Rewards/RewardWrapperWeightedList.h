@@ -21,6 +21,15 @@ public:
     std::int32_t Weight() const override { return _weight; }
     void SetWeight(std::int32_t weight) { _weight = weight; }
 
+    template <class V>
+    void Visit(V& v) {
+        v("Rewards", Rewards);
+        v("DropsCount", DropsCount);
+        v("ExcludeRepeat", ExcludeRepeat);
+        v("Weight", _weight);
+        v("LocalizationKey", LocalizationKey);
+    }
+
 private:
     std::int32_t _weight = 0;
 };

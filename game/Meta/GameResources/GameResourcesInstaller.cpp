@@ -1,9 +1,72 @@
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 
+#include "engine/serialization/Subtypes.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Data/Customization/CustomizationResourceData.h"
+#include "game/Data/GameResources/DefaultInventoryData.h"
+#include "game/Data/GameResources/FollowerRewardScaleConfig.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/GameResources/ResourceScalingConfig.h"
+#include "game/Data/GameResources/ScaledGameResource.h"
+#include "game/Data/Idle/Chests/ChestInventoryData.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
+#include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Data/Idle/Pets/PetInventoryData.h"
+#include "game/Data/Idle/Pets/PetSkinResource.h"
+#include "game/Data/OfflineRewardConfig.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
+#include "game/Meta/GameResources/GameResourceRefundModule.h"
+#include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/GameResources/GameResourcesStateBuilder.h"
+#include "game/Meta/GameResources/ResourceScaling/FollowerResourceScaler.h"
+#include "game/Meta/GameResources/ResourceScaling/ResScalerCoinsByRadar.h"
+#include "game/Meta/GameResources/ResourceScaling/ResScalerFollowersByLeaderboard.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalerFactory.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalingService.h"
+#include "game/Meta/GameResources/ResourceTablesCheck.h"
+#include "game/Meta/GameResources/UnSeenResourcesModule.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+namespace {
+
+// A scene's scaling: its service, the factory and the scalers, read anew at every scaling.
+void InstallSceneScaling(engine::ContainerBuilder& builder) {
+    using engine::Lifespan;
+    builder.Register<ResourceScalerFactory>(Lifespan::Scoped).AsSelf();
+    builder.Register<ResourceScalingService>(Lifespan::Scoped).AsSelfAndInterfaces();
+    builder.Register<FollowerResourceScaler>(Lifespan::Scoped).AsInterfaces();
+    builder.Register<ResScalerCoinsByRadar>(Lifespan::Scoped).AsInterfaces();
+    builder.Register<ResScalerFollowersByLeaderboard>(Lifespan::Scoped).AsInterfaces();
+}
+
+}  // namespace
+
+void GameResourcesInstaller::InstallGameResources(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.RegisterBuildCallback(&ResourceTablesCheck::Check);
+    });
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        builder.Register<ResourceScalingModule>(engine::Lifespan::Singleton).AsSelf();
+        MetaModuleRegistration::RegisterWithStateProvider<GameResourcesState, GameResourcesModule,
+                                                          GameResourcesStateBuilder>(builder);
+    });
+    rows.MetaModules<UnSeen>([](engine::ContainerBuilder& builder) {
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<UnSeenGameResourcesState,
+                                                                 UnSeenResourcesModule>(builder);
+    });
+    rows.MetaModules<Refund>([](engine::ContainerBuilder& builder) {
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<GameResourceRefundState,
+                                                                 GameResourceRefundModule>(builder);
+    });
+    rows.MetaScene(&InstallSceneScaling);
+    rows.BattleScene(&InstallSceneScaling);
+}
 
 void GameResourcesInstaller::RegisterGameResourcesTypes(FeatureTypes& types) {
     types.Message<GameResourceCountChanged>();
@@ -12,6 +75,32 @@ void GameResourcesInstaller::RegisterGameResourcesTypes(FeatureTypes& types) {
     types.Message<UniqueItemReceivedEvent>();
     types.Message<RefundableGameResourceCountChanged>();
     types.Message<ShowGameResourceCountChanged>();
+    types.Record<GameResource>();
+    types.Record<CoinsResource>();
+    types.Record<CrystalsResource>();
+    types.Record<ExperienceResource>();
+    types.Record<FollowersResources>();
+    types.Record<PrismResource>();
+    types.Record<CoffeeResource>();
+    types.Record<ArtifactsRouletteResource>();
+    types.Record<TicketResource>();
+    types.Record<TicketSkipResource>();
+    types.Record<TreeProgressionCoinsResource>();
+    types.Record<CoinsScaledByRadarResource>();
+    types.Record<FollowersScaledByLeaderboardResource>();
+    types.Record<ChestResourceData>();
+    types.Record<PetConfig>();
+    types.Record<PetSkinResource>();
+    types.Record<CustomizationResourceData>();
+    types.Record<DefaultInventoryData>();
+    types.Record<FollowerRewardScaleConfig>();
+    types.Record<ResourceScalingConfig>();
+    types.Record<OfflineRewardConfig>();
+    // The item records the wallet's save holds under their type tags; the tags are the save format.
+    engine::RegisterSubtype<IInventoryData, PartInventoryData>();
+    engine::RegisterSubtype<IInventoryData, BodyPartInventoryData>();
+    engine::RegisterSubtype<IInventoryData, ChestInventoryData>();
+    engine::RegisterSubtype<IInventoryData, PetInventoryData>();
 }
 
 }  // namespace game

@@ -1,9 +1,24 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/Data/Rewards/IRewardCellData.h"
+
 namespace game {
 
-// Messages of the rewards applier, published on the message broker. Plain records: their fields come with
-// the code that publishes them.
-struct RewardsClaimedEvent {};
+// Rewards claimed by the player, for the screens that count them (the quests window).
+struct RewardsClaimedEvent {
+    std::vector<std::shared_ptr<const IRewardCellData>> rewards;
+    std::string source;
+
+    RewardsClaimedEvent() = default;
+    RewardsClaimedEvent(std::vector<std::shared_ptr<const IRewardCellData>> claimed, std::string claimSource)
+        : rewards(std::move(claimed)), source(std::move(claimSource)) {}
+    RewardsClaimedEvent(std::shared_ptr<const IRewardCellData> reward, std::string claimSource)
+        : rewards{std::move(reward)}, source(std::move(claimSource)) {}
+};
 
 }  // namespace game

@@ -42,12 +42,18 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
     engine::Container& root = context.Root();
     EXPECT_EQ(game::AppRoot::Current(), &context.RootScope());
     // MetaCore was built by the start, and with it every provider in the order of the meta list.
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 4);
-    EXPECT_EQ(TypeNamesOf(root.Resolve<game::MetaCore>()),
-              (std::vector<std::string>{"Meta.Saves.SavesCounterState",
-                                        "Meta.ResettableModule.ResettableModuleState",
-                                        "Meta.ServerLeaderboards.LeaderboardOverviewState",
-                                        "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"}));
+    const std::vector<std::string> records = {"Meta.Saves.SavesCounterState",
+                                              "Meta.LevelPassStatistic.LevelPassStatisticState",
+                                              "Meta.GameResources.GameResourcesState",
+                                              "Meta.GameResources.UnSeenGameResourcesState",
+                                              "Meta.ResettableModule.ResettableModuleState",
+                                              "Meta.ServerLeaderboards.LeaderboardOverviewState",
+                                              "Meta.PlayerInfo.PlayerInfoState",
+                                              "Data.Poi.PoiShowModuleState",
+                                              "Meta.GameResources.GameResourceRefundState",
+                                              "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, static_cast<int>(records.size()));
+    EXPECT_EQ(TypeNamesOf(root.Resolve<game::MetaCore>()), records);
     EXPECT_TRUE(engine::Directory::Exists(context.DataFolder() / "SaveData"));
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     // The ticker took the ticked modules when it started; the reset module is the first.
@@ -87,7 +93,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 4);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 10);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
 }
 
@@ -99,7 +105,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[2]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[5]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

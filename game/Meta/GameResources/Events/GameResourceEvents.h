@@ -1,14 +1,48 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "game/Data/GameResources/GameResourceBase.h"
+#include "game/Data/GameResources/UnStackableGameResourceItem.h"
+
 namespace game {
 
-// Messages of the wallet and its unseen and refund bookkeeping, published on the message broker. Plain
-// records: their fields come with the code that publishes them.
-struct GameResourceCountChanged {};
-struct UnStackableResourceCountChanged {};
-struct ShowGameResourceCountChanged {};
-struct RefundableGameResourceCountChanged {};
+// After every balance or item change of the wallet: the change and the balance after it.
+struct GameResourceCountChanged {
+    const GameResourceBase* Resource = nullptr;
+    std::int64_t Diff = 0;
+    std::int64_t NewCount = 0;
+};
+
+// For every unique copy added (+1) or removed (-1).
+struct UnStackableResourceCountChanged {
+    std::shared_ptr<UnStackableGameResourceItem> Data;
+    std::int32_t Diff = 0;
+};
+
+// An amount to show as added, without changing any balance.
+struct ShowGameResourceCountChanged {
+    const GameResourceBase* Resource = nullptr;
+    std::int64_t AddAmount = 0;
+};
+
+// A spend of a refundable resource (Refund false, Diff = minus the amount) or an amount given back
+// (Refund true, Diff = the amount).
+struct RefundableGameResourceCountChanged {
+    const GameResourceBase* Resource = nullptr;
+    std::int64_t Diff = 0;
+    bool Refund = false;
+};
+
+// After each change of the unseen items, tabs, pets and collectables.
 struct UnSeenChangedEvent {};
-struct UniqueItemReceivedEvent {};
+
+enum class ReceivedItemType : std::int32_t { Pet = 0, Collectable = 1, Avatar = 2, Frame = 3 };
+
+// A unique item of that kind was received.
+struct UniqueItemReceivedEvent {
+    ReceivedItemType Type = ReceivedItemType::Pet;
+};
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "game/Core/Definitions/AssetsCacheHelper.h"
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/Definitions/DefinitionsProvider.h"
+#include "game/Core/Definitions/InvalidCastException.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "tests/game/Core/Support/ContentWorld.h"
@@ -257,4 +259,31 @@ TEST(AssetsCacheHelperTests, EverySceneLoadAfterTheStartClearsTheCachesOfTheAsse
     scenes.LoadScene("Empty");
     world.World().Frames(1);
     EXPECT_EQ(provider.Get<TaggedAsset>("Gold").Clears, 2);
+}
+
+TEST(DefinitionsInstallerTests, ReferencesFindTheRecordsTheyNameWhateverWasReadFirst) {
+    InstallerWorld world;
+    // This table is read before the one its rows name, and names a data asset loaded only on use.
+    world.Write(
+        "Configs/Definitions/Tests.RefRow.json",
+        R"([{"Asset": "Gold", "Row": "b"}, {"Asset": "", "Row": "missing"}, {"Asset": "a", "Row": ""}])");
+    auto container = world.Install();
+    auto& provider = container->Resolve<game::IDefinitionsProvider>();
+    const auto& rows = provider.GetAllOf<RefRow>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->Asset->Label, "gold");
+    EXPECT_EQ(rows[0]->Asset.Get(), &provider.Get<TaggedAsset>("Gold"));
+    EXPECT_EQ(rows[0]->Row->Cost, 2);
+    // An empty id is no reference; an unknown id and a record of another type are errors naming the id.
+    EXPECT_FALSE(rows[1]->Asset.IsSet());
+    EXPECT_EQ(rows[1]->Asset.Get(), nullptr);
+    EXPECT_THAT([&] { rows[1]->Row.Get(); }, testing::ThrowsMessage<engine::KeyNotFoundException>(
+                                                 testing::HasSubstr("\"missing\" does not exist")));
+    EXPECT_THAT([&] { rows[2]->Asset.Get(); }, testing::ThrowsMessage<game::InvalidCastException>(
+                                                   testing::HasSubstr("\"a\" is a Tests.TaggedItem")));
+    EXPECT_EQ(rows[2]->Asset.TryGet(), nullptr);
+    // Written back, a reference is its id.
+    const auto& type = dynamic_cast<const game::DefinitionType&>(*game::TypeRegistry::Find<RefRow>());
+    game::DefinitionTable table = type.ReadJsonTable(R"([{"Asset": "Gold", "Row": "b"}])", "rows");
+    EXPECT_EQ(type.WriteJsonTable(table, 0), R"([{"Asset":"Gold","Row":"b"}])");
 }

@@ -14,6 +14,7 @@ void RegisterTestTypes() {
     game::RegisterDefinitionType<EffectRow>();
     game::RegisterDefinitionType<TaggedAsset>();
     game::RegisterDefinitionType<SingleAsset>();
+    game::RegisterDefinitionType<RefRow>();
     engine::RegisterUnionTag<Effect, BurnEffect>(0);
 }
 

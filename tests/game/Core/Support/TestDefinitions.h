@@ -7,6 +7,7 @@
 
 #include "engine/di/TypeList.h"
 #include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/Definitions/DefinitionRef.h"
 #include "game/Core/Definitions/IDefinition.h"
 #include "game/Core/ResourceSystem/IAssetClearCacheOnSceneChanged.h"
 
@@ -106,6 +107,18 @@ struct SingleAsset final : game::IDefinitionSingle {
     template <class V>
     void Visit(V& v) {
         v("Steps", Steps);
+    }
+};
+
+// A table record that refers to a data asset and to a row of another table.
+struct RefRow final : virtual game::IDefinition {
+    static constexpr std::string_view TypeName = "Tests.RefRow";
+    game::DefinitionRef<TaggedAsset> Asset;
+    game::DefinitionRef<Item> Row;
+    template <class V>
+    void Visit(V& v) {
+        v("Asset", Asset);
+        v("Row", Row);
     }
 };
 

@@ -37,6 +37,8 @@ public:
     game::JsonStatesSerializer& Serializer() { return *_serializer; }
     game::StatesMigrator& Migrator() { return *_migrator; }
     game::LocalSaveProvider& Saves() { return *_saves; }
+    game::LastSaveTimeProvider& LastSaveTime() { return *_lastSaveTime; }
+    FakePreferencesProvider& Preferences() { return _preferences; }
 
     // The file bytes of `typeName`'s encoded save, decoded; empty when it has none.
     std::string ReadSaveText(std::string_view typeName);

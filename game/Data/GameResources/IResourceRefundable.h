@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/Core/Definitions/IDefinition.h"
+
+namespace game {
+
+// Marks the resources whose refunds are tracked (GameResourceRefundModule).
+class IResourceRefundable : public virtual IDefinitionById {};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/Data/Idle/Chapters/IdleChapterData.h"
+
+namespace game {
+
+std::int32_t IdleChapterData::WavesCount() const {
+    const IdleLevelData* level = LevelData.Get();
+    return level ? static_cast<std::int32_t>(level->Waves.size()) : 0;
+}
+
+std::int32_t IdleChapterData::GetInitialResourceCount(std::string_view resourceId) const {
+    for (const ChapterInitialResource& entry : InitialResources) {
+        if (entry.Resource.Id() == resourceId) return entry.Count;
+    }
+    return 0;
+}
+
+}  // namespace game

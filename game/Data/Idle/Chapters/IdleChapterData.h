@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Data/GameResources/GameResourceBase.h"
+#include "game/Data/Idle/Parts/PartTier.h"
+#include "game/Data/LevelData/IdleLevelData.h"
+
+namespace game {
+
+// A resource a chapter's runs may start with.
+struct ChapterInitialResource {
+    DefinitionRef<GameResourceBase> Resource;
+    std::int32_t Count = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Resource", Resource);
+        v("Count", Count);
+    }
+};
+
+// One chapter of a mode: its level (none for a chapter without waves), the part tier its runs drop and
+// the resources a run started there receives.
+struct IdleChapterData {
+    DefinitionRef<IdleLevelData> LevelData;
+    std::optional<PartTier> DropsTier;
+    std::vector<ChapterInitialResource> InitialResources;
+
+    // The number of waves of its level; 0 without one.
+    std::int32_t WavesCount() const;
+    // The configured starting amount of that resource; 0 when none is listed.
+    std::int32_t GetInitialResourceCount(std::string_view resourceId) const;
+
+    template <class V>
+    void Visit(V& v) {
+        v("LevelData", LevelData);
+        v("DropsTier", DropsTier);
+        v("InitialResources", InitialResources);
+    }
+};
+
+}  // namespace game

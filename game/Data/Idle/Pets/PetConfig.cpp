@@ -1,0 +1,14 @@
+#include "game/Data/Idle/Pets/PetConfig.h"
+
+#include "engine/di/Container.h"
+#include "game/Data/Idle/Pets/PetInventoryData.h"
+#include "game/Meta/Utils/ITimeProvider.h"
+
+namespace game {
+
+std::shared_ptr<IInventoryData> PetConfig::ToUnStackableInventoryData(game::Grade,
+                                                                      engine::Container& resolver) const {
+    return std::make_shared<PetInventoryData>(Id(), true, resolver.Resolve<ITimeProvider>().GetTime());
+}
+
+}  // namespace game

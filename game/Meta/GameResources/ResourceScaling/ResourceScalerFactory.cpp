@@ -1,0 +1,33 @@
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalerFactory.h"
+
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/GameResources/ScaledGameResource.h"
+
+namespace game {
+
+bool ResourceScalerFactory::TryGetReferencedScaler(const GameResourceBase* resource,
+                                                   IReferencedResourceScaler*& scaler) {
+    const auto* scaled = dynamic_cast<const ScaledGameResource*>(resource);
+    scaler = scaled ? GetReferencedResourceScaler(*scaled) : nullptr;
+    return scaler != nullptr;
+}
+
+IReferencedResourceScaler* ResourceScalerFactory::GetReferencedResourceScaler(
+    const ScaledGameResource& scaled) {
+    if (dynamic_cast<const CoinsScaledByRadarResource*>(&scaled)) {
+        return _resolver.TryResolve<ReferencedResScalerBase<CoinsScaledByRadarResource>>();
+    }
+    if (dynamic_cast<const FollowersScaledByLeaderboardResource*>(&scaled)) {
+        return _resolver.TryResolve<ReferencedResScalerBase<FollowersScaledByLeaderboardResource>>();
+    }
+    return nullptr;
+}
+
+std::vector<IResourceScaler*> ResourceScalerFactory::GetScalers(const GameResourceBase* resource) {
+    if (dynamic_cast<const CoinsResource*>(resource)) return GetScalersOf<CoinsResource>();
+    if (dynamic_cast<const ExperienceResource*>(resource)) return GetScalersOf<ExperienceResource>();
+    if (dynamic_cast<const FollowersResources*>(resource)) return GetScalersOf<FollowersResources>();
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// The tutorials' saved steps, as the unlock conditions read them.
+class TutorialModule {
+public:
+    virtual ~TutorialModule() = default;
+    // The saved step of tutorial `tutorNumber`; 0 when none is stored.
+    virtual std::int32_t GetStep(std::int32_t tutorNumber) = 0;
+};
+
+}  // namespace game

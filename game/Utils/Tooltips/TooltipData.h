@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "engine/ui/Sprite.h"
+
+namespace game {
+
+// One content item of a tooltip.
+class TooltipData {
+public:
+    virtual ~TooltipData() = default;
+};
+
+// A title with a description.
+class TooltipTextData : public TooltipData {
+public:
+    TooltipTextData() = default;
+    TooltipTextData(std::string title, std::string description)
+        : tooltipTitle(std::move(title)), tooltipDescription(std::move(description)) {}
+
+    const std::string& TooltipTitle() const { return tooltipTitle; }
+    const std::string& TooltipDescription() const { return tooltipDescription; }
+
+    std::string tooltipTitle;
+    std::string tooltipDescription;
+};
+
+// An icon with a count.
+class TooltipImageData : public TooltipData {
+public:
+    TooltipImageData() = default;
+    TooltipImageData(engine::SpritePtr icon, std::int32_t count)
+        : tooltipIcon(std::move(icon)), tooltipCount(count) {}
+
+    const engine::SpritePtr& TooltipIcon() const { return tooltipIcon; }
+    std::int32_t TooltipCount() const { return tooltipCount; }
+
+    engine::SpritePtr tooltipIcon;
+    std::int32_t tooltipCount = 0;
+};
+
+}  // namespace game
