@@ -26,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> WalletPro
 
 // In the order UpdateAllUserProperties sets them after the wallet and the artifacts.
 constexpr std::array<EquipType, 10> PropertySlots{
-    EquipType::PartBody,      EquipType::PartGamepad,   EquipType::MainWeapon, EquipType::SecondWeapon1,
+    EquipType::PartBody,      EquipType::PartGamepad,   EquipType::MainWeapon, EquipType::SecondWeapon,
     EquipType::SecondWeapon2, EquipType::SecondWeapon3, EquipType::Gadget1,    EquipType::Gadget2,
     EquipType::Gadget3,       EquipType::Gadget4,
 };
