@@ -1,20 +1,49 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source includes a header of a layer or module it may not depend on, or when the declared
 # graph of the game modules is unsound (see GameGraph.cmake).
-# ROOT: the source tree; RULES: "engine/<module>:<dep>,<dep>|" and "game/<module>=<folder>,...:<dep>,...|"
-# entries written at configure time.
+# ROOT: the source tree; RULES: "engine/<module>=<folder>:<dep>,<dep>|" and
+# "game/<module>=<folder>,...:<dep>,...|" entries written at configure time. An engine file belongs to the
+# module whose folder holds it most closely (engine/render/gl/ is a module of its own).
 include(${CMAKE_CURRENT_LIST_DIR}/GameGraph.cmake)
 file(READ ${RULES} rules)
-string(REGEX MATCHALL "engine/[a-z_]+:[^|]*" entries "${rules}")
+string(REGEX MATCHALL "engine/[a-z_]+=[a-z_/]+:[^|]*" entries "${rules}")
 
-set(allowed_engine)
+set(modules)
 foreach(entry IN LISTS entries)
-  string(REGEX REPLACE "^engine/([a-z_]+):.*" "\\1" module "${entry}")
-  string(REGEX REPLACE "^engine/[a-z_]+:" "" deps "${entry}")
+  string(REGEX REPLACE "^engine/([a-z_]+)=.*" "\\1" module "${entry}")
+  string(REGEX REPLACE "^engine/[a-z_]+=([a-z_/]+):.*" "\\1" folder "${entry}")
+  string(REGEX REPLACE "^engine/[a-z_]+=[a-z_/]+:" "" deps "${entry}")
   string(REPLACE "," ";" deps "${deps}")
   set(deps_of_${module} ${deps})
+  set(folder_of_${module} ${folder})
   list(APPEND modules ${module})
 endforeach()
+
+# The engine module of a path under engine/ ("render/gl/GlRenderBackend.h"), or "" when none holds it.
+function(module_of path out)
+  set(best "")
+  set(best_length 0)
+  foreach(m IN LISTS modules)
+    string(LENGTH "${folder_of_${m}}/" length)
+    string(SUBSTRING "${path}" 0 ${length} head)
+    if(head STREQUAL "${folder_of_${m}}/" AND length GREATER best_length)
+      set(best ${m})
+      set(best_length ${length})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# The same, remembered per folder in the caller's scope (the checks below ask for the same folders often).
+function(cached_module_of path out)
+  string(REGEX REPLACE "/[^/]*$" "/" folder "${path}")
+  if(NOT DEFINED module_in_${folder})
+    module_of("${path}" found)
+    set(module_in_${folder} "${found}" PARENT_SCOPE)
+    set(module_in_${folder} "${found}")
+  endif()
+  set(${out} "${module_in_${folder}}" PARENT_SCOPE)
+endfunction()
 
 # Transitive closure of module dependencies.
 foreach(module IN LISTS modules)
@@ -34,19 +63,36 @@ set(errors "")
 file(GLOB_RECURSE engine_files ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
 foreach(f IN LISTS engine_files)
   file(RELATIVE_PATH rel ${ROOT} ${f})
-  string(REGEX REPLACE "^engine/([a-z_]+)/.*" "\\1" module "${rel}")
+  string(REGEX REPLACE "^engine/" "" inside "${rel}")
+  cached_module_of("${inside}" module)
   file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")
     if(inc MATCHES "^(game|app)/")
       string(APPEND errors "${rel}: engine code includes ${inc}\n")
-    elseif(inc MATCHES "^engine/([a-z_]+)/")
-      string(REGEX REPLACE "^engine/([a-z_]+)/.*" "\\1" target "${inc}")
-      if(DEFINED closure_of_${module} AND NOT target IN_LIST closure_of_${module})
+    elseif(inc MATCHES "^engine/")
+      string(REGEX REPLACE "^engine/" "" included "${inc}")
+      cached_module_of("${included}" target)
+      if(module AND target AND NOT target IN_LIST closure_of_${module})
         string(APPEND errors "${rel}: module ${module} includes ${inc} but does not depend on ${target}\n")
       endif()
     endif()
   endforeach()
+endforeach()
+
+# OpenGL and EGL stay behind the GL backend and the platform layer, so that another platform needs only
+# new backends.
+file(GLOB_RECURSE all_sources ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp ${ROOT}/game/*.h ${ROOT}/game/*.cpp
+  ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
+foreach(f IN LISTS all_sources)
+  file(RELATIVE_PATH rel ${ROOT} ${f})
+  if(rel MATCHES "^engine/(render/gl|platform)/")
+    continue()
+  endif()
+  file(STRINGS ${f} gl_includes REGEX "^[ \t]*#[ \t]*include[ \t]*<(epoxy|GL|GLES[0-9]*|EGL|KHR)/")
+  if(gl_includes)
+    string(APPEND errors "${rel}: OpenGL and EGL headers belong to engine/render/gl and engine/platform\n")
+  endif()
 endforeach()
 
 # Game modules: each file may include the game headers of its own module and of the modules it depends

@@ -22,7 +22,7 @@ add_library(header_check OBJECT EXCLUDE_FROM_ALL ${check_units})
 set_target_properties(header_check PROPERTIES UNITY_BUILD OFF)
 # Every include folder a header of the tree may use, but no target's sources.
 target_include_directories(header_check PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(header_check PRIVATE project_options nlohmann_json::nlohmann_json fmt::fmt SDL2::SDL2
+target_link_libraries(header_check PRIVATE project_options nlohmann_json::nlohmann_json SDL2::SDL2
   PkgConfig::STB ZLIB::ZLIB CURL::libcurl GTest::gtest GTest::gmock)
 if(GAME_BUILD_BENCH)
   target_link_libraries(header_check PRIVATE benchmark::benchmark)

@@ -1,8 +1,10 @@
 # One static library per engine facility and per game subsystem home. Sources are globbed per target
 # so that parallel work never edits a shared list of files.
 #
-#   engine_module(<name> [DEPS engine modules...] [LIBS external libraries...])
-#     builds engine_<name> from engine/<name>/**.cpp; DEPS are other engine modules.
+#   engine_module(<name> [FOLDER <folder>] [EXCLUDE <subfolders>...] [DEPS engine modules...]
+#                 [LIBS external libraries...])
+#     builds engine_<name> from engine/<folder>/**.cpp (the folder defaults to the name), leaving out
+#     the subfolders given (modules of their own); DEPS are other engine modules.
 #
 #   game_module(<name> <folder>... [DEPS game modules...] [LIBS external libraries...] [COMPOSITION_ROOT])
 #     declares game_<name>, the home of game/<folder> for each folder given. A file under game/ belongs
@@ -16,14 +18,20 @@
 #     cycle, a dependency on the composition root (Contexts) and one of the shared utilities (Utils).
 include(${CMAKE_CURRENT_LIST_DIR}/GameGraph.cmake)
 
-# Module dependencies for the layering test, as "engine/<module>:<dep>,<dep>|..." and
+# Module dependencies for the layering test, as "engine/<module>=<folder>:<dep>,<dep>|..." and
 # "game/<module>=<folder>,<folder>:<dep>,<dep>|...".
 set(GAME_LAYER_RULES "" CACHE INTERNAL "")
 
 function(engine_module name)
-  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "FOLDER" "EXCLUDE;DEPS;LIBS" ${ARGN})
+  if(NOT M_FOLDER)
+    set(M_FOLDER ${name})
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/${M_FOLDER}/*.cpp)
+  foreach(sub IN LISTS M_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${M_FOLDER}/${sub}/")
+  endforeach()
   set(deps)
   foreach(d IN LISTS M_DEPS)
     list(APPEND deps engine_${d})
@@ -32,7 +40,7 @@ function(engine_module name)
   target_link_libraries(engine_${name} PUBLIC project_options ${deps} PRIVATE project_source_root ${M_LIBS})
   set_property(GLOBAL APPEND PROPERTY ENGINE_MODULE_TARGETS engine_${name})
   list(JOIN M_DEPS "," deps_text)
-  set(GAME_LAYER_RULES "${GAME_LAYER_RULES}engine/${name}:${deps_text}|" CACHE INTERNAL "")
+  set(GAME_LAYER_RULES "${GAME_LAYER_RULES}engine/${name}=${M_FOLDER}:${deps_text}|" CACHE INTERNAL "")
 endfunction()
 
 function(game_module name)

@@ -1,14 +1,26 @@
 # Flags shared by every target of the project (not by the libraries we link).
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
-  -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers
-  # Saves, tables and the wire depend on exact float behaviour.
-  -fno-fast-math)
+  -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# Saves, tables, the wire and battle replays depend on exact float results, the same on every
+# architecture: no fast-math, and no fused multiply-adds (which GCC forms on ARM64 by default). Set for
+# every target, so that none can miss them.
+add_compile_options(-fno-fast-math -ffp-contract=off)
 if(GAME_WARNINGS_AS_ERRORS)
   target_compile_options(project_options INTERFACE -Werror)
 endif()
 if(GAME_SANITIZE)
   target_compile_options(project_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(GAME_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "GAME_FUZZ needs clang (libFuzzer)")
+  endif()
+  # Coverage for libFuzzer in every target; the fuzz executables add the fuzzer's main. clang 14 cannot
+  # combine the function sanitizer with coroutines and coverage.
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(GAME_DEVELOPMENT_BUILD)
@@ -20,8 +32,10 @@ endif()
 add_library(project_source_root INTERFACE)
 target_include_directories(project_source_root INTERFACE ${PROJECT_SOURCE_DIR})
 
-find_program(LLD_PROGRAM ld.lld)
-if(LLD_PROGRAM)
+# Asked of the compiler, not found on the host: a cross compiler looks for its own linkers.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld GAME_LINKER_LLD)
+if(GAME_LINKER_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 # Symbols for back-traces in the log without full debug info.

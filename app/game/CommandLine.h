@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -18,12 +19,33 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;
     std::optional<std::string> server;
     std::optional<std::filesystem::path> screenshot;
+    // The screen (headless) or window size in pixels.
+    std::optional<std::pair<int, int>> size;
+    // The content scene to start in; without it, "Boot".
+    std::optional<std::string> scene;
     bool help = false;
+    bool version = false;
 };
 
-// Parses argv (without the program name). Throws engine::ArgumentException naming the bad option.
+// Exit statuses of the program.
+enum ExitStatus : int {
+    ExitDone = 0,
+    // Failed at run time: the start, a script step, the data folder.
+    ExitFailed = 1,
+    // A wrong command line or an unreadable script.
+    ExitUsage = 2,
+};
+
+// Parses argv (without the program name): `--option value` and `--option=value`. Throws
+// engine::ArgumentException naming the bad option: an unknown one, a missing or empty value, a value
+// out of range, an option that this build does not offer yet.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// The help text: every option with its argument, default and meaning, the exit statuses and where the
+// program keeps its data and log.
 std::string Usage();
+
+// One line for `--version`: the product, its version and the kind of build.
+std::string VersionLine();
 
 }  // namespace app

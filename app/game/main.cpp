@@ -3,14 +3,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "app/game/CommandLine.h"
+#include "app/game/ContentPack.h"
+#include "app/game/Product.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/AppRoot.h"
@@ -18,17 +24,29 @@
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
 
+namespace {
+
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "game: %s\n", message.c_str());
+    return status;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     app::CommandLine line;
     try {
         line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const engine::ArgumentException& e) {
-        std::fprintf(stderr, "game: %s\n%s", e.what(), app::Usage().c_str());
-        return 2;
+        return Fail(app::ExitUsage, std::string(e.what()) + " (game --help lists the options)");
     }
     if (line.help) {
         std::fputs(app::Usage().c_str(), stdout);
-        return 0;
+        return app::ExitDone;
+    }
+    if (line.version) {
+        std::fputs(app::VersionLine().c_str(), stdout);
+        return app::ExitDone;
     }
 
     // A script that cannot be read stops the game before anything runs.
@@ -37,36 +55,68 @@ int main(int argc, char** argv) {
         try {
             script = engine::InputScript::Load(*line.script);
         } catch (const engine::Exception& e) {
-            std::fprintf(stderr, "game: %s\n", e.what());
-            return 2;
+            return Fail(app::ExitUsage, e.what());
         }
+    }
+
+    // A screenshot that could not be written is known before anything runs.
+    if (line.screenshot) {
+        const std::filesystem::path folder = line.screenshot->parent_path().empty()
+                                                 ? std::filesystem::path(".")
+                                                 : line.screenshot->parent_path();
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error))
+            return Fail(app::ExitUsage, "no folder " + folder.string() + " for the screenshot");
     }
 
     engine::EngineOptions options;
     options.headless = line.headless;
+    options.applicationName = std::string(app::Product::Folder());
+    options.title = std::string(app::Product::Name());
+    options.version = std::string(app::Product::Version());
+    // Headless runs draw only to take a screenshot.
+    options.drawOffscreen = line.headless && line.screenshot.has_value();
+    if (line.size) std::tie(options.screenWidth, options.screenHeight) = *line.size;
     if (line.dataFolder) options.dataFolder = *line.dataFolder;
-    // Without --content, the content pack the build assembled.
-    options.contentFolder =
-        line.contentFolder ? *line.contentFolder : std::filesystem::path(GAME_CONTENT_PACK_DIR);
+    if (line.contentFolder) {
+        options.contentFolder = *line.contentFolder;
+    } else {
+        // The pack installed or built beside the program, so that it can be moved.
+        options.contentFolder =
+            app::ContentPack::Find(app::ContentPack::ExecutablePath(), app::Product::Folder());
+        if (options.contentFolder.empty())
+            return Fail(app::ExitFailed, "no content pack beside the program; name one with --content DIR");
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.contentFolder, error))
+        return Fail(app::ExitFailed, "no content folder " + options.contentFolder.string());
+
+    // Ctrl-C and SIGTERM end the run as closing the window does: the pause save, then exit 0.
+    engine::StopSignals::Install();
 
     std::unique_ptr<engine::Engine> engine;
     try {
         engine = std::make_unique<engine::Engine>(options);
     } catch (const std::exception& e) {
         // No display, an unusable data folder...: say so plainly, without a stack trace.
-        std::fprintf(stderr, "game: %s\n", e.what());
-        return 1;
+        return Fail(app::ExitFailed, e.what());
     }
     try {
         // The file log mirrors the engine's log from before the first scene on.
         game::LogManager::Init(engine->GetPlatform());
         // Documents and tables name the game's component and record types.
         game::GameTypes::Register();
-        // No scene is named yet: boot into an empty one.
-        engine->Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
-        engine->Scenes().LoadScene("Empty");
         game::SavesManager::Init();
+        if (line.server) game::AppRoot::ServerAddress = *line.server;
         game::AppRoot::Init();
+        // The first scene joins the root's scope; content without the root's tables fails before it.
+        engine->Scenes().LoadScene(line.scene.value_or("Boot"));
+    } catch (const std::exception& e) {
+        // The root scope could not start: the content, its tables or the data folder are at fault.
+        return Fail(app::ExitFailed,
+                    "cannot start with the content in " + options.contentFolder.string() + ": " + e.what());
+    }
+    try {
         std::unique_ptr<engine::InputScriptRunner> runner;
         if (script) {
             runner = std::make_unique<engine::InputScriptRunner>(
@@ -74,19 +124,32 @@ int main(int argc, char** argv) {
         }
         engine::RunLimit limit{line.frames, line.seconds};
         int code = engine->Run(limit);
+        if (line.screenshot) {
+            try {
+                engine->CaptureScreenshot(*line.screenshot);
+                engine::Log::Info("Screenshot " + line.screenshot->string());
+            } catch (const engine::Exception& e) {
+                engine::Log::Error(std::string("No screenshot: ") + e.what());
+                code = app::ExitFailed;
+            }
+        }
         if (runner && !runner->Finished()) {
             engine::Log::Error("The run ended before the script did (at line " +
                                std::to_string(runner->CurrentLine()) + ").");
-            if (code == 0) code = 1;
+            if (code == app::ExitDone) code = app::ExitFailed;
         }
         // Leaving the game sends it to the background first, as a phone does before it ends an app, so
         // that what changed since the last save point is saved.
         engine->GetPlatform().GetApplication().RaisePause(true);
         engine->RunFrame();
+        if (code == 0 && game::SavesManager::LastSaveFailed()) {
+            engine::Log::Error("The last save left records unwritten (see the errors above).");
+            code = 1;
+        }
         engine::Log::Info("Exit with code " + std::to_string(code));
         return code;
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
-        return 1;
+        return app::ExitFailed;
     }
 }

@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 
@@ -23,6 +26,17 @@ public:
 
     // False (with the reason in the log) when no device can be opened.
     bool Open() {
+        // Unless SDL_AUDIODRIVER says otherwise, only the drivers this machine can serve are tried: a
+        // driver without its server or sound card prints its own complaints before failing.
+        if (std::getenv("SDL_AUDIODRIVER") == nullptr) {
+            const std::string drivers = AvailableDrivers();
+            if (drivers.empty()) {
+                Log::Warning(
+                    "Audio: no sound device (no sound server or sound card found); playing silently.");
+                return false;
+            }
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+        }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently.");
             return false;
@@ -46,6 +60,27 @@ public:
     }
 
     std::string_view Name() const override { return "SDL"; }
+
+    // The sound servers whose sockets exist and ALSA when the kernel lists a sound card, in SDL's order.
+    static std::string AvailableDrivers() {
+        std::error_code error;
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        const std::filesystem::path runtimeDir = runtime != nullptr ? runtime : "";
+        std::string drivers;
+        auto add = [&drivers](const char* name) {
+            drivers += (drivers.empty() ? "" : ",") + std::string(name);
+        };
+        if (std::getenv("PULSE_SERVER") != nullptr ||
+            (!runtimeDir.empty() && std::filesystem::exists(runtimeDir / "pulse" / "native", error)))
+            add("pulseaudio");
+        if (!runtimeDir.empty() && std::filesystem::exists(runtimeDir / "pipewire-0", error)) add("pipewire");
+        std::ifstream cards("/proc/asound/cards");
+        std::string first;
+        if (cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos &&
+            !first.empty())
+            add("alsa");
+        return drivers;
+    }
 
     void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, double offsetSeconds, float gain,
               bool loop) override {

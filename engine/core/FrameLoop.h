@@ -47,8 +47,9 @@ constexpr int Audio = 100;            // EndOfFrame: audio sources advance, the 
 constexpr int UiEvents = 200;   // PlatformEvents: queued pointer input routed to the UI, after input state
 constexpr int UiLayout = 0;     // UiLayout: canvas sizes, layout rebuilds
 constexpr int UiRender = 1000;  // Render: the UI draw list, over the scene's drawing
-constexpr int Animators = 0;    // Animation: animators
-constexpr int SceneRender = 0;  // Render: the cameras' drawing through the render pipeline
+constexpr int ScreenPresent = 2000;  // Render: the drawn frame scaled into the window, before it is shown
+constexpr int Animators = 0;         // Animation: animators
+constexpr int SceneRender = 0;       // Render: the cameras' drawing through the render pipeline
 }  // namespace HookOrder
 
 // Frame time, read through engine::Time. All values are in seconds.

@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/File.h"
@@ -55,27 +57,50 @@ std::string NewUuid() {
     return text;
 }
 
-std::string LoadOrCreateIdentifier(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path file = dataFolder / Device::IdentifierFileName;
-    if (File::Exists(file)) {
-        // Whatever is stored stays the identifier: saves are encoded with it.
-        const std::string stored(TrimText(File::ReadAllText(file)));
-        if (!stored.empty()) return stored;
-        Log::Warning("The device identifier file '" + file.string() + "' is empty; a new identifier is made");
-        const std::string fresh = NewUuid();
-        File::WriteAllText(file, fresh);
-        return fresh;
+// What the platform makes: 8-4-4-4-12 hexadecimal digits. Anything else in a copy is damage, and using
+// it as the key would encode the saves with garbage.
+bool IsIdentifier(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (dash ? c != '-' : !hex) return false;
     }
-    // Written aside and linked into place, so that two processes starting together agree on one identifier.
-    const std::string fresh = NewUuid();
-    const std::filesystem::path candidate = file.string() + "." + std::to_string(::getpid()) + ".new";
-    File::WriteAllText(candidate, fresh);
+    return true;
+}
+
+// The identifier file's text when it holds an identifier; a damaged file is moved aside (a build that
+// used it as the key may have encoded saves with it) and reads as none.
+std::optional<std::string> ReadIdentifierFile(const std::filesystem::path& file) {
+    if (!File::Exists(file)) return std::nullopt;
+    std::string stored(TrimText(File::ReadAllText(file)));
+    if (IsIdentifier(stored)) return stored;
+    const std::string base = file.string() + ".invalid-" + Clock::UtcNow().ToString("yyyyMMdd'T'HHmmss'Z'");
+    std::filesystem::path aside = base;
+    for (int n = 1; File::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    File::Move(file, aside);
+    Log::Warning(
+        "The device identifier file '" + file.string() + "' holds no identifier (" +
+        (stored.empty() ? std::string("it is empty") : std::to_string(stored.size()) + " characters") +
+        "); it was moved to '" + aside.filename().string() + "'");
+    return std::nullopt;
+}
+
+// Creates the identifier file with `identifier` unless another process made it first; returns the one
+// in the file. Written aside and linked into place, so that two processes starting together agree.
+std::string CreateIdentifierFile(const std::filesystem::path& file, const std::string& identifier) {
+    const std::filesystem::path candidate =
+        file.string() + "." + NewUuid() + std::string(File::TemporarySuffix);
+    File::WriteAllText(candidate, identifier);
     const int linked = ::link(candidate.c_str(), file.c_str());
     const int error = errno;
     File::Delete(candidate);
-    if (linked == 0) return fresh;
+    if (linked == 0) return identifier;
     if (error != EEXIST) detail::ThrowFileError("create", file, error);
-    return std::string(TrimText(File::ReadAllText(file)));
+    const std::string stored(TrimText(File::ReadAllText(file)));
+    if (!IsIdentifier(stored)) detail::ThrowFileError("read a device identifier from", file, EINVAL);
+    return stored;
 }
 
 std::string ReadHostName() {
@@ -161,8 +186,8 @@ void ForEachLine(std::string_view table, OnDefaultRoute&& onLine) {
 
 }  // namespace
 
-Device::Device(const std::filesystem::path& dataFolder)
-    : _uniqueIdentifier(LoadOrCreateIdentifier(dataFolder)) {
+Device::Device(const std::filesystem::path& dataFolder, Preferences& preferences) {
+    LoadIdentifier(dataFolder, preferences);
     utsname system{};
     ::uname(&system);
     _info.name = ReadHostName();
@@ -171,6 +196,40 @@ Device::Device(const std::filesystem::path& dataFolder)
     _info.processorType = ProcessorText(system);
     _info.systemMemorySize = MemoryMegabytes();
     _info.language = LanguageFromEnvironment();
+}
+
+void Device::LoadIdentifier(const std::filesystem::path& dataFolder, Preferences& preferences) {
+    const std::filesystem::path file = dataFolder / IdentifierFileName;
+    const std::optional<std::string> stored = ReadIdentifierFile(file);
+    const std::string copy = preferences.GetString(IdentifierCopyKey);
+    const bool copyIsValid = IsIdentifier(copy);
+    if (stored) {
+        _uniqueIdentifier = *stored;
+        _identifierOrigin = IdentifierOrigin::Stored;
+        if (copyIsValid && copy != *stored) {
+            // The file has always been the key of the saves; the copy only stands in for it.
+            Log::Warning("The copy of the device identifier in the preferences differs from the file '" +
+                         file.string() + "'; the file's is kept");
+        }
+    } else if (copyIsValid) {
+        _uniqueIdentifier = CreateIdentifierFile(file, copy);
+        _identifierOrigin = IdentifierOrigin::Restored;
+        Log::Warning("The device identifier file '" + file.string() +
+                     "' was missing or damaged; it was restored from its copy in the preferences");
+    } else {
+        _uniqueIdentifier = CreateIdentifierFile(file, NewUuid());
+        _identifierOrigin = IdentifierOrigin::Created;
+    }
+    if (copy != _uniqueIdentifier) {
+        preferences.SetString(IdentifierCopyKey, _uniqueIdentifier);
+        try {
+            preferences.Save();
+        } catch (const IOException& error) {
+            // The file holds the identifier; the copy is written again at the next start.
+            Log::Warning(std::string("The copy of the device identifier could not be saved: ") +
+                         error.what());
+        }
+    }
 }
 
 std::string Device::UniqueIdentifierHash() const {

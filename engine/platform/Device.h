@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Preferences.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace engine {
@@ -28,20 +29,33 @@ struct DeviceInfo {
     int apiLevel = 0;
 };
 
+// Where this run's device identifier came from.
+enum class IdentifierOrigin : std::uint8_t {
+    Stored = 0,    // the identifier file
+    Restored = 1,  // the copy in the preferences, the file being missing or damaged
+    Created = 2,   // made now: no copy held one
+};
+
 // Facts about the device. The unique identifier is a random UUID made on the first run and kept in the
-// file "DeviceId" of the data folder; it never changes afterwards (saves are keyed by it), so it must
-// never be written to logs in the clear: log UniqueIdentifierHash() instead.
+// file "DeviceId" of the data folder and, as a copy, in the preferences, each written atomically; it
+// never changes afterwards (saves are keyed by it), so it must never be written to logs in the clear:
+// log UniqueIdentifierHash() instead.
 class Device {
 public:
     static constexpr std::string_view IdentifierFileName = "DeviceId";
+    // The preferences key of the identifier's copy.
+    static constexpr std::string_view IdentifierCopyKey = "DeviceId";
     static constexpr std::string_view UnknownName = "<unknown>";
     static constexpr std::string_view UnknownModel = "n/a";
 
-    // Reads the identifier from `dataFolder` (which must exist), creating it on the first run, and the
-    // system facts. Throws IOException when the identifier file cannot be read or written.
-    explicit Device(const std::filesystem::path& dataFolder);
+    // Reads the identifier from `dataFolder` (which must exist) or its copy in `preferences`, restores
+    // whichever copy is missing, damaged (anything but a UUID, moved aside with a warning) or different
+    // from the file, creates the identifier when neither holds one, and reads the system facts. Throws
+    // IOException when the identifier file cannot be read or written.
+    Device(const std::filesystem::path& dataFolder, Preferences& preferences);
 
     const std::string& UniqueIdentifier() const { return _uniqueIdentifier; }
+    IdentifierOrigin Origin() const { return _identifierOrigin; }
     // A stable, non-reversible 16-hex-digit digest of the identifier for logs and reports.
     std::string UniqueIdentifierHash() const;
     // The host name, or "<unknown>".
@@ -74,7 +88,10 @@ public:
                                                       std::string_view ipv6Routes);
 
 private:
+    void LoadIdentifier(const std::filesystem::path& dataFolder, Preferences& preferences);
+
     std::string _uniqueIdentifier;
+    IdentifierOrigin _identifierOrigin = IdentifierOrigin::Stored;
     DeviceInfo _info;
     std::optional<NetworkReachability> _reachability;
 };

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/platform/File.h"
 #include "engine/platform/detail/PosixFiles.h"
 
@@ -51,6 +52,27 @@ std::vector<std::filesystem::path> Directory::GetFiles(const std::filesystem::pa
     if (error) detail::ThrowFileError("list the folder", path, error.value());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::size_t Directory::DeleteTemporaryFiles(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::directory_iterator it(path, error);
+    if (error) return 0;
+    std::size_t deleted = 0;
+    for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (error) break;
+        if (!it->path().filename().string().ends_with(File::TemporarySuffix)) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) {
+            ++deleted;
+        } else if (removeError) {
+            Log::Warning("Could not delete the left-over file '" + it->path().string() +
+                         "': " + removeError.message());
+        }
+    }
+    return deleted;
 }
 
 std::optional<DateTime> Directory::LastWriteTimeUtc(const std::filesystem::path& path) {

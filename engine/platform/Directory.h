@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -20,6 +21,11 @@ public:
     // The regular files directly inside the folder (no sub-folders, no temporary files of atomic writes),
     // sorted by name. Throws IOException when the folder does not exist.
     static std::vector<std::filesystem::path> GetFiles(const std::filesystem::path& path);
+    // Deletes the temporary files of atomic writes (File::TemporarySuffix) directly inside the folder:
+    // those of processes that ended mid-write, never the only copy of anything. Run at start, before
+    // this process writes there. Returns how many went; a missing folder is none, and a file that cannot
+    // be deleted is logged as a warning and skipped.
+    static std::size_t DeleteTemporaryFiles(const std::filesystem::path& path);
     // Last modification time in UTC; empty when the folder does not exist.
     static std::optional<DateTime> LastWriteTimeUtc(const std::filesystem::path& path);
 };

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include "engine/core/Exceptions.h"
 #include "engine/platform/detail/PosixFiles.h"
@@ -36,7 +37,24 @@ std::optional<DateTime> ModificationTimeUtc(const std::filesystem::path& path) {
 
 namespace {
 
-std::atomic<std::uint64_t> g_temporaryCounter{0};
+// 64 random bits per name: a file left by an earlier process (whose id this process may well have,
+// as process 1 in a container or after the ids wrapped) never blocks a write.
+std::string RandomHex() {
+    thread_local std::mt19937_64 generator([] {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    }());
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::uint64_t bits = generator();
+    std::string text(16, '0');
+    for (char& c : text) {
+        c = kHex[bits & 0xF];
+        bits >>= 4;
+    }
+    return text;
+}
+
+std::atomic<std::string (*)()> g_temporaryNamePart{&RandomHex};
 
 class FileDescriptor {
 public:
@@ -111,10 +129,16 @@ void SyncFolder(const std::filesystem::path& folder) {
 void WriteAtomically(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const std::filesystem::path temporary =
-        folder / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                  std::to_string(g_temporaryCounter.fetch_add(1)) + std::string(File::TemporarySuffix));
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    std::filesystem::path temporary;
+    int descriptor = -1;
+    // A clash of 64 random bits is near impossible; a few retries cover a generator that repeats.
+    for (int attempt = 0; attempt < 8 && descriptor < 0; ++attempt) {
+        temporary = folder / ("." + path.filename().string() + "." + g_temporaryNamePart.load()() +
+                              std::string(File::TemporarySuffix));
+        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno != EEXIST) break;
+    }
+    FileDescriptor fd(descriptor);
     if (fd.Get() < 0) detail::ThrowFileError("write", path, errno);
     TemporaryFile guard{temporary};
     WriteAll(fd.Get(), data, size, path);
@@ -126,6 +150,10 @@ void WriteAtomically(const std::filesystem::path& path, const std::uint8_t* data
 }
 
 }  // namespace
+
+void detail::SetTemporaryNamePart(std::string (*source)()) {
+    g_temporaryNamePart = source != nullptr ? source : &RandomHex;
+}
 
 bool File::Exists(const std::filesystem::path& path) {
     struct stat info {};

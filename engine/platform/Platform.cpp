@@ -26,8 +26,10 @@ Platform::Platform(FrameLoop& loop, PlatformOptions options)
     Directory::CreateDirectory(_dataFolder);
     Log::Info("Data folder " + _dataFolder.string());
     _application = std::make_unique<Application>(ApplicationOptions{_dataFolder, options.version});
-    _device = std::make_unique<Device>(_dataFolder);
+    // Writes that a killed process left half done; nothing else is writing here yet.
+    Directory::DeleteTemporaryFiles(_dataFolder);
     _preferences = std::make_unique<Preferences>(_dataFolder / PreferencesFileName);
+    _device = std::make_unique<Device>(_dataFolder, *_preferences);
     if (!options.headless) _window = std::make_unique<Window>(options.window, _loop, *_application, _screen);
 
     _pumpHook = _loop.AddHook(FrameStage::PlatformEvents, HookOrder::PlatformPump, [this] {

@@ -4,13 +4,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -23,7 +22,10 @@ constexpr unsigned kDepthBufferBit = 0x0100;
 constexpr unsigned kStencilBufferBit = 0x0400;
 constexpr float kDefaultDpi = 96;
 
+constexpr unsigned kVersion = 0x1F02;
+
 using GlClear = void (*)(unsigned mask);
+using GlGetString = const unsigned char* (*)(unsigned name);
 using GlClearColor = void (*)(float r, float g, float b, float a);
 using GlViewport = void (*)(int x, int y, int width, int height);
 
@@ -85,6 +87,19 @@ std::int32_t KeyOf(SDL_Keycode code) {
     }
 }
 
+// The OpenGL version a plain context of the window gets, for the message when 3.3 core cannot be had.
+std::string OfferedGlVersion(SDL_Window* window) {
+    SDL_GL_ResetAttributes();
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr) return "none";
+    std::string version = "unknown";
+    if (auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"))) {
+        if (const unsigned char* text = getString(kVersion)) version = reinterpret_cast<const char*>(text);
+    }
+    SDL_GL_DeleteContext(context);
+    return version;
+}
+
 [[noreturn]] void ThrowNoWindow(const char* step) {
     throw InvalidOperationException(std::string("Could not open a window (") + step + ": " + SDL_GetError() +
                                     "). Without a display, run with --headless.");
@@ -105,7 +120,7 @@ struct Window::Impl {
     bool paused = false;
     int appliedSleepTimeout = Application::SystemSetting;
     int appliedFrameRate = 0;
-    std::chrono::steady_clock::time_point nextFrame{};
+    FramePacer pacer;
 
     Impl(FrameLoop& l, Application& a, Screen& s) : loop(l), application(a), screen(s) {}
 
@@ -127,6 +142,22 @@ struct Window::Impl {
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(window, &width, &height);
         screen.SetSize(width, height);
+    }
+
+    struct Point {
+        float x, y;
+    };
+
+    // Window points to the screen's pixels: drawable pixels, then the set resolution's.
+    Point ToScreen(float x, float y) const {
+        const float scale = PixelScale();
+        const float sx = screen.NativeWidth() > 0
+                             ? static_cast<float>(screen.Width()) / static_cast<float>(screen.NativeWidth())
+                             : 1.0f;
+        const float sy = screen.NativeHeight() > 0
+                             ? static_cast<float>(screen.Height()) / static_cast<float>(screen.NativeHeight())
+                             : 1.0f;
+        return {x * scale * sx, y * scale * sy};
     }
 
     void Send(const PlatformInputEvent& event) {
@@ -170,32 +201,34 @@ struct Window::Impl {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the touch events carry it
-                const float scale = PixelScale();
                 input.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformInputType::PointerDown
                                                            : PlatformInputType::PointerUp;
                 input.button = ButtonOf(e.button.button);
-                input.x = static_cast<float>(e.button.x) * scale;
-                input.y = static_cast<float>(e.button.y) * scale;
+                const Point at = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                input.x = at.x;
+                input.y = at.y;
                 break;
             }
             case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-                const float scale = PixelScale();
                 input.type = PlatformInputType::PointerMove;
-                input.x = static_cast<float>(e.motion.x) * scale;
-                input.y = static_cast<float>(e.motion.y) * scale;
-                input.deltaX = static_cast<float>(e.motion.xrel) * scale;
-                input.deltaY = static_cast<float>(e.motion.yrel) * scale;
+                const Point at = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                const Point delta =
+                    ToScreen(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel));
+                input.x = at.x;
+                input.y = at.y;
+                input.deltaX = delta.x;
+                input.deltaY = delta.y;
                 break;
             }
             case SDL_MOUSEWHEEL: {
                 if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
-                const float scale = PixelScale();
                 input.type = PlatformInputType::Wheel;
-                input.x = static_cast<float>(x) * scale;
-                input.y = static_cast<float>(y) * scale;
+                const Point at = ToScreen(static_cast<float>(x), static_cast<float>(y));
+                input.x = at.x;
+                input.y = at.y;
                 input.deltaX = e.wheel.preciseX;
                 input.deltaY = e.wheel.preciseY;
                 break;
@@ -240,35 +273,30 @@ struct Window::Impl {
                 SDL_GL_SetSwapInterval(0);
             else if (SDL_GL_SetSwapInterval(-1) != 0)
                 SDL_GL_SetSwapInterval(1);
-            nextFrame = {};
+            pacer.Reset();
         }
     }
 
     void ClearBackBuffer() {
         if (clear == nullptr || clearColor == nullptr || viewport == nullptr) return;
-        viewport(0, 0, screen.Width(), screen.Height());
+        viewport(0, 0, screen.NativeWidth(), screen.NativeHeight());
         clearColor(0, 0, 0, 1);
         clear(kColorBufferBit | kDepthBufferBit | kStencilBufferBit);
     }
 
     void Pace() {
-        if (appliedFrameRate <= 0) return;
-        using SteadyClock = std::chrono::steady_clock;
-        const auto period = std::chrono::duration_cast<SteadyClock::duration>(
-            std::chrono::duration<double>(1.0 / appliedFrameRate));
-        const SteadyClock::time_point now = SteadyClock::now();
-        if (nextFrame == SteadyClock::time_point{} || now - nextFrame > period) {
-            nextFrame = now;  // first frame, or too far behind to catch up
-        } else {
-            std::this_thread::sleep_until(nextFrame);
-        }
-        nextFrame += period;
+        if (appliedFrameRate > 0) pacer.Wait(appliedFrameRate);
     }
 };
 
 Window::Window(const WindowOptions& options, FrameLoop& loop, Application& application, Screen& screen)
     : _impl(std::make_unique<Impl>(loop, application, screen)) {
     SDL_SetMainReady();
+    // The program ends on SIGINT and SIGTERM itself (StopSignals), the same way headless and in a window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without a Wayland display, trying Wayland only prints third-party complaints before X11 is used.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) ThrowNoWindow("no video device");
     // Without a display the video layer falls back to drivers that show nothing; a window nobody can see
     // is a failure unless that driver was asked for (SDL_VIDEODRIVER, as tests do).
@@ -295,9 +323,14 @@ Window::Window(const WindowOptions& options, FrameLoop& loop, Application& appli
     }
     w.context = SDL_GL_CreateContext(w.window);
     if (w.context == nullptr) {
+        const std::string reason = SDL_GetError();
+        const std::string offered = OfferedGlVersion(w.window);
         SDL_DestroyWindow(w.window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        ThrowNoWindow("no OpenGL 3.3 core context");
+        throw InvalidOperationException(
+            "Could not open a window: OpenGL 3.3 core is needed, this display offers "
+            "OpenGL " +
+            offered + " (" + reason + "). Without a display, run with --headless.");
     }
     w.clear = reinterpret_cast<GlClear>(SDL_GL_GetProcAddress("glClear"));
     w.clearColor = reinterpret_cast<GlClearColor>(SDL_GL_GetProcAddress("glClearColor"));
@@ -309,7 +342,7 @@ Window::Window(const WindowOptions& options, FrameLoop& loop, Application& appli
     w.UpdateScreen();
     w.ApplySettings();
     w.ClearBackBuffer();
-    Log::Info("Window " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) +
+    Log::Info("Window " + std::to_string(screen.NativeWidth()) + "x" + std::to_string(screen.NativeHeight()) +
               " opened (" + SDL_GetCurrentVideoDriver() + ")");
 }
 

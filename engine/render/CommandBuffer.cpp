@@ -3,21 +3,21 @@
 namespace engine {
 
 void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, const Color& color, float depth) {
-    _commands.emplace_back(render_commands::ClearRenderTarget{clearDepth, clearColor, color, depth});
+    _commands.Push(render_commands::ClearRenderTarget{clearDepth, clearColor, color, depth});
 }
 
 void CommandBuffer::SetRenderTarget(const RenderTargetIdentifier& color, RenderBufferLoadAction load,
                                     RenderBufferStoreAction store) {
-    _commands.emplace_back(render_commands::SetRenderTarget{color, {}, load, store});
+    _commands.Push(render_commands::SetRenderTarget{color, {}, load, store});
 }
 
 void CommandBuffer::SetRenderTarget(const RenderTargetIdentifier& color, const RenderTargetIdentifier& depth,
                                     RenderBufferLoadAction load, RenderBufferStoreAction store) {
-    _commands.emplace_back(render_commands::SetRenderTarget{color, depth, load, store});
+    _commands.Push(render_commands::SetRenderTarget{color, depth, load, store});
 }
 
 void CommandBuffer::GetTemporaryRT(int nameId, const RenderTextureDescriptor& descriptor, FilterMode filter) {
-    _commands.emplace_back(render_commands::GetTemporaryRT{nameId, descriptor, filter});
+    _commands.Push(render_commands::GetTemporaryRT{nameId, descriptor, filter});
 }
 
 void CommandBuffer::GetTemporaryRT(int nameId, int width, int height, int depthBits, FilterMode filter,
@@ -29,7 +29,7 @@ void CommandBuffer::AddGlobal(int nameId, ShaderValue value) {
     render_commands::SetGlobal command;
     command.nameId = nameId;
     command.value = std::move(value);
-    _commands.emplace_back(std::move(command));
+    _commands.Push(std::move(command));
 }
 
 void CommandBuffer::SetGlobalFloat(int nameId, float value) {
@@ -50,44 +50,43 @@ void CommandBuffer::SetGlobalMatrix(int nameId, const Matrix4x4& value) {
 void CommandBuffer::SetGlobalTexture(int nameId, const RenderTargetIdentifier& value) {
     AddGlobal(nameId, value);
 }
-void CommandBuffer::SetGlobalVectorArray(int nameId, std::vector<Vector4> values) {
-    AddGlobal(nameId, std::move(values));
+void CommandBuffer::SetGlobalVectorArray(int nameId, std::span<const Vector4> values) {
+    _commands.PushVectorArray(nameId, values);
 }
 
 void CommandBuffer::SetKeyword(const GlobalKeyword& keyword, bool enabled) {
-    _commands.emplace_back(render_commands::SetKeyword{keyword.id, enabled});
+    _commands.Push(render_commands::SetKeyword{keyword.id, enabled});
 }
 
 void CommandBuffer::BeginSample(std::string name) {
-    _commands.emplace_back(render_commands::BeginSample{std::move(name)});
+    _commands.Push(render_commands::BeginSample{std::move(name)});
 }
 
 void CommandBuffer::EndSample(std::string name) {
-    _commands.emplace_back(render_commands::EndSample{std::move(name)});
+    _commands.Push(render_commands::EndSample{std::move(name)});
 }
 
 void CommandBuffer::ReleaseTemporaryRT(int nameId) {
-    _commands.emplace_back(render_commands::ReleaseTemporaryRT{nameId});
+    _commands.Push(render_commands::ReleaseTemporaryRT{nameId});
 }
 
 void CommandBuffer::EnableShaderKeyword(std::string_view keyword) {
-    _commands.emplace_back(render_commands::SetKeyword{ShaderNames::KeywordId(keyword), true});
+    _commands.Push(render_commands::SetKeyword{ShaderNames::KeywordId(keyword), true});
 }
 
 void CommandBuffer::DisableShaderKeyword(std::string_view keyword) {
-    _commands.emplace_back(render_commands::SetKeyword{ShaderNames::KeywordId(keyword), false});
+    _commands.Push(render_commands::SetKeyword{ShaderNames::KeywordId(keyword), false});
 }
 
 void CommandBuffer::DrawProcedural(const Matrix4x4& matrix, MaterialPtr material, int pass,
                                    MeshTopology topology, int vertexCount, int instanceCount) {
-    _commands.emplace_back(render_commands::DrawProcedural{matrix, std::move(material), pass, topology,
-                                                           vertexCount, instanceCount});
+    _commands.Push(render_commands::DrawProcedural{matrix, std::move(material), pass, topology, vertexCount,
+                                                   instanceCount});
 }
 
 void CommandBuffer::DrawMesh(MeshPtr mesh, const Matrix4x4& matrix, MaterialPtr material, int submesh,
                              int pass) {
-    _commands.emplace_back(
-        render_commands::DrawMesh{std::move(mesh), matrix, std::move(material), submesh, pass});
+    _commands.Push(render_commands::DrawMesh{std::move(mesh), matrix, std::move(material), submesh, pass});
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/RenderCommand.h"
+#include "engine/render/RenderCommandList.h"
 
 namespace engine {
 
@@ -17,9 +19,10 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    const std::vector<RenderCommand>& Commands() const { return _commands; }
-    bool IsEmpty() const { return _commands.empty(); }
-    void Clear() { _commands.clear(); }
+    const std::vector<RenderCommand>& Commands() const { return _commands.Items(); }
+    bool IsEmpty() const { return _commands.Empty(); }
+    // Keeps the storage: a buffer recorded anew every frame allocates nothing once warm.
+    void Clear() { _commands.Clear(); }
 
     void ClearRenderTarget(bool clearDepth, bool clearColor, const Color& color, float depth = 1.0f);
     void SetRenderTarget(const RenderTargetIdentifier& color,
@@ -42,7 +45,7 @@ public:
     void SetGlobalColor(int nameId, const Color& value);
     void SetGlobalMatrix(int nameId, const Matrix4x4& value);
     void SetGlobalTexture(int nameId, const RenderTargetIdentifier& value);
-    void SetGlobalVectorArray(int nameId, std::vector<Vector4> values);
+    void SetGlobalVectorArray(int nameId, std::span<const Vector4> values);
     void EnableShaderKeyword(std::string_view keyword);
     void DisableShaderKeyword(std::string_view keyword);
     void SetKeyword(const GlobalKeyword& keyword, bool enabled);
@@ -58,7 +61,7 @@ private:
     void AddGlobal(int nameId, ShaderValue value);
 
     std::string _name;
-    std::vector<RenderCommand> _commands;
+    RenderCommandList _commands;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/render/Light.h"
@@ -37,6 +38,8 @@ struct VisibleLight {
 // both in the order they were enabled.
 struct CullingResults {
     std::vector<Ref<Renderer>> visibleRenderers;
+    // The world box of each visible renderer as culling found it (same order).
+    std::vector<Bounds> visibleBounds;
     std::vector<VisibleLight> visibleLights;
     Vector3 cameraPosition{0.0f};
     Vector3 cameraForward{0.0f, 0.0f, 1.0f};

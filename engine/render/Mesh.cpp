@@ -1,11 +1,35 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
 #include <charconv>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> g_nextMeshId{1};
+
+}  // namespace
+
+Mesh::Mesh(std::string name) : _name(std::move(name)), _id(g_nextMeshId.fetch_add(1)) {}
+
+Mesh::Mesh(const Mesh& other)
+    : _name(other._name),
+      _vertices(other._vertices),
+      _normals(other._normals),
+      _uv(other._uv),
+      _triangles(other._triangles),
+      _subMeshes(other._subMeshes),
+      _bounds(other._bounds),
+      _vertexCount(other._vertexCount),
+      _version(other._version),
+      _dataVersion(other._dataVersion),
+      _id(g_nextMeshId.fetch_add(1)),
+      _readable(other._readable) {}
 
 void Mesh::CheckReadable() const {
     if (!_readable) throw InvalidOperationException("Mesh '" + _name + "' is no longer readable");
@@ -15,20 +39,28 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     CheckReadable();
     _vertices = std::move(vertices);
     _vertexCount = static_cast<int>(_vertices.size());
+    ++_dataVersion;
     RecalculateBounds();
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
     CheckReadable();
     _normals = std::move(normals);
+    ++_dataVersion;
 }
 
 void Mesh::SetUv(std::vector<Vector2> uv) {
     CheckReadable();
     _uv = std::move(uv);
+    ++_dataVersion;
 }
 
 void Mesh::SetTriangles(std::vector<std::int32_t> triangles) {
+    const int count = static_cast<int>(triangles.size());
+    SetTriangles(std::move(triangles), {SubMeshDescriptor{0, count}});
+}
+
+void Mesh::SetTriangles(std::vector<std::int32_t> triangles, std::vector<SubMeshDescriptor> subMeshes) {
     CheckReadable();
     if (triangles.size() % 3 != 0) throw ArgumentException("Mesh '" + _name + "': triangles come in threes");
     for (std::int32_t index : triangles) {
@@ -36,7 +68,20 @@ void Mesh::SetTriangles(std::vector<std::int32_t> triangles) {
             throw ArgumentException("Mesh '" + _name + "': triangle index " + std::to_string(index) +
                                     " lies outside the vertices");
     }
+    for (const SubMeshDescriptor& sub : subMeshes) {
+        if (sub.indexStart < 0 || sub.indexCount < 0 || sub.indexStart % 3 != 0 || sub.indexCount % 3 != 0 ||
+            sub.indexStart + sub.indexCount > static_cast<int>(triangles.size()))
+            throw ArgumentException("Mesh '" + _name + "': a sub-mesh lies outside the triangles");
+    }
     _triangles = std::move(triangles);
+    _subMeshes = std::move(subMeshes);
+    ++_dataVersion;
+}
+
+const SubMeshDescriptor& Mesh::GetSubMesh(int index) const {
+    if (index < 0 || index >= SubMeshCount())
+        throw ArgumentOutOfRangeException("Mesh '" + _name + "' has no sub-mesh " + std::to_string(index));
+    return _subMeshes[static_cast<std::size_t>(index)];
 }
 
 void Mesh::RecalculateBounds() {
@@ -53,6 +98,9 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::UploadMeshData(bool markNoLongerReadable) {
+    if (_readable) {
+        if (RenderSystem* system = RenderSystem::TryCurrent()) system->Backend().UploadMesh(*this);
+    }
     ++_version;
     if (!markNoLongerReadable) return;
     _readable = false;
@@ -84,6 +132,31 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
             mesh->SetName("Plane");
             quad({-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0});
             break;
+        case PrimitiveType::Sphere: {
+            // Latitude rings from the south pole up; each ring repeats its first vertex for the seam.
+            mesh->SetName("Sphere");
+            constexpr int kRings = 16, kSegments = 24;
+            for (int ring = 0; ring <= kRings; ++ring) {
+                const float theta = kPi * static_cast<float>(ring) / kRings - kPi / 2;
+                for (int segment = 0; segment <= kSegments; ++segment) {
+                    const float phi = 2 * kPi * static_cast<float>(segment) / kSegments;
+                    const Vector3 normal(std::cos(theta) * std::sin(phi), std::sin(theta),
+                                         std::cos(theta) * std::cos(phi));
+                    v.push_back(normal * 0.5f);
+                    n.push_back(normal);
+                    uv.emplace_back(static_cast<float>(segment) / kSegments,
+                                    static_cast<float>(ring) / kRings);
+                }
+            }
+            for (int ring = 0; ring < kRings; ++ring) {
+                for (int segment = 0; segment < kSegments; ++segment) {
+                    const std::int32_t a = ring * (kSegments + 1) + segment, b = a + kSegments + 1;
+                    // Clockwise seen from outside.
+                    t.insert(t.end(), {a, b + 1, b, a, a + 1, b + 1});
+                }
+            }
+            break;
+        }
         case PrimitiveType::Cube: {
             mesh->SetName("Cube");
             const float h = 0.5f;
@@ -203,7 +276,7 @@ std::string SerializedAs<MeshPtr>::Save(const MeshPtr& value, const Serializatio
 }
 
 void SerializedAs<MeshPtr>::Load(const std::string& name, MeshPtr& value, const SerializationContext&) {
-    value = name.empty() ? nullptr : RenderAssets::Current().LoadMesh(name);
+    value = name.empty() ? nullptr : RenderAssets::Current().LoadMeshOrStandIn(name);
 }
 
 }  // namespace engine

@@ -16,7 +16,11 @@ MeshPtr MeshFilter::GetMesh() {
 }
 
 const Mesh* MeshRenderer::DrawnMesh() const {
-    const auto* filter = GetObject().GetComponent<MeshFilter>();
+    const MeshFilter* filter = _filter.Get();
+    if (!filter) {
+        _filter = GetObject().GetComponent<MeshFilter>();
+        filter = _filter.Get();
+    }
     return filter ? filter->SharedMesh().get() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -42,6 +43,10 @@ public:
     void Visit(V& v) {
         Renderer::Visit(v);
     }
+
+private:
+    // Found again when it goes (culling asks for the mesh of every renderer every frame).
+    mutable Ref<MeshFilter> _filter;
 };
 
 // Draws a mesh of its own, deformed by its animation (the deformation is the backend's; the bounds

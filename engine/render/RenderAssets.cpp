@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/serialization/JsonReader.h"
@@ -15,10 +16,20 @@ namespace render_assets {
 struct PassForm {
     std::string name;
     std::string lightMode;
+    std::string program;
+    std::vector<std::string> keywords;
+    ShaderPassState state;
     template <class V>
     void Visit(V& v) {
         v("name", name);
         v("lightMode", lightMode);
+        v("program", program);
+        v("keywords", keywords);
+        v("blend", state.blend);
+        v("cull", state.cull);
+        v("zTest", state.zTest);
+        v("zWrite", state.zWrite);
+        v("colorWrite", state.colorWrite);
     }
 };
 
@@ -73,8 +84,32 @@ std::optional<std::string> ReadContent(const std::string& path) {
     return assets ? assets->ReadText(path) : std::nullopt;
 }
 
-ShaderPtr BuiltInShader(std::string name, int queue) {
-    return std::make_shared<const Shader>(std::move(name), std::vector<ShaderPass>{{"Forward", {}}}, queue);
+// Built-in shaders draw unlit with the source the content keeps under their own name.
+ShaderPtr BuiltInShader(std::string name, int queue, ShaderPassState state = {}, std::string program = {},
+                        std::vector<std::string> keywords = {}) {
+    if (program.empty()) program = "Shaders/" + name + ".glsl";
+    ShaderPass pass{"Forward", {}, std::move(program), std::move(keywords), state};
+    auto shader = std::make_shared<Shader>(std::move(name), std::vector<ShaderPass>{std::move(pass)}, queue);
+    // Untinted and untiled unless a material says otherwise.
+    shader->MutableDefaults().Set(Material::MainColorId(), Color::White().ToVector());
+    shader->MutableDefaults().Set(ShaderNames::PropertyId("_MainTex_ST"), Vector4(1, 1, 0, 0));
+    return shader;
+}
+
+// A blended pass that draws both faces and leaves the depth alone.
+ShaderPassState Blended() {
+    ShaderPassState state;
+    state.blend = BlendMode::Alpha;
+    state.cull = CullMode::Off;
+    state.zWrite = false;
+    return state;
+}
+
+// The stand-in for a mesh that cannot be loaded: a cube that keeps the asked-for name.
+MeshPtr StandInMesh(std::string_view name) {
+    MeshPtr cube = Mesh::CreatePrimitive(PrimitiveType::Cube);
+    cube->SetName(std::string(name));
+    return cube;
 }
 
 }  // namespace render_assets
@@ -83,12 +118,17 @@ using namespace render_assets;
 
 RenderAssets::RenderAssets() {
     AddShader(BuiltInShader("Standard", Shader::kQueueGeometry));
-    AddShader(BuiltInShader("Sprites/Default", Shader::kQueueTransparent));
-    AddShader(BuiltInShader("Text/Default", Shader::kQueueTransparent));
+    AddShader(BuiltInShader("Sprites/Default", Shader::kQueueTransparent, Blended()));
+    AddShader(BuiltInShader("Text/Default", Shader::kQueueTransparent, Blended()));
+    // What the UI draws with: images, and glyphs from coverage textures.
+    AddShader(BuiltInShader("UI/Default", Shader::kQueueTransparent, Blended()));
+    AddShader(BuiltInShader("UI/Text", Shader::kQueueTransparent, Blended(), "Shaders/UI/Default.glsl",
+                            {"_UI_COVERAGE"}));
     AddMaterial(std::make_shared<Material>(FindShader("Standard"), "Default-Material"));
     AddMaterial(std::make_shared<Material>(FindShader("Sprites/Default"), "Sprites-Default"));
     AddMaterial(std::make_shared<Material>(FindShader("Text/Default"), "Text-Default"));
-    for (PrimitiveType type : {PrimitiveType::Quad, PrimitiveType::Plane, PrimitiveType::Cube})
+    for (PrimitiveType type :
+         {PrimitiveType::Quad, PrimitiveType::Plane, PrimitiveType::Cube, PrimitiveType::Sphere})
         AddMesh(Mesh::CreatePrimitive(type));
 }
 
@@ -112,8 +152,10 @@ ShaderPtr RenderAssets::FindShader(std::string_view name) {
     ShaderForm form;
     JsonReader().Read(document.Root(), form);
     std::vector<ShaderPass> passes;
-    for (const PassForm& pass : form.passes)
-        passes.push_back({pass.name, pass.lightMode.empty() ? ShaderTagId() : ShaderTagId(pass.lightMode)});
+    for (const PassForm& pass : form.passes) {
+        passes.push_back({pass.name, pass.lightMode.empty() ? ShaderTagId() : ShaderTagId(pass.lightMode),
+                          pass.program, pass.keywords, pass.state});
+    }
     auto shader = std::make_shared<Shader>(std::string(name), std::move(passes), form.renderQueue);
     form.Apply(shader->MutableDefaults());
     _shaders.insert_or_assign(std::string(name), shader);
@@ -214,12 +256,33 @@ void RenderAssets::AddRenderTexture(RenderTexturePtr texture) {
 
 MeshPtr RenderAssets::LoadMesh(std::string_view name) {
     if (auto it = _meshes.find(name); it != _meshes.end()) return it->second;
-    const std::string path = "Meshes/" + std::string(name) + ".obj";
-    auto text = ReadContent(path);
-    if (!text) throw KeyNotFoundException("Mesh '" + std::string(name) + "' not found");
-    MeshPtr mesh = Mesh::FromObj(std::string(name), *text);
+    const std::string base = "Meshes/" + std::string(name);
+    MeshPtr mesh;
+    for (const char* extension : {".gltf", ".glb"}) {
+        if (auto bytes = ReadContent(base + extension)) {
+            mesh = Mesh::FromGltf(std::string(name), *bytes, base + extension);
+            break;
+        }
+    }
+    if (!mesh) {
+        auto text = ReadContent(base + ".obj");
+        if (!text) throw KeyNotFoundException("Mesh '" + std::string(name) + "' not found");
+        mesh = Mesh::FromObj(std::string(name), *text);
+    }
     _meshes.insert_or_assign(std::string(name), mesh);
     return mesh;
+}
+
+MeshPtr RenderAssets::LoadMeshOrStandIn(std::string_view name) {
+    try {
+        return LoadMesh(name);
+    } catch (const Exception& e) {
+        // Reported once: the stand-in takes the name, so later reads find it.
+        Log::Error(std::string(e.what()) + "; a cube stands in for mesh '" + std::string(name) + "'");
+        MeshPtr standIn = StandInMesh(name);
+        _meshes.insert_or_assign(std::string(name), standIn);
+        return standIn;
+    }
 }
 
 void RenderAssets::AddMesh(MeshPtr mesh) {

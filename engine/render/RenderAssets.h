@@ -19,14 +19,20 @@ namespace engine {
 // - Shaders: "Shaders/<name>.json" (the name may hold '/'):
 //     {"renderQueue": 2000, "passes": [{"name": "Forward", "lightMode": "KovraOpaque"}],
 //      "floats": {"_Fill": 0}, "colors": {"_Color": {"r": 1, "g": 1, "b": 1, "a": 1}}, "vectors": {}}
-//   Built in: "Standard" (queue 2000), "Sprites/Default" and "Text/Default" (queue 3000), each with one
-//   untagged pass.
+//   A pass may also name its GLSL source and the keywords it varies by, and set its state:
+//     {"name": "Main", "lightMode": "KovraOpaque", "program": "Shaders/Kovra/Lit.glsl",
+//      "keywords": ["_SHADOWS_ON"], "blend": "Alpha", "cull": "Front", "zTest": "Always",
+//      "zWrite": false, "colorWrite": true}
+//   Built in: "Standard" (queue 2000), "Sprites/Default", "Text/Default" and "UI/Default" (queue 3000,
+//   blended), each with one untagged pass whose source is "Shaders/<name>.glsl"; "UI/Text", the UI's
+//   source with _UI_COVERAGE (glyph pages).
 // - Materials: "Materials/<name>.json":
 //     {"shader": "Standard", "renderQueue": -1, "floats": {...}, "ints": {...}, "colors": {...},
 //      "vectors": {...}, "textures": {"_MainTex": "Ring"}, "keywords": ["_EMISSION"]}
 //   Built in: "Default-Material", "Sprites-Default", "Text-Default".
 // - Textures: "Textures/<name>.png". Render textures: "RenderTextures/<name>.json" (the fields of
-//   RenderTextureDescriptor). Meshes: "Quad", "Plane", "Cube", or "Meshes/<name>.obj".
+//   RenderTextureDescriptor). Meshes: "Quad", "Plane", "Cube", "Sphere", or "Meshes/<name>.gltf",
+//   ".glb" or ".obj" (asked for in that order).
 // Load* throws KeyNotFoundException ("Material 'X' not found") for a name that is nowhere, and
 // FormatException naming the document and the problem for a broken one. Main thread only.
 class RenderAssets {
@@ -51,6 +57,9 @@ public:
     RenderTexturePtr FindRenderTexture(std::string_view name) const;
     void AddRenderTexture(RenderTexturePtr texture);
     MeshPtr LoadMesh(std::string_view name);
+    // As LoadMesh; a mesh that is missing or broken is reported once (with the reason) and a cube of
+    // that name stands in for it.
+    MeshPtr LoadMeshOrStandIn(std::string_view name);
     void AddMesh(MeshPtr mesh);
 
 private:

@@ -66,11 +66,9 @@ void RegisterRenderComponents() {
 RenderSystem::RenderSystem(FrameLoop& loop, ScreenSizeSource screenSize,
                            std::unique_ptr<IRenderBackend> backend)
     : _loop(loop), _screenSize(std::move(screenSize)), _backend(std::move(backend)) {
-    if (!_backend) {
-        auto null = std::make_unique<NullRenderBackend>();
-        _null = null.get();
-        _backend = std::move(null);
-    }
+    if (!_backend) _backend = std::make_unique<NullRenderBackend>();
+    _null = dynamic_cast<NullRenderBackend*>(_backend.get());
+    _backend->Attach(*this);
     RegisterRenderComponents();
     _hook = _loop.AddHook(FrameStage::Render, HookOrder::SceneRender, [this] { Render(); });
     _previous = g_render;
@@ -181,15 +179,19 @@ void RenderSystem::CompactRenderers() {
     _rendererHoles = 0;
 }
 
-CullingResults RenderSystem::Cull(const ScriptableCullingParameters& parameters) {
+void RenderSystem::Cull(const ScriptableCullingParameters& parameters, CullingResults& results) {
     CompactRenderers();
-    CullingResults results;
+    results.visibleRenderers.clear();
+    results.visibleBounds.clear();
+    results.visibleLights.clear();
     results.cameraPosition = parameters.position;
     for (Renderer* renderer : _renderers) {
         if (!InLayerMask(parameters.cullingMask, renderer->GetObject().Layer())) continue;
-        if (!BoxInside(parameters, renderer->GetBounds())) continue;
+        const Bounds bounds = renderer->GetBounds();
+        if (!BoxInside(parameters, bounds)) continue;
         renderer->_visibleFrame = _frames + 1;
         results.visibleRenderers.emplace_back(renderer);
+        results.visibleBounds.push_back(bounds);
     }
     for (Light* light : _lights) {
         if (!InLayerMask(parameters.cullingMask, light->GetObject().Layer())) continue;
@@ -209,7 +211,6 @@ CullingResults RenderSystem::Cull(const ScriptableCullingParameters& parameters)
         visible.light = Ref<Light>(light);
         results.visibleLights.push_back(std::move(visible));
     }
-    return results;
 }
 
 void RenderSystem::Run(const RenderCommand& command) {
@@ -226,10 +227,7 @@ void RenderSystem::Run(const RenderCommand& command) {
         RenderTextureDescriptor descriptor = get->descriptor;
         if (descriptor.width < 1) descriptor.width = 1;
         if (descriptor.height < 1) descriptor.height = 1;
-        if (auto held = _temporaries.find(get->nameId); held != _temporaries.end()) {
-            _freeTemporaries.push_back(std::move(held->second));
-            _temporaries.erase(held);
-        }
+        ReleaseTemporary(get->nameId);
         auto match = std::find_if(_freeTemporaries.begin(), _freeTemporaries.end(),
                                   [&](const auto& t) { return t->Descriptor() == descriptor; });
         std::shared_ptr<RenderTexture> target;
@@ -242,19 +240,27 @@ void RenderSystem::Run(const RenderCommand& command) {
         }
         target->SetName(ShaderNames::PropertyName(get->nameId));
         target->SetFilterMode(get->filter);
-        _temporaries.emplace(get->nameId, std::move(target));
+        _temporaries.emplace_back(get->nameId, std::move(target));
     } else if (auto* release = std::get_if<ReleaseTemporaryRT>(&command)) {
-        if (auto held = _temporaries.find(release->nameId); held != _temporaries.end()) {
-            _freeTemporaries.push_back(std::move(held->second));
-            _temporaries.erase(held);
-        }
+        ReleaseTemporary(release->nameId);
     }
     _backend->Execute(command);
 }
 
 const RenderTexture* RenderSystem::TemporaryTarget(int nameId) const {
-    auto it = _temporaries.find(nameId);
-    return it == _temporaries.end() ? nullptr : it->second.get();
+    for (const auto& [id, target] : _temporaries) {
+        if (id == nameId) return target.get();
+    }
+    return nullptr;
+}
+
+void RenderSystem::ReleaseTemporary(int nameId) {
+    for (auto it = _temporaries.begin(); it != _temporaries.end(); ++it) {
+        if (it->first != nameId) continue;
+        _freeTemporaries.push_back(std::move(it->second));
+        _temporaries.erase(it);
+        return;
+    }
 }
 
 void RenderSystem::ReleaseTemporaries() {
@@ -265,8 +271,11 @@ void RenderSystem::ReleaseTemporaries() {
 void RenderSystem::Render() {
     _backend->BeginFrame(ScreenSize());
     _frameCameras.assign(_cameras.begin(), _cameras.end());
-    std::stable_sort(_frameCameras.begin(), _frameCameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // Stable and in place (std::stable_sort takes a buffer every frame); there are few cameras.
+    for (std::size_t i = 1; i < _frameCameras.size(); ++i) {
+        for (std::size_t j = i; j > 0 && _frameCameras[j]->Depth() < _frameCameras[j - 1]->Depth(); --j)
+            std::swap(_frameCameras[j], _frameCameras[j - 1]);
+    }
     if (!_context) _context = std::make_unique<ScriptableRenderContext>(*this);
     try {
         CurrentPipeline().Render(*_context, _frameCameras);

@@ -52,7 +52,7 @@ public:
 
     RenderAssets& Assets() { return _assets; }
     IRenderBackend& Backend() { return *_backend; }
-    // The backend when it is the null one (headless), else nullptr.
+    // The backend when it is a null one (headless, or given by a test), else nullptr.
     NullRenderBackend* NullBackend() { return _null; }
     ShaderGlobals& Globals() { return _globals; }
     Vector2Int ScreenSize() const;
@@ -100,10 +100,12 @@ private:
     void Remove(Light& light);
     void CompactRenderers();
 
-    CullingResults Cull(const ScriptableCullingParameters& parameters);
+    void Cull(const ScriptableCullingParameters& parameters, CullingResults& results);
     // Applies what a submitted command changes, then hands it to the backend.
     void Run(const RenderCommand& command);
     void ReleaseTemporaries();
+    // Moves the temporary held under `nameId` (if any) to the free ones.
+    void ReleaseTemporary(int nameId);
 
     FrameLoop& _loop;
     FrameLoop::HookId _hook = 0;
@@ -128,7 +130,8 @@ private:
     std::size_t _rendererHoles = 0;
     std::vector<Light*> _lights;
 
-    std::map<int, std::shared_ptr<RenderTexture>> _temporaries;
+    // Held temporaries by name; few at a time, kept in a vector that a warm frame does not grow.
+    std::vector<std::pair<int, std::shared_ptr<RenderTexture>>> _temporaries;
     std::vector<std::shared_ptr<RenderTexture>> _freeTemporaries;
     RenderSystem* _previous = nullptr;
 };

@@ -23,12 +23,7 @@ void Renderer::SetSharedMaterial(MaterialPtr material) {
     }
 }
 
-MaterialPtr Renderer::GetMaterial() {
-    if (_materials.empty() || !_materials[0]) return nullptr;
-    return GetMaterials()[0];
-}
-
-std::vector<MaterialPtr> Renderer::GetMaterials() {
+void Renderer::InstanceMaterials() {
     _instanced.resize(_materials.size(), false);
     for (std::size_t i = 0; i < _materials.size(); ++i) {
         if (_instanced[i] || !_materials[i]) continue;
@@ -37,6 +32,17 @@ std::vector<MaterialPtr> Renderer::GetMaterials() {
         _materials[i] = std::move(copy);
         _instanced[i] = true;
     }
+}
+
+MaterialPtr Renderer::GetMaterial() {
+    if (_materials.empty() || !_materials[0]) return nullptr;
+    // Once every material is the renderer's own, a call only reads the first.
+    if (_instanced.size() != _materials.size() || !_instanced[0]) InstanceMaterials();
+    return _materials[0];
+}
+
+std::vector<MaterialPtr> Renderer::GetMaterials() {
+    InstanceMaterials();
     return _materials;
 }
 

@@ -78,6 +78,8 @@ public:
 private:
     friend class RenderSystem;
 
+    void InstanceMaterials();
+
     std::vector<MaterialPtr> _materials;
     std::vector<bool> _instanced;  // material i is this renderer's own copy
     ShaderProperties _block;

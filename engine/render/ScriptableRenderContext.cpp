@@ -9,15 +9,35 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
+namespace {
+
+// Whether the material has a pass for one of the draw's tags: objects that draw nothing are left out
+// before sorting.
+bool AnswersToAny(const Material& material, const DrawingSettings& drawing) {
+    const ShaderPtr& shader = material.GetShader();
+    if (!shader) return false;
+    for (const ShaderTagId& tag : drawing.shaderPassNames) {
+        if (shader->FindPassByTag(tag) >= 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void ScriptableRenderContext::SetupCameraProperties(Camera& camera, bool) {
-    _queue.push_back(render_commands::SetupCamera{Ref<Camera>(camera), camera.WorldToCameraMatrix(),
-                                                  camera.ProjectionMatrix(), camera.PixelWidth(),
-                                                  camera.PixelHeight(), camera.TargetTexture()});
+    _queue.Push(render_commands::SetupCamera{Ref<Camera>(camera), camera.WorldToCameraMatrix(),
+                                             camera.ProjectionMatrix(), camera.PixelWidth(),
+                                             camera.PixelHeight(), camera.TargetTexture()});
 }
 
 CullingResults ScriptableRenderContext::Cull(const ScriptableCullingParameters& parameters) {
-    return _system.Cull(parameters);
+    CullingResults results;
+    _system.Cull(parameters, results);
+    return results;
+}
+
+void ScriptableRenderContext::Cull(const ScriptableCullingParameters& parameters, CullingResults& results) {
+    _system.Cull(parameters, results);
 }
 
 void ScriptableRenderContext::DrawRenderers(const CullingResults& results, const DrawingSettings& drawing,
@@ -25,25 +45,33 @@ void ScriptableRenderContext::DrawRenderers(const CullingResults& results, const
     std::vector<DrawItem>& items = _items;
     items.clear();
     std::size_t order = 0;
-    for (const Ref<Renderer>& ref : results.visibleRenderers) {
-        Renderer* renderer = ref.Get();
+    for (std::size_t visible = 0; visible < results.visibleRenderers.size(); ++visible) {
+        Renderer* renderer = results.visibleRenderers[visible].Get();
         if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         const int layer = renderer->GetObject().Layer();
         if (((filtering.layerMask >> static_cast<unsigned>(layer)) & 1u) == 0) continue;
         if ((renderer->RenderingLayerMask() & filtering.renderingLayerMask) == 0) continue;
-        const float distance = glm::length(renderer->GetBounds().center - results.cameraPosition);
         const auto& materials = renderer->SharedMaterials();
+        float distance = -1;
         for (std::size_t i = 0; i < materials.size(); ++i) {
             Material* material = materials[i].get();
             if (!material) continue;
             const int queue = material->RenderQueue();
-            if (!filtering.renderQueueRange.Contains(queue)) continue;
+            if (!filtering.renderQueueRange.Contains(queue) || !AnswersToAny(*material, drawing)) continue;
+            if (distance < 0) {
+                const Vector3 center = visible < results.visibleBounds.size()
+                                           ? results.visibleBounds[visible].center
+                                           : renderer->GetBounds().center;
+                distance = glm::length(center - results.cameraPosition);
+            }
             items.push_back({renderer, material, static_cast<int>(i), queue, distance, order++});
         }
     }
     if (drawing.sorting != SortingCriteria::None) {
         const bool backToFront = drawing.sorting == SortingCriteria::CommonTransparent;
-        std::stable_sort(items.begin(), items.end(), [backToFront](const DrawItem& a, const DrawItem& b) {
+        // The culling order is the last key, so the order is total and std::sort keeps equal keys in
+        // culling order without the buffer std::stable_sort takes.
+        std::sort(items.begin(), items.end(), [backToFront](const DrawItem& a, const DrawItem& b) {
             if (a.renderer->SortingOrder() != b.renderer->SortingOrder())
                 return a.renderer->SortingOrder() < b.renderer->SortingOrder();
             if (a.queue != b.queue) return a.queue < b.queue;
@@ -77,25 +105,25 @@ void ScriptableRenderContext::DrawRenderers(const CullingResults& results, const
             draw.queue = item.queue;
             draw.dynamicBatching = drawing.enableDynamicBatching;
             draw.instancing = drawing.enableInstancing;
-            _queue.push_back(std::move(draw));
+            _queue.Push(std::move(draw));
         }
     }
 }
 
 void ScriptableRenderContext::DrawSkybox(Camera& camera) {
-    _queue.push_back(render_commands::DrawSkybox{Ref<Camera>(camera)});
+    _queue.Push(render_commands::DrawSkybox{Ref<Camera>(camera)});
 }
 
 void ScriptableRenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) {
-    _queue.insert(_queue.end(), buffer.Commands().begin(), buffer.Commands().end());
+    for (const RenderCommand& command : buffer.Commands()) _queue.Push(command);
 }
 
 void ScriptableRenderContext::Submit() {
     // Swapped out first, so that the queue is empty (and reusable) whatever a command does.
-    _running.swap(_queue);
-    _queue.clear();
-    for (const RenderCommand& command : _running) _system.Run(command);
-    _running.clear();
+    _running.Swap(_queue);
+    _queue.Clear();
+    for (const RenderCommand& command : _running.Items()) _system.Run(command);
+    _running.Clear();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/CullingResults.h"
 #include "engine/render/DrawingSettings.h"
 #include "engine/render/RenderCommand.h"
+#include "engine/render/RenderCommandList.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     // The enabled renderers and lights of running scenes that the parameters' view holds, whose
     // layers are in the mask.
     CullingResults Cull(const ScriptableCullingParameters& parameters);
+    // The same into `results`, reusing its storage (a pipeline that keeps its results allocates
+    // nothing for them once warm).
+    void Cull(const ScriptableCullingParameters& parameters, CullingResults& results);
     // Queues one draw per selected object and matching pass tag (DrawingSettings.h).
     void DrawRenderers(const CullingResults& results, const DrawingSettings& drawing,
                        const FilteringSettings& filtering);
@@ -38,8 +42,8 @@ public:
     void Submit();
 
     // Queued and not yet submitted.
-    const std::vector<RenderCommand>& Pending() const { return _queue; }
-    void DropPending() { _queue.clear(); }
+    const std::vector<RenderCommand>& Pending() const { return _queue.Items(); }
+    void DropPending() { _queue.Clear(); }
 
 private:
     struct DrawItem {
@@ -53,8 +57,8 @@ private:
 
     RenderSystem& _system;
     // Kept between frames so that a warm frame allocates nothing for them.
-    std::vector<RenderCommand> _queue;
-    std::vector<RenderCommand> _running;
+    RenderCommandList _queue;
+    RenderCommandList _running;
     std::vector<DrawItem> _items;
     std::vector<const void*> _drawnBatches;
 };

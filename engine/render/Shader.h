@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,20 +10,43 @@
 #include "engine/math/Math.h"
 #include "engine/render/ShaderNames.h"
 #include "engine/render/ShaderProperties.h"
+#include "engine/serialization/EnumNames.h"
 
 namespace engine {
 
+enum class BlendMode : std::uint8_t { Off, Alpha, Premultiplied, Additive };
+ENGINE_ENUM_NAMES(BlendMode, Off, Alpha, Premultiplied, Additive)
+enum class CullMode : std::uint8_t { Back, Front, Off };
+ENGINE_ENUM_NAMES(CullMode, Back, Front, Off)
+enum class CompareFunction : std::uint8_t { LessEqual, Less, Equal, GreaterEqual, Greater, Always };
+ENGINE_ENUM_NAMES(CompareFunction, LessEqual, Less, Equal, GreaterEqual, Greater, Always)
+
+// How a pass writes: blending, the faces it culls, the depth test and whether it writes depth.
+struct ShaderPassState {
+    BlendMode blend = BlendMode::Off;
+    CullMode cull = CullMode::Back;
+    CompareFunction zTest = CompareFunction::LessEqual;
+    bool zWrite = true;
+    bool colorWrite = true;
+    friend bool operator==(const ShaderPassState&, const ShaderPassState&) = default;
+};
+
 // One pass of a shader: what the pipeline draws with when a draw's pass tag matches its LightMode.
-// A pass without a LightMode answers to "SRPDefaultUnlit".
+// A pass without a LightMode answers to "SRPDefaultUnlit". `program` is the content path of its GLSL
+// source (both stages in one file, VERTEX or FRAGMENT defined); `keywords` are the keywords the source
+// varies by: a backend compiles one variant per set of them that is on.
 struct ShaderPass {
     std::string name;
     ShaderTagId lightMode;
+    std::string program;
+    std::vector<std::string> keywords;
+    ShaderPassState state;
 };
 
 // A shader as the pipeline sees it: a name, numbered passes with their tags, the render queue of its
-// materials and the default values of its properties. The program that runs on the GPU belongs to
-// the backend. Shaders come from the content ("Shaders/<name>.json", RenderAssets.h) or code, and
-// are found by name.
+// materials and the default values of its properties. The GPU program of each pass is the backend's,
+// built from the pass's source. Shaders come from the content ("Shaders/<name>.json", RenderAssets.h) or
+// code, and are found by name.
 class Shader {
 public:
     static constexpr int kQueueGeometry = 2000;

@@ -2,7 +2,17 @@
 
 namespace engine {
 
-void ShaderProperties::Set(int id, ShaderValue value) {
+void ShaderProperties::Set(int id, const ShaderValue& value) {
+    for (auto& [key, existing] : _values) {
+        if (key == id) {
+            existing = value;
+            return;
+        }
+    }
+    _values.emplace_back(id, value);
+}
+
+void ShaderProperties::Set(int id, ShaderValue&& value) {
     for (auto& [key, existing] : _values) {
         if (key == id) {
             existing = std::move(value);

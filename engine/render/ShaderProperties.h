@@ -49,7 +49,9 @@ using ShaderValue =
 // of another kind, give the fallback.
 class ShaderProperties {
 public:
-    void Set(int id, ShaderValue value);
+    // Copies into an existing entry's storage, so that a warm frame allocates nothing.
+    void Set(int id, const ShaderValue& value);
+    void Set(int id, ShaderValue&& value);
     const ShaderValue* Find(int id) const;
     bool Has(int id) const { return Find(id) != nullptr; }
     void Remove(int id);

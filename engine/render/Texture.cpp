@@ -1,10 +1,14 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
+
 #include "engine/core/Exceptions.h"
 #include "engine/render/RenderAssets.h"
 
 namespace engine {
 namespace {
+
+std::atomic<std::uint64_t> g_nextTextureId{1};
 
 std::uint32_t ReadBigEndian32(const std::string& bytes, std::size_t at) {
     return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at])) << 24 |
@@ -14,6 +18,9 @@ std::uint32_t ReadBigEndian32(const std::string& bytes, std::size_t at) {
 }
 
 }  // namespace
+
+Texture::Texture(std::string name, int width, int height)
+    : _name(std::move(name)), _width(width), _height(height), _id(g_nextTextureId.fetch_add(1)) {}
 
 std::shared_ptr<Texture2D> Texture2D::FromPng(std::string name, std::string bytes) {
     // The signature, then the IHDR chunk: length, "IHDR", width and height (big-endian).

@@ -29,10 +29,11 @@ public:
     void SetFilterMode(FilterMode mode) { _filterMode = mode; }
     TextureWrapMode WrapMode() const { return _wrapMode; }
     void SetWrapMode(TextureWrapMode mode) { _wrapMode = mode; }
+    // Unique for the process: backends tell textures apart by it (an address may be reused).
+    std::uint64_t Id() const { return _id; }
 
 protected:
-    Texture(std::string name, int width, int height)
-        : _name(std::move(name)), _width(width), _height(height) {}
+    Texture(std::string name, int width, int height);
     void SetSize(int width, int height) {
         _width = width;
         _height = height;
@@ -44,10 +45,11 @@ private:
     int _height;
     FilterMode _filterMode = FilterMode::Bilinear;
     TextureWrapMode _wrapMode = TextureWrapMode::Repeat;
+    std::uint64_t _id;
 };
 
 // An image asset: a PNG file of the content ("Textures/<name>.png"), kept encoded for the backend
-// that uploads it. Immutable.
+// that decodes and uploads it (a stand-in for a missing image has no bytes). Immutable.
 class Texture2D final : public Texture {
 public:
     Texture2D(std::string name, int width, int height, std::string encoded = {})

@@ -1,17 +1,28 @@
 #include "engine/runtime/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/AnimationSystem.h"
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/FramePacer.h"
+#include "engine/core/Log.h"
 #include "engine/di/ContainerSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/OffscreenGlContext.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/StopSignals.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/RenderWiring.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/AssetSource.h"
@@ -39,7 +50,12 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     platform.dataFolder = _options.dataFolder;
     platform.applicationName = _options.applicationName;
     platform.headless = _options.headless;
-    platform.window.title = _options.applicationName;
+    platform.version = _options.version;
+    platform.window.title = _options.title.empty() ? _options.applicationName : _options.title;
+    if (_options.screenWidth > 0 && _options.screenHeight > 0) {
+        platform.screenWidth = platform.window.width = _options.screenWidth;
+        platform.screenHeight = platform.window.height = _options.screenHeight;
+    }
     _platform = std::make_unique<Platform>(*_loop, platform);
     _options.dataFolder = _platform->DataFolder();
     _containers = std::make_unique<ContainerSystem>(*_loop);
@@ -53,7 +69,24 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _tweens = std::make_unique<TweenSystem>(*_loop);
     _animation = std::make_unique<AnimationSystem>(*_loop);
     _input = std::make_unique<InputSystem>(*_loop, *_platform);
-    _render = std::make_unique<RenderSystem>(*_loop, ScreenSizeOf(_platform->GetScreen()));
+    std::unique_ptr<GlRenderBackend> gpu;
+    if (!_options.headless || _options.drawOffscreen) {
+        if (_options.headless) _offscreen = std::make_unique<OffscreenGlContext>();
+        GlBackendOptions gl;
+        if (_platform->GetWindow()) {
+            Screen* screen = &_platform->GetScreen();
+            gl.windowSize = [screen] { return Vector2Int(screen->NativeWidth(), screen->NativeHeight()); };
+        }
+        gpu = std::make_unique<GlRenderBackend>(std::move(gl));
+        _gpu = gpu.get();
+    }
+    _render = std::make_unique<RenderSystem>(*_loop, ScreenSizeOf(_platform->GetScreen()), std::move(gpu));
+    if (_gpu) {
+        _ui->SetRenderBackend(_gpu);
+        if (_platform->GetWindow())
+            _presentHook =
+                _loop->AddHook(FrameStage::Render, HookOrder::ScreenPresent, [this] { _gpu->Present(); });
+    }
     RegisterVfxComponents();
     ConnectSpriteRenderers();
     _physics = std::make_unique<PhysicsWorld>(*_loop, _assets.get());
@@ -63,6 +96,10 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 }
 
 Engine::~Engine() {
+    if (_gpu) {
+        _ui->SetRenderBackend(nullptr);
+        if (_presentHook != 0) _loop->RemoveHook(_presentHook);
+    }
     // Bundles build their templates in the scene system: they go while it still exists.
     AssetBundle::UnloadAllAssetBundles(true);
     // Scene objects, and the container scopes they own, go first: services hold the engine's systems
@@ -84,14 +121,42 @@ void Engine::RunFrame() {
     _loop->RunFrame();
 }
 
+void Engine::CaptureScreenshot(const std::filesystem::path& file) {
+    Bitmap image;
+    if (!_render->Backend().ReadFrame(image))
+        throw InvalidOperationException("No picture to capture: the run draws with the null renderer");
+    image.WritePng(file);
+}
+
+std::optional<std::int64_t> RunLimit::FrameCount(double frameTime) const {
+    std::optional<std::int64_t> count = frames;
+    if (seconds) {
+        // Game seconds at the frame time; the small margin keeps 2 s at 1/60 s to 120 frames, not 121.
+        const auto inSeconds = static_cast<std::int64_t>(std::ceil(*seconds / frameTime - 1e-6));
+        count = count ? std::min(*count, inSeconds) : inSeconds;
+    }
+    return count;
+}
+
 int Engine::Run(const RunLimit& limit) {
-    std::int64_t frames = 0;
-    const double start = _loop->Time().unscaledTime;
+    const std::optional<std::int64_t> frames = limit.FrameCount(_options.frameTime);
+    // An endless headless run keeps to the frame rate instead of spinning a core; a limited one runs as
+    // fast as it can on the fixed frame time.
+    const bool paced = _options.headless && !frames;
+    FramePacer pacer;
+    std::int64_t count = 0;
     while (!_loop->QuitRequested()) {
-        if (limit.frames && frames >= *limit.frames) break;
-        if (limit.seconds && _loop->Time().unscaledTime - start >= *limit.seconds) break;
+        if (frames && count >= *frames) break;
+        if (const int signal = StopSignals::Received()) {
+            Log::Info("Stopped by " + StopSignals::Name(signal));
+            break;
+        }
         RunFrame();
-        ++frames;
+        ++count;
+        if (paced) {
+            const int rate = _platform->GetApplication().TargetFrameRate();
+            pacer.Wait(rate > 0 ? rate : 1.0 / _options.frameTime);
+        }
     }
     return _loop->ExitCode();
 }

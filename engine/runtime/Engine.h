@@ -25,23 +25,39 @@ class RenderSystem;
 class PhysicsWorld;
 class NavigationSystem;
 class WebRequestSystem;
+class OffscreenGlContext;
+class GlRenderBackend;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
     bool headless = true;
+    // Headless, but drawn with OpenGL into an offscreen frame (EGL) that can be captured; throws at
+    // construction when no such context can be made.
+    bool drawOffscreen = false;
+    // The screen of a headless run, or the window's size; 0: the default (1080 x 1920 headless, 540 x 960
+    // for a window).
+    int screenWidth = 0;
+    int screenHeight = 0;
     double frameTime = 1.0 / 60.0;
     double fixedDeltaTime = 0.02;
     // The persistent data folder, created when missing; empty: the XDG data home's folder named after
     // applicationName.
     std::filesystem::path dataFolder;
     std::string applicationName = "game";
+    // The window's title; empty: applicationName.
+    std::string title;
+    std::string version = "0.1.0";
     std::filesystem::path contentFolder;
 };
 
-// How long Engine::Run goes on: a number of frames, a span of unscaled seconds, or until quit.
+// How long Engine::Run goes on: a number of frames, seconds of game time at the frame time (the same
+// number of frames in a window as headless), or until quit. With both, the smaller.
 struct RunLimit {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
+
+    // The frames the limit allows at `frameTime`; none without a limit.
+    std::optional<std::int64_t> FrameCount(double frameTime) const;
 };
 
 // The engine of one process: the frame loop and every facility that hooks into it. Facilities are
@@ -70,9 +86,17 @@ public:
     PhysicsWorld& Physics() { return *_physics; }
     NavigationSystem& Navigation() { return *_navigation; }
 
+    // The OpenGL backend when drawing with one (a window, or offscreen), else nullptr.
+    GlRenderBackend* Gpu() { return _gpu; }
+
     void RunFrame();
-    // Runs frames until the limit is reached or quit is requested; returns the exit code.
+    // Runs frames until the limit is reached, quit is requested or a stop signal arrives (StopSignals,
+    // logged as "Stopped by SIGTERM"); returns the exit code. Headless without a limit, frames are paced
+    // to the application's target frame rate (else 1 / frameTime).
     int Run(const RunLimit& limit);
+    // Writes the last frame drawn, as an opaque PNG. Throws InvalidOperationException when nothing is
+    // drawn (the null renderer), IOException when the file cannot be written.
+    void CaptureScreenshot(const std::filesystem::path& file);
 
 private:
     EngineOptions _options;
@@ -89,7 +113,11 @@ private:
     std::unique_ptr<TweenSystem> _tweens;
     std::unique_ptr<AnimationSystem> _animation;
     std::unique_ptr<InputSystem> _input;
+    // Outlives the render system, whose backend frees its objects in it.
+    std::unique_ptr<OffscreenGlContext> _offscreen;
     std::unique_ptr<RenderSystem> _render;
+    GlRenderBackend* _gpu = nullptr;
+    FrameLoop::HookId _presentHook = 0;
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<NavigationSystem> _navigation;
     Engine* _previous = nullptr;

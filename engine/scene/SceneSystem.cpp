@@ -24,14 +24,19 @@ SceneSystem::SceneSystem(FrameLoop& loop) : _loop(loop) {
     _assets = std::unique_ptr<Scene>(new Scene(*this, "Assets", _nextSceneId++, false, false));
     _hooks.push_back(loop.AddHook(FrameStage::FixedUpdate, HookOrder::Components, [this] {
         RunStarts();
-        _fixedUpdate.Run([this](Component* c) { Invoke(*c, &Component::FixedUpdate, "FixedUpdate"); });
+        _fixedUpdate.Run(
+            [](Component* c) { c->FixedUpdate(); },
+            [this](Component& c, const char* what) { LogCallbackException(c, "FixedUpdate", what); });
     }));
     _hooks.push_back(loop.AddHook(FrameStage::Start, HookOrder::Components, [this] { RunStarts(); }));
     _hooks.push_back(loop.AddHook(FrameStage::Update, HookOrder::Components, [this] {
-        _update.Run([this](Component* c) { Invoke(*c, &Component::Update, "Update"); });
+        _update.Run([](Component* c) { c->Update(); },
+                    [this](Component& c, const char* what) { LogCallbackException(c, "Update", what); });
     }));
     _hooks.push_back(loop.AddHook(FrameStage::LateUpdate, HookOrder::Components, [this] {
-        _lateUpdate.Run([this](Component* c) { Invoke(*c, &Component::LateUpdate, "LateUpdate"); });
+        _lateUpdate.Run(
+            [](Component* c) { c->LateUpdate(); },
+            [this](Component& c, const char* what) { LogCallbackException(c, "LateUpdate", what); });
     }));
     _hooks.push_back(
         loop.AddHook(FrameStage::Destruction, HookOrder::SceneDestruction, [this] { RunDestroyQueue(); }));
@@ -144,7 +149,21 @@ void SceneSystem::LogCallbackException(Component& component, const char* callbac
 void SceneSystem::RefreshActivation(SceneObject& root, bool force) {
     // First the flags of the whole subtree, so that callbacks see a consistent hierarchy; then the
     // callbacks, each object checked again since a callback may change what follows.
+    // The list comes from a stock kept across calls (a callback may activate other objects, so one
+    // per nesting level), so that switching a warm object on or off allocates nothing.
     std::vector<SceneObject*> changed;
+    if (!_spareActivationLists.empty()) {
+        changed = std::move(_spareActivationLists.back());
+        _spareActivationLists.pop_back();
+    }
+    struct GiveBack {
+        std::vector<std::vector<SceneObject*>>& spares;
+        std::vector<SceneObject*>& list;
+        ~GiveBack() {
+            list.clear();
+            spares.push_back(std::move(list));
+        }
+    } giveBack{_spareActivationLists, changed};
     auto walk = [&changed](auto& self, SceneObject& object, bool parentActive, bool forced) -> void {
         const bool active = parentActive && object._activeSelf && !object._destroyed;
         if (active == object._activeInHierarchy && !forced) return;

@@ -154,6 +154,7 @@ private:
 
     std::uint64_t _sequence = 0;
     std::vector<Component*> _startQueue;
+    std::vector<std::vector<SceneObject*>> _spareActivationLists;
     detail::CallbackList _fixedUpdate;
     detail::CallbackList _update;
     detail::CallbackList _lateUpdate;

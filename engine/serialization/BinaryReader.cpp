@@ -46,4 +46,10 @@ void BinaryReader::FailUnknownTag(int tag, const std::string& base) const {
     Fail("the union tag " + std::to_string(tag) + " is not a registered subtype of " + base);
 }
 
+void BinaryReader::FailNotFinite(double value) const {
+    const std::string text = std::isnan(value) ? "NaN" : (value > 0 ? "infinity" : "-infinity");
+    if (_field.empty()) Fail("the number " + text + " is not finite");
+    Fail("the field \"" + std::string(_field) + "\" holds " + text + ", which is not a finite number");
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -35,8 +36,9 @@ public:
     void Read(T& value);
 
     template <class T>
-    void operator()(FieldName, T&& field) {
+    void operator()(FieldName name, T&& field) {
         if (_member++ >= _memberLimit) return;
+        _field = name.name;
         if constexpr (IsWriteOnlyField<T>) {
             std::remove_cvref_t<T> skipped{};
             Read(skipped);
@@ -98,12 +100,15 @@ private:
     [[noreturn]] void Fail(const std::string& problem) const;
     [[noreturn]] void FailMemberCount(const std::string& type, int found, int expected) const;
     [[noreturn]] void FailUnknownTag(int tag, const std::string& base) const;
+    [[noreturn]] void FailNotFinite(double value) const;
 
     std::span<const std::uint8_t> _data;
     std::size_t _offset = 0;
     const SerializationContext* _context;
     int _member = 0;
     int _memberLimit = 0;
+    // The field being read, for messages.
+    std::string_view _field;
 };
 
 template <class T>
@@ -121,8 +126,12 @@ void BinaryReader::Read(T& value) {
         ReadCustom(value);
     } else if constexpr (s::Boolean<T>) {
         value = ReadByte() != 0;
-    } else if constexpr (s::Integer<T> || s::Floating<T>) {
+    } else if constexpr (s::Integer<T>) {
         value = ReadNumber<T>();
+    } else if constexpr (s::Floating<T>) {
+        // The JSON form cannot hold infinities or NaN; refusing them keeps both forms convertible.
+        value = ReadNumber<T>();
+        if (!std::isfinite(value)) FailNotFinite(static_cast<double>(value));
     } else if constexpr (s::Enumeration<T>) {
         value = static_cast<T>(ReadNumber<std::underlying_type_t<T>>());
     } else if constexpr (s::String<T>) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/serialization/SerializationContext.h"
 
@@ -17,6 +20,16 @@ struct JsonWriteOptions {
     const SerializationContext* context = nullptr;
 };
 
+// What a read noticed besides errors, for callers that check their documents.
+struct JsonReadReport {
+    // Paths ("[3].Speed") of object members no field of the record read there names ("$type" aside).
+    std::vector<std::string> unknownMembers;
+    // Fields of the root record that a read fills (write-only ones aside), and how many of them the
+    // root object held.
+    std::size_t rootFields = 0;
+    std::size_t rootFieldsFound = 0;
+};
+
 struct JsonReadOptions {
     // False: "$type" tags are skipped and the declared types are created.
     bool honourTypeTags = true;
@@ -24,6 +37,8 @@ struct JsonReadOptions {
     const SerializationContext* context = nullptr;
     // Names the text in error messages when it is parsed from text ("JSON text" when empty).
     std::string_view documentName;
+    // Filled when given; none spares the bookkeeping.
+    JsonReadReport* report = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/serialization/JsonReader.h"
 
+#include <algorithm>
+
 namespace engine {
 
 JsonReader::JsonReader(const JsonReadOptions& options)
@@ -41,6 +43,16 @@ bool JsonReader::FindMember(std::string_view name, JsonValue& member) {
         }
     }
     return false;
+}
+
+void JsonReader::ReportUnknownMembers(const std::vector<std::string_view>& names) {
+    for (auto [key, value] : _object.Members()) {
+        if (key == "$type") continue;
+        if (std::find(names.begin(), names.end(), key) != names.end()) continue;
+        std::string path = _object.Path();
+        if (!path.empty()) path += '.';
+        _options.report->unknownMembers.push_back(path + std::string(key));
+    }
 }
 
 JsonValue JsonReader::SequenceArray(JsonValue json) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/serialization/JsonErrors.h"
 #include "engine/serialization/JsonOptions.h"
@@ -21,7 +22,8 @@ namespace engine {
 // Reads parsed JSON into values: the visitor kind that fills records. Missing members keep the
 // values the record already holds (its defaults); unknown members are skipped; a value of the wrong
 // kind throws JsonMappingException naming the document and the path ("Items[3].Count: expected a
-// number, got a string"). Lists, sets and maps that are present replace what the value held.
+// number, got a string"). Lists, sets and maps that are present replace what the value held. With a
+// report in the options, the skipped members are listed there.
 class JsonReader {
 public:
     static constexpr bool IsReader = true;
@@ -36,7 +38,17 @@ public:
     void operator()(FieldName name, T&& field) {
         if constexpr (!IsWriteOnlyField<T>) {
             JsonValue member;
-            if (FindMember(name.name, member)) Read(member, field);
+            const bool found = FindMember(name.name, member);
+            if (_fieldNames) {
+                _fieldNames->push_back(name.name);
+                ++_fieldsRead;
+                if (found) ++_fieldsFound;
+            }
+            if (found) Read(member, field);
+        } else if (_fieldNames) {
+            // A write-only field (a version) is still a member of the stored form, but one that
+            // records of other types share: it never counts as found.
+            _fieldNames->push_back(name.name);
         }
     }
 
@@ -74,9 +86,29 @@ private:
 
     template <class R>
     void VisitFields(R& record) {
-        record.Visit(*this);
+        if (!_options.report) {
+            record.Visit(*this);
+        } else {
+            std::vector<std::string_view> names;
+            std::vector<std::string_view>* outerNames = std::exchange(_fieldNames, &names);
+            const std::size_t outerRead = std::exchange(_fieldsRead, 0);
+            const std::size_t outerFound = std::exchange(_fieldsFound, 0);
+            const bool root = _depth++ == 0;
+            record.Visit(*this);
+            --_depth;
+            _fieldNames = outerNames;
+            const std::size_t read = std::exchange(_fieldsRead, outerRead);
+            const std::size_t found = std::exchange(_fieldsFound, outerFound);
+            if (root) {
+                _options.report->rootFields = read;
+                _options.report->rootFieldsFound = found;
+            }
+            ReportUnknownMembers(names);
+        }
         if constexpr (HasAfterReadHook<R>) record.OnDeserialized(Context());
     }
+    // Lists the members of the current object that none of `names` matches.
+    void ReportUnknownMembers(const std::vector<std::string_view>& names);
     template <class T>
     void ReadEnum(JsonValue json, T& value);
     template <class P>
@@ -107,6 +139,11 @@ private:
     const SerializationContext* _context;
     JsonValue _object;
     std::uint32_t _cursor = 0;
+    // While reporting: the field names of the record being read, how many it found, how deep it is.
+    std::vector<std::string_view>* _fieldNames = nullptr;
+    std::size_t _fieldsRead = 0;
+    std::size_t _fieldsFound = 0;
+    int _depth = 0;
 };
 
 template <class T>

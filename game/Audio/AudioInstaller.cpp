@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Audio/AudioConfig.h"
+#include "game/Audio/AudioPlayer.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -15,10 +16,15 @@ void AudioInstaller::InstallAudio(const FeatureRows& rows) {
         builder
             .RegisterFactory(engine::Lifespan::Singleton,
                              [](engine::Container& container) {
-                                 return std::make_unique<AudioConfig>(
-                                     container.Resolve<engine::AudioSystem>().LoadMixer("Audio/Main"));
+                                 engine::AudioMixer& mixer =
+                                     container.Resolve<engine::AudioSystem>().LoadMixer("Audio/Main");
+                                 return std::make_unique<AudioConfig>(mixer, mixer.FindGroup("Sound"),
+                                                                      mixer.FindGroup("Music"));
                              })
             .AsSelf();
+        // A bad mixer fails the start, naming the missing group.
+        builder.RegisterBuildCallback([](engine::Container& container) { container.Resolve<AudioConfig>(); });
+        builder.Register<AudioPlayer>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Audio/AudioInstaller.h"
+#include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
@@ -15,6 +16,7 @@
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 #include "game/Contexts/Installers/ResourceProvidersInstaller.h"
+#include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/Meta/States/IStateWrapper.h"
@@ -22,13 +24,20 @@
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/Core/SaveLoad/SaveLoadInstaller.h"
 #include "game/Core/Server/ServerInstaller.h"
+#include "game/Core/Social/SocialInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/Core/UI/CoreUiInstaller.h"
+#include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
+#include "game/MobileNotifications/PushNotificationsInstaller.h"
+#include "game/RateUs/RateUsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
+#include "game/UI/Utils/UiUtilsInstaller.h"
+#include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/UtilsInstaller.h"
@@ -40,7 +49,17 @@ void AppRoot::Init() {
     IStateWrapper::CreatedWrappers = 0;
     engine::SceneObject& root = engine::SceneObject::Create(std::string(TypeName));
     engine::DontDestroyOnLoad(root);
-    root.AddComponent<AppRoot>();
+    // Built before the object wakes, so that a failed build reaches the caller instead of the scene's
+    // log of component errors.
+    root.SetActive(false);
+    AppRoot& scope = root.AddComponent<AppRoot>();
+    try {
+        scope.Build();
+    } catch (...) {
+        engine::DestroyImmediate(root);
+        throw;
+    }
+    root.SetActive(true);
     engine::Platform::Current().GetApplication().SetSleepTimeout(engine::Application::NeverSleep);
 }
 
@@ -52,6 +71,11 @@ ServerConfig AppRoot::ShippedServerConfig() {
     ServerConfig config;
     config.UseInEditor = false;
     config.UseInBuild = false;
+    if (ServerAddress) {
+        config._productionUrl = *ServerAddress;
+        config.UseInEditor = true;
+        config.UseInBuild = true;
+    }
     return config;
 }
 
@@ -68,6 +92,12 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     builder.RegisterInstance(pauseListener);
     MessageBusInstaller::InstallMessageBus(builder);
     EventsInstaller::InstallEvents(builder);
+    AnalyticsInstaller::InstallAnalytics(root.At<AnalyticsInstaller::FirebaseStart>());
+    // The shared scoped services, in their order (each scene scope gets its own).
+    FeatureRows common(FeatureRows::List::CommonScoped, builder);
+    UiUtilsInstaller::InstallUiUtils(common);
+    CheatsInstaller::InstallCheats(common);
+    RateUsInstaller::InstallRateUs(common);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
     CoreUiInstaller::InstallCoreUi(builder, uiManager);
@@ -82,15 +112,22 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SettingsInstaller::InstallSettings(root);
     builder.RegisterInstance(serverConfig);
     ServerInstaller::InstallServer(root);
+    SocialInstaller::InstallSocial(root.At<SocialInstaller::ConnectionSource>());
     MetaUtilsInstaller::InstallMetaUtils(root);
+    SocialInstaller::InstallSocial(root);
     SaveLoadInstaller::InstallSaveLoad(root);
     SavesInstaller::InstallSaves(root);
     UtilsInstaller::InstallUtils(root);
+    ParamsModifiersInstaller::InstallParamsModifiers(root);
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);
     GameResourcesInstaller::InstallGameResources(root);
+    PlayerInfoInstaller::InstallPlayerInfo(root);
     MetaCoreInstaller::InstallMeta(builder);
+    KovraRenderInstaller::InstallKovraRender(root);
+    AdvertisementInstaller::InstallAdvertisement(root);
+    PushNotificationsInstaller::InstallPushNotifications(root);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {
             for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>())

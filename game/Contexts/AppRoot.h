@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/di/ContainerBuilder.h"
@@ -30,12 +31,16 @@ public:
 
     // Starts the root scope once per process: a stopped time scale runs again, the count of created
     // state records starts from 0, the "AppRoot" object is made (which builds the scope) and kept across
-    // scene loads, and the screen never sleeps. Errors of the build propagate.
+    // scene loads, and the screen never sleeps. Errors of the build propagate, and the object is gone.
     static void Init();
     // The live root, or null.
     static AppRoot* Current();
 
+    // The shipped settings (server off), or the server at ServerAddress when one is given.
     static ServerConfig ShippedServerConfig();
+    // Set before Init (`game --server HOST:PORT`): the root's server settings name that address and
+    // switch the server on.
+    static inline std::optional<std::string> ServerAddress;
 
     template <class V>
     void Visit(V& v) {

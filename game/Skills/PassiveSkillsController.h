@@ -1,20 +1,38 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
-
-#include "game/Skills/ShieldedHealthPassiveSkill.h"
 
 namespace game {
 
-// The passive skills the equipped parts grant.
+// A passive skill that equipped parts grant to the player.
+class PassiveSkill {
+public:
+    virtual ~PassiveSkill() = default;
+};
+
+// The player's passive skills. Main thread only.
 class PassiveSkillsController {
 public:
-    virtual ~PassiveSkillsController() = default;
-    // Rebuilds the skills from the equipped parts.
-    virtual void UpdateSkills() {}
-    // Whether a shielded-health skill is active.
-    virtual bool HasShieldedHealth() const { return false; }
+    // True, with the skill, when a skill of type T is present (the first one).
+    template <class T>
+    bool TryGetSkill(T*& skill) const {
+        for (const auto& held : _skills) {
+            if (auto* match = dynamic_cast<T*>(held.get())) {
+                skill = match;
+                return true;
+            }
+        }
+        skill = nullptr;
+        return false;
+    }
+
+    void AddSkill(std::unique_ptr<PassiveSkill> skill) { _skills.push_back(std::move(skill)); }
+    void ClearSkills() { _skills.clear(); }
+
+private:
+    std::vector<std::unique_ptr<PassiveSkill>> _skills;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/Levels/IdleStatUtil.h"
 #include "game/Skills/PassiveSkillsController.h"
+#include "game/Skills/ShieldedHealthPassiveSkill.h"
 #include "game/Units/Players/PlayerMeta.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 
@@ -25,7 +26,7 @@ void FixedParamStatView::Start() {
         _sub.Add(_equipmentChanged->Subscribe([this](const EquipmentChanged&) { RefreshSkills(); }));
     if (_itemUpgraded)
         _sub.Add(_itemUpgraded->Subscribe([this](const ItemUpgradedEvent&) { RefreshSkills(); }));
-    const Unit* player = _player ? _player->AsUnit() : nullptr;
+    const Unit* player = _player;
     if (_effectAdded) {
         _sub.Add(_effectAdded->Subscribe([this, player](const EffectAddedEvent& message) {
             if (player && message.Unit == player) RefreshValue();
@@ -40,9 +41,7 @@ void FixedParamStatView::Start() {
 }
 
 void FixedParamStatView::RefreshSkills() {
-    if (_player) {
-        if (PassiveSkillsController* skills = _player->PassiveSkills()) skills->UpdateSkills();
-    }
+    // The player's controller holds the skills of the equipped parts; the value follows them.
     RefreshValue();
 }
 
@@ -51,9 +50,10 @@ void FixedParamStatView::RefreshValue() {
     if (engine::Text* text = _value.Get())
         text->SetText(FormatExtensions::Prettify(value, false, false, value < 10000));
     if (_paramType != ParamType::MaxHealth) return;
-    PassiveSkillsController* skills = _player ? _player->PassiveSkills() : nullptr;
+    const PassiveSkillsController* skills = _player ? _player->PassiveSkillsController() : nullptr;
+    ShieldedHealthPassiveSkill* shielded = nullptr;
     if (engine::SceneObject* icon = _alternativeIcon.Get())
-        icon->SetActive(skills && skills->HasShieldedHealth());
+        icon->SetActive(skills && skills->TryGetSkill(shielded));
 }
 
 }  // namespace game

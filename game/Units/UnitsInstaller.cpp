@@ -1,8 +1,23 @@
 #include "game/Units/UnitsInstaller.h"
 
+#include <memory>
+
 #include "engine/di/ContainerBuilder.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/BattleGlobals.h"
+#include "game/Data/Idle/Parts/WeaponPartTiersGroup.h"
+#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/Units/EnemyAnimator.h"
 #include "game/Units/HapticWrapper.h"
+#include "game/Units/HitCollider.h"
+#include "game/Units/Unit.h"
+#include "game/Units/UnitEffectPlayer.h"
 #include "game/Units/UnitEvents.h"
+#include "game/Units/UnitSoundPlayer.h"
+#include "game/Units/Weapons/AttackLayers.h"
+#include "game/Units/Weapons/Weapon.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -12,10 +27,30 @@ void UnitsInstaller::InstallUnits(const FeatureRows& rows) {
     rows.Root([](engine::ContainerBuilder& builder) {
         builder.Register<HapticWrapper>(engine::Lifespan::Singleton).AsSelf();
     });
+    rows.BattleScene([](engine::ContainerBuilder& builder) {
+        builder
+            .RegisterFactory(
+                engine::Lifespan::Singleton,
+                [](engine::Container& c) {
+                    return std::make_unique<AttackLayers>(c.Resolve<engine::PhysicsWorld>().Layers());
+                })
+            .AsSelf();
+    });
 }
 
 void UnitsInstaller::RegisterUnitsTypes(FeatureTypes& types) {
     types.Message<DamageReceiveEvent>();
+    types.Component<HitCollider>();
+    types.Component<EnemyAnimator>();
+    types.Component<UnitSoundPlayer>();
+    types.Component<UnitEffectPlayer>();
+    types.Component<Weapon>();
+    types.Record<BattleGlobals>();
+    types.Record<BaseWeaponCharacteristics>();
+    types.Record<RangeWeaponCharacteristic>();
+    types.Record<BallisticWeaponCharacteristic>();
+    types.Record<SprayWeaponCharacteristic>();
+    types.Record<WeaponPartTiersGroup>();
 }
 
 }  // namespace game

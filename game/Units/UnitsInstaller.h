@@ -5,8 +5,9 @@ namespace game {
 class FeatureRows;
 class FeatureTypes;
 
-// How game/Units joins the game (FeatureRows.h, FeatureTypes.h): the vibration facility in the root,
-// and its message types.
+// How game/Units joins the game (FeatureRows.h, FeatureTypes.h): the vibration facility in the root, the
+// factions' attack layers in each battle scene; the damage and vibration messages, the units'
+// presentation and hit components, the weapons' and battle settings' records.
 class UnitsInstaller {
 public:
     static void InstallUnits(const FeatureRows& rows);

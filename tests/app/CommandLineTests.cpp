@@ -1,21 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "app/game/CommandLine.h"
+#include "app/game/Product.h"
 #include "engine/core/Exceptions.h"
 
 using app::ParseCommandLine;
 
 TEST(CommandLineTests, ParsesEveryOption) {
     auto line = ParseCommandLine({"--headless", "--data", "/d", "--content", "/c", "--frames", "30",
-                                  "--script", "s.txt", "--server", "host:1", "--screenshot", "shot.png"});
+                                  "--script", "s.txt", "--screenshot", "out.png", "--size", "144x256",
+                                  "--scene", "Boot", "--version"});
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.dataFolder->string(), "/d");
     EXPECT_EQ(line.contentFolder->string(), "/c");
     EXPECT_EQ(*line.frames, 30);
     EXPECT_EQ(line.script->string(), "s.txt");
-    EXPECT_EQ(*line.server, "host:1");
-    EXPECT_EQ(line.screenshot->string(), "shot.png");
+    EXPECT_EQ(line.screenshot->string(), "out.png");
+    EXPECT_EQ(*line.size, std::make_pair(144, 256));
+    EXPECT_EQ(*line.scene, "Boot");
+    EXPECT_TRUE(line.version);
+    EXPECT_FALSE(line.help);
     EXPECT_DOUBLE_EQ(*ParseCommandLine({"--seconds", "2.5"}).seconds, 2.5);
+    EXPECT_TRUE(ParseCommandLine({"-h"}).help);
+}
+
+TEST(CommandLineTests, TakesAValueAfterAnEqualsSignAsWell) {
+    auto line = ParseCommandLine({"--data=/d=x", "--frames=7", "--seconds=1"});
+    EXPECT_EQ(line.dataFolder->string(), "/d=x");
+    EXPECT_EQ(*line.frames, 7);
+    EXPECT_DOUBLE_EQ(*line.seconds, 1.0);
 }
 
 TEST(CommandLineTests, BadInputNamesTheOption) {
@@ -27,7 +40,18 @@ TEST(CommandLineTests, BadInputNamesTheOption) {
                                            {{"--frames", "-1"}, "--frames"},
                                            {{"--frames", "12x"}, "12x"},
                                            {{"--seconds", "nan"}, "--seconds"},
-                                           {{"--bogus"}, "Unknown option --bogus"}}) {
+                                           {{"--data", ""}, "--data needs a value, got an empty one"},
+                                           {{"--data="}, "--data needs a value, got an empty one"},
+                                           {{"--headless=yes"}, "--headless takes no value"},
+                                           {{"--bogus"}, "Unknown option --bogus"},
+                                           {{"--bogus=1"}, "Unknown option --bogus"},
+                                           {{"stray"}, "Unexpected argument 'stray'"},
+                                           {{"--server", "host"}, "--server needs HOST:PORT, got 'host'"},
+                                           {{"--size", "0x5"}, "--size needs a size WxH"},
+                                           {{"--size", "640"}, "'640'"},
+                                           {{"--size", "20000x10"}, "1 to 16384"},
+                                           {{"--size", "64x64x1"}, "'64x64x1'"},
+                                           {{"--scene="}, "--scene needs a value"}}) {
         try {
             ParseCommandLine(c.args);
             ADD_FAILURE() << "no error for " << c.needle;
@@ -35,4 +59,24 @@ TEST(CommandLineTests, BadInputNamesTheOption) {
             EXPECT_NE(std::string(e.what()).find(c.needle), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(CommandLineTests, TheHelpTextListsEveryOptionAndTheExitStatuses) {
+    const std::string usage = app::Usage();
+    for (const char* expected :
+         {"--headless", "--data DIR", "--content DIR", "--frames N", "--seconds S", "--script FILE",
+          "--server HOST:PORT", "--screenshot FILE", "--size WxH", "--scene NAME", "--version", "--help",
+          "LogFile", "Exit status", "  2  a wrong command line"}) {
+        EXPECT_NE(usage.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_NE(usage.find(std::string(app::Product::Folder())), std::string::npos);
+}
+
+TEST(CommandLineTests, TheVersionLineNamesTheProductAndTheKindOfBuild) {
+    const std::string version = app::VersionLine();
+    EXPECT_EQ(
+        version.rfind(std::string(app::Product::Name()) + " " + std::string(app::Product::Version()), 0), 0u)
+        << version;
+    EXPECT_NE(version.find(app::Product::DevelopmentBuild() ? "development build" : "distribution build"),
+              std::string::npos);
 }

@@ -1,7 +1,7 @@
 # Runs the game headless in a fresh data folder and checks that it wrote "LogFile", starting with its
-# header, without the device identifier in the clear.
+# header, without the device identifier in the clear. EMULATOR runs the game of a cross build.
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${GAME}" --headless --frames 5 --data "${DATA}" --content "${CONTENT}" RESULT_VARIABLE rc)
+execute_process(COMMAND ${EMULATOR} "${GAME}" --headless --frames 5 --data "${DATA}" --content "${CONTENT}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the game exited with ${rc}")
 endif()

@@ -1,7 +1,8 @@
 # Assembles the content pack: a fresh copy of the content folder with its resources map and, when a
 # table converter is given, the binary form of every configuration table beside its JSON.
 #   cmake -DSOURCE=<content> -DPACK=<pack> -DRESOURCES_MAP=<tool> [-DTABLE_CONVERTER=<tool>]
-#         [-DBUNDLES_PACKER=<tool> -DCONTENT_SERVER=<folder>] -P PackContent.cmake
+#         [-DBUNDLES_PACKER=<tool> -DCONTENT_SERVER=<folder>] [-DEMULATOR=<program;args>] -P PackContent.cmake
+# EMULATOR runs the tools of a cross build.
 file(REMOVE_RECURSE ${PACK})
 file(MAKE_DIRECTORY ${PACK})
 file(COPY ${SOURCE}/ DESTINATION ${PACK})
@@ -10,7 +11,7 @@ file(COPY ${SOURCE}/ DESTINATION ${PACK})
 # not ship as loose files.
 if(BUNDLES_PACKER)
   file(REMOVE_RECURSE ${CONTENT_SERVER})
-  execute_process(COMMAND ${BUNDLES_PACKER} ${PACK}/Bundles ${CONTENT_SERVER}/Bundles ${PACK}/BundlesManifest.json
+  execute_process(COMMAND ${EMULATOR} ${BUNDLES_PACKER} ${PACK}/Bundles ${CONTENT_SERVER}/Bundles ${PACK}/BundlesManifest.json
                   RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     file(REMOVE_RECURSE ${PACK})
@@ -19,7 +20,7 @@ if(BUNDLES_PACKER)
   file(REMOVE_RECURSE ${PACK}/Bundles)
 endif()
 
-execute_process(COMMAND ${RESOURCES_MAP} ${PACK} RESULT_VARIABLE result)
+execute_process(COMMAND ${EMULATOR} ${RESOURCES_MAP} ${PACK} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   file(REMOVE_RECURSE ${PACK})
   message(FATAL_ERROR "The resources map of ${SOURCE} could not be built")
@@ -29,7 +30,7 @@ if(TABLE_CONVERTER)
   file(GLOB tables ${PACK}/Configs/Definitions/*.json)
   foreach(table IN LISTS tables)
     string(REGEX REPLACE "\\.json$" ".bytes" binary ${table})
-    execute_process(COMMAND ${TABLE_CONVERTER} ${table} ${binary} RESULT_VARIABLE result)
+    execute_process(COMMAND ${EMULATOR} ${TABLE_CONVERTER} ${table} ${binary} RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
       file(REMOVE_RECURSE ${PACK})
       message(FATAL_ERROR "The table ${table} could not be converted to the binary form")

@@ -10,7 +10,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/di/Container.h"
-#include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Analytics/Abstractions/LazyAnalytics.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
 #include "game/Core/Meta/States/DefaultStateProvider.h"
@@ -78,7 +78,8 @@ private:
 
 class NullAnalytics final : public game::IAnalyticsProvider {
 public:
-    void TrackEvent(std::string_view, game::AnalyticsParameters&, game::AnalyticsNetworkType) override {}
+    void TrackEvent(std::string_view, const game::AnalyticsParameters&, game::AnalyticsNetworkType) override {
+    }
     void SetParam(std::string_view, std::string_view, game::AnalyticsNetworkType) override {}
 };
 

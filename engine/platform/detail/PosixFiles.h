@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/DateTime.h"
@@ -17,5 +18,9 @@ namespace engine::detail {
 
 // Modification time of whatever is at `path` in UTC, or empty when nothing is.
 std::optional<DateTime> ModificationTimeUtc(const std::filesystem::path& path);
+
+// Replaces the random part of the temporary file names of atomic writes (null: random again), so that
+// tests can stage a clash with a file left behind. Not for concurrent use with writes.
+void SetTemporaryNamePart(std::string (*source)());
 
 }  // namespace engine::detail

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 namespace engine {
@@ -30,13 +31,28 @@ public:
 
     void Remove(Component* component, std::uint64_t sequence);
 
-    // Calls `call(component)` for each entry present when the run began.
-    template <class F>
-    void Run(F&& call) {
+    // Calls `call(component)` for each entry present when the run began. An exception from a call goes
+    // to `failed(component, what)` and the run resumes with the next entry. The guard is set up once
+    // per stretch of calls that do not throw, not once per call, so the common case is a bare loop.
+    template <class F, class OnFailure>
+    void Run(F&& call, OnFailure&& failed) {
         _running = true;
         const std::size_t count = _entries.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (Component* c = _entries[i].component) call(c);
+        std::size_t i = 0;
+        Component* current = nullptr;
+        while (i < count) {
+            try {
+                for (; i < count; ++i) {
+                    current = _entries[i].component;
+                    if (current) call(current);
+                }
+            } catch (const std::exception& e) {
+                failed(*current, e.what());
+                ++i;
+            } catch (...) {
+                failed(*current, "an exception that is not a std::exception");
+                ++i;
+            }
         }
         _running = false;
         if (_holes > 0) Compact();

@@ -24,6 +24,7 @@ void EngineServicesInstaller::InstallEngineServices(engine::ContainerBuilder& bu
     builder.RegisterInstance(platform.GetDevice());
     builder.RegisterInstance(platform.GetPreferences());
     builder.RegisterInstance(platform.GetScreen());
+    builder.RegisterInstance(engine.Loop());
     builder.RegisterInstance(engine.Scenes());
     builder.RegisterInstance(engine.Assets());
     builder.RegisterInstance(engine.Audio());

@@ -1,11 +1,15 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
+#include "game/Contexts/BootContext.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
+#include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
 #include "game/Core/UI/CoreUiInstaller.h"
+#include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
 #include "game/Meta/AdBuffs/AdBuffsInstaller.h"
@@ -32,6 +36,7 @@
 #include "game/Meta/MiniEvents/MiniEventsInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
+#include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
@@ -40,7 +45,10 @@
 #include "game/Meta/StatChange/StatChangeInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
 #include "game/Meta/Tutorial/TutorialInstaller.h"
+#include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
+#include "game/MobileNotifications/PushNotificationsInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
+#include "game/RateUs/RateUsInstaller.h"
 #include "game/Skills/SkillsInstaller.h"
 #include "game/TreeProgression/TreeProgressionInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
@@ -58,6 +66,7 @@
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
+#include "game/VFX/VfxInstaller.h"
 
 namespace game {
 
@@ -65,6 +74,8 @@ void GameTypes::Register() {
     EngineAssetTypes::Register();
     FeatureTypes registries;
     RegisterFeatures(registries);
+    // The scopes that the content's scenes name.
+    engine::RegisterComponent<BootContext>();
 }
 
 // The features in the order of the brokers: each feature stands at the place of its first message type
@@ -121,13 +132,20 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PetSkinsDeliveryInstaller::RegisterPetSkinsDeliveryTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
+    AnalyticsInstaller::RegisterAnalyticsTypes(types);
+    PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
+    RateUsInstaller::RegisterRateUsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);
     UiInstaller::RegisterUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
     BundlesInstaller::RegisterBundlesTypes(types);
+    KovraRenderInstaller::RegisterKovraRenderTypes(types);
     LocksInstaller::RegisterLocksTypes(types);
+    PlayerInfoInstaller::RegisterPlayerInfoTypes(types);
+    VfxInstaller::RegisterVfxTypes(types);
+    ParamAvailabilityInstaller::RegisterParamAvailabilityTypes(types);
 }
 
 }  // namespace game

@@ -1,17 +1,23 @@
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 
+#include "game/Core/Advertisement/AdvertisementInstaller.h"
+#include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Definitions/CoreDefinitionsInstaller.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Modules/LazyMeta.h"
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
+#include "game/Data/Poi/PoiShowModule.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
+#include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
+#include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
@@ -36,11 +42,11 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     GameResourcesInstaller::InstallGameResources(meta);
     LocksInstaller::InstallLocks(meta);
     MetaUtilsInstaller::InstallMetaUtils(meta);
-    // AnalyticsUniqueEventsModule
-    // RewardsApplier
+    AnalyticsInstaller::InstallAnalytics(meta);
+    RewardsInstaller::InstallRewards(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::UnSeen>());
     // PartsModule, PartsUpgradeModule
-    // EquipmentModule with EquipmentModuleStateBuilder
+    EquipmentSystemInstaller::InstallEquipmentSystem(meta);
     // RarityCraftModule, RateUsModule, ShopModule
     ResettableModuleInstaller::InstallResettableModule(meta);
     // MainQuestModule with MainQuestStateProvider
@@ -57,11 +63,15 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
-    // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule, PlayerInfoModule, AdBuffModule,
-    // TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule, IdleSubscriptionsModule,
-    // CollabModeModule, PoiShowModule, PetShowcaseModule, AdvertisementModule, LimitedEventModule,
+    // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule
+    PlayerInfoInstaller::InstallPlayerInfo(meta);
+    // AdBuffModule, TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
+    // IdleSubscriptionsModule, CollabModeModule
+    PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());
+    // PetShowcaseModule, AdvertisementModule, LimitedEventModule,
     // LimitedEventTaskModule, CollectablesModule, RouletteBattlePassModule, RaffleBattlePassModule,
     // RouletteServerLeaderboardModule
+    AdvertisementInstaller::InstallAdvertisement(meta);
     // LimitedEventPoiHelper, LimitedEventAnalyticsHelper
     // SevenDaysEventQuestModule, LimitedEventSevenDaysEventQuestModule
     // PetController

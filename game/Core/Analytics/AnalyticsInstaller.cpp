@@ -1,17 +1,60 @@
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 
+#include <memory>
+
+#include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Analytics/AnalyticsProviders/LocalAnalyticsProvider.h"
-#include "game/Core/Analytics/LazyAnalytics.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "game/Core/Analytics/Abstractions/LazyAnalytics.h"
+#include "game/Core/Analytics/AnalyticsNetworks/FirebaseAnalyticsNetwork.h"
+#include "game/Core/Analytics/AnalyticsNetworks/TenjinAnalyticsNetwork.h"
+#include "game/Core/Analytics/AnalyticsProviders/AnalyticsSdk.h"
+#include "game/Core/Analytics/AnalyticsProviders/AndroidAnalyticsProvider.h"
+#include "game/Core/Analytics/FirebaseService.h"
+#include "game/Core/Analytics/Modules/AnalyticsUniqueEventsModule.h"
+#include "game/Core/Analytics/TenjinProvider.h"
+#include "game/Core/Analytics/TenjinSettings.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Core/StandIns/PlatformStandInsConfig.h"
+#include "game/Meta/Tutorial/ITutorialRestartCheck.h"
 #include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
 void AnalyticsInstaller::InstallAnalytics(const FeatureRows& rows) {
-    rows.Root([](engine::ContainerBuilder& builder) {
-        builder.Register<LocalAnalyticsProvider>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
-        builder.Register<LazyAnalytics>(engine::Lifespan::Singleton).AsSelf();
+    rows.Root<FirebaseStart>([](engine::ContainerBuilder& builder) {
+        builder.Register<FirebaseService>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     });
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder
+            .RegisterFactory(engine::Lifespan::Singleton,
+                             [](engine::Container& container) {
+                                 const engine::Device& device = container.Resolve<engine::Device>();
+                                 return std::make_unique<AnalyticsSdk>(
+                                     container.Resolve<engine::Application>().PersistentDataPath(),
+                                     device.UniqueIdentifier(), device.UniqueIdentifierHash());
+                             })
+            .AsSelf();
+        builder.Register<TenjinAnalyticsNetwork>(engine::Lifespan::Singleton).AsInterfaces();
+        builder.Register<FirebaseAnalyticsNetwork>(engine::Lifespan::Singleton).AsInterfaces();
+        builder.Register<AndroidAnalyticsProvider>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+        builder.Register<LazyAnalytics>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<TenjinProvider>(engine::Lifespan::Singleton).AsSelf();
+        // The tutorial is not built yet: every player counts as new to it.
+        builder.Register<TutorialNotBuilt>(engine::Lifespan::Singleton).AsInterfaces();
+    });
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<AnalyticsUniqueEventsState,
+                                                                 AnalyticsUniqueEventsModule>(builder);
+    });
+}
+
+void AnalyticsInstaller::RegisterAnalyticsTypes(FeatureTypes& types) {
+    types.Record<TenjinSettings>();
+    types.Record<PlatformStandInsConfig>();
 }
 
 }  // namespace game

@@ -3,12 +3,17 @@
 namespace game {
 
 class FeatureRows;
+class FeatureTypes;
 
-// How analytics joins the game (FeatureRows.h): the local stand-in of the analytics provider and its lazy
-// handle in the root.
+// How analytics joins the game (FeatureRows.h): the analytics SDK's start early in the root (part
+// FirebaseStart), then the SDK stand-in, the networks, the provider and its lazy handle, and the
+// attribution SDK; its settings records.
 class AnalyticsInstaller {
 public:
+    struct FirebaseStart {};
+
     static void InstallAnalytics(const FeatureRows& rows);
+    static void RegisterAnalyticsTypes(FeatureTypes& types);
 };
 
 }  // namespace game

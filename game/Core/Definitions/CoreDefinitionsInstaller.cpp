@@ -2,6 +2,8 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/AssetsCacheHelper.h"
+#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -9,6 +11,10 @@ namespace game {
 void CoreDefinitionsInstaller::InstallCoreDefinitions(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         builder.Register<AssetsCacheHelper>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+        // A definition that names a missing one fails the start, naming both.
+        builder.RegisterBuildCallback([](engine::Container& container) {
+            IDefinitionWithReferences::LinkAll(container.Resolve<IDefinitionsProvider>());
+        });
     });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/TypeId.h"
 #include "engine/scene/AssetRegistry.h"
@@ -47,19 +48,38 @@ public:
         if (document.Root().IsNull())
             throw engine::FormatException(std::string(tableName) + ": the table holds no list");
         auto records = std::make_shared<std::vector<T>>();
+        engine::JsonReadReport report;
         engine::JsonReadOptions options;
+        options.report = &report;
         options.context = &ReadContext();
         engine::ReadJson(document.Root(), *records, options);
+        ReportUnknownMembers(tableName, report.unknownMembers);
         return DefinitionTable::Of(std::move(records));
     }
 
     DefinitionTable ReadBinaryTable(std::string_view bytes, std::string_view tableName) const override {
         auto records = std::make_shared<std::vector<T>>();
+        // Row by row, so that an error names the row.
+        engine::BinaryReader reader(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &ReadContext());
+        std::size_t row = 0;
         try {
-            engine::ReadBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-                               *records, &ReadContext());
+            const std::int32_t count = reader.ReadCount();
+            if (count > 0 && static_cast<std::size_t>(count) > reader.Remaining())
+                throw engine::BinaryFormatException("Binary data at offset " +
+                                                    std::to_string(reader.Offset()) + ": the count " +
+                                                    std::to_string(count) + " runs past the data");
+            records->resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+            for (; row < records->size(); ++row) reader.Read((*records)[row]);
+            if (reader.Remaining() != 0) {
+                throw engine::BinaryFormatException(
+                    "Binary data at offset " + std::to_string(reader.Offset()) + ": " +
+                    std::to_string(reader.Remaining()) + " bytes follow the value");
+            }
         } catch (const engine::BinaryFormatException& e) {
-            throw engine::BinaryFormatException(std::string(tableName) + ": " + e.what());
+            const std::string where =
+                row < records->size() ? ": row " + std::to_string(row) + ": " : std::string(": ");
+            throw engine::BinaryFormatException(std::string(tableName) + where + e.what());
         }
         return DefinitionTable::Of(std::move(records));
     }
@@ -115,6 +135,16 @@ protected:
     }
 
 private:
+    // Members the record type does not have are dropped at read (a polymorphic member without its
+    // "$type" loses its subtype's fields so); one warning per table names them.
+    static void ReportUnknownMembers(std::string_view tableName, const std::vector<std::string>& paths) {
+        if (paths.empty()) return;
+        std::string message = std::string(tableName) + ": members that " + std::string(T::TypeName) +
+                              " does not have were skipped: " + paths.front();
+        if (paths.size() > 1) message += " and " + std::to_string(paths.size() - 1) + " more";
+        engine::Log::Warning(message);
+    }
+
     const T& Row(const DefinitionTable& table, std::size_t index) const {
         const T* row = dynamic_cast<const T*>(table.rows[index]);
         if (!row) throw engine::ArgumentException("A row of the table is not a " + FullName());

@@ -46,6 +46,8 @@ public:
 
     // Sets the direct object (null: none).
     void SetObject(std::shared_ptr<T> object) { _object = std::move(object); }
+    // The direct object, or null.
+    const std::shared_ptr<T>& Object() const { return _object; }
 
     template <class V>
     void Visit(V& v) {

@@ -30,6 +30,8 @@ LocalSaveProvider::LocalSaveProvider(LastSaveTimeProvider& lastSaveTimeProvider,
         throw engine::ArgumentException("The device identifier is empty, so save files cannot be encoded");
     }
     for (const StateTypeName* name : registeredNames) _registeredNames.insert(name->Name);
+    // Writes that a killed process left half done: nothing is writing here before the store exists.
+    engine::Directory::DeleteTemporaryFiles(_saveDir);
 }
 
 std::filesystem::path LocalSaveProvider::SavePathFromTypeName(std::string_view typeName) const {
@@ -84,12 +86,28 @@ void LocalSaveProvider::EncryptDecrypt(std::span<std::uint8_t> data) const {
 
 std::optional<std::string> LocalSaveProvider::Load(std::string_view typeName) {
     CheckRegistered(typeName);
-    const std::filesystem::path plain = SavePathFromTypeNameWithoutEncoding(typeName);
-    if (engine::File::Exists(plain)) Save(typeName, engine::File::ReadAllText(plain));
-    if (!SaveExist(typeName)) return std::nullopt;
-    std::vector<std::uint8_t> bytes = engine::File::ReadAllBytes(SavePathFromTypeName(typeName));
+    const std::filesystem::path path = SavePathFromTypeName(typeName);
+    if (!engine::File::Exists(path)) return std::nullopt;
+    std::vector<std::uint8_t> bytes = engine::File::ReadAllBytes(path);
+    // No record's text holds the key (records never store the device identifier), so a zero run that
+    // long is damage, and its decoded text would show the key.
+    std::size_t run = 0;
+    for (const std::uint8_t byte : bytes) {
+        run = byte == 0 ? run + 1 : 0;
+        if (run >= _key.size()) {
+            throw engine::FormatException("The save file " + path.filename().string() +
+                                          " holds a run of zero bytes: it was damaged");
+        }
+    }
     EncryptDecrypt(bytes);
     return std::string(bytes.begin(), bytes.end());
+}
+
+std::optional<std::string> LocalSaveProvider::LoadPlain(std::string_view typeName) {
+    CheckRegistered(typeName);
+    const std::filesystem::path plain = SavePathFromTypeNameWithoutEncoding(typeName);
+    if (!engine::File::Exists(plain)) return std::nullopt;
+    return engine::File::ReadAllText(plain);
 }
 
 bool LocalSaveProvider::SaveExist(std::string_view typeName) const {
@@ -107,19 +125,28 @@ bool LocalSaveProvider::SaveExist() const {
     return false;
 }
 
-engine::Task<bool> LocalSaveProvider::Save(std::vector<IStateWrapper*> states, std::int64_t) {
-    engine::Directory::CreateDirectory(_saveDir);
+engine::Task<bool> LocalSaveProvider::Save(std::vector<IStateWrapper*> states, std::int64_t saveNumber) {
+    try {
+        engine::Directory::CreateDirectory(_saveDir);
+    } catch (const engine::IOException& error) {
+        engine::Log::Error("Save " + std::to_string(saveNumber) + " wrote nothing: " + error.what());
+        co_return false;
+    }
+    bool allWritten = true;
     for (IStateWrapper* wrapper : states) {
-        IState& state = wrapper->State();
-        if (auto* tracked = dynamic_cast<IStateWithChangeTracking*>(&state)) {
-            if (!tracked->IsChanged()) continue;
+        auto* tracked = dynamic_cast<IStateWithChangeTracking*>(&wrapper->State());
+        if (tracked && !tracked->IsChanged()) continue;
+        // One record that cannot be written (its text, or its file) must not cost the others theirs.
+        try {
             Save(wrapper->TypeName(), wrapper->SerializedState());
-            tracked->AcceptChanges();
-        } else {
-            Save(wrapper->TypeName(), wrapper->SerializedState());
+            if (tracked) tracked->AcceptChanges();
+        } catch (const std::exception& error) {
+            allWritten = false;
+            engine::Log::Error("The record " + wrapper->TypeName() + " was not saved (" + error.what() +
+                               "); it stays changed and the next save writes it");
         }
     }
-    co_return true;
+    co_return allWritten;
 }
 
 engine::Task<bool> LocalSaveProvider::Load() {
@@ -131,15 +158,45 @@ void LocalSaveProvider::ClearSaves() {
     engine::Directory::CreateDirectory(_saveDir);
 }
 
-std::filesystem::path LocalSaveProvider::SetAsideDamaged(std::string_view typeName) {
-    CheckRegistered(typeName);
-    const std::filesystem::path file = SavePathFromTypeName(typeName);
-    const std::string stem = file.filename().string() + std::string(DamagedSuffix) + "-" +
+std::filesystem::path LocalSaveProvider::PathOf(std::string_view typeName, SaveFile file) const {
+    return file == SaveFile::Encoded ? SavePathFromTypeName(typeName)
+                                     : SavePathFromTypeNameWithoutEncoding(typeName);
+}
+
+std::filesystem::path LocalSaveProvider::FreeNameBeside(const std::filesystem::path& file,
+                                                        std::string_view suffix) const {
+    const std::string stem = file.filename().string() + std::string(suffix) + "-" +
                              engine::Clock::UtcNow().ToString("yyyyMMddTHHmmssZ");
     std::filesystem::path target = _saveDir / stem;
     for (int n = 2; engine::File::Exists(target); ++n) target = _saveDir / (stem + "-" + std::to_string(n));
-    engine::File::Move(file, target);
     return target;
+}
+
+std::filesystem::path LocalSaveProvider::SetAsideDamaged(std::string_view typeName, SaveFile file) {
+    CheckRegistered(typeName);
+    const std::filesystem::path path = PathOf(typeName, file);
+    const std::filesystem::path target = FreeNameBeside(path, DamagedSuffix);
+    engine::File::Move(path, target);
+    return target;
+}
+
+std::filesystem::path LocalSaveProvider::KeepSuspiciousCopy(std::string_view typeName, SaveFile file) {
+    CheckRegistered(typeName);
+    const std::filesystem::path path = PathOf(typeName, file);
+    const std::filesystem::path target = FreeNameBeside(path, SuspiciousSuffix);
+    engine::File::WriteAllBytes(target, engine::File::ReadAllBytes(path));
+    return target;
+}
+
+bool LocalSaveProvider::ReportNewDeviceIdentifier() const {
+    if (!SaveExist()) return false;
+    engine::Log::Error(
+        "The device identifier was lost (its file and its copy in the preferences are both missing or "
+        "damaged), so a new one was made. The save files in " +
+        _saveDir.string() +
+        " were encoded with the lost identifier and cannot be read with the new one; each is set aside "
+        "when its record is first read, and the player's progress starts again.");
+    return true;
 }
 
 }  // namespace game

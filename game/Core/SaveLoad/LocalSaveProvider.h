@@ -23,7 +23,8 @@ class LastSaveTimeProvider;
 // "<TypeName>.bin", are read and converted, never written.
 //
 // Every write replaces the whole file atomically (a temporary file renamed over it), so a crash
-// during a save leaves each record either as it was or as it was to become. Only the names of
+// during a save leaves each record either as it was or as it was to become; the temporary files that
+// killed processes left in the save folder are deleted when the store is made. Only the names of
 // registered records are accepted (InvalidOperationException otherwise). Main thread only.
 class LocalSaveProvider : public ISaveProvider {
 public:
@@ -31,6 +32,10 @@ public:
     static constexpr std::string_view PlainExtension = ".bin";
     // Files that could not be decoded are kept beside the saves under their name and this suffix.
     static constexpr std::string_view DamagedSuffix = ".damaged";
+    // Copies of files that decoded to none of their record's members, kept before the record is reset.
+    static constexpr std::string_view SuspiciousSuffix = ".suspicious";
+    // Which of a record's files: the encoded one or the older plain one.
+    enum class SaveFile : std::uint8_t { Encoded, Plain };
 
     // Throws ArgumentException for an empty device identifier: the files could not be encoded.
     LocalSaveProvider(LastSaveTimeProvider& lastSaveTimeProvider, std::string_view deviceIdentifier,
@@ -47,30 +52,44 @@ public:
     engine::Task<void> SaveAsync(std::string typeName, std::string value);
     // XOR with the key, in place; applying it twice gives the bytes back.
     void EncryptDecrypt(std::span<std::uint8_t> data) const;
-    // The record's text (a plain file is converted first), or nothing when it has no file.
+    // The decoded text of the record's encoded file, or nothing when it has none. Throws FormatException
+    // for a file holding a run of zero bytes as long as the key (damage that would decode to the key).
     std::optional<std::string> Load(std::string_view typeName);
+    // The text of the record's plain file, or nothing when it has none. The caller converts it with
+    // Save once it has read it: a plain file that cannot be read must not replace the encoded one.
+    std::optional<std::string> LoadPlain(std::string_view typeName);
     // Whether the save folder holds the record's encoded or plain file.
     bool SaveExist(std::string_view typeName) const;
     // Whether the save folder holds any save file.
     bool SaveExist() const;
 
     // The full local save: every tracked record that changed (then marked unchanged) and every untracked
-    // record, in the order given. An error ends it; records written before stay written and accepted.
+    // record, in the order given. A record that cannot be written is logged with its name and the reason
+    // and stays marked changed, so that the next save retries it; the others are still written. False
+    // when a record (or the save folder) could not be written.
     engine::Task<bool> Save(std::vector<IStateWrapper*> states, std::int64_t saveNumber) override;
     // Records load lazily: nothing to do.
     engine::Task<bool> Load() override;
 
     // Deletes the save folder with everything in it and creates it again empty.
     void ClearSaves();
-    // Moves the encoded file of a record that could not be decoded aside (same folder, DamagedSuffix and
-    // the time), so that the record can start anew without losing the file. Returns the new path.
-    std::filesystem::path SetAsideDamaged(std::string_view typeName);
+    // Moves a file of a record that could not be decoded aside (same folder, DamagedSuffix and the time),
+    // so that the record can start anew without losing the file. Returns the new path.
+    std::filesystem::path SetAsideDamaged(std::string_view typeName, SaveFile file = SaveFile::Encoded);
+    // Copies a file of a record aside (SuspiciousSuffix and the time), leaving it in place. Returns the
+    // copy's path.
+    std::filesystem::path KeepSuspiciousCopy(std::string_view typeName, SaveFile file);
+    // For a device identifier made in this run: save files already there were encoded with a lost key.
+    // Says so in the log in plain words when there are any, and returns whether there were.
+    bool ReportNewDeviceIdentifier() const;
 
     bool IsRegisteredName(std::string_view typeName) const;
 
 private:
     void CheckRegistered(std::string_view typeName) const;
     std::vector<std::uint8_t> Encode(std::string_view value) const;
+    std::filesystem::path PathOf(std::string_view typeName, SaveFile file) const;
+    std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::string_view suffix) const;
 
     LastSaveTimeProvider& _lastSaveTimeProvider;
     std::vector<std::uint8_t> _key;

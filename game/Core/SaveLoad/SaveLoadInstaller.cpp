@@ -20,11 +20,14 @@ void SaveLoadInstaller::InstallSaveLoad(const FeatureRows& rows) {
         builder
             .RegisterFactory(engine::Lifespan::Singleton,
                              [](engine::Container& container) {
-                                 return std::make_unique<LocalSaveProvider>(
-                                     container.Resolve<LastSaveTimeProvider>(),
-                                     container.Resolve<engine::Device>().UniqueIdentifier(),
+                                 const engine::Device& device = container.Resolve<engine::Device>();
+                                 auto provider = std::make_unique<LocalSaveProvider>(
+                                     container.Resolve<LastSaveTimeProvider>(), device.UniqueIdentifier(),
                                      MetaCore::SaveDir(container.Resolve<engine::Application>()),
                                      container.ResolveAll<StateTypeName>());
+                                 if (device.Origin() == engine::IdentifierOrigin::Created)
+                                     provider->ReportNewDeviceIdentifier();
+                                 return provider;
                              })
             .AsSelfAndInterfaces();
     });

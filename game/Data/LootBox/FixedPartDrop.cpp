@@ -22,13 +22,14 @@ E ParseName(const std::string& text, std::string_view what) {
 }  // namespace
 
 FixedPartDrop::FixedPartDrop(const FixedPartShared& shared, IDefinitionsProvider& definitionsProvider)
-    : PartGroup(&definitionsProvider.Get<PartTiersGroup>(shared.PartGroupId)),
-      Tier(ParseName<PartTier>(shared.Tier, "part tier")),
+    : PartGroup(&definitionsProvider.Get<PartTiersGroup>(shared.PartGroupId.value_or(""))),
+      Tier(ParseName<PartTier>(shared.Tier.value_or(""), "part tier")),
       Stars(shared.Stars),
       Level(shared.Level),
-      Rarity(ParseName<RarityType>(shared.Rarity, "rarity")) {
-    for (const auto& rarity : shared.RarityData) {
-        RarityData.push_back(FixedRarity{ParseName<RarityType>(rarity.Rarity, "rarity"), rarity.Id});
+      Rarity(ParseName<RarityType>(shared.Rarity.value_or(""), "rarity")) {
+    for (const auto& rarity : shared.RarityData.value_or(std::vector<FixedRarityShared>{})) {
+        RarityData.push_back(
+            FixedRarity{ParseName<RarityType>(rarity.Rarity.value_or(""), "rarity"), rarity.Id.value_or("")});
     }
 }
 

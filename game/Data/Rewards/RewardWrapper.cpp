@@ -60,27 +60,29 @@ RewardWrapper::RewardWrapper(const ResourceRewardData& data)
     : Resource(data.resource), Count(data.resCount) {}
 
 RewardWrapper::RewardWrapper(const RewardWrapperShared& shared, IDefinitionsProvider& definitionsProvider) {
+    // Text fields the server left out (nil) read as empty.
+    const std::string typeName = shared.Type.value_or("");
+    const std::string resourceId = shared.ResourceId.value_or("");
     std::optional<RewardContentsType> type;
     const auto names = engine::EnumMemberNames<RewardContentsType>();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == shared.Type) type = engine::EnumValues<RewardContentsType>()[i];
+        if (names[i] == typeName) type = engine::EnumValues<RewardContentsType>()[i];
     }
-    if (!type) throw engine::ArgumentException("Unknown reward content type: " + shared.Type);
+    if (!type) throw engine::ArgumentException("Unknown reward content type: " + typeName);
     if (shared.Count < 0) {
         throw engine::ArgumentException("The reward count " + std::to_string(shared.Count) + " is negative");
     }
     Type = *type;
     Count = shared.Count;
-    Id = shared.Id;
-    if (!shared.ResourceId.empty()) {
+    Id = shared.Id.value_or("");
+    if (!resourceId.empty()) {
         GameResourceBase* resource = nullptr;  // found records are read-only
-        if (!definitionsProvider.TryGet<GameResourceBase>(shared.ResourceId, resource)) {
-            throw engine::ArgumentException("The reward names the unknown resource \"" + shared.ResourceId +
-                                            "\"");
+        if (!definitionsProvider.TryGet<GameResourceBase>(resourceId, resource)) {
+            throw engine::ArgumentException("The reward names the unknown resource \"" + resourceId + "\"");
         }
         if (dynamic_cast<const IUnStackableItem*>(resource) && Count > MaxUniqueItemsPerRecord) {
             throw engine::ArgumentException("The reward grants " + std::to_string(Count) + " copies of \"" +
-                                            shared.ResourceId + "\", more than " +
+                                            resourceId + "\", more than " +
                                             std::to_string(MaxUniqueItemsPerRecord));
         }
         Resource = resource;

@@ -1,6 +1,6 @@
 #include "game/Meta/AdBuffs/AdBuffsInstaller.h"
 
-#include "game/Meta/AdBuffs/AdBuffEvents.h"
+#include "game/Meta/AdBuffs/Events/AdBuffEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {

@@ -2,11 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Meta/EquipmentSystem joins the game (FeatureTypes.h): its message types.
+// How game/Meta/EquipmentSystem joins the game (FeatureRows.h, FeatureTypes.h): the current equipment
+// in the meta list, and its message types.
 class EquipmentSystemInstaller {
 public:
+    static void InstallEquipmentSystem(const FeatureRows& rows);
     static void RegisterEquipmentSystemTypes(FeatureTypes& types);
 };
 

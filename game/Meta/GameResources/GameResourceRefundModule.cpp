@@ -1,6 +1,6 @@
 #include "game/Meta/GameResources/GameResourceRefundModule.h"
 
-#include <cstdlib>
+#include <limits>
 
 #include "engine/di/TypeId.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
@@ -30,14 +30,33 @@ std::map<std::string, std::int64_t, std::less<>>& GameResourceRefundModule::Refu
 void GameResourceRefundModule::Handle(const RefundableGameResourceCountChanged& message) {
     const auto* refundable = dynamic_cast<const IResourceRefundable*>(message.Resource);
     if (!refundable) return;
-    std::int64_t& amount = Refunds()[refundable->Id()];
     if (message.Refund) {
-        amount += std::llabs(message.Diff);
-        State().SetChanged();
+        TrackRefund(refundable->Id(), Magnitude(message.Diff));
     } else if (message.Diff < 0 && ShouldCoverRefund(message.Resource)) {
-        amount -= std::llabs(message.Diff);
-        State().SetChanged();
+        TrackSpend(refundable->Id(), Magnitude(message.Diff));
     }
+}
+
+std::int64_t GameResourceRefundModule::Magnitude(std::int64_t diff) {
+    // |INT64_MIN| does not fit; the largest amount stands for it.
+    if (diff == std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::max();
+    return diff < 0 ? -diff : diff;
+}
+
+void GameResourceRefundModule::TrackRefund(const std::string& id, std::int64_t amount) {
+    std::int64_t& refund = Refunds()[id];
+    refund = refund > std::numeric_limits<std::int64_t>::max() - amount
+                 ? std::numeric_limits<std::int64_t>::max()
+                 : refund + amount;
+    State().SetChanged();
+}
+
+void GameResourceRefundModule::TrackSpend(const std::string& id, std::int64_t amount) {
+    std::int64_t& refund = Refunds()[id];
+    refund = refund < std::numeric_limits<std::int64_t>::min() + amount
+                 ? std::numeric_limits<std::int64_t>::min()
+                 : refund - amount;
+    State().SetChanged();
 }
 
 bool GameResourceRefundModule::ShouldCoverRefund(const GameResourceBase* res) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/IDisposable.h"
@@ -38,6 +40,11 @@ public:
     void Dispose() override { _subscription.Dispose(); }
 
 private:
+    static std::int64_t Magnitude(std::int64_t diff);
+    // Adds a returned amount; a later spend of the resource is covered while the amount is positive.
+    void TrackRefund(const std::string& id, std::int64_t amount);
+    // Takes a covered spend off, which may take the amount below 0.
+    void TrackSpend(const std::string& id, std::int64_t amount);
     std::map<std::string, std::int64_t, std::less<>>& Refunds();
 
     IDefinitionsProvider& _definitionsProvider;

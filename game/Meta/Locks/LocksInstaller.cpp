@@ -4,6 +4,7 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Data/Locks/LockDefinition.h"
+#include "game/Meta/Locks/ILocksResolver.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -12,7 +13,7 @@ namespace game {
 
 void LocksInstaller::InstallLocks(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
-        builder.Register<LocksResolver>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<LocksResolver>(engine::Lifespan::Scoped).AsSelf().As<ILocksResolver>();
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/Parts/GlobalPartsConfig.h"
-#include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Meta/Parts/PartEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -14,9 +13,6 @@ void PartsInstaller::RegisterPartsTypes(FeatureTypes& types) {
     types.Message<RarityChanged>();
     types.Message<TransferRarityEvent>();
     types.Record<GlobalPartsConfig>();
-    types.Record<PartDataConfig>();
-    types.Record<WeaponPartDataConfig>();
-    types.Record<BodyPartDataConfig>();
 }
 
 }  // namespace game

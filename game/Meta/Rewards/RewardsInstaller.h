@@ -2,11 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Meta/Rewards joins the game (FeatureTypes.h): its message types.
+// How game/Meta/Rewards joins the game (FeatureRows.h, FeatureTypes.h): the rewards applier with its
+// generator, and its message types.
 class RewardsInstaller {
 public:
+    static void InstallRewards(const FeatureRows& rows);
     static void RegisterRewardsTypes(FeatureTypes& types);
 };
 

@@ -30,6 +30,8 @@ engine::Task<bool> SavesManager::Save(bool sendToServer, bool ignoreDelayForServ
     const std::int64_t saveNumber = ++metaCore.SavesCounterState().SavesIterator;
     engine::Log::Info("Save game " + std::to_string(saveNumber));
     const bool saved = co_await _localSaveProvider.Save(metaCore.States(), saveNumber);
+    _lastSaveFailed = !saved;
+    if (!saved) engine::Log::Error("Save game " + std::to_string(saveNumber) + " left records unwritten");
 
     if (!sendToServer || !_serverConfig.UseServer()) co_return saved;
     const auto sinceUpload = static_cast<float>(engine::Time::UnscaledTime()) - _lastServerSaveTime;

@@ -34,7 +34,8 @@ public:
     // Counts the save, writes the changed records, and uploads when `sendToServer`, the server is in use
     // and `ignoreDelayForServer` is set or DelayBetweenSaves has passed since the last upload. The local
     // writes are done when the call returns; the result is false when saving is disabled, or when a due
-    // upload cannot be made or fails. An error of the local writes ends the task with that error.
+    // upload cannot be made or fails, or when a record could not be written locally (it stays changed
+    // and the next save retries it).
     engine::Task<bool> Save(bool sendToServer, bool ignoreDelayForServer);
     // With `fromServer` and the server available, replaces the save folder with the server's copy; on
     // any failure (logged) and otherwise, the local load, which does nothing (records load lazily).
@@ -43,11 +44,18 @@ public:
     // After sign-in: saving on pause is allowed from now on.
     void Start() override { _canSave = true; }
     // The engine's once-per-process start hook.
-    static void Init() { disableSave = false; }
+    static void Init() {
+        disableSave = false;
+        _lastSaveFailed = false;
+    }
+    // Whether the last save of this process left a record unwritten; a run that ends so exits with 1.
+    static bool LastSaveFailed() { return _lastSaveFailed; }
     // A pause (not a resume) after sign-in saves locally, without an upload.
     void OnPause(bool paused);
 
 private:
+    static inline bool _lastSaveFailed = false;
+
     LazyMeta& _metaCore;
     LocalSaveProvider& _localSaveProvider;
     ServerManager& _networkSaveProvider;

@@ -2,8 +2,14 @@
 
 namespace game {
 
-// Messages of the platform achievements, published on the message broker. Plain records: their fields come
-// with the code that publishes them.
-struct SocialAchievementTriggered {};
+class ISocialAchievementEntity;
+
+// Messages of the platform achievements, published on the message broker.
+
+// An achievement step was completed (published by the achievements module): its platform achievement
+// is reported.
+struct SocialAchievementTriggered {
+    const ISocialAchievementEntity* AchievementEntity = nullptr;
+};
 
 }  // namespace game

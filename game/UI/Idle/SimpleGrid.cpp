@@ -23,7 +23,7 @@ IPartInventoryData* PartOf(const ResourceData& data) {
 
 }  // namespace
 
-void SimpleGrid::Inject(engine::Container& resolver, AudioPlayer* audioPlayer, PartsModule* partsModule) {
+void SimpleGrid::Inject(engine::Container& resolver, ISoundPlayer* audioPlayer, PartsModule* partsModule) {
     _resolver = &resolver;
     _audioPlayer = audioPlayer;
     _partsModule = partsModule;
@@ -147,8 +147,7 @@ engine::Tween SimpleGrid::AnimateRewards(const std::string& sound) {
         engine::Sequence part = engine::Sequence::Create(this);
         part.AppendInterval(static_cast<float>(a) * _animTime);
         part.AppendCallback([this, sound] {
-            if (_audioPlayer && !sound.empty())
-                _audioPlayer->Play(sound, nullptr, AudioPlayer::AudioType::Sound);
+            if (_audioPlayer && !sound.empty()) _audioPlayer->PlaySound(sound, nullptr);
         });
         part.Append(engine::TweenScale(view->GetTransform(), 1.0f, PopTime));
         const bool nextStartsRow = a + 1 < count && (a + 1) % _columnsCount == 0 && a >= _columnsCount;

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/Audio/AudioPlayer.h"
+#include "game/Audio/ISoundPlayer.h"
 #include "game/Data/GameResources/ResourceData.h"
 #include "game/Meta/Parts/PartsModule.h"
 #include "game/UI/Inventory/ResourceView.h"
@@ -38,7 +38,7 @@ public:
     float _scrollTime = 0.3f;
     engine::Ref<engine::RectTransform> _visibleScrollArea;
 
-    void Inject(engine::Container& resolver, AudioPlayer* audioPlayer, PartsModule* partsModule);
+    void Inject(engine::Container& resolver, ISoundPlayer* audioPlayer, PartsModule* partsModule);
 
     // Fails, naming the object, without a cell template or with fewer than 1 column.
     void Awake() override;
@@ -72,7 +72,7 @@ private:
     static std::vector<ResourceData> Ordered(const std::vector<ResourceData>& resources);
 
     engine::Container* _resolver = nullptr;
-    AudioPlayer* _audioPlayer = nullptr;
+    ISoundPlayer* _audioPlayer = nullptr;
     PartsModule* _partsModule = nullptr;
     std::vector<engine::Ref<ResourceView>> _rewards;
     engine::Tween _rewardSequence;

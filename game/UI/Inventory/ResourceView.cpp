@@ -149,8 +149,8 @@ void ResourceView::SetupPart(const ResourceData& data, IPartInventoryData& part,
     if (auto found = part.Stats().find(energy); found != part.Stats().end()) value = found->second;
     if (applyEffects && _player) {
         const auto* weapon = dynamic_cast<const WeaponPartDataConfig*>(definition);
-        _player->ParamsModifier().ProcessParam(energy, value, false,
-                                               weapon ? weapon->weaponCharacteristics : nullptr, slot);
+        _player->ParamsModifier().ProcessParam(energy, value, false, weapon ? weapon->Weapon.Get() : nullptr,
+                                               slot);
     }
     if (engine::Text* energyCount = _energyCount.Get())
         energyCount->SetText(StringFormat::Format("{0}", {static_cast<std::int32_t>(std::trunc(value))}));

@@ -16,7 +16,7 @@ namespace {
 
 }  // namespace
 
-void CustomizationRewardWindow::Inject(ILocalizationManager* localizationManager, AudioPlayer* audioPlayer,
+void CustomizationRewardWindow::Inject(ILocalizationManager* localizationManager, ISoundPlayer* audioPlayer,
                                        CustomizationModule* customizationModule, IResourceProvider& resources,
                                        engine::Container& resolver) {
     _localizationManager = localizationManager;

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Audio/AudioPlayer.h"
+#include "game/Audio/ISoundPlayer.h"
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
@@ -53,7 +53,7 @@ public:
     std::string _appearSound;
     engine::Ref<engine::Button> _screenButton;
 
-    void Inject(ILocalizationManager* localizationManager, AudioPlayer* audioPlayer,
+    void Inject(ILocalizationManager* localizationManager, ISoundPlayer* audioPlayer,
                 CustomizationModule* customizationModule, IResourceProvider& resources,
                 engine::Container& resolver);
 
@@ -79,7 +79,7 @@ public:
 
 private:
     ILocalizationManager* _localizationManager = nullptr;
-    AudioPlayer* _audioPlayer = nullptr;
+    ISoundPlayer* _audioPlayer = nullptr;
     CustomizationModule* _customizationModule = nullptr;
     IResourceProvider* _resources = nullptr;
     engine::Container* _resolver = nullptr;

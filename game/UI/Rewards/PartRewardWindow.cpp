@@ -11,7 +11,7 @@
 namespace game {
 
 void PartRewardWindow::Inject(ILocalizationManager* localizationManager, IdleParamsConfig* idleParamsConfig,
-                              AudioPlayer* audioPlayer, GlobalPartsConfig* globalPartsConfig,
+                              ISoundPlayer* audioPlayer, GlobalPartsConfig* globalPartsConfig,
                               engine::Container& resolver) {
     _localizationManager = localizationManager;
     _idleParamsConfig = idleParamsConfig;
@@ -81,8 +81,10 @@ void PartRewardWindow::SetParameters(PartRewardWindowData parameters) {
             if (type == energy) continue;
             IconWithText& line = TransformUtils::GetOrCreateViewInChildren(*container, *lineTemplate,
                                                                            _statLines, index, _resolver);
-            if (engine::Image* icon = line.Icon())
-                icon->SetSprite(_idleParamsConfig ? _idleParamsConfig->GetStatIcon(type, true) : nullptr);
+            if (engine::Image* icon = line.Icon()) {
+                const StatParamConfig* stat = _idleParamsConfig ? _idleParamsConfig->FindStat(type) : nullptr;
+                icon->SetSprite(stat ? stat->SmallIcon : nullptr);
+            }
             if (engine::Text* text = line.Text())
                 text->SetText(StringFormat::Format(NumberFormatInfo::Invariant(), "{0}", {value}));
             line.GetObject().SetActive(true);

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Audio/AudioPlayer.h"
+#include "game/Audio/ISoundPlayer.h"
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/GlobalPartsConfig.h"
@@ -74,7 +74,7 @@ public:
     engine::Ref<engine::SceneObject> _bonus;
 
     void Inject(ILocalizationManager* localizationManager, IdleParamsConfig* idleParamsConfig,
-                AudioPlayer* audioPlayer, GlobalPartsConfig* globalPartsConfig, engine::Container& resolver);
+                ISoundPlayer* audioPlayer, GlobalPartsConfig* globalPartsConfig, engine::Container& resolver);
 
     // Throws InvalidOperationException, naming the record and the key, for a rarity or tier without a
     // visual record.
@@ -107,7 +107,7 @@ public:
 private:
     ILocalizationManager* _localizationManager = nullptr;
     IdleParamsConfig* _idleParamsConfig = nullptr;
-    AudioPlayer* _audioPlayer = nullptr;
+    ISoundPlayer* _audioPlayer = nullptr;
     GlobalPartsConfig* _globalPartsConfig = nullptr;
     engine::Container* _resolver = nullptr;
     const PartDataConfig* _definition = nullptr;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void ResourceRewardWindow::Inject(AudioPlayer* audioPlayer, ILocalizationManager* localizationManager,
+void ResourceRewardWindow::Inject(ISoundPlayer* audioPlayer, ILocalizationManager* localizationManager,
                                   ResourceScalingModule* resourceScalingModule) {
     _audioPlayer = audioPlayer;
     _localizationManager = localizationManager;

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Audio/AudioPlayer.h"
+#include "game/Audio/ISoundPlayer.h"
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
@@ -47,7 +47,7 @@ public:
     engine::Ref<engine::RectTransform> _content;
     std::string _appearSound;
 
-    void Inject(AudioPlayer* audioPlayer, ILocalizationManager* localizationManager,
+    void Inject(ISoundPlayer* audioPlayer, ILocalizationManager* localizationManager,
                 ResourceScalingModule* resourceScalingModule);
 
     void SetParameters(ResourceRewardWindowData parameters) override;
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    AudioPlayer* _audioPlayer = nullptr;
+    ISoundPlayer* _audioPlayer = nullptr;
     ILocalizationManager* _localizationManager = nullptr;
     ResourceScalingModule* _resourceScalingModule = nullptr;
     const GameResourceBase* _resource = nullptr;

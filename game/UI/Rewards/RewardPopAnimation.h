@@ -4,7 +4,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/Audio/AudioPlayer.h"
+#include "game/Audio/ISoundPlayer.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ namespace game {
 // then back to 1.
 class RewardPopAnimation {
 public:
-    static engine::Tween Make(engine::Transform& content, AudioPlayer* audioPlayer,
+    static engine::Tween Make(engine::Transform& content, ISoundPlayer* audioPlayer,
                               const std::string& appearSound);
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Enemies/EnemyEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -11,6 +12,7 @@ void EnemiesInstaller::RegisterEnemiesTypes(FeatureTypes& types) {
     types.Message<EnemyKilledEvent>();
     types.Message<ForceCollectResourceEvent>();
     types.Record<EnemyProgressionConfig>();
+    types.Component<Enemy>();
 }
 
 }  // namespace game

@@ -2,9 +2,15 @@
 
 namespace game {
 
+class Enemy;
+
 // Messages of the enemies, published on the message broker. Plain records: their fields come with the code
 // that publishes them.
-struct EnemyKilledEvent {};
+// An enemy of the Enemy faction died.
+struct EnemyKilledEvent {
+    Enemy* EnemyUnit = nullptr;
+    bool KilledByRevive = false;
+};
 struct ForceCollectResourceEvent {};
 
 }  // namespace game

@@ -1,9 +1,30 @@
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
 #include "game/Units/ParamsModifiers/BoosterEffectEvents.h"
+#include "game/Units/ParamsModifiers/BoosterEffectsFactory.h"
+#include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+namespace {
+
+// The player's holder is built with no owner; the player character binds it when it is set up.
+void RegisterPlayerHolder(engine::ContainerBuilder& builder) {
+    builder.Register<PlayerBoosterEffectsHolder>(engine::Lifespan::Singleton).AsSelf();
+}
+
+}  // namespace
+
+void ParamsModifiersInstaller::InstallParamsModifiers(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.Register<BoosterEffectsFactory>(engine::Lifespan::Singleton).AsSelf();
+    });
+    rows.MetaScene(&RegisterPlayerHolder);
+    // Until the run has a scope of its own, each battle scene keeps the player's effects.
+    rows.BattleScene(&RegisterPlayerHolder);
+}
 
 void ParamsModifiersInstaller::RegisterParamsModifiersTypes(FeatureTypes& types) {
     types.Message<EffectAddedEvent>();

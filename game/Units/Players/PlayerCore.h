@@ -1,16 +1,55 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
+#include "engine/di/Injectable.h"
+#include "engine/messaging/IPublisher.h"
+#include "game/Units/Players/Events/PlayerEvents.h"
+#include "game/Units/Players/PlayerBase.h"
+#include "game/Units/UnitEvents.h"
 #include "game/Utils/Visual/PlayerAnchor.h"
 
 namespace game {
 
-// The player character's component in a battle scene; each battle scene has one active instance.
-// Props that appear near the player find it by its base PlayerAnchor and read its transform.
-class PlayerCore : public PlayerAnchor {
+class BattleGlobals;
+
+// The player character of a battle scene; each battle scene has one active instance. Hits are accepted
+// at most once per hurt interval and not while an invulnerability time runs.
+class PlayerCore final : public PlayerBase, public PlayerAnchor, public engine::Injectable<PlayerCore> {
 public:
     static constexpr std::string_view TypeName = "PlayerCore";
+
+    // Seconds left of invulnerability (a revive sets it).
+    float InvulnerabilityTime = 0;
+
+    void Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
+                IDefinitionsProvider& definitions, BattleGlobals& globals,
+                engine::IPublisher<DamageReceiveEvent>& damageReceived,
+                engine::IPublisher<PlayerStartDeathEvent>& startDeath, engine::Container& resolver,
+                game::PassiveSkillsController* passiveSkills, ObjectPool* pool);
+
+    engine::Transform& AnchorTransform() override { return GetTransform(); }
+    // False while the time since the last accepted hit is below the hurt interval (the battle setting
+    // through the InvulnerabilityTimeAfterHit modifiers) or while invulnerable.
+    bool GetDamage(float damageValue, int knockBackForce, bool isCritical, DamageType damageType,
+                   std::string_view source, std::string_view unitDamageTag,
+                   const BaseWeaponCharacteristics* weapon, engine::Ref<game::Unit> sourceUnit,
+                   EquipType sourceWeaponSlot) override;
+    // Publishes DamageReceiveEvent.
+    void OnTakeDamage(const DamageParams& damage) override;
+    // Sets the health dead and publishes PlayerStartDeathEvent.
+    void SetDead() override;
+    // Revives the health at the share `hpPercent` (the revive visual is the revive controller's).
+    void Revive(float hpPercent);
+
+    void Update() override;
+
+private:
+    BattleGlobals* _globals = nullptr;
+    engine::IPublisher<DamageReceiveEvent>* _damageReceived = nullptr;
+    engine::IPublisher<PlayerStartDeathEvent>* _startDeath = nullptr;
+    double _lastHitTime = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace game

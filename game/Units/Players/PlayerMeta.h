@@ -1,18 +1,23 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/di/Injectable.h"
+#include "game/Units/Players/PlayerBase.h"
+
 namespace game {
 
-class PassiveSkillsController;
-class Unit;
-
-// The player character of the meta scene.
-class PlayerMeta {
+// The player character of the meta scene: it shows the equipment's effects, and its passive skills may
+// be missing.
+class PlayerMeta final : public PlayerBase, public engine::Injectable<PlayerMeta> {
 public:
-    virtual ~PlayerMeta() = default;
-    // Its passive skills, or null.
-    virtual PassiveSkillsController* PassiveSkills() { return nullptr; }
-    // The character as a unit (the effects it holds name it), or null.
-    virtual const Unit* AsUnit() const { return nullptr; }
+    static constexpr std::string_view TypeName = "PlayerMeta";
+
+    void Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
+                IDefinitionsProvider& definitions, engine::Container& resolver,
+                game::PassiveSkillsController* passiveSkills, ObjectPool* pool) {
+        Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool);
+    }
 };
 
 }  // namespace game

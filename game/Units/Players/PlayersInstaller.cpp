@@ -1,9 +1,30 @@
 #include "game/Units/Players/PlayersInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di_scene/ComponentRegistration.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/Idle/IdleParamsConfig.h"
+#include "game/Data/Idle/Parts/PartDataConfig.h"
+#include "game/Data/Skills/AttachBoosterActiveSkillData.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "game/Units/Players/PlayerCore.h"
+#include "game/Units/Players/PlayerMeta.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+void PlayersInstaller::InstallPlayers(const FeatureRows& rows) {
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        engine::RegisterComponentInHierarchy<PlayerMeta>(builder).AsSelf().As<IPlayer>();
+        builder.Register<LazyPlayer>(engine::Lifespan::Scoped).AsSelf();
+    });
+    rows.BattleScene([](engine::ContainerBuilder& builder) {
+        engine::RegisterComponentInHierarchy<PlayerCore>(builder).AsSelf().As<IPlayer>();
+        builder.Register<LazyPlayer>(engine::Lifespan::Scoped).AsSelf();
+    });
+}
 
 void PlayersInstaller::RegisterPlayersTypes(FeatureTypes& types) {
     types.Message<WeaponTakenEvent>();
@@ -11,6 +32,12 @@ void PlayersInstaller::RegisterPlayersTypes(FeatureTypes& types) {
     types.Message<FeatureChangeEvent>();
     types.Message<SetupGamepadEvent>();
     types.Message<PushbackUsedEvent>();
+    types.Component<PlayerCore>();
+    types.Component<PlayerMeta>();
+    types.Record<BodyPartDataConfig>();
+    types.Record<WeaponPartDataConfig>();
+    types.Record<AttachBoosterActiveSkillData>();
+    types.Record<IdleParamsConfig>();
 }
 
 }  // namespace game

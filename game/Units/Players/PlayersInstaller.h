@@ -2,11 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Units/Players joins the game (FeatureTypes.h): its message types.
+// How game/Units/Players joins the game (FeatureRows.h, FeatureTypes.h): the scene's player character as
+// the player of its scope; the player's messages, components and the records its parameters read.
 class PlayersInstaller {
 public:
+    static void InstallPlayers(const FeatureRows& rows);
     static void RegisterPlayersTypes(FeatureTypes& types);
 };
 

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
 // Marks the player character's object for the scene helpers of the utilities (ShowWhenPlayerNear),
-// which know no unit class: the player's battle component (PlayerCore) is the one that derives from it.
-class PlayerAnchor : public engine::Component {};
+// which know no unit class: the player's battle component (PlayerCore) implements it.
+class PlayerAnchor {
+public:
+    virtual ~PlayerAnchor() = default;
+    // Where the player character stands.
+    virtual engine::Transform& AnchorTransform() = 0;
+};
 
 }  // namespace game

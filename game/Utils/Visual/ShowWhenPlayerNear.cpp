@@ -29,7 +29,7 @@ void ShowWhenPlayerNear::Start() {
 engine::Task<void> ShowWhenPlayerNear::FindPlayer(engine::CancellationToken token) {
     while (!_player) {
         PlayerAnchor* player = GetObject().GetScene().System().FindFirstObjectOfType<PlayerAnchor>();
-        _player = player ? engine::Ref<engine::Transform>(player->GetTransform())
+        _player = player ? engine::Ref<engine::Transform>(player->AnchorTransform())
                          : engine::Ref<engine::Transform>();
         co_await engine::NextFrame(token);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/DeathTestStyle.h"
 
 #if ENGINE_DEVELOPMENT_BUILD
 
@@ -90,7 +91,7 @@ TEST_F(AssertTests, AScopedHandlerPutsThePreviousOneBack) {
 }
 
 TEST(AssertDeathTest, TheDefaultHandlerAbortsNamingFileLineAndMessage) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing_support::UseFreshProcessDeathTests();
     engine::Log::SetConsoleEnabled(false);
     EXPECT_DEATH(ENGINE_ASSERT(2 < 1, "two is not less than one"),
                  "AssertTests\\.cpp:[0-9]+: assertion failed: two is not less than one \\(2 < 1\\)");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/math/Quaternions.h"
 #include "engine/physics/RigidBody.h"
@@ -69,4 +72,22 @@ TEST_F(RigidBodyTests, NothingMovesWhileTheTimeScaleIsZero) {
     world.Frames(10);
     ExpectNear(body.Position(), Vector3(0.0f));
     EXPECT_EQ(counter.steps, 0);
+}
+
+// Replayed battles need the same positions on every architecture: a step adds the rounded product of
+// velocity and step time, never a fused multiply-add. The expected bits are worked out in exact
+// rational arithmetic with each product and sum rounded to the nearest float on its own; fused, each
+// component would end one bit away (0x3feb4395, 0xbf1d2f1b, 0xc04ae147).
+TEST_F(RigidBodyTests, AFixedStepAddsTheRoundedDistanceCoveredToThePosition) {
+    const Vector3 start(2.0f, -0.5f, -3.3f);
+    const Vector3 velocity(-8.1f, -5.7f, 6.5f);
+    auto& body = Object(start).AddComponent<RigidBody>();
+    body.SetVelocity(velocity);
+    world.Loop().RunFrame(0.02);
+    ASSERT_EQ(counter.steps, 1);
+    const Vector3 p = body.Position();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(p.x), 0x3feb4396u) << p.x;  // 1.83800006
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(p.y), 0xbf1d2f1au) << p.y;  // -0.613999963
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(p.z), 0xc04ae148u) << p.z;  // -3.17000008
+    for (int i = 0; i < 3; ++i) EXPECT_NE(std::fma(velocity[i], 0.02f, start[i]), p[i]) << i;
 }

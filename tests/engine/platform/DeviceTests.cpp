@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/File.h"
+#include "engine/platform/Preferences.h"
 #include "tests/engine/platform/PlatformTestLog.h"
 #include "tests/support/TempFolder.h"
 
 using engine::Device;
 using engine::File;
 using engine::NetworkReachability;
+using engine::Preferences;
 using engine::SystemLanguage;
 using testing_support::TempFolder;
 
@@ -29,49 +32,131 @@ bool IsRandomUuid(const std::string& text) {
 
 }  // namespace
 
-TEST(DeviceTests, TheIdentifierIsARandomUuidKeptInTheDataFolder) {
+namespace {
+
+// A device over `folder` with the preferences file the platform gives it there, saved on return.
+Device DeviceIn(const std::filesystem::path& folder) {
+    Preferences preferences(folder / "Preferences.json");
+    return Device(folder, preferences);
+}
+
+std::string StoredCopy(const std::filesystem::path& folder) {
+    return Preferences(folder / "Preferences.json").GetString(Device::IdentifierCopyKey);
+}
+
+}  // namespace
+
+TEST(DeviceTests, TheIdentifierIsARandomUuidKeptInTheDataFolderAndInThePreferences) {
     TempFolder folder;
-    const Device first(folder.Path());
-    const Device second(folder.Path());
+    const Device first = DeviceIn(folder.Path());
+    const Device second = DeviceIn(folder.Path());
     EXPECT_EQ(first.UniqueIdentifier(), second.UniqueIdentifier());
     EXPECT_TRUE(IsRandomUuid(first.UniqueIdentifier())) << first.UniqueIdentifier();
+    EXPECT_EQ(first.Origin(), engine::IdentifierOrigin::Created);
+    EXPECT_EQ(second.Origin(), engine::IdentifierOrigin::Stored);
     EXPECT_EQ(File::ReadAllText(folder.Path() / Device::IdentifierFileName), first.UniqueIdentifier());
+    EXPECT_EQ(StoredCopy(folder.Path()), first.UniqueIdentifier());
 
     TempFolder otherFolder;
-    EXPECT_NE(Device(otherFolder.Path()).UniqueIdentifier(), first.UniqueIdentifier());
+    EXPECT_NE(DeviceIn(otherFolder.Path()).UniqueIdentifier(), first.UniqueIdentifier());
 }
 
-TEST(DeviceTests, AStoredIdentifierIsKeptAsItIs) {
-    // Saves are encoded with the identifier: whatever was stored stays, even in another form.
+TEST(DeviceTests, AStoredIdentifierIsKeptAsItIsAndItsCopyMadeWhenMissing) {
+    // Saves are encoded with the identifier: an upper-case one stays upper-case.
     TempFolder folder;
-    File::WriteAllText(folder.Path() / Device::IdentifierFileName, "0123456789abcdef\n");
-    EXPECT_EQ(Device(folder.Path()).UniqueIdentifier(), "0123456789abcdef");
+    File::WriteAllText(folder.Path() / Device::IdentifierFileName, "0F8A2C4E-1B2D-4C3E-8F9A-0123456789AB\n");
+    const Device device = DeviceIn(folder.Path());
+    EXPECT_EQ(device.UniqueIdentifier(), "0F8A2C4E-1B2D-4C3E-8F9A-0123456789AB");
+    EXPECT_EQ(device.Origin(), engine::IdentifierOrigin::Stored);
+    EXPECT_EQ(StoredCopy(folder.Path()), device.UniqueIdentifier());
 }
 
-TEST(DeviceTests, AnEmptyIdentifierFileGetsANewIdentifier) {
+TEST(DeviceTests, ALostOrDamagedIdentifierFileIsRestoredFromItsCopy) {
+    struct Case {
+        const char* name;
+        const char* content;  // null: the file is deleted
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"deleted", nullptr, false},
+        {"emptied", "  \n", true},
+        {"garbage", "\x01\x02not an identifier", true},
+        {"cut short", "0f8a2c4e-1b2d-4c3e-8f9a", true},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string identifier = DeviceIn(folder.Path()).UniqueIdentifier();
+        const std::filesystem::path file = folder.Path() / Device::IdentifierFileName;
+        if (c.content) {
+            File::WriteAllText(file, c.content);
+        } else {
+            File::Delete(file);
+        }
+        PlatformTestLog log;
+        const Device restored = DeviceIn(folder.Path());
+        EXPECT_EQ(restored.UniqueIdentifier(), identifier) << c.name;
+        EXPECT_EQ(restored.Origin(), engine::IdentifierOrigin::Restored) << c.name;
+        EXPECT_EQ(File::ReadAllText(file), identifier) << c.name;
+        // Warnings name neither the identifier nor the damaged content.
+        for (const std::string& message : log.Messages())
+            EXPECT_EQ(message.find(identifier), std::string::npos);
+        std::size_t kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("DeviceId.invalid-")) {
+                ++kept;
+                EXPECT_EQ(File::ReadAllText(entry.path()), c.content) << c.name;
+            }
+        }
+        EXPECT_EQ(kept, c.setAside ? 1u : 0u) << c.name;
+    }
+}
+
+TEST(DeviceTests, ALostCopyIsRestoredFromTheFileAndTheFileWinsADisagreement) {
     TempFolder folder;
-    File::WriteAllText(folder.Path() / Device::IdentifierFileName, "  \n");
+    const std::string identifier = DeviceIn(folder.Path()).UniqueIdentifier();
+    {
+        Preferences preferences(folder.Path() / "Preferences.json");
+        preferences.SetString(Device::IdentifierCopyKey, "not a uuid");
+    }
+    EXPECT_EQ(DeviceIn(folder.Path()).UniqueIdentifier(), identifier);
+    EXPECT_EQ(StoredCopy(folder.Path()), identifier);
+    {
+        Preferences preferences(folder.Path() / "Preferences.json");
+        preferences.SetString(Device::IdentifierCopyKey, "11111111-2222-4333-8444-555555555555");
+    }
     PlatformTestLog log;
-    const Device device(folder.Path());
-    EXPECT_EQ(device.UniqueIdentifier().size(), 36u);
-    EXPECT_EQ(Device(folder.Path()).UniqueIdentifier(), device.UniqueIdentifier());
+    EXPECT_EQ(DeviceIn(folder.Path()).UniqueIdentifier(), identifier);
+    EXPECT_EQ(StoredCopy(folder.Path()), identifier);
     EXPECT_EQ(log.Messages().size(), 1u);
+}
+
+TEST(DeviceTests, WhenNeitherCopySurvivesANewIdentifierIsMade) {
+    TempFolder folder;
+    const std::string identifier = DeviceIn(folder.Path()).UniqueIdentifier();
+    File::WriteAllText(folder.Path() / Device::IdentifierFileName, "");
+    File::Delete(folder.Path() / "Preferences.json");
+    PlatformTestLog log;
+    const Device device = DeviceIn(folder.Path());
+    EXPECT_NE(device.UniqueIdentifier(), identifier);
+    EXPECT_TRUE(IsRandomUuid(device.UniqueIdentifier()));
+    EXPECT_EQ(device.Origin(), engine::IdentifierOrigin::Created);
+    EXPECT_EQ(DeviceIn(folder.Path()).UniqueIdentifier(), device.UniqueIdentifier());
 }
 
 TEST(DeviceTests, TheIdentifierHashIsStableAndHidesTheIdentifier) {
     TempFolder folder;
-    const Device device(folder.Path());
+    const Device device = DeviceIn(folder.Path());
     const std::string hash = device.UniqueIdentifierHash();
     EXPECT_EQ(hash.size(), 16u);
-    EXPECT_EQ(hash, Device(folder.Path()).UniqueIdentifierHash());
+    EXPECT_EQ(hash, DeviceIn(folder.Path()).UniqueIdentifierHash());
     EXPECT_EQ(device.UniqueIdentifier().find(hash), std::string::npos);
     TempFolder other;
-    EXPECT_NE(Device(other.Path()).UniqueIdentifierHash(), hash);
+    EXPECT_NE(DeviceIn(other.Path()).UniqueIdentifierHash(), hash);
 }
 
 TEST(DeviceTests, SystemFactsAreFilledIn) {
     TempFolder folder;
-    const Device device(folder.Path());
+    const Device device = DeviceIn(folder.Path());
     EXPECT_FALSE(device.Name().empty());
     EXPECT_FALSE(device.Model().empty());
     EXPECT_TRUE(device.OperatingSystem().starts_with("Linux ")) << device.OperatingSystem();
@@ -82,7 +167,7 @@ TEST(DeviceTests, SystemFactsAreFilledIn) {
 
 TEST(DeviceTests, TestsCanReplaceTheSystemFactsAndTheReachability) {
     TempFolder folder;
-    Device device(folder.Path());
+    Device device = DeviceIn(folder.Path());
     const std::string identifier = device.UniqueIdentifier();
     device.SetInfo({"Test phone", "Model X", "Android 14", "arm64", 4200, SystemLanguage::Portuguese, 34});
     EXPECT_EQ(device.Name(), "Test phone");

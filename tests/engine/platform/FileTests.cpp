@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/AppendStream.h"
 #include "engine/platform/Directory.h"
 #include "engine/platform/File.h"
+#include "engine/platform/detail/PosixFiles.h"
 #include "tests/support/TempFolder.h"
 
 using engine::AppendStream;
@@ -151,6 +153,50 @@ TEST(FileTests, AtomicWriteLeavesTheOldOrTheNewContentWhenTheWriterIsKilled) {
         EXPECT_EQ(Directory::GetFiles(folder.Path()), std::vector<std::filesystem::path>{path});
         File::WriteAllBytes(path, Bytes(oldSize, 'a'));
     }
+}
+
+namespace {
+
+// Names the temporary files of the next writes "clash", "clash", "n2", "n3"...
+std::string ClashingThenFreshNames() {
+    static int calls = 0;
+    const int call = calls++;
+    return call < 2 ? "clash" : "n" + std::to_string(call);
+}
+
+}  // namespace
+
+TEST(FileTests, AWriteGetsPastAFileLeftUnderTheNameItWouldHaveTaken) {
+    TempFolder folder;
+    const auto path = folder.Path() / "save.binx";
+    // What a killed process with this process's id left behind, under the very name this write draws.
+    const auto stale = folder.Path() / (".save.binx.clash" + std::string(File::TemporarySuffix));
+    File::WriteAllText(stale, "partial");
+    engine::detail::SetTemporaryNamePart(&ClashingThenFreshNames);
+    File::WriteAllText(path, "new");
+    File::WriteAllText(path, "newer");
+    engine::detail::SetTemporaryNamePart(nullptr);
+    EXPECT_EQ(File::ReadAllText(path), "newer");
+    EXPECT_EQ(File::ReadAllText(stale), "partial");
+    EXPECT_EQ(AllEntries(folder.Path()).size(), 2u);
+}
+
+TEST(DirectoryTests, DeletingTemporaryFilesLeavesEveryOtherFile) {
+    TempFolder folder;
+    const auto root = folder.Path();
+    File::WriteAllText(root / "a.binx", "1");
+    File::WriteAllText(root / ".a.binx.123-4.writing", "old scheme");
+    File::WriteAllText(root / ".a.binx.0123456789abcdef.writing", "new scheme");
+    File::WriteAllText(root / "a.binx.damaged-20260101T000000Z", "kept");
+    Directory::CreateDirectory(root / "nested");
+    File::WriteAllText(root / "nested" / ".b.binx.1-1.writing", "not this folder's");
+    EXPECT_EQ(Directory::DeleteTemporaryFiles(root), 2u);
+    EXPECT_EQ(AllEntries(root).size(), 3u);
+    EXPECT_TRUE(File::Exists(root / "a.binx"));
+    EXPECT_TRUE(File::Exists(root / "a.binx.damaged-20260101T000000Z"));
+    EXPECT_TRUE(File::Exists(root / "nested" / ".b.binx.1-1.writing"));
+    EXPECT_EQ(Directory::DeleteTemporaryFiles(root), 0u);
+    EXPECT_EQ(Directory::DeleteTemporaryFiles(root / "missing"), 0u);
 }
 
 TEST(DirectoryTests, CreateListAndDelete) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -60,6 +61,24 @@ TEST(PlatformTests, DeviceIdentifierAndPreferencesOutliveTheEngine) {
     Engine engine(HeadlessIn(folder.Path()));
     EXPECT_EQ(engine.GetPlatform().GetDevice().UniqueIdentifier(), identifier);
     EXPECT_EQ(engine.GetPlatform().GetPreferences().GetInt("BattleNumber"), 3);
+}
+
+TEST(PlatformTests, TheStartDeletesHalfDoneWritesOfTheDataFolderAndRestoresALostIdentifierFile) {
+    TempFolder folder;
+    std::string identifier;
+    {
+        Engine engine(HeadlessIn(folder.Path()));
+        identifier = engine.GetPlatform().GetDevice().UniqueIdentifier();
+    }
+    const auto leftOver =
+        folder.Path() / (".Preferences.json.1-0" + std::string(engine::File::TemporarySuffix));
+    engine::File::WriteAllText(leftOver, "{\"half");
+    engine::File::Delete(folder.Path() / engine::Device::IdentifierFileName);
+    PlatformTestLog log;
+    Engine engine(HeadlessIn(folder.Path()));
+    EXPECT_FALSE(engine::File::Exists(leftOver));
+    EXPECT_EQ(engine.GetPlatform().GetDevice().UniqueIdentifier(), identifier);
+    EXPECT_EQ(engine.GetPlatform().GetDevice().Origin(), engine::IdentifierOrigin::Restored);
 }
 
 TEST(PlatformTests, ADataFolderThatCannotBeCreatedFailsTheStart) {

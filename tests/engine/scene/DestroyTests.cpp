@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/DeathTestStyle.h"
 
 using namespace engine;
 using scene_tests::Recorder;
@@ -93,7 +94,7 @@ TEST_F(DestroyTests, DestroyImmediateMakesEveryHandleReadAsNoneAtOnce) {
 #if ENGINE_DEVELOPMENT_BUILD
 // Get() reads a destroyed target as none; the arrow has nothing to give and stops a development build.
 TEST_F(DestroyTests, TheArrowOfARefToADestroyedTargetAsserts) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing_support::UseFreshProcessDeathTests();
     SceneObject& object = SceneObject::Create("Object");
     Ref<SceneObject> ref(object);
     EXPECT_EQ(ref->Name(), "Object");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/engine/scene/SceneTestSupport.h"
 
 using namespace engine;
@@ -167,6 +171,45 @@ TEST_F(LifecycleTests, AnExceptionInACallbackIsLoggedWithNamesAndTheFrameGoesOn)
     EXPECT_NE(log.messages[0].find("lifecycle_tests::Thrower"), std::string::npos) << log.messages[0];
     EXPECT_NE(log.messages[0].find("boom"), std::string::npos);
     EXPECT_EQ(log.types[0], LogType::Exception);
+}
+
+TEST_F(LifecycleTests, EachFailingCallbackIsLoggedOnceAndTheRestOfThePassRunsInOrder) {
+    // Failures first, last, back to back and of a type that is no std::exception.
+    const std::vector<std::pair<std::string, int>> components = {{"T1", 1}, {"A", 0}, {"T2", 1},
+                                                                 {"T3", 2}, {"B", 0}, {"T4", 1}};
+    for (const auto& [label, throws] : components) {
+        Recorder& recorder = Record(SceneObject::Create(label), label);
+        if (throws == 1) {
+            recorder.onEvent = [](Recorder&, const std::string& callback) {
+                if (callback == "Update" || callback == "LateUpdate") throw InvalidOperationException("boom");
+            };
+        } else if (throws == 2) {
+            recorder.onEvent = [](Recorder&, const std::string& callback) {
+                if (callback == "Update" || callback == "LateUpdate") throw 7;
+            };
+        }
+    }
+    world.Frames(1);
+    Take();
+    scene_tests::LogCapture log;
+    world.Frames(1);
+    Events expected;
+    for (const char* pass : {"Update", "LateUpdate"}) {
+        for (const auto& component : components) expected.push_back(component.first + "." + pass);
+    }
+    EXPECT_EQ(Take(), expected);
+    Events logged;
+    for (const char* pass : {"Update", "LateUpdate"}) {
+        for (const char* thrower : {"T1", "T2", "T3", "T4"}) {
+            logged.push_back(std::string("Exception in ") + pass + " of '" + thrower + "'");
+        }
+    }
+    ASSERT_EQ(log.messages.size(), logged.size());
+    for (std::size_t i = 0; i < logged.size(); ++i) {
+        EXPECT_EQ(log.messages[i].rfind(logged[i], 0), 0u) << log.messages[i];
+        EXPECT_EQ(log.types[i], LogType::Exception);
+    }
+    EXPECT_NE(log.messages[2].find("not a std::exception"), std::string::npos) << log.messages[2];
 }
 
 TEST_F(LifecycleTests, DisablingAComponentDuringTheUpdatePassSkipsItThisFrame) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/serialization/Json.h"
 #include "tests/engine/serialization/SerializationTestTypes.h"
 
@@ -123,5 +126,31 @@ TEST(JsonReaderTests, PathsNameEveryLevelOfNestedListsAndMaps) {
     } catch (const engine::JsonMappingException& error) {
         EXPECT_STREQ(error.what(),
                      "JSON text: k[1].Bad: the key \"Bad\" is not a member of serialization_tests::Rarity");
+    }
+}
+
+TEST(JsonReaderTests, AReportListsTheSkippedMembersWithTheirPathsAndCountsTheRootFieldsFound) {
+    RegisterTestSubtypes();
+    struct Case {
+        const char* text;
+        std::vector<std::string> unknown;
+        std::size_t rootFieldsFound;
+    };
+    const Case cases[] = {
+        {R"({"Main":{"$type":"Tests.BurnEffect, Tests","Power":1,"Ticks":2},"Extras":[]})", {}, 2},
+        // Without its tag the subtype's field has no home: the base type is read and "Ticks" is dropped.
+        {R"({"Main":{"Power":1,"Ticks":2},"Extras":[{"Colour":1}],"Unknown":{"A":1}})",
+         {"Main.Ticks", "Extras[0].Colour", "Unknown"},
+         2},
+        {R"({"Other":1})", {"Other"}, 0},
+        {"{}", {}, 0},
+    };
+    for (const Case& c : cases) {
+        engine::JsonReadReport report;
+        Loadout loadout;
+        engine::ReadJson(c.text, loadout, {.report = &report});
+        EXPECT_EQ(report.unknownMembers, c.unknown) << c.text;
+        EXPECT_EQ(report.rootFields, 4u) << c.text;
+        EXPECT_EQ(report.rootFieldsFound, c.rootFieldsFound) << c.text;
     }
 }

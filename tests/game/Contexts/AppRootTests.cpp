@@ -45,9 +45,13 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
     const std::vector<std::string> records = {"Meta.Saves.SavesCounterState",
                                               "Meta.LevelPassStatistic.LevelPassStatisticState",
                                               "Meta.GameResources.GameResourcesState",
+                                              "Core.Analytics.Modules.AnalyticsUniqueEventsState",
                                               "Meta.GameResources.UnSeenGameResourcesState",
                                               "Meta.ResettableModule.ResettableModuleState",
                                               "Meta.ServerLeaderboards.LeaderboardOverviewState",
+                                              "Meta.PlayerInfo.PlayerInfoState",
+                                              "Data.Poi.PoiShowModuleState",
+                                              "Core.Advertisement.AdvertisementModuleState",
                                               "Meta.GameResources.GameResourceRefundState",
                                               "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
     EXPECT_EQ(game::IStateWrapper::CreatedWrappers, static_cast<int>(records.size()));
@@ -91,7 +95,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 8);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 12);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
 }
 
@@ -103,7 +107,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[5]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[6]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

@@ -41,7 +41,7 @@ public:
         std::map<std::string, AnalyticsValue> parameters;
         AnalyticsNetworkType networks;
     };
-    void TrackEvent(std::string_view name, AnalyticsParameters& parameters,
+    void TrackEvent(std::string_view name, const AnalyticsParameters& parameters,
                     AnalyticsNetworkType networks) override {
         Event event{std::string(name), {}, networks};
         for (const auto& [key, value] : parameters) event.parameters.emplace(key, value);

@@ -15,6 +15,7 @@
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Levels/IdleStatUtil.h"
 #include "game/Skills/PassiveSkillsController.h"
+#include "game/Skills/ShieldedHealthPassiveSkill.h"
 #include "game/UI/ColorChangeByTime.h"
 #include "game/UI/EndlessBackground.h"
 #include "game/UI/FixedParamStatView.h"
@@ -28,6 +29,7 @@
 #include "game/Utils/Extensions/FormatExtensions.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/game/UI/Support/UiWorld.h"
+#include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 
 using ui_test_support::UiWorld;
@@ -216,31 +218,22 @@ public:
     float value = 0;
 };
 
-class ShieldedSkills : public game::PassiveSkillsController {
-public:
-    void UpdateSkills() override { ++updates; }
-    bool HasShieldedHealth() const override { return shielded; }
-    int updates = 0;
-    bool shielded = false;
-};
-
-class Player : public game::PlayerMeta {
-public:
-    game::PassiveSkillsController* PassiveSkills() override { return &skills; }
-    ShieldedSkills skills;
-};
-
 }  // namespace small_widgets_tests
 
 TEST(SmallWidgetsTests, AStatViewFollowsTheEquipmentAndShowsDecimalsFromTenThousand) {
     small_widgets_tests::FixedStats stats;
-    small_widgets_tests::Player player;
-    UiWorld ui({}, [&](engine::ContainerBuilder& builder) {
-        engine::RegisterMessageBrokers<game::EquipmentChanged, game::ItemUpgradedEvent,
-                                       game::EffectAddedEvent, game::EffectRemovedEvent>(builder, {});
+    game::PassiveSkillsController skills;
+    units_test::UnitsTestContext units([&](engine::ContainerBuilder& builder) {
         builder.RegisterInstance<game::IdleStatUtil>(stats);
-        builder.RegisterInstance<game::PlayerMeta>(player);
+        builder.RegisterInstance(skills);
     });
+    units.Equip(game::EquipType::PartBody, game::PartType::Body, {{game::ParamType::MaxHealth, 100}}, "Body");
+    auto& player = engine::SceneObject::Create("Player").AddComponent<game::PlayerMeta>();
+    units.Root().Inject(player);
+    player.Init();
+    std::unique_ptr<engine::Container> ui = units.Root().CreateChild(
+        [&](engine::ContainerBuilder& builder) { builder.RegisterInstance<game::PlayerMeta>(player); });
+
     stats.value = 1234.5f;
     engine::SceneObject& root = engine::SceneObject::Create("Health");
     root.SetActive(false);
@@ -248,18 +241,23 @@ TEST(SmallWidgetsTests, AStatViewFollowsTheEquipmentAndShowsDecimalsFromTenThous
     view._paramType = game::ParamType::MaxHealth;
     view._value = &root.AddComponent<engine::Text>();
     view._alternativeIcon = &UiWorld::Child(root, "Shield");
-    ui.Scope().Inject(view);
+    ui->Inject(view);
     root.SetActive(true);
-    ui.Frames(1);
+    units.World().Frames(1);
     EXPECT_EQ(view._value->GetText(), game::FormatExtensions::Prettify(1234.5f, false, false, true));
-    EXPECT_EQ(player.skills.updates, 1);
     EXPECT_FALSE(view._alternativeIcon->ActiveSelf());
 
     stats.value = 12345.5f;
-    player.skills.shielded = true;
-    ui.Scope().Resolve<engine::IPublisher<game::EquipmentChanged>>().Publish({});
-    EXPECT_EQ(player.skills.updates, 2);
+    skills.AddSkill(std::make_unique<game::ShieldedHealthPassiveSkill>(50.0f, nullptr, nullptr));
+    units.Publisher<game::EquipmentChanged>().Publish({});
     EXPECT_EQ(view._value->GetText(), game::FormatExtensions::Prettify(12345.5f));
     EXPECT_NE(view._value->GetText(), game::FormatExtensions::Prettify(12345.5f, false, false, true));
     EXPECT_TRUE(view._alternativeIcon->ActiveSelf());
+
+    // An effect on the player refreshes the value; one on another unit does not.
+    stats.value = 7;
+    units.Publisher<game::EffectAddedEvent>().Publish({.Unit = &units.SpawnEnemy("Other")});
+    EXPECT_EQ(view._value->GetText(), game::FormatExtensions::Prettify(12345.5f));
+    units.Publisher<game::EffectAddedEvent>().Publish({.Unit = &player});
+    EXPECT_EQ(view._value->GetText(), game::FormatExtensions::Prettify(7.0f, false, false, true));
 }

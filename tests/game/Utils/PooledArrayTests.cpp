@@ -10,6 +10,7 @@
 #include "engine/core/Exceptions.h"
 #include "game/Utils/Generator.h"
 #include "tests/game/Utils/Support/CultureScope.h"
+#include "tests/support/DeathTestStyle.h"
 
 namespace game {
 
@@ -190,7 +191,7 @@ struct PooledArrayTestsTwice {
 };
 
 TEST(PooledArrayDeathTest, ASecondDisposeStopsADevelopmentBuild) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing_support::UseFreshProcessDeathTests();
     const auto array = PooledArray<PooledArrayTestsTwice>::CreateEmpty(4);
     const auto copy = array;
     array.Dispose();

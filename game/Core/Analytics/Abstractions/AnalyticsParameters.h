@@ -8,10 +8,19 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/TimeSpan.h"
+
 namespace game {
 
-// The value of an analytics parameter. Enumeration values are sent as their member names (text).
-using AnalyticsValue = std::variant<bool, std::int32_t, std::int64_t, float, double, std::string>;
+// An enumeration value as analytics sends it: by its member name.
+struct AnalyticsEnum {
+    std::string Name;
+    bool operator==(const AnalyticsEnum&) const = default;
+};
+
+// The value of an analytics parameter; std::monostate is a null value, which networks drop.
+using AnalyticsValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::uint32_t, float,
+                                    double, std::string, AnalyticsEnum, engine::TimeSpan>;
 
 // The parameters of one analytics event, in the order they were added; names are unique.
 class AnalyticsParameters {
@@ -27,6 +36,7 @@ public:
     // Null when absent.
     const AnalyticsValue* Find(std::string_view name) const;
     void Clear() { _entries.clear(); }
+    void Reserve(std::size_t count) { _entries.reserve(count); }
 
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }

@@ -6,6 +6,18 @@
 
 namespace game {
 
+namespace {
+
+// The start of `data` for the log: at most LoggedTextLength characters, cut on a UTF-8 boundary.
+std::string LoggedText(std::string_view data) {
+    if (data.size() <= JsonStatesSerializer::LoggedTextLength) return std::string(data);
+    std::size_t end = JsonStatesSerializer::LoggedTextLength;
+    while (end > 0 && (static_cast<unsigned char>(data[end]) & 0xC0) == 0x80) --end;
+    return std::string(data.substr(0, end)) + "... (" + std::to_string(data.size()) + " characters in all)";
+}
+
+}  // namespace
+
 JsonStatesSerializer::JsonStatesSerializer(PartsModule* partsModule,
                                            ArtifactsCreateHelper* artifactsCreateHelper,
                                            LazyAnalytics& lazyAnalytics)
@@ -20,10 +32,12 @@ JsonStatesSerializer::JsonStatesSerializer(PartsModule* partsModule,
 }
 
 void JsonStatesSerializer::Read(std::string_view data, const StateCodec& codec, void* value,
-                                bool honourTypeTags) {
+                                bool honourTypeTags, engine::JsonReadReport* report) {
     try {
         engine::JsonDocument document = engine::JsonDocument::Parse(data, codec.typeName);
-        codec.read(document.Root(), value, honourTypeTags ? _settings : _settingFreeType);
+        engine::JsonReadOptions options = honourTypeTags ? _settings : _settingFreeType;
+        options.report = report;
+        codec.read(document.Root(), value, options);
     } catch (const std::exception& error) {
         ReportLoadError(codec.typeName, data, error);
         throw;
@@ -38,7 +52,7 @@ std::string JsonStatesSerializer::Write(const StateCodec& codec, const void* val
 
 void JsonStatesSerializer::ReportLoadError(const std::string& typeName, std::string_view data,
                                            const std::exception& error) {
-    engine::Log::Error("Failed to deserialize " + typeName + " \n " + std::string(data));
+    engine::Log::Error("Failed to deserialize " + typeName + " \n " + LoggedText(data));
     try {
         AnalyticsParameters parameters{{"state", typeName}, {"error", std::string(error.what())}};
         _lazyAnalytics.Value().TrackEvent("StateLoadError", parameters,

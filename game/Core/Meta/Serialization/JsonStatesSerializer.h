@@ -6,7 +6,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/serialization/JsonOptions.h"
 #include "engine/serialization/SerializationContext.h"
-#include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Analytics/Abstractions/LazyAnalytics.h"
 #include "game/Core/Meta/Serialization/StatesSerializer.h"
 
 namespace game {
@@ -22,9 +22,12 @@ class ArtifactsCreateHelper;
 // Reading hands a context to the records' post-read hooks: the parts service and the artifact factory,
 // with which owned parts and artifacts rebuild their derived data. A text that cannot be read is
 // logged ("Failed to deserialize {0} {1} {2}"), reported to analytics as "StateLoadError" and the error
-// is raised again to the caller.
+// is raised again to the caller; the log holds at most the first LoggedTextLength characters of the
+// text: a damaged file can be large, and decodes to noise.
 class JsonStatesSerializer final : public StatesSerializer {
 public:
+    static constexpr std::size_t LoggedTextLength = 200;
+
     using Dependencies = engine::TypeList<PartsModule*, ArtifactsCreateHelper*, LazyAnalytics&>;
     JsonStatesSerializer(PartsModule* partsModule, ArtifactsCreateHelper* artifactsCreateHelper,
                          LazyAnalytics& lazyAnalytics);
@@ -32,7 +35,8 @@ public:
     JsonStatesSerializer& operator=(const JsonStatesSerializer&) = delete;
 
 protected:
-    void Read(std::string_view data, const StateCodec& codec, void* value, bool honourTypeTags) override;
+    void Read(std::string_view data, const StateCodec& codec, void* value, bool honourTypeTags,
+              engine::JsonReadReport* report) override;
     std::string Write(const StateCodec& codec, const void* value) override;
 
 private:

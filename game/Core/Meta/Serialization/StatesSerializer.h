@@ -19,17 +19,18 @@ public:
     template <class T>
     T DeserializeIgnoreType(std::string_view data) {
         T value{};
-        Read(data, CodecOf<T>(), &value, false);
+        Read(data, CodecOf<T>(), &value, false, nullptr);
         return value;
     }
 
     // `data` read as T with "$type" tags honoured (resolved only against the registered subtypes of
     // each member's declared type). Throws what reading throws (engine::FormatException for a text that
     // is not T's JSON).
+    // With a report, what the read skipped or missed is noted there (engine::JsonReadReport).
     template <class T>
-    T Deserialize(std::string_view data) {
+    T Deserialize(std::string_view data, engine::JsonReadReport* report = nullptr) {
         T value{};
-        Read(data, CodecOf<T>(), &value, true);
+        Read(data, CodecOf<T>(), &value, true, report);
         return value;
     }
 
@@ -47,7 +48,8 @@ protected:
         void (*write)(engine::JsonWriter& writer, const void* value);
     };
 
-    virtual void Read(std::string_view data, const StateCodec& codec, void* value, bool honourTypeTags) = 0;
+    virtual void Read(std::string_view data, const StateCodec& codec, void* value, bool honourTypeTags,
+                      engine::JsonReadReport* report) = 0;
     virtual std::string Write(const StateCodec& codec, const void* value) = 0;
 
 private:

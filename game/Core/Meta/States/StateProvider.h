@@ -9,8 +9,10 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/di/TypeList.h"
+#include "engine/serialization/JsonOptions.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Serialization/StatesSerializer.h"
+#include "game/Core/Meta/States/IStateWithChangeTracking.h"
 #include "game/Core/Meta/States/IStateWrapper.h"
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
 
@@ -61,21 +63,32 @@ protected:
     }
 
     // The record read from the save file named `stateName` (after the migrations of T), or null when
-    // there is no such file or its file could not be decoded (and was set aside).
+    // there is no such file or its file could not be decoded (and was set aside). A legacy plain file
+    // is read first and replaces the encoded one only when it decodes; one that does not is set aside
+    // like any damaged file and the encoded one is read.
     std::unique_ptr<T> TryLoadState(std::string_view stateName) {
         if (!LocalSaveProvider.SaveExist(stateName)) return nullptr;
-        std::optional<std::string> text = LocalSaveProvider.Load(stateName);
-        if (!text) return nullptr;
+        if (std::optional<std::string> plain = LocalSaveProvider.LoadPlain(stateName)) {
+            if (std::unique_ptr<T> state = Decode(stateName, *plain, SaveFile::Plain)) {
+                try {
+                    LocalSaveProvider.Save(stateName, *plain);
+                } catch (const engine::IOException& error) {
+                    // The plain file stays and is converted at a later start.
+                    engine::Log::Warning("The save file of " + std::string(stateName) +
+                                         " could not be converted: " + error.what());
+                }
+                return state;
+            }
+        }
+        std::optional<std::string> text;
         try {
-            Migrator.template ProcessMigration<T>(*text);
-            return std::make_unique<T>(Serializer.template Deserialize<T>(*text));
+            text = LocalSaveProvider.Load(stateName);
         } catch (const engine::FormatException& error) {
-            const std::filesystem::path kept = LocalSaveProvider.SetAsideDamaged(stateName);
-            engine::Log::Warning("The save file of " + std::string(stateName) + " could not be read (" +
-                                 error.what() + "); it was moved to " + kept.filename().string() +
-                                 " and the record starts anew");
+            SetAside(stateName, SaveFile::Encoded, error);
             return nullptr;
         }
+        if (!text) return nullptr;
+        return Decode(stateName, *text, SaveFile::Encoded);
     }
 
     StatesMigrator& Migrator;
@@ -83,6 +96,39 @@ protected:
     game::LocalSaveProvider& LocalSaveProvider;
 
 private:
+    using SaveFile = game::LocalSaveProvider::SaveFile;
+
+    // The record in `text`, or null when it cannot be read (the file is then set aside). A text with
+    // none of the record's members (another record's file, an empty object) still gives the record,
+    // from its defaults, but a copy of the file is kept first and the mix-up is reported.
+    std::unique_ptr<T> Decode(std::string_view stateName, std::string text, SaveFile file) {
+        try {
+            Migrator.template ProcessMigration<T>(text);
+            engine::JsonReadReport report;
+            auto state = std::make_unique<T>(Serializer.template Deserialize<T>(text, &report));
+            if (report.rootFields > 0 && report.rootFieldsFound == 0) {
+                const std::filesystem::path kept = LocalSaveProvider.KeepSuspiciousCopy(stateName, file);
+                engine::Log::Warning("The save file of " + std::string(stateName) +
+                                     " holds none of the record's members (another record's file, or an "
+                                     "emptied one?); a copy was kept as " +
+                                     kept.filename().string() + " and the record takes its defaults");
+                // Written by the next save, so the mix-up is reported once.
+                if constexpr (std::is_base_of_v<IStateWithChangeTracking, T>) state->SetChanged();
+            }
+            return state;
+        } catch (const engine::FormatException& error) {
+            SetAside(stateName, file, error);
+            return nullptr;
+        }
+    }
+
+    void SetAside(std::string_view stateName, SaveFile file, const engine::FormatException& error) {
+        const std::filesystem::path kept = LocalSaveProvider.SetAsideDamaged(stateName, file);
+        engine::Log::Warning("The save file of " + std::string(stateName) + " could not be read (" +
+                             error.what() + "); it was moved to " + kept.filename().string() +
+                             " and the record starts anew");
+    }
+
     std::string _typeName;
     std::unique_ptr<T> _state;
 };

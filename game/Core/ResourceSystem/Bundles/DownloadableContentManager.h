@@ -8,7 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/di/TypeList.h"
-#include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Analytics/Abstractions/LazyAnalytics.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
 #include "game/Core/ResourceSystem/Bundles/Configuration/BundlesConfig.h"
 #include "game/Core/ResourceSystem/Bundles/Configuration/TotalBytesInfo.h"

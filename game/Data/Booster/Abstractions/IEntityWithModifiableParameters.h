@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace game {
 
 // A definition whose own parameters effects may modify (a skill, a trajectory, a booster that declares
@@ -7,6 +9,8 @@ namespace game {
 // parameter sources fold the modifiers aimed at one entity (IParamsModifier).
 class IEntityWithModifiableParameters {
 public:
+    static constexpr std::string_view TypeName = "IEntityWithModifiableParameters";
+
     virtual ~IEntityWithModifiableParameters() = default;
 };
 

@@ -3,50 +3,59 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/ui/Sprite.h"
+#include "game/Core/Definitions/DefinitionReference.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
+#include "game/Data/Idle/Parts/PartType.h"
 
 namespace game {
 
 class BaseWeaponCharacteristics;
 
 // The definition of one part model at one tier: a resource definition owned as unique items, each
-// copy with its own record. The kinds by part type derive from it; its title is the text of its name's
-// title key.
+// copy with its own record. The kinds by part type derive from it.
 class PartDataConfig : public GameResourceBase, public IUnStackableItem {
 public:
-    static constexpr std::string_view TypeName = "Data.Idle.Parts.PartDataConfig";
-
     engine::SpritePtr icon;
-    engine::SpritePtr containerIcon;
 
     engine::SpritePtr Icon() const override { return icon; }
-    engine::SpritePtr ContainerIcon() const override { return containerIcon ? containerIcon : icon; }
-    // Part records carry a type, tier, stars and rarity that only the parts module decides: throws
-    // InvalidOperationException naming the definition.
-    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
-                                                               engine::Container& resolver) const override;
 
     template <class V>
     void Visit(V& v) {
         GameResourceBase::Visit(v);
         v("icon", icon);
-        v("containerIcon", containerIcon);
     }
+
+protected:
+    // A new copy of this part of `type`, received now by the game clock.
+    std::shared_ptr<IInventoryData> NewPart(PartType type, engine::Container& resolver) const;
 };
 
-// A weapon part: the characteristics of its weapon.
-class WeaponPartDataConfig : public PartDataConfig {
-public:
-    static constexpr std::string_view TypeName = "Data.Idle.Parts.WeaponPartDataConfig";
-    const BaseWeaponCharacteristics* weaponCharacteristics = nullptr;
-};
-
-// The chair's body part.
-class BodyPartDataConfig : public PartDataConfig {
+// The chair body.
+class BodyPartDataConfig final : public PartDataConfig {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.BodyPartDataConfig";
+
+    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
+                                                               engine::Container& resolver) const override;
+};
+
+// A weapon part: Weapon is the data of the weapon it mounts.
+class WeaponPartDataConfig final : public PartDataConfig, public IDefinitionWithReferences {
+public:
+    static constexpr std::string_view TypeName = "Data.Idle.Parts.WeaponPartDataConfig";
+
+    DefinitionReference<BaseWeaponCharacteristics> Weapon;
+
+    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
+                                                               engine::Container& resolver) const override;
+    void LinkReferences(IDefinitionsProvider& definitions) override;
+
+    template <class V>
+    void Visit(V& v) {
+        PartDataConfig::Visit(v);
+        v("Weapon", Weapon);
+    }
 };
 
 }  // namespace game

@@ -36,8 +36,9 @@ public:
     const std::string& Preset() const override { return _preset; }
     RarityType RarityGrade() const override { return _rarityGrade; }
     const std::map<RarityType, std::string>& RarityIds() const { return _rarityIds; }
-    const std::map<ParamType, float>& Stats() const override { return _stats; }
-    void SetStats(std::map<ParamType, float> stats) { _stats = std::move(stats); }
+    const StatMap& Stats() const override { return _stats; }
+    // The stats of the part's current level, from the configuration.
+    void SetLevelStats(StatMap stats) { _stats = std::move(stats); }
     bool IsBonus() const override { return _isBonus; }
     void SetBonusFlag(bool status) override { _isBonus = status; }
     void AddExp(std::int32_t exp) { _totalExp += exp; }
@@ -70,7 +71,7 @@ private:
     std::string _preset;
     RarityType _rarityGrade = RarityType::Common;
     std::map<RarityType, std::string> _rarityIds;
-    std::map<ParamType, float> _stats;
+    StatMap _stats;
     bool _isBonus = false;
 };
 

@@ -36,8 +36,7 @@ engine::Task<void> TapToOpenChestWindow::Show() {
     if (engine::Button* button = _screenButton.Get()) button->SetInteractable(false);
     if (engine::CanvasGroup* header = _header.Get()) header->SetAlpha(0);
     if (engine::RectTransform* box = _boxRoot.Get()) box->SetLocalScale(engine::Vector3(0.0f));
-    if (_audioPlayer && !_chestAppearSound.empty())
-        _audioPlayer->Play(_chestAppearSound, nullptr, AudioPlayer::AudioType::Sound);
+    if (_audioPlayer && !_chestAppearSound.empty()) _audioPlayer->PlaySound(_chestAppearSound, nullptr);
     co_await FadeWindowBase::Show();
 }
 

@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/Audio/AudioPlayer.h"
+#include "game/Audio/ISoundPlayer.h"
 #include "game/UI/FadeWindowBase.h"
 #include "game/UI/FadeWindowData.h"
 
@@ -43,7 +43,7 @@ public:
     float _scaleFactor = 1.2f;
     float _scaleAnimTime = 0.6f;
 
-    void Inject(AudioPlayer* audioPlayer, engine::Container& resolver) {
+    void Inject(ISoundPlayer* audioPlayer, engine::Container& resolver) {
         _audioPlayer = audioPlayer;
         _resolver = &resolver;
     }
@@ -71,7 +71,7 @@ public:
 private:
     engine::Task<void> CloseAndDestroy();
 
-    AudioPlayer* _audioPlayer = nullptr;
+    ISoundPlayer* _audioPlayer = nullptr;
     engine::Container* _resolver = nullptr;
     engine::Ref<engine::SceneObject> _chest;
     engine::Tween _arrowBounce;

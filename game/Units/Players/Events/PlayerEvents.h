@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 // Messages of the player character, published on the message broker. Plain records: their fields come with
 // the code that publishes them.
 struct PlayerStartDeathEvent {};
 struct WeaponTakenEvent {};
-struct PushbackUsedEvent {};
+// A pushback that was not silent, with the number of enemies it pushed.
+struct PushbackUsedEvent {
+    std::int32_t PushedEnemiesCount = 0;
+};
 struct SetupGamepadEvent {};
 struct FeatureChangeEvent {};
 

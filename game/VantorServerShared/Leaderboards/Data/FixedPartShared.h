@@ -1,37 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/VantorServerShared/Leaderboards/Data/FixedRarityShared.h"
+
 namespace game {
 
-// Per-rarity identifier of an exact part.
-struct FixedRarityShared {
-    static constexpr std::string_view TypeName = "VantorServerShared.Leaderboards.Data.FixedRarityShared";
-    // A RarityType member name.
-    std::string Rarity;
-    std::string Id;
-
-    template <class V>
-    void Visit(V& v) {
-        v("Rarity", Rarity);
-        v("Id", Id);
-    }
-};
-
-// An exact part of a server prize.
+// An exact part granted as a prize; tier and rarity by member name.
 struct FixedPartShared {
     static constexpr std::string_view TypeName = "VantorServerShared.Leaderboards.Data.FixedPartShared";
-    std::string PartGroupId;
-    // A PartTier member name ("Tier1" ... "HardTier5").
-    std::string Tier;
+
+    std::optional<std::string> PartGroupId;
+    std::optional<std::string> Tier;
     std::int32_t Stars = 0;
     std::int32_t Level = 1;
-    // A RarityType member name.
-    std::string Rarity;
-    std::vector<FixedRarityShared> RarityData;
+    std::optional<std::string> Rarity;
+    std::optional<std::vector<FixedRarityShared>> RarityData;
 
     template <class V>
     void Visit(V& v) {

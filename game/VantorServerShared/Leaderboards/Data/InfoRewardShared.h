@@ -1,16 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace game {
 
-// A display-only reward of a server prize.
+// A prize shown but not granted: a text key and a picture.
 struct InfoRewardShared {
     static constexpr std::string_view TypeName = "VantorServerShared.Leaderboards.Data.InfoRewardShared";
-    std::string LocalizationKey;
-    // The name of its picture.
-    std::string Sprite;
+
+    std::optional<std::string> LocalizationKey;
+    std::optional<std::string> Sprite;
 
     template <class V>
     void Visit(V& v) {

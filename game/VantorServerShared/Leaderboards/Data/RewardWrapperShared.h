@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,19 +10,16 @@
 
 namespace game {
 
-// One reward of a server prize, as the game server sends it.
+// One reward of a prize; `Type` is the member name of the reward's kind.
 struct RewardWrapperShared {
     static constexpr std::string_view TypeName = "VantorServerShared.Leaderboards.Data.RewardWrapperShared";
-    // A RewardContentsType member name.
-    std::string Type;
-    // Empty when the kind has no definition.
-    std::string ResourceId;
+
+    std::optional<std::string> Type;
+    std::optional<std::string> ResourceId;
     std::int32_t Count = 0;
-    // For the kind "Part"; none otherwise.
-    std::shared_ptr<FixedPartShared> Part;
-    // For the kind "Info"; none otherwise.
-    std::shared_ptr<InfoRewardShared> Info;
-    std::string Id;
+    std::optional<FixedPartShared> Part;
+    std::optional<InfoRewardShared> Info;
+    std::optional<std::string> Id;
 
     template <class V>
     void Visit(V& v) {

@@ -9,7 +9,7 @@
 #include "engine/scene/AssetRegistry.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
-#include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Analytics/Abstractions/LazyAnalytics.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
 #include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
 #include "game/Core/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"

@@ -1,8 +1,15 @@
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Pinger.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Core/SaveLoad/LastSaveTimeProvider.h"
+#include "game/Core/SaveLoad/LocalSaveProvider.h"
+#include "game/Core/Social/IConnectionSourceProvider.h"
+#include "game/Core/Social/IIdProvider.h"
 
 namespace root_test_support {
 
@@ -27,8 +34,12 @@ MetaRootContext::MetaRootContext(RootOptions options) {
             builder
                 .RegisterFactory(engine::Lifespan::Singleton,
                                  [this](engine::Container& c) {
-                                     auto server =
-                                         std::make_unique<FakeServerManager>(c.Resolve<game::ServerConfig>());
+                                     auto server = std::make_unique<FakeServerManager>(
+                                         c.Resolve<game::ServerConfig>(), c.Resolve<game::IIdProvider>(),
+                                         c.Resolve<game::IConnectionSourceProvider>(),
+                                         c.Resolve<game::LocalSaveProvider>(),
+                                         c.Resolve<game::LastSaveTimeProvider>(), c.Resolve<engine::Device>(),
+                                         c.Resolve<engine::Application>(), c.Resolve<engine::Pinger>());
                                      _server = server.get();
                                      return server;
                                  })

@@ -19,7 +19,6 @@ namespace root_test_support {
 // A game server client whose answers the test sets.
 class FakeServerManager final : public game::ServerManager {
 public:
-    using Dependencies = engine::TypeList<game::ServerConfig&>;
     using ServerManager::ServerManager;
 
     bool Available() const override { return available; }
@@ -45,6 +44,8 @@ public:
     TestAppRoot() {
         serverConfig.UseInBuild = UseServer;
         serverConfig.UseInEditor = UseServer;
+        // A loopback address nothing listens on: the channel is built, no call is answered.
+        if (UseServer) serverConfig._productionUrl = "127.0.0.1:9";
     }
 
 protected:

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Directory.h"
 #include "engine/platform/File.h"
+#include "engine/platform/detail/PosixFiles.h"
 #include "game/Core/Meta/States/DefaultStateProvider.h"
+#include "game/Core/Meta/States/StateBase.h"
 #include "tests/game/Core/Meta/Support/MetaTestContext.h"
 #include "tests/game/Core/Meta/Support/TestRecords.h"
 
@@ -16,8 +19,8 @@ using namespace meta_test_support;
 
 namespace local_save_provider_tests {
 
-// A record whose text cannot be written: the save stops at it.
-class BrokenState : public game::IState {
+// A tracked record whose text cannot be written while its value is not finite.
+class BrokenState : public game::StateBase {
 public:
     static constexpr std::string_view TypeName = "Tests.Meta.BrokenState";
     double Value = 0;
@@ -71,19 +74,34 @@ TEST_F(LocalSaveProviderTests, XorTwiceGivesTheBytesBackForTextsLongerAndShorter
     }
 }
 
-TEST_F(LocalSaveProviderTests, APlainFileIsReadAndLeftEncodedInItsPlace) {
+TEST_F(LocalSaveProviderTests, APlainFileIsReadApartAndConvertedOnlyBySave) {
     game::LocalSaveProvider& saves = meta.Saves();
     const auto plain = saves.SavePathFromTypeNameWithoutEncoding(WalletState::TypeName);
     engine::File::WriteAllText(plain, "\xEF\xBB\xBF{\"Coins\":7}");
     EXPECT_TRUE(saves.SaveExist(WalletState::TypeName));
-    EXPECT_EQ(saves.Load(WalletState::TypeName), R"({"Coins":7})");
-    EXPECT_FALSE(engine::File::Exists(plain));
-    EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":7})");
+    EXPECT_EQ(saves.LoadPlain(WalletState::TypeName), R"({"Coins":7})");
+    EXPECT_EQ(saves.Load(WalletState::TypeName), std::nullopt);
+    EXPECT_TRUE(engine::File::Exists(plain));
 
-    // A plain file beside an encoded one replaces it at the next read.
-    engine::File::WriteAllText(plain, R"({"Coins":8})");
-    EXPECT_EQ(saves.Load(WalletState::TypeName), R"({"Coins":8})");
-    EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":8})");
+    saves.Save(WalletState::TypeName, R"({"Coins":7})");
+    EXPECT_FALSE(engine::File::Exists(plain));
+    EXPECT_EQ(saves.LoadPlain(WalletState::TypeName), std::nullopt);
+    EXPECT_EQ(saves.Load(WalletState::TypeName), R"({"Coins":7})");
+}
+
+TEST_F(LocalSaveProviderTests, AZeroFilledFileIsDamageAndNeverDecodesToTheKey) {
+    game::LocalSaveProvider& saves = meta.Saves();
+    const auto path = saves.SavePathFromTypeName(WalletState::TypeName);
+    engine::File::WriteAllBytes(path, std::vector<std::uint8_t>(4096, 0));
+    try {
+        saves.Load(WalletState::TypeName);
+        ADD_FAILURE() << "a zero-filled file was decoded";
+    } catch (const engine::FormatException& error) {
+        EXPECT_EQ(std::string(error.what()).find("0f8a2c4e-device"), std::string::npos) << error.what();
+    }
+    // Zero bytes shorter than the key are what a text sharing characters with the key gives.
+    saves.Save(WalletState::TypeName, R"({"Owner":"0f8a2c4e"})");
+    EXPECT_EQ(saves.Load(WalletState::TypeName), R"({"Owner":"0f8a2c4e"})");
 }
 
 TEST_F(LocalSaveProviderTests, SavesAreFoundByNameAndClearedWholesale) {
@@ -154,20 +172,100 @@ TEST_F(LocalSaveProviderTests, AFullSaveWritesTheChangedAndTheUntrackedRecords) 
     EXPECT_FALSE(progress->State().IsChanged());
 }
 
-TEST_F(LocalSaveProviderTests, AnErrorStopsTheSaveAndKeepsTheMarksOfTheRecordsNotYetWritten) {
+TEST_F(LocalSaveProviderTests,
+       ARecordThatCannotBeWrittenIsLoggedKeptChangedAndRetriedWhileTheOthersAreWritten) {
     auto wallet = Make<WalletState>();
     auto broken = Make<BrokenState>();
     auto progress = Make<ProgressState>();
     broken->State().Value = std::numeric_limits<double>::infinity();
     engine::Directory::Delete(meta.SaveDir(), true);
 
-    engine::Task<bool> save = meta.Saves().Save({wallet.get(), broken.get(), progress.get()}, 1);
-    EXPECT_THROW(save.GetResult(), engine::FormatException);
-    // The folder was made again; what came before the error is written and accepted.
+    std::vector<std::string> errors;
+    auto id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.emplace_back(message);
+    });
+    const bool saved = meta.Saves().Save({wallet.get(), broken.get(), progress.get()}, 1).GetResult();
+    engine::Log::Unsubscribe(id);
+
+    EXPECT_FALSE(saved);
+    // The folder was made again; the records before and after the failing one are written and accepted.
     EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":0,"Owner":""})");
     EXPECT_FALSE(wallet->State().IsChanged());
-    EXPECT_TRUE(progress->State().IsChanged());
-    EXPECT_FALSE(meta.Saves().SaveExist(ProgressState::TypeName));
+    EXPECT_TRUE(meta.Saves().SaveExist(ProgressState::TypeName));
+    EXPECT_FALSE(progress->State().IsChanged());
+    EXPECT_FALSE(meta.Saves().SaveExist(BrokenState::TypeName));
+    EXPECT_TRUE(broken->State().IsChanged());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Tests.Meta.BrokenState"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("infinity cannot be written"), std::string::npos) << errors[0];
+
+    // The next save retries it, and once it can be written the save succeeds.
+    broken->State().Value = 2.5;
+    EXPECT_TRUE(meta.Saves().Save({wallet.get(), broken.get(), progress.get()}, 2).GetResult());
+    EXPECT_EQ(meta.ReadSaveText(BrokenState::TypeName), R"({"Value":2.5})");
+    EXPECT_FALSE(broken->State().IsChanged());
+}
+
+TEST_F(LocalSaveProviderTests, AFileThatCannotBeWrittenFailsOnlyItsRecord) {
+    auto wallet = Make<WalletState>();
+    auto visits = Make<VisitsState>();
+    // A folder where the wallet's file should be: renaming over it fails.
+    engine::Directory::CreateDirectory(meta.Saves().SavePathFromTypeName(WalletState::TypeName));
+    EXPECT_FALSE(meta.Saves().Save({wallet.get(), visits.get()}, 1).GetResult());
+    EXPECT_TRUE(wallet->State().IsChanged());
+    EXPECT_EQ(meta.ReadSaveText(VisitsState::TypeName), R"({"Visits":0})");
+    // Nothing half-written is left beside the saves.
+    for (const auto& entry : std::filesystem::directory_iterator(meta.SaveDir()))
+        EXPECT_FALSE(entry.path().string().ends_with(engine::File::TemporarySuffix)) << entry.path();
+}
+
+namespace local_save_provider_tests {
+
+// The random part of the next temporary file names: "stale" twice, then fresh ones.
+std::string StaleThenFresh() {
+    static int calls = 0;
+    const int call = calls++;
+    return call < 2 ? "stale" : "fresh" + std::to_string(call);
+}
+
+}  // namespace local_save_provider_tests
+
+TEST_F(LocalSaveProviderTests,
+       AStaleTemporaryFileUnderTheNextWritesNameNeitherStopsAFullSaveNorOutlivesTheNextStart) {
+    auto wallet = Make<WalletState>();
+    auto visits = Make<VisitsState>();
+    const std::filesystem::path stale =
+        meta.SaveDir() / (".Tests.Meta.WalletState.binx.stale" + std::string(engine::File::TemporarySuffix));
+    engine::File::WriteAllText(stale, "half of an older write");
+
+    engine::detail::SetTemporaryNamePart(&StaleThenFresh);
+    const bool saved = meta.Saves().Save({wallet.get(), visits.get()}, 1).GetResult();
+    engine::detail::SetTemporaryNamePart(nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":0,"Owner":""})");
+    EXPECT_EQ(meta.ReadSaveText(VisitsState::TypeName), R"({"Visits":0})");
+    EXPECT_TRUE(engine::File::Exists(stale));
+
+    // The next start's store clears what earlier processes left, and only that.
+    game::LocalSaveProvider nextStart(meta.LastSaveTime(), MetaTestContext::DeviceKey, meta.SaveDir(), {});
+    EXPECT_FALSE(engine::File::Exists(stale));
+    EXPECT_EQ(engine::Directory::GetFiles(meta.SaveDir()).size(), 2u);
+    EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":0,"Owner":""})");
+}
+
+TEST_F(LocalSaveProviderTests, ANewDeviceIdentifierBesideSaveFilesIsReportedInPlainWords) {
+    std::vector<std::string> errors;
+    auto id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.emplace_back(message);
+    });
+    EXPECT_FALSE(meta.Saves().ReportNewDeviceIdentifier());
+    meta.WriteSaveText(WalletState::TypeName, R"({"Coins":3})");
+    EXPECT_TRUE(meta.Saves().ReportNewDeviceIdentifier());
+    engine::Log::Unsubscribe(id);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("device identifier was lost"), std::string::npos) << errors[0];
+    // The files stay as they are.
+    EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":3})");
 }
 
 TEST_F(LocalSaveProviderTests, TheServerCopyIsWrittenAsynchronouslyUnderRegisteredNames) {

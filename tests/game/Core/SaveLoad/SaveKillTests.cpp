@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <thread>
@@ -90,9 +91,15 @@ pid_t StartWriter(const std::filesystem::path& folder) {
     for (char** e = environ; *e; ++e) env.push_back(*e);
     env.push_back(const_cast<char*>(variable.c_str()));
     env.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+    // A cross build runs under an emulator, which the host needs to start the copy too.
+    std::vector<char*> argv;
+    for (const char* arg : std::initializer_list<const char*>{GAME_TEST_EMULATOR}) {
+        argv.push_back(const_cast<char*>(arg));
+    }
+    argv.push_back(const_cast<char*>(exe.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, env.data()) != 0) return -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) return -1;
     return pid;
 }
 

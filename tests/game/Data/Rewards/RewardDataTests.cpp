@@ -153,13 +153,14 @@ TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedBy
     records.Add(std::move(group), "Saw");
     auto& provider = records.Provider();
 
-    RewardWrapperShared part{"Part", "", 1, std::make_shared<FixedPartShared>(), nullptr, "p"};
+    RewardWrapperShared part{"Part", "", 1, FixedPartShared{}, std::nullopt, "p"};
     part.Part->PartGroupId = "Saw";
     part.Part->Tier = "Tier2";
     part.Part->Stars = 3;
     part.Part->Level = 4;
     part.Part->Rarity = "Epic";
-    part.Part->RarityData = {{"Epic", "first"}, {"Epic", "second"}, {"Rare", "r"}};
+    part.Part->RarityData =
+        std::vector<FixedRarityShared>{{"Epic", "first"}, {"Epic", "second"}, {"Rare", "r"}};
     const RewardWrapper partReward(part, provider);
     EXPECT_EQ(partReward.Type, RewardContentsType::Part);
     ASSERT_TRUE(partReward.Part.has_value());
@@ -170,15 +171,16 @@ TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedBy
     EXPECT_EQ(partReward.Part->GetRarityIds(),
               (std::map<RarityType, std::string>{{RarityType::Rare, "r"}, {RarityType::Epic, "first"}}));
 
-    const RewardWrapper coinsReward(RewardWrapperShared{"Resource", "Coins_Res", 70, nullptr, nullptr, "c"},
-                                    provider);
+    const RewardWrapper coinsReward(
+        RewardWrapperShared{"Resource", "Coins_Res", 70, std::nullopt, std::nullopt, "c"}, provider);
     EXPECT_EQ(coinsReward.Resource.Get(), &coins);
     EXPECT_EQ(coinsReward.Count, 70);
     EXPECT_FALSE(coinsReward.Part.has_value());
-    const RewardWrapper empty(RewardWrapperShared{"Resource", "", 5, nullptr, nullptr, ""}, provider);
+    const RewardWrapper empty(RewardWrapperShared{"Resource", "", 5, std::nullopt, std::nullopt, ""},
+                              provider);
     EXPECT_FALSE(empty.Resource.IsSet());
-    const RewardWrapper chests(RewardWrapperShared{"Resource", "Chest_Res", 100, nullptr, nullptr, ""},
-                               provider);
+    const RewardWrapper chests(
+        RewardWrapperShared{"Resource", "Chest_Res", 100, std::nullopt, std::nullopt, ""}, provider);
     EXPECT_EQ(chests.Resource.Get(), &chest);
 
     struct Refused {
@@ -186,12 +188,12 @@ TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedBy
         std::string message;
     };
     const std::vector<Refused> refused = {
-        {{"Gem", "Coins_Res", 1, nullptr, nullptr, ""}, "Unknown reward content type: Gem"},
-        {{"Resource", "Coins_Res", -1, nullptr, nullptr, ""}, "The reward count -1 is negative"},
-        {{"Resource", "Gold_Res", 1, nullptr, nullptr, ""},
+        {{"Gem", "Coins_Res", 1, std::nullopt, std::nullopt, ""}, "Unknown reward content type: Gem"},
+        {{"Resource", "Coins_Res", -1, std::nullopt, std::nullopt, ""}, "The reward count -1 is negative"},
+        {{"Resource", "Gold_Res", 1, std::nullopt, std::nullopt, ""},
          "The reward names the unknown resource \"Gold_Res\""},
-        {{"Resource", "Chest_Res", 101, nullptr, nullptr, ""}, "more than 100"},
-        {{"Part", "", 1, nullptr, nullptr, ""}, "A Part reward without its part"},
+        {{"Resource", "Chest_Res", 101, std::nullopt, std::nullopt, ""}, "more than 100"},
+        {{"Part", "", 1, std::nullopt, std::nullopt, ""}, "A Part reward without its part"},
     };
     for (const Refused& entry : refused) {
         EXPECT_THAT([&] { RewardWrapper(entry.record, provider); },
@@ -203,7 +205,7 @@ TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedBy
         EXPECT_THAT(log.Entries()[0].message, testing::HasSubstr(entry.message));
     }
     EXPECT_TRUE(RewardWrapper::TryCreate(
-        RewardWrapperShared{"Resource", "Coins_Res", 1, nullptr, nullptr, ""}, provider));
+        RewardWrapperShared{"Resource", "Coins_Res", 1, std::nullopt, std::nullopt, ""}, provider));
 }
 
 TEST(RewardDataTests, ASettingsBaseIconIsItsOwnElseTheFirstEntrysIcon) {

@@ -47,7 +47,7 @@ public:
     void Reset() override {}
 };
 
-DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+DateTime UtcAt(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
     return DateTime(year, month, day, hour, minute, second, DateTimeKind::Utc);
 }
 
@@ -103,85 +103,85 @@ protected:
 };
 
 TEST_F(ResettableModuleTests, ANewInstallationResetsNothingUntilTheNextMidnight) {
-    meta.Clock().Now = Utc(2024, 5, 7, 15, 0, 0);
+    meta.Clock().Now = UtcAt(2024, 5, 7, 15, 0, 0);
     Build();
-    EXPECT_EQ(Record().lastResetDay, Utc(2024, 5, 7));
-    EXPECT_EQ(Record().lastResetWeek, Utc(2024, 5, 6));
+    EXPECT_EQ(Record().lastResetDay, UtcAt(2024, 5, 7));
+    EXPECT_EQ(Record().lastResetWeek, UtcAt(2024, 5, 6));
     EXPECT_TRUE(Record().IsChanged());
-    EXPECT_TRUE(TickAt(Utc(2024, 5, 7, 15, 0, 0)).empty());
-    EXPECT_TRUE(TickAt(Utc(2024, 5, 7, 23, 59, 59).AddTicks(9'999'999)).empty());
-    EXPECT_EQ(TickAt(Utc(2024, 5, 8)),
+    EXPECT_TRUE(TickAt(UtcAt(2024, 5, 7, 15, 0, 0)).empty());
+    EXPECT_TRUE(TickAt(UtcAt(2024, 5, 7, 23, 59, 59).AddTicks(9'999'999)).empty());
+    EXPECT_EQ(TickAt(UtcAt(2024, 5, 8)),
               (std::vector<std::string>{"first daily", "second daily", "DayResetEvent"}));
-    EXPECT_TRUE(TickAt(Utc(2024, 5, 8, 0, 0, 1)).empty());
+    EXPECT_TRUE(TickAt(UtcAt(2024, 5, 8, 0, 0, 1)).empty());
 }
 
 TEST_F(ResettableModuleTests, AWeekStartsAtMidnightBetweenSundayAndMonday) {
-    const DateTime lastTenthOfSunday = Utc(2024, 5, 12, 23, 59, 59).AddTicks(9'000'000);
+    const DateTime lastTenthOfSunday = UtcAt(2024, 5, 12, 23, 59, 59).AddTicks(9'000'000);
     meta.Clock().Now = lastTenthOfSunday;
     Build();
-    EXPECT_EQ(Record().lastResetWeek, Utc(2024, 5, 6));
+    EXPECT_EQ(Record().lastResetWeek, UtcAt(2024, 5, 6));
     EXPECT_TRUE(TickAt(lastTenthOfSunday).empty());
     // On a Monday the daily pass runs first.
     EXPECT_EQ(TickAt(lastTenthOfSunday + TimeSpan::FromMilliseconds(100)),
               (std::vector<std::string>{"first daily", "second daily", "DayResetEvent", "weekly",
                                         "WeekResetEvent"}));
-    EXPECT_EQ(Record().lastResetDay, Utc(2024, 5, 13));
-    EXPECT_EQ(Record().lastResetWeek, Utc(2024, 5, 13));
+    EXPECT_EQ(Record().lastResetDay, UtcAt(2024, 5, 13));
+    EXPECT_EQ(Record().lastResetWeek, UtcAt(2024, 5, 13));
 }
 
 TEST_F(ResettableModuleTests, AfterTenDaysAwayEachPassRunsOnce) {
-    meta.Clock().Now = Utc(2024, 5, 8, 9, 0, 0);
+    meta.Clock().Now = UtcAt(2024, 5, 8, 9, 0, 0);
     Build();
     Record().AcceptChanges();
-    EXPECT_EQ(TickAt(Utc(2024, 5, 18, 10, 0, 0)),
+    EXPECT_EQ(TickAt(UtcAt(2024, 5, 18, 10, 0, 0)),
               (std::vector<std::string>{"first daily", "second daily", "DayResetEvent", "weekly",
                                         "WeekResetEvent"}));
     EXPECT_TRUE(Record().IsChanged());
-    EXPECT_EQ(Record().lastResetDay, Utc(2024, 5, 18));
-    EXPECT_EQ(Record().lastResetWeek, Utc(2024, 5, 13));
-    EXPECT_TRUE(TickAt(Utc(2024, 5, 18, 10, 0, 1)).empty());
+    EXPECT_EQ(Record().lastResetDay, UtcAt(2024, 5, 18));
+    EXPECT_EQ(Record().lastResetWeek, UtcAt(2024, 5, 13));
+    EXPECT_TRUE(TickAt(UtcAt(2024, 5, 18, 10, 0, 1)).empty());
 }
 
 TEST_F(ResettableModuleTests, AFailingResetIsLoggedAndTheOthersStillResetOncePerDay) {
-    meta.Clock().Now = Utc(2024, 5, 8, 9, 0, 0);
+    meta.Clock().Now = UtcAt(2024, 5, 8, 9, 0, 0);
     Build(true);
     std::vector<std::string> errors;
     auto id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
         if (type == engine::LogType::Exception) errors.emplace_back(message);
     });
-    EXPECT_EQ(TickAt(Utc(2024, 5, 9, 0, 0, 0)),
+    EXPECT_EQ(TickAt(UtcAt(2024, 5, 9, 0, 0, 0)),
               (std::vector<std::string>{"first daily", "second daily", "DayResetEvent"}));
     engine::Log::Unsubscribe(id);
     EXPECT_EQ(errors, (std::vector<std::string>{"first daily cannot reset"}));
-    EXPECT_EQ(Record().lastResetDay, Utc(2024, 5, 9));
+    EXPECT_EQ(Record().lastResetDay, UtcAt(2024, 5, 9));
     // The day is recorded: the failing module is not reset again at every tick.
-    EXPECT_TRUE(TickAt(Utc(2024, 5, 9, 0, 0, 1)).empty());
+    EXPECT_TRUE(TickAt(UtcAt(2024, 5, 9, 0, 0, 1)).empty());
 }
 
 TEST_F(ResettableModuleTests, AClockThatGoesBackRunsNoResetUntilItPassesTheRecordedDayAgain) {
-    meta.Clock().Now = Utc(2024, 5, 8, 9, 0, 0);
+    meta.Clock().Now = UtcAt(2024, 5, 8, 9, 0, 0);
     Build();
-    EXPECT_TRUE(TickAt(Utc(2024, 5, 6, 9, 0, 0)).empty());
-    EXPECT_TRUE(TickAt(Utc(2024, 5, 8, 23, 0, 0)).empty());
-    EXPECT_EQ(TickAt(Utc(2024, 5, 9)),
+    EXPECT_TRUE(TickAt(UtcAt(2024, 5, 6, 9, 0, 0)).empty());
+    EXPECT_TRUE(TickAt(UtcAt(2024, 5, 8, 23, 0, 0)).empty());
+    EXPECT_EQ(TickAt(UtcAt(2024, 5, 9)),
               (std::vector<std::string>{"first daily", "second daily", "DayResetEvent"}));
 }
 
 TEST_F(ResettableModuleTests, TheTimeUntilResetCountsFromTheRecordedDayOrWeek) {
-    meta.Clock().Now = Utc(2024, 5, 11, 10, 0, 0);  // a Saturday
+    meta.Clock().Now = UtcAt(2024, 5, 11, 10, 0, 0);  // a Saturday
     Build();
     OnlyDaily onlyDaily;
     OnlyWeekly onlyWeekly;
     RecordingResettable both("both", log);
-    meta.Clock().Now = Utc(2024, 5, 11, 18, 0, 0);
+    meta.Clock().Now = UtcAt(2024, 5, 11, 18, 0, 0);
     EXPECT_EQ(module->GetTimeUntilReset(onlyDaily), TimeSpan::FromHours(6));
     EXPECT_EQ(module->GetTimeUntilReset(onlyWeekly), TimeSpan::FromHours(30));
     EXPECT_EQ(module->GetTimeUntilReset(both), TimeSpan::FromHours(6));
-    TickAt(Utc(2024, 5, 12, 18, 0, 0));  // Sunday
+    TickAt(UtcAt(2024, 5, 12, 18, 0, 0));  // Sunday
     EXPECT_EQ(module->GetTimeUntilReset(onlyDaily), TimeSpan::FromHours(6));
     EXPECT_EQ(module->GetTimeUntilReset(onlyWeekly), TimeSpan::FromHours(6));
     // Midnight has passed, the tick has not come yet.
-    meta.Clock().Now = Utc(2024, 5, 13, 0, 0, 1);
+    meta.Clock().Now = UtcAt(2024, 5, 13, 0, 0, 1);
     EXPECT_LE(module->GetTimeUntilReset(onlyDaily), TimeSpan());
     EXPECT_LE(module->GetTimeUntilReset(onlyWeekly), TimeSpan());
     Neither neither;
@@ -189,14 +189,14 @@ TEST_F(ResettableModuleTests, TheTimeUntilResetCountsFromTheRecordedDayOrWeek) {
 }
 
 TEST_F(ResettableModuleTests, TheRecordedDaysAreSavedAndReadBack) {
-    meta.Clock().Now = Utc(2024, 5, 8, 9, 0, 0);
+    meta.Clock().Now = UtcAt(2024, 5, 8, 9, 0, 0);
     Build();
-    TickAt(Utc(2024, 5, 14, 8, 0, 0));
+    TickAt(UtcAt(2024, 5, 14, 8, 0, 0));
     auto& provider = scope->Resolve<game::StateProvider<game::ResettableModuleState>>();
     ASSERT_TRUE(meta.Saves().Save({&provider}, 1).GetResult());
     EXPECT_EQ(meta.ReadSaveText(game::ResettableModuleState::TypeName),
               R"({"lastResetDay":"2024-05-14T00:00:00Z","lastResetWeek":"2024-05-13T00:00:00Z"})");
     game::ResettableModuleStateBuilder again(meta.Migrator(), meta.Serializer(), meta.Saves(), meta.Clock());
-    EXPECT_EQ(again.State().lastResetDay, Utc(2024, 5, 14));
+    EXPECT_EQ(again.State().lastResetDay, UtcAt(2024, 5, 14));
     EXPECT_FALSE(again.State().IsChanged());
 }

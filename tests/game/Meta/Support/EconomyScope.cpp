@@ -3,12 +3,14 @@
 #include "engine/messaging/MessagingRegistration.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Data/Poi/PoiShowModuleState.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
 #include "game/Meta/GameResources/GameResourceRefundState.h"
 #include "game/Meta/GameResources/GameResourcesState.h"
 #include "game/Meta/GameResources/UnSeenGameResourcesState.h"
 #include "game/Meta/LevelPassStatistic/LevelPassEvents.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"
+#include "game/Meta/PlayerInfo/PlayerInfoState.h"
 #include "game/Meta/Utils/ITimeProvider.h"
 
 namespace economy_test {
@@ -18,7 +20,9 @@ std::vector<std::string> EconomyStateNames() {
     return {std::string(game::LevelPassStatisticState::TypeName),
             std::string(game::GameResourcesState::TypeName),
             std::string(game::UnSeenGameResourcesState::TypeName),
-            std::string(game::GameResourceRefundState::TypeName)};
+            std::string(game::GameResourceRefundState::TypeName),
+            std::string(game::PlayerInfoState::TypeName),
+            std::string(game::PoiShowModuleState::TypeName)};
 }
 }  // namespace
 

@@ -110,7 +110,7 @@ public:
     game::GameResource gems;
     game::ChestResourceData chest;
     game::ChestResourceData instantChest;
-    game::PartDataConfig partDefinition;
+    game::BodyPartDataConfig partDefinition;
     game::CustomizationResourceData avatar;
     game::PetSkinResource skinTokens;
     game::GlobalPartsConfig partsConfig;

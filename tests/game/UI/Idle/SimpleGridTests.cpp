@@ -76,7 +76,7 @@ protected:
     simple_grid_tests::RecordingPartsModule parts;
     ui_test_support::UiWorld ui;
     game::CoinsResource coins;
-    game::PartDataConfig definition;
+    game::BodyPartDataConfig definition;
     std::vector<std::shared_ptr<game::PartInventoryData>> records;
 };
 

@@ -16,6 +16,7 @@
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessWorld.h"
 
 using engine::SceneObject;
@@ -121,6 +122,34 @@ TEST_F(ObjectPoolTests, AReleasedSceneObjectKeepsItsLocalPlacementUnderTheNextPa
     EXPECT_EQ(&again, &copy);
     EXPECT_TRUE(again.ActiveSelf());
     EXPECT_EQ(again.GetTransform().LocalPosition(), Vector3(2, 0, 0));
+}
+
+TEST_F(ObjectPoolTests, AWarmPoolHandsOutAndTakesBackWithoutAllocating) {
+    HitEffect& prototype = Template("Hit").AddComponent<HitEffect>();
+    SceneObject& bullet = Template("Bullet");
+    SceneObject::Create("Child", &bullet.GetTransform());
+    SceneObject& first = Parent("First");
+    SceneObject& second = Parent("Second");
+    auto round = [&](SceneObject& parent) {
+        HitEffect& effect = pool->Get(&prototype, &parent.GetTransform());
+        SceneObject& object = pool->Get(&bullet, &parent.GetTransform());
+        ASSERT_TRUE(effect.GetObject().ActiveInHierarchy());
+        ASSERT_TRUE(object.GetTransform().GetChild(0).GetObject().ActiveInHierarchy());
+        pool->Release(&effect);
+        pool->Release(&object);
+    };
+    // Warm the stacks, the lookups and the parents' child lists.
+    round(first);
+    round(second);
+
+    testing_support::AllocationCounter allocations;
+    for (int i = 0; i < 20; ++i) round(i % 2 ? first : second);
+    EXPECT_EQ(allocations.Count(), 0u);
+
+    // The counter does see allocations: an empty stack makes a new copy.
+    pool->Get(&prototype, &first.GetTransform());
+    pool->Get(&prototype, &first.GetTransform());
+    EXPECT_GT(allocations.Count(), 0u);
 }
 
 TEST_F(ObjectPoolTests, ActivateFalseGivesInactiveObjectsReusedOrNew) {

@@ -138,6 +138,20 @@ TEST_F(JsonStatesSerializerTests, AnUnreadableTextIsLoggedReportedAndRaised) {
     }
 }
 
+TEST_F(JsonStatesSerializerTests, TheLogHoldsOnlyTheStartOfALongUnreadableText) {
+    // 20 MB of noise, with a two-byte character across the cut.
+    std::string text = std::string(199, 'x') + "\xC3\xA9" + std::string(20 << 20, 'y');
+    std::vector<std::string> errors;
+    auto id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.emplace_back(message);
+    });
+    EXPECT_THROW(meta.Serializer().Deserialize<WalletState>(text), engine::FormatException);
+    engine::Log::Unsubscribe(id);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Failed to deserialize Tests.Meta.WalletState \n " + std::string(199, 'x') +
+                             "... (" + std::to_string(text.size()) + " characters in all)");
+}
+
 // Tags come from files and from the server copy: they may name only registered subtypes of the
 // member's declared type.
 TEST_F(JsonStatesSerializerTests, ATagNamingAnyOtherTypeIsADecodingError) {

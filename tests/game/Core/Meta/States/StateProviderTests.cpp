@@ -117,3 +117,92 @@ TEST_F(StateProviderTests, AFileThatCannotBeDecodedIsSetAsideAndTheRecordStartsA
     EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":0,"Owner":""})");
     EXPECT_EQ(Make<game::DefaultStateProvider<WalletState>>()->State().Coins, 0);
 }
+
+TEST_F(StateProviderTests, APlainFileThatDecodesReplacesTheEncodedOne) {
+    meta.WriteSaveText(WalletState::TypeName, R"({"Coins":1})");
+    const auto plain = meta.Saves().SavePathFromTypeNameWithoutEncoding(WalletState::TypeName);
+    engine::File::WriteAllText(plain, "\xEF\xBB\xBF{\"Coins\":7}");
+    auto wallet = Make<game::DefaultStateProvider<WalletState>>();
+    EXPECT_EQ(wallet->State().Coins, 7);
+    EXPECT_FALSE(engine::File::Exists(plain));
+    EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":7})");
+}
+
+TEST_F(StateProviderTests, ADamagedPlainFileBesideAValidEncodedOneIsSetAsideAndTheRecordKept) {
+    meta.WriteSaveText(WalletState::TypeName, R"({"Coins":500,"Owner":"Bob"})");
+    const auto plain = meta.Saves().SavePathFromTypeNameWithoutEncoding(WalletState::TypeName);
+    const std::string damaged = "{\"Coins\":\x01\x02";
+    engine::File::WriteAllText(plain, damaged);
+
+    auto wallet = Make<game::DefaultStateProvider<WalletState>>();
+    EXPECT_EQ(wallet->State().Coins, 500);
+    EXPECT_EQ(wallet->State().Owner, "Bob");
+    EXPECT_FALSE(wallet->State().IsChanged());
+    EXPECT_FALSE(engine::File::Exists(plain));
+    EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":500,"Owner":"Bob"})");
+    std::vector<std::filesystem::path> kept;
+    for (const auto& file : engine::Directory::GetFiles(meta.SaveDir())) {
+        if (file.filename().string().starts_with("Tests.Meta.WalletState.bin.damaged-")) kept.push_back(file);
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(engine::File::ReadAllText(kept[0]), damaged);
+}
+
+TEST_F(StateProviderTests, AFileWithNoneOfTheRecordsMembersIsKeptAsACopyAndReportedOnce) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    // Another record's file (its version member is shared by every versioned record), an emptied one.
+    const Case cases[] = {
+        {"swapped", R"({"Version":2,"Total":5})"},
+        {"empty object", "{}"},
+    };
+    for (const Case& c : cases) {
+        MetaTestContext context;
+        context.WriteSaveText(WalletState::TypeName, c.text);
+        std::vector<std::string> warnings;
+        auto id =
+            engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+                if (type == engine::LogType::Warning) warnings.emplace_back(message);
+            });
+        auto wallet = std::make_unique<game::DefaultStateProvider<WalletState>>(
+            context.Migrator(), context.Serializer(), context.Saves());
+        EXPECT_EQ(wallet->State().Coins, 0) << c.name;
+        engine::Log::Unsubscribe(id);
+
+        ASSERT_EQ(warnings.size(), 1u) << c.name;
+        EXPECT_NE(warnings[0].find("Tests.Meta.WalletState"), std::string::npos) << warnings[0];
+        std::vector<std::filesystem::path> copies;
+        for (const auto& file : engine::Directory::GetFiles(context.SaveDir())) {
+            if (file.filename().string().starts_with("Tests.Meta.WalletState.binx.suspicious-"))
+                copies.push_back(file);
+        }
+        ASSERT_EQ(copies.size(), 1u) << c.name;
+        EXPECT_NE(warnings[0].find(copies[0].filename().string()), std::string::npos) << warnings[0];
+        std::vector<std::uint8_t> copy = engine::File::ReadAllBytes(copies[0]);
+        context.Saves().EncryptDecrypt(copy);
+        EXPECT_EQ(std::string(copy.begin(), copy.end()), c.text) << c.name;
+
+        // Marked changed: the next save writes the defaults, and a later start finds a proper file.
+        EXPECT_TRUE(wallet->State().IsChanged()) << c.name;
+        ASSERT_TRUE(context.Saves().Save({wallet.get()}, 1).GetResult());
+        warnings.clear();
+        id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::Warning) warnings.emplace_back(message);
+        });
+        auto again = std::make_unique<game::DefaultStateProvider<WalletState>>(
+            context.Migrator(), context.Serializer(), context.Saves());
+        EXPECT_EQ(again->State().Coins, 0);
+        engine::Log::Unsubscribe(id);
+        EXPECT_TRUE(warnings.empty()) << c.name;
+    }
+}
+
+TEST_F(StateProviderTests, AFileWithSomeOfTheRecordsMembersIsReadQuietly) {
+    meta.WriteSaveText(WalletState::TypeName, R"({"Coins":4,"Removed":1})");
+    auto wallet = Make<game::DefaultStateProvider<WalletState>>();
+    EXPECT_EQ(wallet->State().Coins, 4);
+    EXPECT_FALSE(wallet->State().IsChanged());
+    EXPECT_EQ(engine::Directory::GetFiles(meta.SaveDir()).size(), 1u);
+}

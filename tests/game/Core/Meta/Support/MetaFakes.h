@@ -53,7 +53,7 @@ public:
         game::AnalyticsNetworkType networks;
     };
 
-    void TrackEvent(std::string_view name, game::AnalyticsParameters& parameters,
+    void TrackEvent(std::string_view name, const game::AnalyticsParameters& parameters,
                     game::AnalyticsNetworkType networks) override {
         Event event{std::string(name), {}, networks};
         for (const auto& [key, value] : parameters) {

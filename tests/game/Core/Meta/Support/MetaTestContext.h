@@ -8,7 +8,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Analytics/LazyAnalytics.h"
+#include "game/Core/Analytics/Abstractions/LazyAnalytics.h"
 #include "game/Core/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
 #include "game/Core/Meta/States/StateTypeName.h"
@@ -37,6 +37,8 @@ public:
     game::JsonStatesSerializer& Serializer() { return *_serializer; }
     game::StatesMigrator& Migrator() { return *_migrator; }
     game::LocalSaveProvider& Saves() { return *_saves; }
+    game::LastSaveTimeProvider& LastSaveTime() { return *_lastSaveTime; }
+    FakePreferencesProvider& Preferences() { return _preferences; }
 
     // The file bytes of `typeName`'s encoded save, decoded; empty when it has none.
     std::string ReadSaveText(std::string_view typeName);

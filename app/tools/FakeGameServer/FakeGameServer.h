@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/rpc/RpcServer.h"
+#include "game/VantorServerShared/Leaderboards/Data/LeaderboardGroupDataShared.h"
+#include "game/VantorServerShared/Leaderboards/Data/LeaderboardPrizesShared.h"
+#include "game/VantorServerShared/Services/MailItem.h"
+#include "game/VantorServerShared/Services/PromocodeResponse.h"
+
+namespace tools {
+
+// A stand-in of the game server on this machine for tests and manual runs: accounts (new ones are made
+// at sign-in), their save copies, mail, promo codes and one leaderboard group, read from the JSON files
+// of a data folder ("accounts.json", "mail.json", "promocodes.json", "leaderboard.json"; each
+// optional). A test can make a path fail with a status, never answer, or answer an upload with false,
+// and reads back the calls it received. Thread-safe.
+class FakeGameServer {
+public:
+    enum class Mode : std::uint8_t { Answer, Fail, Silent };
+
+    struct ReceivedCall {
+        std::string path;
+        std::optional<std::string> version;
+        bool hasDeadline = false;
+        std::vector<std::uint8_t> body;
+    };
+
+    struct Account {
+        std::string nickName;
+        bool banned = false;
+        bool isNew = true;
+        std::optional<std::vector<std::uint8_t>> save;
+        std::string lastSaveSource;
+        std::int64_t lastSaveNumber = 0;
+        engine::DateTime lastSaveDate;
+        std::vector<game::MailItem> mail;
+        std::set<std::string> activatedPromocodes;
+    };
+
+    struct Promocode {
+        std::vector<game::ItemData> items;
+        bool expired = false;
+    };
+
+    // Listens on 127.0.0.1 at `port` (0: any free port). Throws IOException for a data file that
+    // cannot be read.
+    explicit FakeGameServer(std::uint16_t port = 0,
+                            std::optional<std::filesystem::path> dataFolder = std::nullopt);
+    ~FakeGameServer();
+
+    std::string Address() const { return _server->Address(); }
+    void Wait() { _server->Wait(); }
+
+    void SetMode(const std::string& path, Mode mode,
+                 engine::RpcStatusCode code = engine::RpcStatusCode::Unavailable);
+    void RefuseUploads(bool refuse);
+    void Ban(const std::string& id);
+    void SetSave(const std::string& id, std::vector<std::uint8_t> blob, std::string source,
+                 std::int64_t number);
+    std::optional<std::vector<std::uint8_t>> SaveOf(const std::string& id) const;
+    std::vector<ReceivedCall> Calls() const;
+    std::vector<ReceivedCall> CallsTo(const std::string& path) const;
+
+private:
+    void Handle(engine::RpcServerCall& call);
+    std::vector<std::uint8_t> Answer(const std::string& path, const std::vector<std::uint8_t>& body);
+    Account& AccountOf(const std::string& id);
+    void ReadData(const std::filesystem::path& folder);
+
+    mutable std::mutex _mutex;
+    std::map<std::string, Account> _accounts;
+    std::vector<game::MailItem> _mailForNewAccounts;
+    std::map<std::string, Promocode> _promocodes;
+    game::LeaderboardGroupDataShared _group;
+    game::LeaderboardPrizesShared _prizes;
+    std::map<std::string, std::pair<Mode, engine::RpcStatusCode>> _modes;
+    bool _refuseUploads = false;
+    std::vector<ReceivedCall> _calls;
+    std::unique_ptr<engine::RpcServer> _server;
+};
+
+}  // namespace tools

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di_scene/ContainerScope.h"
+#include "game/Levels/IBattleContext.h"
+
+namespace game {
+
+// The scope of a battle scene: the level's services, the player character of the scene and what the
+// features register for battles, in a fixed order. Boosters meant for battle act only in it (or in a scope
+// derived from it).
+class BattleContext : public engine::ContainerScope, public IBattleContext {
+public:
+    static constexpr std::string_view TypeName = "BattleContext";
+
+    template <class V>
+    void Visit(V& v) {
+        ContainerScope::Visit(v);
+    }
+
+protected:
+    void Configure(engine::ContainerBuilder& builder) override;
+};
+
+// The scope of the world boss's battle scene.
+class WorldBossBattleContext : public BattleContext {
+public:
+    static constexpr std::string_view TypeName = "WorldBossBattleContext";
+
+    template <class V>
+    void Visit(V& v) {
+        BattleContext::Visit(v);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,144 @@
+#include "game/Core/Advertisement/AdvertisementManager.h"
+
+#include "engine/di/Container.h"
+#include "engine/di_scene/ContainerScope.h"
+#include "game/Core/Advertisement/AdvertisementModule.h"
+#include "game/Core/Advertisement/AdvertisementProvider.h"
+#include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
+#include "game/Core/Preferences/IPreferencesProvider.h"
+#include "game/Core/UI/UiWindowsManager.h"
+#include "game/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
+#include "game/Levels/Statistic/ILevelPassStatistic.h"
+#include "game/Meta/Utils/ITimeProvider.h"
+#include "game/UI/Idle/PopUps/NoAdPopUp.h"
+#include "game/UI/ModalBlockerWindow.h"
+
+namespace game {
+
+AdvertisementManager::AdvertisementManager(
+    UiWindowsManager& uiWindowsManager, AdvertisementProvider& advertisementProvider,
+    IAnalyticsProvider& analyticsProvider, INoAdsProvider& noAdsProvider,
+    engine::IPublisher<AdWatchEvent>& pub, engine::IPublisher<AdFailEvent>& pubFail,
+    ILevelPassStatistic& levelStatisticModule, IRunsStatistic& statisticModule,
+    AdvertisementModule& advertisementModule, ITimeProvider& timeProvider, IPreferencesProvider& preferences,
+    engine::Container& container)
+    : _uiWindowsManager(uiWindowsManager),
+      _advertisementProvider(advertisementProvider),
+      _analyticsProvider(analyticsProvider),
+      _noAdsProvider(noAdsProvider),
+      _pub(pub),
+      _pubFail(pubFail),
+      _levelStatisticModule(levelStatisticModule),
+      _statisticModule(statisticModule),
+      _advertisementModule(advertisementModule),
+      _timeProvider(timeProvider),
+      _preferences(preferences),
+      _isInCore(dynamic_cast<IBattleScope*>(container.Scope()) != nullptr),
+      _cumulativeAdsWatched(preferences.Read<int>(CumulativeAdsWatchedKey, 0)) {}
+
+bool AdvertisementManager::IsReady() {
+    return _advertisementProvider.IsPlacementReady();
+}
+
+engine::TimeSpan AdvertisementManager::AdWatchTime() const {
+    return _adStartTime - _timeProvider.GetTime();
+}
+
+void AdvertisementManager::PauseInGameWhenAds() {
+    // The battle's pause window joins with the battle interface; no caller passes inGame yet.
+}
+
+engine::Task<bool> AdvertisementManager::ShowAD(std::string placementType, bool inGame) {
+    _adStartTime = _timeProvider.GetTime();
+    bool noAds = _noAdsProvider.NoAds();
+    if (!noAds && !_advertisementProvider.IsPlacementReady()) {
+        ReportNotFound(placementType);
+        _uiWindowsManager.Show<NoAdPopUp>();
+        co_return false;
+    }
+    _uiWindowsManager.Show<ModalBlockerWindow>();
+    if (inGame) PauseInGameWhenAds();
+    co_await _advertisementModule.TryShowNoAdsBuyPopUp(_uiWindowsManager);
+    noAds = _noAdsProvider.NoAds();
+    if (!noAds && !co_await _advertisementProvider.Show()) {
+        _advertisementModule.TrackAdWatch(false);
+        ReportFailed(placementType);
+        _pubFail.Publish(AdFailEvent{AdWatchTime()});
+        _uiWindowsManager.Hide<ModalBlockerWindow>();
+        co_return false;
+    }
+    _advertisementModule.TrackAdWatch(true);
+    ++_cumulativeAdsWatched;
+    _preferences.Write<int>(CumulativeAdsWatchedKey, _cumulativeAdsWatched);
+    ReportCompleted(placementType, noAds);
+    _pub.Publish(AdWatchEvent{AdWatchTime()});
+    _uiWindowsManager.Hide<ModalBlockerWindow>();
+    co_return true;
+}
+
+void AdvertisementManager::ReportNotFound(const std::string& placementType) {
+    const int mainWave = _levelStatisticModule.WavesCount(LevelMode::Main);
+    _analyticsProvider.TrackEvent("AdNotFound",
+                                  {{"PlacementType", placementType}, {"CurrentMainProgress", mainWave}},
+                                  AnalyticsNetworkType::Tenjin);
+    _analyticsProvider.TrackEvent("ads",
+                                  {{"placement", placementType},
+                                   {"view_status", std::string("not_found")},
+                                   {"is_noads", false},
+                                   {"revenue", 0},
+                                   {"max_wave", mainWave},
+                                   {"max_wave_hard", _levelStatisticModule.WavesCount(LevelMode::Hard)},
+                                   {"game_stage", std::string(_isInCore ? "core" : "meta")},
+                                   {"core_id", _statisticModule.GetRunsCount()},
+                                   {"ad_time", 0},
+                                   {"ad_network", _advertisementProvider.NetWorkName()}},
+                                  AnalyticsNetworkType::Firebase);
+}
+
+void AdvertisementManager::ReportFailed(const std::string& placementType) {
+    const int mainWave = _levelStatisticModule.WavesCount(LevelMode::Main);
+    const std::string lastError = _advertisementProvider.LastError();
+    _analyticsProvider.TrackEvent(
+        "AdFailed",
+        {{"PlacementType", placementType}, {"FailReason", lastError}, {"CurrentMainProgress", mainWave}},
+        AnalyticsNetworkType::Tenjin);
+    _analyticsProvider.TrackEvent("ads",
+                                  {{"placement", placementType},
+                                   {"view_status", std::string("failed")},
+                                   {"is_noads", false},
+                                   {"revenue", 0},
+                                   {"fail_reason", lastError},
+                                   {"max_wave", mainWave},
+                                   {"max_wave_hard", _levelStatisticModule.WavesCount(LevelMode::Hard)},
+                                   {"game_stage", std::string(_isInCore ? "core" : "meta")},
+                                   {"core_id", _statisticModule.GetRunsCount()},
+                                   {"ad_time", AdWatchTime()},
+                                   {"ad_network", _advertisementProvider.NetWorkName()}},
+                                  AnalyticsNetworkType::Firebase);
+}
+
+void AdvertisementManager::ReportCompleted(const std::string& placementType, bool noAds) {
+    const int mainWave = _levelStatisticModule.WavesCount(LevelMode::Main);
+    _analyticsProvider.TrackEvent("AdDone",
+                                  {{"PlacementType", placementType},
+                                   {"CumulativeAd", _cumulativeAdsWatched},
+                                   {"AdRevenue", _advertisementProvider.Revenue()},
+                                   {"NoAdsEnabled", noAds},
+                                   {"CurrentMainProgress", mainWave}},
+                                  AnalyticsNetworkType::Tenjin);
+    AnalyticsParameters ads{{"placement", placementType},
+                            {"view_status", std::string("completed")},
+                            {"is_noads", noAds},
+                            {"max_wave", mainWave},
+                            {"max_wave_hard", _levelStatisticModule.WavesCount(LevelMode::Hard)},
+                            {"game_stage", std::string(_isInCore ? "core" : "meta")},
+                            {"core_id", _statisticModule.GetRunsCount()},
+                            {"ad_time", AdWatchTime()}};
+    if (!noAds) {
+        ads.Add("ad_network", _advertisementProvider.NetWorkName());
+        ads.Add("revenue", _advertisementProvider.Revenue());
+    }
+    _analyticsProvider.TrackEvent("ads", ads, AnalyticsNetworkType::Firebase);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/di/TypeList.h"
+#include "game/Core/Advertisement/AdvertisementModuleState.h"
+#include "game/Core/Meta/Modules/MetaModuleBase.h"
+#include "game/Meta/ResettableModule/IResettable.h"
+
+namespace game {
+
+class AdvertisementsNoAdsConfig;
+class INoAdsProvider;
+class ISubscriptionBuyPopUpOpener;
+class UiWindowsManager;
+
+// Paces the no-ads offer: it comes before the first rewarded ad of each day, and again after
+// AdsCount tracked attempts (a failed one counting FailedAdWatchStep).
+class AdvertisementModule final : public MetaModuleBase<AdvertisementModuleState>, public IDailyResettable {
+public:
+    using Interfaces = engine::TypeList<IModule, IDailyResettable>;
+    using Dependencies =
+        engine::TypeList<LazyState<AdvertisementModuleState>&, const AdvertisementsNoAdsConfig&,
+                         INoAdsProvider&, ISubscriptionBuyPopUpOpener&>;
+
+    // Throws ArgumentException for a configuration with a negative field.
+    AdvertisementModule(LazyState<AdvertisementModuleState>& state, const AdvertisementsNoAdsConfig& config,
+                        INoAdsProvider& noAdsProvider, ISubscriptionBuyPopUpOpener& idleSubscriptionsModule);
+
+    bool ShowNoAdsBuyPopUp();
+    bool HasEverShownNoAdsBuyWindow() { return State().HasEverShownNoAdsBuyWindow; }
+    void TrackAdWatch(bool success);
+    // Shows the offer, when due and no subscription is active, and completes a frame after it closed.
+    engine::Task<void> TryShowNoAdsBuyPopUp(UiWindowsManager& uiWindowsManager);
+    void Reset() override;
+
+private:
+    const AdvertisementsNoAdsConfig& _advertisementsNoAdsConfig;
+    INoAdsProvider& _noAdsProvider;
+    ISubscriptionBuyPopUpOpener& _idleSubscriptionsModule;
+};
+
+}  // namespace game

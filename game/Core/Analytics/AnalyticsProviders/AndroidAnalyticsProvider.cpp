@@ -1,0 +1,139 @@
+#include "game/Core/Analytics/AnalyticsProviders/AndroidAnalyticsProvider.h"
+
+#include <exception>
+
+#include "engine/async/Delay.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "game/Core/Analytics/Abstractions/AnalyticsConstants.h"
+#include "game/Core/Analytics/Modules/IAnalyticsUniqueEventsSender.h"
+#include "game/Core/Preferences/IPreferencesProvider.h"
+#include "game/MobileNotifications/PauseListener.h"
+
+namespace game {
+namespace {
+
+constexpr double PlayTimeReportSeconds = 60;
+
+}  // namespace
+
+AndroidAnalyticsProvider::AndroidAnalyticsProvider(std::vector<IAnalyticsNetwork*> networks,
+                                                   IPreferencesProvider& preferences,
+                                                   const engine::Device& device, PauseListener& pauseListener,
+                                                   AnalyticsPlatform platform)
+    : _preferences(preferences), _pauseListener(pauseListener), _platform(platform) {
+    for (IAnalyticsNetwork* network : networks) {
+        const AnalyticsNetworkType type = network->Type();
+        for (const auto& [known, _] : _analyticsNetworks) {
+            if (known == type) {
+                throw engine::InvalidOperationException("Two analytics networks of the type " +
+                                                        std::to_string(static_cast<int>(type)) +
+                                                        " are registered");
+            }
+        }
+        _analyticsNetworks.emplace_back(type, network);
+    }
+    sessionNumber = _preferences.Read<int>(SessionNumberKey, 1);
+    lastTime = _preferences.Read<int>(CumulativeTotalTimeKey, 0);
+    _preferences.Write<int>(SessionNumberKey, sessionNumber + 1);
+    DeviceId = device.UniqueIdentifier();
+}
+
+AndroidAnalyticsProvider::~AndroidAnalyticsProvider() {
+    _lifetime.Cancel();
+}
+
+void AndroidAnalyticsProvider::TrackEvent(std::string_view key, const AnalyticsParameters& parameters,
+                                          AnalyticsNetworkType networks) {
+    // A map of its own per event: the caller's map stays as it was, so it can be tracked again.
+    AnalyticsParameters event;
+    event.Reserve(parameters.size() + 2);
+    for (const auto& [name, value] : parameters) event.Add(name, value);
+    event.Add("SessionNumber", sessionNumber);
+    event.Add(std::string(AnalyticsConstants::DeviceIDParamName), DeviceId);
+    std::exception_ptr error;
+    for (const auto& [type, network] : _analyticsNetworks) {
+        if (!ReachesNetwork(networks, type)) continue;
+        try {
+            network->TrackEvent(key, event);
+        } catch (...) {
+            if (!error) error = std::current_exception();
+        }
+    }
+    if (error) std::rethrow_exception(error);
+}
+
+void AndroidAnalyticsProvider::TrackPurchase(std::string_view productId) {
+    for (const auto& [type, network] : _analyticsNetworks) {
+        if (auto* sender = dynamic_cast<IAnalyticsUniqueEventsSender*>(network)) {
+            sender->TryLogFirstPurchaseEvent(productId);
+            sender->TryLogFirstProductPurchaseEvent(productId);
+        }
+    }
+}
+
+void AndroidAnalyticsProvider::TrackYandexPurchase(std::string_view inApp, const Decimal& price,
+                                                   std::string_view orderId) {
+    for (const auto& [type, network] : _analyticsNetworks) {
+        if (auto* tracker = dynamic_cast<IYandexPurchaseTracker*>(network))
+            tracker->TrackYandexPurchase(inApp, price, orderId);
+    }
+}
+
+void AndroidAnalyticsProvider::SetParam(std::string_view key, std::string_view value,
+                                        AnalyticsNetworkType networks) {
+    for (const auto& [type, network] : _analyticsNetworks) {
+        if (!ReachesNetwork(networks, type)) continue;
+        if (auto* handler = dynamic_cast<IParamHandler*>(network)) handler->SetParam(key, value);
+    }
+}
+
+void AndroidAnalyticsProvider::Start() {
+    // The social SDK is started outside the editor with no callbacks; this build has nothing to start.
+    StartAsync(_lifetime.Token()).Forget();
+}
+
+engine::Task<void> AndroidAnalyticsProvider::StartAsync(engine::CancellationToken token) {
+    if (_platform.Platform == engine::RuntimePlatform::Android || _platform.IsEditor) {
+        if (!_preferences.Exists(FirstTimeOpenKey)) {
+            TrackEvent("FirstOpen", {}, AnalyticsNetworkType::Tenjin);
+            _preferences.Write<std::string>(FirstTimeOpenKey, "true");
+            _preferences.Save();
+        }
+        if (!_preferences.Exists(FirstStartTimeKey)) {
+            _preferences.Write<std::string>(FirstStartTimeKey, engine::Clock::UtcNow().ToString());
+            _preferences.Save();
+        }
+    }
+    co_await engine::Delay(1, engine::DelayType::Scaled, token);
+    TrackPlayTime(token).Forget();
+    _pauseSubscription =
+        _pauseListener.PauseEvent().Subscribe([this](const bool& paused) { OnPause(paused); });
+}
+
+engine::Task<void> AndroidAnalyticsProvider::TrackPlayTime(engine::CancellationToken token) {
+    engine::Log::Info("Start TimeTracker");
+    AnalyticsParameters parameters;
+    while (!token.IsCancellationRequested()) {
+        ++timeMin;
+        const std::int64_t frame = engine::Time::FrameCount();
+        co_await engine::Delay(PlayTimeReportSeconds, engine::DelayType::Unscaled, token);
+        engine::Log::Info("Send PlayTime " + std::to_string(timeMin));
+        _preferences.Write<int>(CumulativeTotalTimeKey, lastTime + timeMin);
+        parameters.Clear();
+        parameters.Add("Minutes", timeMin);
+        parameters.Add("Fps", static_cast<float>(engine::Time::FrameCount() - frame) / 60.0f);
+        parameters.Add("CumulativeMinutes", timeMin + lastTime);
+        TrackEvent("PlayTime", parameters, AnalyticsNetworkType::Tenjin);
+    }
+}
+
+void AndroidAnalyticsProvider::OnPause(bool paused) {
+    TrackEvent("GamePause", {{"IsPause", paused ? 1 : 0}, {"InBattlePause", 0}},
+               AnalyticsNetworkType::Tenjin);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Material.h"
+#include "engine/render/ShaderProperties.h"
+#include "game/Core/Definitions/DataAssetById.h"
+
+namespace engine {
+class Camera;
+class RenderAssets;
+}  // namespace engine
+
+namespace game {
+
+// The base of the post-effect assets a camera's render settings list. An effect reads the current
+// target, draws its result into a temporary target of its own and returns it with that temporary's
+// name (never the target it was given: the caller releases that). Also the full-screen draw every
+// effect uses, the final copy to the camera's target and the resolve of a multisampled depth target.
+class PostProcessBase : public DataAssetById {
+public:
+    // The global through which every full-screen draw hands its source to the shader.
+    static const int PostProcessSourceTexture;
+    static constexpr std::string_view CopyShaderName = "Hidden/KovraRender/PostProcess/CopyPass";
+
+    virtual bool Enabled() const { return true; }
+    virtual bool UseDepthTexture() const { return false; }
+    // Only cameras of the game kind.
+    virtual bool Supported(const engine::Camera& camera) const;
+    // The result target and the property number of the temporary that holds it.
+    virtual std::pair<engine::RenderTargetIdentifier, int> Process(
+        engine::CommandBuffer& buffer, engine::Camera& camera,
+        const engine::RenderTargetIdentifier& currentTarget) = 0;
+
+    // "_postProcessSourceTex" = `sourceTex`; `toTarget` becomes the render target (don't care, store);
+    // one procedural triangle of 3 vertices with `mat` and `pass`, the identity matrix.
+    static void Draw(engine::CommandBuffer& buffer, const engine::RenderTargetIdentifier& sourceTex,
+                     const engine::RenderTargetIdentifier& toTarget, const engine::MaterialPtr& mat,
+                     int pass);
+    // Copies `t` to the camera's target with pass 0 of the copy material.
+    static void DrawFinal(engine::CommandBuffer& buffer, const engine::RenderTargetIdentifier& t);
+    // For 2, 4 or 8 samples, only that one of "_DEPTH_MSAA_2", "_DEPTH_MSAA_4", "_DEPTH_MSAA_8" is on,
+    // "_DEPTH_NO_MSAA" off, and pass 1 of the copy material resolves "_CAMERA_DEPTH_TEX_MSAA" into
+    // `toTarget`. Any other count: the three off, "_DEPTH_NO_MSAA" on, nothing drawn.
+    static void CopyMSAADepth(engine::CommandBuffer& buffer, const engine::RenderTargetIdentifier& toTarget,
+                              int msaa);
+    // The copy material, made once from the copy shader of the assets last given to UseShaders (a
+    // material without a shader when there is none).
+    static const engine::MaterialPtr& GetMaterial();
+    // Where the copy shader is found; the render pipeline gives its render system's assets when it is
+    // made, and the copy material is made anew from them.
+    static void UseShaders(engine::RenderAssets* assets);
+
+private:
+    static engine::MaterialPtr _copyMaterial;
+    static engine::RenderAssets* _shaders;
+};
+
+}  // namespace game

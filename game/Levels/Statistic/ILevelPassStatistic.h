@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Levels/Loading/LevelMode.h"
+
+namespace game {
+
+// The best waves reached per level mode.
+class ILevelPassStatistic {
+public:
+    virtual ~ILevelPassStatistic() = default;
+    // The stored best wave of the mode + 1 (0 for a mode never played).
+    virtual int WavesCount(LevelMode mode) const = 0;
+};
+
+// The battle runs counted over the installation.
+class IRunsStatistic {
+public:
+    virtual ~IRunsStatistic() = default;
+    // The number of runs started.
+    virtual int GetRunsCount() const = 0;
+};
+
+// Marks the scope component of a battle scene, and the kinds derived from it.
+class IBattleScope {
+public:
+    virtual ~IBattleScope() = default;
+};
+
+}  // namespace game

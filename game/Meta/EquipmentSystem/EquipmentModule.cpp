@@ -1,0 +1,84 @@
+#include "game/Meta/EquipmentSystem/EquipmentModule.h"
+
+#include <string>
+
+#include "engine/core/Exceptions.h"
+#include "engine/serialization/EnumNames.h"
+#include "game/Data/Idle/Parts/PartInventoryData.h"
+
+namespace game {
+namespace {
+
+bool InRange(EquipType slot, EquipType first, EquipType last) {
+    return static_cast<int>(slot) >= static_cast<int>(first) &&
+           static_cast<int>(slot) <= static_cast<int>(last);
+}
+
+bool HasStat(const IPartInventoryData& part, ParamType type) {
+    return part.Stats().contains(type);
+}
+
+}  // namespace
+
+const std::optional<UnStackableGameResourceItem>& EquipmentModule::At(EquipType slot) const {
+    const auto found = _data.find(slot);
+    if (found == _data.end()) {
+        throw engine::KeyNotFoundException("The given key '" + std::string(engine::EnumToString(slot)) +
+                                           "' was not present in the dictionary.");
+    }
+    return found->second;
+}
+
+void EquipmentModule::Equip(EquipType slot, std::optional<UnStackableGameResourceItem> item) {
+    _data[slot] = std::move(item);
+}
+
+bool EquipmentModule::IsEquipped(EquipType slot) const {
+    const auto found = _data.find(slot);
+    return found != _data.end() && found->second.has_value();
+}
+
+const IPartInventoryData* EquipmentModule::PartIn(EquipType slot) const {
+    const auto found = _data.find(slot);
+    if (found == _data.end() || !found->second) return nullptr;
+    return dynamic_cast<const IPartInventoryData*>(found->second->ItemData.get());
+}
+
+std::vector<PartInSlot> EquipmentModule::GetGadgetParts() const {
+    std::vector<PartInSlot> parts;
+    for (const auto& [slot, item] : _data) {
+        if (!InRange(slot, EquipType::Gadget1, EquipType::Gadget5)) continue;
+        if (const IPartInventoryData* part = PartIn(slot)) parts.emplace_back(part, slot);
+    }
+    return parts;
+}
+
+std::vector<PartInSlot> EquipmentModule::GetGadgetParts(ParamType type) const {
+    std::vector<PartInSlot> parts;
+    for (const PartInSlot& entry : GetGadgetParts()) {
+        if (HasStat(*entry.first, type)) parts.push_back(entry);
+    }
+    return parts;
+}
+
+std::vector<PartInSlot> EquipmentModule::GetGadgetsOrGamepad(ParamType type) const {
+    std::vector<PartInSlot> parts;
+    for (const auto& [slot, item] : _data) {
+        if (!InRange(slot, EquipType::Gadget1, EquipType::Gadget5) && slot != EquipType::PartGamepad)
+            continue;
+        const IPartInventoryData* part = PartIn(slot);
+        if (part && HasStat(*part, type)) parts.emplace_back(part, slot);
+    }
+    return parts;
+}
+
+std::vector<PartInSlot> EquipmentModule::GetWeaponParts() const {
+    std::vector<PartInSlot> parts;
+    for (const auto& [slot, item] : _data) {
+        if (!InRange(slot, EquipType::MainWeapon, EquipType::SecondWeapon4)) continue;
+        if (const IPartInventoryData* part = PartIn(slot)) parts.emplace_back(part, slot);
+    }
+    return parts;
+}
+
+}  // namespace game

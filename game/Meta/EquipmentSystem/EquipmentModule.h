@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/Data/Booster/ModifyingParameters/ParamType.h"
+#include "game/Data/GameResources/UnStackableGameResourceItem.h"
+#include "game/Data/Idle/Parts/EquipType.h"
+
+namespace game {
+
+class IPartInventoryData;
+
+// A part equipped in a slot.
+using PartInSlot = std::pair<const IPartInventoryData*, EquipType>;
+
+// The current equipment: what each slot holds. Main thread only.
+class EquipmentModule {
+public:
+    // Every slot with its item; an entry may hold no item.
+    using EquipmentData = std::map<EquipType, std::optional<UnStackableGameResourceItem>>;
+
+    const EquipmentData& Data() const { return _data; }
+    // The item of `slot`; throws KeyNotFoundException for a slot not in the map.
+    const std::optional<UnStackableGameResourceItem>& At(EquipType slot) const;
+    // Puts `item` in `slot` (none: empties it).
+    void Equip(EquipType slot, std::optional<UnStackableGameResourceItem> item);
+
+    // Whether the slot holds an item.
+    bool IsEquipped(EquipType slot) const;
+    // The part records in Gadget1 to Gadget5, in slot order.
+    std::vector<PartInSlot> GetGadgetParts() const;
+    // Those whose stats hold `type`.
+    std::vector<PartInSlot> GetGadgetParts(ParamType type) const;
+    // The parts in gadget or gamepad slots whose stats hold `type`.
+    std::vector<PartInSlot> GetGadgetsOrGamepad(ParamType type) const;
+    // The parts in the weapon slots (MainWeapon to SecondWeapon4).
+    std::vector<PartInSlot> GetWeaponParts() const;
+    // The part record in `slot`, or null.
+    const IPartInventoryData* PartIn(EquipType slot) const;
+    // Calls visit(part, slot) for every equipped part, in slot order, without collecting them.
+    template <class F>
+    void ForEachPart(F&& visit) const {
+        for (const auto& [slot, item] : _data) {
+            if (const IPartInventoryData* part = PartIn(slot)) visit(*part, slot);
+        }
+    }
+    // The gadget slots Gadget1 to Gadget5.
+    static bool IsGadget(EquipType slot) {
+        return static_cast<int>(slot) >= static_cast<int>(EquipType::Gadget1) &&
+               static_cast<int>(slot) <= static_cast<int>(EquipType::Gadget5);
+    }
+
+private:
+    EquipmentData _data;
+};
+
+}  // namespace game

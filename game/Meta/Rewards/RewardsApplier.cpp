@@ -1,0 +1,256 @@
+#include "game/Meta/Rewards/RewardsApplier.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/core/Exceptions.h"
+#include "game/Data/GameResources/IUnStackableItem.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
+#include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Data/Rewards/IResourceRewardList.h"
+#include "game/Data/Rewards/IRewardSetting.h"
+#include "game/Data/Rewards/RewardsSet.h"
+#include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/Locks/LocksResolver.h"
+#include "game/Meta/Rewards/RewardsRandom.h"
+#include "game/Utils/Random/ByWeightRandom.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kListSource = "rewardsApplier";
+
+[[noreturn]] void ThrowOwnerMissing(std::string_view what, std::string_view owner) {
+    throw engine::InvalidOperationException("A reward of " + std::string(what) + " is granted through " +
+                                            std::string(owner) + ", which is not installed");
+}
+
+}  // namespace
+
+RewardsApplier::RewardsApplier(GameResourcesModule& gameResourcesModule, LocksResolver& locksResolver,
+                               RewardsRandom& random)
+    : _gameResourcesModule(gameResourcesModule), _locksResolver(locksResolver), _random(random) {}
+
+template <class TReward>
+std::vector<AppliedRewardData> RewardsApplier::ApplyEach(const std::vector<TReward>& rewards,
+                                                         std::string_view source) {
+    std::vector<AppliedRewardData> applied;
+    for (const TReward& reward : rewards) {
+        std::vector<AppliedRewardData> one = ApplyReward(reward, source);
+        applied.insert(applied.end(), std::make_move_iterator(one.begin()),
+                       std::make_move_iterator(one.end()));
+    }
+    return applied;
+}
+
+void RewardsApplier::RequireGrantableByWallet(const GameResourceBase& resource) {
+    if (const auto* chest = dynamic_cast<const ChestResourceData*>(&resource);
+        chest && !chest->HasOpenTime()) {
+        ThrowOwnerMissing("a chest that opens at once (\"" + resource.Id() + "\")", "IdleChestsModule");
+    }
+    if (dynamic_cast<const PetConfig*>(&resource)) {
+        ThrowOwnerMissing("a pet (\"" + resource.Id() + "\")", "PetController");
+    }
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyRewards(const std::vector<RewardWrapper>& rewards,
+                                                            std::string_view source) {
+    return ApplyEach(rewards, source);
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const RewardWrapper& reward,
+                                                           std::string_view source) {
+    switch (reward.Type) {
+        case RewardContentsType::Part:
+            ThrowOwnerMissing("an equipment part", "PartsModule");
+        case RewardContentsType::Cosmetics:
+            ThrowOwnerMissing("a cosmetic", "CustomizationModule");
+        case RewardContentsType::PetSkin:
+            ThrowOwnerMissing("a pet skin", "PetSkinsModule");
+        case RewardContentsType::Resource:
+        case RewardContentsType::Info:
+            break;
+    }
+    // An Info reward usually has no resource of its own.
+    const GameResourceBase* resource = reward.Resource.Get();
+    if (!resource) return {};
+    return ApplyReward(*resource, reward.Count, source);
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyRewards(const std::vector<ResourceRewardData>& rewards,
+                                                            std::string_view source) {
+    return ApplyEach(rewards, source);
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const ResourceRewardData& reward,
+                                                           std::string_view source) {
+    return ApplyReward(*reward.resource, reward.resCount, source);
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const GameResourceBase& resource,
+                                                           std::int32_t count, std::string_view source) {
+    RequireGrantableByWallet(resource);
+    _gameResourcesModule.Add(resource, count, Grade::Common, source, true, false);
+    std::vector<AppliedRewardData> applied;
+    applied.emplace_back(ResourceData(&resource, count));
+    return applied;
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyRewards(const std::vector<ResourceData>& rewards,
+                                                            std::string_view source) {
+    std::vector<AppliedRewardData> applied;
+    applied.reserve(rewards.size());
+    for (const ResourceData& reward : rewards) applied.push_back(ApplyRewardAsScaled(reward, source));
+    return applied;
+}
+
+AppliedRewardData RewardsApplier::ApplyRewardAsScaled(const ResourceData& reward, std::string_view source) {
+    if (reward.inventoryData && reward.inventoryData->ItemData) {
+        _gameResourcesModule.Add(reward.inventoryData->ItemData, source);
+    } else {
+        RequireGrantableByWallet(*reward.resource);
+        _gameResourcesModule.Add(*reward.resource, reward.count, Grade::Common, source, true, true);
+    }
+    return AppliedRewardData(reward);
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyRewardsAsScaled(
+    const std::vector<ResourceRewardData>& rewards, std::string_view source) {
+    std::vector<AppliedRewardData> applied;
+    for (const ResourceRewardData& reward : rewards) {
+        RequireGrantableByWallet(*reward.resource);
+        _gameResourcesModule.Add(*reward.resource, reward.resCount, Grade::Common, source, true, true);
+        applied.emplace_back(
+            ResourceData(reward.resource.Get(), reward.resCount, false, nullptr, false, true));
+    }
+    return applied;
+}
+
+std::vector<ResourceRewardData> RewardsApplier::PickRandomRewards(const IRewardSetting& setting) {
+    std::vector<ResourceRewardData> picks;
+    AppendPicks(setting, picks);
+    return picks;
+}
+
+std::vector<ResourceRewardData> RewardsApplier::PickRandomRewards(
+    const std::vector<const IRewardSetting*>& settings) {
+    std::vector<ResourceRewardData> picks;
+    for (const IRewardSetting* setting : settings) {
+        if (setting) AppendPicks(*setting, picks);
+    }
+    return picks;
+}
+
+void RewardsApplier::AppendPicks(const IRewardSetting& setting, std::vector<ResourceRewardData>& picks) {
+    std::vector<const RewardsSet*> candidates;
+    for (const RewardsSet& set : setting.RewardsSets()) {
+        if (_locksResolver.IsUnlocked(set.lock)) candidates.push_back(&set);
+    }
+    if (candidates.empty()) return;
+    const std::int32_t n = setting.Count();
+    if (candidates.size() == 1 && candidates.front()->list.size() == 1) {
+        const ResourceRewardData& entry = candidates.front()->list.front();
+        if (entry.IsUnstackable()) {
+            for (std::int32_t i = 0; i < n; ++i) picks.emplace_back(entry, 1, entry.weight);
+        } else {
+            // By the copy rule a count of 0 keeps the entry's own.
+            picks.emplace_back(entry, n, entry.weight);
+        }
+        return;
+    }
+    // Every draw hands out one unit; stackable units are tallied per resource, first drawn first.
+    std::vector<std::pair<const GameResourceBase*, std::int32_t>> tally;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const RewardsSet* const* set = ByWeightRandom::RandomElementByWeight(candidates, _random.Generator);
+        if (!set || (*set)->list.empty()) continue;
+        const ResourceRewardData* entry =
+            ByWeightRandom::RandomElementByWeight((*set)->list, _random.Generator);
+        if (!entry || !entry->resource) continue;
+        if (entry->IsUnstackable()) {
+            picks.emplace_back(*entry, 1, entry->weight);
+            continue;
+        }
+        auto found = std::find_if(tally.begin(), tally.end(), [&](const auto& counted) {
+            return counted.first == entry->resource.Get();
+        });
+        if (found == tally.end()) {
+            tally.emplace_back(entry->resource.Get(), 1);
+        } else {
+            ++found->second;
+        }
+    }
+    for (const auto& [resource, count] : tally) picks.emplace_back(*resource, count, Grade::Common);
+}
+
+std::vector<std::int32_t> RewardsApplier::Draw(const IResourceRewardList& list) {
+    const std::vector<ResourceRewardData>& rewards = list.Rewards();
+    std::vector<std::int32_t> all(rewards.size());
+    for (std::size_t i = 0; i < rewards.size(); ++i) all[i] = static_cast<std::int32_t>(i);
+    std::vector<std::int32_t> guaranteed;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(guaranteed),
+                 [&](std::int32_t i) { return rewards[static_cast<std::size_t>(i)].IsGuaranteed; });
+
+    std::vector<std::int32_t> drawn;
+    const auto drawFrom = [&](std::vector<std::int32_t>& pool, std::int32_t count) {
+        for (std::int32_t k = 0; k < count && !pool.empty(); ++k) {
+            struct Weighted {
+                std::int32_t index;
+                std::int32_t weight;
+                std::int32_t Weight() const { return weight; }
+            };
+            std::vector<Weighted> weighted;
+            weighted.reserve(pool.size());
+            for (std::int32_t i : pool)
+                weighted.push_back({i, rewards[static_cast<std::size_t>(i)].Weight()});
+            const Weighted* pick = ByWeightRandom::RandomElementByWeight(weighted, _random.Generator);
+            if (!pick) break;
+            const std::int32_t index = pick->index;
+            drawn.push_back(index);
+            if (list.ExcludeRepeat()) {
+                pool.erase(std::find(pool.begin(), pool.end(), index));
+                if (&pool != &all) {
+                    if (auto inAll = std::find(all.begin(), all.end(), index); inAll != all.end())
+                        all.erase(inAll);
+                }
+            }
+        }
+    };
+    if (list.GuaranteedDropsCount() > 0) drawFrom(guaranteed, list.GuaranteedDropsCount());
+    drawFrom(all, list.DropsCount());
+    return drawn;
+}
+
+std::vector<RewardsApplier::GrantedReward> RewardsApplier::ApplyRewards(const IResourceRewardList& list) {
+    std::vector<GrantedReward> granted;
+    const std::vector<ResourceRewardData>& rewards = list.Rewards();
+    for (std::int32_t index : Draw(list)) {
+        const ResourceRewardData& entry = rewards[static_cast<std::size_t>(index)];
+        RequireGrantableByWallet(*entry.resource);
+        _gameResourcesModule.Add(*entry.resource, entry.resCount, entry.grade, kListSource, true, false);
+        granted.emplace_back(entry.resource.Get(), entry.resCount, entry.grade);
+    }
+    return granted;
+}
+
+std::vector<RewardsApplier::GrantedReward> RewardsApplier::ApplyRewards(
+    const std::vector<ResourceRewardData>& list) {
+    std::vector<GrantedReward> granted;
+    for (const ResourceRewardData& entry : list) {
+        RequireGrantableByWallet(*entry.resource);
+        _gameResourcesModule.Add(*entry.resource, entry.resCount, entry.grade, kListSource, true, false);
+        granted.emplace_back(entry.resource.Get(), entry.resCount, entry.grade);
+    }
+    return granted;
+}
+
+std::vector<std::pair<ResourceRewardData, std::int32_t>> RewardsApplier::RollRewards(
+    const IResourceRewardList& list) {
+    std::vector<std::pair<ResourceRewardData, std::int32_t>> rolled;
+    for (std::int32_t index : Draw(list))
+        rolled.emplace_back(list.Rewards()[static_cast<std::size_t>(index)], index);
+    return rolled;
+}
+
+}  // namespace game

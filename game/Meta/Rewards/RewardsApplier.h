@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/di/TypeList.h"
+#include "game/Data/GameResources/Grade.h"
+#include "game/Data/GameResources/ResourceData.h"
+#include "game/Data/Rewards/AppliedRewardData.h"
+#include "game/Data/Rewards/ResourceRewardData.h"
+#include "game/Data/Rewards/RewardWrapper.h"
+
+namespace game {
+
+class GameResourceBase;
+class GameResourcesModule;
+class IResourceRewardList;
+class IRewardSetting;
+class LocksResolver;
+class RewardsRandom;
+
+// The one service through which rewards are granted: each grant goes through the wallet with the
+// caller's source and comes back as AppliedRewardData records in grant order, unmerged. It also draws
+// rewards from reward settings and lists. Main thread only; every call completes before it returns, and
+// what was granted before an error stays granted.
+//
+// Rewards of the kinds other modules grant (parts, cosmetics, pet skins, pets, random-skin chests and
+// chests that open at once) need those modules; until they are installed such a grant is refused with
+// InvalidOperationException naming the module, before anything of that reward is granted.
+class RewardsApplier {
+public:
+    using Dependencies = engine::TypeList<GameResourcesModule&, LocksResolver&, RewardsRandom&>;
+
+    // What a list draw granted.
+    using GrantedReward = std::tuple<const GameResourceBase*, std::int32_t, game::Grade>;
+
+    RewardsApplier(GameResourcesModule& gameResourcesModule, LocksResolver& locksResolver,
+                   RewardsRandom& random);
+
+    std::vector<AppliedRewardData> ApplyRewards(const std::vector<RewardWrapper>& rewards,
+                                                std::string_view source);
+    // By the reward's kind; an Info reward without a resource grants nothing.
+    std::vector<AppliedRewardData> ApplyReward(const RewardWrapper& reward, std::string_view source);
+    // Each entry's resource and count; its grade is not passed on.
+    std::vector<AppliedRewardData> ApplyRewards(const std::vector<ResourceRewardData>& rewards,
+                                                std::string_view source);
+    std::vector<AppliedRewardData> ApplyReward(const ResourceRewardData& reward, std::string_view source);
+    // A stackable resource is added unscaled, so the wallet scales it.
+    std::vector<AppliedRewardData> ApplyReward(const GameResourceBase& resource, std::int32_t count,
+                                               std::string_view source);
+
+    // Already scaled amounts and ready items (mail, promo codes): exactly each entry's count.
+    std::vector<AppliedRewardData> ApplyRewards(const std::vector<ResourceData>& rewards,
+                                                std::string_view source);
+    AppliedRewardData ApplyRewardAsScaled(const ResourceData& reward, std::string_view source);
+    std::vector<AppliedRewardData> ApplyRewardsAsScaled(const std::vector<ResourceRewardData>& rewards,
+                                                        std::string_view source);
+
+    // Draws without granting: one unit per draw over the unlocked sets, tallied per stackable resource
+    // in the order each was first drawn; a unique item is one entry per draw.
+    std::vector<ResourceRewardData> PickRandomRewards(const IRewardSetting& setting);
+    std::vector<ResourceRewardData> PickRandomRewards(const std::vector<const IRewardSetting*>& settings);
+
+    // The list's draws (guaranteed ones first), each granted with its grade under "rewardsApplier".
+    std::vector<GrantedReward> ApplyRewards(const IResourceRewardList& list);
+    // Every entry with its grade, under "rewardsApplier".
+    std::vector<GrantedReward> ApplyRewards(const std::vector<ResourceRewardData>& list);
+    // The list's draws with each entry's index in the list's Rewards; nothing is granted.
+    std::vector<std::pair<ResourceRewardData, std::int32_t>> RollRewards(const IResourceRewardList& list);
+
+private:
+    // Each reward in turn, the records appended in grant order.
+    template <class TReward>
+    std::vector<AppliedRewardData> ApplyEach(const std::vector<TReward>& rewards, std::string_view source);
+    void AppendPicks(const IRewardSetting& setting, std::vector<ResourceRewardData>& picks);
+    // Indices into `list.Rewards()` of the draws.
+    std::vector<std::int32_t> Draw(const IResourceRewardList& list);
+    // Refuses a resource that only another module can grant.
+    static void RequireGrantableByWallet(const GameResourceBase& resource);
+
+    GameResourcesModule& _gameResourcesModule;
+    LocksResolver& _locksResolver;
+    RewardsRandom& _random;
+};
+
+}  // namespace game

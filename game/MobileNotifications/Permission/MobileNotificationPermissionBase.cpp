@@ -1,0 +1,60 @@
+#include "game/MobileNotifications/Permission/MobileNotificationPermissionBase.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/Core/Preferences/IPreferencesProvider.h"
+#include "game/Data/MobileNotifications/MobileNotificationsConfig.h"
+#include "game/Meta/Utils/ITimeProvider.h"
+
+namespace game {
+
+MobileNotificationPermissionBase::MobileNotificationPermissionBase(IPreferencesProvider& preferencesProvider,
+                                                                   ITimeProvider& timeProvider,
+                                                                   const MobileNotificationsConfig& config)
+    : PreferencesProvider(preferencesProvider), _timeProvider(timeProvider), _config(config) {
+    config.Validate();
+    const std::string text = PreferencesProvider.Read<std::string>(PermissionRequestCooldown, "");
+    if (text.empty()) return;
+    if (std::optional<engine::DateTime> cooldown = engine::DateTime::TryParse(text)) {
+        _cooldown = cooldown->ToUniversalTime();
+    } else {
+        engine::Log::Warning("The stored " + std::string(PermissionRequestCooldown) + " \"" + text +
+                             "\" is not a date: no cooldown");
+    }
+}
+
+bool MobileNotificationPermissionBase::ShouldRequestAccess() const {
+    return !HasPermission() && CanAskForPermission();
+}
+
+bool MobileNotificationPermissionBase::CanAskForPermission() const {
+    return TriggerActivated && CheckPermissionRequestCount() && CheckPermissionRequestCooldown();
+}
+
+bool MobileNotificationPermissionBase::CheckPermissionRequestCount() const {
+    return PreferencesProvider.Read<int>(PermissionRequestCount, 0) < _config.RequestPermissionCountMax;
+}
+
+bool MobileNotificationPermissionBase::CheckPermissionRequestCooldown() const {
+    return !_cooldown || *_cooldown <= _timeProvider.GetTime();
+}
+
+void MobileNotificationPermissionBase::CountRequestPermissionAttempt() {
+    TriggerActivated = false;
+    _cooldown = _timeProvider.GetTime() + _config.RequestPermissionCooldown.ToTimeSpan();
+    PreferencesProvider.Write<int>(PermissionRequestCount,
+                                   PreferencesProvider.Read<int>(PermissionRequestCount, 0) + 1);
+    PreferencesProvider.Write(PermissionRequestCooldown, *_cooldown);
+    PreferencesProvider.Save();
+}
+
+void MobileNotificationPermissionBase::OnRescheduleNotifications(std::function<void()> listener) {
+    _onRescheduleNotifications.push_back(std::move(listener));
+}
+
+void MobileNotificationPermissionBase::PermissionGranted() {
+    for (const auto& listener : _onRescheduleNotifications) listener();
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/MobileNotifications/PushNotificationsInstaller.h"
+
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/MobileNotifications/MobileNotificationsConfig.h"
+#include "game/MobileNotifications/Permission/MobileNotificationPermissionEditor.h"
+#include "game/MobileNotifications/Sender/PushProviderLinux.h"
+#include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void PushNotificationsInstaller::InstallPushNotifications(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        // A desktop has no notification permission of its own: the simulated prompt stands for it.
+        builder.Register<MobileNotificationPermissionEditor>(engine::Lifespan::Singleton).AsInterfaces();
+        builder.Register<PushProviderLinux>(engine::Lifespan::Singleton).AsInterfaces();
+        // A bad permission setting fails the start, naming its field.
+        builder.RegisterBuildCallback(
+            [](engine::Container& container) { container.Resolve<MobileNotificationsConfig>().Validate(); });
+    });
+}
+
+void PushNotificationsInstaller::RegisterPushNotificationsTypes(FeatureTypes& types) {
+    types.Record<MobileNotificationsConfig>();
+}
+
+}  // namespace game

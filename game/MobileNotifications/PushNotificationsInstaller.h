@@ -1,0 +1,16 @@
+#pragma once
+
+namespace game {
+
+class FeatureRows;
+class FeatureTypes;
+
+// How the local notifications join the game (FeatureRows.h): the permission and the scheduler of this
+// platform in the root; the notifications' settings record.
+class PushNotificationsInstaller {
+public:
+    static void InstallPushNotifications(const FeatureRows& rows);
+    static void RegisterPushNotificationsTypes(FeatureTypes& types);
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/scene/Component.h"
+#include "game/Units/HealthFeedback.h"
+#include "game/Units/UnitAnimationInterfaces.h"
+#include "game/Utils/Event.h"
+
+namespace game {
+
+// The animator of a unit as the logic drives it: attacks, hits, death, movement and dance.
+class IUnitAnimator : public engine::Component,
+                      public IAnimatorForAttack,
+                      public IAnimatorForHealth,
+                      public IAnimatorWithMove {
+public:
+    // Raised by the death clip's event.
+    Event<> OnDeathAnimationEventInvoked;
+
+    Event<>::HandlerId AddDeathAnimationHandler(Event<>::Handler handler) override {
+        return OnDeathAnimationEventInvoked.Add(std::move(handler));
+    }
+    void RemoveDeathAnimationHandler(Event<>::HandlerId id) override {
+        OnDeathAnimationEventInvoked.Remove(id);
+    }
+    virtual float AttackSpeed() const = 0;
+    virtual void SetAttackSpeed(float speed) = 0;
+    virtual float MoveSpeed() const = 0;
+    virtual void SetMoveSpeed(float speed) = 0;
+    // Ends at once in the base.
+    virtual engine::Task<void> PlayDanceAnimation(bool dance);
+    engine::Task<void> AttackFinished() override;
+};
+
+}  // namespace game

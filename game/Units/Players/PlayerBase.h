@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/scene/Ref.h"
+#include "game/Data/Units/UnitCharacteristics.h"
+#include "game/Units/Players/IPlayer.h"
+#include "game/Units/Unit.h"
+
+namespace engine {
+class Container;
+}
+
+namespace game {
+
+class EquipmentModule;
+class IDefinitionsProvider;
+class PassiveSkillsController;
+class PlayerParameters;
+
+// The player character's unit: its parameters come from the equipment, its booster holder is the run's
+// (taken over from the previous scene's character), and it ticks that holder every frame. Main thread.
+class PlayerBase : public Unit, public IPlayer {
+public:
+    UnitCharacteristics characteristics;
+    float colliderRadius = 0.5f;
+
+    PlayerBase();
+    ~PlayerBase() override;
+
+    // Binds the run's holder to this character, then builds the parameters and the health (at full
+    // health). Throws what the parameters throw for an equipment without a body part or its MaxHealth.
+    void Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
+               IDefinitionsProvider& definitions, engine::Container& resolver,
+               game::PassiveSkillsController* passiveSkills, ObjectPool* pool);
+    // Removes the effects that came from equipment, resets the health to its maximum, reports the new
+    // maximum and re-reports every held effect; the character counts as initialised from then on.
+    void Init();
+    game::PassiveSkillsController* PassiveSkillsController() const { return _passiveSkills; }
+
+    // IPlayer and Unit.
+    engine::Transform& Transform() override { return Unit::Transform(); }
+    UnitParameters& Parameters() override;
+    IParamsModifier& ParamsModifier() override;
+    game::PlayerBoosterEffectsHolder& PlayerBoosterEffectsHolder() override;
+    Weapon* MainWeapon() override { return GetEquippedWeapon(EquipType::MainWeapon); }
+    std::optional<WeaponInSlot> WeaponWithMaxDamage() override;
+    std::optional<WeaponInSlot> WeaponWithMaxRange() override;
+    // The first weapon component of the character in that slot, or null.
+    Weapon* GetEquippedWeapon(EquipType slot) override;
+    bool IsInitialized() const override { return _initialized; }
+
+    float ColliderRadius() const override { return colliderRadius; }
+    void SetColliderRadius(float radius) override { colliderRadius = radius; }
+    game::Faction Faction() const override { return game::Faction::Player; }
+    bool IsInAttackState() const override { return false; }
+    ISoundPlayerForAttack* AudioPlayer() override;
+    game::BoosterEffectsApplier* BoosterEffectsApplier() override { return nullptr; }
+    ObjectPool* Pool() override { return _pool.Get(); }
+    engine::ISubscriber<EffectAddedEvent>& EffectAddedSub() override;
+    engine::ISubscriber<EffectRemovedEvent>& EffectRemovedSub() override;
+    bool IsCanBeTarget() const override { return IsAlive(); }
+    std::string_view UnitDamageTag() const override { return "Player"; }
+    void Die() override { SetDead(); }
+    // Sets the health dead.
+    virtual void SetDead();
+    // Nothing for an effect meant for summoned allies, nor while the character is dead unless the
+    // definition applies to dead units; the holder itself is the caster.
+    BoosterEffect* AddEffect(const BoosterEffectData* data, float stackCount, EquipType source) override;
+    BoosterEffect* AddEffect(const BoosterEffectData* data, float stackCount, float stackLimit,
+                             float stackDuration, EquipType source) override;
+    void RemoveEffect(const BoosterEffectData* data) override;
+    void RemoveEffectStacks(const BoosterEffectData* data, float stackCount, EquipType sourceSlot) override;
+
+    void Update() override;
+    void OnDestroy() override;
+
+    template <class V>
+    void Visit(V& v) {
+        Unit::Visit(v);
+        v("characteristics", characteristics);
+        v("colliderRadius", colliderRadius);
+    }
+
+protected:
+    engine::Container* Resolver() const { return _resolver; }
+
+private:
+    // The weapon with the highest value of `measure`, among those whose slot holds a weapon part.
+    template <class F>
+    std::optional<WeaponInSlot> BestWeapon(F&& measure);
+    void ThrowIfNotSetUp() const;
+
+    game::PlayerBoosterEffectsHolder* _holder = nullptr;
+    std::unique_ptr<PlayerParameters> _parameters;
+    EquipmentModule* _equipmentModule = nullptr;
+    engine::Container* _resolver = nullptr;
+    game::PassiveSkillsController* _passiveSkills = nullptr;
+    engine::Ref<ObjectPool> _pool;
+    bool _initialized = false;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Units/Players/PlayerHealth.h"
+
+namespace game {
+
+class ShieldedHealthPassiveSkill;
+
+// The player's health under the shielded-health skill: every hit of at least 1 takes exactly 1, smaller
+// ones nothing; it heals only when forced, and follows only the MaxHealth modifiers aimed at the skill.
+class ShieldedHealth final : public PlayerHealth {
+public:
+    ShieldedHealth(PlayerBase& player, float currentValue, IAnimatorForHealth* animator,
+                   ISoundPlayerForHealth* soundPlayer, IEffectPlayerForHealth* effectPlayer,
+                   engine::ISubscriber<EffectAddedEvent>& effectAdded, ShieldedHealthPassiveSkill& skill)
+        : PlayerHealth(player, currentValue, animator, soundPlayer, effectPlayer, effectAdded),
+          _skill(skill) {}
+
+    float ReduceDamage(float damage) override { return damage >= 1 ? 1.0f : 0.0f; }
+    void SetHeal(float heal, bool force) override {
+        if (force) PlayerHealth::SetHeal(heal, force);
+    }
+    bool IsAppliedToHealth(const BoosterEffect& effect) const override;
+
+private:
+    ShieldedHealthPassiveSkill& _skill;
+};
+
+}  // namespace game

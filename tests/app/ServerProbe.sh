@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs the stand-in game server on a free port and the probe against it: sign-in, time, mail, an
+# upload and its download must answer what the data folder and the upload hold.
+set -euo pipefail
+SERVER=$1 PROBE=$2 DATA=$3 WORK=$4
+rm -rf "$WORK" && mkdir -p "$WORK/up"
+"$SERVER" --port 0 --data "$DATA" >"$WORK/server.log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  grep -q "listening on" "$WORK/server.log" && break
+  sleep 0.1
+done
+address=$(sed -n 's/^fake_game_server: listening on //p' "$WORK/server.log")
+[ -n "$address" ] || { cat "$WORK/server.log"; exit 1; }
+"$PROBE" "$address" sign-in --id player-banned | grep -q '"IsBanned":true'
+"$PROBE" "$address" sign-in --id player-with-save | grep -q '"LastSaveSource":"Tablet _ 1234"'
+"$PROBE" "$address" time | grep -Eq '^"[0-9]{4}-'
+"$PROBE" "$address" mail | grep -q '"grade":"{\\"Tier\\":2'
+printf '{"Coins":41}' >"$WORK/up/Tests.Meta.WalletState.json"
+[ "$("$PROBE" "$address" upload "$WORK/up" --id probe-1)" = true ]
+"$PROBE" "$address" download "$WORK/down" --id probe-1 | grep -q '"Records":1'
+[ "$(cat "$WORK/down/Tests.Meta.WalletState.json")" = '{"Coins":41}' ]
+if "$PROBE" "$address" download "$WORK/none" --id nobody >/dev/null; then exit 1; fi
+echo "server probe: all answers as expected"

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Exceptions.h"
+#include "engine/platform/File.h"
+#include "game/Core/Analytics/AnalyticsProviders/AnalyticsSdk.h"
+#include "game/Core/Analytics/AnalyticsProviders/EditorAnalyticsProvider.h"
+#include "tests/game/Core/Analytics/Support/AnalyticsTestWorld.h"
+#include "tests/game/Utils/Support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace game::test {
+namespace {
+
+TEST(AnalyticsSdkTests, AppendsEachHandOffAsOneJsonLineWithTheIdentifierMasked) {
+    engine::ManualClock clock(engine::DateTime(2024, 5, 6, 10, 20, 30, engine::DateTimeKind::Utc));
+    testing_support::TempFolder folder;
+    AnalyticsSdk sdk(folder.Path(), "device-1", "hash-1");
+    sdk.LogEvent("Firebase", "ads",
+                 {{"revenue", 0.5},
+                  {"nan", std::numeric_limits<double>::quiet_NaN()},
+                  {"count", std::int64_t{1} << 40},
+                  {"DeviceId", std::string("device-1")}});
+    sdk.RecordDiscarded("Tenjin", "AdDone",
+                        AnalyticsParameters{{"flag", true},
+                                            {"none", std::monostate{}},
+                                            {"mode", AnalyticsEnum{"Main"}},
+                                            {"time", engine::TimeSpan::FromSeconds(-5)},
+                                            {"ratio", 0.25f},
+                                            {"quote", std::string("a\"b")}});
+    sdk.SetUserProperty("Firebase", "gold", "120");
+
+    const auto lines = ReadLines(folder.Path() / "AnalyticsEvents.jsonl");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(
+        lines[0],
+        R"({"time":"2024-05-06T10:20:30Z","network":"Firebase","event":"ads","parameters":{"revenue":0.5,"nan":"NaN","count":1099511627776,"DeviceId":"hash-1"}})");
+    EXPECT_EQ(
+        lines[1],
+        R"({"time":"2024-05-06T10:20:30Z","network":"Tenjin","event":"AdDone","discarded":true,"parameters":{"flag":true,"none":null,"mode":"Main","time":"-00:00:05","ratio":0.25,"quote":"a\"b"}})");
+    EXPECT_EQ(lines[2],
+              R"({"time":"2024-05-06T10:20:30Z","network":"Firebase","property":"gold","value":"120"})");
+    // The next run appends.
+    AnalyticsSdk next(folder.Path());
+    next.LogEvent("Firebase", "login", {});
+    EXPECT_EQ(ReadLines(folder.Path() / "AnalyticsEvents.jsonl").size(), 4u);
+}
+
+TEST(AnalyticsSdkTests, AnUnwritableFileTurnsItOffWithOneWarning) {
+    testing_support::TempFolder folder;
+    AnalyticsSdk sdk(folder.Path() / "missing" / "folder");
+    LogCapture log;
+    sdk.LogEvent("Firebase", "A", {});
+    sdk.LogEvent("Firebase", "B", {});
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+}
+
+TEST(AnalyticsParametersTests, NamesAreUniqueAndKeepTheirOrder) {
+    AnalyticsParameters parameters{{"b", 1}, {"a", 2}};
+    EXPECT_THROW(parameters.Add("a", 3), engine::ArgumentException);
+    EXPECT_THROW((AnalyticsParameters{{"x", 1}, {"x", 2}}), engine::ArgumentException);
+    ASSERT_NE(parameters.Find("a"), nullptr);
+    EXPECT_EQ(std::get<std::int32_t>(*parameters.Find("a")), 2);
+    EXPECT_EQ(parameters.Find("c"), nullptr);
+    EXPECT_EQ(parameters.begin()->first, "b");
+}
+
+TEST(EditorAnalyticsProviderTests, TheDevelopmentVariantLogsTheEventAndItsNetworksBesidesTheDefault) {
+    const AnalyticsParameters parameters{{"Minutes", 3}, {"Mode", AnalyticsEnum{"Main"}}, {"IsPause", true}};
+    EXPECT_EQ(EditorAnalyticsProvider::Describe(
+                  "PlayTime", parameters, AnalyticsNetworkType::Tenjin | AnalyticsNetworkType::Firebase),
+              "Tracking event: PlayTime: Minutes:3,Mode:Main,IsPause:True\nIn networks: Firebase");
+    EXPECT_EQ(EditorAnalyticsProvider::Describe("E", {}, AnalyticsNetworkType::Tenjin),
+              "Tracking event: E: \nIn networks:");
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Guid.h"
+#include "engine/platform/File.h"
+#include "game/Data/Idle/Chests/ChestInventoryData.h"
+#include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Data/Idle/Pets/PetInventoryData.h"
+#include "game/Data/Poi/PoiShowModuleState.h"
+#include "game/Meta/GameResources/GameResourceRefundState.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/GameResources/GameResourcesState.h"
+#include "game/Meta/GameResources/UnSeenGameResourcesState.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"
+#include "game/Meta/PlayerInfo/PlayerInfoState.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+#include "tests/game/Core/Meta/Support/MetaTestContext.h"
+#include "tests/support/TempFolder.h"
+
+// The economy's saved records as they are written, kept beside the save folders: a change of a field
+// name, a type tag or a number's form shows here before a player's save stops reading.
+namespace game {
+
+namespace {
+
+std::string Pinned(std::string_view typeName) {
+    const auto path =
+        testing_support::SourceRoot() / "tests" / "data" / "saves" / (std::string(typeName) + ".json");
+    std::string text = engine::File::ReadAllText(path);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+class PinnedEconomyRecordsTests : public ::testing::Test {
+protected:
+    PinnedEconomyRecordsTests() {
+        FeatureTypes types;
+        GameResourcesInstaller::RegisterGameResourcesTypes(types);
+    }
+
+    // Written as pinned, and the pinned text reads back to the same record.
+    template <class T>
+    void ExpectPinned(const T& record) {
+        SCOPED_TRACE(std::string(T::TypeName));
+        auto& serializer = meta.Serializer();
+        const std::string written = serializer.Serialize(record);
+        EXPECT_EQ(written, Pinned(T::TypeName));
+        const T read = serializer.template Deserialize<T>(Pinned(T::TypeName));
+        EXPECT_EQ(serializer.Serialize(read), written);
+    }
+
+    meta_test_support::MetaTestContext meta;
+    const engine::DateTime received{2024, 5, 6, 12, 30, 0, engine::DateTimeKind::Utc};
+};
+
+}  // namespace
+
+TEST_F(PinnedEconomyRecordsTests, TheWalletKeepsZeroBalances64BitAmountsAndItemsUnderTheirTags) {
+    GameResourcesState wallet;
+    wallet.ResourcesData = {{"Coins_Res", 5'000'000'120}, {"Crystals_Res", 0}, {"TicketSkip_Res", 1}};
+    auto part =
+        std::make_shared<PartInventoryData>("Saw_T2", PartType::Weapon, PartTier::Tier2, 1, "Default",
+                                            RarityType::Rare, std::map<RarityType, std::string>{}, received);
+    wallet.UnStackableResourcesData.push_back(std::make_shared<UnStackableGameResourceItem>(
+        engine::Guid::Parse("6f1c2a0e-4b7d-4c1e-9a3b-0d5e7f8a9b10"), part));
+    wallet.UnStackableResourcesData.push_back(std::make_shared<UnStackableGameResourceItem>(
+        engine::Guid::Parse("0a0b0c0d-1111-2222-3333-444455556666"),
+        std::make_shared<PetInventoryData>("Dog", false, received)));
+    auto chest = std::make_shared<UnStackableGameResourceItem>(
+        engine::Guid::Parse("99999999-8888-7777-6666-555544443333"),
+        std::make_shared<ChestInventoryData>("Chest_Timed"));
+    wallet.UnStackableResourcesData.push_back(chest);
+    ExpectPinned(wallet);
+
+    // A virtual copy is never written as one.
+    chest->Virtual = true;
+    const auto read = meta.Serializer().Deserialize<GameResourcesState>(meta.Serializer().Serialize(wallet));
+    EXPECT_FALSE(read.UnStackableResourcesData.back()->Virtual);
+}
+
+TEST_F(PinnedEconomyRecordsTests, TheBookkeepingRecordsOfUnseenItemsAndRefunds) {
+    UnSeenGameResourcesState unseen;
+    unseen.NewResources = {engine::Guid::Parse("6f1c2a0e-4b7d-4c1e-9a3b-0d5e7f8a9b10")};
+    unseen.UnlockedTabs = {InventoryTabType::StorageView, InventoryTabType::PetsView};
+    unseen.Pets = {"Dog"};
+    unseen.PetsInfos = {{"Dog", {1, 2, 2}}};
+    unseen.Collections = {{"Set_1", true}, {"Set_2", false}};
+    ExpectPinned(unseen);
+
+    GameResourceRefundState refund;
+    refund.Refund = {{"TreeProgressionCoins_Res", -100}};
+    ExpectPinned(refund);
+}
+
+TEST_F(PinnedEconomyRecordsTests, TheLevelProgressTheNameAndTheShownMarkers) {
+    LevelPassStatisticState progress;
+    progress.Data = {{"Main", 19}, {"GoldRushRes", 800}, {"Level_1", 2}, {"Level_1#3", 1}};
+    ExpectPinned(progress);
+
+    PlayerInfoState player;
+    player.playerInfoData.playerName = "Iron Seat";
+    ExpectPinned(player);
+
+    PoiShowModuleState poi;
+    poi.ShownPoiForInteraction = {"EnhancementHelper"};
+    poi.ShownPoiPerDay = {"DailyOffers"};
+    poi.ShownPoiPerSession = {"BundleOffersModule"};
+    ExpectPinned(poi);
+}
+
+}  // namespace game

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "game/Data/GameResources/DefaultInventoryData.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
+#include "game/Data/Idle/Parts/PartDataConfig.h"
+#include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Data/Locks/ByCompletedWavesLock.h"
+#include "game/Data/Rewards/ResourceRewardList.h"
+#include "game/Data/Rewards/RewardSetting.h"
+#include "game/Levels/Loading/LoadingConfig.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
+#include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/Rewards/RewardsApplier.h"
+#include "game/Meta/Rewards/RewardsInstaller.h"
+#include "game/Meta/Rewards/RewardsRandom.h"
+#include "game/Meta/Tutorial/TutorialModule.h"
+#include "tests/game/Meta/Support/EconomyScope.h"
+
+namespace game {
+
+namespace rewards_tests {
+
+// A part definition whose copies are part records of its id.
+class RewardsTestPart final : public PartDataConfig {
+public:
+    static constexpr std::string_view TypeName = "Tests.Rewards.Part";
+    engine::SpritePtr Icon() const override { return nullptr; }
+    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade,
+                                                               engine::Container&) const override {
+        return std::make_shared<PartInventoryData>(Id(), PartType::Weapon, PartTier::Tier1, 1, "Default",
+                                                   RarityType::Common, std::map<RarityType, std::string>{},
+                                                   engine::DateTime());
+    }
+    template <class V>
+    void Visit(V&) {}
+};
+
+class RewardsNoTutorial final : public TutorialModule {
+public:
+    std::int32_t GetStep(std::int32_t) override { return 0; }
+};
+
+RewardsSet MakeSet(std::vector<ResourceRewardData> list, std::shared_ptr<Lock> lock = nullptr,
+                   std::int32_t weight = 1) {
+    RewardsSet set;
+    set.list = std::move(list);
+    set.lock = std::move(lock);
+    set.weight = weight;
+    return set;
+}
+
+ResourceRewardData MakeEntry(const GameResourceBase& resource, std::int32_t count, std::int32_t weight = 1,
+                             Grade grade = Grade::Common) {
+    ResourceRewardData entry(resource, count, grade);
+    entry.weight = weight;
+    return entry;
+}
+
+}  // namespace rewards_tests
+
+using namespace rewards_tests;
+
+class RewardsApplierTests : public ::testing::Test {
+protected:
+    RewardsApplierTests() {
+        auto& records = scope.Records();
+        coins = &records.Add(CoinsResource{});
+        crystals = &records.Add(CrystalsResource{});
+        part = &records.Add(RewardsTestPart{}, "Saw_T1");
+        pet = &records.Add(PetConfig{}, "Dog");
+        chest = &records.Add(ChestResourceData{}, "Chest_Instant");
+        IdleLevelData level;
+        level.Waves.resize(10);
+        IdleChapterData chapter;
+        chapter.LevelData = &records.Add(std::move(level), "L1");
+        main.Chapters = {chapter};
+        loading.MainChapters = &main;
+        scope.Extra = [this](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance(loading);
+            builder.RegisterInstance(tiers);
+            builder.RegisterInstance(tutorial).As<TutorialModule>();
+            builder.RegisterInstance(inventory);
+        };
+        scope.Build(
+            {&LevelPassStatisticInstaller::InstallLevelPassStatistic,
+             [](const FeatureRows& rows) {
+                 LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
+             },
+             &GameResourcesInstaller::InstallGameResources, &LocksInstaller::InstallLocks,
+             &RewardsInstaller::InstallRewards,
+             [](const FeatureRows& rows) {
+                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
+                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
+             }});
+        scope.Resolve<RewardsRandom>().Generator.Seed(7);
+        applier = &scope.Resolve<RewardsApplier>();
+        wallet = &scope.Resolve<GameResourcesModule>();
+        locked = std::make_shared<ByCompletedWavesLock>();
+        locked->Wave = 50;
+    }
+
+    RewardSetting Setting(std::int32_t count, std::vector<RewardsSet> sets) {
+        RewardSetting setting;
+        setting.count = count;
+        setting.sets = std::move(sets);
+        return setting;
+    }
+
+    economy_test::EconomyScope scope;
+    DefaultInventoryData inventory;
+    MainChaptersConfig main;
+    LoadingConfig loading;
+    TiersVisualConfig tiers;
+    RewardsNoTutorial tutorial;
+    const CoinsResource* coins = nullptr;
+    const CrystalsResource* crystals = nullptr;
+    const RewardsTestPart* part = nullptr;
+    const PetConfig* pet = nullptr;
+    const ChestResourceData* chest = nullptr;
+    std::shared_ptr<ByCompletedWavesLock> locked;
+    RewardsApplier* applier = nullptr;
+    GameResourcesModule* wallet = nullptr;
+};
+
+TEST_F(RewardsApplierTests, RandomPicksHandOutOneUnitPerDrawOverTheUnlockedSets) {
+    struct Case {
+        const char* name;
+        std::int32_t count;
+        std::vector<RewardsSet> sets;
+        std::vector<std::pair<std::string, std::int32_t>> picked;  // id, count
+    };
+    const std::vector<Case> cases = {
+        {"one set of one stackable entry: once, with the count",
+         5,
+         {MakeSet({MakeEntry(*coins, 100)})},
+         {{"Coins_Res", 5}}},
+        {"a count of 0 keeps the entry's own", 0, {MakeSet({MakeEntry(*coins, 100)})}, {{"Coins_Res", 100}}},
+        {"draws that all land on one entry",
+         5,
+         {MakeSet({MakeEntry(*coins, 100)}), MakeSet({MakeEntry(*coins, 100)}),
+          MakeSet({MakeEntry(*crystals, 9)}, locked)},
+         {{"Coins_Res", 5}}},
+        {"a count of 0 over several sets",
+         0,
+         {MakeSet({MakeEntry(*coins, 100)}), MakeSet({MakeEntry(*coins, 100)})},
+         {}},
+        {"a unique item: one entry per unit",
+         3,
+         {MakeSet({MakeEntry(*part, 1)})},
+         {{"Saw_T1", 1}, {"Saw_T1", 1}, {"Saw_T1", 1}}},
+        {"every set locked", 4, {MakeSet({MakeEntry(*coins, 100)}, locked)}, {}},
+        {"an empty set hands out nothing", 3, {MakeSet({}), MakeSet({}, nullptr, 0)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RewardSetting setting = Setting(c.count, c.sets);
+        std::vector<std::pair<std::string, std::int32_t>> picked;
+        for (const ResourceRewardData& entry : applier->PickRandomRewards(setting))
+            picked.emplace_back(entry.Id(), entry.resCount);
+        EXPECT_EQ(picked, c.picked);
+    }
+    EXPECT_EQ(wallet->Count(*coins), 0) << "picking grants nothing";
+}
+
+TEST_F(RewardsApplierTests, DrawnUnitsAreTalliedInTheOrderEachResourceWasFirstDrawn) {
+    const RewardSetting setting = Setting(40, {MakeSet({MakeEntry(*coins, 100), MakeEntry(*crystals, 5)})});
+    const auto picks = applier->PickRandomRewards(setting);
+    ASSERT_EQ(picks.size(), 2u);
+    EXPECT_EQ(picks[0].resCount + picks[1].resCount, 40);
+    EXPECT_NE(picks[0].Id(), picks[1].Id());
+    EXPECT_EQ(picks[0].grade, Grade::Common);
+    EXPECT_EQ(picks[0].weight, 0);
+
+    // The injected generator decides: the same seed gives the same draws.
+    scope.Resolve<RewardsRandom>().Generator.Seed(99);
+    const auto first = applier->PickRandomRewards(setting);
+    scope.Resolve<RewardsApplier>();
+    scope.Resolve<RewardsRandom>().Generator.Seed(99);
+    const auto again = applier->PickRandomRewards(setting);
+    ASSERT_EQ(first.size(), again.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].Id(), again[i].Id());
+        EXPECT_EQ(first[i].resCount, again[i].resCount);
+    }
+}
+
+TEST_F(RewardsApplierTests, ResourceRewardsGoToTheWalletUnscaledAndComeBackInGrantOrder) {
+    InfoReward info;
+    RewardWrapper infoOnly;
+    infoOnly.Type = RewardContentsType::Info;
+    infoOnly.Info = info;
+    const std::vector<RewardWrapper> rewards = {RewardWrapper(*coins, 120), infoOnly,
+                                                RewardWrapper(*crystals, 7)};
+    const auto applied = applier->ApplyRewards(rewards, "MetaShop");
+    ASSERT_EQ(applied.size(), 2u);
+    EXPECT_EQ(applied[0].SingleReward.resource, coins);
+    EXPECT_EQ(applied[0].SingleReward.count, 120);
+    EXPECT_FALSE(applied[0].SingleReward.isScaled);
+    EXPECT_EQ(applied[1].SingleReward.resource, crystals);
+    EXPECT_EQ(wallet->Count(*coins), 120);
+    EXPECT_EQ(wallet->Count(*crystals), 7);
+    const auto& events = scope.Analytics().Events;
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().parameters.at("Source"), "MetaShop");
+
+    // A unique item by resource is a new copy of grade Common, whatever the entry's grade.
+    applier->ApplyReward(MakeEntry(*part, 2, 1, Grade::Epic), "test");
+    ASSERT_EQ(wallet->GetAllUnStackableResources().size(), 2u);
+    EXPECT_EQ(wallet->GetAllUnStackableResources()[0]->ItemData->Grade(), Grade::Common);
+}
+
+TEST_F(RewardsApplierTests, ReadyGrantsAddExactlyTheirCountsAndItems) {
+    auto item = std::make_shared<UnStackableGameResourceItem>(
+        engine::Guid::NewGuid(), part->ToUnStackableInventoryData(Grade::Rare, scope.Root()));
+    const std::vector<ResourceData> mail = {ResourceData(coins, 5'000'000'000, false, nullptr, false, false),
+                                            ResourceData(crystals, 3, false, nullptr, false, true),
+                                            ResourceData(part, 1, false, item)};
+    const auto applied = applier->ApplyRewards(mail, "Mail");
+    ASSERT_EQ(applied.size(), 3u);
+    EXPECT_EQ(wallet->Count(*coins), 5'000'000'000);
+    EXPECT_EQ(wallet->Count(*crystals), 3);
+    ASSERT_EQ(wallet->GetAllUnStackableResources().size(), 1u);
+    EXPECT_EQ(wallet->GetAllUnStackableResources()[0]->ItemData, item->ItemData);
+    EXPECT_EQ(applied[1].SingleReward.isScaled, true);
+
+    const auto scaled = applier->ApplyRewardsAsScaled({MakeEntry(*coins, 10)}, "BundleOffers");
+    ASSERT_EQ(scaled.size(), 1u);
+    EXPECT_TRUE(scaled[0].SingleReward.isScaled);
+    EXPECT_EQ(wallet->Count(*coins), 5'000'000'010);
+}
+
+TEST_F(RewardsApplierTests, ListDrawsTakeTheGuaranteedFirstAndNeverRepeatWithExcludeRepeat) {
+    ResourceRewardList list;
+    list.dropsCount = 3;
+    list.guaranteedDropsCount = 2;
+    list.excludeRepeat = true;
+    RewardData guaranteed;
+    guaranteed.weight = 1;
+    guaranteed.guaranteed = true;
+    guaranteed.rewardsSet = MakeSet({MakeEntry(*coins, 10), MakeEntry(*crystals, 1)});
+    RewardData common;
+    common.weight = 1;
+    common.rewardsSet =
+        MakeSet({MakeEntry(*coins, 20), MakeEntry(*coins, 30), MakeEntry(*crystals, 2, 1, Grade::Rare)});
+    list.rewards = {guaranteed, common};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        scope.Resolve<RewardsRandom>().Generator.Seed(seed);
+        const auto rolled = applier->RollRewards(list);
+        ASSERT_EQ(rolled.size(), 5u);
+        std::set<std::int32_t> indices;
+        for (const auto& [entry, index] : rolled) {
+            indices.insert(index);
+            EXPECT_EQ(entry.resCount, list.Rewards()[static_cast<std::size_t>(index)].resCount);
+        }
+        EXPECT_EQ(indices.size(), 5u) << "seed " << seed;
+        EXPECT_TRUE(rolled[0].first.IsGuaranteed);
+        EXPECT_TRUE(rolled[1].first.IsGuaranteed);
+    }
+    EXPECT_EQ(wallet->Count(*coins), 0) << "rolling grants nothing";
+
+    const auto granted = applier->ApplyRewards(static_cast<const IResourceRewardList&>(list));
+    ASSERT_EQ(granted.size(), 5u);
+    std::int64_t coinsGranted = 0;
+    for (const auto& [resource, count, grade] : granted) {
+        if (resource == coins) coinsGranted += count;
+        if (resource == crystals && count == 2) {
+            EXPECT_EQ(grade, Grade::Rare);
+        }
+    }
+    EXPECT_EQ(coinsGranted, 60);
+    EXPECT_EQ(wallet->Count(*coins), 60);
+    EXPECT_EQ(scope.Analytics().Events.back().parameters.at("Source"), "rewardsApplier");
+}
+
+TEST_F(RewardsApplierTests, KindsOfModulesNotInstalledAreRefusedBeforeAnythingOfThemIsGranted) {
+    const std::vector<std::pair<const char*, std::function<void()>>> grants = {
+        {"part", [&] { applier->ApplyReward(RewardWrapper(FixedPartDrop{}), "test"); }},
+        {"chest that opens at once", [&] { applier->ApplyReward(*chest, 1, "test"); }},
+        {"pet", [&] { applier->ApplyReward(*pet, 2, "test"); }},
+    };
+    for (const auto& [name, grant] : grants) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(grant(), engine::InvalidOperationException);
+    }
+    EXPECT_TRUE(wallet->GetAllUnStackableResources().empty());
+    // A list stops at the refused reward; what came before stays granted.
+    EXPECT_THROW(applier->ApplyRewards(
+                     std::vector<RewardWrapper>{RewardWrapper(*coins, 5), RewardWrapper(*pet, 1)}, "test"),
+                 engine::InvalidOperationException);
+    EXPECT_EQ(wallet->Count(*coins), 5);
+}
+
+}  // namespace game
