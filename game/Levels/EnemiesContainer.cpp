@@ -70,13 +70,14 @@ void EnemiesContainer::HookDeath(Enemy& unit) {
     _deathHooks.push_back({&unit, unit.OnDead.Add([this](Enemy& dead) { RemoveEnemy(dead); })});
 }
 
+// One hook per call: a unit filed twice is hooked twice, and its death runs both. The earliest goes
+// first, which is the one running when a death unhooks it, so the other still runs.
 void EnemiesContainer::UnhookDeath(Enemy& unit) {
-    for (auto it = _deathHooks.begin(); it != _deathHooks.end();) {
+    for (auto it = _deathHooks.begin(); it != _deathHooks.end(); ++it) {
         if (it->unit == &unit) {
             unit.OnDead.Remove(it->id);
-            it = _deathHooks.erase(it);
-        } else {
-            ++it;
+            _deathHooks.erase(it);
+            return;
         }
     }
 }

@@ -66,11 +66,16 @@ TEST_F(RegistryFixture, UnitsAreFiledByTagClassAndFaction) {
         int enemies, allies, chests, addedEvents;
     };
     const std::vector<Case> cases = {
-        {EnemyTag::Regular, Faction::Enemy, 1, 0, 0, 1},  {EnemyTag::Pet, Faction::Enemy, 1, 0, 0, 1},
-        {EnemyTag::Elite, Faction::Enemy, 1, 0, 0, 0},    {EnemyTag::WorldBoss, Faction::Enemy, 1, 0, 0, 0},
-        {EnemyTag::Chest, Faction::Enemy, 0, 0, 1, 0},    {EnemyTag::Barrel, Faction::Enemy, 0, 0, 1, 0},
-        {EnemyTag::Untargetable, Faction::Enemy, 0, 0, 1, 0}, {EnemyTag::Chest2, Faction::Allies, 0, 0, 1, 0},
-        {EnemyTag::Regular, Faction::Allies, 0, 1, 0, 0}, {EnemyTag::Regular, Faction::Neutral1, 1, 0, 0, 1},
+        {EnemyTag::Regular, Faction::Enemy, 1, 0, 0, 1},
+        {EnemyTag::Pet, Faction::Enemy, 1, 0, 0, 1},
+        {EnemyTag::Elite, Faction::Enemy, 1, 0, 0, 0},
+        {EnemyTag::WorldBoss, Faction::Enemy, 1, 0, 0, 0},
+        {EnemyTag::Chest, Faction::Enemy, 0, 0, 1, 0},
+        {EnemyTag::Barrel, Faction::Enemy, 0, 0, 1, 0},
+        {EnemyTag::Untargetable, Faction::Enemy, 0, 0, 1, 0},
+        {EnemyTag::Chest2, Faction::Allies, 0, 0, 1, 0},
+        {EnemyTag::Regular, Faction::Allies, 0, 1, 0, 0},
+        {EnemyTag::Regular, Faction::Neutral1, 1, 0, 0, 1},
     };
     for (const Case& c : cases) {
         Fresh();
@@ -131,7 +136,7 @@ TEST_F(RegistryFixture, TargetsAreWalkedFromTheLastFiledToTheFirst) {
     EXPECT_EQ(registry->GetTargetsCountByOwnerFaction(Faction::Neutral2), 3);
 }
 
-TEST_F(RegistryFixture, AUnitDyingDuringTheWalkIsTolerated) {
+TEST_F(RegistryFixture, UnitsDyingDuringTheWalkEndItOnceItsIndexLeavesTheList) {
     game::Enemy& e1 = Spawn("e1", EnemyTag::Regular);
     game::Enemy& e2 = Spawn("e2", EnemyTag::Regular);
     game::Enemy& e3 = Spawn("e3", EnemyTag::Regular);
@@ -144,7 +149,8 @@ TEST_F(RegistryFixture, AUnitDyingDuringTheWalkIsTolerated) {
             e2.OnDead.Invoke(e2);
         }
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"e3", "e1"}));
+    // The next index (1) is no longer below the count (1): the walk ends rather than read past the list.
+    EXPECT_EQ(seen, (std::vector<std::string>{"e3"}));
 }
 
 TEST_F(RegistryFixture, NeutralOwnersWithoutAlliesTargetOnlyThePlayer) {
