@@ -1,6 +1,9 @@
 #include "game/Levels/LevelsInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Data/BattleGlobals.h"
+#include "game/Data/LevelData/IdleLevelData.h"
+#include "game/Data/ReviveConfig.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Events/LevelEvents.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
@@ -13,6 +16,12 @@ namespace game {
 void LevelsInstaller::InstallLevels(const FeatureRows& rows) {
     rows.Root([](engine::ContainerBuilder& builder) {
         builder.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();
+        // The battle's single configuration assets are registered with the content; a missing one fails
+        // the start, named.
+        builder.RegisterBuildCallback([](engine::Container& c) {
+            c.Resolve<BattleGlobals>();
+            c.Resolve<ReviveConfig>();
+        });
     });
     // Each scene scope files its own units.
     rows.CommonScoped([](engine::ContainerBuilder& builder) {
@@ -34,6 +43,8 @@ void LevelsInstaller::RegisterLevelsTypes(FeatureTypes& types) {
     types.Message<PlayerReviveEvent>();
     types.Message<StartReviveEvent>();
     types.Message<BossWaveEndEvent>();
+    types.Record<ReviveConfig>();
+    types.Record<IdleMetaLevelData>();
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Levels/Loading/LevelMode.h"
 #include "game/Units/Enemies/EnemyEvents.h"
-#include "game/Units/Enemies/EnemyTag.h"
+#include "game/Data/Units/EnemyTag.h"
 
 namespace engine {
 class SceneObject;

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Units/Enemies/EnemyEvents.h"
-#include "game/Units/Enemies/EnemyTag.h"
+#include "game/Data/Units/EnemyTag.h"
 #include "game/Units/Unit.h"
 #include "game/Units/UnitEvents.h"
 
@@ -91,6 +91,8 @@ public:
     std::string_view UnitDamageTag() const override;
     // Once: the holder and parameters end, the health is set dead, the kill is announced.
     void Die() override;
+    // Blown apart by the player's revive: dies, reported as killed by the revive.
+    void ExplodeByRevive();
     // Publishes DamageReceiveEvent.
     void OnTakeDamage(const DamageParams& damage) override;
     // Nothing while the enemy is dead, unless the definition applies to dead units; the player's modifiers
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<EnemyBoosterEffectsHolder> _holder;
     std::unique_ptr<UnitParameters> _parameters;
     const BaseWeaponCharacteristics* _weapon = nullptr;
+    bool _killedByRevive = false;
     bool _dead = false;
 };
 
