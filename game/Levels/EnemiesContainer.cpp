@@ -1,9 +1,14 @@
 #include "game/Levels/EnemiesContainer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Exceptions.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Levels/LocationObstacle.h"
 #include "game/Units/Enemies/Enemy.h"
 
 namespace game {
@@ -53,8 +58,13 @@ bool Contains(const std::vector<Enemy*>& list, const Enemy* unit) {
 
 }  // namespace
 
-EnemiesContainer::EnemiesContainer(LazyPlayer& player, engine::IPublisher<BossSpawnedEvent>& bossPub)
-    : _player(player), _bossPub(bossPub) {
+EnemiesContainer::EnemiesContainer(LazyPlayer& player, engine::IPublisher<BossSpawnedEvent>& bossPub,
+                                   engine::PhysicsWorld* physics)
+    : _player(player), _bossPub(bossPub), _physics(physics) {
+    if (_physics) {
+        if (const auto layer = _physics->Layers().Find("ObstacleHit"))
+            _raycastMask = engine::LayerMask::Of(*layer);
+    }
     // Always one handler, as callers expect.
     OnEnemyCountChanged.Add([](std::int32_t) {});
     OnEnemyRemoved.Add([](std::int32_t) {});
@@ -162,6 +172,51 @@ std::int32_t EnemiesContainer::GetTargetsCountByOwnerFaction(Faction faction) co
 
 EnemiesContainer::TargetsRange EnemiesContainer::EnumerateTargetsByOwnerFaction(Faction faction) {
     return TargetsRange(*this, faction);
+}
+
+Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const engine::Vector3& point,
+                                                                         float minRange,
+                                                                         float maxRange) const {
+    const bool blockedPossible =
+        _physics && _raycastMask != 0 && LocationObstacle::IsAnyInRange(point, maxRange);
+    Unit* clear = nullptr;
+    Unit* blocked = nullptr;
+    float clearBest = std::numeric_limits<float>::max();
+    float blockedBest = std::numeric_limits<float>::max();
+    const float minSq = minRange * minRange;
+    auto consider = [&](Enemy& unit, bool pretest) {
+        if (!unit.IsAlive() || !unit.IsActiveAndEnabled() || !unit.IsCanBeTarget() ||
+            unit.Tag() == EnemyTag::Untargetable)
+            return;
+        const engine::Vector3 p = unit.Transform().Position();
+        const float dx = p.x - point.x;
+        const float dz = p.z - point.z;
+        const float dSq = dx * dx + dz * dz;
+        const float reach = maxRange + unit.Size();
+        if (!(minSq < dSq && dSq < reach * reach)) return;
+        if (pretest && !(dSq < clearBest || dSq < blockedBest)) return;
+        bool hidden = false;
+        if (blockedPossible) {
+            const engine::Vector3 toUnit = p - point;
+            const float length = glm::length(toUnit);
+            engine::RaycastHit hit;
+            // Ray of the ground distance, toward the unit.
+            hidden =
+                length > 0 && _physics->Raycast(point, toUnit / length, hit, std::sqrt(dSq), _raycastMask);
+        }
+        if (hidden) {
+            if (dSq < blockedBest) {
+                blockedBest = dSq;
+                blocked = &unit;
+            }
+        } else if (dSq < clearBest) {
+            clearBest = dSq;
+            clear = &unit;
+        }
+    };
+    for (std::size_t i = _enemies.size(); i-- > 0;) consider(*_enemies[i], true);
+    for (Enemy* chest : _chests) consider(*chest, false);
+    return clear ? clear : blocked;
 }
 
 bool EnemiesContainer::Exist(std::string_view name) const {

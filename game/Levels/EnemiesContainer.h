@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
+#include "engine/math/Math.h"
 #include "engine/messaging/IPublisher.h"
 #include "game/Data/Units/Faction.h"
 #include "game/Levels/Events/LevelEvents.h"
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Utils/Event.h"
+
+namespace engine {
+class PhysicsWorld;
+}
 
 namespace game {
 
@@ -23,8 +28,11 @@ class Unit;
 // death. One per scene scope; main thread only.
 class EnemiesContainer {
 public:
-    using Dependencies = engine::TypeList<LazyPlayer&, engine::IPublisher<BossSpawnedEvent>&>;
-    EnemiesContainer(LazyPlayer& player, engine::IPublisher<BossSpawnedEvent>& bossPub);
+    using Dependencies =
+        engine::TypeList<LazyPlayer&, engine::IPublisher<BossSpawnedEvent>&, engine::PhysicsWorld*>;
+    // Without a physics world no obstacle blocks a target search.
+    EnemiesContainer(LazyPlayer& player, engine::IPublisher<BossSpawnedEvent>& bossPub,
+                     engine::PhysicsWorld* physics = nullptr);
     ~EnemiesContainer();
     EnemiesContainer(const EnemiesContainer&) = delete;
     EnemiesContainer& operator=(const EnemiesContainer&) = delete;
@@ -54,6 +62,12 @@ public:
     // (alive or not) then the living allies otherwise. Throws ArgumentOutOfRangeException("faction") when
     // first advanced for a value outside the declared set.
     TargetsRange EnumerateTargetsByOwnerFaction(Faction faction);
+    // The player's target: the nearest living, targetable hostile unit or chest with minRange² < d² <
+    // (maxRange + its size)² on the ground plane, preferring one no obstacle hides (a ray of length d
+    // against "ObstacleHit", cast only when an obstacle is near); null when none. Ties keep the unit met
+    // first: the later filed hostile unit, the earlier filed chest. Allocates nothing.
+    Unit* TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const engine::Vector3& point, float minRange,
+                                                           float maxRange) const;
     // A filed chest, or else a hostile unit, whose transform has that name.
     bool Exist(std::string_view dataEnemyTransformName) const;
 
@@ -77,6 +91,8 @@ private:
     std::vector<Enemy*> _bosses;
     LazyPlayer& _player;
     engine::IPublisher<BossSpawnedEvent>& _bossPub;
+    engine::PhysicsWorld* _physics;
+    int _raycastMask = 0;
     std::vector<Hook> _deathHooks;
     std::vector<Hook> _spawnHooks;
 };

@@ -7,6 +7,7 @@
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Events/LevelEvents.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Levels/LocationObstacle.h"
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -43,6 +44,7 @@ void LevelsInstaller::RegisterLevelsTypes(FeatureTypes& types) {
     types.Message<PlayerReviveEvent>();
     types.Message<StartReviveEvent>();
     types.Message<BossWaveEndEvent>();
+    types.Component<LocationObstacle>();
     types.Record<ReviveConfig>();
     types.Record<IdleMetaLevelData>();
 }
