@@ -1,6 +1,7 @@
 #include "game/Levels/LevelsInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Data/ReviveConfig.h"

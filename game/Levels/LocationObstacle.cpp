@@ -4,6 +4,7 @@
 
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace game {
 

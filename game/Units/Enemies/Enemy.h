@@ -10,9 +10,9 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Data/Units/EnemyTag.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Units/Enemies/EnemyEvents.h"
-#include "game/Data/Units/EnemyTag.h"
 #include "game/Units/Unit.h"
 #include "game/Units/UnitEvents.h"
 

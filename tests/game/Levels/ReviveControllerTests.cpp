@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/di/ContainerBuilder.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/ReviveConfig.h"
 #include "game/Levels/EnemiesContainer.h"

@@ -38,7 +38,8 @@ struct TargetSearchFixture : ::testing::Test {
         if (listed) rock.AddComponent<game::LocationObstacle>();
     }
     std::string Target(float minRange, float maxRange) {
-        game::Unit* unit = registry.TryGetNearestAvailableEnemyOrChestInRangeAtPoint({0, 0, 0}, minRange, maxRange);
+        game::Unit* unit =
+            registry.TryGetNearestAvailableEnemyOrChestInRangeAtPoint({0, 0, 0}, minRange, maxRange);
         return unit ? unit->GetObject().Name() : "none";
     }
 };
