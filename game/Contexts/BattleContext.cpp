@@ -1,5 +1,9 @@
 #include "game/Contexts/BattleContext.h"
 
+#include "engine/scene/AssetRegistry.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/Contexts/BattleRunScope.h"
+#include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
@@ -8,6 +12,15 @@
 
 namespace game {
 
+void BattleContext::Awake() {
+    if (!IsBuilt()) {
+        BattleRunScope& run =
+            BattleRunScope::GetOrCreate(engine::SceneSystem::Current(), engine::AssetRegistry::Current());
+        _parentOverrideScope = engine::ContainerScope::OverrideParent(run);
+    }
+    ContainerScope::Awake();
+}
+
 // The battle scene's list: one call per feature, in the order of registration (FeatureRows.h).
 void BattleContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows battle(FeatureRows::List::BattleScene, builder);
@@ -15,6 +28,14 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
+    RegisterOptional(builder);
+    // The run scope stays the parent of this scope only; later scopes choose their own.
+    builder.RegisterBuildCallback([this](engine::Container&) { _parentOverrideScope.Dispose(); });
+}
+
+void BattleContext::RegisterOptional(engine::ContainerBuilder& builder) {
+    FeatureRows battle(FeatureRows::List::BattleScene, builder);
+    LevelScenariosInstaller::InstallLevelScenarios(battle.At<LevelScenariosInstaller::Optional>());
 }
 
 }  // namespace game

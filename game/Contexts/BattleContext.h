@@ -9,11 +9,14 @@
 namespace game {
 
 // The scope of a battle scene: the level's services, the player character of the scene and what the
-// features register for battles, in a fixed order. Boosters meant for battle act only in it (or in a scope
-// derived from it).
+// features register for battles, in a fixed order. Its parent is the run scope, which outlives the
+// chapter scenes of one run. Boosters meant for battle act only in it (or in a scope derived from it).
 class BattleContext : public engine::ContainerScope, public IBattleContext {
 public:
     static constexpr std::string_view TypeName = "BattleContext";
+
+    // Finds or makes the run scope and puts this scope under it before building.
+    void Awake() override;
 
     template <class V>
     void Visit(V& v) {
@@ -22,6 +25,12 @@ public:
 
 protected:
     void Configure(engine::ContainerBuilder& builder) override;
+    // The registrations a kind of battle replaces (the world boss's): the revive controller and the
+    // window it offers.
+    virtual void RegisterOptional(engine::ContainerBuilder& builder);
+
+private:
+    engine::ParentOverride _parentOverrideScope;
 };
 
 // The scope of the world boss's battle scene.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
+#include "game/Contexts/BattleContext.h"
+#include "game/Contexts/BattleRunScope.h"
 #include "game/Contexts/BootContext.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
@@ -76,6 +78,8 @@ void GameTypes::Register() {
     RegisterFeatures(registries);
     // The scopes that the content's scenes name.
     engine::RegisterComponent<BootContext>();
+    engine::RegisterComponent<BattleRunScope>();
+    engine::RegisterComponent<BattleContext>();
 }
 
 // The features in the order of the brokers: each feature stands at the place of its first message type

@@ -10,6 +10,7 @@
 #include "game/Data/Poi/PoiShowModule.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
+#include "game/Levels/Loading/Run/RunLoadingInstaller.h"
 #include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
@@ -20,6 +21,7 @@
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
+#include "game/Meta/Statistic/StatisticInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -57,9 +59,10 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     LevelsInstaller::InstallLevels(meta);
     // OfflineRewardModule
     // RewardWindowHelper (scoped)
-    // IdleLoadingModule
+    RunLoadingInstaller::InstallRunLoading(meta);
     // UiWindowPopUpsHelper (scoped)
-    // StatisticModule, QuickAdsService, ChestSpeedUpModule
+    StatisticInstaller::InstallStatistic(meta);
+    // QuickAdsService, ChestSpeedUpModule
     LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,

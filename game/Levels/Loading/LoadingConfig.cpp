@@ -11,8 +11,8 @@ const IdleChapterConfig& LoadingConfig::GetChaptersConfig(LevelMode levelMode) c
     for (const ModeChapters& entry : ModesChapters) {
         if (entry.Mode == levelMode && entry.Chapters) return *entry.Chapters;
     }
-    throw engine::ArgumentException("The loading configuration has no chapters for the mode " +
-                                    engine::EnumToString(levelMode));
+    throw engine::NotImplementedException("LoadingConfig has no chapters for the level mode " +
+                                          engine::EnumToString(levelMode));
 }
 
 }  // namespace game

@@ -30,8 +30,8 @@ public:
     DefinitionRef<MainChaptersConfig> MainChapters;
     std::vector<ModeChapters> ModesChapters;
 
-    // The main chapters for Main; the listed chapters otherwise. Throws ArgumentException for a mode
-    // without any.
+    // The main chapters for Main; the listed chapters otherwise. Throws NotImplementedException, naming
+    // the mode, for a mode without any.
     const IdleChapterConfig& GetChaptersConfig(LevelMode levelMode) const;
 
     template <class V>

@@ -142,7 +142,14 @@ void Enemy::Die() {
     for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>(true))
         collider->SetEnabled(false);
     OnDead.Invoke(*this);
-    if (faction == game::Faction::Enemy && _killed) _killed->Publish(EnemyKilledEvent{this, false});
+    if (faction == game::Faction::Enemy && _killed) _killed->Publish(EnemyKilledEvent{this, _killedByRevive});
+}
+
+void Enemy::ExplodeByRevive() {
+    if (_dead) return;
+    _killedByRevive = true;
+    SwapVisualsOnExplosion();
+    Die();
 }
 
 BoosterEffect* Enemy::AddEffect(const BoosterEffectData* data, float stackCount, EquipType source) {

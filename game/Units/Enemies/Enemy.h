@@ -10,9 +10,9 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Data/Units/EnemyTag.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Units/Enemies/EnemyEvents.h"
-#include "game/Units/Enemies/EnemyTag.h"
 #include "game/Units/Unit.h"
 #include "game/Units/UnitEvents.h"
 
@@ -67,6 +67,8 @@ public:
     void SwapVisualsOnExplosion();
     // Raised once, when the enemy dies.
     Event<Enemy&> OnDead;
+    // Raised when the enemy has finished its spawn (bosses are filed as bosses from then on).
+    Event<Enemy&> OnSpawned;
 
     // Throws InvalidOperationException before Initialize.
     UnitParameters& Parameters() override;
@@ -89,6 +91,8 @@ public:
     std::string_view UnitDamageTag() const override;
     // Once: the holder and parameters end, the health is set dead, the kill is announced.
     void Die() override;
+    // Blown apart by the player's revive: dies, reported as killed by the revive.
+    void ExplodeByRevive();
     // Publishes DamageReceiveEvent.
     void OnTakeDamage(const DamageParams& damage) override;
     // Nothing while the enemy is dead, unless the definition applies to dead units; the player's modifiers
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<EnemyBoosterEffectsHolder> _holder;
     std::unique_ptr<UnitParameters> _parameters;
     const BaseWeaponCharacteristics* _weapon = nullptr;
+    bool _killedByRevive = false;
     bool _dead = false;
 };
 

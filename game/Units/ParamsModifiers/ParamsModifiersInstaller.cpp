@@ -22,8 +22,8 @@ void ParamsModifiersInstaller::InstallParamsModifiers(const FeatureRows& rows) {
         builder.Register<BoosterEffectsFactory>(engine::Lifespan::Singleton).AsSelf();
     });
     rows.MetaScene(&RegisterPlayerHolder);
-    // Until the run has a scope of its own, each battle scene keeps the player's effects.
-    rows.BattleScene(&RegisterPlayerHolder);
+    // The player's effects last the whole run, across its chapter scenes.
+    rows.BattleRun(&RegisterPlayerHolder);
 }
 
 void ParamsModifiersInstaller::RegisterParamsModifiersTypes(FeatureTypes& types) {

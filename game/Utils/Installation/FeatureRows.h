@@ -32,8 +32,9 @@ public:
     using Rows = void (*)(engine::ContainerBuilder& builder);
 
     // The lists the game builds. Root, CommonScoped, Migrations and MetaModules are rows of the root
-    // scope; MetaScene and BattleScene are the scopes of the meta scene and of a battle scene.
-    enum class List { Root, CommonScoped, Migrations, MetaModules, MetaScene, BattleScene };
+    // scope; MetaScene and BattleScene are the scopes of the meta scene and of a battle scene; BattleRun
+    // is the run scope, kept across the chapter scenes of one run.
+    enum class List { Root, CommonScoped, Migrations, MetaModules, MetaScene, BattleScene, BattleRun };
 
     // The rows of `list` (at each feature's first place), registered into `builder`.
     FeatureRows(List list, engine::ContainerBuilder& builder) : _list(list), _builder(&builder) {}
@@ -69,6 +70,10 @@ public:
     template <class TPart = void>
     void BattleScene(Rows rows) const {
         Add<TPart>(List::BattleScene, rows);
+    }
+    template <class TPart = void>
+    void BattleRun(Rows rows) const {
+        Add<TPart>(List::BattleRun, rows);
     }
 
 private:

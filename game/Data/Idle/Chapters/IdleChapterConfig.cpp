@@ -39,4 +39,47 @@ std::int32_t IdleChapterConfig::GetWavesCountWhenChapterCompleted(const IdleChap
     return total;
 }
 
+const IdleChapterData* IdleChapterConfig::GetChapterByIndex(std::int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= Chapters.size()) return nullptr;
+    return &Chapters[static_cast<std::size_t>(index)];
+}
+
+const IdleChapterData* IdleChapterConfig::TryGetNextChapter(std::int32_t index) const {
+    const IdleChapterData* next = GetChapterByIndex(index + 1);
+    return next && next->LevelData ? next : nullptr;
+}
+
+bool IdleChapterConfig::CheckChaptersTier(std::int32_t a, std::int32_t b) const {
+    const IdleChapterData* first = GetChapterByIndex(a);
+    const IdleChapterData* second = GetChapterByIndex(b);
+    return first && second && first->DropsTier && second->DropsTier &&
+           *first->DropsTier != *second->DropsTier;
+}
+
+bool MainChaptersConfig::CheckChaptersTier(std::int32_t a, std::int32_t b) const {
+    const IdleChapterData* first = GetChapterByIndex(a);
+    const IdleChapterData* second = GetChapterByIndex(b);
+    return first && second && second->LevelData &&
+           first->DropsTier.value_or(PartTier::Tier1) != second->DropsTier.value_or(PartTier::Tier1);
+}
+
+bool IdleChapterConfig::ShouldExitPlaymode(std::int32_t index) const {
+    switch (ExitPlayModeCondition) {
+        case game::ExitPlayModeCondition::ExitAfterEachChapter:
+            return true;
+        case game::ExitPlayModeCondition::ExitWhenTierChanged:
+            return CheckChaptersTier(index, index + 1);
+        case game::ExitPlayModeCondition::OnLoseOnly:
+        default:
+            return TryGetNextChapter(index) == nullptr;
+    }
+}
+
+const std::string* IdleChapterConfig::GetSceneForTier(PartTier tier) const {
+    for (const SceneForTier& entry : Scenes) {
+        if (entry.Tier == tier) return &entry.Scene;
+    }
+    return nullptr;
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,18 @@ enum class ExitPlayModeCondition : std::int32_t {
 };
 ENGINE_ENUM_NAMES(ExitPlayModeCondition, OnLoseOnly, ExitAfterEachChapter, ExitWhenTierChanged)
 
+// A scene per part tier, for chapter lists played in one scene chosen by the equipped chair's tier.
+struct SceneForTier {
+    PartTier Tier = PartTier::Tier1;
+    std::string Scene;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Tier", Tier);
+        v("Scene", Scene);
+    }
+};
+
 // The chapters of a mode in order; waves are counted globally over them from 0.
 class IdleChapterConfig : public DataAssetById {
 public:
@@ -25,6 +38,21 @@ public:
 
     std::vector<IdleChapterData> Chapters;
     game::ExitPlayModeCondition ExitPlayModeCondition = game::ExitPlayModeCondition::OnLoseOnly;
+    // Empty for a campaign list, whose chapters name their own scenes.
+    std::vector<SceneForTier> Scenes;
+
+    // The chapter at that position; null outside the list.
+    const IdleChapterData* GetChapterByIndex(std::int32_t index) const;
+    // The chapter after `index` when it exists and has level data.
+    const IdleChapterData* TryGetNextChapter(std::int32_t index) const;
+    // Whether the chapter at `b` starts another drops tier than the one at `a`.
+    virtual bool CheckChaptersTier(std::int32_t a, std::int32_t b) const;
+    // Whether play goes back to the meta scene after the chapter at `index`.
+    bool ShouldExitPlaymode(std::int32_t index) const;
+    // Whether the list is played in the scene of the chair's tier (it lists scenes).
+    bool HasFixedScenes() const { return !Scenes.empty(); }
+    // The scene of that tier; null when the list names none for it.
+    const std::string* GetSceneForTier(PartTier tier) const;
 
     const std::vector<IdleChapterData>& AllChapters() const { return Chapters; }
     // Among the chapters with level data, the one whose running wave total first exceeds `wave`, and
@@ -39,6 +67,7 @@ public:
     void Visit(V& v) {
         v("Chapters", Chapters);
         v("ExitPlayModeCondition", ExitPlayModeCondition);
+        v("Scenes", Scenes);
     }
 };
 
@@ -46,6 +75,9 @@ public:
 class MainChaptersConfig final : public IdleChapterConfig {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Chapters.MainChaptersConfig";
+
+    // Both exist, the later one has level data and their tiers differ.
+    bool CheckChaptersTier(std::int32_t a, std::int32_t b) const override;
 };
 
 // The chapters of a challenge mode: each chapter is a level.

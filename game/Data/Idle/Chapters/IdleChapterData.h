@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/LevelData/IdleLevelData.h"
+#include "game/Data/Rewards/RewardData.h"
 
 namespace game {
 
@@ -24,12 +26,21 @@ struct ChapterInitialResource {
     }
 };
 
-// One chapter of a mode: its level (none for a chapter without waves), the part tier its runs drop and
-// the resources a run started there receives.
+// One chapter of a mode: its level (none for a chapter without waves), the scene a campaign chapter is
+// played in, the part tier its runs drop, the resources a run started there receives, and for a
+// challenge chapter the rewards of every successful finish.
 struct IdleChapterData {
     DefinitionRef<IdleLevelData> LevelData;
     std::optional<PartTier> DropsTier;
     std::vector<ChapterInitialResource> InitialResources;
+    std::string SceneName;
+    std::int32_t NumberOfStars = 0;
+    // Set on the chapters of a challenge list: paid at every successful finish.
+    std::optional<std::vector<RewardData>> ClearReward;
+
+    bool IsChallengeChapter() const { return ClearReward.has_value(); }
+    // The level's name (the key level wins are counted under); empty without a level.
+    std::string GetLevelName() const;
 
     // The number of waves of its level; 0 without one.
     std::int32_t WavesCount() const;
@@ -41,6 +52,9 @@ struct IdleChapterData {
         v("LevelData", LevelData);
         v("DropsTier", DropsTier);
         v("InitialResources", InitialResources);
+        v("SceneName", SceneName);
+        v("NumberOfStars", NumberOfStars);
+        v("ClearReward", ClearReward);
     }
 };
 

@@ -1,0 +1,38 @@
+#include "game/Contexts/BattleRunScope.h"
+
+#include "engine/scene/AssetRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/BattleSession/Idle/BattleRunInstaller.h"
+#include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
+#include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
+#include "game/Utils/Installation/FeatureRows.h"
+
+namespace game {
+
+BattleRunScope& BattleRunScope::GetOrCreate(engine::SceneSystem& scenes, engine::AssetRegistry& assets) {
+    if (auto* alive = scenes.FindFirstObjectOfType<BattleRunScope>(true)) return *alive;
+    engine::SceneObject& copy = engine::Instantiate(assets.LoadTemplate(TypeName));
+    copy.SetName(std::string(TypeName));
+    auto* scope = copy.GetComponent<BattleRunScope>();
+    if (scope == nullptr)
+        throw engine::KeyNotFoundException("The template BattleRunScope has no BattleRunScope");
+    // Built at once: the battle scene's scope about to be built takes it as its parent.
+    scope->Build();
+    return *scope;
+}
+
+// The run's list: one call per feature, in the order of registration (FeatureRows.h).
+void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
+    engine::DontDestroyOnLoad(GetObject());
+    FeatureRows run(FeatureRows::List::BattleRun, builder);
+    // IdleExperienceController
+    ParamsModifiersInstaller::InstallParamsModifiers(run);
+    BattleRunInstaller::InstallBattleRun(run);
+    // IdleProgressionController
+    LevelScenariosInstaller::InstallLevelScenarios(run);
+    // BattleRunQuickAdsService, ViewersController, BattleRunAnalytics, CombatMasteryExperienceControllerCore,
+    // IBattleResourceController
+}
+
+}  // namespace game

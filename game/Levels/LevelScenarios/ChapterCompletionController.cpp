@@ -1,0 +1,24 @@
+#include "game/Levels/LevelScenarios/ChapterCompletionController.h"
+
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Levels/Loading/Run/IdleLoadingModule.h"
+
+namespace game {
+
+ChapterCompletionController::ChapterCompletionController(engine::ISubscriber<LevelPassedEvent>& onLevelPassed,
+                                                         IdleLoadingModule& idleLoadingModule,
+                                                         IdleLevelDataHolder& idleLevelDataHolder,
+                                                         engine::IPublisher<ChaptersEndReached>& publisher)
+    : _onLevelPassed(onLevelPassed),
+      _idleLoadingModule(idleLoadingModule),
+      _idleLevelDataHolder(idleLevelDataHolder),
+      _publisher(publisher) {}
+
+void ChapterCompletionController::Start() {
+    if (_idleLevelDataHolder.ChapterConfig == nullptr) return;
+    _sub = _onLevelPassed.Subscribe([this](const LevelPassedEvent&) {
+        if (!_idleLoadingModule.TryLoadNextChapter()) _publisher.Publish(ChaptersEndReached{});
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Guid.h"
+#include "engine/scene/AssetRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Contexts/BattleContext.h"
+#include "game/Contexts/BattleRunScope.h"
+#include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Levels/IReviveController.h"
+#include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Units/Players/PlayerCore.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+
+namespace {
+
+// A chapter scene's scope over a scene with its player character.
+game::BattleContext& MakeBattleScope(const char* name) {
+    engine::SceneObject::Create(std::string(name) + "Player").AddComponent<game::PlayerCore>();
+    engine::SceneObject& object = engine::SceneObject::Create(name);
+    return object.AddComponent<game::BattleContext>();
+}
+
+// The chair the player character reads its health from.
+void EquipChair(engine::Container& root) {
+    auto part = std::make_shared<game::PartInventoryData>(
+        "Chair", game::PartType::Body, game::PartTier::Tier1, 0, std::string(), game::RarityType::Common,
+        std::map<game::RarityType, std::string>(), engine::DateTime());
+    part->SetLevelStats({{game::ParamType::MaxHealth, 100.0f}});
+    root.Resolve<game::EquipmentModule>().Equip(
+        game::EquipType::PartBody, game::UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+}
+
+TEST(BattleRunScopeTests, TheBattleScenesOfOneRunShareItsScopeUntilItIsDisposed) {
+    root_test_support::MetaRootContext context;
+    EquipChair(context.Root());
+    engine::SceneSystem& scenes = context.World().Engine().Scenes();
+    game::BattleContext& first = MakeBattleScope("Chapter1");
+    ASSERT_TRUE(first.IsBuilt());
+    game::BattleRunScope& run = game::BattleRunScope::GetOrCreate(scenes, context.World().Engine().Assets());
+    EXPECT_EQ(&run, &game::BattleRunScope::GetOrCreate(scenes, context.World().Engine().Assets()));
+    EXPECT_EQ(run.GetObject().Name(), "BattleRunScope");
+
+    auto& record = first.GetContainer().Resolve<game::BattleRunData>();
+    record.numbersKilledEnemy = 5;
+    auto& holder = first.GetContainer().Resolve<game::PlayerBoosterEffectsHolder>();
+    // The battle scene has its own revive controller.
+    (void)first.GetContainer().Resolve<game::IReviveController>();
+
+    // The next chapter scene's scope sees the same run.
+    game::BattleContext& second = MakeBattleScope("Chapter2");
+    EXPECT_EQ(&second.GetContainer().Resolve<game::BattleRunData>(), &record);
+    EXPECT_EQ(&second.GetContainer().Resolve<game::PlayerBoosterEffectsHolder>(), &holder);
+    EXPECT_EQ(&run, &game::BattleRunScope::GetOrCreate(scenes, context.World().Engine().Assets()));
+
+    // Back to the meta scene: the chapter scene goes, the run ends, the next run has a fresh record.
+    engine::DestroyImmediate(first.GetObject());
+    engine::DestroyImmediate(second.GetObject());
+    EXPECT_TRUE(game::IBattleRunScope::DisposeAlive(scenes));
+    EXPECT_FALSE(game::IBattleRunScope::DisposeAlive(scenes));
+    game::BattleContext& next = MakeBattleScope("Chapter1Again");
+    EXPECT_EQ(next.GetContainer().Resolve<game::BattleRunData>().numbersKilledEnemy, 0);
+    EXPECT_TRUE(context.ErrorLines().empty());
+}
+
+}  // namespace

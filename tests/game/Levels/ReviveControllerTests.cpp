@@ -1,0 +1,138 @@
+#include "game/Levels/LevelScenarios/ReviveController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/di/ContainerBuilder.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Data/ReviveConfig.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/Levels/Pause/PauseManager.h"
+#include "game/UI/Idle/Revive/ReviveWindow.h"
+#include "game/Units/Health.h"
+#include "tests/game/Levels/LevelsTestDoubles.h"
+#include "tests/game/Units/Support/UnitsTestContext.h"
+
+namespace {
+
+// A battle with the player at the origin, one enemy inside the revive blast and one outside it.
+struct ReviveFixture : ::testing::Test {
+    units_test::UnitsTestContext context;
+    game::ReviveConfig config;
+    levels_test::RecordingAnalytics analytics;
+    levels_test::RecordingPublisher<game::GameOnPauseEvent> pausePub;
+    levels_test::RecordingPublisher<game::UseReviveEvent> useRevive;
+    levels_test::RecordingPublisher<game::PlayerReviveEvent> revived;
+    levels_test::RecordingPublisher<game::StartReviveEvent> started;
+    levels_test::RecordingPublisher<game::BossSpawnedEvent> bosses;
+    game::PauseManager pause{pausePub, analytics, context.World().Loop()};
+    game::ReviveWindow window{context.World().Loop(), useRevive};
+    game::BattleRunData run{context.Subscriber<game::EnemyKilledEvent>(),
+                            context.Subscriber<game::AdWatchEvent>(), context.Subscriber<game::AdFailEvent>(),
+                            context.Definitions(), context.World().Loop()};
+    std::unique_ptr<engine::Container> playerScope;
+    std::unique_ptr<game::LazyPlayer> lazyPlayer;
+    std::unique_ptr<game::EnemiesContainer> registry;
+    std::unique_ptr<game::ReviveController> controller;
+    game::PlayerCore* player = nullptr;
+    game::Enemy* near = nullptr;
+    game::Enemy* far = nullptr;
+    std::vector<bool> killedByRevive;
+    engine::Subscription kills;
+
+    ReviveFixture() {
+        config.maxRevivesPerSession = 1;
+        config.reviveCountdownTime = 3;
+        config.hpPercentAfterRevive = 0.5f;
+        config.reviveExplosionRadius = 5;
+        player = &context.SpawnPlayer(100);
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(static_cast<game::IPlayer&>(*player)).As<game::IPlayer>();
+        playerScope = builder.Build();
+        lazyPlayer = std::make_unique<game::LazyPlayer>(*playerScope);
+        registry = std::make_unique<game::EnemiesContainer>(*lazyPlayer, bosses);
+        near = &context.SpawnEnemy("near");
+        near->GetTransform().SetPosition({3, 0, 4});
+        far = &context.SpawnEnemy("far");
+        far->GetTransform().SetPosition({3, 0, 4.1f});
+        registry->TryAddEnemy(*near);
+        registry->TryAddEnemy(*far);
+        controller = std::make_unique<game::ReviveController>(config, analytics, window, run, context.Locks(),
+                                                              *registry, pause, revived, started);
+        kills = context.Subscriber<game::EnemyKilledEvent>().Subscribe(
+            [this](const game::EnemyKilledEvent& e) { killedByRevive.push_back(e.KilledByRevive); });
+    }
+    ~ReviveFixture() override {
+        controller.reset();
+        registry.reset();
+    }
+
+    // Runs the offer, answering it after a few frames (or never).
+    engine::Task<bool> Offer(std::optional<bool> answer) {
+        auto task = controller->TryRevive(*player, {});
+        context.World().Frames(3);
+        if (answer) *answer ? window.Take() : window.Decline();
+        for (int i = 0; i < 400 && !task.IsCompleted(); ++i) context.World().Frames(1);
+        return task;
+    }
+};
+
+TEST_F(ReviveFixture, ATakenReviveRestoresThePlayerBlastsTheEnemiesInRangeAndCountsOnce) {
+    player->Health()->SetDead();
+    auto task = Offer(true);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.GetResult());
+    EXPECT_EQ(run.revivesUsedInRun, 1);
+    EXPECT_FALSE(pause.IsPause());
+    EXPECT_EQ(started.messages.size(), 1u);
+    EXPECT_EQ(revived.messages.size(), 1u);
+    EXPECT_EQ(useRevive.messages.size(), 1u);
+    EXPECT_TRUE(player->IsAlive());
+    EXPECT_FALSE(near->IsAlive());
+    EXPECT_TRUE(far->IsAlive());
+    EXPECT_EQ(killedByRevive, (std::vector<bool>{true}));
+    ASSERT_FALSE(analytics.events.empty());
+    EXPECT_EQ(analytics.events.back().name, "Revive");
+
+    // The run's one revive is used: the next death gets no offer and no pause.
+    auto second = controller->TryRevive(*player, {});
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(second.GetResult());
+    EXPECT_EQ(started.messages.size(), 1u);
+}
+
+TEST_F(ReviveFixture, ADeclinedOrExpiredOfferResumesTheGameAndRevivesNobody) {
+    auto declined = Offer(false);
+    ASSERT_TRUE(declined.IsCompleted());
+    EXPECT_FALSE(declined.GetResult());
+    EXPECT_FALSE(pause.IsPause());
+
+    // The countdown runs in unscaled time although the game is paused.
+    auto expired = Offer(std::nullopt);
+    ASSERT_TRUE(expired.IsCompleted());
+    EXPECT_FALSE(expired.GetResult());
+    EXPECT_EQ(run.revivesUsedInRun, 0);
+    EXPECT_TRUE(near->IsAlive());
+}
+
+TEST_F(ReviveFixture, ALockedReviveIsNeverOffered) {
+    config.lockToShowRevive = std::make_shared<game::Lock>();
+    context.Locks().closed.insert(config.lockToShowRevive.get());
+    auto task = controller->TryRevive(*player, {});
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.GetResult());
+    EXPECT_TRUE(started.messages.empty());
+}
+
+TEST_F(ReviveFixture, AnAutomaticReviveOpensNoWindowAndCountsNoRevive) {
+    controller->Revive(*player, 1);
+    EXPECT_EQ(run.revivesUsedInRun, 0);
+    EXPECT_TRUE(started.messages.empty());
+    EXPECT_EQ(revived.messages.size(), 1u);
+    EXPECT_FALSE(near->IsAlive());
+}
+
+}  // namespace
