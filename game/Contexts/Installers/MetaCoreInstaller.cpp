@@ -12,6 +12,7 @@
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
@@ -53,6 +54,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // TaskWrapperFactory
     // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
     // IdleChestsModule, LootBoxModule, LoginRewardModule, AdModesModule
+    IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
     // ChallengeModesModule
     LevelsInstaller::InstallLevels(meta);
     // OfflineRewardModule

@@ -2,8 +2,11 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/platform/Pinger.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Server/Data/DataBaseConfig.h"
 #include "game/Core/Server/ServerManager.h"
 #include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
@@ -12,6 +15,10 @@ void ServerInstaller::InstallServer(const FeatureRows& rows) {
         builder.Register<engine::Pinger>(engine::Lifespan::Singleton);
         builder.Register<ServerManager>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     });
+}
+
+void ServerInstaller::RegisterServerTypes(FeatureTypes& types) {
+    types.Record<DataBaseConfig>();
 }
 
 }  // namespace game
