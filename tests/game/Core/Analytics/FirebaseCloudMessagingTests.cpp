@@ -43,8 +43,9 @@ TEST(FirebaseCloudMessagingTests, RegistersOnceTheSdkStartedAndOnlyLogsMessagesN
         int received = 0;
         for (const auto& entry : log.Entries()) {
             received += entry.message == "Received a new message from: sender-7" ? 1 : 0;
-            if (c.registers)
+            if (c.registers) {
                 EXPECT_EQ(entry.message.find(sdk.IssuedToken()), std::string::npos) << entry.message;
+            }
         }
         EXPECT_EQ(received, c.registers ? 1 : 0);
     }
