@@ -22,6 +22,7 @@
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
+#include "game/RateUs/RateUsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -49,6 +50,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // PartsModule, PartsUpgradeModule
     EquipmentSystemInstaller::InstallEquipmentSystem(meta);
     // RarityCraftModule, RateUsModule, ShopModule
+    RateUsInstaller::InstallRateUs(meta);
     ResettableModuleInstaller::InstallResettableModule(meta);
     // MainQuestModule with MainQuestStateProvider
     // TaskWrapperFactory
