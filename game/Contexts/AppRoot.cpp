@@ -126,6 +126,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     KovraRenderInstaller::InstallKovraRender(root);
     AdvertisementInstaller::InstallAdvertisement(root);
     PushNotificationsInstaller::InstallPushNotifications(root);
+    CheatsInstaller::InstallCheats(root);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {
             for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>())

@@ -1,5 +1,6 @@
 #include "game/Contexts/BattleContext.h"
 
+#include "game/Cheats/CheatsInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
@@ -15,6 +16,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
+    CheatsInstaller::InstallCheats(battle);
 }
 
 }  // namespace game
