@@ -26,6 +26,7 @@
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/Social/SocialInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
+#include "game/Core/UI/CoreUiInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
@@ -99,6 +100,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     RateUsInstaller::InstallRateUs(common);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
+    CoreUiInstaller::InstallCoreUi(builder, uiManager);
     auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(
         {engine::AssetRegistry::Current(), engine::AudioSystem::Current()});
     ByResourcesResourceProvider& byResources = *shipped;
@@ -117,6 +119,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SavesInstaller::InstallSaves(root);
     UtilsInstaller::InstallUtils(root);
     ParamsModifiersInstaller::InstallParamsModifiers(root);
+    ServerInstaller::InstallServer(root.At<ServerInstaller::Helper>());
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);

@@ -10,12 +10,14 @@
 #include "game/Data/Poi/PoiShowModule.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
+#include "game/Meta/Customization/CustomizationInstaller.h"
 #include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
@@ -48,6 +50,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     RewardsInstaller::InstallRewards(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::UnSeen>());
     // PartsModule, PartsUpgradeModule
+    PartsInstaller::InstallParts(meta);
     EquipmentSystemInstaller::InstallEquipmentSystem(meta);
     // RarityCraftModule, RateUsModule, ShopModule
     RateUsInstaller::InstallRateUs(meta);
@@ -85,6 +88,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // MainChampionshipPassModule, HardChampionshipPassModule, LinearOffersModule, MiniEventsModule,
     // AdRouletteModule, ChestDropModifierModule
     // CustomizationModule with CustomizationStateBuilder
+    CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper
     // ArtifactsModule, GoldenUpgradeModule
     // AutoPlayModule with AutoPlayStateBuilder

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
 #include "game/Core/Advertisement/AdvertisementEvents.h"
 #include "game/Core/Advertisement/AdvertisementManager.h"
 #include "game/Core/Advertisement/AdvertisementModule.h"
@@ -10,8 +11,8 @@
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
 #include "game/IdleMonetization/Subscriptions/Core/NoSubscriptions.h"
-#include "game/UI/Common/ModalBlockerWindow.h"
-#include "game/UI/Common/NoAdPopUp.h"
+#include "game/UI/Idle/PopUps/NoAdPopUp.h"
+#include "game/UI/ModalBlockerWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -22,7 +23,7 @@ void AdvertisementInstaller::InstallAdvertisement(const FeatureRows& rows) {
         builder.Register<CASAdvertisementProvider>(engine::Lifespan::Singleton)
             .As<AdvertisementProvider>()
             .AsSelfAndInterfaces();
-        builder.Register<AdvertisementManager>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<AdvertisementManager>(engine::Lifespan::Scoped).AsSelf().As<IAdWatchCount>();
         // No subscription exists until the offers are built: the no-ads offer closes at once.
         builder.Register<NoSubscriptions>(engine::Lifespan::Singleton).AsInterfaces();
         // A bad pacing setting fails the start, naming its field.

@@ -4,7 +4,9 @@
 #include "engine/platform/Pinger.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Server/Data/DataBaseConfig.h"
+#include "game/Core/Server/ServerHelper.h"
 #include "game/Core/Server/ServerManager.h"
+#include "game/Core/Server/ServerRewardsHelper.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -14,6 +16,12 @@ void ServerInstaller::InstallServer(const FeatureRows& rows) {
     rows.Root([](engine::ContainerBuilder& builder) {
         builder.Register<engine::Pinger>(engine::Lifespan::Singleton);
         builder.Register<ServerManager>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+    });
+    rows.Root<Helper>([](engine::ContainerBuilder& builder) {
+        builder.Register<ServerHelper>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+    });
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<ServerRewardsHelper>(engine::Lifespan::Scoped).AsSelf();
     });
 }
 

@@ -1,6 +1,8 @@
 #include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Meta/IdleMetaChests/ChestEvents.h"
 #include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -20,6 +22,7 @@ void IdleMetaChestsInstaller::RegisterIdleMetaChestsTypes(FeatureTypes& types) {
     types.Message<ChestQueueChanged>();
     types.Message<ChestSpeedUpAvailableEvent>();
     types.Message<ReplacedChestEvent>();
+    types.Record<ChestResourceData>();
 }
 
 }  // namespace game

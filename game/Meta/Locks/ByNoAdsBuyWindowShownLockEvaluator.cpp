@@ -1,11 +1,11 @@
 #include "game/Meta/Locks/ByNoAdsBuyWindowShownLockEvaluator.h"
 
-#include "game/Core/Advertisement/AdvertisementModule.h"
+#include "game/Core/Advertisement/Abstractions/INoAdsBuyWindowHistory.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 
 namespace game {
 
-bool ByNoAdsBuyWindowShownLockEvaluator::IsUnlocked(AdvertisementModule& advertisementModule,
+bool ByNoAdsBuyWindowShownLockEvaluator::IsUnlocked(INoAdsBuyWindowHistory& advertisementModule,
                                                     const ByNoAdsBuyWindowShownLock&) {
     return advertisementModule.HasEverShownNoAdsBuyWindow();
 }

@@ -2,12 +2,13 @@
 
 namespace game {
 
-class AdvertisementModule;
+class INoAdsBuyWindowHistory;
 class ByNoAdsBuyWindowShownLock;
 
 // Open once the no-ads purchase pop-up has been shown.
 struct ByNoAdsBuyWindowShownLockEvaluator {
-    static bool IsUnlocked(AdvertisementModule& advertisementModule, const ByNoAdsBuyWindowShownLock& lock);
+    static bool IsUnlocked(INoAdsBuyWindowHistory& advertisementModule,
+                           const ByNoAdsBuyWindowShownLock& lock);
 };
 
 }  // namespace game

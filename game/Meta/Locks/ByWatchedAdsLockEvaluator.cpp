@@ -1,11 +1,11 @@
 #include "game/Meta/Locks/ByWatchedAdsLockEvaluator.h"
 
-#include "game/Core/Advertisement/AdvertisementManager.h"
+#include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 
 namespace game {
 
-bool ByWatchedAdsLockEvaluator::IsUnlocked(AdvertisementManager& advertisementManager,
+bool ByWatchedAdsLockEvaluator::IsUnlocked(IAdWatchCount& advertisementManager,
                                            const ByWatchedAdsLock& lock) {
     return advertisementManager.CumulativeAdsWatched() >= lock.AdsCount;
 }

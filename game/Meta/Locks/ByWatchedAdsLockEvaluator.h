@@ -2,12 +2,12 @@
 
 namespace game {
 
-class AdvertisementManager;
+class IAdWatchCount;
 class ByWatchedAdsLock;
 
 // Open once the player has watched the lock's number of rewarded ads in all.
 struct ByWatchedAdsLockEvaluator {
-    static bool IsUnlocked(AdvertisementManager& advertisementManager, const ByWatchedAdsLock& lock);
+    static bool IsUnlocked(IAdWatchCount& advertisementManager, const ByWatchedAdsLock& lock);
 };
 
 }  // namespace game

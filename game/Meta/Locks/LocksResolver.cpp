@@ -8,8 +8,8 @@
 #include "engine/di/Container.h"
 #include "engine/di/TypeId.h"
 #include "engine/serialization/MemberKinds.h"
-#include "game/Core/Advertisement/AdvertisementManager.h"
-#include "game/Core/Advertisement/AdvertisementModule.h"
+#include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
+#include "game/Core/Advertisement/Abstractions/INoAdsBuyWindowHistory.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Locks/CompositeLock.h"
 #include "game/Data/Locks/MonetizationLocks.h"
@@ -131,8 +131,8 @@ struct LockKinds {
             {typeid(ByWeekDay), &As<ByWeekDay, &WeekDay>},
             {typeid(ByDateLock), &As<ByDateLock, &Date>},
             {typeid(ByWatchedAdsLock),
-             &WithOwner<ByWatchedAdsLock, AdvertisementManager, &ByWatchedAdsLockEvaluator::IsUnlocked>},
-            {typeid(ByNoAdsBuyWindowShownLock), &WithOwner<ByNoAdsBuyWindowShownLock, AdvertisementModule,
+             &WithOwner<ByWatchedAdsLock, IAdWatchCount, &ByWatchedAdsLockEvaluator::IsUnlocked>},
+            {typeid(ByNoAdsBuyWindowShownLock), &WithOwner<ByNoAdsBuyWindowShownLock, INoAdsBuyWindowHistory,
                                                            &ByNoAdsBuyWindowShownLockEvaluator::IsUnlocked>},
         };
         return table;

@@ -22,6 +22,7 @@
 #include "game/Core/Analytics/TenjinSettings.h"
 #include "game/Core/Meta/States/LazyState.h"
 #include "game/Core/StandIns/PlatformStandInsConfig.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
@@ -29,11 +30,11 @@
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Meta/Locks/ByNoAdsBuyWindowShownLockEvaluator.h"
 #include "game/Meta/Locks/ByWatchedAdsLockEvaluator.h"
-#include "game/UI/Common/ModalBlockerWindow.h"
-#include "game/UI/Common/NoAdPopUp.h"
-#include "game/UI/UiWindowsManager.h"
+#include "game/UI/Idle/PopUps/NoAdPopUp.h"
+#include "game/UI/ModalBlockerWindow.h"
 #include "tests/game/Core/Analytics/Support/RecordingAnalyticsProvider.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
+#include "tests/game/Utils/Support/FakeLocalizationManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
@@ -104,6 +105,8 @@ protected:
         builder.RegisterInstance(preferences).As<IPreferencesProvider>();
         builder.RegisterInstance(config);
         builder.RegisterInstance(state);
+        // The no-ad toast reads its text through the localisation.
+        builder.RegisterInstance(localization).As<ILocalizationManager>();
         builder.Register<LazyState<AdvertisementModuleState>>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<AdvertisementModule>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<AdvertisementManager>(engine::Lifespan::Scoped).AsSelf();
@@ -150,6 +153,7 @@ protected:
 
     testing_support::HeadlessWorld world;
     AdsAnalytics analytics;
+    game::test::FakeLocalizationManager localization{{}};
     Subscriptions subscriptions;
     Statistics statistics;
     meta_test_support::FakeTimeProvider time;
