@@ -2,13 +2,27 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/Cheats/CheatServiceMock.h"
+#include "game/Cheats/CheatsVariables.h"
+#include "game/Cheats/Console/DevConsole.h"
+#include "game/Cheats/CoreLunarConsoleCheats.h"
+#include "game/Cheats/MetaLunarConsoleCheats.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
 
 void CheatsInstaller::InstallCheats(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.Register<DevConsole>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<CheatsVariables>(engine::Lifespan::Singleton).AsSelf();
+    });
     rows.CommonScoped([](engine::ContainerBuilder& builder) {
         builder.Register<CheatServiceMock>(engine::Lifespan::Scoped).AsInterfaces();
+    });
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<MetaLunarConsoleCheats>(engine::Lifespan::Scoped).AsInterfaces();
+    });
+    rows.BattleScene([](engine::ContainerBuilder& builder) {
+        builder.Register<CoreLunarConsoleCheats>(engine::Lifespan::Scoped).AsInterfaces();
     });
 }
 

@@ -121,6 +121,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SavesInstaller::InstallSaves(root);
     UtilsInstaller::InstallUtils(root);
     ParamsModifiersInstaller::InstallParamsModifiers(root);
+    ServerInstaller::InstallServer(root.At<ServerInstaller::Helper>());
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);
@@ -131,6 +132,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     KovraRenderInstaller::InstallKovraRender(root);
     AdvertisementInstaller::InstallAdvertisement(root);
     PushNotificationsInstaller::InstallPushNotifications(root);
+    CheatsInstaller::InstallCheats(root);
     if (!serverConfig.UseServer()) {
         builder.RegisterBuildCallback([](engine::Container& container) {
             for (IAfterAuthStartable* startable : container.ResolveAll<IAfterAuthStartable>())

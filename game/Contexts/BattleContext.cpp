@@ -2,6 +2,7 @@
 
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/BattleRunScope.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
@@ -28,6 +29,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
+    CheatsInstaller::InstallCheats(battle);
     RegisterOptional(builder);
     // The run scope stays the parent of this scope only; later scopes choose their own.
     builder.RegisterBuildCallback([this](engine::Container&) { _parentOverrideScope.Dispose(); });

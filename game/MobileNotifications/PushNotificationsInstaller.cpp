@@ -4,6 +4,8 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/MobileNotifications/MobileNotificationsConfig.h"
+#include "game/MobileNotifications/MobileNotificationManager.h"
+#include "game/MobileNotifications/MobileNotificationsTimeProvider.h"
 #include "game/MobileNotifications/Permission/MobileNotificationPermissionEditor.h"
 #include "game/MobileNotifications/Sender/PushProviderLinux.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -16,6 +18,8 @@ void PushNotificationsInstaller::InstallPushNotifications(const FeatureRows& row
         // A desktop has no notification permission of its own: the simulated prompt stands for it.
         builder.Register<MobileNotificationPermissionEditor>(engine::Lifespan::Singleton).AsInterfaces();
         builder.Register<PushProviderLinux>(engine::Lifespan::Singleton).AsInterfaces();
+        builder.Register<MobileNotificationsTimeProvider>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<MobileNotificationManager>(engine::Lifespan::Singleton).AsInterfaces();
         // A bad permission setting fails the start, naming its field.
         builder.RegisterBuildCallback(
             [](engine::Container& container) { container.Resolve<MobileNotificationsConfig>().Validate(); });

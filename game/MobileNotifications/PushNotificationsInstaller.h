@@ -5,8 +5,9 @@ namespace game {
 class FeatureRows;
 class FeatureTypes;
 
-// How the local notifications join the game (FeatureRows.h): the permission and the scheduler of this
-// platform in the root; the notifications' settings record.
+// How the local notifications join the game (FeatureRows.h): the permission, the scheduler of this
+// platform, the notification times and the manager (an after-sign-in service) in the root; the
+// notifications' settings record.
 class PushNotificationsInstaller {
 public:
     static void InstallPushNotifications(const FeatureRows& rows);

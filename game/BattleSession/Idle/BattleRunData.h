@@ -13,7 +13,7 @@
 #include "engine/messaging/DisposableBag.h"
 #include "engine/messaging/ISubscriber.h"
 #include "game/BattleSession/Idle/ResourceController/BattleResourceData.h"
-#include "game/Core/Advertisement/AdvertisementEvents.h"
+#include "game/Core/Advertisement/Abstractions/AdvertisementEvents.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Units/EnemyTag.h"

@@ -10,6 +10,7 @@
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
+#include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/UI/CoreUiInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
@@ -137,6 +138,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);
+    ServerInstaller::RegisterServerTypes(types);
     PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
     RateUsInstaller::RegisterRateUsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);

@@ -11,11 +11,14 @@
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Levels/Loading/Run/RunLoadingInstaller.h"
+#include "game/Meta/Customization/CustomizationInstaller.h"
 #include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
@@ -23,6 +26,7 @@
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/Statistic/StatisticInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
+#include "game/RateUs/RateUsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -48,13 +52,16 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     RewardsInstaller::InstallRewards(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::UnSeen>());
     // PartsModule, PartsUpgradeModule
+    PartsInstaller::InstallParts(meta);
     EquipmentSystemInstaller::InstallEquipmentSystem(meta);
     // RarityCraftModule, RateUsModule, ShopModule
+    RateUsInstaller::InstallRateUs(meta);
     ResettableModuleInstaller::InstallResettableModule(meta);
     // MainQuestModule with MainQuestStateProvider
     // TaskWrapperFactory
     // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
     // IdleChestsModule, LootBoxModule, LoginRewardModule, AdModesModule
+    IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
     // ChallengeModesModule
     LevelsInstaller::InstallLevels(meta);
     // OfflineRewardModule
@@ -84,6 +91,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // MainChampionshipPassModule, HardChampionshipPassModule, LinearOffersModule, MiniEventsModule,
     // AdRouletteModule, ChestDropModifierModule
     // CustomizationModule with CustomizationStateBuilder
+    CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper
     // ArtifactsModule, GoldenUpgradeModule
     // AutoPlayModule with AutoPlayStateBuilder

@@ -2,7 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Advertisement/AdvertisementEvents.h"
+#include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
+#include "game/Core/Advertisement/Abstractions/AdvertisementEvents.h"
 #include "game/Core/Advertisement/AdvertisementManager.h"
 #include "game/Core/Advertisement/AdvertisementModule.h"
 #include "game/Core/Advertisement/CASAdvertisementProvider.h"
@@ -22,7 +23,7 @@ void AdvertisementInstaller::InstallAdvertisement(const FeatureRows& rows) {
         builder.Register<CASAdvertisementProvider>(engine::Lifespan::Singleton)
             .As<AdvertisementProvider>()
             .AsSelfAndInterfaces();
-        builder.Register<AdvertisementManager>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<AdvertisementManager>(engine::Lifespan::Scoped).AsSelf().As<IAdWatchCount>();
         // No subscription exists until the offers are built: the no-ads offer closes at once.
         builder.Register<NoSubscriptions>(engine::Lifespan::Singleton).AsInterfaces();
         // A bad pacing setting fails the start, naming its field.

@@ -8,7 +8,8 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
-#include "game/Core/Advertisement/AdvertisementEvents.h"
+#include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
+#include "game/Core/Advertisement/Abstractions/AdvertisementEvents.h"
 
 namespace engine {
 class Container;
@@ -29,7 +30,7 @@ class UiWindowsManager;
 // The one way to a rewarded ad's reward: ShowAD answers whether to grant it (at once with the no-ads
 // subscription, else when the ad was watched), reports every attempt to analytics and publishes its
 // outcome. One per scene scope. Main thread only.
-class AdvertisementManager {
+class AdvertisementManager final : public IAdWatchCount {
 public:
     using Dependencies =
         engine::TypeList<UiWindowsManager&, AdvertisementProvider&, IAnalyticsProvider&, INoAdsProvider&,
@@ -49,7 +50,7 @@ public:
     // `placementType` is the analytics label of the caller. True: grant the reward.
     engine::Task<bool> ShowAD(std::string placementType, bool inGame);
     bool IsReady();
-    int CumulativeAdsWatched() const { return _cumulativeAdsWatched; }
+    int CumulativeAdsWatched() const override { return _cumulativeAdsWatched; }
     // The attempt's start minus now (negative while time moves on).
     engine::TimeSpan AdWatchTime() const;
     // Shows the battle's pause window; nothing outside a battle.

@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/di/TypeList.h"
+#include "game/Core/Advertisement/Abstractions/INoAdsBuyWindowHistory.h"
 #include "game/Core/Advertisement/AdvertisementModuleState.h"
 #include "game/Core/Meta/Modules/MetaModuleBase.h"
 #include "game/Meta/ResettableModule/IResettable.h"
@@ -15,9 +16,11 @@ class UiWindowsManager;
 
 // Paces the no-ads offer: it comes before the first rewarded ad of each day, and again after
 // AdsCount tracked attempts (a failed one counting FailedAdWatchStep).
-class AdvertisementModule final : public MetaModuleBase<AdvertisementModuleState>, public IDailyResettable {
+class AdvertisementModule final : public MetaModuleBase<AdvertisementModuleState>,
+                                  public IDailyResettable,
+                                  public INoAdsBuyWindowHistory {
 public:
-    using Interfaces = engine::TypeList<IModule, IDailyResettable>;
+    using Interfaces = engine::TypeList<IModule, IDailyResettable, INoAdsBuyWindowHistory>;
     using Dependencies =
         engine::TypeList<LazyState<AdvertisementModuleState>&, const AdvertisementsNoAdsConfig&,
                          INoAdsProvider&, ISubscriptionBuyPopUpOpener&>;
@@ -27,7 +30,7 @@ public:
                         INoAdsProvider& noAdsProvider, ISubscriptionBuyPopUpOpener& idleSubscriptionsModule);
 
     bool ShowNoAdsBuyPopUp();
-    bool HasEverShownNoAdsBuyWindow() { return State().HasEverShownNoAdsBuyWindow; }
+    bool HasEverShownNoAdsBuyWindow() override { return State().HasEverShownNoAdsBuyWindow; }
     void TrackAdWatch(bool success);
     // Shows the offer, when due and no subscription is active, and completes a frame after it closed.
     engine::Task<void> TryShowNoAdsBuyPopUp(UiWindowsManager& uiWindowsManager);

@@ -11,6 +11,8 @@
 #include "game/Core/Analytics/AnalyticsNetworks/TenjinAnalyticsNetwork.h"
 #include "game/Core/Analytics/AnalyticsProviders/AnalyticsSdk.h"
 #include "game/Core/Analytics/AnalyticsProviders/AndroidAnalyticsProvider.h"
+#include "game/Core/Analytics/CloudMessagingSdk.h"
+#include "game/Core/Analytics/FirebaseCloudMessaging.h"
 #include "game/Core/Analytics/FirebaseService.h"
 #include "game/Core/Analytics/Modules/AnalyticsUniqueEventsModule.h"
 #include "game/Core/Analytics/TenjinProvider.h"
@@ -27,6 +29,9 @@ namespace game {
 void AnalyticsInstaller::InstallAnalytics(const FeatureRows& rows) {
     rows.Root<FirebaseStart>([](engine::ContainerBuilder& builder) {
         builder.Register<FirebaseService>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+        // The remote-message registration waits for the SDK's start, so it comes after it.
+        builder.Register<CloudMessagingSdk>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<FirebaseCloudMessaging>(engine::Lifespan::Singleton).AsInterfaces();
     });
     rows.Root([](engine::ContainerBuilder& builder) {
         builder

@@ -6,8 +6,8 @@ class FeatureRows;
 class FeatureTypes;
 
 // How analytics joins the game (FeatureRows.h): the analytics SDK's start early in the root (part
-// FirebaseStart), then the SDK stand-in, the networks, the provider and its lazy handle, and the
-// attribution SDK; its settings records.
+// FirebaseStart) with the remote-message registration that waits for it, then the SDK stand-in, the networks,
+// the provider and its lazy handle, and the attribution SDK; its settings records.
 class AnalyticsInstaller {
 public:
     struct FirebaseStart {};

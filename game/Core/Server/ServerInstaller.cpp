@@ -2,8 +2,13 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/platform/Pinger.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Server/Data/DataBaseConfig.h"
+#include "game/Core/Server/ServerHelper.h"
 #include "game/Core/Server/ServerManager.h"
+#include "game/Core/Server/ServerRewardsHelper.h"
 #include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
@@ -12,6 +17,16 @@ void ServerInstaller::InstallServer(const FeatureRows& rows) {
         builder.Register<engine::Pinger>(engine::Lifespan::Singleton);
         builder.Register<ServerManager>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     });
+    rows.Root<Helper>([](engine::ContainerBuilder& builder) {
+        builder.Register<ServerHelper>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+    });
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<ServerRewardsHelper>(engine::Lifespan::Scoped).AsSelf();
+    });
+}
+
+void ServerInstaller::RegisterServerTypes(FeatureTypes& types) {
+    types.Record<DataBaseConfig>();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/async/ReactiveProperty.h"
 #include "engine/ui/Sprite.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
 
@@ -21,11 +22,27 @@ struct FrameDefinition {
     std::string ProfileFrameTemplate;
 };
 
+// The selected avatar and frame, by their ids.
+struct AvatarData {
+    std::string Id;
+    friend bool operator==(const AvatarData&, const AvatarData&) = default;
+};
+struct FrameData {
+    std::string Id;
+    friend bool operator==(const FrameData&, const FrameData&) = default;
+};
+
 // The player's avatars and frames as the reward screens read them; an id without a definition gives
-// the default one.
+// the default one. The selected avatar and frame are observable: a subscriber gets the later changes.
 class CustomizationModule {
 public:
     virtual ~CustomizationModule() = default;
+
+    engine::ReactiveProperty<AvatarData> CurrentAvatar;
+    engine::ReactiveProperty<FrameData> CurrentFrame;
+    // A developer console hook.
+    virtual void UnlockAll() {}
+
     virtual const AvatarDefinition& GetAvatar(std::string_view id) const {
         auto found = Avatars.find(id);
         return found != Avatars.end() ? found->second : DefaultAvatar;

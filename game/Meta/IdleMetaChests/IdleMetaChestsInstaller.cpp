@@ -1,11 +1,20 @@
 #include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Meta/IdleMetaChests/ChestEvents.h"
+#include "game/Meta/IdleMetaChests/IdleChestsModule.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+void IdleMetaChestsInstaller::InstallIdleMetaChests(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        builder.Register<IdleChestsModule>(engine::Lifespan::Singleton).AsSelf();
+    });
+}
 
 void IdleMetaChestsInstaller::RegisterIdleMetaChestsTypes(FeatureTypes& types) {
     types.Message<ChestOpenedEvent>();

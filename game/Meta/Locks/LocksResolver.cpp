@@ -8,12 +8,17 @@
 #include "engine/di/Container.h"
 #include "engine/di/TypeId.h"
 #include "engine/serialization/MemberKinds.h"
+#include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
+#include "game/Core/Advertisement/Abstractions/INoAdsBuyWindowHistory.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Locks/CompositeLock.h"
+#include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Locks/ProgressLocks.h"
 #include "game/Data/Locks/TimeLocks.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Meta/Locks/ByNoAdsBuyWindowShownLockEvaluator.h"
+#include "game/Meta/Locks/ByWatchedAdsLockEvaluator.h"
 #include "game/Meta/Tutorial/TutorialModule.h"
 #include "game/Meta/Utils/ITimeProvider.h"
 
@@ -55,6 +60,12 @@ struct LockKinds {
         TOwner* owner = resolver._resolver.TryResolve<TOwner>();
         if (!owner) ThrowMissingOwner(lock, engine::TypeNameOf<TOwner>());
         return *owner;
+    }
+
+    // A kind evaluated in a file of its own from the module owning its fact.
+    template <class TKind, class TOwner, bool (*Evaluate)(TOwner&, const TKind&)>
+    static bool WithOwner(LocksResolver& resolver, const Lock& lock) {
+        return Evaluate(Owner<TOwner>(resolver, lock), static_cast<const TKind&>(lock));
     }
 
     static bool Composite(LocksResolver& resolver, const CompositeLock& lock) {
@@ -119,6 +130,10 @@ struct LockKinds {
             {typeid(ByCompletedWavesLock), &As<ByCompletedWavesLock, &CompletedWaves>},
             {typeid(ByWeekDay), &As<ByWeekDay, &WeekDay>},
             {typeid(ByDateLock), &As<ByDateLock, &Date>},
+            {typeid(ByWatchedAdsLock),
+             &WithOwner<ByWatchedAdsLock, IAdWatchCount, &ByWatchedAdsLockEvaluator::IsUnlocked>},
+            {typeid(ByNoAdsBuyWindowShownLock), &WithOwner<ByNoAdsBuyWindowShownLock, INoAdsBuyWindowHistory,
+                                                           &ByNoAdsBuyWindowShownLockEvaluator::IsUnlocked>},
         };
         return table;
     }

@@ -1,11 +1,35 @@
 #include "game/Meta/Parts/PartsInstaller.h"
 
+#include <memory>
+
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/Parts/GlobalPartsConfig.h"
 #include "game/Meta/Parts/PartEvents.h"
+#include "game/Meta/Parts/PartsModule.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+void PartsInstaller::InstallParts(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        builder
+            .RegisterFactory(
+                engine::Lifespan::Singleton,
+                [](engine::Container& container) {
+                    return std::make_unique<PartsModule>(&container.Resolve<IDefinitionsProvider>());
+                })
+            .AsSelf();
+        builder
+            .RegisterFactory(engine::Lifespan::Singleton,
+                             [](engine::Container&) { return std::make_unique<PartsUpgradeModule>(); })
+            .AsSelf();
+    });
+}
 
 void PartsInstaller::RegisterPartsTypes(FeatureTypes& types) {
     types.Message<ItemUpgradedEvent>();

@@ -9,11 +9,14 @@
 
 namespace game {
 
-MobileNotificationPermissionBase::MobileNotificationPermissionBase(IPreferencesProvider& preferencesProvider,
-                                                                   ITimeProvider& timeProvider,
-                                                                   const MobileNotificationsConfig& config)
+MobileNotificationPermissionBase::MobileNotificationPermissionBase(
+    IPreferencesProvider& preferencesProvider, ITimeProvider& timeProvider,
+    const MobileNotificationsConfig& config, engine::ISubscriber<ChestQueueChanged>& chestQueueChanged)
     : PreferencesProvider(preferencesProvider), _timeProvider(timeProvider), _config(config) {
     config.Validate();
+    _sub.Add(chestQueueChanged.Subscribe([this](const ChestQueueChanged& message) {
+        if (message.Data && message.State) OnChestEnteredQueue();
+    }));
     const std::string text = PreferencesProvider.Read<std::string>(PermissionRequestCooldown, "");
     if (text.empty()) return;
     if (std::optional<engine::DateTime> cooldown = engine::DateTime::TryParse(text)) {

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/IDisposable.h"
+#include "engine/messaging/DisposableBag.h"
+#include "engine/messaging/ISubscriber.h"
+#include "game/Meta/IdleMetaChests/ChestEvents.h"
 #include "game/MobileNotifications/Permission/IPushNotificationPermissionChecker.h"
 
 namespace game {
@@ -18,14 +22,20 @@ class MobileNotificationsConfig;
 // RequestPermissionCountMax times in all and not again before the cooldown has passed. The count and
 // the cooldown's end are kept in the preferences. Main thread only.
 class MobileNotificationPermissionBase : public IPushNotificationPermissionChecker,
-                                         public IPushNotificationTrigger {
+                                         public IPushNotificationTrigger,
+                                         public engine::IDisposable {
 public:
     static constexpr std::string_view PermissionRequestCount = "PermissionRequestCount";
     static constexpr std::string_view PermissionRequestCooldown = "PermissionRequestCooldown";
 
-    // A stored cooldown that is not a date counts as none, with one warning.
+    // A stored cooldown that is not a date counts as none, with one warning. A chest put into the queue
+    // (a message carrying both the chest and its record) activates the trigger.
     MobileNotificationPermissionBase(IPreferencesProvider& preferencesProvider, ITimeProvider& timeProvider,
-                                     const MobileNotificationsConfig& config);
+                                     const MobileNotificationsConfig& config,
+                                     engine::ISubscriber<ChestQueueChanged>& chestQueueChanged);
+
+    // Ends the chest-queue subscription.
+    void Dispose() override { _sub.Dispose(); }
 
     bool ShouldRequestAccess() const override;
     void CountRequestPermissionAttempt() override;
@@ -50,6 +60,7 @@ private:
     const MobileNotificationsConfig& _config;
     std::optional<engine::DateTime> _cooldown;
     std::vector<std::function<void()>> _onRescheduleNotifications;
+    engine::DisposableBag _sub;
 };
 
 }  // namespace game

@@ -11,9 +11,11 @@ namespace game {
 // kept in the preference "EditorNotificationPermission".
 class MobileNotificationPermissionEditor final : public MobileNotificationPermissionBase {
 public:
-    using Interfaces = engine::TypeList<IPushNotificationPermissionChecker, IPushNotificationTrigger>;
+    using Interfaces =
+        engine::TypeList<IPushNotificationPermissionChecker, IPushNotificationTrigger, engine::IDisposable>;
     using Dependencies =
-        engine::TypeList<IPreferencesProvider&, ITimeProvider&, const MobileNotificationsConfig&>;
+        engine::TypeList<IPreferencesProvider&, ITimeProvider&, const MobileNotificationsConfig&,
+                         engine::ISubscriber<ChestQueueChanged>&>;
     static constexpr std::string_view EditorNotificationPermission = "EditorNotificationPermission";
     static constexpr double PromptSeconds = 5;
 

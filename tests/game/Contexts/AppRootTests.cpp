@@ -47,6 +47,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.GameResources.GameResourcesState",
                                               "Core.Analytics.Modules.AnalyticsUniqueEventsState",
                                               "Meta.GameResources.UnSeenGameResourcesState",
+                                              "Meta.RateUs.RateUsState",
                                               "Meta.ResettableModule.ResettableModuleState",
                                               "Meta.Statistic.StatisticState",
                                               "Meta.ServerLeaderboards.LeaderboardOverviewState",

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/messaging/MessageBroker.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/MobileNotifications/MobileNotificationsConfig.h"
 #include "game/MobileNotifications/Permission/MobileNotificationPermissionEditor.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
@@ -20,14 +22,33 @@ protected:
         config.RequestPermissionCooldown = SerializedTime(3600);
     }
     MobileNotificationPermissionEditor Make() {
-        return MobileNotificationPermissionEditor(preferences, time, config);
+        return MobileNotificationPermissionEditor(preferences, time, config, chestQueue);
     }
 
     testing_support::HeadlessWorld world;
     meta_test_support::FakePreferencesProvider preferences;
     meta_test_support::FakeTimeProvider time;
     MobileNotificationsConfig config;
+    engine::MessageBroker<ChestQueueChanged> chestQueue;
 };
+
+TEST_F(MobileNotificationPermissionTests, OnlyAChestEnteringTheQueueActivatesTheTrigger) {
+    auto permission = Make();
+    chestQueue.Publish(ChestQueueChanged{});  // a chest left the queue
+    EXPECT_FALSE(permission.TriggerActivated);
+    ChestResourceData chest;
+    chestQueue.Publish(ChestQueueChanged{&chest, std::nullopt, 0});
+    EXPECT_FALSE(permission.TriggerActivated);
+    chestQueue.Publish(ChestQueueChanged{&chest, ChestState{engine::Guid::NewGuid(), 10}, 2});
+    EXPECT_TRUE(permission.TriggerActivated);
+    EXPECT_TRUE(permission.ShouldRequestAccess());
+
+    permission.CountRequestPermissionAttempt();
+    permission.Dispose();
+    time.Now = time.Now + engine::TimeSpan::FromDays(2);
+    chestQueue.Publish(ChestQueueChanged{&chest, ChestState{engine::Guid::NewGuid(), 10}, 0});
+    EXPECT_FALSE(permission.TriggerActivated);  // disposed: no longer listening
+}
 
 TEST_F(MobileNotificationPermissionTests, TheWindowNeedsANewChestTheCooldownAndACountBelowTheMaximum) {
     auto permission = Make();

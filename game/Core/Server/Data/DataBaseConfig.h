@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/Core/Definitions/IDefinition.h"
+
 namespace game {
 
 // The address of the game server's database, a setting shared with the server side; the client does
-// not read it.
-class DataBaseConfig {
+// not read it. A single data asset.
+class DataBaseConfig final : public IDefinitionSingle {
 public:
     static constexpr std::string_view TypeName = "Core.Server.Data.DataBaseConfig";
 

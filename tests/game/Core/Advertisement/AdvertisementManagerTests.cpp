@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/di/Container.h"
@@ -23,9 +24,12 @@
 #include "game/Core/StandIns/PlatformStandInsConfig.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
+#include "game/Data/Locks/MonetizationLocks.h"
 #include "game/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
 #include "game/IdleMonetization/Subscriptions/Core/ISubscriptionBuyPopUpOpener.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
+#include "game/Meta/Locks/ByNoAdsBuyWindowShownLockEvaluator.h"
+#include "game/Meta/Locks/ByWatchedAdsLockEvaluator.h"
 #include "game/UI/Idle/PopUps/NoAdPopUp.h"
 #include "game/UI/ModalBlockerWindow.h"
 #include "tests/game/Core/Analytics/Support/RecordingAnalyticsProvider.h"
@@ -182,6 +186,26 @@ TEST_F(AdvertisementManagerTests, TheMediationInitialisesAfterItsDelayAndStartsT
     world.Seconds(0.3);
     EXPECT_TRUE(provider.Initialised());
     EXPECT_TRUE(tenjin.IsInitialized());
+}
+
+TEST_F(AdvertisementManagerTests, TheAdLocksOpenAtTheirWatchedCountAndOnceTheNoAdsPopUpWasShown) {
+    preferences.Write<int>("CumulativeAdsWatched", 2);
+    Build();
+    ByWatchedAdsLock watchedLock;
+    ByNoAdsBuyWindowShownLock shownLock;
+    auto& module = scope->Resolve<AdvertisementModule>();
+    for (const auto& [count, unlocked] :
+         std::vector<std::pair<int, bool>>{{0, true}, {2, true}, {3, false}}) {
+        watchedLock.AdsCount = count;
+        EXPECT_EQ(ByWatchedAdsLockEvaluator::IsUnlocked(*manager, watchedLock), unlocked) << count;
+    }
+    EXPECT_FALSE(ByNoAdsBuyWindowShownLockEvaluator::IsUnlocked(module, shownLock));
+
+    ASSERT_EQ(Show(), true);
+    watchedLock.AdsCount = 3;
+    EXPECT_TRUE(ByWatchedAdsLockEvaluator::IsUnlocked(*manager, watchedLock));
+    state.HasEverShownNoAdsBuyWindow = true;
+    EXPECT_TRUE(ByNoAdsBuyWindowShownLockEvaluator::IsUnlocked(module, shownLock));
 }
 
 TEST_F(AdvertisementManagerTests, AWatchedAdGrantsTheRewardAndReportsItsCompletion) {

@@ -211,6 +211,16 @@ TEST_F(LocksResolverTests, AKindWithoutATestIsAConfigurationErrorNamingItsType) 
         engine::ArgumentOutOfRangeException);
 }
 
+TEST_F(LocksResolverTests, TheAdKindsAskTheAdvertisementsForTheirFact) {
+    // This scope has no advertisements: the kinds are known and name the owner they need.
+    EXPECT_THAT([&] { resolver->IsUnlocked(Make<ByWatchedAdsLock>()); },
+                testing::ThrowsMessage<engine::InvalidOperationException>(
+                    testing::HasSubstr("(ByWatchedAdsLock) needs game::IAdWatchCount")));
+    EXPECT_THAT([&] { resolver->IsUnlocked(Make<ByNoAdsBuyWindowShownLock>()); },
+                testing::ThrowsMessage<engine::InvalidOperationException>(
+                    testing::HasSubstr("(ByNoAdsBuyWindowShownLock) needs game::INoAdsBuyWindowHistory")));
+}
+
 TEST_F(LocksResolverTests, LocksAreReadFromTheirTypeTagsWithTheirChildren) {
     Lock::RegisterKinds();
     LockHolder holder;

@@ -30,6 +30,13 @@ std::vector<std::string> EconomyStateNames() {
 
 EconomyScope::EconomyScope() : _meta(EconomyStateNames()) {}
 
+EconomyScope::EconomyScope(const std::vector<std::string>& extraStateNames)
+    : _meta([&] {
+          std::vector<std::string> names = EconomyStateNames();
+          names.insert(names.end(), extraStateNames.begin(), extraStateNames.end());
+          return names;
+      }()) {}
+
 EconomyScope::~EconomyScope() {
     _logs.clear();
     if (_root) _root->Dispose();

@@ -39,6 +39,8 @@ public:
     using Install = std::function<void(const game::FeatureRows& rows)>;
 
     EconomyScope();
+    // With the records of further modules the test installs.
+    explicit EconomyScope(const std::vector<std::string>& extraStateNames);
     ~EconomyScope();
 
     meta_test_support::MetaTestContext& Meta() { return _meta; }
