@@ -19,7 +19,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Statistic/StatisticInstaller.h"
 #include "game/Meta/Statistic/StatisticModule.h"
-#include "game/UI/UiWindowsManager.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 #include "tests/support/HeadlessWorld.h"
