@@ -2,7 +2,11 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
+#include "game/Contexts/AppRoot.h"
 #include "game/Contexts/BootContext.h"
+#include "game/Contexts/LoadingSceneContext.h"
+#include "game/Contexts/PreloadSceneInitializer.h"
+#include "game/Contexts/StartSceneContext.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
@@ -75,6 +79,10 @@ void GameTypes::Register() {
     RegisterFeatures(registries);
     // The scopes that the content's scenes name.
     engine::RegisterComponent<BootContext>();
+    engine::RegisterComponent<LoadingSceneContext>();
+    engine::RegisterComponent<AppRoot>();
+    engine::RegisterComponent<PreloadSceneInitializer>();
+    engine::RegisterComponent<StartSceneContext>();
 }
 
 // The features in the order of the brokers: each feature stands at the place of its first message type
