@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,8 +8,11 @@
 #include "engine/di_scene/ContainerScope.h"
 #include "game/Core/Meta/Serialization/BinarySerializationConfig.h"
 #include "game/Core/Server/Data/ServerConfig.h"
+#include "game/Data/Locks/Lock.h"
 
 namespace game {
+
+class UiWindowsManager;
 
 // The root scope: every app-wide service, kept across scene loads for the life of the process. Every
 // scene scope is its child.
@@ -22,10 +26,27 @@ class AppRoot : public engine::ContainerScope {
 public:
     static constexpr std::string_view TypeName = "AppRoot";
 
+    // The tutorial's gates, set in the root's template; no lock is an open gate.
+    struct TutorData {
+        // The tutorial counts as complete while this lock is unlocked.
+        std::shared_ptr<Lock> tutorCondition;
+        std::shared_ptr<Lock> tutorLockForCustomEvent;
+
+        template <class V>
+        void Visit(V& v) {
+            v("tutorCondition", tutorCondition);
+            v("tutorLockForCustomEvent", tutorLockForCustomEvent);
+        }
+    };
+
+    TutorData tutorData;
+
     // The game server's settings as the root's template sets them: in this build the server is off.
     ServerConfig serverConfig = ShippedServerConfig();
     // The form of the configuration tables: binary in a built game.
     BinarySerializationConfig serializationConfig;
+    // The object template of the window manager each scope copies.
+    std::string uiManager = "UiWindowsManager";
 
     // Starts the root scope once per process: a stopped time scale runs again, the count of created
     // state records starts from 0, the "AppRoot" object is made (which builds the scope) and kept across
@@ -43,12 +64,18 @@ public:
     template <class V>
     void Visit(V& v) {
         ContainerScope::Visit(v);
+        v("tutorData", tutorData);
         v("serverConfig", serverConfig);
         v("serializationConfig", serializationConfig);
+        v("uiManager", uiManager);
     }
 
 protected:
     void Configure(engine::ContainerBuilder& builder) override;
+
+private:
+    // A copy of the window-manager template in the active scene, injected from `container`.
+    static UiWindowsManager& MakeWindowManager(engine::Container& container);
 };
 
 }  // namespace game

@@ -59,7 +59,9 @@
 #include "game/UI/Idle/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/InGamePause/InGamePauseUiInstaller.h"
 #include "game/UI/License/LicenseUiInstaller.h"
+#include "game/UI/SceneLoading/Connection/PoorConnectionUiInstaller.h"
 #include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
+#include "game/UI/Server/ServerUiInstaller.h"
 #include "game/UI/Shop/ShopUiInstaller.h"
 #include "game/UI/UiInstaller.h"
 #include "game/Units/AI/AiInstaller.h"
@@ -146,6 +148,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     UiInstaller::RegisterUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
+    ServerUiInstaller::RegisterServerUiTypes(types);
+    PoorConnectionUiInstaller::RegisterPoorConnectionUiTypes(types);
     BundlesInstaller::RegisterBundlesTypes(types);
     KovraRenderInstaller::RegisterKovraRenderTypes(types);
     LocksInstaller::RegisterLocksTypes(types);

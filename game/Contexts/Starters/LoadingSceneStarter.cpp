@@ -10,7 +10,9 @@
 #include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
 #include "game/Levels/SceneLoader.h"
 #include "game/Meta/Saves/SavesManager.h"
+#include "game/UI/SceneLoading/Connection/PoorInternetConnectionWindow.h"
 #include "game/UI/SceneLoading/SceneLoaderScreen.h"
+#include "game/UI/UiWindowsManager.h"
 
 namespace game {
 
@@ -18,12 +20,14 @@ LoadingSceneStarter::LoadingSceneStarter(SceneLoader& sceneLoader, SceneLoaderSc
                                          BundlesResourceProvider& bundlesResourceProvider,
                                          SavesManager& savesManager,
                                          DownloadableContentManager& downloadableContentManager,
-                                         engine::AssetRegistry& assets, engine::SceneSystem& scenes)
+                                         UiWindowsManager& ui, engine::AssetRegistry& assets,
+                                         engine::SceneSystem& scenes)
     : _sceneLoader(sceneLoader),
       _screen(screen),
       _bundlesResourceProvider(bundlesResourceProvider),
       _savesManager(savesManager),
       _downloadableContentManager(downloadableContentManager),
+      _ui(ui),
       _assets(assets),
       _scenes(scenes) {}
 
@@ -45,27 +49,57 @@ engine::Task<void> LoadingSceneStarter::StartAsync(engine::CancellationToken tok
     co_await _assets.UnloadUnusedAssets();
     std::string target = _sceneLoader.GetSceneToLoad().value_or(std::string(SceneLoader::IdleMetaScene));
     if (!_sceneLoader.GetSceneToLoad()) engine::Log::Error("No scene was asked for: loading " + target);
+    engine::CancellationTokenSource watchdog =
+        engine::CancellationTokenSource::CreateLinkedTokenSource({token});
+    if (_downloadableContentManager.NeedToDownloadContent()) CheckForConnection(watchdog.Token()).Forget();
     try {
         co_await WaitForTaskAndUpdateLoader(_downloadableContentManager.Download(&_screen, token), token);
     } catch (const engine::OperationCanceledException&) {
+        watchdog.Cancel();
         throw;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Downloading the content failed: ") + e.what());
     }
+    watchdog.Cancel();
     co_await DownloadTargetBundle(target, token);
     co_await Save();
     co_await LoadTarget(target, token);
 }
 
+engine::Task<void> LoadingSceneStarter::CheckForConnection(engine::CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        if (co_await _downloadableContentManager.HasConnection(5, token)) {
+            _ui.Hide<PoorInternetConnectionWindow>();
+            // The next check follows in the next frame, so that a server answering at once cannot
+            // hold the frame.
+            co_await engine::NextFrame(token);
+        } else {
+            co_await WaitForPoorConnectionWindow(token);
+        }
+    }
+}
+
+engine::Task<void> LoadingSceneStarter::WaitForPoorConnectionWindow(engine::CancellationToken token) {
+    PoorInternetConnectionWindow& window = _ui.Show<PoorInternetConnectionWindow>();
+    co_await window.IsShown.WaitUntil([](const bool& shown) { return !shown; }, token);
+}
+
 engine::Task<void> LoadingSceneStarter::DownloadTargetBundle(const std::string& target,
                                                              engine::CancellationToken token) {
-    try {
-        co_await WaitForTaskAndUpdateLoader(
-            _downloadableContentManager.DownloadBundleAsync(target, &_screen, token, {}), token);
-    } catch (const engine::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception& e) {
-        engine::Log::Error("Downloading the bundle of " + target + " failed: " + e.what());
+    for (;;) {
+        std::string failure;
+        try {
+            co_await WaitForTaskAndUpdateLoader(
+                _downloadableContentManager.DownloadBundleAsync(target, &_screen, token, {}), token);
+            co_return;
+        } catch (const engine::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        engine::Log::Error("Downloading the bundle of " + target + " failed: " + failure);
+        // Retry repeats the download; return leaves for the meta scene, which ends this scope.
+        co_await WaitForPoorConnectionWindow(token);
     }
 }
 
