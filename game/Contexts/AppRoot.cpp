@@ -27,6 +27,8 @@
 #include "game/Core/Social/SocialInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
+#include "game/Levels/LevelsInstaller.h"
+#include "game/Levels/SceneLoader.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
@@ -35,6 +37,7 @@
 #include "game/MobileNotifications/PushNotificationsInstaller.h"
 #include "game/RateUs/RateUsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
+#include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Utils/UiUtilsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
@@ -105,6 +108,8 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     ResourceProvidersInstaller::Install(builder, std::move(shipped));
     PreferencesInstaller::InstallPreferences(root);
     LocalizationInstaller::InstallLocalization(root);
+    LevelsInstaller::InstallLevels(root.At<SceneLoader>());
+    SceneLoadingUiInstaller::InstallSceneLoadingUi(root);
     AudioInstaller::InstallAudio(root);
     UnitsInstaller::InstallUnits(root);
     SettingsInstaller::InstallSettings(root);

@@ -3,12 +3,16 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/Levels/Events/LevelEvents.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Levels/SceneLoader.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
 void LevelsInstaller::InstallLevels(const FeatureRows& rows) {
+    rows.Root<SceneLoader>([](engine::ContainerBuilder& builder) {
+        builder.Register<SceneLoader>(engine::Lifespan::Singleton).AsSelf();
+    });
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         builder.Register<IdleLevelDataHolder>(engine::Lifespan::Singleton).AsSelf();
     });

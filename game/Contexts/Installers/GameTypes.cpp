@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
 #include "game/Contexts/BootContext.h"
+#include "game/Contexts/LoadingSceneContext.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
@@ -75,6 +76,7 @@ void GameTypes::Register() {
     RegisterFeatures(registries);
     // The scopes that the content's scenes name.
     engine::RegisterComponent<BootContext>();
+    engine::RegisterComponent<LoadingSceneContext>();
 }
 
 // The features in the order of the brokers: each feature stands at the place of its first message type

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/di/EntryPoints.h"
+#include "engine/di/TypeList.h"
+#include "engine/scene/AssetRegistry.h"
+#include "engine/scene/SceneSystem.h"
+
+namespace game {
+
+class BundlesResourceProvider;
+class DownloadableContentManager;
+class SavesManager;
+class SceneLoader;
+class SceneLoaderScreen;
+
+// The entry point of "LoadingScene": releases what the last scene held, downloads the content that is
+// due, saves, and loads the scene the scene loader remembered while the screen shows progress and
+// phrases.
+class LoadingSceneStarter final : public engine::IAsyncStartEntry {
+public:
+    using Dependencies =
+        engine::TypeList<SceneLoader&, SceneLoaderScreen&, BundlesResourceProvider&, SavesManager&,
+                         DownloadableContentManager&, engine::AssetRegistry&, engine::SceneSystem&>;
+
+    LoadingSceneStarter(SceneLoader& sceneLoader, SceneLoaderScreen& screen,
+                        BundlesResourceProvider& bundlesResourceProvider, SavesManager& savesManager,
+                        DownloadableContentManager& downloadableContentManager, engine::AssetRegistry& assets,
+                        engine::SceneSystem& scenes);
+
+    engine::Task<void> StartAsync(engine::CancellationToken token) override;
+
+private:
+    // Polls `step` once a frame, updating the phrase meanwhile; rethrows what the step ended with.
+    template <class T>
+    engine::Task<void> WaitForTaskAndUpdateLoader(engine::Task<T> step, engine::CancellationToken token);
+    engine::Task<void> DownloadTargetBundle(const std::string& target, engine::CancellationToken token);
+    engine::Task<void> Save();
+    engine::Task<void> LoadTarget(const std::string& target, engine::CancellationToken token);
+
+    SceneLoader& _sceneLoader;
+    SceneLoaderScreen& _screen;
+    BundlesResourceProvider& _bundlesResourceProvider;
+    SavesManager& _savesManager;
+    DownloadableContentManager& _downloadableContentManager;
+    engine::AssetRegistry& _assets;
+    engine::SceneSystem& _scenes;
+};
+
+}  // namespace game
