@@ -241,6 +241,8 @@ engine::Task<void> LoadSavedSceneStarter::OnAuthSuccessful(engine::CancellationT
         } catch (const std::exception& e) {
             failure = e.what();
         }
+        // A call that fails because the game is closing has no one left to show its window to.
+        if (token.IsCancellationRequested()) co_return;
         engine::Log::Error("The start with the server failed: " + failure);
         _analyticsProvider.TrackEvent("FailedConnectToServer",
                                       AnalyticsParameters{{"Message", ShortenedMessage(failure)}},
