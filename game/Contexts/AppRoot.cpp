@@ -28,6 +28,7 @@
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/Social/SocialInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
+#include "game/Core/UI/CoreUiInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Levels/SceneLoader.h"
@@ -40,7 +41,6 @@
 #include "game/RateUs/RateUsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
 #include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
-#include "game/UI/UiWindowsManager.h"
 #include "game/UI/Utils/UiUtilsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
@@ -93,20 +93,6 @@ ServerConfig AppRoot::ShippedServerConfig() {
     return config;
 }
 
-UiWindowsManager& AppRoot::MakeWindowManager(engine::Container& container) {
-    const AppRoot* root = Current();
-    const std::string& name = root ? root->uiManager : std::string(UiWindowsManager::TypeName);
-    engine::SceneObject* prefab = engine::AssetRegistry::Current().TryLoadTemplate(name);
-    if (prefab == nullptr || prefab->GetComponent<UiWindowsManager>() == nullptr)
-        throw engine::InvalidOperationException("No window-manager template \"" + name + "\"");
-    engine::InstantiateOptions options;
-    options.beforeActivation = [&container](engine::SceneObject& copy) {
-        copy.GetComponent<UiWindowsManager>()->InjectFrom(container);
-    };
-    engine::SceneObject& copy = engine::Instantiate(*prefab, nullptr, false, options);
-    return *copy.GetComponent<UiWindowsManager>();
-}
-
 // The root's list: its own rows and one call per feature, in the order of registration. Each feature
 // joins with one line here (FeatureRows.h).
 void AppRoot::Configure(engine::ContainerBuilder& builder) {
@@ -127,12 +113,9 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     UiUtilsInstaller::InstallUiUtils(common);
     CheatsInstaller::InstallCheats(common);
     RateUsInstaller::InstallRateUs(common);
-    // Each scope that asks gets its own window manager, a copy of the root's template in its scene.
-    builder.RegisterFactory(engine::Lifespan::Scoped, [](engine::Container& container) -> UiWindowsManager& {
-        return MakeWindowManager(container);
-    });
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
+    CoreUiInstaller::InstallCoreUi(builder, uiManager);
     auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(
         {engine::AssetRegistry::Current(), engine::AudioSystem::Current()});
     ByResourcesResourceProvider& byResources = *shipped;

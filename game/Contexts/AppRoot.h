@@ -12,16 +12,14 @@
 
 namespace game {
 
-class UiWindowsManager;
-
 // The root scope: every app-wide service, kept across scene loads for the life of the process. Every
 // scene scope is its child.
 //
 // This build registers the services that exist so far, in their order: the pause listener, the own
-// bus and the brokered message types, the resource providers, preferences, localisation, the server
-// client, the ticker, the save services, the configuration tables, the analytics stand-in and the
-// meta modules; with the server switched off (the shipped setting) it
-// starts every after-sign-in service as soon as it is built.
+// bus and the brokered message types, the window manager (one per scene scope), the resource providers,
+// preferences, localisation, the server client, the ticker, the save services, the configuration tables, the
+// analytics stand-in and the meta modules; with the server switched off (the shipped setting) it starts every
+// after-sign-in service as soon as it is built.
 class AppRoot : public engine::ContainerScope {
 public:
     static constexpr std::string_view TypeName = "AppRoot";
@@ -45,7 +43,7 @@ public:
     ServerConfig serverConfig = ShippedServerConfig();
     // The form of the configuration tables: binary in a built game.
     BinarySerializationConfig serializationConfig;
-    // The object template of the window manager each scope copies.
+    // The object template of each scene scope's window manager.
     std::string uiManager = "UiWindowsManager";
 
     // Starts the root scope once per process: a stopped time scale runs again, the count of created
@@ -73,9 +71,6 @@ public:
 protected:
     void Configure(engine::ContainerBuilder& builder) override;
 
-private:
-    // A copy of the window-manager template in the active scene, injected from `container`.
-    static UiWindowsManager& MakeWindowManager(engine::Container& container);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
+#include "game/Core/UI/CoreUiInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
@@ -145,6 +146,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
     RateUsInstaller::RegisterRateUsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
+    CoreUiInstaller::RegisterCoreUiTypes(types);
     UiInstaller::RegisterUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);

@@ -34,7 +34,7 @@
 #include "game/UI/Server/ConnectingToServerWindow.h"
 #include "game/UI/Server/InternetErrorWindow.h"
 #include "game/UI/Server/SavesConflictWindow.h"
-#include "game/UI/UiWindowsManager.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/UI/SceneLoading/Connection/PoorInternetConnectionWindow.h"
 #include "game/UI/SceneLoading/SceneLoaderScreen.h"
-#include "game/UI/UiWindowsManager.h"
+#include "game/Core/UI/UiWindowsManager.h"
 
 namespace game {
 

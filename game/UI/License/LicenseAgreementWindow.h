@@ -15,7 +15,7 @@
 #include "game/Core/Localization/Abstractions/ILocalizedObject.h"
 #include "game/Core/Localization/Components/LocalizedTextFormat.h"
 #include "game/Data/CompanyContactInfoConfig.h"
-#include "game/UI/Abstract/IUiWindow.h"
+#include "game/Core/UI/Abstract/IUiWindow.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ namespace game {
 // ({1}) and the play button that accepts them.
 class LicenseAgreementWindow : public engine::Component,
                                public engine::Injectable<LicenseAgreementWindow>,
-                               public IUiWindow,
+                               public IUiWindow<LicenseAgreementWindow>,
                                public ILocalizedObject {
 public:
     static constexpr std::string_view TypeName = "LicenseAgreementWindow";
@@ -35,7 +35,6 @@ public:
     void Start() override;
 
     engine::Component& WindowComponent() override { return *this; }
-    std::string GetAnalyticsWindowName() override { return std::string(TypeName); }
     // The links are filled each time the window shows.
     void OnShow() override;
 

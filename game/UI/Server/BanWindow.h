@@ -8,13 +8,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/UI/Abstract/IUiWindow.h"
+#include "game/Core/UI/Abstract/IUiWindow.h"
 
 namespace game {
 
 // Tells the player that the account is banned; its button quits the game. Behind it the start has
 // stopped and saving stays off.
-class BanWindow : public engine::Component, public engine::Injectable<BanWindow>, public IUiWindow {
+class BanWindow : public engine::Component, public engine::Injectable<BanWindow>, public IUiWindow<BanWindow> {
 public:
     static constexpr std::string_view TypeName = "BanWindow";
 
@@ -24,7 +24,6 @@ public:
     void Start() override;
 
     engine::Component& WindowComponent() override { return *this; }
-    std::string GetAnalyticsWindowName() override { return std::string(TypeName); }
 
     void Quit();
 

@@ -11,13 +11,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/UI/Abstract/IUiWindow.h"
+#include "game/Core/UI/Abstract/IUiWindow.h"
 
 namespace game {
 
 // Shown while the start reaches the game server: a progress state, a connected state and a retry
 // state with its button.
-class ConnectingToServerWindow : public engine::Component, public IUiWindow {
+class ConnectingToServerWindow : public engine::Component, public IUiWindow<ConnectingToServerWindow> {
 public:
     static constexpr std::string_view TypeName = "ConnectingToServerWindow";
 
@@ -29,7 +29,6 @@ public:
     void Start() override;
 
     engine::Component& WindowComponent() override { return *this; }
-    std::string GetAnalyticsWindowName() override { return std::string(TypeName); }
 
     // Shows the window in its progress state.
     void SetLoadingState();

@@ -12,26 +12,34 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/UI/Abstract/IUiWindow.h"
+#include "game/Core/UI/Abstract/IUiWindow.h"
 
 namespace game {
 
 class IIdProvider;
 
+enum class InternetErrorWindowErrorType : std::int32_t {
+    ErrorConnectingToServer = 0,
+    NotLoggedIn = 1,
+    NotLoggedInIos = 2
+};
+
+struct InternetErrorWindowShowData {
+    // Switches to the device identity; run when the player closes the window.
+    std::function<void()> LoginByDevice;
+    InternetErrorWindowErrorType Type = InternetErrorWindowErrorType::ErrorConnectingToServer;
+};
+
 // Shown when the platform sign-in failed: the player signs in again (where the platform allows it) or
 // closes the window, which switches to the device identity.
 class InternetErrorWindow : public engine::Component,
                             public engine::Injectable<InternetErrorWindow>,
-                            public IUiWindow {
+                            public IUiWindow<InternetErrorWindow, InternetErrorWindowShowData> {
 public:
     static constexpr std::string_view TypeName = "InternetErrorWindow";
 
-    enum class ErrorType : std::int32_t { ErrorConnectingToServer = 0, NotLoggedIn = 1, NotLoggedInIos = 2 };
-
-    struct ShowData {
-        std::function<void()> LoginByDevice;
-        ErrorType Type = ErrorType::ErrorConnectingToServer;
-    };
+    using ErrorType = InternetErrorWindowErrorType;
+    using ShowData = InternetErrorWindowShowData;
 
     engine::Ref<engine::Button> _closeButton;
     engine::Ref<engine::Button> _signInButton;
@@ -40,10 +48,9 @@ public:
     void Start() override;
 
     engine::Component& WindowComponent() override { return *this; }
-    std::string GetAnalyticsWindowName() override { return std::string(TypeName); }
 
     // The sign-in button shows only for NotLoggedIn.
-    void SetParameters(ShowData data);
+    void SetParameters(ShowData data) override;
     // Completes when the player signed in through the window or closed it.
     engine::Task<void> WaitForAuth();
     // Runs the switch to the device identity, completes the wait and destroys the window.

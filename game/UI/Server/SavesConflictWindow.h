@@ -11,7 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/UI/Abstract/IUiWindow.h"
+#include "game/Core/UI/Abstract/IUiWindow.h"
 #include "game/VantorServerShared/Services/AccountInfoResult.h"
 
 namespace game {
@@ -19,18 +19,21 @@ namespace game {
 class LocalSaveProvider;
 class SavesManager;
 
+struct SavesConflictWindowShowData {
+    AccountInfoResult userInfo;
+    // Run once the player chose; the start goes on from there.
+    std::function<void()> closeCallback;
+};
+
 // The device's save and the server's disagree: the window shows both sides and the player keeps one.
 // Either choice ends by running the close callback (the start goes on) and hiding the window.
 class SavesConflictWindow : public engine::Component,
                             public engine::Injectable<SavesConflictWindow>,
-                            public IUiWindow {
+                            public IUiWindow<SavesConflictWindow, SavesConflictWindowShowData> {
 public:
     static constexpr std::string_view TypeName = "SavesConflictWindow";
 
-    struct ShowData {
-        AccountInfoResult userInfo;
-        std::function<void()> closeCallback;
-    };
+    using ShowData = SavesConflictWindowShowData;
 
     engine::Ref<engine::Text> _localSourceText;
     engine::Ref<engine::Text> _localDateText;
@@ -43,9 +46,8 @@ public:
     void Start() override;
 
     engine::Component& WindowComponent() override { return *this; }
-    std::string GetAnalyticsWindowName() override { return std::string(TypeName); }
 
-    void SetParameters(ShowData data);
+    void SetParameters(ShowData data) override;
     // Keeps the device's files, or replaces them by the server's copy. A failed download is logged and
     // leaves the device's files as they were; the start goes on either way.
     engine::Task<void> Load(bool fromServer);

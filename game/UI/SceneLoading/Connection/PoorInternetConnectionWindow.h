@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/UI/Abstract/IUiWindow.h"
+#include "game/Core/UI/Abstract/IUiWindow.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ class ILevelLoading;
 // goes on), return gives the downloads up and goes back to the meta scene.
 class PoorInternetConnectionWindow : public engine::Component,
                                      public engine::Injectable<PoorInternetConnectionWindow>,
-                                     public IUiWindow {
+                                     public IUiWindow<PoorInternetConnectionWindow> {
 public:
     static constexpr std::string_view TypeName = "PoorInternetConnectionWindow";
 
@@ -33,7 +33,6 @@ public:
     void Start() override;
 
     engine::Component& WindowComponent() override { return *this; }
-    std::string GetAnalyticsWindowName() override { return std::string(TypeName); }
     void OnShow() override { IsShown.SetValue(true); }
 
     // Hides the window.
