@@ -70,7 +70,6 @@ public:
 
 protected:
     void Configure(engine::ContainerBuilder& builder) override;
-
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/BattleSession/BattleSessionInstaller.h"
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/BootContext.h"
+#include "game/Contexts/IdleMetaContext.h"
 #include "game/Contexts/LoadingSceneContext.h"
 #include "game/Contexts/PreloadSceneInitializer.h"
 #include "game/Contexts/StartSceneContext.h"
@@ -86,6 +87,7 @@ void GameTypes::Register() {
     engine::RegisterComponent<AppRoot>();
     engine::RegisterComponent<PreloadSceneInitializer>();
     engine::RegisterComponent<StartSceneContext>();
+    engine::RegisterComponent<IdleMetaContext>();
 }
 
 // The features in the order of the brokers: each feature stands at the place of its first message type

@@ -20,6 +20,7 @@
 #include "game/Core/Social/IConnectionSourceProvider.h"
 #include "game/Core/Social/IIdProvider.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Levels/Loading/ILevelLoading.h"
 #include "game/Levels/SceneLoader.h"
 #include "game/Meta/Saves/SavesCounterState.h"
@@ -34,7 +35,6 @@
 #include "game/UI/Server/ConnectingToServerWindow.h"
 #include "game/UI/Server/InternetErrorWindow.h"
 #include "game/UI/Server/SavesConflictWindow.h"
-#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
 
 namespace game {

@@ -8,11 +8,11 @@
 #include "engine/scene/SceneLoadOperation.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
 #include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Levels/SceneLoader.h"
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/UI/SceneLoading/Connection/PoorInternetConnectionWindow.h"
 #include "game/UI/SceneLoading/SceneLoaderScreen.h"
-#include "game/Core/UI/UiWindowsManager.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Core/Localization/Abstractions/ILocalizedObject.h"
 #include "game/Core/Localization/Components/LocalizedTextFormat.h"
-#include "game/Data/CompanyContactInfoConfig.h"
 #include "game/Core/UI/Abstract/IUiWindow.h"
+#include "game/Data/CompanyContactInfoConfig.h"
 
 namespace game {
 

@@ -14,7 +14,9 @@ namespace game {
 
 // Tells the player that the account is banned; its button quits the game. Behind it the start has
 // stopped and saving stays off.
-class BanWindow : public engine::Component, public engine::Injectable<BanWindow>, public IUiWindow<BanWindow> {
+class BanWindow : public engine::Component,
+                  public engine::Injectable<BanWindow>,
+                  public IUiWindow<BanWindow> {
 public:
     static constexpr std::string_view TypeName = "BanWindow";
 
