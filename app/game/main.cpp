@@ -108,9 +108,14 @@ int main(int argc, char** argv) {
         game::GameTypes::Register();
         game::SavesManager::Init();
         if (line.server) game::AppRoot::ServerAddress = *line.server;
-        game::AppRoot::Init();
-        // The first scene joins the root's scope; content without the root's tables fails before it.
-        engine->Scenes().LoadScene(line.scene.value_or("Boot"));
+        if (line.scene) {
+            // A scene of development: the root is built at once and the scene joins its scope.
+            game::AppRoot::Init();
+            engine->Scenes().LoadScene(*line.scene);
+        } else {
+            // As a phone starts: the preload scene builds the root and hands over to the start scene.
+            engine->Scenes().LoadScene("Preload");
+        }
     } catch (const std::exception& e) {
         // The root scope could not start: the content, its tables or the data folder are at fault.
         return Fail(app::ExitFailed,

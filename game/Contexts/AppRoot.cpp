@@ -1,11 +1,13 @@
 #include "game/Contexts/AppRoot.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/AssetRegistry.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Audio/AudioInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
@@ -29,6 +31,7 @@
 #include "game/Core/UI/CoreUiInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
+#include "game/Levels/SceneLoader.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
@@ -37,6 +40,7 @@
 #include "game/MobileNotifications/PushNotificationsInstaller.h"
 #include "game/RateUs/RateUsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
+#include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Utils/UiUtilsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
@@ -48,19 +52,28 @@ namespace game {
 void AppRoot::Init() {
     if (engine::Time::TimeScale() == 0) engine::Time::SetTimeScale(1);
     IStateWrapper::CreatedWrappers = 0;
-    engine::SceneObject& root = engine::SceneObject::Create(std::string(TypeName));
-    engine::DontDestroyOnLoad(root);
-    // Built before the object wakes, so that a failed build reaches the caller instead of the scene's
-    // log of component errors.
-    root.SetActive(false);
-    AppRoot& scope = root.AddComponent<AppRoot>();
-    try {
+    engine::SceneObject* prefab = engine::AssetRegistry::Current().TryLoadTemplate(TypeName);
+    if (prefab == nullptr || prefab->GetComponent<AppRoot>() == nullptr)
+        throw engine::InvalidOperationException(
+            "No template \"AppRoot\" with the root scope among the game's resources");
+    engine::SceneObject* made = nullptr;
+    engine::InstantiateOptions options;
+    // Built before the copy wakes, so that a failed build reaches the caller instead of the scene's log
+    // of component errors.
+    options.beforeActivation = [&made](engine::SceneObject& copy) {
+        made = &copy;
+        copy.SetName(std::string(TypeName));
+        AppRoot& scope = *copy.GetComponent<AppRoot>();
+        if (ServerAddress) scope.serverConfig = ShippedServerConfig();
         scope.Build();
+    };
+    try {
+        engine::Instantiate(*prefab, nullptr, false, options);
     } catch (...) {
-        engine::DestroyImmediate(root);
+        if (made != nullptr && made->IsAlive()) engine::DestroyImmediate(*made);
         throw;
     }
-    root.SetActive(true);
+    engine::DontDestroyOnLoad(*made);
     engine::Platform::Current().GetApplication().SetSleepTimeout(engine::Application::NeverSleep);
 }
 
@@ -87,6 +100,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     engine::DontDestroyOnLoad(GetObject());
     SetRoot(true);
     FeatureRows root(FeatureRows::List::Root, builder);
+    builder.RegisterInstance(tutorData);
     engine::SceneObject& pauseManager = engine::SceneObject::Create("PauseManager");
     PauseListener& pauseListener = pauseManager.AddComponent<PauseListener>();
     pauseListener.Inject(engine::Platform::Current().GetApplication());
@@ -109,6 +123,8 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     ResourceProvidersInstaller::Install(builder, std::move(shipped));
     PreferencesInstaller::InstallPreferences(root);
     LocalizationInstaller::InstallLocalization(root);
+    LevelsInstaller::InstallLevels(root.At<SceneLoader>());
+    SceneLoadingUiInstaller::InstallSceneLoadingUi(root);
     AudioInstaller::InstallAudio(root);
     UnitsInstaller::InstallUnits(root);
     SettingsInstaller::InstallSettings(root);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/di_scene/ContainerScope.h"
 #include "game/Core/Meta/Serialization/BinarySerializationConfig.h"
 #include "game/Core/Server/Data/ServerConfig.h"
+#include "game/Data/Locks/Lock.h"
 
 namespace game {
 
@@ -21,6 +23,21 @@ namespace game {
 class AppRoot : public engine::ContainerScope {
 public:
     static constexpr std::string_view TypeName = "AppRoot";
+
+    // The tutorial's gates, set in the root's template; no lock is an open gate.
+    struct TutorData {
+        // The tutorial counts as complete while this lock is unlocked.
+        std::shared_ptr<Lock> tutorCondition;
+        std::shared_ptr<Lock> tutorLockForCustomEvent;
+
+        template <class V>
+        void Visit(V& v) {
+            v("tutorCondition", tutorCondition);
+            v("tutorLockForCustomEvent", tutorLockForCustomEvent);
+        }
+    };
+
+    TutorData tutorData;
 
     // The game server's settings as the root's template sets them: in this build the server is off.
     ServerConfig serverConfig = ShippedServerConfig();
@@ -45,6 +62,7 @@ public:
     template <class V>
     void Visit(V& v) {
         ContainerScope::Visit(v);
+        v("tutorData", tutorData);
         v("serverConfig", serverConfig);
         v("serializationConfig", serializationConfig);
         v("uiManager", uiManager);

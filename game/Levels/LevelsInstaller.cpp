@@ -10,12 +10,16 @@
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Levels/LocationObstacle.h"
 #include "game/Levels/Pause/PauseManager.h"
+#include "game/Levels/SceneLoader.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
 void LevelsInstaller::InstallLevels(const FeatureRows& rows) {
+    rows.Root<SceneLoader>([](engine::ContainerBuilder& builder) {
+        builder.Register<SceneLoader>(engine::Lifespan::Singleton).AsSelf();
+    });
     rows.Root([](engine::ContainerBuilder& builder) {
         builder.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();
         // The battle's single configuration assets are registered with the content; a missing one fails

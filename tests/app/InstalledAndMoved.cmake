@@ -14,7 +14,7 @@ foreach(tool game resources_map table_converter bundles_packer)
     message(FATAL_ERROR "the installation lacks bin/${tool}")
   endif()
 endforeach()
-execute_process(COMMAND ${EMULATOR} "${WORK}/moved/bin/game" --headless --frames 5 --data "${WORK}/data"
+execute_process(COMMAND ${EMULATOR} "${WORK}/moved/bin/game" --headless --frames 30 --data "${WORK}/data"
   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT "${out}${err}" MATCHES "INSTALL DEFINITIONS: from Resources")
   message(FATAL_ERROR "the moved program exited with ${rc}:\n${out}${err}")

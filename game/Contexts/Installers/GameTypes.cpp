@@ -4,7 +4,12 @@
 #include "game/BattleSession/BattleSessionInstaller.h"
 #include "game/Contexts/BattleContext.h"
 #include "game/Contexts/BattleRunScope.h"
+#include "game/Contexts/AppRoot.h"
 #include "game/Contexts/BootContext.h"
+#include "game/Contexts/IdleMetaContext.h"
+#include "game/Contexts/LoadingSceneContext.h"
+#include "game/Contexts/PreloadSceneInitializer.h"
+#include "game/Contexts/StartSceneContext.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
@@ -59,7 +64,9 @@
 #include "game/UI/Idle/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/InGamePause/InGamePauseUiInstaller.h"
 #include "game/UI/License/LicenseUiInstaller.h"
+#include "game/UI/SceneLoading/Connection/PoorConnectionUiInstaller.h"
 #include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
+#include "game/UI/Server/ServerUiInstaller.h"
 #include "game/UI/Shop/ShopUiInstaller.h"
 #include "game/UI/UiInstaller.h"
 #include "game/Units/AI/AiInstaller.h"
@@ -81,6 +88,11 @@ void GameTypes::Register() {
     engine::RegisterComponent<BootContext>();
     engine::RegisterComponent<BattleRunScope>();
     engine::RegisterComponent<BattleContext>();
+    engine::RegisterComponent<LoadingSceneContext>();
+    engine::RegisterComponent<AppRoot>();
+    engine::RegisterComponent<PreloadSceneInitializer>();
+    engine::RegisterComponent<StartSceneContext>();
+    engine::RegisterComponent<IdleMetaContext>();
 }
 
 // The features in the order of the brokers: each feature stands at the place of its first message type
@@ -146,6 +158,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     UiInstaller::RegisterUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
+    ServerUiInstaller::RegisterServerUiTypes(types);
+    PoorConnectionUiInstaller::RegisterPoorConnectionUiTypes(types);
     BundlesInstaller::RegisterBundlesTypes(types);
     KovraRenderInstaller::RegisterKovraRenderTypes(types);
     LocksInstaller::RegisterLocksTypes(types);

@@ -27,6 +27,10 @@ public:
 
     std::vector<LoaderAnimationSetting> loaderSettings;
 
+    // Throws ArgumentException naming the record and the row of a negative time or of a progress
+    // outside 0..1.
+    void Validate() const;
+
     template <class V>
     void Visit(V& v) {
         v("loaderSettings", loaderSettings);

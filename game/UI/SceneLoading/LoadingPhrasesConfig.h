@@ -16,6 +16,9 @@ public:
     // Seconds of real time a phrase stays.
     float TimeBetweenPhrases = 1;
 
+    // Throws ArgumentException naming the record and the field when TimeBetweenPhrases is negative.
+    void Validate() const;
+
     template <class V>
     void Visit(V& v) {
         v("TimeBetweenPhrases", TimeBetweenPhrases);

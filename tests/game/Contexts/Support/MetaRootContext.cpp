@@ -28,7 +28,8 @@ MetaRootContext::MetaRootContext(RootOptions options) {
     _world->Engine().Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
     _world->Engine().Scenes().LoadScene("Empty");
     TestAppRoot::UseServer = options.useServer;
-    TestAppRoot::Extra = nullptr;
+    TestAppRoot::ServerUrl = options.serverAddress.empty() ? "127.0.0.1:9" : options.serverAddress;
+    TestAppRoot::Extra = options.extra;
     if (options.fakeServer) {
         TestAppRoot::Extra = [this](engine::ContainerBuilder& builder) {
             builder

@@ -40,12 +40,13 @@ class TestAppRoot : public game::AppRoot {
 public:
     static inline std::function<void(engine::ContainerBuilder&)> Extra;
     static inline bool UseServer = false;
+    static inline std::string ServerUrl = "127.0.0.1:9";
 
     TestAppRoot() {
         serverConfig.UseInBuild = UseServer;
         serverConfig.UseInEditor = UseServer;
-        // A loopback address nothing listens on: the channel is built, no call is answered.
-        if (UseServer) serverConfig._productionUrl = "127.0.0.1:9";
+        // By default a loopback address nothing listens on: the channel is built, no call is answered.
+        if (UseServer) serverConfig._productionUrl = ServerUrl;
     }
 
 protected:
@@ -60,6 +61,10 @@ struct RootOptions {
     bool fakeServer = false;
     // Empty: a temporary folder of its own.
     std::filesystem::path dataFolder;
+    // With useServer: where the server listens (empty: nowhere).
+    std::string serverAddress;
+    // Registrations of the test, after the root's own.
+    std::function<void(engine::ContainerBuilder&)> extra;
 };
 
 // A headless engine with a settable wall clock and the game's root scope built in it.

@@ -1,0 +1,84 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Contexts/AppRoot.h"
+#include "game/Core/Meta/States/IStateWrapper.h"
+#include "game/UI/SceneLoading/LoadingPhrasesConfig.h"
+#include "game/UI/SceneLoading/LoadingPhrasesProvider.h"
+#include "game/UI/SceneLoading/SceneLoaderScreen.h"
+#include "tests/game/Utils/Support/FakeLocalizationManager.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/HeadlessWorld.h"
+
+// The root scope of the content pack built and its entry points started (the after-sign-in start of a
+// game without its server included), in a fresh engine each time; the engine itself is not timed.
+static void BM_BuildRootScope(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    for (auto _ : state) {
+        engine::EngineOptions options;
+        options.contentFolder = GAME_CONTENT_PACK_DIR;
+        auto world = std::make_unique<testing_support::HeadlessWorld>(options);
+        world->Engine().Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
+        world->Engine().Scenes().LoadScene("Empty");
+        world->Frames(1);
+        game::IStateWrapper::CreatedWrappers = 0;
+        const auto start = std::chrono::steady_clock::now();
+        engine::SceneObject& object = engine::SceneObject::Create("AppRoot");
+        benchmark::DoNotOptimize(&object.AddComponent<game::AppRoot>());
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        world.reset();
+    }
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_BuildRootScope)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One frame of the loading screen while its phrase stays: the fill and the phrase check, which must
+// neither allocate nor touch the text (no re-layout).
+static void BM_LoadingScreenFrameWithAnUnchangedPhrase(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    testing_support::HeadlessWorld world;
+    std::map<std::string, std::string, std::less<>> table;
+    for (int n = 0; n < 5; ++n)
+        table["LoadingPhrase_" + std::to_string(n)] =
+            "A hint phrase long enough to live on the heap " + std::to_string(n);
+    game::test::FakeLocalizationManager localization(table);
+    game::LoadingPhrasesConfig config;
+    config.TimeBetweenPhrases = 1e9f;
+    game::LoadingPhrasesProvider phrases(localization, config, world.Loop());
+    engine::SceneObject& object = engine::SceneObject::Create("Loader");
+    object.AddRectTransform();
+    auto& screen = object.AddComponent<game::SceneLoaderScreen>();
+    engine::SceneObject& fill = engine::SceneObject::Create("Fill");
+    fill.AddRectTransform();
+    screen.progressImage = &fill.AddComponent<engine::Image>();
+    engine::SceneObject& phrase = engine::SceneObject::Create("Phrase");
+    phrase.AddRectTransform();
+    screen.loadingPhraseText = &phrase.AddComponent<engine::Text>();
+    screen.Inject(phrases);
+    screen.UpdateLoadingPhrase();
+    const std::string shown = screen.loadingPhraseText.Get()->GetText();
+    testing_support::AllocationCounter allocations;
+    float progress = 0;
+    for (auto _ : state) {
+        progress = progress < 1 ? progress + 0.001f : 0;
+        screen.SetProgress(progress);
+        screen.UpdateLoadingPhrase();
+    }
+    state.counters["allocs/op"] =
+        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+    if (screen.loadingPhraseText.Get()->GetText() != shown) state.SkipWithError("the phrase changed");
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_LoadingScreenFrameWithAnUnchangedPhrase);

@@ -1,0 +1,25 @@
+#include "game/Contexts/IdleMetaContext.h"
+
+#include "engine/di/Container.h"
+#include "game/Contexts/Starters/MetaSceneStarter.h"
+#include "game/Core/UI/UiWindowsManager.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/UI/Idle/Meta/MetaScreen.h"
+#include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
+#include "game/Utils/Installation/FeatureRows.h"
+
+namespace game {
+
+// The meta scene's list: each feature joins with one line at its place (FeatureRows.h).
+void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
+    FeatureRows meta(FeatureRows::List::MetaScene, builder);
+    ParamsModifiersInstaller::InstallParamsModifiers(meta);
+    GameResourcesInstaller::InstallGameResources(meta);
+    // The hub's player (PlayersInstaller) joins here once the hub scene carries one: a fresh save has
+    // no body part for it yet.
+    builder.RegisterEntryPoint<MetaSceneStarter>();
+    builder.RegisterBuildCallback(
+        [](engine::Container& container) { container.Resolve<UiWindowsManager>().Show<MetaScreen>(); });
+}
+
+}  // namespace game

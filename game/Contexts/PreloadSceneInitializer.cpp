@@ -1,0 +1,76 @@
+#include "game/Contexts/PreloadSceneInitializer.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "engine/async/Delay.h"
+#include "engine/async/FrameAwaiters.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/di_scene/ContainerScope.h"
+#include "engine/scene/SceneLoadOperation.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/Contexts/AppRoot.h"
+#include "game/Core/Advertisement/AdvertisementProvider.h"
+
+namespace game {
+
+void PreloadSceneInitializer::Start() {
+    Run(GetObject().DestroyCancellationToken()).Forget();
+}
+
+void PreloadSceneInitializer::SetProgress(float progress) {
+    if (SceneLoaderScreen* screen = _loaderScreen.Get()) screen->SetProgress(progress);
+}
+
+engine::Task<bool> PreloadSceneInitializer::WaitForAdProvider(AdvertisementProvider& provider,
+                                                              engine::CancellationToken token) {
+    const double until = engine::Time::UnscaledTime() + AdProviderTimeout;
+    while (!provider.Initialised()) {
+        if (engine::Time::UnscaledTime() >= until) {
+            engine::Log::Warning("The ad provider did not start within 5 s: the game starts without ads");
+            co_return false;
+        }
+        co_await engine::NextFrame(token);
+    }
+    co_return true;
+}
+
+engine::Task<void> PreloadSceneInitializer::Run(engine::CancellationToken token) {
+    std::shared_ptr<engine::SceneLoadOperation> startScene;
+    try {
+        _animationConfig.Validate();
+        startScene = engine::SceneSystem::Current().LoadSceneAsync(StartScene);
+        startScene->SetAllowSceneActivation(false);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Cannot start: ") + e.what());
+        engine::FrameLoop::Current().RequestQuit(1);
+        co_return;
+    }
+    for (const LoaderAnimationSetting& setting : _animationConfig.loaderSettings) {
+        co_await engine::Delay(setting.Time, engine::DelayType::Scaled, token);
+        SetProgress(setting.Progress);
+    }
+    engine::Log::Info("Preload: loader steps done");
+    try {
+        AppRoot::Init();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Cannot build the root scope: ") + e.what());
+        engine::FrameLoop::Current().RequestQuit(1);
+        co_return;
+    }
+    co_await engine::Delay(0.25, engine::DelayType::Scaled, token);
+    engine::ContainerScope* root = engine::ContainerScope::Root();
+    ENGINE_ASSERT(root != nullptr, "AppRoot::Init builds the root scope");
+    if (co_await WaitForAdProvider(root->GetContainer().Resolve<AdvertisementProvider>(), token))
+        engine::Log::Info("Preload: ad provider ready");
+    SetProgress(1);
+    co_await engine::Delay(0.25, engine::DelayType::Scaled, token);
+    engine::Log::Info("Preload: StartScene activates");
+    startScene->SetAllowSceneActivation(true);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/Contexts/StartSceneContext.h"
+
+#include "engine/di_scene/ComponentRegistration.h"
+#include "game/Contexts/Starters/LoadSavedSceneStarter.h"
+#include "game/Contexts/Starters/ProgressResetter.h"
+#include "game/UI/SceneLoading/SceneLoaderScreen.h"
+
+namespace game {
+
+void StartSceneContext::Configure(engine::ContainerBuilder& builder) {
+    builder.Register<ProgressResetter>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+    builder.RegisterEntryPoint<LoadSavedSceneStarter>();
+    engine::RegisterComponentInHierarchy<SceneLoaderScreen>(builder).AsSelf();
+}
+
+}  // namespace game

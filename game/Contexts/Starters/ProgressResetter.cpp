@@ -1,0 +1,27 @@
+#include "game/Contexts/Starters/ProgressResetter.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/Meta/Locks/LocksResolver.h"
+#include "game/Meta/Saves/SavesManager.h"
+#include "game/Meta/Utils/ITimeProvider.h"
+
+namespace game {
+
+void ProgressResetter::Start() {
+    LocksResolver& locks = _resolver.Resolve<LocksResolver>();
+    if (locks.IsUnlocked(_tutorData.tutorCondition)) return;
+    engine::Log::Info("The tutorial is not finished: the progress of this device is not kept");
+    // The first start keeps its date: a wipe must not make an old player look new.
+    const std::string_view firstStartKey = ITimeProvider::FirstStartTimeKey;
+    std::optional<std::string> firstStart;
+    if (_preferences.HasKey(firstStartKey)) firstStart = _preferences.GetString(firstStartKey);
+    _preferences.DeleteAll();
+    if (firstStart) _preferences.SetString(firstStartKey, *firstStart);
+    _preferences.Save();
+    SavesManager::disableSave = true;
+}
+
+}  // namespace game

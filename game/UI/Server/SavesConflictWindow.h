@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/async/Task.h"
+#include "engine/di/Injectable.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/Core/UI/Abstract/IUiWindow.h"
+#include "game/VantorServerShared/Services/AccountInfoResult.h"
+
+namespace game {
+
+class LocalSaveProvider;
+class SavesManager;
+
+struct SavesConflictWindowShowData {
+    AccountInfoResult userInfo;
+    // Run once the player chose; the start goes on from there.
+    std::function<void()> closeCallback;
+};
+
+// The device's save and the server's disagree: the window shows both sides and the player keeps one.
+// Either choice ends by running the close callback (the start goes on) and hiding the window.
+class SavesConflictWindow : public engine::Component,
+                            public engine::Injectable<SavesConflictWindow>,
+                            public IUiWindow<SavesConflictWindow, SavesConflictWindowShowData> {
+public:
+    static constexpr std::string_view TypeName = "SavesConflictWindow";
+
+    using ShowData = SavesConflictWindowShowData;
+
+    engine::Ref<engine::Text> _localSourceText;
+    engine::Ref<engine::Text> _localDateText;
+    engine::Ref<engine::Text> _serverSourceText;
+    engine::Ref<engine::Text> _serverDateText;
+    engine::Ref<engine::Button> _loadLocalButton;
+    engine::Ref<engine::Button> _loadServerButton;
+
+    void Inject(SavesManager& savesManager, LocalSaveProvider& localSaveProvider, engine::Device& device);
+    void Start() override;
+
+    engine::Component& WindowComponent() override { return *this; }
+
+    void SetParameters(ShowData data) override;
+    // Keeps the device's files, or replaces them by the server's copy. A failed download is logged and
+    // leaves the device's files as they were; the start goes on either way.
+    engine::Task<void> Load(bool fromServer);
+
+    template <class V>
+    void Visit(V& v) {
+        v("_localSourceText", _localSourceText);
+        v("_localDateText", _localDateText);
+        v("_serverSourceText", _serverSourceText);
+        v("_serverDateText", _serverDateText);
+        v("_loadLocalButton", _loadLocalButton);
+        v("_loadServerButton", _loadServerButton);
+    }
+
+private:
+    SavesManager* _savesManager = nullptr;
+    LocalSaveProvider* _localSaveProvider = nullptr;
+    engine::Device* _device = nullptr;
+    std::function<void()> _closeCallback;
+    bool _loading = false;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+# The boot as a phone starts, twice on one data folder: the first run asks for consent (the script
+# accepts it) and both reach the meta scene through the start and loading scenes, in order; the second
+# does not ask again.
+#   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... [-DEXTRA=args] [-DEMULATOR=...] -P BootFlow.cmake
+file(REMOVE_RECURSE "${DATA}")
+set(order "Preload: loader steps done.*INSTALL DEFINITIONS.*Preload: ad provider ready.*Preload: StartScene activates")
+set(handover "Start: hand over to the meta scene.*Loading: IdleMeta.*Exit with code 0")
+foreach(run first second)
+  set(args --headless --seconds 6 --data "${DATA}" --content "${CONTENT}" ${EXTRA})
+  if(run STREQUAL "first")
+    list(APPEND args --script "${SCRIPT}")
+  endif()
+  execute_process(COMMAND ${EMULATOR} ${GAME} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(log "${out}${err}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the ${run} run exited with ${code}:\n${log}")
+  endif()
+  if(NOT log MATCHES "${order}.*${handover}")
+    message(FATAL_ERROR "the ${run} run did not boot in order:\n${log}")
+  endif()
+  string(FIND "${log}" "Start: consent asked" asked)
+  if(run STREQUAL "first" AND asked EQUAL -1)
+    message(FATAL_ERROR "the first run did not ask for consent:\n${log}")
+  endif()
+  if(run STREQUAL "second" AND NOT asked EQUAL -1)
+    message(FATAL_ERROR "the second run asked for consent again:\n${log}")
+  endif()
+endforeach()
