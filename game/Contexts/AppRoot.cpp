@@ -36,6 +36,7 @@
 #include "game/RateUs/RateUsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
 #include "game/UI/Utils/UiUtilsInstaller.h"
+#include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -117,6 +118,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SavesInstaller::InstallSaves(root);
     UtilsInstaller::InstallUtils(root);
     ParamsModifiersInstaller::InstallParamsModifiers(root);
+    EffectsProvidersInstaller::InstallEffectsProviders(root);
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);

@@ -1,6 +1,7 @@
 #include "game/Contexts/BattleContext.h"
 
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
+#include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
@@ -14,6 +15,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ParamsModifiersInstaller::InstallParamsModifiers(battle);
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);
+    EffectsProvidersInstaller::InstallEffectsProviders(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
 }
 

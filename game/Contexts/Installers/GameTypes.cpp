@@ -8,6 +8,7 @@
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
+#include "game/DamageArea/DamageAreaInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
@@ -144,6 +145,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PlayerInfoInstaller::RegisterPlayerInfoTypes(types);
     VfxInstaller::RegisterVfxTypes(types);
     ParamAvailabilityInstaller::RegisterParamAvailabilityTypes(types);
+    DamageAreaInstaller::RegisterDamageAreaTypes(types);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/Units/ParamsModifiers/BoosterEffectEvents.h"
+#include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsFactory.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -24,6 +25,9 @@ void ParamsModifiersInstaller::InstallParamsModifiers(const FeatureRows& rows) {
     rows.MetaScene(&RegisterPlayerHolder);
     // Until the run has a scope of its own, each battle scene keeps the player's effects.
     rows.BattleScene(&RegisterPlayerHolder);
+    rows.BattleScene([](engine::ContainerBuilder& builder) {
+        builder.Register<BoosterEffectsApplier>(engine::Lifespan::Scoped).AsSelf();
+    });
 }
 
 void ParamsModifiersInstaller::RegisterParamsModifiersTypes(FeatureTypes& types) {
