@@ -15,6 +15,7 @@
 namespace game {
 
 void DamageAreaHub::Awake() {
+    _areas.clear();
     GetObject().GetComponentsInChildren<DamageArea>(_areas, false);
 }
 

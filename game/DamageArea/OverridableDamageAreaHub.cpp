@@ -7,6 +7,12 @@
 
 namespace game {
 
+void OverridableDamageAreaHub::Inject(LazyPlayer* player, IBattleUnitLists* enemiesContainer,
+                                      ObjectPool* pool) {
+    DamageAreaHub::Inject(player, enemiesContainer);
+    _pool = pool;
+}
+
 void OverridableDamageAreaHub::ApplySize(float size) {
     _size = size;
     GetTransform().SetLocalScale(engine::Vector3(size));

@@ -3,12 +3,9 @@
 #include <string_view>
 
 #include "engine/scene/Ref.h"
+#include "engine/vfx/FeedbackPlayer.h"
 #include "game/DamageArea/DamageAreaHub.h"
 #include "game/Data/Idle/Parts/EquipType.h"
-
-namespace engine {
-class FeedbackPlayer;
-}
 
 namespace game {
 
