@@ -27,6 +27,7 @@
 #include "game/Core/Social/SocialInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
+#include "game/Levels/LevelsInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
@@ -98,6 +99,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     UiUtilsInstaller::InstallUiUtils(common);
     CheatsInstaller::InstallCheats(common);
     RateUsInstaller::InstallRateUs(common);
+    LevelsInstaller::InstallLevels(common);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
     auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(
@@ -122,6 +124,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);
+    LevelsInstaller::InstallLevels(root);
     GameResourcesInstaller::InstallGameResources(root);
     PlayerInfoInstaller::InstallPlayerInfo(root);
     MetaCoreInstaller::InstallMeta(builder);

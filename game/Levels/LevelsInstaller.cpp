@@ -1,14 +1,23 @@
 #include "game/Levels/LevelsInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Events/LevelEvents.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Levels/Pause/PauseManager.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
 void LevelsInstaller::InstallLevels(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();
+    });
+    // Each scene scope files its own units.
+    rows.CommonScoped([](engine::ContainerBuilder& builder) {
+        builder.Register<EnemiesContainer>(engine::Lifespan::Scoped).AsSelf();
+    });
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         builder.Register<IdleLevelDataHolder>(engine::Lifespan::Singleton).AsSelf();
     });

@@ -44,12 +44,15 @@ struct UnitCharacteristics {
 struct EnemyCharacteristics final : UnitCharacteristics {
     float moveSpeedInBurst = 0;
     float attackSpeedUpSpeed = 0;
+    // The unit's weight in a wave's spawn budget and in the registry's total strength.
+    std::int32_t strength = 0;
 
     template <class V>
     void Visit(V& v) {
         UnitCharacteristics::Visit(v);
         v("moveSpeedInBurst", moveSpeedInBurst);
         v("attackSpeedUpSpeed", attackSpeedUpSpeed);
+        v("strength", strength);
     }
 };
 

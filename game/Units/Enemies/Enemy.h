@@ -67,6 +67,8 @@ public:
     void SwapVisualsOnExplosion();
     // Raised once, when the enemy dies.
     Event<Enemy&> OnDead;
+    // Raised when the enemy has finished its spawn (bosses are filed as bosses from then on).
+    Event<Enemy&> OnSpawned;
 
     // Throws InvalidOperationException before Initialize.
     UnitParameters& Parameters() override;

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/di/TypeList.h"
+#include "engine/messaging/IPublisher.h"
+#include "game/Data/Units/Faction.h"
+#include "game/Levels/Events/LevelEvents.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "game/Utils/Event.h"
+
+namespace game {
+
+class Enemy;
+class Unit;
+
+// The live units of a scene filed by kind (hostile, the player's side, chest-like, spawned bosses), with
+// the target queries every weapon, projectile, skill and AI state asks. A unit leaves only through its
+// death. One per scene scope; main thread only.
+class EnemiesContainer {
+public:
+    using Dependencies = engine::TypeList<LazyPlayer&, engine::IPublisher<BossSpawnedEvent>&>;
+    EnemiesContainer(LazyPlayer& player, engine::IPublisher<BossSpawnedEvent>& bossPub);
+    ~EnemiesContainer();
+    EnemiesContainer(const EnemiesContainer&) = delete;
+    EnemiesContainer& operator=(const EnemiesContainer&) = delete;
+
+    // A walk over the targets of a faction, last filed first; nothing is copied, and units removed
+    // during the walk are tolerated.
+    class TargetsRange;
+
+    // Files the unit by its tag and faction and hooks its death; a disabled unit is not filed (a boss
+    // still gets its spawn hook).
+    void TryAddEnemy(Enemy& newEnemy);
+    void RemoveEnemy(Enemy& enemy);
+    void OnBossSpawn(Enemy& boss);
+
+    std::int32_t EnemiesCount() const { return static_cast<std::int32_t>(_enemies.size()); }
+    std::int32_t CurrentEnemiesStrength() const;
+    bool IsAnyBossesAlive() const { return !_bosses.empty(); }
+    std::span<Enemy* const> GetAvailableEnemies() const { return _enemies; }
+    std::span<Enemy* const> GetAvailableAllies() const { return _allies; }
+    std::span<Enemy* const> GetAvailableChests() const { return _chests; }
+    std::span<Enemy* const> GetAvailableBosses() const { return _bosses; }
+
+    // What units of `faction` may target, dead but filed units included. Throws
+    // ArgumentOutOfRangeException("faction") for a value outside the declared set.
+    std::int32_t GetTargetsCountByOwnerFaction(Faction faction) const;
+    // The living targets of `faction`: hostile then chest-like units for the player's side; the player
+    // (alive or not) then the living allies otherwise. Throws ArgumentOutOfRangeException("faction") when
+    // first advanced for a value outside the declared set.
+    TargetsRange EnumerateTargetsByOwnerFaction(Faction faction);
+    // A filed chest, or else a hostile unit, whose transform has that name.
+    bool Exist(std::string_view dataEnemyTransformName) const;
+
+    // The new number of hostile units.
+    Event<std::int32_t> OnEnemyCountChanged;
+    // The removed unit's strength.
+    Event<std::int32_t> OnEnemyRemoved;
+    Event<> OnEnemyAdded;
+
+private:
+    struct Hook {
+        Enemy* unit = nullptr;
+        std::uint64_t id = 0;
+    };
+    void HookDeath(Enemy& unit);
+    void UnhookDeath(Enemy& unit);
+
+    std::vector<Enemy*> _enemies;
+    std::vector<Enemy*> _allies;
+    std::vector<Enemy*> _chests;
+    std::vector<Enemy*> _bosses;
+    LazyPlayer& _player;
+    engine::IPublisher<BossSpawnedEvent>& _bossPub;
+    std::vector<Hook> _deathHooks;
+    std::vector<Hook> _spawnHooks;
+};
+
+class EnemiesContainer::TargetsRange {
+public:
+    class Iterator {
+    public:
+        Unit* operator*() const { return _current; }
+        Iterator& operator++() {
+            Advance();
+            return *this;
+        }
+        bool operator==(std::default_sentinel_t) const { return _current == nullptr; }
+
+    private:
+        friend class TargetsRange;
+        void Advance();
+        const TargetsRange* _range = nullptr;
+        int _stage = 0;
+        std::ptrdiff_t _index = 0;
+        Unit* _current = nullptr;
+    };
+
+    Iterator begin() const;
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    friend class EnemiesContainer;
+    TargetsRange(EnemiesContainer& owner, Faction faction) : _owner(&owner), _faction(faction) {}
+    EnemiesContainer* _owner;
+    Faction _faction;
+};
+
+}  // namespace game
