@@ -71,6 +71,12 @@ public:
     using IOException::IOException;
 };
 
+// Something that must be there is missing (a template that yields nothing, a window that was not made).
+class NullReferenceException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class TimeoutException : public Exception {
 public:
     using Exception::Exception;

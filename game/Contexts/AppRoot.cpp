@@ -26,6 +26,7 @@
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/Social/SocialInstaller.h"
 #include "game/Core/Starters/IAfterAuthStartable.h"
+#include "game/Core/UI/CoreUiInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
@@ -102,6 +103,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     LevelsInstaller::InstallLevels(common);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
+    CoreUiInstaller::InstallCoreUi(builder, uiManager);
     auto shipped = ByResourcesResourceProvider::CreateFromGennedResMap(
         {engine::AssetRegistry::Current(), engine::AudioSystem::Current()});
     ByResourcesResourceProvider& byResources = *shipped;

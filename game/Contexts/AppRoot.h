@@ -14,10 +14,10 @@ namespace game {
 // scene scope is its child.
 //
 // This build registers the services that exist so far, in their order: the pause listener, the own
-// bus and the brokered message types, the resource providers, preferences, localisation, the server
-// client, the ticker, the save services, the configuration tables, the analytics stand-in and the
-// meta modules; with the server switched off (the shipped setting) it
-// starts every after-sign-in service as soon as it is built.
+// bus and the brokered message types, the window manager (one per scene scope), the resource providers,
+// preferences, localisation, the server client, the ticker, the save services, the configuration tables, the
+// analytics stand-in and the meta modules; with the server switched off (the shipped setting) it starts every
+// after-sign-in service as soon as it is built.
 class AppRoot : public engine::ContainerScope {
 public:
     static constexpr std::string_view TypeName = "AppRoot";
@@ -26,6 +26,8 @@ public:
     ServerConfig serverConfig = ShippedServerConfig();
     // The form of the configuration tables: binary in a built game.
     BinarySerializationConfig serializationConfig;
+    // The object template of each scene scope's window manager.
+    std::string uiManager = "UiWindowsManager";
 
     // Starts the root scope once per process: a stopped time scale runs again, the count of created
     // state records starts from 0, the "AppRoot" object is made (which builds the scope) and kept across
@@ -45,6 +47,7 @@ public:
         ContainerScope::Visit(v);
         v("serverConfig", serverConfig);
         v("serializationConfig", serializationConfig);
+        v("uiManager", uiManager);
     }
 
 protected:

@@ -2,11 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How the UI framework joins the game (FeatureTypes.h): the window manager's component type.
+// How the UI framework joins the game (FeatureRows.h, FeatureTypes.h): the reward presentation of
+// each meta scene, and its component types.
 class UiInstaller {
 public:
+    static void InstallUi(const FeatureRows& rows);
     static void RegisterUiTypes(FeatureTypes& types);
 };
 

@@ -8,6 +8,7 @@
 #include "game/Core/Localization/LocalizationInstaller.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
+#include "game/Core/UI/CoreUiInstaller.h"
 #include "game/DamageArea/DamageAreaInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
@@ -136,6 +137,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
     RateUsInstaller::RegisterRateUsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
+    CoreUiInstaller::RegisterCoreUiTypes(types);
     UiInstaller::RegisterUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);

@@ -10,8 +10,8 @@
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
 #include "game/IdleMonetization/Subscriptions/Core/NoSubscriptions.h"
-#include "game/UI/Common/ModalBlockerWindow.h"
-#include "game/UI/Common/NoAdPopUp.h"
+#include "game/UI/Idle/PopUps/NoAdPopUp.h"
+#include "game/UI/ModalBlockerWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 

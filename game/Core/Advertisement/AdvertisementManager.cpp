@@ -6,12 +6,12 @@
 #include "game/Core/Advertisement/AdvertisementProvider.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Core/Preferences/IPreferencesProvider.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Meta/Utils/ITimeProvider.h"
-#include "game/UI/Common/ModalBlockerWindow.h"
-#include "game/UI/Common/NoAdPopUp.h"
-#include "game/UI/UiWindowsManager.h"
+#include "game/UI/Idle/PopUps/NoAdPopUp.h"
+#include "game/UI/ModalBlockerWindow.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
 
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Meta/IdleMetaChests/ChestEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -11,6 +13,7 @@ void IdleMetaChestsInstaller::RegisterIdleMetaChestsTypes(FeatureTypes& types) {
     types.Message<ChestQueueChanged>();
     types.Message<ChestSpeedUpAvailableEvent>();
     types.Message<ReplacedChestEvent>();
+    types.Record<ChestResourceData>();
 }
 
 }  // namespace game

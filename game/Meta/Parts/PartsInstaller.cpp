@@ -1,5 +1,7 @@
 #include "game/Meta/Parts/PartsInstaller.h"
 
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/Idle/Parts/GlobalPartsConfig.h"
 #include "game/Meta/Parts/PartEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -10,6 +12,7 @@ void PartsInstaller::RegisterPartsTypes(FeatureTypes& types) {
     types.Message<ItemUpgradedToLevelEvent>();
     types.Message<RarityChanged>();
     types.Message<TransferRarityEvent>();
+    types.Record<GlobalPartsConfig>();
 }
 
 }  // namespace game

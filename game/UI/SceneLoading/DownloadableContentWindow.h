@@ -9,19 +9,25 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/UI/Abstract/IUiWindow.h"
+#include "game/Core/UI/Abstract/IUiWindow.h"
+#include "game/Core/UI/Abstract/IUiWindowParams.h"
 
 namespace game {
 
+class DownloadableContentWindow;
+
 // The size of the download the window asks about.
-struct DownloadableContentParameters {
+struct DownloadableContentParameters
+    : IUiWindowParams<DownloadableContentWindow, DownloadableContentParameters> {
+    DownloadableContentParameters() = default;
+    explicit DownloadableContentParameters(std::int64_t bytes) : Bytes(bytes) {}
     std::int64_t Bytes = 0;
 };
 
 // Asks the player before a download of content bundles: shows its size; "agree" and "later" write
 // true or false to AgreedToDownload (the answer the asker waits for) and close the window.
 class DownloadableContentWindow : public engine::Component,
-                                  public IUiWindowWithParameters<DownloadableContentParameters> {
+                                  public IUiWindow<DownloadableContentWindow, DownloadableContentParameters> {
 public:
     static constexpr std::string_view TypeName = "DownloadableContentWindow";
 
@@ -35,7 +41,6 @@ public:
     void Start() override;
 
     engine::Component& WindowComponent() override { return *this; }
-    std::string GetAnalyticsWindowName() override { return std::string(TypeName); }
     // Shows the size in the accent style and logs "Need to download <size>".
     void SetParameters(DownloadableContentParameters parameters) override;
     const DownloadableContentParameters& Parameters() const { return _parameters; }

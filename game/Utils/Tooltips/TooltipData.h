@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 
@@ -21,11 +23,11 @@ public:
     TooltipTextData(std::string title, std::string description)
         : tooltipTitle(std::move(title)), tooltipDescription(std::move(description)) {}
 
-    const std::string& TooltipTitle() const { return tooltipTitle; }
-    const std::string& TooltipDescription() const { return tooltipDescription; }
-
     std::string tooltipTitle;
     std::string tooltipDescription;
+
+    const std::string& TooltipTitle() const { return tooltipTitle; }
+    const std::string& TooltipDescription() const { return tooltipDescription; }
 };
 
 // An icon with a count.
@@ -35,11 +37,13 @@ public:
     TooltipImageData(engine::SpritePtr icon, std::int32_t count)
         : tooltipIcon(std::move(icon)), tooltipCount(count) {}
 
-    const engine::SpritePtr& TooltipIcon() const { return tooltipIcon; }
-    std::int32_t TooltipCount() const { return tooltipCount; }
-
     engine::SpritePtr tooltipIcon;
     std::int32_t tooltipCount = 0;
+
+    const engine::SpritePtr& TooltipIcon() const { return tooltipIcon; }
+    std::int32_t TooltipCount() const { return tooltipCount; }
 };
+
+using TooltipDataItems = std::vector<std::shared_ptr<const TooltipData>>;
 
 }  // namespace game

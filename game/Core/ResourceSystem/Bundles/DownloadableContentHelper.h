@@ -11,9 +11,9 @@
 #include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
 #include "game/Core/ResourceSystem/Bundles/IAssetBundleNamesToLoadProvider.h"
 #include "game/Core/ResourceSystem/Bundles/ScenesPerTierConfig.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Levels/Loading/ILevelLoading.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
-#include "game/UI/UiWindowsManager.h"
 
 namespace game {
 

@@ -21,15 +21,16 @@
 #include "game/Core/Analytics/TenjinSettings.h"
 #include "game/Core/Meta/States/LazyState.h"
 #include "game/Core/StandIns/PlatformStandInsConfig.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
 #include "game/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
 #include "game/IdleMonetization/Subscriptions/Core/ISubscriptionBuyPopUpOpener.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
-#include "game/UI/Common/ModalBlockerWindow.h"
-#include "game/UI/Common/NoAdPopUp.h"
-#include "game/UI/UiWindowsManager.h"
+#include "game/UI/Idle/PopUps/NoAdPopUp.h"
+#include "game/UI/ModalBlockerWindow.h"
 #include "tests/game/Core/Analytics/Support/RecordingAnalyticsProvider.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
+#include "tests/game/Utils/Support/FakeLocalizationManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
@@ -100,6 +101,8 @@ protected:
         builder.RegisterInstance(preferences).As<IPreferencesProvider>();
         builder.RegisterInstance(config);
         builder.RegisterInstance(state);
+        // The no-ad toast reads its text through the localisation.
+        builder.RegisterInstance(localization).As<ILocalizationManager>();
         builder.Register<LazyState<AdvertisementModuleState>>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<AdvertisementModule>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<AdvertisementManager>(engine::Lifespan::Scoped).AsSelf();
@@ -146,6 +149,7 @@ protected:
 
     testing_support::HeadlessWorld world;
     AdsAnalytics analytics;
+    game::test::FakeLocalizationManager localization{{}};
     Subscriptions subscriptions;
     Statistics statistics;
     meta_test_support::FakeTimeProvider time;

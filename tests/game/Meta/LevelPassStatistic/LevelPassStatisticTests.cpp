@@ -34,7 +34,7 @@ struct Chapters {
             main.Chapters.push_back(chapter);
         }
         loading.MainChapters = &main;
-        tiers.Tiers = {{PartTier::Tier1, nullptr}, {PartTier::Tier2, nullptr}};
+        tiers._tierVisuals = {{.Tier = PartTier::Tier1}, {.Tier = PartTier::Tier2}};
     }
 };
 
@@ -142,7 +142,7 @@ TEST_F(LevelPassStatisticTests, TheCurrentTierIsThatOfTheFirstLevelNeverWonWitho
     EXPECT_EQ(passes->GetCurrentTier(LevelMode::Main), PartTier::Tier1);
     statistic->OnLevelWin("L2", 0, true);
     EXPECT_EQ(passes->GetCurrentTier(LevelMode::Main), PartTier::Tier2);
-    EXPECT_EQ(passes->GetCurrentTierVisual(), &chapters->tiers.Tiers[1]);
+    EXPECT_EQ(passes->GetCurrentTierVisual(), &chapters->tiers._tierVisuals[1]);
     statistic->OnLevelWin("L3", 0, true);
     EXPECT_EQ(passes->GetCurrentTier(LevelMode::Main), PartTier::Tier2);
 }

@@ -7,9 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/Core/ResourceSystem/Bundles/AssetBundlesToLoadProviders/AssetBundlesByLoadingSceneProvider.h"
+#include "game/Core/UI/CoreUiInstaller.h"
 #include "game/UI/SceneLoading/DownloadableContentWindow.h"
 #include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
-#include "game/UI/UiInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/game/Core/ResourceSystem/Bundles/Support/BundleWorld.h"
@@ -55,7 +55,7 @@ class DownloadableContentHelperTests : public ::testing::Test {
 protected:
     DownloadableContentHelperTests() {
         game::FeatureTypes types;
-        game::UiInstaller::RegisterUiTypes(types);
+        game::CoreUiInstaller::RegisterCoreUiTypes(types);
         game::SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
         engine::AssetRegistry::Current().RegisterTemplateBuilder(
             "DownloadableContentWindow", [](engine::SceneObject& root) {
