@@ -5,8 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/DamageArea/DamageArea.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Health.h"
-#include "game/Units/IBattleUnitLists.h"
 #include "game/Units/ParamsModifiers/IParamsModifier.h"
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/Players/PlayerBase.h"
@@ -35,20 +36,19 @@ bool DamageAreaHub::Lists(Faction faction) const {
 void DamageAreaHub::DamageEverythingPossible() {
     if (!_enemiesContainer) return;
     for (DamageArea* area : _areas) area->UpdateBounds();
-    if (_canDamageEnemy || Lists(Faction::Enemy))
-        DamageList(static_cast<int>(IBattleUnitLists::List::Enemies));
-    if (Lists(Faction::Allies)) DamageList(static_cast<int>(IBattleUnitLists::List::Allies));
+    if (_canDamageEnemy || Lists(Faction::Enemy)) DamageList(_enemiesContainer->GetAvailableEnemies());
+    if (Lists(Faction::Allies)) DamageList(_enemiesContainer->GetAvailableAllies());
     if (_canDamageOthers || Lists(Faction::Neutral1) || Lists(Faction::Neutral2))
-        DamageList(static_cast<int>(IBattleUnitLists::List::Chests));
+        DamageList(_enemiesContainer->GetAvailableChests());
     if ((_canDamagePlayer || Lists(Faction::Player)) && Player) {
         if (auto* player = Player->GetValue<PlayerBase>())
             DamageAt(*player, player->GetTransform().Position());
     }
 }
 
-void DamageAreaHub::DamageList(int list) {
-    _snapshot.clear();
-    _enemiesContainer->CopyUnits(static_cast<IBattleUnitLists::List>(list), _snapshot);
+void DamageAreaHub::DamageList(std::span<Enemy* const> list) {
+    // A hit may kill and so change the list: walk a snapshot.
+    _snapshot.assign(list.begin(), list.end());
     for (auto it = _snapshot.rbegin(); it != _snapshot.rend(); ++it) {
         Unit* unit = it->Get();
         if (!unit || !unit->IsAlive()) continue;

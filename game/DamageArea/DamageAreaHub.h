@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,8 @@
 namespace game {
 
 class DamageArea;
-class IBattleUnitLists;
+class Enemy;
+class EnemiesContainer;
 class LazyPlayer;
 class Unit;
 
@@ -27,7 +29,7 @@ public:
     static constexpr std::string_view DamageAreaHubSourceName = "DamageHub";
 
     // Both may be missing: a hub without unit lists damages nothing.
-    void Inject(LazyPlayer* player, IBattleUnitLists* enemiesContainer) {
+    void Inject(LazyPlayer* player, EnemiesContainer* enemiesContainer) {
         Player = player;
         _enemiesContainer = enemiesContainer;
     }
@@ -64,7 +66,7 @@ protected:
     const std::vector<DamageArea*>& Areas() const { return _areas; }
 
     LazyPlayer* Player = nullptr;
-    IBattleUnitLists* _enemiesContainer = nullptr;
+    EnemiesContainer* _enemiesContainer = nullptr;
     std::vector<Faction> _canDamageFactions;
     bool _canDamagePlayer = false;
     bool _canDamageEnemy = false;
@@ -75,7 +77,7 @@ protected:
     bool _isCritical = false;
 
 private:
-    void DamageList(int list);
+    void DamageList(std::span<Enemy* const> list);
     void DamageAt(Unit& unit, const engine::Vector3& pos);
 
     std::vector<DamageArea*> _areas;

@@ -7,7 +7,7 @@
 
 namespace game {
 
-void OverridableDamageAreaHub::Inject(LazyPlayer* player, IBattleUnitLists* enemiesContainer,
+void OverridableDamageAreaHub::Inject(LazyPlayer* player, EnemiesContainer* enemiesContainer,
                                       ObjectPool* pool) {
     DamageAreaHub::Inject(player, enemiesContainer);
     _pool = pool;

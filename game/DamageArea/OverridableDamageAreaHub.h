@@ -16,7 +16,7 @@ class OverridableDamageAreaHub : public DamageAreaHub {
 public:
     static constexpr std::string_view TypeName = "OverridableDamageAreaHub";
 
-    void Inject(LazyPlayer* player, IBattleUnitLists* enemiesContainer, ObjectPool* pool);
+    void Inject(LazyPlayer* player, EnemiesContainer* enemiesContainer, ObjectPool* pool);
     void InjectFrom(engine::Container& c) override { engine::detail::InjectMethod(*this, c); }
 
     // One tick a second of `dps` truncated, size `size` (also the local scale), for `lifetime` seconds of

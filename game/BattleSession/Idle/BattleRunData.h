@@ -13,7 +13,7 @@
 #include "engine/messaging/DisposableBag.h"
 #include "engine/messaging/ISubscriber.h"
 #include "game/BattleSession/Idle/ResourceController/BattleResourceData.h"
-#include "game/Core/Advertisement/AdvertisementEvents.h"
+#include "game/Core/Advertisement/Events/AdvertisementEvents.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Levels/Loading/LevelMode.h"
@@ -61,11 +61,12 @@ struct TemporaryPetBattleRunData {
 // Tables keep the order their keys were first added. Main thread only.
 class BattleRunData {
 public:
-    using Dependencies = engine::TypeList<engine::ISubscriber<EnemyKilledEvent>&, engine::ISubscriber<AdWatchEvent>&,
-                                          engine::ISubscriber<AdFailEvent>&, IDefinitionsProvider&, engine::FrameLoop&>;
-    BattleRunData(engine::ISubscriber<EnemyKilledEvent>& enemyKilled, engine::ISubscriber<AdWatchEvent>& adWatch,
-                  engine::ISubscriber<AdFailEvent>& adFail, IDefinitionsProvider& definitionsProvider,
-                  engine::FrameLoop& loop);
+    using Dependencies =
+        engine::TypeList<engine::ISubscriber<EnemyKilledEvent>&, engine::ISubscriber<AdWatchEvent>&,
+                         engine::ISubscriber<AdFailEvent>&, IDefinitionsProvider&, engine::FrameLoop&>;
+    BattleRunData(engine::ISubscriber<EnemyKilledEvent>& enemyKilled,
+                  engine::ISubscriber<AdWatchEvent>& adWatch, engine::ISubscriber<AdFailEvent>& adFail,
+                  IDefinitionsProvider& definitionsProvider, engine::FrameLoop& loop);
     ~BattleRunData();
     BattleRunData(const BattleRunData&) = delete;
     BattleRunData& operator=(const BattleRunData&) = delete;

@@ -2,10 +2,10 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Advertisement/AdvertisementEvents.h"
 #include "game/Core/Advertisement/AdvertisementManager.h"
 #include "game/Core/Advertisement/AdvertisementModule.h"
 #include "game/Core/Advertisement/CASAdvertisementProvider.h"
+#include "game/Core/Advertisement/Events/AdvertisementEvents.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"

@@ -8,7 +8,7 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
-#include "game/Core/Advertisement/AdvertisementEvents.h"
+#include "game/Core/Advertisement/Events/AdvertisementEvents.h"
 
 namespace engine {
 class Container;

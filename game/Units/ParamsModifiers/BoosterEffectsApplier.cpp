@@ -8,8 +8,9 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/Units/Enemies/Enemy.h"
 #include "game/Units/HitCollider.h"
-#include "game/Units/IBattleUnitLists.h"
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/Players/PlayerBase.h"
 #include "game/Units/Unit.h"
@@ -17,7 +18,7 @@
 
 namespace game {
 
-BoosterEffectsApplier::BoosterEffectsApplier(IBattleUnitLists* battleUnits, AttackLayers& attackLayers,
+BoosterEffectsApplier::BoosterEffectsApplier(game::EnemiesContainer* battleUnits, AttackLayers& attackLayers,
                                              engine::PhysicsWorld& physics, LazyPlayer& player)
     : enemiesContainer(battleUnits),
       _enemyLayerMask(attackLayers.GetMaskForFaction(Faction::Player)),
@@ -72,11 +73,10 @@ void BoosterEffectsApplier::ForTargets(BoosterTarget target, const engine::Vecto
             return;
         case BoosterTarget::RandomEnemies: {
             cache.clear();
-            _enemies.clear();
             _randomOrder.clear();
-            if (enemiesContainer) enemiesContainer->CopyUnits(IBattleUnitLists::List::Enemies, _enemies);
-            for (const engine::Ref<Unit>& enemy : _enemies) {
-                if (Unit* unit = enemy.Get()) _randomOrder.emplace_back(engine::Random::Value(), unit);
+            if (enemiesContainer) {
+                for (Enemy* enemy : enemiesContainer->GetAvailableEnemies())
+                    _randomOrder.emplace_back(engine::Random::Value(), enemy);
             }
             std::stable_sort(_randomOrder.begin(), _randomOrder.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });

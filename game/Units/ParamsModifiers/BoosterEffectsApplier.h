@@ -21,7 +21,7 @@ namespace game {
 
 class AttackLayers;
 class BoosterEffectData;
-class IBattleUnitLists;
+class EnemiesContainer;
 class LazyPlayer;
 class Unit;
 
@@ -32,8 +32,8 @@ public:
     static constexpr std::size_t kColliderBufferSize = 64;
 
     using Dependencies =
-        engine::TypeList<IBattleUnitLists*, AttackLayers&, engine::PhysicsWorld&, LazyPlayer&>;
-    BoosterEffectsApplier(IBattleUnitLists* battleUnits, AttackLayers& attackLayers,
+        engine::TypeList<game::EnemiesContainer*, AttackLayers&, engine::PhysicsWorld&, LazyPlayer&>;
+    BoosterEffectsApplier(game::EnemiesContainer* battleUnits, AttackLayers& attackLayers,
                           engine::PhysicsWorld& physics, LazyPlayer& player);
 
     // Adds every effect with `stackCount` stacks (no slot) to the units `target` picks: EnemiesInRadius
@@ -52,7 +52,8 @@ public:
     // The living units with a hit collider within `radius` of `position` on the player's attack layers,
     // each once, in the order the physics query found them. Valid until the next call.
     const std::vector<Unit*>& EnemiesInRadius(const engine::Vector3& position, float radius);
-    IBattleUnitLists* EnemiesContainer() const { return enemiesContainer; }
+    // The scene's unit registry; null outside a battle.
+    game::EnemiesContainer* EnemiesContainer() const { return enemiesContainer; }
 
 private:
     template <class Add>
@@ -61,13 +62,12 @@ private:
     template <class Add>
     void AddToCached(Add& add);
 
-    IBattleUnitLists* enemiesContainer;
+    game::EnemiesContainer* enemiesContainer;
     engine::LayerMask _enemyLayerMask;
     engine::PhysicsWorld& _physics;
     LazyPlayer& _player;
     std::array<engine::Collider*, kColliderBufferSize> nonAllocCollidersCache{};
     std::vector<Unit*> cache;
-    std::vector<engine::Ref<Unit>> _enemies;
     std::vector<std::pair<float, Unit*>> _randomOrder;
     std::deque<std::vector<Unit*>> _targetsByDepth;  // a deque: growing keeps the outer levels in place
     std::size_t _depth = 0;

@@ -18,9 +18,10 @@
 #include "game/DamageArea/WeaponDamageAreaHub.h"
 #include "game/DamageArea/WeaponDamageAreaWithHitCheck.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/Levels/EnemiesContainer.h"
 #include "game/Units/Health.h"
 #include "game/Units/Players/LazyPlayer.h"
-#include "tests/game/Units/Support/FakeBattleUnits.h"
+#include "tests/game/Units/Support/LoggedProblems.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
 using namespace game;
@@ -55,7 +56,7 @@ void SetField(C& component, std::string_view name, V value) {
 struct DamageAreaTests : testing::Test {
     DamageAreaTests()
         : context([this](engine::ContainerBuilder& builder) {
-              builder.RegisterInstance(units).As<IBattleUnitLists>();
+              builder.Register<EnemiesContainer>(engine::Lifespan::Singleton).AsSelf();
               builder.Register<LazyPlayer>(engine::Lifespan::Singleton).AsSelf();
           }) {}
 
@@ -87,11 +88,11 @@ struct DamageAreaTests : testing::Test {
         characteristics.maxHealth = maxHealth;
         Enemy& enemy = context.SpawnEnemy(name, characteristics);
         enemy.GetTransform().SetPosition({x, 0, 0});
-        units.enemies.push_back(&enemy);
+        Units().TryAddEnemy(enemy);
         return enemy;
     }
 
-    FakeBattleUnits units;
+    EnemiesContainer& Units() { return context.Root().Resolve<EnemiesContainer>(); }
     UnitsTestContext context;
 };
 
@@ -195,7 +196,7 @@ TEST_F(DamageAreaTests, AHubHurtsOnlyTheListsOfItsFactionsAndNothingWithoutUnitL
     Enemy& enemy = Spawn("Enemy", 0);
     EnemyCharacteristics barrelConfig;
     Enemy& barrel = context.SpawnEnemy("Barrel", barrelConfig, Faction::Neutral1, EnemyTag::Barrel);
-    units.chests.push_back(&barrel);
+    Units().TryAddEnemy(barrel);
     context.World().Frames(1);
     EXPECT_EQ(enemy.Health()->Value(), 100);
     EXPECT_EQ(barrel.Health()->Value(), 90);
@@ -236,8 +237,8 @@ struct WeaponHubTests : DamageAreaTests {
         weapon.damage = 10;
         weapon.criticalChance = 30;
         weapon.criticalMultiplier = 2;
-        owner = &Spawn("Owner", 100);
-        units.enemies.clear();
+        // The owner is not filed: its own hubs never reach it.
+        owner = &context.SpawnEnemy("Owner");
     }
     BaseWeaponCharacteristics weapon;
     Enemy* owner = nullptr;

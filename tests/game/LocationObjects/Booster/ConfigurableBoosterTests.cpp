@@ -30,7 +30,7 @@ protected:
     void OnRemoveStacks(float n) override { removed.push_back(n); }
 };
 
-struct Entry {
+struct StackEntry {
     float stacks;
     float timeLeft;
 };
@@ -54,8 +54,8 @@ TEST_F(ConfigurableBoosterTests, AnAddFillsTheRoomAndReplacesOnlyStacksItOutlast
     struct Case {
         const char* name;
         float limit;
-        std::vector<Entry> held;
-        Entry add;
+        std::vector<StackEntry> held;
+        StackEntry add;
         std::vector<std::pair<float, float>> after;
         std::vector<float> removed;
     };
@@ -72,7 +72,7 @@ TEST_F(ConfigurableBoosterTests, AnAddFillsTheRoomAndReplacesOnlyStacksItOutlast
     };
     for (const Case& c : cases) {
         RecordingBooster booster(data, context.Locks(), EquipType::None);
-        for (const Entry& entry : c.held) booster.AddStacks(100, entry.stacks, entry.timeLeft);
+        for (const StackEntry& entry : c.held) booster.AddStacks(100, entry.stacks, entry.timeLeft);
         booster.removed.clear();
         booster.AddStacks(c.limit, c.add.stacks, c.add.timeLeft);
         EXPECT_EQ(EntriesOf(booster), c.after) << c.name;

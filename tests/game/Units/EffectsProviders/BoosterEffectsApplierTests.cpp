@@ -10,11 +10,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Levels/EnemiesContainer.h"
 #include "game/Units/HitCollider.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/Weapons/AttackLayers.h"
-#include "tests/game/Units/Support/FakeBattleUnits.h"
+#include "tests/game/Units/Support/LoggedProblems.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 
 using namespace game;
@@ -25,11 +26,12 @@ namespace {
 struct BoosterEffectsApplierTests : testing::Test {
     BoosterEffectsApplierTests()
         : context([this](engine::ContainerBuilder& builder) {
-              builder.RegisterInstance(units).As<IBattleUnitLists>();
+              builder.Register<EnemiesContainer>(engine::Lifespan::Singleton).AsSelf();
+              builder.Register<LazyPlayer>(engine::Lifespan::Singleton).AsSelf();
           }),
           lazy(context.Root()),
           layers(context.World().Engine().Physics().Layers()),
-          applier(&units, layers, context.World().Engine().Physics(), lazy) {
+          applier(&Units(), layers, context.World().Engine().Physics(), lazy) {
         RegisterFakeTypes();
         AddFakeKind(context, HeldEffectRule::New, log, [this](const FakeBoosterData& data) {
             FakeHooks hooks;
@@ -54,7 +56,7 @@ struct BoosterEffectsApplierTests : testing::Test {
             context.Root().Inject(hit);
             box.SetActive(true);
         }
-        units.enemies.push_back(&enemy);
+        Units().TryAddEnemy(enemy);
         return enemy;
     }
     void Process(BoosterTarget target, float variable, Unit* targetUnit = nullptr) {
@@ -62,7 +64,7 @@ struct BoosterEffectsApplierTests : testing::Test {
         applier.Process(target, {0, 0, 0}, targetUnit, variable, effects, 2);
     }
 
-    FakeBattleUnits units;
+    EnemiesContainer& Units() { return context.Root().Resolve<EnemiesContainer>(); }
     UnitsTestContext context;
     LazyPlayer lazy;
     AttackLayers layers;
@@ -106,7 +108,7 @@ TEST_F(BoosterEffectsApplierTests, TheAttackTargetAndThePlayerGetTheEffectWithTh
     auto scene = context.Root().CreateChild(
         [&player](engine::ContainerBuilder& builder) { builder.RegisterInstance(player).As<IPlayer>(); });
     LazyPlayer scenePlayer(*scene);
-    BoosterEffectsApplier sceneApplier(&units, layers, context.World().Engine().Physics(), scenePlayer);
+    BoosterEffectsApplier sceneApplier(&Units(), layers, context.World().Engine().Physics(), scenePlayer);
     const BoosterEffectData* effects[] = {effect};
     sceneApplier.Process(BoosterTarget::Player, {0, 0, 0}, nullptr, 0, effects, 2);
     EXPECT_EQ(received, (std::vector<std::string>{"Target", "Player"}));

@@ -9,7 +9,7 @@
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Units/EffectsProviders/EnemiesEffectsContainer.h"
-#include "tests/game/Units/Support/FakeBattleUnits.h"
+#include "tests/game/Units/Support/LoggedProblems.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 
 using namespace game;

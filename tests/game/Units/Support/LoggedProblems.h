@@ -4,23 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Ref.h"
-#include "game/Units/IBattleUnitLists.h"
-#include "game/Units/Unit.h"
 
 namespace units_test {
-
-// The battle's unit lists as the test fills them.
-class FakeBattleUnits final : public game::IBattleUnitLists {
-public:
-    void CopyUnits(List list, std::vector<engine::Ref<game::Unit>>& out) const override {
-        const auto& units = list == List::Enemies ? enemies : list == List::Allies ? allies : chests;
-        for (game::Unit* unit : units) out.emplace_back(unit);
-    }
-    std::vector<game::Unit*> enemies;
-    std::vector<game::Unit*> allies;
-    std::vector<game::Unit*> chests;
-};
 
 // The errors and warnings logged while it lives.
 class LoggedProblems {
