@@ -54,6 +54,9 @@ void DamageArea::UpdateBounds() {
             if (_c) _b = _c->GetBounds();
             return;
         case Mode::Sphere:
+            // Cached like the box: a hub tick tests every unit against it.
+            if (_s) _b = _s->GetBounds();
+            return;
         case Mode::SphereRing:
             return;
     }
@@ -67,7 +70,7 @@ bool DamageArea::IsInArea(const engine::Vector3& pos, float scaleOverride) const
             return InnerRadius() * scaleOverride <= d && d <= _radius * scaleOverride;
         }
         case Mode::Sphere:
-            return _s && _s->GetBounds().Contains(pos);
+            return _s && _b.Contains(pos);
         case Mode::Box:
             return _c && _b.Contains(pos);
     }

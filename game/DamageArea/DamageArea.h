@@ -30,14 +30,14 @@ public:
     void Inject(engine::PhysicsWorld& physics) { _physics = &physics; }
 
     // Ring: InnerRadius × scale <= distance <= radius × scale (3D, both ends inside). Sphere: inside the
-    // box around the sphere. Box: inside the box. Scale plays no part for the colliders. Throws
+    // box around the sphere, as of the last UpdateBounds. Box: inside the box, likewise. Scale plays no part for the colliders. Throws
     // ArgumentOutOfRangeException for a mode outside the three.
     bool IsInArea(const engine::Vector3& pos, float scaleOverride) const;
     // The ring's radius or the sphere's; throws ArgumentOutOfRangeException for a box.
     void SetSize(float size);
     // The ring's radius, the sphere's, or -1 for a box.
     float GetSize() const;
-    // Recaches the box's bounds (nothing for the other modes).
+    // Recaches the box's or the sphere's bounds (nothing for a ring); the hub calls it before each tick.
     void UpdateBounds();
     float OuterRadius() const { return _radius; }
     float InnerRadius() const;

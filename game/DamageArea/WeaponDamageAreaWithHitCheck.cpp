@@ -58,6 +58,7 @@ bool WeaponDamageAreaWithHitCheck::Keeps(const DamagedEnemy& record, float now) 
 
 void WeaponDamageAreaWithHitCheck::LateUpdate() {
     const float now = static_cast<float>(engine::Time::TimeSinceStart());
+    for (DamageArea* area : Areas()) area->UpdateBounds();
     std::erase_if(_damagedUnits, [&](const DamagedEnemy& record) { return !Keeps(record, now); });
 }
 
