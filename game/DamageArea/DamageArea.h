@@ -30,8 +30,8 @@ public:
     void Inject(engine::PhysicsWorld& physics) { _physics = &physics; }
 
     // Ring: InnerRadius × scale <= distance <= radius × scale (3D, both ends inside). Sphere: inside the
-    // box around the sphere, as of the last UpdateBounds. Box: inside the box, likewise. Scale plays no part for the colliders. Throws
-    // ArgumentOutOfRangeException for a mode outside the three.
+    // box around the sphere, as of the last UpdateBounds. Box: inside the box, likewise. Scale plays no part
+    // for the colliders. Throws ArgumentOutOfRangeException for a mode outside the three.
     bool IsInArea(const engine::Vector3& pos, float scaleOverride) const;
     // The ring's radius or the sphere's; throws ArgumentOutOfRangeException for a box.
     void SetSize(float size);

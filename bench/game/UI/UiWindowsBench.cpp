@@ -28,7 +28,8 @@ public:
 // Takes every event and keeps none, so that only the manager's own work is measured.
 class QuietAnalytics final : public game::IAnalyticsProvider {
 public:
-    void TrackEvent(std::string_view, const game::AnalyticsParameters&, game::AnalyticsNetworkType) override {}
+    void TrackEvent(std::string_view, const game::AnalyticsParameters&, game::AnalyticsNetworkType) override {
+    }
     void SetParam(std::string_view, std::string_view, game::AnalyticsNetworkType) override {}
 };
 

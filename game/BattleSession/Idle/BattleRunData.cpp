@@ -7,9 +7,12 @@
 namespace game {
 
 BattleRunData::BattleRunData(engine::ISubscriber<EnemyKilledEvent>& enemyKilled,
-                             engine::ISubscriber<AdWatchEvent>& adWatch, engine::ISubscriber<AdFailEvent>& adFail,
+                             engine::ISubscriber<AdWatchEvent>& adWatch,
+                             engine::ISubscriber<AdFailEvent>& adFail,
                              IDefinitionsProvider& definitionsProvider, engine::FrameLoop& loop)
-    : DamageDealt(0.0f, engine::ReactiveNotify::EveryWrite), _definitionsProvider(definitionsProvider), _loop(loop) {
+    : DamageDealt(0.0f, engine::ReactiveNotify::EveryWrite),
+      _definitionsProvider(definitionsProvider),
+      _loop(loop) {
     auto bag = engine::DisposableBag::CreateBuilder();
     bag.Add(enemyKilled.Subscribe([this](const EnemyKilledEvent&) { ++numbersKilledEnemy; }));
     bag.Add(adWatch.Subscribe([this](const AdWatchEvent& e) {
@@ -26,7 +29,9 @@ BattleRunData::BattleRunData(engine::ISubscriber<EnemyKilledEvent>& enemyKilled,
     });
 }
 
-BattleRunData::~BattleRunData() { Dispose(); }
+BattleRunData::~BattleRunData() {
+    Dispose();
+}
 
 std::int32_t BattleRunData::GetCollectedResourceCount(const GameResourceBase& resource) const {
     return static_cast<std::int32_t>(std::nearbyint(BattleResourceData.GetCollected(resource)));

@@ -24,7 +24,9 @@ PauseManager::PauseManager(engine::IPublisher<GameOnPauseEvent>& gameOnPauseEven
                            IAnalyticsProvider& analyticsProvider, engine::FrameLoop& loop)
     : _analyticsProvider(analyticsProvider), _gameOnPauseEvent(gameOnPauseEvent), _loop(loop) {}
 
-bool PauseManager::IsPause() const { return _loop.Time().timeScale == 0; }
+bool PauseManager::IsPause() const {
+    return _loop.Time().timeScale == 0;
+}
 
 void PauseManager::Pause(bool isPause) {
     const float current = static_cast<float>(_loop.Time().timeScale);

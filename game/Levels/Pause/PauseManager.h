@@ -18,8 +18,8 @@ class PauseManager {
 public:
     using Dependencies =
         engine::TypeList<engine::IPublisher<GameOnPauseEvent>&, IAnalyticsProvider&, engine::FrameLoop&>;
-    PauseManager(engine::IPublisher<GameOnPauseEvent>& gameOnPauseEvent, IAnalyticsProvider& analyticsProvider,
-                 engine::FrameLoop& loop);
+    PauseManager(engine::IPublisher<GameOnPauseEvent>& gameOnPauseEvent,
+                 IAnalyticsProvider& analyticsProvider, engine::FrameLoop& loop);
 
     // The time scale is 0.
     bool IsPause() const;

@@ -12,9 +12,9 @@ using game::LevelMode;
 
 struct RunDataFixture : ::testing::Test {
     units_test::UnitsTestContext context;
-    game::BattleRunData run{context.Subscriber<game::EnemyKilledEvent>(), context.Subscriber<game::AdWatchEvent>(),
-                            context.Subscriber<game::AdFailEvent>(), context.Definitions(),
-                            context.World().Loop()};
+    game::BattleRunData run{context.Subscriber<game::EnemyKilledEvent>(),
+                            context.Subscriber<game::AdWatchEvent>(), context.Subscriber<game::AdFailEvent>(),
+                            context.Definitions(), context.World().Loop()};
 };
 
 TEST_F(RunDataFixture, PlayTimeGrowsByRealTimeOnlyWhileTheGameRuns) {

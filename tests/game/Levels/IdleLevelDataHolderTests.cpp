@@ -15,7 +15,8 @@ TEST(IdleLevelDataHolderTests, ClearKeepsTheModeAndTheDownloadMarkAndResetsTheRe
     holder.SetDataForLoadingBundles(LevelMode::BossRush);
     holder.SetInitialResources({5, 6, 7});
     bool finished = false;
-    holder.SetData(&chapters, 2, 20, [&](auto&, auto&, auto) { finished = true; }, LevelMode::Main);
+    holder.SetData(
+        &chapters, 2, 20, [&](auto&, auto&, auto) { finished = true; }, LevelMode::Main);
     EXPECT_FALSE(holder.AfterLoadingBundles);
     holder.SetDataForLoadingBundles(LevelMode::Main);
 
