@@ -42,6 +42,7 @@
 #include "game/Settings/SettingsInstaller.h"
 #include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Utils/UiUtilsInstaller.h"
+#include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -138,6 +139,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     UtilsInstaller::InstallUtils(root);
     ParamsModifiersInstaller::InstallParamsModifiers(root);
     ServerInstaller::InstallServer(root.At<ServerInstaller::Helper>());
+    EffectsProvidersInstaller::InstallEffectsProviders(root);
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);

@@ -6,6 +6,7 @@
 #include "game/Contexts/BattleRunScope.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
+#include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
@@ -28,6 +29,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ParamsModifiersInstaller::InstallParamsModifiers(battle);
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);
+    EffectsProvidersInstaller::InstallEffectsProviders(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);
     RegisterOptional(builder);

@@ -17,6 +17,7 @@
 #include "game/Units/UnitEvents.h"
 #include "game/Units/UnitSoundPlayer.h"
 #include "game/Units/Weapons/AttackLayers.h"
+#include "game/Units/Weapons/BoosterIntensityIndicator.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -45,6 +46,7 @@ void UnitsInstaller::RegisterUnitsTypes(FeatureTypes& types) {
     types.Component<UnitSoundPlayer>();
     types.Component<UnitEffectPlayer>();
     types.Component<Weapon>();
+    types.Component<BoosterIntensityIndicator>();
     types.Record<BattleGlobals>();
     types.Record<BaseWeaponCharacteristics>();
     types.Record<RangeWeaponCharacteristic>();

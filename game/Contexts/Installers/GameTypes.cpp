@@ -17,6 +17,7 @@
 #include "game/Core/ResourceSystem/EngineAssetTypes.h"
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/UI/CoreUiInstaller.h"
+#include "game/DamageArea/DamageAreaInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
@@ -166,6 +167,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PlayerInfoInstaller::RegisterPlayerInfoTypes(types);
     VfxInstaller::RegisterVfxTypes(types);
     ParamAvailabilityInstaller::RegisterParamAvailabilityTypes(types);
+    DamageAreaInstaller::RegisterDamageAreaTypes(types);
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
 #include "game/Core/Advertisement/Abstractions/AdvertisementEvents.h"
+#include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
 #include "game/Core/Advertisement/AdvertisementManager.h"
 #include "game/Core/Advertisement/AdvertisementModule.h"
 #include "game/Core/Advertisement/CASAdvertisementProvider.h"

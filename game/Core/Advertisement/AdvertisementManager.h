@@ -8,8 +8,8 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
-#include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
 #include "game/Core/Advertisement/Abstractions/AdvertisementEvents.h"
+#include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
 
 namespace engine {
 class Container;

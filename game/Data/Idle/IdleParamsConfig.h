@@ -7,6 +7,7 @@
 #include "game/Core/Definitions/DefinitionReference.h"
 #include "game/Core/Definitions/IDefinition.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
+#include "game/Data/Idle/EnemyAttackDistanceConfig.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ public:
     DefinitionReference<ParamModificatorBoosterData> AttackDistanceEnemy;
     DefinitionReference<BoosterEffectData> ToxicEnemyBooster;
     DefinitionReference<BoosterEffectData> BufferEnemyBooster;
+    game::EnemyAttackDistanceConfig EnemyAttackDistanceConfig;
     std::vector<StatParamConfig> Stats;
 
     // The first stat entry of that type, or null.
@@ -53,6 +55,7 @@ public:
         v("AttackDistanceEnemy", AttackDistanceEnemy);
         v("ToxicEnemyBooster", ToxicEnemyBooster);
         v("BufferEnemyBooster", BufferEnemyBooster);
+        v("EnemyAttackDistanceConfig", EnemyAttackDistanceConfig);
         v("Stats", Stats);
     }
 };

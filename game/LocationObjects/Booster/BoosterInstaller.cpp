@@ -1,4 +1,6 @@
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
+#include "game/Data/Booster/ConfigurableBoosters/DotConfigurableBoosterData.h"
+#include "game/Data/Booster/ConfigurableBoosters/ParamModificatorConfigurableBoosterData.h"
 
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
@@ -28,6 +30,9 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<PlayerMirroringParametersBoosterData>();
     types.Record<IntervalBoosterData>();
     types.Record<CooldownWrapperBoosterData>();
+    types.Record<DotConfigurableBoosterData>();
+    types.Record<ParamModificatorConfigurableBoosterData>();
+    types.Record<WarmUpBoosterData>();
 }
 
 }  // namespace game

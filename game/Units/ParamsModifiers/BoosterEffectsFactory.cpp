@@ -11,6 +11,8 @@
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/CooldownWrapperBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/IntervalBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/WarmUpBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/AdditionalParamModificatorBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/BySlotParamModificatorBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/MultipliedParamModificatorBooster.h"
@@ -100,8 +102,24 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
         });
     // OnSkillUsedBoosterData, ReflectDamageBoosterData.
 
-    // The configurable kinds: DotConfigurableBoosterData, WarmUpBoosterData,
-    // ParamModificatorConfigurableBoosterData join here with their family.
+    // The configurable kinds.
+    _configurableKinds
+        .Add<DotConfigurableBoosterData, DotConfigurableBooster>(
+            Rule::New,
+            [](const BoosterBuild& b, const DotConfigurableBoosterData& d) {
+                return std::make_unique<DotConfigurableBooster>(d, b.locksResolver, b.casterSlot, b.caster);
+            })
+        .Add<WarmUpBoosterData, WarmUpBooster>(Rule::New,
+                                               [](const BoosterBuild& b, const WarmUpBoosterData& d) {
+                                                   return std::make_unique<WarmUpBooster>(
+                                                       d, b.locksResolver, b.casterSlot, b.stackLimit,
+                                                       WarmUpBooster::WeaponTransform(b.owner, b.casterSlot));
+                                               })
+        .Add<ParamModificatorConfigurableBoosterData, ParamModificatorConfigurableBooster>(
+            Rule::New, [](const BoosterBuild& b, const ParamModificatorConfigurableBoosterData& d) {
+                return std::make_unique<ParamModificatorConfigurableBooster>(d, b.locksResolver,
+                                                                             b.casterSlot);
+            });
 }
 
 }  // namespace game

@@ -88,9 +88,9 @@ BoosterEffect* BoosterEffectsHolder::AddEffect(const BoosterEffectData* definiti
     }
     const BoosterKind* kind = _factory.ConfigurableKinds().Find(*definition);
     if (!kind || !kind->build) ThrowUnknownKind(*definition);
-    std::unique_ptr<BoosterEffect> built =
-        kind->build(BoosterBuild{*this, *_container, _locksResolver, _unit.Get(), caster, stacks, casterSlot},
-                    *definition);
+    std::unique_ptr<BoosterEffect> built = kind->build(
+        BoosterBuild{*this, *_container, _locksResolver, _unit.Get(), caster, stacks, casterSlot, stackLimit},
+        *definition);
     OnBuilt(*built);
     BoosterEffect* effect = AppendAndActivate(std::move(built), stacks);
     if (auto* configurable = dynamic_cast<IConfigurableBooster*>(effect))

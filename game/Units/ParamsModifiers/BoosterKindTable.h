@@ -50,6 +50,8 @@ struct BoosterBuild {
     IParamsModifier* caster;
     float stacks;
     EquipType casterSlot;
+    // The stack limit of the first add of a configurable kind; 0 for the others.
+    float stackLimit = 0;
 };
 
 // One row of the kind table: the definitions it takes (a class and its subclasses, or exactly one class),

@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/Units/ParamsModifiers/BoosterEffectEvents.h"
+#include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsFactory.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -24,6 +25,9 @@ void ParamsModifiersInstaller::InstallParamsModifiers(const FeatureRows& rows) {
     rows.MetaScene(&RegisterPlayerHolder);
     // The player's effects last the whole run, across its chapter scenes.
     rows.BattleRun(&RegisterPlayerHolder);
+    rows.BattleScene([](engine::ContainerBuilder& builder) {
+        builder.Register<BoosterEffectsApplier>(engine::Lifespan::Scoped).AsSelf();
+    });
 }
 
 void ParamsModifiersInstaller::RegisterParamsModifiersTypes(FeatureTypes& types) {

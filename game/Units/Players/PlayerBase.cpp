@@ -7,6 +7,7 @@
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Units/EffectsProviders/IPlayerEffectsProvider.h"
 #include "game/Units/Health.h"
 #include "game/Units/HealthFactory.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
@@ -23,8 +24,10 @@ PlayerBase::~PlayerBase() = default;
 
 void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
                        IDefinitionsProvider& definitions, engine::Container& resolver,
-                       game::PassiveSkillsController* passiveSkills, ObjectPool* pool) {
+                       game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
+                       std::vector<IPlayerEffectsProvider*> playerEffectsProviders) {
     _holder = &holder;
+    _playerEffectsProviders = std::move(playerEffectsProviders);
     _equipmentModule = &equipmentModule;
     _resolver = &resolver;
     _passiveSkills = passiveSkills;
@@ -46,6 +49,11 @@ void PlayerBase::ThrowIfNotSetUp() const {
 void PlayerBase::Init() {
     ThrowIfNotSetUp();
     _holder->RemoveEffectsWithSource();
+    std::vector<BoosterEffectInfo> effects;
+    for (IPlayerEffectsProvider* provider : _playerEffectsProviders) provider->AddEffectsForPlayer(effects);
+    for (const BoosterEffectInfo& effect : effects) {
+        if (effect.Booster) AddEffect(effect.Booster, effect.StackCount, effect.EquipType);
+    }
     if (game::Health* health = Health()) {
         health->ResetToMax();
         health->OnMaxHealthChanged();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "game/Data/Units/UnitCharacteristics.h"
@@ -17,6 +18,7 @@ namespace game {
 
 class EquipmentModule;
 class IDefinitionsProvider;
+class IPlayerEffectsProvider;
 class PassiveSkillsController;
 class PlayerParameters;
 
@@ -34,9 +36,11 @@ public:
     // health). Throws what the parameters throw for an equipment without a body part or its MaxHealth.
     void Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
                IDefinitionsProvider& definitions, engine::Container& resolver,
-               game::PassiveSkillsController* passiveSkills, ObjectPool* pool);
-    // Removes the effects that came from equipment, resets the health to its maximum, reports the new
-    // maximum and re-reports every held effect; the character counts as initialised from then on.
+               game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
+               std::vector<IPlayerEffectsProvider*> playerEffectsProviders = {});
+    // Removes the effects that came from equipment, adds those of every effects provider in order,
+    // resets the health to its maximum, reports the new maximum and re-reports every held effect; the
+    // character counts as initialised from then on.
     void Init();
     game::PassiveSkillsController* PassiveSkillsController() const { return _passiveSkills; }
 
@@ -98,6 +102,7 @@ private:
     EquipmentModule* _equipmentModule = nullptr;
     engine::Container* _resolver = nullptr;
     game::PassiveSkillsController* _passiveSkills = nullptr;
+    std::vector<IPlayerEffectsProvider*> _playerEffectsProviders;
     engine::Ref<ObjectPool> _pool;
     bool _initialized = false;
 };

@@ -14,11 +14,13 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
                         IDefinitionsProvider& definitions, BattleGlobals& globals,
                         engine::IPublisher<DamageReceiveEvent>& damageReceived,
                         engine::IPublisher<PlayerStartDeathEvent>& startDeath, engine::Container& resolver,
-                        game::PassiveSkillsController* passiveSkills, ObjectPool* pool) {
+                        game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
+                        std::vector<IPlayerEffectsProvider*> playerEffectsProviders) {
     _globals = &globals;
     _damageReceived = &damageReceived;
     _startDeath = &startDeath;
-    Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool);
+    Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool,
+          std::move(playerEffectsProviders));
 }
 
 bool PlayerCore::GetDamage(float damageValue, int knockBackForce, bool isCritical, DamageType damageType,

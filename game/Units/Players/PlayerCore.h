@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <limits>
 #include <string_view>
 
@@ -27,7 +29,8 @@ public:
                 IDefinitionsProvider& definitions, BattleGlobals& globals,
                 engine::IPublisher<DamageReceiveEvent>& damageReceived,
                 engine::IPublisher<PlayerStartDeathEvent>& startDeath, engine::Container& resolver,
-                game::PassiveSkillsController* passiveSkills, ObjectPool* pool);
+                game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
+                std::vector<IPlayerEffectsProvider*> playerEffectsProviders);
 
     engine::Transform& AnchorTransform() override { return GetTransform(); }
     // False while the time since the last accepted hit is below the hurt interval (the battle setting

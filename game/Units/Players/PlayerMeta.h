@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <string_view>
 
 #include "engine/di/Injectable.h"
@@ -15,8 +18,10 @@ public:
 
     void Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
                 IDefinitionsProvider& definitions, engine::Container& resolver,
-                game::PassiveSkillsController* passiveSkills, ObjectPool* pool) {
-        Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool);
+                game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
+                std::vector<IPlayerEffectsProvider*> playerEffectsProviders) {
+        Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool,
+              std::move(playerEffectsProviders));
     }
 };
 

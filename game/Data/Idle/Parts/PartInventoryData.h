@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/DateTime.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
+#include "game/Data/Idle/Rarity/RarityData.h"
 
 namespace game {
 
@@ -39,6 +41,9 @@ public:
     const StatMap& Stats() const override { return _stats; }
     // The stats of the part's current level, from the configuration.
     void SetLevelStats(StatMap stats) { _stats = std::move(stats); }
+    // The part's rarity effects, from the configuration; null when the part has none.
+    const RarityData* Rarity() const { return _rarity.get(); }
+    void SetRarity(std::shared_ptr<const RarityData> rarity) { _rarity = std::move(rarity); }
     bool IsBonus() const override { return _isBonus; }
     void SetBonusFlag(bool status) override { _isBonus = status; }
     void AddExp(std::int32_t exp) { _totalExp += exp; }
@@ -72,6 +77,7 @@ private:
     RarityType _rarityGrade = RarityType::Common;
     std::map<RarityType, std::string> _rarityIds;
     StatMap _stats;
+    std::shared_ptr<const RarityData> _rarity;
     bool _isBonus = false;
 };
 

@@ -1,0 +1,27 @@
+#include "game/Data/Booster/ConfigurableBoosters/ParamModificatorConfigurableBoosterData.h"
+
+#include <array>
+
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Utils/Extensions/FormatExtensions.h"
+
+namespace game {
+
+std::string ParamModificatorConfigurableBoosterData::GetDefaultEffectName(
+    ILocalizationManager& localization) const {
+    const ParamModificatorBoosterData* modifier = ParamModificator.Get();
+    return modifier ? modifier->GetLocalizedEffectName(localization) : std::string();
+}
+
+std::string ParamModificatorConfigurableBoosterData::GetFormattedInfoForLevel(
+    float level, ILocalizationManager& localization) const {
+    const std::string key =
+        _overridePerStackFormat ? *_overridePerStackFormat : PerStackEffectLocalizationKey();
+    const ParamModificatorBoosterData* modifier = ParamModificator.Get();
+    const std::string value = modifier ? modifier->GetValueText(level) : std::string();
+    const std::array<FormatArg, 1> values{FormatArg(FormatExtensions::Style(FormatArg(value), "Accent"))};
+    return LocalizationExtensions::FormatLocalized(key, localization.Localize(key), values);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/Units/Weapons/BoosterIntensityIndicator.h"
+
+#include <algorithm>
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace game {
+
+void BoosterIntensityIndicator::Initialize(float stacksLimit, engine::Transform* target) {
+    _stacksLimit = stacksLimit;
+    _renderers.clear();
+    if (!target) return;
+    for (engine::Renderer* renderer : target->GetObject().GetComponentsInChildren<engine::Renderer>(true))
+        _renderers.emplace_back(renderer);
+    ShowIntensity();
+}
+
+void BoosterIntensityIndicator::AddStacks(float stacks) {
+    _stacks += stacks;
+    ShowIntensity();
+}
+
+float BoosterIntensityIndicator::Intensity() const {
+    return _stacksLimit > 0 ? std::clamp(_stacks / _stacksLimit, 0.0f, 1.0f) : 0.0f;
+}
+
+void BoosterIntensityIndicator::OnDisable() {
+    _stacks = 0;
+    ShowIntensity();
+}
+
+void BoosterIntensityIndicator::ShowIntensity() {
+    const float intensity = Intensity();
+    for (const engine::Ref<engine::Renderer>& ref : _renderers) {
+        engine::Renderer* renderer = ref.Get();
+        if (!renderer) continue;
+        engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        block.SetFloat(IntensityProperty, intensity);
+        renderer->SetPropertyBlock(block);
+    }
+}
+
+}  // namespace game
