@@ -23,11 +23,18 @@ struct BatchData {
 }  // namespace
 
 int StaticBatchingUtility::Combine(const std::vector<SceneObject*>& objects, SceneObject& root) {
+    struct Member {
+        SceneObject* object;
+        MeshRenderer* renderer;
+        const Mesh* mesh;
+        std::size_t batch;
+    };
     std::map<Material*, std::size_t> batchIndex;
     std::vector<std::shared_ptr<StaticBatch>> order;
     std::vector<BatchData> data;
-    const Matrix4x4 toRoot = root.GetTransform().WorldToLocalMatrix();
-    int batched = 0;
+    std::vector<Member> members;
+    // First what goes where, so that each batch's arrays are reserved once.
+    std::vector<std::pair<std::size_t, std::size_t>> sizes;  // vertices, indices
     for (SceneObject* object : objects) {
         if (!object) continue;
         auto* filter = object->GetComponent<MeshFilter>();
@@ -41,12 +48,25 @@ int StaticBatchingUtility::Combine(const std::vector<SceneObject*>& objects, Sce
             batch->root = Ref<Transform>(root.GetTransform());
             batch->material = renderer->SharedMaterial();
             order.push_back(std::move(batch));
-            data.emplace_back();
+            sizes.emplace_back(0, 0);
         }
-        const std::shared_ptr<StaticBatch>& batch = order[found->second];
-        BatchData& into = data[found->second];
-        const Mesh& source = *filter->SharedMesh();
-        const Matrix4x4 toBatch = toRoot * object->GetTransform().LocalToWorldMatrix();
+        const Mesh* mesh = filter->SharedMesh().get();
+        sizes[found->second].first += mesh->Vertices().size();
+        sizes[found->second].second += mesh->Triangles().size();
+        members.push_back({object, renderer, mesh, found->second});
+    }
+    data.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        data[i].vertices.reserve(sizes[i].first);
+        data[i].normals.reserve(sizes[i].first);
+        data[i].uv.reserve(sizes[i].first);
+        data[i].triangles.reserve(sizes[i].second);
+    }
+    const Matrix4x4 toRoot = root.GetTransform().WorldToLocalMatrix();
+    for (const Member& member : members) {
+        BatchData& into = data[member.batch];
+        const Mesh& source = *member.mesh;
+        const Matrix4x4 toBatch = toRoot * member.object->GetTransform().LocalToWorldMatrix();
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(toBatch)));
         const auto base = static_cast<std::int32_t>(into.vertices.size());
         for (std::size_t i = 0; i < source.Vertices().size(); ++i) {
@@ -56,9 +76,8 @@ int StaticBatchingUtility::Combine(const std::vector<SceneObject*>& objects, Sce
             into.uv.push_back(i < source.Uv().size() ? source.Uv()[i] : Vector2(0.0f));
         }
         for (std::int32_t index : source.Triangles()) into.triangles.push_back(base + index);
-        batch->members.emplace_back(renderer);
-        renderer->SetStaticBatch(batch);
-        ++batched;
+        order[member.batch]->members.emplace_back(member.renderer);
+        member.renderer->SetStaticBatch(order[member.batch]);
     }
     for (std::size_t i = 0; i < order.size(); ++i) {
         Mesh& mesh = *order[i]->mesh;
@@ -67,7 +86,7 @@ int StaticBatchingUtility::Combine(const std::vector<SceneObject*>& objects, Sce
         mesh.SetUv(std::move(data[i].uv));
         mesh.SetTriangles(std::move(data[i].triangles));
     }
-    return batched;
+    return static_cast<int>(members.size());
 }
 
 }  // namespace engine

@@ -86,9 +86,8 @@ std::pair<engine::RenderTargetIdentifier, int> BloomEffectPostProcess::Process(
     // Values set in code after the load are held to the targets there are, too.
     const int steps = std::min(blurIterations, MaxBlurIterations) - 1;
     for (int i = 0; i < steps; ++i) {
-        // A target of no pixels cannot be made: a very small camera stops at one.
-        w = std::max(1, w / 2);
-        h = std::max(1, h / 2);
+        w /= 2;
+        h /= 2;
         const int down = DownTex[static_cast<std::size_t>(i)];
         buffer.GetTemporaryRT(down,
                               engine::RenderTextureDescriptor(w, h, engine::RenderTextureFormat::Default, 0));

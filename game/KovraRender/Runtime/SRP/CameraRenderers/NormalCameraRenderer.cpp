@@ -66,16 +66,18 @@ bool NormalCameraRenderer::Cull(engine::ScriptableCullingParameters& parameters)
 PostProcessBase* NormalCameraRenderer::EffectOf(AssetReference<PostProcessBase>& reference,
                                                 std::string_view settingsName) {
     if (_missingEffects.contains(reference.ObjectName())) return nullptr;
-    const std::string entry = "The render settings " + std::string(settingsName) + " list the post effect " +
-                              reference.ObjectName();
+    const auto entry = [&] {
+        return "The render settings " + std::string(settingsName) + " list the post effect " +
+               reference.ObjectName();
+    };
     try {
         if (PostProcessBase* effect = reference.Load(*Config.Services().resources).get()) {
             effect->ValidateOnce();
             return effect;
         }
-        ReportOnce("effect " + reference.ObjectName(), entry + ", which is no post effect");
+        ReportOnce("effect " + reference.ObjectName(), entry() + ", which is no post effect");
     } catch (const engine::Exception& e) {
-        ReportOnce("effect " + reference.ObjectName(), entry + ", which cannot be loaded: " + e.what());
+        ReportOnce("effect " + reference.ObjectName(), entry() + ", which cannot be loaded: " + e.what());
     }
     // Not asked for again; the rest of the chain runs.
     _missingEffects.insert(reference.ObjectName());
