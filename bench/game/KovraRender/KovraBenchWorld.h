@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
@@ -21,6 +23,7 @@
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipeline.h"
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipelineConfig.h"
 #include "game/Utils/Installation/FeatureTypes.h"
+#include "tests/support/TempFolder.h"
 
 namespace kovra_bench {
 
@@ -122,6 +125,33 @@ struct RecordingWorld {
     engine::Screen screen;
     engine::RenderSystem render;
     engine::MaterialPtr material;
+};
+
+// An engine that draws offscreen by OpenGL on llvmpipe at 1080 x 2400, with the shipped content and
+// the battle's scene drawn with its stone material.
+struct LlvmpipeWorld {
+    LlvmpipeWorld() : engine(Options(data)) {
+        battle = std::make_unique<Battle>(engine.Render(), engine.GetPlatform().GetScreen(), engine.Scenes(),
+                                          engine.Loop(), engine.Render().Assets().LoadMaterial("BootStone"));
+    }
+    ~LlvmpipeWorld() { engine::Log::SetConsoleEnabled(true); }
+
+    static engine::EngineOptions Options(const testing_support::TempFolder& folder) {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        setenv("GALLIUM_DRIVER", "llvmpipe", 1);
+        engine::EngineOptions options;
+        options.drawOffscreen = true;
+        options.screenWidth = 1080;
+        options.screenHeight = 2400;
+        options.dataFolder = folder.Path();
+        options.contentFolder = testing_support::SourceRoot() / "content";
+        engine::Log::SetConsoleEnabled(false);
+        return options;
+    }
+
+    testing_support::TempFolder data;
+    engine::Engine engine;
+    std::unique_ptr<Battle> battle;
 };
 
 }  // namespace kovra_bench

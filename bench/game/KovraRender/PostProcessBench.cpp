@@ -106,29 +106,15 @@ BENCHMARK(BM_KovraRenderFrameOf500RenderersAndEightPostEffectsRecorded)->Unit(be
 // The same 500 lit meshes with shadows as the plain llvmpipe frame, at 1080 x 2400, with all eight
 // effects (with their shipped shaders) after them.
 static void BM_KovraRenderFrameOf500LitMeshesAndEightPostEffectsOnLlvmpipe(benchmark::State& state) {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("GALLIUM_DRIVER", "llvmpipe", 1);
-    testing_support::TempFolder data;
-    engine::EngineOptions options;
-    options.drawOffscreen = true;
-    options.screenWidth = 1080;
-    options.screenHeight = 2400;
-    options.dataFolder = data.Path();
-    options.contentFolder = testing_support::SourceRoot() / "content";
-    engine::Log::SetConsoleEnabled(false);
-    engine::Engine engine(options);
-    engine::RenderSystem& render = engine.Render();
-    auto material = render.Assets().LoadMaterial("BootStone");
-    kovra_bench::Battle battle(render, engine.GetPlatform().GetScreen(), engine.Scenes(), engine.Loop(),
-                               material);
-    post_bench::AddAllEffects(*battle.settings);
-    for (int i = 0; i < 3; ++i) engine.RunFrame();
+    kovra_bench::LlvmpipeWorld world;
+    post_bench::AddAllEffects(*world.battle->settings);
+    for (int i = 0; i < 3; ++i) world.engine.RunFrame();
     for (auto _ : state) {
-        engine.RunFrame();
-        engine.Gpu()->Finish();
+        world.engine.RunFrame();
+        // The rasteriser's threads finish the frame before the next one starts.
+        world.engine.Gpu()->Finish();
     }
-    state.counters["draw calls"] = engine.Gpu()->LastFrame().drawCalls;
-    engine::Log::SetConsoleEnabled(true);
+    state.counters["draw calls"] = world.engine.Gpu()->LastFrame().drawCalls;
 }
 BENCHMARK(BM_KovraRenderFrameOf500LitMeshesAndEightPostEffectsOnLlvmpipe)
     ->Unit(benchmark::kMillisecond)
