@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Text.h"
+#include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/KovraRender/Runtime/Components/Utils/EmissionPingPong.h"
 #include "game/KovraRender/Runtime/Data/RenderSettings.h"
@@ -85,7 +86,7 @@ TEST(BootSceneTests, TheBootSceneRunsItsPostEffectsBatchesItsSceneryAndPulsesIts
     for (const std::string& line : boulders) EXPECT_NE(line.find(" batch "), std::string::npos) << line;
 
     engine::Scene& scene = engine::SceneSystem::Current().ActiveScene();
-    for (const char* path : {"Glow/Glow Orb 1", "Glow/Glow Orb 2"}) {
+    for (const char* path : {"Glow/Glow Crystal 1", "Glow/Glow Crystal 2"}) {
         engine::SceneObject* orb = scene.FindByPath(path);
         ASSERT_NE(orb, nullptr) << path;
         auto* renderer = orb->GetComponent<engine::MeshRenderer>();
