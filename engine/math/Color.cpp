@@ -1,5 +1,7 @@
 #include "engine/math/Color.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -47,6 +49,15 @@ std::optional<Color> Color::TryParseHex(std::string_view text) {
         bytes[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
     }
     return FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+float Color::GammaToLinearSpace(float value) {
+    if (value <= 0.04045f) return value / 12.92f;
+    return std::pow((value + 0.055f) / 1.055f, 2.4f);
+}
+
+Color Color::Linear() const {
+    return {GammaToLinearSpace(r), GammaToLinearSpace(g), GammaToLinearSpace(b), a};
 }
 
 Color Color::Lerp(const Color& from, const Color& to, float t) {

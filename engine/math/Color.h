@@ -40,6 +40,10 @@ struct Color {
     static Color Lerp(const Color& from, const Color& to, float t);
 
     Vector4 ToVector() const { return {r, g, b, a}; }
+    // One channel from gamma (sRGB) to linear space, by the sRGB curve.
+    static float GammaToLinearSpace(float value);
+    // Red, green and blue from gamma to linear space; alpha unchanged.
+    Color Linear() const;
 
     // Stored as {"r": 1, "g": 0.5, "b": 0, "a": 1}; a missing channel keeps its default.
     template <class V>

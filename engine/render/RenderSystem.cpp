@@ -238,7 +238,8 @@ void RenderSystem::Run(const RenderCommand& command) {
             target = std::make_shared<RenderTexture>(ShaderNames::PropertyName(get->nameId), descriptor);
             target->Create();
         }
-        target->SetName(ShaderNames::PropertyName(get->nameId));
+        // Into the name's own storage: a warm frame allocates nothing.
+        target->AssignName(ShaderNames::PropertyName(get->nameId));
         target->SetFilterMode(get->filter);
         _temporaries.emplace_back(get->nameId, std::move(target));
     } else if (auto* release = std::get_if<ReleaseTemporaryRT>(&command)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/serialization/EnumNames.h"
 #include "engine/serialization/Visitor.h"
@@ -23,6 +24,8 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+    // Copies into the present name's storage.
+    void AssignName(std::string_view name) { _name.assign(name); }
     int Width() const { return _width; }
     int Height() const { return _height; }
     FilterMode GetFilterMode() const { return _filterMode; }

@@ -11,9 +11,19 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "game/KovraRender/KovraRenderPipelineActivation.h"
+#include "game/KovraRender/Runtime/Batching/RealTimeStaticBatching.h"
 #include "game/KovraRender/Runtime/Components/KovraRenderCamera.h"
 #include "game/KovraRender/Runtime/Components/KovraRenderLightCamera.h"
+#include "game/KovraRender/Runtime/Components/Utils/EmissionPingPong.h"
 #include "game/KovraRender/Runtime/Data/RenderSettings.h"
+#include "game/KovraRender/Runtime/PostProcessing/BlackWhite/BlackWhitePostProcess.h"
+#include "game/KovraRender/Runtime/PostProcessing/Bloom/BloomEffectPostProcess.h"
+#include "game/KovraRender/Runtime/PostProcessing/ChromaticAbberation/ChromaticAbberationPostProcess.h"
+#include "game/KovraRender/Runtime/PostProcessing/ColorCorrection/KovraColorCorrectionPostProcess.h"
+#include "game/KovraRender/Runtime/PostProcessing/DepthOfField/DepthOfFieldPostProcess.h"
+#include "game/KovraRender/Runtime/PostProcessing/MotionBlur/MotionBlurPostProcess.h"
+#include "game/KovraRender/Runtime/PostProcessing/ShadowsMidtonesHighlights/ShadowsMidtonesHighlightsPostProcess.h"
+#include "game/KovraRender/Runtime/PostProcessing/Vignette/VignettePostProcess.h"
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipelineConfig.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -40,8 +50,18 @@ void KovraRenderInstaller::InstallKovraRender(const FeatureRows& rows) {
 void KovraRenderInstaller::RegisterKovraRenderTypes(FeatureTypes& types) {
     types.Component<KovraRenderCamera>();
     types.Component<KovraRenderLightCamera>();
+    types.Component<RealTimeStaticBatching>();
+    types.Component<EmissionPingPong>();
     types.Record<KovraRenderPipelineConfig>();
     types.Record<RenderSettings>();
+    types.Record<VignettePostProcess>();
+    types.Record<ShadowsMidtonesHighlightsPostProcess>();
+    types.Record<KovraColorCorrectionPostProcess>();
+    types.Record<MotionBlurPostProcess>();
+    types.Record<ChromaticAbberationPostProcess>();
+    types.Record<DepthOfFieldPostProcess>();
+    types.Record<BloomEffectPostProcess>();
+    types.Record<BlackWhitePostProcess>();
 }
 
 }  // namespace game

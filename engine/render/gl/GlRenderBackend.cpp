@@ -207,7 +207,18 @@ bool GlRenderBackend::Impl::Prepare(const Material* material, int passIndex, con
 }
 
 void GlRenderBackend::Impl::Run(const render_commands::DrawProcedural& c) {
-    if (!Prepare(c.material.get(), c.pass, {nullptr, c.material.get(), c.matrix, 0})) return;
+    if (c.material && !c.material->GetShader()) {
+        // A full-screen pass whose shader is missing shows as magenta rather than leaving its target
+        // undefined.
+        ShaderPassState state;
+        state.cull = CullMode::Off;
+        state.zTest = CompareFunction::Always;
+        state.zWrite = false;
+        if (!Use(programs->ForSource("Shaders/Hidden/Flat.glsl", {"_MAGENTA", "_FULL_SCREEN"}), state))
+            return;
+    } else if (!Prepare(c.material.get(), c.pass, {nullptr, c.material.get(), c.matrix, 0})) {
+        return;
+    }
     glBindVertexArray(meshes->EmptyVertexArray());
     const GLenum mode = c.topology == MeshTopology::Lines    ? GL_LINES
                         : c.topology == MeshTopology::Points ? GL_POINTS

@@ -108,3 +108,19 @@ TEST(MathTests, ColorHexIsUpperCaseRgbaWithRoundedChannels) {
     EXPECT_FALSE(Color::TryParseHex("GG0000").has_value());
     EXPECT_EQ(Color::FromBytes(255, 0, 51, 255), Color(1, 0, 0.2f, 1));
 }
+
+TEST(MathTests, GammaToLinearFollowsTheSrgbCurveAndKeepsAlpha) {
+    struct Case {
+        float gamma;
+        float linear;
+    };
+    // The straight part below 0.04045, the power curve above; both ends stay.
+    for (const Case& c : {Case{0, 0}, Case{0.04045f, 0.04045f / 12.92f}, Case{0.02f, 0.02f / 12.92f},
+                          Case{0.5f, 0.2140411f}, Case{0.8f, 0.6038273f}, Case{1, 1}})
+        EXPECT_NEAR(engine::Color::GammaToLinearSpace(c.gamma), c.linear, 1e-6) << c.gamma;
+    const engine::Color linear = engine::Color(0.5f, 1, 0.02f, 0.5f).Linear();
+    EXPECT_NEAR(linear.r, 0.2140411f, 1e-6);
+    EXPECT_EQ(linear.g, 1);
+    EXPECT_NEAR(linear.b, 0.02f / 12.92f, 1e-7);
+    EXPECT_EQ(linear.a, 0.5f);
+}

@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Canvas.h"
@@ -16,72 +17,21 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
+#include "game/KovraRender/Runtime/Batching/RealTimeStaticBatching.h"
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipeline.h"
 #include "game/KovraRender/Runtime/SRP/KovraRenderPipelineConfig.h"
 #include "game/Utils/Installation/FeatureTypes.h"
+#include "tests/game/KovraRender/Support/ImageFixture.h"
 #include "tests/game/KovraRender/Support/PipelineFixture.h"
 #include "tests/game/KovraRender/Support/SceneHelpers.h"
 #include "tests/support/GpuWorld.h"
 
 using namespace game;
+using game::test::KovraRenderImageTests;
 namespace scene = game::test::scene;
 using testing_support::MatchesReference;
 
 namespace {
-
-// Scenes of the game's pipeline drawn by OpenGL on llvmpipe and compared with their references.
-class KovraRenderImageTests : public testing::Test {
-protected:
-    explicit KovraRenderImageTests(int width = 128, int height = 128) : world(width, height) {
-        engine::Log::SetConsoleEnabled(std::getenv("SHOW_LOG") != nullptr);
-        FeatureTypes types;
-        KovraRenderInstaller::RegisterKovraRenderTypes(types);
-        KovraRenderPipeline::_defaultResolution = {0, 0};
-        config = std::make_shared<KovraRenderPipelineConfig>();
-        config->msaaMode = MSAAMode::Off;
-        config->Bind({&Render(), &world.Engine().GetPlatform().GetScreen(), &engine::SceneSystem::Current(),
-                      &world.Engine().Loop(), &assets});
-        config->opaqueOutlineMaterial = Render().Assets().LoadMaterial("KovraOutline");
-        config->opaqueDepthMaterial = Render().Assets().LoadMaterial("KovraDepth");
-        Render().SetRenderPipelineAsset(config);
-        settings = std::make_shared<RenderSettings>();
-        settings->ambientLightColor = {0.6f, 0.65f, 0.8f, 1};
-        settings->ambientLightPower = 0.3f;
-        settings->globalLightColor = {1, 0.95f, 0.85f, 1};
-        settings->globalLightPower = 0.8f;
-        settings->shadowColor = {0.1f, 0.1f, 0.3f, 0.8f};
-        settings->shadowBias = 0.003f;
-        settings->shadowCorrection = 0.004f;
-    }
-    ~KovraRenderImageTests() override { engine::Log::SetConsoleEnabled(true); }
-
-    engine::RenderSystem& Render() { return world.Engine().Render(); }
-
-    engine::MaterialPtr Lit(const engine::Color& color, const std::string& shader = "Kovra/Lit") {
-        auto material = std::make_shared<engine::Material>(Render().Assets().FindShader(shader), "Test");
-        material->SetMainColor(color);
-        return material;
-    }
-    engine::MeshRenderer& Ground(const engine::Color& color = engine::Color(0.8f, 0.8f, 0.8f, 1)) {
-        return scene::MeshObject("Ground", "Plane", {0, 0, 0}, Lit(color));
-    }
-    // A camera above and behind the origin looking down at it.
-    KovraRenderCamera& Eye(KovraRenderLightCamera* light = nullptr) {
-        return scene::GameCamera("Eye", {0, 3, -4}, settings, light, {32, 0, 0});
-    }
-    KovraRenderLightCamera& Sun() { return scene::LightCamera("Sun", {6, 7, -2}, {40, -70, 0}, 5); }
-
-    // Draws a few frames: the shadow matrix of the first one is made before the light camera is square.
-    engine::Bitmap Draw() {
-        world.Frames(3);
-        return world.Picture();
-    }
-
-    testing_support::GpuWorld world;
-    game::test::AssetTable assets;
-    std::shared_ptr<KovraRenderPipelineConfig> config;
-    std::shared_ptr<RenderSettings> settings;
-};
 
 class KovraRenderUiImageTests : public KovraRenderImageTests {
 protected:
@@ -212,4 +162,35 @@ TEST_F(KovraRenderUiImageTests, UiTextAndAMaskedImageAreDrawnOverTheScene) {
     // A glyph added later goes onto the page that the first frame sent.
     text.SetText("Kovra 2024!?");
     EXPECT_TRUE(MatchesReference(Draw(), "UiText"));
+}
+
+TEST_F(KovraRenderImageTests, ScenerySharingAMaterialUnderABatchingRootIsDrawnInOneCall) {
+    config->drawOutline = false;
+    settings->ambientLightPower = 1.2f;
+    const auto Scenery = [this](bool batched) {
+        engine::SceneObject& root = engine::SceneObject::Create(batched ? "Batched" : "Loose");
+        root.SetActive(false);
+        const engine::MaterialPtr stone = Lit({0.7f, 0.7f, 0.75f, 1});
+        for (int i = 0; i < 6; ++i) {
+            engine::MeshRenderer& ball = scene::MeshObject("Ball " + std::to_string(i), "Sphere",
+                                                           {static_cast<float>(i) - 2.5f, 0.5f, 0}, stone);
+            ball.GetTransform().SetParent(&root.GetTransform());
+        }
+        if (batched) root.AddComponent<RealTimeStaticBatching>();
+        root.SetActive(true);
+        return &root;
+    };
+    Eye();
+    engine::SceneObject* loose = Scenery(false);
+    const engine::Bitmap apart = Draw();
+    const int looseCalls = world.Gpu().LastFrame().drawCalls;
+    engine::DestroyImmediate(*loose);
+    Scenery(true);
+    const engine::Bitmap together = Draw();
+    EXPECT_EQ(world.Gpu().LastFrame().drawCalls, looseCalls - 5);
+    EXPECT_TRUE(MatchesReference(together, "StaticBatching"));
+    int differing = 0;
+    for (std::size_t i = 0; i < apart.pixels.size(); ++i)
+        differing += std::abs(apart.pixels[i] - together.pixels[i]) > 8;
+    EXPECT_LT(differing, 20) << "the batch looks as the objects did";
 }

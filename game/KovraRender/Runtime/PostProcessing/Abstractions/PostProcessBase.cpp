@@ -1,5 +1,6 @@
 #include "game/KovraRender/Runtime/PostProcessing/Abstractions/PostProcessBase.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderAssets.h"
 #include "game/KovraRender/Runtime/SRP/ShaderConstants.h"
@@ -10,6 +11,8 @@ const int PostProcessBase::PostProcessSourceTexture =
     engine::ShaderNames::PropertyId("_postProcessSourceTex");
 engine::MaterialPtr PostProcessBase::_copyMaterial;
 engine::RenderAssets* PostProcessBase::_shaders = nullptr;
+int PostProcessBase::_shadersGeneration = 0;
+std::unordered_set<std::string> PostProcessBase::_reportedShaders;
 
 bool PostProcessBase::Supported(const engine::Camera& camera) const {
     return camera.GetCameraType() == engine::CameraType::Game;
@@ -20,14 +23,53 @@ void PostProcessBase::UseShaders(engine::RenderAssets* assets) {
     // shaders make the material anew.
     _shaders = assets;
     _copyMaterial.reset();
+    _reportedShaders.clear();
+    ++_shadersGeneration;
+}
+
+engine::MaterialPtr PostProcessBase::MakeMaterial(std::string_view shaderName) {
+    engine::ShaderPtr shader = _shaders ? _shaders->FindShader(shaderName) : nullptr;
+    if (!shader) {
+        // Once for the shaders given: a missing shader stays missing.
+        if (_reportedShaders.insert(std::string(shaderName)).second)
+            engine::Log::Error("The post-effect shader " + std::string(shaderName) +
+                               " does not exist: its effect is drawn magenta");
+    }
+    return std::make_shared<engine::Material>(std::move(shader), std::string(shaderName));
 }
 
 const engine::MaterialPtr& PostProcessBase::GetMaterial() {
-    if (!_copyMaterial) {
-        engine::ShaderPtr shader = _shaders ? _shaders->FindShader(CopyShaderName) : nullptr;
-        _copyMaterial = std::make_shared<engine::Material>(std::move(shader), std::string(CopyShaderName));
-    }
+    if (!_copyMaterial) _copyMaterial = MakeMaterial(CopyShaderName);
     return _copyMaterial;
+}
+
+const engine::MaterialPtr& PostProcessBase::CachedMaterial(std::string_view shaderName) {
+    if (!_cachedMaterial || _materialGeneration != _shadersGeneration) {
+        _cachedMaterial = MakeMaterial(shaderName);
+        _materialGeneration = _shadersGeneration;
+    }
+    return _cachedMaterial;
+}
+
+void PostProcessBase::ValidateOnce() {
+    if (_validated) return;
+    _validated = true;
+    Validate();
+}
+
+void PostProcessBase::ReportField(std::string_view field, std::string_view problem) const {
+    engine::Log::Error("The post effect " + AssetName() + ": " + std::string(field) + " " +
+                       std::string(problem) + "; the default is used");
+}
+
+std::pair<engine::RenderTargetIdentifier, int> PostProcessBase::DrawSinglePass(
+    engine::CommandBuffer& buffer, const engine::Camera& camera,
+    const engine::RenderTargetIdentifier& currentTarget, int resultName, std::string_view shaderName) {
+    buffer.GetTemporaryRT(resultName,
+                          engine::RenderTextureDescriptor(camera.PixelWidth(), camera.PixelHeight(),
+                                                          engine::RenderTextureFormat::Default, 0));
+    Draw(buffer, currentTarget, resultName, CachedMaterial(shaderName), 0);
+    return {engine::RenderTargetIdentifier(resultName), resultName};
 }
 
 void PostProcessBase::Draw(engine::CommandBuffer& buffer, const engine::RenderTargetIdentifier& sourceTex,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/render/CommandBuffer.h"
@@ -52,9 +55,36 @@ public:
     // made, and the copy material is made anew from them.
     static void UseShaders(engine::RenderAssets* assets);
 
+    // Checks the loaded values once: a value out of its range is named with the asset and the field,
+    // and the field's default is used instead.
+    void ValidateOnce();
+
+protected:
+    // Fixes the values loaded from the asset (ValidateOnce).
+    virtual void Validate() {}
+    // The effect's material, made from `shaderName` on first use and again once the shaders it came
+    // from are gone. A missing shader is named once; its material has none and is drawn magenta.
+    const engine::MaterialPtr& CachedMaterial(std::string_view shaderName);
+    // The draw of the single-pass effects: `resultName` at the camera's pixel size (default format, no
+    // depth), `currentTarget` drawn into it with pass 0 of the effect's material.
+    std::pair<engine::RenderTargetIdentifier, int> DrawSinglePass(
+        engine::CommandBuffer& buffer, const engine::Camera& camera,
+        const engine::RenderTargetIdentifier& currentTarget, int resultName, std::string_view shaderName);
+    // "<asset>: <field> <problem>; the default is used", as an error.
+    void ReportField(std::string_view field, std::string_view problem) const;
+
+    engine::MaterialPtr _cachedMaterial;
+
 private:
+    static engine::MaterialPtr MakeMaterial(std::string_view shaderName);
+
     static engine::MaterialPtr _copyMaterial;
     static engine::RenderAssets* _shaders;
+    // Grows with every UseShaders: a material of an older generation went with its shaders.
+    static int _shadersGeneration;
+    static std::unordered_set<std::string> _reportedShaders;
+    int _materialGeneration = -1;
+    bool _validated = false;
 };
 
 }  // namespace game

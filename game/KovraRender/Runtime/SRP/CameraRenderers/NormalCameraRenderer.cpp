@@ -63,17 +63,23 @@ bool NormalCameraRenderer::Cull(engine::ScriptableCullingParameters& parameters)
     return camera && camera->TryGetCullingParameters(parameters);
 }
 
-PostProcessBase* NormalCameraRenderer::EffectOf(AssetReference<PostProcessBase>& reference) {
+PostProcessBase* NormalCameraRenderer::EffectOf(AssetReference<PostProcessBase>& reference,
+                                                std::string_view settingsName) {
     if (_missingEffects.contains(reference.ObjectName())) return nullptr;
+    const auto entry = [&] {
+        return "The render settings " + std::string(settingsName) + " list the post effect " +
+               reference.ObjectName();
+    };
     try {
-        if (PostProcessBase* effect = reference.Load(*Config.Services().resources).get()) return effect;
-        ReportOnce("effect " + reference.ObjectName(),
-                   "The post effect " + reference.ObjectName() + " is no post effect");
+        if (PostProcessBase* effect = reference.Load(*Config.Services().resources).get()) {
+            effect->ValidateOnce();
+            return effect;
+        }
+        ReportOnce("effect " + reference.ObjectName(), entry() + ", which is no post effect");
     } catch (const engine::Exception& e) {
-        ReportOnce("effect " + reference.ObjectName(),
-                   "The post effect " + reference.ObjectName() + " cannot be loaded: " + e.what());
+        ReportOnce("effect " + reference.ObjectName(), entry() + ", which cannot be loaded: " + e.what());
     }
-    // Not asked for again.
+    // Not asked for again; the rest of the chain runs.
     _missingEffects.insert(reference.ObjectName());
     return nullptr;
 }
@@ -83,6 +89,9 @@ void NormalCameraRenderer::Render(RenderSettings* renderSettings, KovraRenderCam
     if (!Cull(parameters)) return;
     engine::Camera& camera = *Camera.Get();
     RenderSettings* settings = renderSettings ? renderSettings : DefaultSettings();
+    const std::string_view settingsName = renderSettings && kovraRenderCamera
+                                              ? std::string_view(kovraRenderCamera->settings.ObjectName())
+                                              : DefaultSettingsName;
     if (!settings && _warnedCameras.insert(std::hash<engine::Ref<engine::Camera>>()(Camera)).second) {
         engine::Log::Warning("The camera " + camera.Name() + " has no render settings and there is no " +
                              std::string(DefaultSettingsName) +
@@ -93,7 +102,7 @@ void NormalCameraRenderer::Render(RenderSettings* renderSettings, KovraRenderCam
     bool depthOn = false;
     if (settings) {
         for (AssetReference<PostProcessBase>& reference : settings->postProcessing) {
-            PostProcessBase* effect = EffectOf(reference);
+            PostProcessBase* effect = EffectOf(reference, settingsName);
             if (!effect || !effect->Enabled() || !effect->Supported(camera)) continue;
             postEffectsOn = true;
             if (effect->UseDepthTexture()) depthOn = true;
@@ -169,7 +178,7 @@ void NormalCameraRenderer::Render(RenderSettings* renderSettings, KovraRenderCam
             Buffer.SetGlobalTexture(CAMERA_DEPTH_TEX, CAMERA_DEPTH_TEX);
         }
         for (AssetReference<PostProcessBase>& reference : settings->postProcessing) {
-            PostProcessBase* effect = EffectOf(reference);
+            PostProcessBase* effect = EffectOf(reference, settingsName);
             if (!effect || !effect->Enabled() || !effect->Supported(camera)) continue;
             Buffer.BeginSample(effect->AssetName());
             auto [target, name] = effect->Process(Buffer, camera, currentTarget);

@@ -38,7 +38,7 @@ public:
 private:
     void Draw(const engine::CullingResults& results, engine::DrawingSettings& drawing,
               const engine::FilteringSettings& filtering, const engine::MaterialPtr& overrideMaterial);
-    PostProcessBase* EffectOf(AssetReference<PostProcessBase>& reference);
+    PostProcessBase* EffectOf(AssetReference<PostProcessBase>& reference, std::string_view settingsName);
 
     // One draw per tag, in order; kept so that a frame allocates nothing for them.
     std::array<engine::DrawingSettings, 5> _opaque;
