@@ -177,6 +177,8 @@ engine::Task<bool> LocalSaveProvider::Load() {
 }
 
 void LocalSaveProvider::ClearSaves() {
+    // A write still pending would bring a cleared record back.
+    if (_writer.HasPendingWrites()) engine::File::WaitForAsyncOperations();
     engine::Directory::Delete(_saveDir, true);
     engine::Directory::CreateDirectory(_saveDir);
 }

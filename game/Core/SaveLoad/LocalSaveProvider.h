@@ -79,7 +79,7 @@ public:
     // Records load lazily: nothing to do.
     engine::Task<bool> Load() override;
 
-    // Deletes the save folder with everything in it and creates it again empty.
+    // Deletes the save folder with everything in it and creates it again empty, after the pending writes.
     void ClearSaves();
     // Moves a file of a record that could not be decoded aside (same folder, DamagedSuffix and the time),
     // so that the record can start anew without losing the file. Returns the new path.

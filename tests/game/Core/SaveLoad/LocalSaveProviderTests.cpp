@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -273,6 +275,22 @@ TEST_F(LocalSaveProviderTests, WithTheEngineRunningAFullSaveWritesInTheBackgroun
     EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":4,"Owner":""})");
     EXPECT_FALSE(progress->State().IsChanged());
     EXPECT_TRUE(meta.Saves().SaveExist(ProgressState::TypeName));
+}
+
+TEST_F(LocalSaveProviderTests, ClearingTheSavesWaitsForTheWritesStillPending) {
+    testing_support::HeadlessWorld world;
+    auto wallet = Make<WalletState>();
+    testing_support::HeldFileWorker held;
+    engine::Task<bool> save = meta.Saves().Save({wallet.get()}, 1);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        held.Release();
+    });
+    meta.Saves().ClearSaves();
+    release.join();
+    EXPECT_FALSE(meta.Saves().SaveExist(WalletState::TypeName)) << "a pending write outlived the clearing";
+    world.Frames(1);
+    EXPECT_TRUE(save.IsCompletedSuccessfully());
 }
 
 namespace local_save_provider_tests {
