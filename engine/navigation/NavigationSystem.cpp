@@ -11,6 +11,7 @@
 #include "engine/navigation/NavigationGraphs.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
