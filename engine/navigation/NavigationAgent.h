@@ -18,8 +18,9 @@ class NavigationSystem;
 
 // A follower agent: walks its object to a destination along a path over the navigation graphs, on
 // the fixed step, at up to its maximum speed, turning to face where it goes. Setting a new
-// destination asks for a path, found at the next fixed step. With an avoidance agent on the same
-// object, local avoidance on and an avoidance simulator in the scenes, it gives way to the other
+// destination asks for a path, found at a coming fixed step (the next one unless the navigation
+// system's path queue is longer than a step's budget); until then it stands. With an avoidance agent on the
+// same object, local avoidance on and an avoidance simulator in the scenes, it gives way to the other
 // avoidance agents. Its position is its object's; moving the object moves the agent.
 //
 // Flags, as of the last fixed step:
@@ -133,6 +134,8 @@ private:
     bool _updateRotation = true;
     bool _hasDestination = false;
     bool _pathPending = false;
+    // In the navigation system's path queue.
+    bool _pathQueued = false;
     bool _reachedEndOfPath = false;
     bool _reachedDestination = false;
 };

@@ -4,12 +4,14 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
+#include "engine/math/Vectors.h"
 #include "engine/navigation/AvoidanceAgent.h"
 #include "engine/navigation/AvoidanceSimulator.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationGraphs.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
@@ -37,10 +39,15 @@ NavigationSystem::NavigationSystem(FrameLoop& loop, AssetRegistry* assets) : _lo
 NavigationSystem::~NavigationSystem() {
     _loop.RemoveHook(_hook);
     // Components that outlive the system (their scenes end later) must not call back.
-    for (NavigationAgent* agent : _agents) agent->_system = nullptr;
+    for (NavigationAgent* agent : _agents) {
+        agent->_system = nullptr;
+        agent->_pathQueued = false;
+    }
     for (AvoidanceAgent* avoider : _avoiders) avoider->_system = nullptr;
     for (AvoidanceSimulator* simulator : _simulators) simulator->_system = nullptr;
-    for (PathRequest& request : _requests) request.completion.TrySetCanceled();
+    for (QueuedPath& entry : _queue) {
+        if (!entry.agent) entry.request.completion.TrySetCanceled();
+    }
     if (g_navigation == this) g_navigation = _previous;
 }
 
@@ -127,6 +134,7 @@ std::shared_ptr<const NavGraph> NavigationSystem::GraphNearest(const Vector3& po
 
 NavPath NavigationSystem::FindPath(const Vector3& from, const Vector3& to, float clearance) {
     NavPath path;
+    _lastSearchWork = kSearchWork;
     if (_graphs.empty()) {
         path.points = {from, to};
         return path;
@@ -136,6 +144,7 @@ NavPath NavigationSystem::FindPath(const Vector3& from, const Vector3& to, float
     const NearestNode start = graph->Nearest(from);
     const NearestNode end = graph->Nearest(to);
     const bool reached = _search.Run(*graph, start.node, end.node, _pathNodes);
+    _lastSearchWork += _search.Expanded();
 
     std::vector<Vector3> corners;
     corners.reserve(_pathNodes.size() + 2);
@@ -151,8 +160,12 @@ NavPath NavigationSystem::FindPath(const Vector3& from, const Vector3& to, float
     std::size_t at = 0;
     while (at + 1 < corners.size()) {
         std::size_t next = at + 1;
-        while (next + 1 < corners.size() && graph->CanWalkStraight(corners[at], corners[next + 1], clearance))
+        while (next + 1 < corners.size()) {
+            // A straight walk costs about one step per unit of its length.
+            _lastSearchWork += std::size_t(glm::distance(corners[at], corners[next + 1])) + 1;
+            if (!graph->CanWalkStraight(corners[at], corners[next + 1], clearance)) break;
             ++next;
+        }
         path.points.push_back(corners[next]);
         at = next;
     }
@@ -160,22 +173,43 @@ NavPath NavigationSystem::FindPath(const Vector3& from, const Vector3& to, float
 }
 
 Task<NavPath> NavigationSystem::RequestPath(const Vector3& from, const Vector3& to, CancellationToken token) {
-    _requests.push_back({from, to, TaskCompletionSource<NavPath>()});
-    return _requests.back().completion.Task(std::move(token));
+    _queue.push_back({nullptr, {from, to, TaskCompletionSource<NavPath>()}});
+    return _queue.back().request.completion.Task(std::move(token));
 }
 
-void NavigationSystem::ServeRequests() {
-    if (_requests.empty()) return;
+void NavigationSystem::QueuePendingAgents() {
+    for (NavigationAgent* agent : _agents) {
+        if (!agent->_pathPending || agent->_pathQueued) continue;
+        agent->_pathQueued = true;
+        _queue.push_back({agent, {}});
+    }
+}
+
+void NavigationSystem::ServeQueue() {
     // Completing a request resumes its awaiter here, which may ask for more: those wait a step.
-    std::vector<PathRequest> serving;
-    serving.swap(_requests);
-    for (PathRequest& request : serving) {
-        request.completion.TrySetResult(FindPath(request.from, request.to));
+    std::size_t serving = _queue.size();
+    std::size_t work = 0;
+    while (serving > 0 && (_pathBudget == 0 || work < _pathBudget)) {
+        QueuedPath entry = std::move(_queue.front());
+        _queue.pop_front();
+        --serving;
+        if (NavigationAgent* agent = entry.agent) {
+            agent->_pathQueued = false;
+            // Its destination was cleared meanwhile.
+            if (!agent->_pathPending) continue;
+            const Vector3 position = agent->GetTransform().Position();
+            const std::shared_ptr<const NavGraph> graph = GraphNearest(position);
+            agent->TakePath(FindPath(position, agent->_destination, agent->_radius).points, graph);
+        } else {
+            entry.request.completion.TrySetResult(FindPath(entry.request.from, entry.request.to));
+        }
+        work += _lastSearchWork;
     }
 }
 
 void NavigationSystem::Step(float seconds) {
-    ServeRequests();
+    QueuePendingAgents();
+    ServeQueue();
     StepAgents(seconds);
 }
 
@@ -191,6 +225,11 @@ void NavigationSystem::Register(NavigationAgent& agent) {
 void NavigationSystem::Unregister(NavigationAgent& agent) {
     if (agent._system != this) return;
     agent._system = nullptr;
+    if (agent._pathQueued) {
+        agent._pathQueued = false;
+        _queue.erase(std::find_if(_queue.begin(), _queue.end(),
+                                  [&](const QueuedPath& entry) { return entry.agent == &agent; }));
+    }
     _agents.erase(std::find(_agents.begin(), _agents.end(), &agent));
     _linksDirty = true;
 }

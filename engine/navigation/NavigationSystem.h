@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <span>
@@ -26,12 +27,12 @@ class NavigationAgent;
 
 // The navigation facility of the running scenes: the graphs in use (in the order they were added;
 // the first is "the first graph"), path searches, and every fixed step (FrameStage::FixedUpdate,
-// HookOrder::Navigation) the path requests served in the order they were made, then the agents
-// moved: each follower agent (NavigationAgent) steers along its path, the avoidance simulator (when
-// the scenes have one) turns the steering of the avoidance agents into velocities that keep them
-// apart, and the agents move, staying on walkable ground. Nothing moves while the time scale is 0.
-// Deterministic: agents are handled in the order they were enabled. An engine system, reachable
-// through Current(). Main thread only.
+// HookOrder::Navigation) the path requests served in the order they were made, within the step's
+// path budget (see PathBudget), then the agents moved: each follower agent (NavigationAgent) steers along its
+// path, the avoidance simulator (when the scenes have one) turns the steering of the avoidance agents into
+// velocities that keep them apart, and the agents move, staying on walkable ground. Nothing moves while the
+// time scale is 0. Deterministic: agents are handled in the order they were enabled. An engine system,
+// reachable through Current(). Main thread only.
 class NavigationSystem {
 public:
     // Graph documents are the content assets "Navigation/<name>".
@@ -69,9 +70,26 @@ public:
     // A path from `from` to `to` now, on the graph nearest to `from`, kept `clearance` away from
     // blocked ground where the graph can tell. With no graph in use, the straight way [from, to].
     NavPath FindPath(const Vector3& from, const Vector3& to, float clearance = 0.0f);
-    // The same, served at the next fixed step. `token` ends the wait early with
-    // OperationCanceledException.
+    // The same, served from the path queue at a coming fixed step (the next one unless the queue is
+    // longer than a step's budget). `token` ends the wait early with OperationCanceledException.
     Task<NavPath> RequestPath(const Vector3& from, const Vector3& to, CancellationToken token = {});
+
+    // The path queue: the paths asked for by RequestPath and by agents (a new destination, a teleport,
+    // SearchPath), one queue in the order asked, so that none waits behind later ones; agents join it
+    // at the start of the step after they asked, in the order they were enabled. Each fixed step
+    // serves it from the front until the step's search work reaches PathBudget; the search that
+    // reaches it still ends, so a step serves at least one. A search's work is kSearchWork, plus one
+    // per graph node it expanded, plus one per world unit of the straight walks tried to shorten its
+    // path. Work, not time, so that a run is the same on every machine; the default is about 1 ms of
+    // searches on a desktop core. An agent waiting its turn stands where it is (PathPending). Requests
+    // made while the queue is served wait for the next step.
+    static constexpr std::size_t kSearchWork = 64;
+    static constexpr std::size_t kDefaultPathBudget = 40000;
+    std::size_t PathBudget() const { return _pathBudget; }
+    // 0 serves the whole queue every step.
+    void SetPathBudget(std::size_t work) { _pathBudget = work; }
+    // Paths asked for and not yet served.
+    std::size_t QueuedPathCount() const { return _queue.size(); }
 
     // Follower and avoidance agents that take part now.
     std::size_t AgentCount() const { return _agents.size(); }
@@ -96,6 +114,11 @@ private:
         Vector3 to;
         TaskCompletionSource<NavPath> completion;
     };
+    // An entry of the path queue: an agent's path (found from where it stands then) or a request.
+    struct QueuedPath {
+        NavigationAgent* agent = nullptr;
+        PathRequest request;
+    };
     // One avoidance agent's part in a step.
     struct Body {
         Vector2 position{0.0f};
@@ -117,7 +140,8 @@ private:
     void Unregister(AvoidanceSimulator& simulator);
     std::shared_ptr<const NavGraph> GraphNearest(const Vector3& position) const;
 
-    void ServeRequests();
+    void QueuePendingAgents();
+    void ServeQueue();
     void StepAgents(float seconds);
     void LinkAgents();
     void CollectBodies(float seconds);
@@ -146,7 +170,10 @@ private:
     FrameLoop::HookId _hook = 0;
     std::vector<GraphUse> _graphs;
     std::map<std::string, std::shared_ptr<const NavGraph>, std::less<>> _loaded;
-    std::vector<PathRequest> _requests;
+    std::deque<QueuedPath> _queue;
+    std::size_t _pathBudget = kDefaultPathBudget;
+    // The work of the last FindPath, for the budget.
+    std::size_t _lastSearchWork = 0;
     std::vector<NavigationAgent*> _agents;
     std::vector<AvoidanceAgent*> _avoiders;
     std::vector<AvoidanceSimulator*> _simulators;

@@ -32,10 +32,6 @@ void NavigationSystem::StepAgents(float seconds) {
         NavigationAgent& agent = *_agents[i];
         const Vector3 position = agent.GetTransform().Position();
         _positions[i] = position;
-        if (agent._pathPending) {
-            const std::shared_ptr<const NavGraph> graph = GraphNearest(position);
-            agent.TakePath(FindPath(position, agent._destination, agent._radius).points, graph);
-        }
         _preferred[i] = agent.Steer(position, seconds);
     }
 

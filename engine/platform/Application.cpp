@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/platform/File.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,7 @@ void Application::DeliverEvents() {
             const bool paused = event == EventKind::Pause;
             _paused = paused;
             DeliverToAll(_pauseHandlers, [paused](const auto& handler) { handler(paused); });
+            if (paused) File::WaitForAsyncOperations(PauseWriteWait);
         }
     }
 }

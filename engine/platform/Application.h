@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -71,8 +72,11 @@ public:
     void RaisePause(bool paused);
     void RaiseLowMemory();
 
-    // Delivers what was raised so far. Main thread; called by the platform at PlatformEvents.
+    // Delivers what was raised so far. Main thread; called by the platform at PlatformEvents. After a
+    // pause has reached every handler, waits (at most PauseWriteWait) for the file writes in progress,
+    // those the handlers started included: a system may end a paused app at any moment.
     void DeliverEvents();
+    static constexpr std::chrono::milliseconds PauseWriteWait{10000};
 
 private:
     enum class EventKind : std::uint8_t { Pause, Resume, LowMemory };

@@ -223,7 +223,7 @@ void Device::LoadIdentifier(const std::filesystem::path& dataFolder, Preferences
     if (copy != _uniqueIdentifier) {
         preferences.SetString(IdentifierCopyKey, _uniqueIdentifier);
         try {
-            preferences.Save();
+            preferences.SaveNow();
         } catch (const IOException& error) {
             // The file holds the identifier; the copy is written again at the next start.
             Log::Warning(std::string("The copy of the device identifier could not be saved: ") +

@@ -118,15 +118,17 @@ struct TemporaryFile {
     }
 };
 
-void SyncFolder(const std::filesystem::path& folder) {
-    // Makes the rename itself durable. Some file systems refuse fsync on folders; the data is safe anyway.
+}  // namespace
+
+void detail::SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
-void WriteAtomically(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
+void detail::WriteAtomically(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size,
+                             bool syncFolder) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::filesystem::path temporary;
@@ -146,10 +148,8 @@ void WriteAtomically(const std::filesystem::path& path, const std::uint8_t* data
     if (const int error = fd.Close()) detail::ThrowFileError("write", path, error);
     if (::rename(temporary.c_str(), path.c_str()) != 0) detail::ThrowFileError("write", path, errno);
     guard.renamed = true;
-    SyncFolder(folder);
+    if (syncFolder) SyncFolder(folder);
 }
-
-}  // namespace
 
 void detail::SetTemporaryNamePart(std::string (*source)()) {
     g_temporaryNamePart = source != nullptr ? source : &RandomHex;
@@ -179,11 +179,11 @@ std::string File::ReadAllText(const std::filesystem::path& path) {
 }
 
 void File::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    WriteAtomically(path, bytes.data(), bytes.size());
+    detail::WriteAtomically(path, bytes.data(), bytes.size(), true);
 }
 
 void File::WriteAllText(const std::filesystem::path& path, std::string_view text) {
-    WriteAtomically(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    detail::WriteAtomically(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), true);
 }
 
 bool File::Delete(const std::filesystem::path& path) {

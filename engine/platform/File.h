@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -52,6 +53,10 @@ public:
     // Blocks until every asynchronous operation started so far has finished (their tasks resume later,
     // at PlatformEvents). The platform calls it on shutdown so that no started write is lost.
     static void WaitForAsyncOperations();
+    // The same, bounded: waits at most `limit` and logs a line once the wait passes SlowWaitNotice.
+    // Whether everything finished. For pauses, when the system may end the process soon after.
+    static bool WaitForAsyncOperations(std::chrono::milliseconds limit);
+    static constexpr std::chrono::milliseconds SlowWaitNotice{2000};
 
     // Temporary files of writes in progress end with this; Directory::GetFiles never lists them, and one
     // left behind by a crash is harmless.

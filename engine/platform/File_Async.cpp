@@ -1,6 +1,7 @@
 // The asynchronous file operations: the work runs on the file worker thread, the awaiting task resumes
 // on the main thread through the main-thread dispatcher.
 
+#include <algorithm>
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <variant>
 
 #include "engine/async/MainThreadDispatcher.h"
+#include "engine/core/Log.h"
 #include "engine/platform/File.h"
 #include "engine/platform/detail/FileWorker.h"
 
@@ -41,6 +43,11 @@ void FileWorker::Submit(std::function<void()> job) {
 void FileWorker::WaitIdle() {
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return _jobs.empty() && !_busy; });
+}
+
+bool FileWorker::WaitIdleFor(std::chrono::milliseconds limit) {
+    std::unique_lock lock(_mutex);
+    return _idle.wait_for(lock, limit, [this] { return _jobs.empty() && !_busy; });
 }
 
 void FileWorker::Run() {
@@ -168,6 +175,19 @@ Task<void> File::WriteAllTextAsync(std::filesystem::path path, std::string text)
 
 void File::WaitForAsyncOperations() {
     detail::FileWorker::Shared().WaitIdle();
+}
+
+bool File::WaitForAsyncOperations(std::chrono::milliseconds limit) {
+    detail::FileWorker& worker = detail::FileWorker::Shared();
+    const std::chrono::milliseconds first = std::min(limit, SlowWaitNotice);
+    if (worker.WaitIdleFor(first)) return true;
+    if (limit <= first) return false;
+    Log::Warning("Waiting for the file writes in progress: over " + std::to_string(SlowWaitNotice.count()) +
+                 " ms so far, at most " + std::to_string(limit.count()) + " ms in all");
+    if (worker.WaitIdleFor(limit - first)) return true;
+    Log::Error("The file writes in progress did not finish within " + std::to_string(limit.count()) +
+               " ms; going on without them");
+    return false;
 }
 
 }  // namespace engine

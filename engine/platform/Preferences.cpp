@@ -4,12 +4,23 @@
 
 #include <limits>
 
+#include "engine/async/MainThreadDispatcher.h"
+#include "engine/async/Task.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/File.h"
 
 namespace engine {
+
+namespace detail {
+// Main thread only.
+struct PreferencesWrites {
+    bool failed = false;
+    int pending = 0;
+};
+}  // namespace detail
+
 namespace {
 
 // A free name next to `file` for a copy that is set aside.
@@ -29,19 +40,22 @@ bool FitsInt(const nlohmann::json& value) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+Preferences::Preferences(std::filesystem::path file)
+    : _file(std::move(file)), _writes(std::make_shared<detail::PreferencesWrites>()) {
     Load();
 }
 
 Preferences::~Preferences() {
     try {
-        Save();
+        SaveNow();
     } catch (const std::exception& e) {
         Log::Error("Could not save the preferences: " + std::string(e.what()));
     }
 }
 
 void Preferences::Load() {
+    // A store saved in the background just before (by another store over this file) is read as saved.
+    File::WaitForAsyncOperations();
     if (!File::Exists(_file)) return;
     const std::string text = File::ReadAllText(_file);
     std::string problem;
@@ -112,8 +126,44 @@ void Preferences::DeleteAll() {
     _dirty = true;
 }
 
+namespace {
+
+Task<void> WriteInBackground(std::filesystem::path file, std::string text,
+                             std::shared_ptr<detail::PreferencesWrites> state) {
+    ++state->pending;
+    try {
+        co_await File::WriteAllTextAsync(file, std::move(text));
+    } catch (const std::exception& e) {
+        state->failed = true;
+        Log::Error("Could not save the preferences (the next save tries again): " + std::string(e.what()));
+    }
+    --state->pending;
+}
+
+}  // namespace
+
 void Preferences::Save() {
-    if (!_dirty) return;
+    if (!_dirty && !_writes->failed) return;
+    MainThreadDispatcher* dispatcher = MainThreadDispatcher::TryCurrent();
+    if (dispatcher == nullptr || !dispatcher->IsMainThread()) {
+        SaveNow();
+        return;
+    }
+    _dirty = false;
+    _writes->failed = false;
+    WriteInBackground(_file, Serialize(), _writes).Forget();
+}
+
+void Preferences::SaveNow() {
+    if (!_dirty && !_writes->failed) return;
+    // A background write still queued would otherwise land after this one.
+    if (_writes->pending > 0) File::WaitForAsyncOperations();
+    File::WriteAllText(_file, Serialize());
+    _dirty = false;
+    _writes->failed = false;
+}
+
+std::string Preferences::Serialize() const {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         if (const auto* text = std::get_if<std::string>(&value))
@@ -122,8 +172,7 @@ void Preferences::Save() {
             document[key] = std::get<int>(value);
     }
     // Invalid UTF-8 in a value is replaced rather than failing the whole save.
-    File::WriteAllText(_file, document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));
-    _dirty = false;
+    return document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -15,20 +17,22 @@
 
 namespace navigation_bench {
 
-// 500 agents with avoidance on a 100 x 100 grid: two blocks of 250 (25 by 10, 1.2 apart) 60 units
-// apart, each agent walking to its place in the other block, so that the blocks meet and pass
-// through each other in the middle.
+// Agents with avoidance on a 100 x 100 grid: two blocks (25 deep, 1.2 apart) 60 units apart, each
+// agent walking to its place in the other block, so that the blocks meet and pass through each other
+// in the middle. 500 agents by default.
 class Crossing {
 public:
-    static constexpr int kAgents = 500;
-
-    Crossing() : _loop(engine_bench::FixedFrameLoopOptions()), _scenes(_loop), _navigation(_loop) {
+    explicit Crossing(int agents = 500)
+        : _agentCount(agents),
+          _loop(engine_bench::FixedFrameLoopOptions()),
+          _scenes(_loop),
+          _navigation(_loop) {
         engine::Log::SetConsoleEnabled(false);
         std::vector<std::uint8_t> walkable(100 * 100, 1);
         _navigation.AddGraph(std::make_shared<engine::GridGraph>("Field", engine::Vector3(-50, 0, -50), 100,
                                                                  100, 1.0f, std::move(walkable)));
         _scenes.ActiveScene().CreateObject("Simulator").AddComponent<engine::AvoidanceSimulator>();
-        for (int i = 0; i < kAgents; ++i) {
+        for (int i = 0; i < _agentCount; ++i) {
             engine::SceneObject& object = _scenes.ActiveScene().CreateObject("Agent");
             auto& agent = object.AddComponent<engine::NavigationAgent>();
             agent.SetRadius(0.4f);
@@ -39,19 +43,26 @@ public:
     }
     ~Crossing() { engine::Log::SetConsoleEnabled(true); }
 
-    // Everyone back in its block with a new path (found here, outside the measured steps).
-    void Restart() {
-        for (int i = 0; i < kAgents; ++i) {
-            const int block = i / 250, place = i % 250;
+    // Everyone back in its block asking for a new path; with `findPaths` the paths are found here,
+    // outside the measured steps, else by the steps' path budget.
+    void Restart(bool findPaths = true) {
+        const int half = _agentCount / 2;
+        for (int i = 0; i < _agentCount; ++i) {
+            const int block = i / half, place = i % half;
             const float side = block == 0 ? -1.0f : 1.0f;
             const engine::Vector3 at(side * (30 + 1.2f * float(place / 25)), 0,
                                      -15 + 1.2f * float(place % 25));
             _agents[std::size_t(i)]->Teleport(at);
             _agents[std::size_t(i)]->SetDestination({-at.x, 0, at.z});
         }
+        if (!findPaths) return;
+        _navigation.SetPathBudget(0);
         Step();
+        _navigation.SetPathBudget(engine::NavigationSystem::kDefaultPathBudget);
     }
     void Step() { _navigation.Step(0.02f); }
+
+    const int _agentCount;
 
 private:
     engine::FrameLoop _loop;
@@ -79,3 +90,47 @@ static void BM_FixedStepOf500AgentsWithAvoidance(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FixedStepOf500AgentsWithAvoidance);
+
+// A whole crossing of 150 to 1,000 agents, all asking for their paths at once at its start (served by
+// the path budget): the mean step, the busiest single step (the path requests are in it), the busiest
+// phase (50 steps, 1 s), and the mean per agent, which stays flat when the cost grows with the crowd.
+static void BM_CrowdCrossing(benchmark::State& state) {
+    navigation_bench::Crossing crossing(static_cast<int>(state.range(0)));
+    constexpr int kSteps = 1500;
+    constexpr int kPhase = 50;
+    double total = 0, busiestStep = 0, busiestPhase = 0;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        crossing.Restart(false);
+        const double iterationStart = total;
+        double phase = 0;
+        for (int i = 0; i < kSteps; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            crossing.Step();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            total += seconds;
+            busiestStep = std::max(busiestStep, seconds);
+            phase += seconds;
+            if ((i + 1) % kPhase == 0) {
+                busiestPhase = std::max(busiestPhase, phase / kPhase);
+                phase = 0;
+            }
+        }
+        steps += kSteps;
+        state.SetIterationTime(total - iterationStart);
+    }
+    const double mean = total / static_cast<double>(steps);
+    state.counters["mean_ms"] = mean * 1e3;
+    state.counters["busiest_step_ms"] = busiestStep * 1e3;
+    state.counters["busiest_phase_ms"] = busiestPhase * 1e3;
+    state.counters["per_agent_us"] = mean * 1e6 / static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_CrowdCrossing)
+    ->Arg(150)
+    ->Arg(300)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@ struct OpenAfter {
 
 bool PathSearch::Run(const NavGraph& graph, int start, int goal, std::vector<int>& nodes) {
     nodes.clear();
+    _expanded = 0;
     const std::size_t count = std::size_t(graph.NodeCount());
     if (_g.size() < count) {
         _g.resize(count);
@@ -47,6 +48,7 @@ bool PathSearch::Run(const NavGraph& graph, int start, int goal, std::vector<int
         const auto at = std::size_t(current.node);
         if (_closed[at] == _stamp || current.g > _g[at]) continue;  // a stale entry
         _closed[at] = _stamp;
+        ++_expanded;
         if (current.node == goal) {
             reached = true;
             nearest = goal;

@@ -2,6 +2,7 @@
 
 // The background thread of the asynchronous file operations. Private to engine/platform.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -20,6 +21,8 @@ public:
     void Submit(std::function<void()> job);
     // Returns once every job submitted before the call has run.
     void WaitIdle();
+    // The same, giving up after `limit`; whether the worker is idle.
+    bool WaitIdleFor(std::chrono::milliseconds limit);
 
 private:
     FileWorker() = default;

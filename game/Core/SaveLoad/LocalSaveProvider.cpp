@@ -133,20 +133,43 @@ engine::Task<bool> LocalSaveProvider::Save(std::vector<IStateWrapper*> states, s
         co_return false;
     }
     bool allWritten = true;
+    std::vector<engine::FileWrite> files;
+    // The record behind each file, to mark it changed again when its write fails.
+    std::vector<IStateWrapper*> written;
     for (IStateWrapper* wrapper : states) {
         auto* tracked = dynamic_cast<IStateWithChangeTracking*>(&wrapper->State());
         if (tracked && !tracked->IsChanged()) continue;
         // One record that cannot be written (its text, or its file) must not cost the others theirs.
         try {
-            Save(wrapper->TypeName(), wrapper->SerializedState());
+            CheckRegistered(wrapper->TypeName());
+            files.push_back({SavePathFromTypeName(wrapper->TypeName()), Encode(wrapper->SerializedState()),
+                             SavePathFromTypeNameWithoutEncoding(wrapper->TypeName())});
+            written.push_back(wrapper);
+            // Accepted now: a change made while the file is written belongs to the next save.
             if (tracked) tracked->AcceptChanges();
         } catch (const std::exception& error) {
             allWritten = false;
-            engine::Log::Error("The record " + wrapper->TypeName() + " was not saved (" + error.what() +
-                               "); it stays changed and the next save writes it");
+            LogNotSaved(wrapper->TypeName(), error.what());
         }
     }
+    const std::vector<engine::FileWriteFailure> failures = co_await _writer.Write(std::move(files));
+    for (const engine::FileWriteFailure& failure : failures) {
+        allWritten = false;
+        for (IStateWrapper* wrapper : written) {
+            if (SavePathFromTypeName(wrapper->TypeName()) != failure.path) continue;
+            if (auto* tracked = dynamic_cast<IStateWithChangeTracking*>(&wrapper->State()))
+                tracked->SetChanged();
+            LogNotSaved(wrapper->TypeName(), failure.reason);
+        }
+    }
+    if (engine::Application::IsEditor() && failures.size() < written.size())
+        _lastSaveTimeProvider.UpdateLastSaveTime();
     co_return allWritten;
+}
+
+void LocalSaveProvider::LogNotSaved(std::string_view typeName, std::string_view reason) {
+    engine::Log::Error("The record " + std::string(typeName) + " was not saved (" + std::string(reason) +
+                       "); it stays changed and the next save writes it");
 }
 
 engine::Task<bool> LocalSaveProvider::Load() {
@@ -154,6 +177,8 @@ engine::Task<bool> LocalSaveProvider::Load() {
 }
 
 void LocalSaveProvider::ClearSaves() {
+    // A write still pending would bring a cleared record back.
+    if (_writer.HasPendingWrites()) engine::File::WaitForAsyncOperations();
     engine::Directory::Delete(_saveDir, true);
     engine::Directory::CreateDirectory(_saveDir);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/platform/FileBatchWriter.h"
 #include "game/Core/Meta/States/StateTypeName.h"
 #include "game/Core/SaveLoad/ISaveProvider.h"
 
@@ -25,7 +26,8 @@ class LastSaveTimeProvider;
 // Every write replaces the whole file atomically (a temporary file renamed over it), so a crash
 // during a save leaves each record either as it was or as it was to become; the temporary files that
 // killed processes left in the save folder are deleted when the store is made. Only the names of
-// registered records are accepted (InvalidOperationException otherwise). Main thread only.
+// registered records are accepted (InvalidOperationException otherwise). Main thread only; a full save
+// writes its files in the background (see Save).
 class LocalSaveProvider : public ISaveProvider {
 public:
     static constexpr std::string_view EncodedExtension = ".binx";
@@ -64,14 +66,20 @@ public:
     bool SaveExist() const;
 
     // The full local save: every tracked record that changed (then marked unchanged) and every untracked
-    // record, in the order given. A record that cannot be written is logged with its name and the reason
-    // and stays marked changed, so that the next save retries it; the others are still written. False
-    // when a record (or the save folder) could not be written.
+    // record, in the order given. The records are serialized and encoded now, on the calling thread; the
+    // files are written by the file worker (one flush per file and one of the folder per save), and the
+    // task resumes on the main thread once they are durable. A record whose write is still pending when
+    // the next save writes it again is written once, with the newer text. A record that cannot be
+    // written (its text, or its file) is logged with its name and the reason and marked changed again,
+    // so that the next save retries it; the others are still written. False when a record (or the save
+    // folder) could not be written. The records must outlive the task.
     engine::Task<bool> Save(std::vector<IStateWrapper*> states, std::int64_t saveNumber) override;
+    // Whether a save's files are still being written.
+    bool HasPendingWrites() const { return _writer.HasPendingWrites(); }
     // Records load lazily: nothing to do.
     engine::Task<bool> Load() override;
 
-    // Deletes the save folder with everything in it and creates it again empty.
+    // Deletes the save folder with everything in it and creates it again empty, after the pending writes.
     void ClearSaves();
     // Moves a file of a record that could not be decoded aside (same folder, DamagedSuffix and the time),
     // so that the record can start anew without losing the file. Returns the new path.
@@ -87,6 +95,7 @@ public:
 
 private:
     void CheckRegistered(std::string_view typeName) const;
+    static void LogNotSaved(std::string_view typeName, std::string_view reason);
     std::vector<std::uint8_t> Encode(std::string_view value) const;
     std::filesystem::path PathOf(std::string_view typeName, SaveFile file) const;
     std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::string_view suffix) const;
@@ -95,6 +104,7 @@ private:
     std::vector<std::uint8_t> _key;
     std::filesystem::path _saveDir;
     std::set<std::string, std::less<>> _registeredNames;
+    engine::FileBatchWriter _writer;
 };
 
 }  // namespace game

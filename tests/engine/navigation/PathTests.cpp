@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Exceptions.h"
 #include "engine/math/Vectors.h"
 #include "engine/navigation/GridGraph.h"
@@ -90,6 +92,76 @@ TEST_F(NavPathTests, ARequestedPathIsServedAtTheNextFixedStep) {
     Step();
     ASSERT_TRUE(dropped.IsCompleted());
     EXPECT_THROW(dropped.GetResult(), OperationCanceledException);
+}
+
+// With a budget of one search a step, the queue shows its order: the request made before the step,
+// then the agents in the order they were enabled; each waits standing, and one that asks again goes
+// to the back.
+TEST_F(NavPathTests, ThePathQueueServesRequestsAndAgentsInTurnWithinEachStepsBudget) {
+    Use("Walled");
+    Navigation().SetPathBudget(1);
+    const Vector3 start{1.5f, 0, 1.5f};
+    NavigationAgent& first = Agent(start);
+    NavigationAgent& second = Agent(start + Vector3(0, 0, 1));
+    NavigationAgent& third = Agent(start + Vector3(0, 0, 2));
+    for (NavigationAgent* agent : {&first, &second, &third}) agent->SetDestination({8.5f, 0, 1.5f});
+    Task<NavPath> request = Navigation().RequestPath(start, {8.5f, 0, 1.5f});
+
+    Step();
+    ASSERT_TRUE(request.IsCompletedSuccessfully());
+    EXPECT_EQ(Navigation().QueuedPathCount(), 3u);
+    for (NavigationAgent* agent : {&first, &second, &third}) {
+        EXPECT_TRUE(agent->PathPending());
+        EXPECT_FALSE(agent->HasPath());
+    }
+    ExpectNear(first.Position(), start);
+
+    Step();
+    EXPECT_FALSE(first.PathPending());
+    EXPECT_TRUE(first.HasPath());
+    EXPECT_TRUE(second.PathPending());
+    ExpectNear(second.Position(), start + Vector3(0, 0, 1));
+    // The first agent asks again: it waits behind the third.
+    first.SearchPath();
+    Step();
+    EXPECT_FALSE(second.PathPending());
+    EXPECT_TRUE(third.PathPending());
+    EXPECT_TRUE(first.PathPending());
+    Step();
+    EXPECT_FALSE(third.PathPending());
+    EXPECT_TRUE(first.PathPending());
+    Step();
+    EXPECT_FALSE(first.PathPending());
+    EXPECT_EQ(Navigation().QueuedPathCount(), 0u);
+}
+
+TEST_F(NavPathTests, TheBudgetCountsSearchWorkAndAnAgentThatLeavesLeavesTheQueue) {
+    Use("Walled");
+    std::vector<NavigationAgent*> agents;
+    for (int i = 0; i < 6; ++i) {
+        const Vector3 at{1.5f, 0, 1.5f + float(i)};
+        agents.push_back(&Agent(at));
+        // A search within one node: its work is kSearchWork and one node.
+        agents.back()->SetDestination(at + Vector3(0.1f, 0, 0));
+    }
+    Navigation().SetPathBudget(3 * NavigationSystem::kSearchWork);
+    Step();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(agents[std::size_t(i)]->PathPending()) << i;
+    for (int i = 3; i < 6; ++i) EXPECT_TRUE(agents[std::size_t(i)]->PathPending()) << i;
+    EXPECT_EQ(Navigation().QueuedPathCount(), 3u);
+
+    // A disabled agent is no longer waited for; a destroyed one neither.
+    agents[3]->GetObject().SetActive(false);
+    EXPECT_EQ(Navigation().QueuedPathCount(), 2u);
+    DestroyImmediate(agents[4]->GetObject());
+    EXPECT_EQ(Navigation().QueuedPathCount(), 1u);
+
+    // Without a budget the whole queue is served at once.
+    Navigation().SetPathBudget(0);
+    for (int i = 0; i < 3; ++i) agents[std::size_t(i)]->SearchPath();
+    Step();
+    EXPECT_EQ(Navigation().QueuedPathCount(), 0u);
+    for (int i : {0, 1, 2, 5}) EXPECT_FALSE(agents[std::size_t(i)]->PathPending()) << i;
 }
 
 TEST_F(NavPathTests, TheNearestNodeOfTheWholeFacilityAndOfItsFirstGraph) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -8,7 +9,9 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/detail/FileWorker.h"
 #include "tests/engine/platform/PlatformTestLog.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -86,6 +89,36 @@ TEST_F(ApplicationEventsTests, PauseAndLowMemoryAreDeliveredAtTheNextPlatformEve
     EXPECT_TRUE(App().IsPaused());
     _world.Frames(1);
     EXPECT_EQ(_seen.size(), 4u);
+}
+
+// The system may end a paused app at once: what the pause handlers started writing is on the disk
+// before the frame goes on. A resume does not wait.
+TEST_F(ApplicationEventsTests, APauseWaitsForTheFileWritesItsHandlersStarted) {
+    const auto path = _world.DataFolder() / "paused.txt";
+    int writes = 0;
+    App().SubscribePause([&](bool paused) {
+        // A slow disk: the worker is busy for a while before it reaches this write.
+        engine::detail::FileWorker::Shared().Submit(
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+        engine::File::WriteAllTextAsync(path, paused ? "pause" : "resume").Forget();
+        ++writes;
+    });
+    bool writtenAfterDelivery = false;
+    std::string expected = "pause";
+    _world.Loop().AddHook(FrameStage::PlatformEvents, engine::HookOrder::PlatformPump + 1, [&] {
+        writtenAfterDelivery = engine::File::Exists(path) && engine::File::ReadAllText(path) == expected;
+    });
+    App().RaisePause(true);
+    _world.Frames(1);
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(writtenAfterDelivery);
+
+    expected = "resume";
+    App().RaisePause(false);
+    _world.Frames(1);
+    EXPECT_EQ(writes, 2);
+    EXPECT_FALSE(writtenAfterDelivery) << "a resume went on without waiting for the disk";
+    engine::File::WaitForAsyncOperations();
 }
 
 TEST_F(ApplicationEventsTests, EventsRaisedOnOtherThreadsReachTheMainThread) {

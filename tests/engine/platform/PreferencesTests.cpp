@@ -5,6 +5,8 @@
 #include "engine/platform/File.h"
 #include "engine/platform/Preferences.h"
 #include "tests/engine/platform/PlatformTestLog.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/HeldFileWorker.h"
 #include "tests/support/TempFolder.h"
 
 using engine::Directory;
@@ -118,4 +120,49 @@ TEST(PreferencesTests, SetAsideNeverReplacesAnEarlierCopy) {
     const auto files = Directory::GetFiles(folder.Path());
     ASSERT_EQ(files.size(), 2u);  // nothing was saved, so only the two copies
     EXPECT_NE(File::ReadAllText(files[0]), File::ReadAllText(files[1]));
+}
+
+using testing_support::HeldFileWorker;
+
+TEST(PreferencesTests, WithAnEngineSaveWritesInTheBackground) {
+    testing_support::HeadlessWorld world;
+    const auto file = world.DataFolder() / "Background.json";
+    {
+        Preferences prefs(file);
+        {
+            HeldFileWorker held;
+            prefs.SetInt("Launches", 1);
+            prefs.Save();
+            EXPECT_FALSE(File::Exists(file)) << "Save waited for the disk";
+            prefs.SetInt("Launches", 2);
+        }
+        File::WaitForAsyncOperations();
+        EXPECT_EQ(Preferences(file).GetInt("Launches"), 1);
+        // The store goes while its last write is still queued: the newest values land last.
+        HeldFileWorker held;
+        prefs.Save();
+        prefs.SetInt("Launches", 3);
+    }
+    File::WaitForAsyncOperations();
+    EXPECT_EQ(Preferences(file).GetInt("Launches"), 3);
+}
+
+TEST(PreferencesTests, ABackgroundWriteThatFailsIsLoggedAndWrittenAgainByTheNextSave) {
+    testing_support::HeadlessWorld world;
+    const auto folder = world.DataFolder() / "later";
+    PlatformTestLog log;
+    Preferences prefs(folder / "Preferences.json");
+    prefs.SetString("Nick", "Ada");
+    prefs.Save();
+    File::WaitForAsyncOperations();
+    world.Frames(1);
+    ASSERT_EQ(log.Messages().size(), 1u);
+    EXPECT_NE(log.Messages()[0].find("Could not save the preferences"), std::string::npos);
+
+    Directory::CreateDirectory(folder);
+    prefs.Save();
+    File::WaitForAsyncOperations();
+    world.Frames(1);
+    EXPECT_EQ(Preferences(folder / "Preferences.json").GetString("Nick"), "Ada");
+    EXPECT_EQ(log.Messages().size(), 1u);
 }

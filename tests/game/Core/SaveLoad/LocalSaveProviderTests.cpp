@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Directory.h"
@@ -14,6 +17,8 @@
 #include "game/Core/Meta/States/StateBase.h"
 #include "tests/game/Core/Meta/Support/MetaTestContext.h"
 #include "tests/game/Core/Meta/Support/TestRecords.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/HeldFileWorker.h"
 
 using namespace meta_test_support;
 
@@ -217,6 +222,75 @@ TEST_F(LocalSaveProviderTests, AFileThatCannotBeWrittenFailsOnlyItsRecord) {
     // Nothing half-written is left beside the saves.
     for (const auto& entry : std::filesystem::directory_iterator(meta.SaveDir()))
         EXPECT_FALSE(entry.path().string().ends_with(engine::File::TemporarySuffix)) << entry.path();
+}
+
+// With the engine running, the files are written by the file worker: the save hands them over and its
+// task ends on the main thread once they are on the disk. A record is accepted when handed over, so a
+// change made meanwhile waits for the next save; one whose file fails is marked changed again.
+TEST_F(LocalSaveProviderTests, WithTheEngineRunningAFullSaveWritesInTheBackgroundAndReportsWhenDone) {
+    testing_support::HeadlessWorld world;
+    auto wallet = Make<WalletState>();
+    auto visits = Make<VisitsState>();
+    auto progress = Make<ProgressState>();
+    engine::Directory::CreateDirectory(meta.Saves().SavePathFromTypeName(ProgressState::TypeName));
+    std::vector<std::string> errors;
+    auto id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.emplace_back(message);
+    });
+    engine::Task<bool> save;
+    {
+        testing_support::HeldFileWorker held;
+        save = meta.Saves().Save({wallet.get(), visits.get(), progress.get()}, 1);
+        EXPECT_FALSE(save.IsCompleted());
+        EXPECT_TRUE(meta.Saves().HasPendingWrites());
+        EXPECT_FALSE(wallet->State().IsChanged());
+        EXPECT_FALSE(meta.Saves().SaveExist(WalletState::TypeName));
+        wallet->State().Coins = 4;
+        wallet->State().SetChanged();
+    }
+    engine::File::WaitForAsyncOperations();
+    EXPECT_TRUE(errors.empty()) << "a failure is reported on the main thread, when the save ends";
+    world.Frames(1);
+    engine::Log::Unsubscribe(id);
+
+    ASSERT_TRUE(save.IsCompletedSuccessfully());
+    EXPECT_FALSE(save.GetResult());
+    EXPECT_FALSE(meta.Saves().HasPendingWrites());
+    // Written as it was when handed over; the later change is still to be saved.
+    EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":0,"Owner":""})");
+    EXPECT_TRUE(wallet->State().IsChanged());
+    EXPECT_EQ(meta.ReadSaveText(VisitsState::TypeName), R"({"Visits":0})");
+    EXPECT_TRUE(progress->State().IsChanged());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("The record Tests.Meta.ProgressState was not saved"), std::string::npos)
+        << errors[0];
+
+    // The next save retries the failed record and writes the later change.
+    engine::Directory::Delete(meta.Saves().SavePathFromTypeName(ProgressState::TypeName));
+    save = meta.Saves().Save({wallet.get(), visits.get(), progress.get()}, 2);
+    engine::File::WaitForAsyncOperations();
+    world.Frames(1);
+    ASSERT_TRUE(save.IsCompletedSuccessfully());
+    EXPECT_TRUE(save.GetResult());
+    EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":4,"Owner":""})");
+    EXPECT_FALSE(progress->State().IsChanged());
+    EXPECT_TRUE(meta.Saves().SaveExist(ProgressState::TypeName));
+}
+
+TEST_F(LocalSaveProviderTests, ClearingTheSavesWaitsForTheWritesStillPending) {
+    testing_support::HeadlessWorld world;
+    auto wallet = Make<WalletState>();
+    testing_support::HeldFileWorker held;
+    engine::Task<bool> save = meta.Saves().Save({wallet.get()}, 1);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        held.Release();
+    });
+    meta.Saves().ClearSaves();
+    release.join();
+    EXPECT_FALSE(meta.Saves().SaveExist(WalletState::TypeName)) << "a pending write outlived the clearing";
+    world.Frames(1);
+    EXPECT_TRUE(save.IsCompletedSuccessfully());
 }
 
 namespace local_save_provider_tests {

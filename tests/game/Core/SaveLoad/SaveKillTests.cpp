@@ -13,9 +13,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/async/MainThreadDispatcher.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/platform/Directory.h"
 #include "engine/platform/File.h"
 #include "engine/serialization/Json.h"
+#include "game/Core/Meta/States/IStateWrapper.h"
 #include "game/Core/SaveLoad/LastSaveTimeProvider.h"
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
@@ -28,6 +31,8 @@ namespace save_kill_tests {
 constexpr const char* WriterFolderVariable = "SAVE_KILL_WRITER_FOLDER";
 constexpr std::string_view Key = "kill-test-device";
 constexpr int RecordCount = 8;
+// Kills per run; a longer run sets SAVE_KILL_ATTEMPTS.
+constexpr int DefaultAttempts = 200;
 
 struct KillRecord {
     std::int64_t Round = -1;
@@ -46,6 +51,24 @@ std::string RecordName(int index) {
 std::string PayloadOf(std::int64_t round, int index) {
     return std::string(40000 + index * 1000, static_cast<char>('a' + (round + index) % 26));
 }
+
+// One record as the saves see it; its round is set before each save.
+class KillWrapper final : public game::IStateWrapper {
+public:
+    explicit KillWrapper(int index) : _index(index), _name(RecordName(index)) {}
+    const std::string& TypeName() const override { return _name; }
+    game::IState& State() override { return _state; }
+    std::string SerializedState() override {
+        return engine::ToJson(KillRecord{Round, PayloadOf(Round, _index)});
+    }
+    std::int64_t Round = 0;
+
+private:
+    struct Untracked final : game::IState {};
+    int _index;
+    std::string _name;
+    Untracked _state;
+};
 
 // The saves of a game that writes its records over and over, as fast as it can.
 class Writer {
@@ -67,14 +90,32 @@ private:
     std::unique_ptr<game::LocalSaveProvider> _saves;
 };
 
+// Saves as the game does, through the file worker: two saves handed over back to back (the second
+// replaces the bytes of the first's files still waiting), then, once both report done, the number of
+// the last one goes to "reported".
 [[noreturn]] void RunWriter(const std::filesystem::path& folder) {
+    engine::FrameLoop loop;
+    engine::MainThreadDispatcher dispatcher(loop);
     Writer writer(folder);
-    for (std::int64_t round = 0;; ++round) {
-        for (int i = 0; i < RecordCount; ++i) {
-            KillRecord record{round, PayloadOf(round, i)};
-            writer.Saves().Save(RecordName(i), engine::ToJson(record));
+    std::vector<std::unique_ptr<KillWrapper>> wrappers;
+    for (int i = 0; i < RecordCount; ++i) wrappers.push_back(std::make_unique<KillWrapper>(i));
+    auto saveRound = [&](std::int64_t round) {
+        std::vector<game::IStateWrapper*> states;
+        for (auto& wrapper : wrappers) {
+            wrapper->Round = round;
+            states.push_back(wrapper.get());
         }
-        if (round == 0) engine::File::WriteAllText(folder / "ready", "1");
+        return writer.Saves().Save(states, round);
+    };
+    for (std::int64_t round = 0;; round += 2) {
+        engine::Task<bool> first = saveRound(round);
+        engine::Task<bool> second = saveRound(round + 1);
+        while (!first.IsCompleted() || !second.IsCompleted()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            dispatcher.Drain();
+        }
+        if (!first.GetResult() || !second.GetResult()) std::abort();
+        engine::File::WriteAllText(folder / "reported", std::to_string(round + 1));
     }
 }
 
@@ -107,17 +148,23 @@ pid_t StartWriter(const std::filesystem::path& folder) {
 
 using namespace save_kill_tests;
 
+int Attempts() {
+    const char* text = std::getenv("SAVE_KILL_ATTEMPTS");
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : DefaultAttempts;
+}
+
 // A process killed in the middle of a save leaves every record readable: each file holds one whole
-// text, of the last round written or of the one before.
+// text, no older than the last save reported done, and at most two saves newer.
 TEST(SaveKillTests, AWriterKilledInTheMiddleOfASaveLeavesEveryRecordReadable) {
     std::mt19937 random(20240506);
-    for (int attempt = 0; attempt < 6; ++attempt) {
+    const int attempts = Attempts();
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         testing_support::TempFolder temp;
         const std::filesystem::path folder = temp.Path() / "SaveData";
         engine::Directory::CreateDirectory(folder);
         const pid_t pid = StartWriter(folder);
         ASSERT_GT(pid, 0);
-        for (int i = 0; i < 1000 && !engine::File::Exists(folder / "ready"); ++i) {
+        for (int i = 0; i < 1000 && !engine::File::Exists(folder / "reported"); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         std::this_thread::sleep_for(
@@ -125,20 +172,18 @@ TEST(SaveKillTests, AWriterKilledInTheMiddleOfASaveLeavesEveryRecordReadable) {
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(engine::File::Exists(folder / "ready")) << "the writer never finished its first round";
+        ASSERT_TRUE(engine::File::Exists(folder / "reported")) << "the writer never finished a save";
         ASSERT_TRUE(WIFSIGNALED(status));
 
+        const std::int64_t reported = std::stoll(engine::File::ReadAllText(folder / "reported"));
         Writer reader(folder);
-        std::int64_t newest = -1;
-        std::int64_t oldest = -1;
         for (int i = 0; i < RecordCount; ++i) {
             std::optional<std::string> text = reader.Saves().Load(RecordName(i));
             ASSERT_TRUE(text.has_value()) << RecordName(i);
             KillRecord record = engine::FromJson<KillRecord>(*text);
-            EXPECT_EQ(record.Payload, PayloadOf(record.Round, i)) << RecordName(i);
-            if (newest < 0 || record.Round > newest) newest = record.Round;
-            if (oldest < 0 || record.Round < oldest) oldest = record.Round;
+            ASSERT_EQ(record.Payload, PayloadOf(record.Round, i)) << RecordName(i) << " attempt " << attempt;
+            ASSERT_GE(record.Round, reported) << RecordName(i) << " attempt " << attempt;
+            ASSERT_LE(record.Round, reported + 2) << RecordName(i) << " attempt " << attempt;
         }
-        EXPECT_LE(newest - oldest, 1);
     }
 }

@@ -26,7 +26,8 @@ protected:
 
     bool Save(bool sendToServer, bool ignoreDelay) {
         engine::Task<bool> save = savesManager->Save(sendToServer, ignoreDelay);
-        for (int i = 0; i < 10 && !save.IsCompleted(); ++i) context.World().Frames(1);
+        // The files are written on the file worker; the save ends on the frame after.
+        context.World().FramesUntil([&] { return save.IsCompleted(); });
         return save.GetResult();
     }
     std::int64_t Counter() { return context.Root().Resolve<game::SavesCounterState>().SavesIterator; }
