@@ -20,6 +20,7 @@
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
+#include "game/Meta/Shop/ShopInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -47,7 +48,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::UnSeen>());
     // PartsModule, PartsUpgradeModule
     EquipmentSystemInstaller::InstallEquipmentSystem(meta);
-    // RarityCraftModule, RateUsModule, ShopModule
+    // RarityCraftModule, RateUsModule
+    ShopInstaller::InstallShop(meta);
     ResettableModuleInstaller::InstallResettableModule(meta);
     // MainQuestModule with MainQuestStateProvider
     // TaskWrapperFactory

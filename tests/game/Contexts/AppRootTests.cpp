@@ -47,6 +47,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.GameResources.GameResourcesState",
                                               "Core.Analytics.Modules.AnalyticsUniqueEventsState",
                                               "Meta.GameResources.UnSeenGameResourcesState",
+                                              "Meta.Shop.ShopModuleState",
                                               "Meta.ResettableModule.ResettableModuleState",
                                               "Meta.ServerLeaderboards.LeaderboardOverviewState",
                                               "Meta.PlayerInfo.PlayerInfoState",
@@ -95,7 +96,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 12);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 13);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
 }
 
@@ -107,7 +108,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[6]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[7]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }
