@@ -1,6 +1,7 @@
 #include "game/Meta/Shop/ShopInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Shop/ByAdShopData.h"
 #include "game/Data/Shop/ByInGameShopData.h"

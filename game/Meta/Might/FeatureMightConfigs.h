@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/Core/Definitions/DataAssetById.h"
+#include "game/Meta/Might/IMightConfig.h"
+
+namespace game {
+
+// The coefficients of the pets' share: per opened pet and further pet level, per unlocked and further
+// level of epic and legendary skins.
+class PetMightConfig final : public DataAssetById, public IMightConfig {
+public:
+    static constexpr std::string_view TypeName = "Meta.Might.PetMightConfig";
+
+    float MightForOpenedPet = 0.0f;
+    float MightForEachPetLevel = 0.0f;
+    float MightForEpicSkinUnlocked = 0.0f;
+    float MightForEpicSkinUpgraded = 0.0f;
+    float MightForLegendarySkinUnlocked = 0.0f;
+    float MightForLegendarySkinUpgraded = 0.0f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("MightForOpenedPet", MightForOpenedPet);
+        v("MightForEachPetLevel", MightForEachPetLevel);
+        v("MightForEpicSkinUnlocked", MightForEpicSkinUnlocked);
+        v("MightForEpicSkinUpgraded", MightForEpicSkinUpgraded);
+        v("MightForLegendarySkinUnlocked", MightForLegendarySkinUnlocked);
+        v("MightForLegendarySkinUpgraded", MightForLegendarySkinUpgraded);
+    }
+};
+
+// A collection's first item is worth BaseValue, each further one the previous worth × Multiplier.
+class CollectablesMightConfig final : public DataAssetById, public IMightConfig {
+public:
+    static constexpr std::string_view TypeName = "Meta.Might.CollectablesMightConfig";
+
+    float BaseValue = 0.0f;
+    float Multiplier = 0.0f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("BaseValue", BaseValue);
+        v("Multiplier", Multiplier);
+    }
+};
+
+class TreeProgressionMightConfig final : public DataAssetById, public IMightConfig {
+public:
+    static constexpr std::string_view TypeName = "Meta.Might.TreeProgressionMightConfig";
+
+    float ModifierPerSpentCPU = 0.0f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("ModifierPerSpentCPU", ModifierPerSpentCPU);
+    }
+};
+
+class GoldenUpgradeMightConfig final : public DataAssetById, public IMightConfig {
+public:
+    static constexpr std::string_view TypeName = "Meta.Might.GoldenUpgradeMightConfig";
+
+    float StatUpgradeModifier = 0.0f;
+    float LevelUpModifier = 0.0f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("StatUpgradeModifier", StatUpgradeModifier);
+        v("LevelUpModifier", LevelUpModifier);
+    }
+};
+
+}  // namespace game
