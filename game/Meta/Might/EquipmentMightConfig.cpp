@@ -30,11 +30,12 @@ float EquipmentMightConfig::GetStarsModifier(std::int32_t stars) const {
 }
 
 float EquipmentMightConfig::GetRarityModifier(RarityType rarity) const {
-    return Coefficient(_rarityModifiers, rarity, Id(), "_rarityModifiers", engine::EnumName(rarity));
+    return RarityCoefficient(_rarityModifiers, rarity, Id());
 }
 
-float ArtifactsMightConfig::GetRarityModifier(RarityType rarity) const {
-    return Coefficient(_rarityModifiers, rarity, Id(), "_rarityModifiers", engine::EnumName(rarity));
+float EquipmentMightConfig::RarityCoefficient(const RarityFloatDictionary& map, RarityType rarity,
+                                              std::string_view record) {
+    return Coefficient(map, rarity, record, "_rarityModifiers", engine::EnumName(rarity));
 }
 
 }  // namespace game

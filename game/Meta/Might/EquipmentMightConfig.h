@@ -34,6 +34,9 @@ public:
     float GetStarsModifier(std::int32_t stars) const;
     float GetRarityModifier(RarityType rarity) const;
     // `_modifierPerLevel` × (level + 1).
+    // The entry of `rarity` in `map`, a lookup of record `record`.
+    static float RarityCoefficient(const RarityFloatDictionary& map, RarityType rarity,
+                                   std::string_view record);
     float GetLevelModifier(std::int32_t level) const {
         return _modifierPerLevel * static_cast<float>(level + 1);
     }
@@ -45,21 +48,6 @@ public:
         v("_starModifiers", _starModifiers);
         v("_rarityModifiers", _rarityModifiers);
         v("_modifierPerLevel", _modifierPerLevel);
-    }
-};
-
-// The might per attuned artifact level by rarity.
-class ArtifactsMightConfig final : public DataAssetById, public IMightConfig {
-public:
-    static constexpr std::string_view TypeName = "Meta.Might.ArtifactsMightConfig";
-
-    RarityFloatDictionary _rarityModifiers;
-
-    float GetRarityModifier(RarityType rarity) const;
-
-    template <class V>
-    void Visit(V& v) {
-        v("_rarityModifiers", _rarityModifiers);
     }
 };
 

@@ -2,11 +2,15 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Meta/Might/ArtifactsMightConfig.h"
+#include "game/Meta/Might/CollectablesMightConfig.h"
 #include "game/Meta/Might/EquipmentMightConfig.h"
-#include "game/Meta/Might/FeatureMightConfigs.h"
+#include "game/Meta/Might/GoldenUpgradeMightConfig.h"
 #include "game/Meta/Might/MightConfig.h"
 #include "game/Meta/Might/MightEvents.h"
 #include "game/Meta/Might/MightService.h"
+#include "game/Meta/Might/PetMightConfig.h"
+#include "game/Meta/Might/TreeProgressionMightConfig.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 

@@ -16,11 +16,15 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Locks/LocksResolver.h"
+#include "game/Meta/Might/ArtifactsMightConfig.h"
+#include "game/Meta/Might/CollectablesMightConfig.h"
 #include "game/Meta/Might/EquipmentMightConfig.h"
-#include "game/Meta/Might/FeatureMightConfigs.h"
+#include "game/Meta/Might/GoldenUpgradeMightConfig.h"
 #include "game/Meta/Might/MightConfig.h"
 #include "game/Meta/Might/MightProviderBase.h"
 #include "game/Meta/Might/MightService.h"
+#include "game/Meta/Might/PetMightConfig.h"
+#include "game/Meta/Might/TreeProgressionMightConfig.h"
 #include "game/Meta/Tutorial/TutorialModule.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 
@@ -180,6 +184,11 @@ TEST(EquipmentMightConfigTests, AMissingCoefficientNamesTheRecordAndTheKey) {
     }
     EXPECT_THROW(config.GetGroupModifier("Saws"), engine::KeyNotFoundException);
     EXPECT_THROW(config.GetStarsModifier(2), engine::KeyNotFoundException);
+    ArtifactsMightConfig artifacts;
+    artifacts.SetAssetName("ArtifactsMight");
+    artifacts._rarityModifiers[RarityType::Rare] = 4.0f;
+    EXPECT_FLOAT_EQ(artifacts.GetRarityModifier(RarityType::Rare), 4.0f);
+    EXPECT_THROW(artifacts.GetRarityModifier(RarityType::Common), engine::KeyNotFoundException);
 }
 
 }  // namespace game
