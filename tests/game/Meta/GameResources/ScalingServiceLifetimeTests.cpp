@@ -53,7 +53,8 @@ TEST(ScalingServiceLifetimeTests, AfterItsSceneEndsAddsAreRoundedButNoLongerReac
                  [](const FeatureRows& rows) {
                      LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
                  },
-                 &GameResourcesInstaller::InstallGameResources, [](const FeatureRows& rows) {
+                 &GameResourcesInstaller::InstallGameResources,
+                 [](const FeatureRows& rows) {
                      GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
                      GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
                  }});
@@ -64,7 +65,8 @@ TEST(ScalingServiceLifetimeTests, AfterItsSceneEndsAddsAreRoundedButNoLongerReac
     auto scene = scope.Root().CreateChild([](engine::ContainerBuilder& builder) {
         builder.Register<ResourceScalerFactory>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<ResourceScalingService>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
-        builder.Register<DoublingCoinsScaler>(engine::Lifespan::Scoped).As<GenericResourceScalerBase<CoinsResource>>();
+        builder.Register<DoublingCoinsScaler>(engine::Lifespan::Scoped)
+            .As<GenericResourceScalerBase<CoinsResource>>();
     });
     ResourceScalingService* sceneService = scaling.Current();
     ASSERT_NE(sceneService, nullptr);
