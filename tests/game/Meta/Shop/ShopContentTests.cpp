@@ -7,7 +7,9 @@
 #include "engine/core/Clock.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/Inventory/InventoryTabsLockConfig.h"
 #include "game/Data/Shop/ByAdShopData.h"
 #include "game/Data/Shop/ByInGameShopData.h"
 #include "game/Data/Shop/ByRealShopData.h"
@@ -16,6 +18,7 @@
 #include "game/Data/Shop/FreeThenPayShopData.h"
 #include "game/Data/Shop/LimitedInGameStepsShopData.h"
 #include "game/Data/Shop/ShopConfig.h"
+#include "game/Meta/EnhancementHelper/EnhancementHelperConfig.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/Might/ArtifactsMightConfig.h"
 #include "game/Meta/Might/EquipmentMightConfig.h"
@@ -85,6 +88,36 @@ TEST(ShopContentTests, TheMightCoefficientsCoverEveryTierAndRarity) {
     EXPECT_NE(definitions.Get<MightConfig>().Lock, nullptr);
     auto& might = context.Root().Resolve<MightService>();
     EXPECT_EQ(might.GetMight(), 0.0f) << "no feature rates yet";
+}
+
+TEST(ShopContentTests, TheAdvisorsConfigurationAndTheFeatureAndRankTextsShip) {
+    MetaRootContext context;
+    auto& root = context.Root();
+    const auto& advisor =
+        root.Resolve<IDefinitionsProvider>().Get<EnhancementHelperConfig>("EnhancementHelperConfig");
+    EXPECT_EQ(advisor.RankValues.size(), engine::EnumValues<EnhancementRank>().size());
+    EXPECT_EQ(advisor.FeatureSettings.size(), engine::EnumValues<GameFeature>().size());
+    for (const auto* bands :
+         {&advisor.TargetValuesParts, &advisor.TargetValuesTree, &advisor.TargetValuesRarity,
+          &advisor.TargetValuesAdBuffs, &advisor.TargetValuesCollectables, &advisor.TargetValuesPets,
+          &advisor.TargetValuesGoldenUpgrade, &advisor.TargetValuesArtifacts,
+          &advisor.TargetValuesCombatMastery})
+        EXPECT_FALSE(bands->empty());
+    const auto& tabs =
+        root.Resolve<IDefinitionsProvider>().Get<InventoryTabsLockConfig>("InventoryTabsLockConfig");
+    EXPECT_NE(tabs.HasConstrain(InventoryTabType::CraftRarityView), nullptr);
+
+    auto& localization = root.Resolve<ILocalizationManager>();
+    localization.ChangeLanguage(LanguageType::en);
+    std::vector<std::string> keys;
+    for (GameFeature feature : engine::EnumValues<GameFeature>())
+        keys.push_back("GameFeature_" + std::string(engine::EnumName(feature)));
+    for (EnhancementRank rank : engine::EnumValues<EnhancementRank>())
+        keys.push_back("EnhancementRank_" + std::string(engine::EnumName(rank)));
+    for (const std::string& key : keys) {
+        std::string text;
+        EXPECT_TRUE(localization.TryLocalize(key, text)) << key;
+    }
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Parts/TiersVisualConfig.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
+#include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Shop/ByAdShopData.h"
 #include "game/Data/Shop/ByInGameShopData.h"
 #include "game/Data/Shop/ByRealShopData.h"
@@ -24,6 +25,7 @@
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Shop/IShopPurchaseHandler.h"
 #include "game/Meta/Shop/IShopSaves.h"
@@ -445,6 +447,22 @@ TEST_F(ShopModuleTests, APaidRealMoneyItemPastItsLimitIsStillGrantedWithAWarning
     EXPECT_EQ(wallet->Count(*crystals), 100);
     EXPECT_EQ(shop->PurchaseCount(*limitedRealItem), 2);
     EXPECT_EQ(shop->GetRemainingLimit(*limitedRealItem), -1);
+}
+
+TEST_F(ShopModuleTests, APurchaseLockOpensWhenAnyListedOfferHasTheAskedBoughtState) {
+    auto& locks = scope.Resolve<LocksResolver>();
+    auto bought = std::make_shared<ByPurchasedOfferIdLock>();
+    bought->OfferIds = {DefinitionRef<IDefinitionById>(realItem), DefinitionRef<IDefinitionById>(adItem)};
+    auto notBought = std::make_shared<ByPurchasedOfferIdLock>(*bought);
+    notBought->Purchased = false;
+    EXPECT_FALSE(locks.IsUnlocked(bought.get()));
+    EXPECT_TRUE(locks.IsUnlocked(notBought.get()));
+    ASSERT_TRUE(Buy(*adItem));
+    EXPECT_TRUE(locks.IsUnlocked(bought.get()));
+    EXPECT_TRUE(locks.IsUnlocked(notBought.get())) << "the real item is still not bought";
+    ASSERT_TRUE(Buy(*realItem));
+    EXPECT_FALSE(locks.IsUnlocked(notBought.get()));
+    EXPECT_FALSE(locks.IsUnlocked(std::make_shared<ByPurchasedOfferIdLock>().get())) << "no offers listed";
 }
 
 TEST_F(ShopModuleTests, ACompositeCellIsNotAPaymentKind) {
