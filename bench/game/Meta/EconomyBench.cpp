@@ -9,21 +9,14 @@
 #include "engine/messaging/MessagingRegistration.h"
 #include "engine/messaging/Subscription.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
-#include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
-#include "game/Data/Idle/Parts/TiersVisualConfig.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Locks/CompositeLock.h"
 #include "game/Data/Rewards/RewardSetting.h"
-#include "game/Levels/Loading/LoadingConfig.h"
-#include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/GameResources/ResourceScaling/IResourceScaler.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalerFactory.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingService.h"
-#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
-#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
-#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Might/MightConfig.h"
 #include "game/Meta/Might/MightProviderBase.h"
@@ -32,8 +25,8 @@
 #include "game/Meta/Rewards/RewardsApplier.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
-#include "game/Meta/Tutorial/TutorialModule.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/game/Meta/Support/EconomyWorld.h"
 
 namespace economy_bench {
 
@@ -43,11 +36,6 @@ class NullAnalytics final : public IAnalyticsProvider {
 public:
     void TrackEvent(std::string_view, const AnalyticsParameters&, AnalyticsNetworkType) override {}
     void SetParam(std::string_view, std::string_view, AnalyticsNetworkType) override {}
-};
-
-class BenchNoTutorial final : public TutorialModule {
-public:
-    std::int32_t GetStep(std::int32_t) override { return 0; }
 };
 
 class BenchCoinsScaler final : public GenericResourceScalerBase<CoinsResource> {
@@ -71,38 +59,19 @@ private:
 };
 
 // The wallet, rewards and locks of a player in a meta scene whose coins are scaled.
-class EconomyWorld {
+class ScaledEconomy {
 public:
-    EconomyWorld() {
+    ScaledEconomy() {
         auto& records = scope.Records();
         coins = &records.Add(CoinsResource{});
         crystals = &records.Add(CrystalsResource{});
-        IdleLevelData level;
-        level.Waves.resize(10);
-        IdleChapterData chapter;
-        chapter.LevelData = &records.Add(std::move(level), "L1");
-        main.Chapters = {chapter};
-        loading.MainChapters = &main;
         scope.Extra = [this](engine::ContainerBuilder& builder) {
-            builder.RegisterInstance(loading);
-            builder.RegisterInstance(tiers);
-            builder.RegisterInstance(tutorial).As<TutorialModule>();
-            builder.RegisterInstance(inventory);
+            basics.Register(builder);
             builder.RegisterInstance(analytics).As<IAnalyticsProvider>();
             engine::RegisterMessageBrokers<FeatureChangeEvent, MightChangedEvent>(
                 builder, engine::MessageBrokerOptions{});
         };
-        scope.Build(
-            {&LevelPassStatisticInstaller::InstallLevelPassStatistic,
-             [](const FeatureRows& rows) {
-                 LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
-             },
-             &GameResourcesInstaller::InstallGameResources, &LocksInstaller::InstallLocks,
-             &RewardsInstaller::InstallRewards,
-             [](const FeatureRows& rows) {
-                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
-                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
-             }});
+        scope.Build(economy_test::EconomyWorld::WalletAndLocks({&RewardsInstaller::InstallRewards}));
         scene = scope.Root().CreateChild([](engine::ContainerBuilder& builder) {
             builder.Register<ResourceScalerFactory>(engine::Lifespan::Scoped).AsSelf();
             builder.Register<ResourceScalingService>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
@@ -110,15 +79,11 @@ public:
                 .As<GenericResourceScalerBase<CoinsResource>>();
         });
     }
-    ~EconomyWorld() { scene->Dispose(); }
+    ~ScaledEconomy() { scene->Dispose(); }
 
     economy_test::EconomyScope scope;
+    economy_test::EconomyWorld basics{scope};
     NullAnalytics analytics;
-    DefaultInventoryData inventory;
-    MainChaptersConfig main;
-    LoadingConfig loading;
-    TiersVisualConfig tiers;
-    BenchNoTutorial tutorial;
     const CoinsResource* coins = nullptr;
     const CrystalsResource* crystals = nullptr;
     std::unique_ptr<engine::Container> scene;
@@ -126,7 +91,7 @@ public:
 
 // A battle's coin reward: scaled by the scene, announced to ten listeners, reported to analytics.
 void BM_CoinsAddThroughAScalingServiceToTenSubscribers(benchmark::State& state) {
-    EconomyWorld world;
+    ScaledEconomy world;
     auto& wallet = world.scope.Resolve<GameResourcesModule>();
     auto& changes = world.scope.Resolve<engine::ISubscriber<GameResourceCountChanged>>();
     std::vector<engine::Subscription> subscriptions;
@@ -140,7 +105,7 @@ BENCHMARK(BM_CoinsAddThroughAScalingServiceToTenSubscribers);
 
 // An offer's unlock condition of eight wave conditions, all open.
 void BM_AndOfEightLeafLocks(benchmark::State& state) {
-    EconomyWorld world;
+    ScaledEconomy world;
     auto& locks = world.scope.Resolve<LocksResolver>();
     auto all = std::make_shared<CompositeLock>();
     all->type = CompositeLock::Type::AND;
@@ -155,7 +120,7 @@ BENCHMARK(BM_AndOfEightLeafLocks);
 
 // A chest's draw of 100 units over five sets of ten entries.
 void BM_PickRandomRewardsOf100OverFiveSetsOfTen(benchmark::State& state) {
-    EconomyWorld world;
+    ScaledEconomy world;
     auto& applier = world.scope.Resolve<RewardsApplier>();
     world.scope.Resolve<RewardsRandom>().Generator.Seed(11);
     RewardSetting setting;
@@ -178,7 +143,7 @@ BENCHMARK(BM_PickRandomRewardsOf100OverFiveSetsOfTen);
 
 // The advisor's button reads the total's text on every refresh.
 void BM_MightCachedText(benchmark::State& state) {
-    EconomyWorld world;
+    ScaledEconomy world;
     auto& changes = world.scope.Resolve<engine::ISubscriber<FeatureChangeEvent>>();
     PetMightConfig config;
     MightConfig mightConfig;

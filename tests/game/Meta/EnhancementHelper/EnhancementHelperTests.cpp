@@ -6,56 +6,23 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
-#include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/Idle/Inventory/InventoryTabsLockConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
-#include "game/Data/Idle/Parts/TiersVisualConfig.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
-#include "game/Levels/Loading/LoadingConfig.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelper.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
-#include "game/Meta/GameResources/GameResourcesInstaller.h"
-#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
-#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
-#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Locks/LocksResolver.h"
-#include "game/Meta/Tutorial/TutorialModule.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/game/Meta/Support/EconomyWorld.h"
 
 namespace game {
-
-namespace advisor_tests {
-
-class AdvisorNoTutorial final : public TutorialModule {
-public:
-    std::int32_t GetStep(std::int32_t) override { return 0; }
-};
-
-}  // namespace advisor_tests
-
-using namespace advisor_tests;
 
 class EnhancementHelperTests : public ::testing::Test {
 protected:
     EnhancementHelperTests() {
-        IdleLevelData level;
-        level.Waves.resize(10);
-        IdleChapterData chapter;
-        chapter.LevelData = &scope.Records().Add(std::move(level), "L1");
-        main.Chapters = {chapter, chapter, chapter, chapter};
-        loading.MainChapters = &main;
-        scope.Extra = [this](engine::ContainerBuilder& builder) {
-            builder.RegisterInstance(loading);
-            builder.RegisterInstance(tiers);
-            builder.RegisterInstance(tutorial).As<TutorialModule>();
-            builder.RegisterInstance(inventory);
-        };
-        scope.Build({&LevelPassStatisticInstaller::InstallLevelPassStatistic,
-                     [](const FeatureRows& rows) {
-                         LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
-                     },
-                     &GameResourcesInstaller::InstallGameResources, &LocksInstaller::InstallLocks});
+        scope.Extra = [this](engine::ContainerBuilder& builder) { world.Register(builder); };
+        scope.Build(economy_test::EconomyWorld::WalletAndLocks());
         config.SetAssetName("Advisor");
         for (auto [rank, min] :
              std::vector<std::pair<EnhancementRank, float>>{{EnhancementRank::Terrible, 0},
@@ -79,11 +46,7 @@ protected:
     }
 
     economy_test::EconomyScope scope;
-    DefaultInventoryData inventory;
-    MainChaptersConfig main;
-    LoadingConfig loading;
-    TiersVisualConfig tiers;
-    AdvisorNoTutorial tutorial;
+    economy_test::EconomyWorld world{scope, 4};
     EquipmentModule equipment;
     InventoryTabsLockConfig tabs;
     EnhancementHelperConfig config;

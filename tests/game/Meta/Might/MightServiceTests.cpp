@@ -7,14 +7,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/messaging/MessagingRegistration.h"
-#include "game/Data/GameResources/DefaultInventoryData.h"
-#include "game/Data/Idle/Parts/TiersVisualConfig.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
-#include "game/Levels/Loading/LoadingConfig.h"
-#include "game/Meta/GameResources/GameResourcesInstaller.h"
-#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
-#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
-#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Might/ArtifactsMightConfig.h"
 #include "game/Meta/Might/CollectablesMightConfig.h"
@@ -25,17 +18,12 @@
 #include "game/Meta/Might/MightService.h"
 #include "game/Meta/Might/PetMightConfig.h"
 #include "game/Meta/Might/TreeProgressionMightConfig.h"
-#include "game/Meta/Tutorial/TutorialModule.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/game/Meta/Support/EconomyWorld.h"
 
 namespace game {
 
 namespace might_tests {
-
-class MightNoTutorial final : public TutorialModule {
-public:
-    std::int32_t GetStep(std::int32_t) override { return 0; }
-};
 
 // A share of a set value, counting its computations.
 class CountingProvider final : public MightProviderBase<PetMightConfig> {
@@ -68,25 +56,12 @@ using namespace might_tests;
 class MightServiceTests : public ::testing::Test {
 protected:
     MightServiceTests() {
-        IdleLevelData level;
-        level.Waves.resize(10);
-        IdleChapterData chapter;
-        chapter.LevelData = &scope.Records().Add(std::move(level), "L1");
-        main.Chapters = {chapter};
-        loading.MainChapters = &main;
         scope.Extra = [this](engine::ContainerBuilder& builder) {
-            builder.RegisterInstance(loading);
-            builder.RegisterInstance(tiers);
-            builder.RegisterInstance(tutorial).As<TutorialModule>();
-            builder.RegisterInstance(inventory);
+            world.Register(builder);
             engine::RegisterMessageBrokers<FeatureChangeEvent, MightChangedEvent>(
                 builder, engine::MessageBrokerOptions{});
         };
-        scope.Build({&LevelPassStatisticInstaller::InstallLevelPassStatistic,
-                     [](const FeatureRows& rows) {
-                         LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
-                     },
-                     &GameResourcesInstaller::InstallGameResources, &LocksInstaller::InstallLocks});
+        scope.Build(economy_test::EconomyWorld::WalletAndLocks());
         auto& changes = scope.Resolve<engine::ISubscriber<FeatureChangeEvent>>();
         // As the installer orders them: the providers subscribe before the service.
         parts = std::make_unique<CountingProvider>(changes, petConfig, GameFeature::Parts, 16777216.0f);
@@ -107,11 +82,7 @@ protected:
     }
 
     economy_test::EconomyScope scope;
-    DefaultInventoryData inventory;
-    MainChaptersConfig main;
-    LoadingConfig loading;
-    TiersVisualConfig tiers;
-    MightNoTutorial tutorial;
+    economy_test::EconomyWorld world{scope, 4};
     PetMightConfig petConfig;
     MightConfig mightConfig;
     std::unique_ptr<CountingProvider> parts, pets, tree;

@@ -8,9 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/messaging/MessagingRegistration.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
-#include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
-#include "game/Data/Idle/Parts/TiersVisualConfig.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Shop/ByAdShopData.h"
@@ -19,29 +17,19 @@
 #include "game/Data/Shop/FreeAdShopData.h"
 #include "game/Data/Shop/FreeShopData.h"
 #include "game/Data/Shop/LimitedInGameStepsShopData.h"
-#include "game/Levels/Loading/LoadingConfig.h"
-#include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
-#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
-#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
-#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Shop/IShopPurchaseHandler.h"
 #include "game/Meta/Shop/IShopSaves.h"
 #include "game/Meta/Shop/ShopModule.h"
-#include "game/Meta/Tutorial/TutorialModule.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/game/Meta/Support/EconomyWorld.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 
 namespace game {
 
 namespace shop_tests {
-
-class ShopNoTutorial final : public TutorialModule {
-public:
-    std::int32_t GetStep(std::int32_t) override { return 0; }
-};
 
 class CountingSaves final : public IShopSaves {
 public:
@@ -115,38 +103,21 @@ protected:
         emptyItem = &records.Add(FreeShopData{}, "NothingInside");
         pair = &records.Add(FreeAdShopData{}, "FreeThenAd");
 
-        IdleLevelData level;
-        level.Waves.resize(10);
-        IdleChapterData chapter;
-        chapter.LevelData = &records.Add(std::move(level), "L1");
-        main.Chapters = {chapter};
-        loading.MainChapters = &main;
         handler.reward = coins;
         scope.Extra = [this](engine::ContainerBuilder& builder) {
-            builder.RegisterInstance(loading);
-            builder.RegisterInstance(tiers);
-            builder.RegisterInstance(tutorial).As<TutorialModule>();
-            builder.RegisterInstance(inventory);
+            world.Register(builder);
             builder.RegisterInstance(saves).As<IShopSaves>();
             builder.RegisterInstance(handler).As<IShopPurchaseHandler>();
             engine::RegisterMessageBrokers<OpenShopItemByKeyEvent, ItemPurchasedEvent, RewardsClaimedEvent>(
                 builder, engine::MessageBrokerOptions{});
         };
-        scope.Build(
-            {&LevelPassStatisticInstaller::InstallLevelPassStatistic,
-             [](const FeatureRows& rows) {
-                 LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
-             },
-             &GameResourcesInstaller::InstallGameResources, &LocksInstaller::InstallLocks,
-             &RewardsInstaller::InstallRewards,
-             [](const FeatureRows& rows) {
-                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
-                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
+        scope.Build(economy_test::EconomyWorld::WalletAndLocks(
+            {&RewardsInstaller::InstallRewards, [](const FeatureRows& rows) {
                  rows.MetaModules([](engine::ContainerBuilder& builder) {
                      MetaModuleRegistration::RegisterWithDefaultStateProvider<ShopModuleState, ShopModule>(
                          builder);
                  });
-             }});
+             }}));
         wallet = &scope.Resolve<GameResourcesModule>();
         shop = &scope.Resolve<ShopModule>();
     }
@@ -169,11 +140,7 @@ protected:
     }
 
     economy_test::EconomyScope scope;
-    DefaultInventoryData inventory;
-    MainChaptersConfig main;
-    LoadingConfig loading;
-    TiersVisualConfig tiers;
-    ShopNoTutorial tutorial;
+    economy_test::EconomyWorld world{scope};
     CountingSaves saves;
     OwningHandler handler;
     const CoinsResource* coins = nullptr;
