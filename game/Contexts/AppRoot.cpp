@@ -33,6 +33,7 @@
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Levels/SceneLoader.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/Might/MightProvidersInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
@@ -147,6 +148,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     GameResourcesInstaller::InstallGameResources(root);
     PlayerInfoInstaller::InstallPlayerInfo(root);
     MetaCoreInstaller::InstallMeta(builder);
+    MightProvidersInstaller::InstallMightProviders(root);
     KovraRenderInstaller::InstallKovraRender(root);
     AdvertisementInstaller::InstallAdvertisement(root);
     PushNotificationsInstaller::InstallPushNotifications(root);

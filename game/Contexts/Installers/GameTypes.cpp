@@ -30,6 +30,7 @@
 #include "game/Meta/Customization/CustomizationInstaller.h"
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
+#include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
@@ -144,6 +145,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     SocialAchievementsInstaller::RegisterSocialAchievementsTypes(types);
     CustomizationInstaller::RegisterCustomizationTypes(types);
     MightProvidersInstaller::RegisterMightProvidersTypes(types);
+    EnhancementHelperInstaller::RegisterEnhancementHelperTypes(types);
     CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);
     CalendarInstaller::RegisterCalendarTypes(types);

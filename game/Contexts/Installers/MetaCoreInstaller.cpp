@@ -24,6 +24,7 @@
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
+#include "game/Meta/Shop/ShopInstaller.h"
 #include "game/Meta/Statistic/StatisticInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/RateUs/RateUsInstaller.h"
@@ -56,6 +57,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     EquipmentSystemInstaller::InstallEquipmentSystem(meta);
     // RarityCraftModule, RateUsModule, ShopModule
     RateUsInstaller::InstallRateUs(meta);
+    ShopInstaller::InstallShop(meta);
     ResettableModuleInstaller::InstallResettableModule(meta);
     // MainQuestModule with MainQuestStateProvider
     // TaskWrapperFactory

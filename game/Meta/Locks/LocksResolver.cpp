@@ -10,15 +10,20 @@
 #include "engine/serialization/MemberKinds.h"
 #include "game/Core/Advertisement/Abstractions/IAdWatchCount.h"
 #include "game/Core/Advertisement/Abstractions/INoAdsBuyWindowHistory.h"
+#include "game/Data/GameResources/IInventoryData.h"
+#include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Locks/CompositeLock.h"
+#include "game/Data/Locks/EquipmentLocks.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Locks/ProgressLocks.h"
 #include "game/Data/Locks/TimeLocks.h"
+#include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Locks/ByNoAdsBuyWindowShownLockEvaluator.h"
 #include "game/Meta/Locks/ByWatchedAdsLockEvaluator.h"
+#include "game/Meta/Shop/ShopModule.h"
 #include "game/Meta/Tutorial/TutorialModule.h"
 #include "game/Meta/Utils/ITimeProvider.h"
 
@@ -121,6 +126,37 @@ struct LockKinds {
         return !hasEnd || now < lock.DateTo;
     }
 
+    // Whether any equipped item is a copy of the definition `id`.
+    static bool AnyEquippedOf(const EquipmentModule& equipment, const std::string& id) {
+        for (const auto& [slot, item] : equipment.Data()) {
+            if (item && item->ItemData && item->ItemData->DefId() == id) return true;
+        }
+        return false;
+    }
+
+    static bool EquippedParts(LocksResolver& resolver, const ByEquippedParts& lock) {
+        const bool equipped = AnyEquippedOf(Owner<EquipmentModule>(resolver, lock), lock.Part.Id());
+        return lock.lockIfEquipped ? !equipped : equipped;
+    }
+
+    static bool PartGroup(LocksResolver& resolver, const ByPartGroup& lock) {
+        const EquipmentModule& equipment = Owner<EquipmentModule>(resolver, lock);
+        bool equipped = false;
+        if (const PartTiersGroup* group = lock.PartGroup.Get()) {
+            for (const PartTierResource& tier : group->Tiers())
+                equipped = equipped || AnyEquippedOf(equipment, tier.PartId);
+        }
+        return lock.LockIfEquipped ? !equipped : equipped;
+    }
+
+    static bool PurchasedOfferId(LocksResolver& resolver, const ByPurchasedOfferIdLock& lock) {
+        ShopModule& shop = Owner<ShopModule>(resolver, lock);
+        for (const auto& offer : lock.OfferIds) {
+            if (shop.IsBought(offer.Id(), 1) == lock.Purchased) return true;
+        }
+        return false;
+    }
+
     static const std::unordered_map<std::type_index, Test>& Table() {
         static const std::unordered_map<std::type_index, Test> table = {
             {typeid(CompositeLock), &As<CompositeLock, &Composite>},
@@ -134,6 +170,9 @@ struct LockKinds {
              &WithOwner<ByWatchedAdsLock, IAdWatchCount, &ByWatchedAdsLockEvaluator::IsUnlocked>},
             {typeid(ByNoAdsBuyWindowShownLock), &WithOwner<ByNoAdsBuyWindowShownLock, INoAdsBuyWindowHistory,
                                                            &ByNoAdsBuyWindowShownLockEvaluator::IsUnlocked>},
+            {typeid(ByEquippedParts), &As<ByEquippedParts, &EquippedParts>},
+            {typeid(ByPartGroup), &As<ByPartGroup, &PartGroup>},
+            {typeid(ByPurchasedOfferIdLock), &As<ByPurchasedOfferIdLock, &PurchasedOfferId>},
         };
         return table;
     }

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "game/Data/Rewards/AppliedRewardData.h"
+
 namespace game {
 
-// Messages of the shop's purchase processing, published on the message broker. Plain records: their fields
-// come with the code that publishes them.
+class IShopData;
+
+// An item was paid with its alternative price.
 struct OpenShopItemByKeyEvent {};
-struct ItemPurchasedEvent {};
+
+// After every successful purchase. Rewards is empty (none) when the item had none.
+struct ItemPurchasedEvent {
+    const IShopData* Data = nullptr;
+    std::optional<std::vector<AppliedRewardData>> Rewards;
+};
+
 struct BuyForRealEvent {};
 
 }  // namespace game

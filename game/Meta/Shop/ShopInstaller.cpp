@@ -1,14 +1,43 @@
 #include "game/Meta/Shop/ShopInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Data/Shop/ByAdShopData.h"
+#include "game/Data/Shop/ByInGameShopData.h"
+#include "game/Data/Shop/ByRealShopData.h"
+#include "game/Data/Shop/FreeAdShopData.h"
+#include "game/Data/Shop/FreeShopData.h"
+#include "game/Data/Shop/FreeThenPayShopData.h"
+#include "game/Data/Shop/LimitedInGameStepsShopData.h"
+#include "game/Data/Shop/ShopConfig.h"
 #include "game/Meta/Shop/ShopEvents.h"
+#include "game/Meta/Shop/ShopModule.h"
+#include "game/Meta/Shop/ShopSaves.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+void ShopInstaller::InstallShop(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        builder.Register<ShopSaves>(engine::Lifespan::Singleton).AsInterfaces();
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<ShopModuleState, ShopModule>(builder);
+    });
+}
 
 void ShopInstaller::RegisterShopTypes(FeatureTypes& types) {
     types.Message<BuyForRealEvent>();
     types.Message<OpenShopItemByKeyEvent>();
     types.Message<ItemPurchasedEvent>();
+    types.Record<FreeShopData>();
+    types.Record<ByAdShopData>();
+    types.Record<ByInGameShopData>();
+    types.Record<LimitedInGameStepsShopData>();
+    types.Record<ByRealShopData>();
+    types.Record<FreeAdShopData>();
+    types.Record<FreeThenPayShopData>();
+    types.Record<ShopConfig>();
 }
 
 }  // namespace game

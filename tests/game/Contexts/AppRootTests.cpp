@@ -48,6 +48,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Core.Analytics.Modules.AnalyticsUniqueEventsState",
                                               "Meta.GameResources.UnSeenGameResourcesState",
                                               "Meta.RateUs.RateUsState",
+                                              "Meta.Shop.ShopModuleState",
                                               "Meta.ResettableModule.ResettableModuleState",
                                               "Meta.Statistic.StatisticState",
                                               "Meta.ServerLeaderboards.LeaderboardOverviewState",
@@ -97,7 +98,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 13);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 15);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
 }
 
@@ -109,7 +110,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[7]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[9]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

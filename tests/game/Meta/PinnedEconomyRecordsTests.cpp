@@ -17,6 +17,7 @@
 #include "game/Meta/GameResources/UnSeenGameResourcesState.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"
 #include "game/Meta/PlayerInfo/PlayerInfoState.h"
+#include "game/Meta/Shop/ShopModuleState.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "tests/game/Core/Meta/Support/MetaTestContext.h"
 #include "tests/support/TempFolder.h"
@@ -110,6 +111,21 @@ TEST_F(PinnedEconomyRecordsTests, TheLevelProgressTheNameAndTheShownMarkers) {
     poi.ShownPoiPerDay = {"DailyOffers"};
     poi.ShownPoiPerSession = {"BundleOffersModule"};
     ExpectPinned(poi);
+}
+
+TEST_F(PinnedEconomyRecordsTests, TheShopsCountersByItemId) {
+    ShopModuleState shop;
+    shop.purchasesCount = {{"CrystalPack", 2}, {"Ad3", 0}};
+    shop.adWatchedCount = {{"Ad3", 5}};
+    shop.adRemainedCount = {{"Ad3", 1}};
+    shop.lastPurchaseTime = {{"CrystalPack", received}, {"Ad3", engine::DateTime::MinValue}};
+    shop.freeReceivedCount = {{"DailyGift", 1}};
+    shop.resettablePurchaseCount = {{"DailySteps", 2}};
+    shop.resettableWeeklyPurchaseCount = {{"WeeklySteps", 1}};
+    shop.resettableMonthlyPurchaseCount = {{"MonthlySteps", 3}};
+    shop.anyRealPurchase = true;
+    shop.LastTimeCheck = received;
+    ExpectPinned(shop);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/Units/Players/GameFeature.h"
+
 namespace game {
 
 // Messages of the player character, published on the message broker. Plain records: their fields come with
@@ -13,6 +15,10 @@ struct PushbackUsedEvent {
     std::int32_t PushedEnemiesCount = 0;
 };
 struct SetupGamepadEvent {};
-struct FeatureChangeEvent {};
+// A meta feature's contribution to the player's parameters changed; published by the module that
+// changed it, synchronously.
+struct FeatureChangeEvent {
+    GameFeature Feature = GameFeature::Parts;
+};
 
 }  // namespace game

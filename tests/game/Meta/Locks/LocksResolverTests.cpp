@@ -9,12 +9,17 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/Json.h"
+#include "game/Data/Idle/Parts/PartDataConfig.h"
+#include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Locks/CompositeLock.h"
+#include "game/Data/Locks/EquipmentLocks.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Locks/ProgressLocks.h"
 #include "game/Data/Locks/TimeLocks.h"
 #include "game/Levels/Loading/LoadingConfig.h"
+#include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
@@ -85,6 +90,7 @@ protected:
             builder.RegisterInstance(loading);
             builder.RegisterInstance(tiers);
             builder.RegisterInstance(tutorial).As<TutorialModule>();
+            builder.RegisterInstance(equipment);
         };
         scope.Build({&LevelPassStatisticInstaller::InstallLevelPassStatistic,
                      [](const FeatureRows& rows) {
@@ -101,6 +107,7 @@ protected:
     LoadingConfig loading;
     TiersVisualConfig tiers;
     FakeTutorial tutorial;
+    EquipmentModule equipment;
     LocksResolver* resolver = nullptr;
 };
 
@@ -245,6 +252,75 @@ TEST_F(LocksResolverTests, AWaveLockExplainsItselfWithTheLastWaveToPass) {
     gate.SetName("Gate");
     EXPECT_EQ(gate.Localize(localization), "Closed");
     EXPECT_EQ(gate.TitleLocalizationKey(), "Gate_title");
+}
+
+namespace locks_tests {
+
+class LocksTestPart final : public PartDataConfig {
+public:
+    static constexpr std::string_view TypeName = "Tests.Locks.Part";
+    engine::SpritePtr Icon() const override { return nullptr; }
+    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade,
+                                                               engine::Container&) const override {
+        return nullptr;
+    }
+    template <class V>
+    void Visit(V&) {}
+};
+
+class LocksTestGroup final : public PartTiersGroup {
+public:
+    const std::vector<PartTierResource>& Tiers() const override { return tiers; }
+    const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override { return none; }
+    std::vector<PartTierResource> tiers;
+    std::vector<std::shared_ptr<PartCharacteristics>> none;
+};
+
+}  // namespace locks_tests
+
+TEST_F(LocksResolverTests, EquipmentKindsLookAtTheDefinitionsOfTheEquippedItems) {
+    LocksTestPart saw;
+    saw.SetAssetName("Saw_T1");
+    LocksTestGroup saws;
+    PartTierResource tier2;
+    tier2.PartId = "Saw_T2";
+    saws.tiers = {PartTierResource{}, tier2};
+    auto part = [](const LocksTestPart& p, bool lockIfEquipped) {
+        return Make<ByEquippedParts>([&](auto& lock) {
+            lock.Part = &p;
+            lock.lockIfEquipped = lockIfEquipped;
+        });
+    };
+    auto group = [&](bool lockIfEquipped) {
+        return Make<ByPartGroup>([&](auto& lock) {
+            lock.PartGroup = &saws;
+            lock.LockIfEquipped = lockIfEquipped;
+        });
+    };
+    auto equip = [&](const std::string& defId) {
+        equipment.Equip(EquipType::MainWeapon,
+                        UnStackableGameResourceItem(
+                            engine::Guid::NewGuid(),
+                            std::make_shared<PartInventoryData>(
+                                defId, PartType::Weapon, PartTier::Tier1, 0, "Default", RarityType::Common,
+                                std::map<RarityType, std::string>{}, engine::DateTime())));
+    };
+    EXPECT_FALSE(resolver->IsUnlocked(part(saw, false)));
+    EXPECT_TRUE(resolver->IsUnlocked(part(saw, true)));
+    EXPECT_FALSE(resolver->IsUnlocked(group(false)));
+    equip("Saw_T1");
+    EXPECT_TRUE(resolver->IsUnlocked(part(saw, false)));
+    EXPECT_FALSE(resolver->IsUnlocked(part(saw, true)));
+    EXPECT_FALSE(resolver->IsUnlocked(group(false))) << "Saw_T1 is not a tier of the group";
+    equip("Saw_T2");
+    EXPECT_TRUE(resolver->IsUnlocked(group(false)));
+    EXPECT_FALSE(resolver->IsUnlocked(group(true)));
+}
+
+TEST_F(LocksResolverTests, AKindWhoseOwnerIsNotInstalledNamesIt) {
+    EXPECT_THAT([&] { resolver->IsUnlocked(Make<ByPurchasedOfferIdLock>()); },
+                testing::ThrowsMessage<engine::InvalidOperationException>(testing::HasSubstr(
+                    "(ByPurchasedOfferIdLock) needs game::ShopModule, which is not installed")));
 }
 
 }  // namespace game

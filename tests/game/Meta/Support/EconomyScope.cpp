@@ -11,6 +11,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassEvents.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"
 #include "game/Meta/PlayerInfo/PlayerInfoState.h"
+#include "game/Meta/Shop/ShopModuleState.h"
 #include "game/Meta/Statistic/StatisticState.h"
 #include "game/Meta/Utils/ITimeProvider.h"
 
@@ -24,7 +25,8 @@ std::vector<std::string> EconomyStateNames() {
             std::string(game::GameResourceRefundState::TypeName),
             std::string(game::PlayerInfoState::TypeName),
             std::string(game::PoiShowModuleState::TypeName),
-            std::string(game::StatisticState::TypeName)};
+            std::string(game::StatisticState::TypeName),
+            std::string(game::ShopModuleState::TypeName)};
 }
 }  // namespace
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/di/TypeList.h"
+#include "game/Meta/EnhancementHelper/EnhancementHelperConfig.h"
+#include "game/Meta/EnhancementHelper/EnhancementRank.h"
+#include "game/Units/Players/GameFeature.h"
+
+namespace game {
+
+class EquipmentModule;
+class InventoryTabsLockConfig;
+class LevelPassStatisticModule;
+class LocksResolver;
+
+// Rates how far each feature that strengthens the player character is developed against the band
+// that configuration sets for the player's progress: a percentage 0 to 100 with a rank. It keeps no
+// state; every call reads the modules as they are. Lives in the meta scene.
+//
+// Features whose modules are not installed yet are refused with InvalidOperationException naming the
+// module, before anything is read.
+class EnhancementHelper {
+public:
+    using Dependencies =
+        engine::TypeList<const EnhancementHelperConfig&, EquipmentModule&, LevelPassStatisticModule&,
+                         LocksResolver&, const InventoryTabsLockConfig&>;
+
+    EnhancementHelper(const EnhancementHelperConfig& config, EquipmentModule& equipment,
+                      LevelPassStatisticModule& levelPassStatistic, LocksResolver& locksResolver,
+                      const InventoryTabsLockConfig& inventoryTabsLockConfig);
+
+    // Throws ArgumentOutOfRangeException ("feature") for a value outside GameFeature.
+    EnhancementEvaluation Evaluate(GameFeature feature);
+    bool IsUnlocked();
+    // `wave` gets the wave of the feature's lock when it is a completed-waves lock, else 0.
+    bool IsFeatureUnlocked(GameFeature feature, std::int32_t& wave);
+    bool IsRarityUnlocked(std::int32_t& wave);
+    // The rank of the last threshold at or below `value`; the first entry's below them all.
+    EnhancementRank GetRank(float value) const;
+    EnhancementEvaluation GetFinalEvaluation(float rawValue,
+                                             const std::vector<TargetValuesPerChapter>& targets);
+    // The band of the first entry whose MaxWave is above the main mode's waves count; the last one's
+    // past them all. Throws InvalidOperationException for an empty list.
+    std::pair<float, float> GetValueBounds(const std::vector<TargetValuesPerChapter>& targets);
+
+private:
+    float RarityValue() const;
+
+    const EnhancementHelperConfig& _config;
+    EquipmentModule& _equipment;
+    LevelPassStatisticModule& _levelPassStatistic;
+    LocksResolver& _locksResolver;
+    const InventoryTabsLockConfig& _inventoryTabsLockConfig;
+};
+
+}  // namespace game

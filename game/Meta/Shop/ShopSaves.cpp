@@ -1,0 +1,11 @@
+#include "game/Meta/Shop/ShopSaves.h"
+
+#include "game/Meta/Saves/SavesManager.h"
+
+namespace game {
+
+void ShopSaves::StartSave() {
+    _savesManager.Save(true, true).Forget();
+}
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "game/Data/Idle/Inventory/InventoryTabsLockConfig.h"
+#include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Data/Locks/ByCompletedWavesLock.h"
+#include "game/Meta/EnhancementHelper/EnhancementHelper.h"
+#include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Meta/Locks/LocksResolver.h"
+#include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/game/Meta/Support/EconomyWorld.h"
+
+namespace game {
+
+class EnhancementHelperTests : public ::testing::Test {
+protected:
+    EnhancementHelperTests() {
+        scope.Extra = [this](engine::ContainerBuilder& builder) { world.Register(builder); };
+        scope.Build(economy_test::EconomyWorld::WalletAndLocks());
+        config.SetAssetName("Advisor");
+        for (auto [rank, min] :
+             std::vector<std::pair<EnhancementRank, float>>{{EnhancementRank::Terrible, 0},
+                                                            {EnhancementRank::Bad, 20},
+                                                            {EnhancementRank::Ok, 40},
+                                                            {EnhancementRank::Good, 60},
+                                                            {EnhancementRank::Amazing, 80}})
+            config.RankValues.push_back({rank, min, engine::Color::White()});
+        progress = &scope.Resolve<LevelPassStatisticModule>();
+        helper = std::make_unique<EnhancementHelper>(config, equipment, *progress,
+                                                     scope.Resolve<LocksResolver>(), tabs);
+    }
+
+    void ReachWaveIndex(std::int32_t wave) { progress->OnWaveStart(LevelMode::Main, wave); }
+
+    void EquipPart(EquipType slot, RarityType rarity) {
+        auto part = std::make_shared<PartInventoryData>(
+            "Part", PartType::Weapon, PartTier::Tier1, 1, "Default", rarity,
+            std::map<RarityType, std::string>{}, engine::DateTime());
+        equipment.Equip(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+    }
+
+    economy_test::EconomyScope scope;
+    economy_test::EconomyWorld world{scope, 4};
+    EquipmentModule equipment;
+    InventoryTabsLockConfig tabs;
+    EnhancementHelperConfig config;
+    LevelPassStatisticModule* progress = nullptr;
+    std::unique_ptr<EnhancementHelper> helper;
+};
+
+TEST_F(EnhancementHelperTests, ARawValueRatesItsShareOfTheBandClamped) {
+    const std::vector<TargetValuesPerChapter> band = {{100, 100, 300}};
+    struct Case {
+        float raw;
+        float percentage;
+        EnhancementRank rank;
+    };
+    for (const Case& c : std::vector<Case>{{200, 50, EnhancementRank::Ok},
+                                           {50, 0, EnhancementRank::Terrible},
+                                           {400, 100, EnhancementRank::Amazing},
+                                           {259.8f, 79.9f, EnhancementRank::Good},
+                                           {260, 80, EnhancementRank::Amazing}}) {
+        SCOPED_TRACE(c.raw);
+        const EnhancementEvaluation rating = helper->GetFinalEvaluation(c.raw, band);
+        EXPECT_NEAR(rating.Value, c.percentage, 1e-3f);
+        EXPECT_EQ(rating.Rank, c.rank);
+    }
+    // A band of one value is all or nothing.
+    const std::vector<TargetValuesPerChapter> point = {{100, 100, 100}};
+    EXPECT_EQ(helper->GetFinalEvaluation(100, point).Value, 100);
+    EXPECT_EQ(helper->GetFinalEvaluation(99, point).Value, 0);
+}
+
+TEST_F(EnhancementHelperTests, TheBandIsTheFirstWhoseMaxWaveIsAboveTheWavesCountOrElseTheLast) {
+    const std::vector<TargetValuesPerChapter> bands = {{10, 1, 2}, {20, 3, 4}, {30, 5, 6}};
+    EXPECT_EQ(helper->GetValueBounds(bands), (std::pair<float, float>{1, 2}));
+    ReachWaveIndex(9);  // waves count 10
+    EXPECT_EQ(helper->GetValueBounds(bands), (std::pair<float, float>{3, 4}));
+    ReachWaveIndex(35);
+    EXPECT_EQ(helper->GetValueBounds(bands), (std::pair<float, float>{5, 6}));
+    EXPECT_THROW(helper->GetValueBounds({}), engine::InvalidOperationException);
+    EXPECT_EQ(TargetValuesPerChapter::GetChapterWavesLabel(bands, 0), "Waves [0,10]");
+    EXPECT_EQ(TargetValuesPerChapter::GetChapterWavesLabel(bands, 2), "Waves [21,30]");
+}
+
+TEST_F(EnhancementHelperTests, BelowEveryThresholdTheFirstRankApplies) {
+    config.RankValues = {{EnhancementRank::Bad, 10, engine::Color::White()},
+                         {EnhancementRank::Good, 50, engine::Color::White()}};
+    EXPECT_EQ(helper->GetRank(5), EnhancementRank::Bad);
+    EXPECT_EQ(helper->GetRank(50), EnhancementRank::Good);
+}
+
+TEST_F(EnhancementHelperTests, RarityAddsTheValueOfEachEquippedPartsRarity) {
+    config.RarityValues = {{RarityType::Common, 1}, {RarityType::Epic, 10}, {RarityType::Epic, 99}};
+    config.TargetValuesRarity = {{1000, 0, 40}};
+    EquipPart(EquipType::MainWeapon, RarityType::Epic);
+    EquipPart(EquipType::SecondWeapon, RarityType::Common);
+    EquipPart(EquipType::SecondWeapon2, RarityType::Common);
+    // The first matching entry counts: 10 + 1 + 1 of 40.
+    EXPECT_FLOAT_EQ(helper->Evaluate(GameFeature::Rarity).Value, 30);
+
+    EquipPart(EquipType::Gadget1, RarityType::Legendary);
+    EXPECT_THROW(helper->Evaluate(GameFeature::Rarity), engine::KeyNotFoundException);
+}
+
+TEST_F(EnhancementHelperTests, FeatureLocksGiveTheirWave) {
+    std::int32_t wave = -1;
+    EXPECT_TRUE(helper->IsFeatureUnlocked(GameFeature::Parts, wave));
+    EXPECT_EQ(wave, 0);
+    EXPECT_TRUE(helper->IsFeatureUnlocked(GameFeature::Rarity, wave)) << "no constraint on the tab";
+    EXPECT_EQ(wave, 0);
+    InventoryTabConstrain craft;
+    craft.TabType = InventoryTabType::CraftRarityView;
+    craft.LockByWave = std::make_shared<ByCompletedWavesLock>();
+    craft.LockByWave->Wave = 15;
+    tabs.TabConstrains = {craft};
+    EXPECT_FALSE(helper->IsFeatureUnlocked(GameFeature::Rarity, wave));
+    EXPECT_EQ(wave, 15);
+    ReachWaveIndex(20);
+    EXPECT_TRUE(helper->IsRarityUnlocked(wave));
+    EXPECT_THROW(helper->IsFeatureUnlocked(static_cast<GameFeature>(42), wave),
+                 engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(helper->Evaluate(static_cast<GameFeature>(42)), engine::ArgumentOutOfRangeException);
+}
+
+TEST_F(EnhancementHelperTests, AFeatureWhoseModuleIsMissingIsRefusedNamingIt) {
+    try {
+        helper->Evaluate(GameFeature::Pets);
+        FAIL() << "pets cannot be rated without their module";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()), "Rating Pets needs PetController, which is not installed");
+    }
+}
+
+TEST_F(EnhancementHelperTests, AvailabilityFollowsTheConfiguredLock) {
+    EXPECT_TRUE(helper->IsUnlocked());
+    auto lock = std::make_shared<ByCompletedWavesLock>();
+    lock->Wave = 3;
+    config.AvailabilityLock = lock;
+    EXPECT_FALSE(helper->IsUnlocked());
+    ReachWaveIndex(5);
+    EXPECT_TRUE(helper->IsUnlocked());
+}
+
+}  // namespace game

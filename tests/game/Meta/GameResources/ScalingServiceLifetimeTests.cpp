@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/Data/GameResources/DefaultInventoryData.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/Parts/TiersVisualConfig.h"
+#include "game/Levels/Loading/LoadingConfig.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/GameResources/ResourceScaling/IResourceScaler.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalerFactory.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalingService.h"
+#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
+#include "tests/game/Meta/Support/EconomyScope.h"
+
+namespace game {
+
+namespace scaling_lifetime_tests {
+
+// A scene's coin scaler that doubles, counting its uses.
+class DoublingCoinsScaler final : public GenericResourceScalerBase<CoinsResource> {
+public:
+    using Dependencies = engine::TypeList<>;
+    void Scale(double& count) override {
+        ++uses;
+        count *= 2;
+    }
+    static inline int uses = 0;
+};
+
+}  // namespace scaling_lifetime_tests
+
+using namespace scaling_lifetime_tests;
+
+TEST(ScalingServiceLifetimeTests, AfterItsSceneEndsAddsAreRoundedButNoLongerReachTheScenesScalers) {
+    economy_test::EconomyScope scope;
+    const auto& coins = scope.Records().Add(CoinsResource{});
+    DefaultInventoryData inventory;
+    MainChaptersConfig main;
+    LoadingConfig loading;
+    loading.MainChapters = &main;
+    TiersVisualConfig tiers;
+    scope.Extra = [&](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(loading);
+        builder.RegisterInstance(tiers);
+        builder.RegisterInstance(inventory);
+    };
+    scope.Build({&LevelPassStatisticInstaller::InstallLevelPassStatistic,
+                 [](const FeatureRows& rows) {
+                     LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
+                 },
+                 &GameResourcesInstaller::InstallGameResources,
+                 [](const FeatureRows& rows) {
+                     GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
+                     GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
+                 }});
+    auto& wallet = scope.Resolve<GameResourcesModule>();
+    auto& scaling = scope.Resolve<ResourceScalingModule>();
+    DoublingCoinsScaler::uses = 0;
+
+    auto scene = scope.Root().CreateChild([](engine::ContainerBuilder& builder) {
+        builder.Register<ResourceScalerFactory>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<ResourceScalingService>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+        builder.Register<DoublingCoinsScaler>(engine::Lifespan::Scoped)
+            .As<GenericResourceScalerBase<CoinsResource>>();
+    });
+    ResourceScalingService* sceneService = scaling.Current();
+    ASSERT_NE(sceneService, nullptr);
+    wallet.Add(coins, 100, Grade::Common, "test");
+    EXPECT_EQ(wallet.Count(coins), 200);
+    EXPECT_EQ(DoublingCoinsScaler::uses, 1);
+
+    scene->Dispose();
+    scene.reset();
+    // Keeping the ended service current would call its freed scalers; a service without them stays.
+    ASSERT_NE(scaling.Current(), nullptr);
+    EXPECT_NE(scaling.Current(), sceneService);
+    wallet.Add(coins, 1234, Grade::Common, "test");
+    EXPECT_EQ(wallet.Count(coins), 200 + 1230) << "still rounded to the step of the amount";
+    EXPECT_EQ(DoublingCoinsScaler::uses, 1);
+}
+
+}  // namespace game
