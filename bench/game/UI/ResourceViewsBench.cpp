@@ -139,9 +139,11 @@ static void BM_SimpleGridSetupResourcesOf100Rewards(benchmark::State& state) {
     game::CoinsResource coins;
     std::vector<resource_views_bench::OwnedPart> parts;
     std::vector<game::ResourceData> rewards;
+    const game::ResourceData coinReward(&coins, 0);
     for (int i = 0; i < 100; ++i) {
         if (i % 4 == 0) {
-            rewards.emplace_back(&coins, 50 + i);
+            rewards.push_back(coinReward);
+            rewards.back().count = 50 + i;
         } else {
             parts.push_back(resource_views_bench::Part(definition, i));
             rewards.push_back(parts.back().data);

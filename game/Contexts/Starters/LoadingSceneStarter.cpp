@@ -62,7 +62,7 @@ engine::Task<void> LoadingSceneStarter::StartAsync(engine::CancellationToken tok
     }
     watchdog.Cancel();
     co_await DownloadTargetBundle(target, token);
-    co_await Save();
+    co_await Save(token);
     co_await LoadTarget(target, token);
 }
 
@@ -103,11 +103,16 @@ engine::Task<void> LoadingSceneStarter::DownloadTargetBundle(const std::string& 
     }
 }
 
-engine::Task<void> LoadingSceneStarter::Save() {
+engine::Task<void> LoadingSceneStarter::Save(engine::CancellationToken token) {
     // A save that fails must not keep the player on the loading screen: the next save point retries.
+    // The files are written off the main thread, so the phrases go on while the save ends.
     try {
-        if (!co_await _savesManager.Save(true, true))
-            engine::Log::Warning("The save before the scene change failed");
+        engine::Task<bool> save = _savesManager.Save(true, true);
+        while (!save.IsCompleted()) {
+            _screen.UpdateLoadingPhrase();
+            co_await engine::NextFrame(token);
+        }
+        if (!save.GetResult()) engine::Log::Warning("The save before the scene change failed");
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& e) {

@@ -45,7 +45,7 @@ private:
     engine::Task<void> WaitForPoorConnectionWindow(engine::CancellationToken token);
     // A failed download shows the poor-connection window; its retry repeats the download.
     engine::Task<void> DownloadTargetBundle(const std::string& target, engine::CancellationToken token);
-    engine::Task<void> Save();
+    engine::Task<void> Save(engine::CancellationToken token);
     engine::Task<void> LoadTarget(const std::string& target, engine::CancellationToken token);
 
     SceneLoader& _sceneLoader;

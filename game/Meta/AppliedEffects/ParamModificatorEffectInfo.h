@@ -12,7 +12,7 @@
 #include "game/Data/Units/Faction.h"
 #include "game/Data/Weapons/WeaponType.h"
 #include "game/Meta/AppliedEffects/IAppliedEffectInfo.h"
-#include "game/Units/Enemies/EnemyTag.h"
+#include "game/Data/Units/EnemyTag.h"
 
 namespace game {
 

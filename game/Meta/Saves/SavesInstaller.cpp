@@ -5,6 +5,7 @@
 #include "game/Meta/Saves/SavesCounterState.h"
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/Meta/Saves/SavesTriggerHandler.h"
+#include "game/Meta/Saves/ShopSaves.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -13,6 +14,8 @@ void SavesInstaller::InstallSaves(const FeatureRows& rows) {
     rows.Root([](engine::ContainerBuilder& builder) {
         builder.Register<SavesManager>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
         builder.Register<SavesTriggerHandler>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+        // The shop's save after a purchase.
+        builder.Register<ShopSaves>(engine::Lifespan::Singleton).AsInterfaces();
     });
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         MetaModuleRegistration::RegisterStateProvider<SavesCounterState, SavesCounterStateBuilder>(builder);

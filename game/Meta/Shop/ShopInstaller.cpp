@@ -13,7 +13,6 @@
 #include "game/Data/Shop/ShopConfig.h"
 #include "game/Meta/Shop/ShopEvents.h"
 #include "game/Meta/Shop/ShopModule.h"
-#include "game/Meta/Shop/ShopSaves.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -21,7 +20,6 @@ namespace game {
 
 void ShopInstaller::InstallShop(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
-        builder.Register<ShopSaves>(engine::Lifespan::Singleton).AsInterfaces();
         MetaModuleRegistration::RegisterWithDefaultStateProvider<ShopModuleState, ShopModule>(builder);
     });
 }

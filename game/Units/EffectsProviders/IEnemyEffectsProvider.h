@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/Units/EffectsProviders/BoosterEffectInfo.h"
-#include "game/Units/Enemies/EnemyTag.h"
+#include "game/Data/Units/EnemyTag.h"
 
 namespace game {
 

@@ -70,9 +70,10 @@ TEST(LoadingSceneTests, AFailedSaveIsLoggedAndTheLoadingGoesOn) {
 TEST(LoadingSceneTests, AMissingTargetIsReportedByName) {
     LoadingWorld w;
     w.Loader().LoadScene("NoSuchScene");
-    w.context.World().Frames(20);
+    // The save before the load ends when its files are written, off the main thread.
+    EXPECT_TRUE(
+        w.context.World().FramesUntil([&] { return Contains(w.context.ErrorLines(), "NoSuchScene"); }, 10));
     EXPECT_EQ(w.Scenes().ActiveScene().Name(), "LoadingScene");
-    EXPECT_TRUE(Contains(w.context.ErrorLines(), "NoSuchScene"));
 }
 
 TEST(LoadingSceneTests, TheMetaScopeShowsTheMetaScreen) {

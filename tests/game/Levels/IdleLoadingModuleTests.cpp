@@ -11,15 +11,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Levels/Loading/LoadingConfig.h"
 #include "game/Levels/Pause/PauseManager.h"
+#include "game/Levels/SceneLoader.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Statistic/StatisticInstaller.h"
 #include "game/Meta/Statistic/StatisticModule.h"
-#include "game/Core/UI/UiWindowsManager.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 #include "tests/support/HeadlessWorld.h"
@@ -43,9 +44,11 @@ struct LoadingFixture : ::testing::Test {
     game::IdleLevelDataHolder holder;
     game::EquipmentModule equipment;
     levels_test::RecordingAnalytics analytics;
+    levels_test::RecordingAnalytics loaderAnalytics;  // the scene loader's frame-rate reports
     levels_test::RecordingPublisher<game::GameOnPauseEvent> pausePub;
     levels_test::RecordingPublisher<game::RunEndedEvent> runEnded;
     std::unique_ptr<game::PauseManager> pause;
+    std::unique_ptr<game::SceneLoader> sceneLoader;
     std::unique_ptr<game::IdleLoadingModule> module;
 
     void Build(std::vector<PartTier> tiers = {PartTier::Tier1, PartTier::Tier1, PartTier::Tier1}) {
@@ -66,20 +69,25 @@ struct LoadingFixture : ::testing::Test {
         bossRush.Scenes = {{PartTier::Tier1, "ArenaTier1"}};
         loading.MainChapters = &main;
         loading.ModesChapters = {{LevelMode::BossRush, &bossRush}};
-        for (const char* name : {"Chapter1", "Chapter2", "Chapter3", "ArenaTier1", "IdleMeta"})
+        for (const char* name :
+             {"Chapter1", "Chapter2", "Chapter3", "ArenaTier1", "IdleMeta", "LoadingScene"})
             world.Engine().Scenes().RegisterSceneBuilder(name, [](engine::Scene&) {});
         scope.Build({&game::LevelPassStatisticInstaller::InstallLevelPassStatistic,
                      &game::StatisticInstaller::InstallStatistic});
         pause = std::make_unique<game::PauseManager>(pausePub, analytics, world.Loop());
-        module = std::make_unique<game::IdleLoadingModule>(loading, holder, world.Engine().Scenes(),
-                                                           world.Loop(), Passes(), Runs(), *pause, analytics,
-                                                           runEnded, equipment, nullptr, nullptr, nullptr);
+        sceneLoader =
+            std::make_unique<game::SceneLoader>(loaderAnalytics, world.Engine().Scenes(), world.Loop());
+        module = std::make_unique<game::IdleLoadingModule>(
+            loading, holder, *sceneLoader, world.Engine().Scenes(), world.Loop(), Passes(), Runs(), *pause,
+            analytics, runEnded, equipment, nullptr, nullptr, nullptr);
     }
     game::LevelPassStatisticModule& Passes() { return scope.Resolve<game::LevelPassStatisticModule>(); }
     game::StatisticModule& Runs() { return scope.Resolve<game::StatisticModule>(); }
+    // Every load goes through the loading scene; the scene it is to load next is the scene asked for.
     std::string ActiveScene() {
         world.Frames(2);
-        return world.Engine().Scenes().ActiveScene().Name();
+        EXPECT_EQ(world.Engine().Scenes().ActiveScene().Name(), "LoadingScene");
+        return sceneLoader->GetSceneToLoad().value_or("");
     }
 };
 

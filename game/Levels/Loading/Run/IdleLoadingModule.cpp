@@ -9,10 +9,10 @@
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
-#include "game/Levels/Loading/IBattleRunScope.h"
 #include "game/Levels/Loading/LevelModeExtensions.h"
 #include "game/Levels/Loading/LoadingConfig.h"
 #include "game/Levels/Pause/PauseManager.h"
+#include "game/Levels/SceneLoader.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Statistic/StatisticModule.h"
@@ -21,17 +21,16 @@
 
 namespace game {
 
-IdleLoadingModule::IdleLoadingModule(const LoadingConfig& config, IdleLevelDataHolder& data,
-                                     engine::SceneSystem& scenes, engine::FrameLoop& loop,
-                                     LevelPassStatisticModule& levelPassStatisticModule,
-                                     StatisticModule& statisticModule, PauseManager& pauseManager,
-                                     IAnalyticsProvider& analyticsProvider,
-                                     engine::IPublisher<RunEndedEvent>& runEndedPub,
-                                     EquipmentModule& equipmentModule, TutorialModule* tutorialModule,
-                                     engine::Device* device, GameSettingsModule* settings)
+IdleLoadingModule::IdleLoadingModule(
+    const LoadingConfig& config, IdleLevelDataHolder& data, SceneLoader& sceneLoader,
+    engine::SceneSystem& scenes, engine::FrameLoop& loop, LevelPassStatisticModule& levelPassStatisticModule,
+    StatisticModule& statisticModule, PauseManager& pauseManager, IAnalyticsProvider& analyticsProvider,
+    engine::IPublisher<RunEndedEvent>& runEndedPub, EquipmentModule& equipmentModule,
+    TutorialModule* tutorialModule, engine::Device* device, GameSettingsModule* settings)
     : _config(config),
       _data(data),
-      _sceneLoader(scenes),
+      _sceneLoader(sceneLoader),
+      _scenes(scenes),
       _loop(loop),
       _levelPassStatisticModule(levelPassStatisticModule),
       _statisticModule(statisticModule),
@@ -185,10 +184,10 @@ void IdleLoadingModule::ShowLoseScreen(UiWindowsManager& windows) {
 
 void IdleLoadingModule::SubscribeStartAnalytics() {
     if (_sceneLoaded != 0) return;
-    _sceneLoaded = _sceneLoader.SubscribeSceneLoaded([this](engine::Scene&, engine::LoadSceneMode) {
+    _sceneLoaded = _scenes.SubscribeSceneLoaded([this](engine::Scene&, engine::LoadSceneMode) {
         // Removed after the delivery: the scene system walks a copy of its handlers.
         const auto id = std::exchange(_sceneLoaded, 0);
-        _sceneLoader.UnsubscribeSceneLoaded(id);
+        _scenes.UnsubscribeSceneLoaded(id);
         _firstLoadDone = true;
         SendStartAnalytics();
     });
@@ -207,17 +206,15 @@ void IdleLoadingModule::LoadScene(const std::string& sceneName) {
     _sceneLoader.LoadScene(sceneName);
 }
 
-// What going back to the meta scene does until the scene loader takes it over: the game runs again (and
-// a pause from the battle is forgotten), the run ends, the meta scene loads.
+// Back to the meta scene: a pause from the battle is forgotten; the scene loader runs the game again,
+// ends the run and loads the meta scene through the loading scene.
 void IdleLoadingModule::LoadIdle() {
-    _loop.SetTimeScale(1);
     _pauseManager.ClearPausedMark();
-    IBattleRunScope::DisposeAlive(_sceneLoader);
-    _sceneLoader.LoadScene(IdleSceneName);
+    _sceneLoader.LoadIdle();
 }
 
 void IdleLoadingModule::Dispose() {
-    if (_sceneLoaded != 0) _sceneLoader.UnsubscribeSceneLoaded(std::exchange(_sceneLoaded, 0));
+    if (_sceneLoaded != 0) _scenes.UnsubscribeSceneLoaded(std::exchange(_sceneLoaded, 0));
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ class IdleChapterConfig;
 class LevelPassStatisticModule;
 class LoadingConfig;
 class PauseManager;
+class SceneLoader;
 class StatisticModule;
 class TutorialModule;
 class UiWindowsManager;
@@ -44,16 +45,16 @@ public:
 
     using Interfaces = engine::TypeList<ILevelLoading>;
     using Dependencies =
-        engine::TypeList<const LoadingConfig&, IdleLevelDataHolder&, engine::SceneSystem&, engine::FrameLoop&,
-                         LevelPassStatisticModule&, StatisticModule&, PauseManager&, IAnalyticsProvider&,
-                         engine::IPublisher<RunEndedEvent>&, EquipmentModule&, TutorialModule*,
-                         engine::Device*, GameSettingsModule*>;
-    IdleLoadingModule(const LoadingConfig& config, IdleLevelDataHolder& data, engine::SceneSystem& scenes,
-                      engine::FrameLoop& loop, LevelPassStatisticModule& levelPassStatisticModule,
-                      StatisticModule& statisticModule, PauseManager& pauseManager,
-                      IAnalyticsProvider& analyticsProvider, engine::IPublisher<RunEndedEvent>& runEndedPub,
-                      EquipmentModule& equipmentModule, TutorialModule* tutorialModule,
-                      engine::Device* device, GameSettingsModule* settings);
+        engine::TypeList<const LoadingConfig&, IdleLevelDataHolder&, SceneLoader&, engine::SceneSystem&,
+                         engine::FrameLoop&, LevelPassStatisticModule&, StatisticModule&, PauseManager&,
+                         IAnalyticsProvider&, engine::IPublisher<RunEndedEvent>&, EquipmentModule&,
+                         TutorialModule*, engine::Device*, GameSettingsModule*>;
+    IdleLoadingModule(const LoadingConfig& config, IdleLevelDataHolder& data, SceneLoader& sceneLoader,
+                      engine::SceneSystem& scenes, engine::FrameLoop& loop,
+                      LevelPassStatisticModule& levelPassStatisticModule, StatisticModule& statisticModule,
+                      PauseManager& pauseManager, IAnalyticsProvider& analyticsProvider,
+                      engine::IPublisher<RunEndedEvent>& runEndedPub, EquipmentModule& equipmentModule,
+                      TutorialModule* tutorialModule, engine::Device* device, GameSettingsModule* settings);
     ~IdleLoadingModule() override;
     IdleLoadingModule(const IdleLoadingModule&) = delete;
     IdleLoadingModule& operator=(const IdleLoadingModule&) = delete;
@@ -97,7 +98,8 @@ private:
 
     const LoadingConfig& _config;
     IdleLevelDataHolder& _data;
-    engine::SceneSystem& _sceneLoader;
+    SceneLoader& _sceneLoader;
+    engine::SceneSystem& _scenes;
     engine::FrameLoop& _loop;
     LevelPassStatisticModule& _levelPassStatisticModule;
     StatisticModule& _statisticModule;

@@ -29,8 +29,8 @@ namespace might_tests {
 class CountingProvider final : public MightProviderBase<PetMightConfig> {
 public:
     CountingProvider(engine::ISubscriber<FeatureChangeEvent>& changes, const PetMightConfig& config,
-                     GameFeature feature, float value)
-        : MightProviderBase(changes, config), value(value), _feature(feature) {}
+                     GameFeature feature, float share)
+        : MightProviderBase(changes, config), value(share), _feature(feature) {}
 
     GameFeature Feature() const override { return _feature; }
 

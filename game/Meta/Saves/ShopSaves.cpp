@@ -1,4 +1,4 @@
-#include "game/Meta/Shop/ShopSaves.h"
+#include "game/Meta/Saves/ShopSaves.h"
 
 #include "game/Meta/Saves/SavesManager.h"
 
