@@ -56,6 +56,8 @@ TEST_F(ServerHelperTests, EachLaterChangeSendsTheTrioAsItIsThenAndNothingAfterDi
     customization.CurrentAvatar.SetValue({"avatar_2"});
     EXPECT_EQ(Sent(), (std::vector<PlayerInfoShared>{{"Chair Lord", "avatar_2", "frame_1"}}));
     customization.CurrentFrame.SetValue({"frame_9"});
+    // Calls in flight together may reach the server in either order: one change at a time.
+    EXPECT_EQ(Sent().size(), 2u);
     players->SetPlayerName("Seat Queen");
     EXPECT_EQ(Sent(), (std::vector<PlayerInfoShared>{{"Chair Lord", "avatar_2", "frame_1"},
                                                      {"Chair Lord", "avatar_2", "frame_9"},
