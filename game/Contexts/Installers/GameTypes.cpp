@@ -2,9 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
+#include "game/Contexts/AppRoot.h"
 #include "game/Contexts/BattleContext.h"
 #include "game/Contexts/BattleRunScope.h"
-#include "game/Contexts/AppRoot.h"
 #include "game/Contexts/BootContext.h"
 #include "game/Contexts/IdleMetaContext.h"
 #include "game/Contexts/LoadingSceneContext.h"

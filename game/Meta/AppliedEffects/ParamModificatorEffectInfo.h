@@ -9,10 +9,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/Data/Booster/ModifyingParameters/ModificatorType.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
+#include "game/Data/Units/EnemyTag.h"
 #include "game/Data/Units/Faction.h"
 #include "game/Data/Weapons/WeaponType.h"
 #include "game/Meta/AppliedEffects/IAppliedEffectInfo.h"
-#include "game/Data/Units/EnemyTag.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/Units/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Data/Units/EnemyTag.h"
+#include "game/Units/EffectsProviders/BoosterEffectInfo.h"
 
 namespace game {
 
