@@ -272,10 +272,10 @@ engine::Task<void> LoadSavedSceneStarter::ContinueLoadingAsync(engine::Cancellat
         AnalyticsNetworkType::Tenjin);
     if (!engine::Application::IsEditor()) LogManager::UpdateByParams();
     engine::Log::Info("Start: hand over to the meta scene");
-    // The level loading of the meta game once it is registered (the tutorial lock is open until the
-    // tutorial exists); until then the meta scene directly.
+    // The level loading of the meta game: the first battle while the tutorial asks for it (its lock is
+    // open until the tutorial exists), else the meta scene; a root without it goes to the meta scene.
     if (ILevelLoading* levelLoading = _resolver.TryResolve<ILevelLoading>()) {
-        levelLoading->LoadMeta();
+        levelLoading->LoadMetaOrCore();
     } else {
         _sceneLoader.LoadIdle();
     }

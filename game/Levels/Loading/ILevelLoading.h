@@ -11,6 +11,8 @@ public:
     virtual ~ILevelLoading() = default;
     virtual void LoadCore(LevelMode mode, int waveIndex) = 0;
     virtual void LoadMeta() = 0;
+    // The hand-over after sign-in: the first battle while the tutorial asks for it, else the meta scene.
+    virtual void LoadMetaOrCore() = 0;
 };
 
 }  // namespace game

@@ -60,7 +60,7 @@ public:
     IdleLoadingModule& operator=(const IdleLoadingModule&) = delete;
 
     // Once sign-in is done: the first battle when the tutorial asks for a restart, else the meta scene.
-    void LoadMetaOrCore();
+    void LoadMetaOrCore() override;
     // Starts a run at a global wave index. Throws NotImplementedException for a mode without chapters.
     void LoadCore(LevelMode mode, std::int32_t waveIndex) override;
     // Starts a run at the first wave of the chapter holding the best wave reached (the skip ticket).

@@ -24,6 +24,7 @@ struct RecordedLevelLoading final : game::ILevelLoading {
                         std::to_string(waveIndex));
     }
     void LoadMeta() override { calls.push_back("LoadMeta"); }
+    void LoadMetaOrCore() override { calls.push_back("LoadMetaOrCore"); }
     std::vector<std::string> calls;
 };
 
