@@ -1,16 +1,21 @@
 #include "game/Levels/LevelsInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "engine/di_scene/ComponentRegistration.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Data/ReviveConfig.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Events/LevelEvents.h"
+#include "game/Levels/Level.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Levels/LocationObstacle.h"
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/SceneLoader.h"
+#include "game/Levels/SpawnPoint.h"
+#include "game/Levels/SpawnPointProvider.h"
+#include "game/Levels/UnitSpawner.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -33,6 +38,12 @@ void LevelsInstaller::InstallLevels(const FeatureRows& rows) {
     rows.CommonScoped([](engine::ContainerBuilder& builder) {
         builder.Register<EnemiesContainer>(engine::Lifespan::Scoped).AsSelf();
     });
+    // The battle scene's level, the dealer of its spawn points and the spawner of its waves.
+    rows.BattleScene([](engine::ContainerBuilder& builder) {
+        engine::RegisterComponentInHierarchy<Level>(builder).AsSelf();
+        builder.Register<SpawnPointProvider>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<UnitSpawner>(engine::Lifespan::Scoped).AsSelf();
+    });
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         builder.Register<IdleLevelDataHolder>(engine::Lifespan::Singleton).AsSelf();
     });
@@ -50,6 +61,8 @@ void LevelsInstaller::RegisterLevelsTypes(FeatureTypes& types) {
     types.Message<StartReviveEvent>();
     types.Message<BossWaveEndEvent>();
     types.Component<LocationObstacle>();
+    types.Component<SpawnPoint>();
+    types.Component<Level>();
     types.Record<ReviveConfig>();
     types.Record<IdleMetaLevelData>();
 }

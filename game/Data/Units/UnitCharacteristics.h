@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/Utils/BallisticsSettings.h"
 
@@ -46,6 +48,10 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     float attackSpeedUpSpeed = 0;
     // The unit's weight in a wave's spawn budget and in the registry's total strength.
     std::int32_t strength = 0;
+    // Extra labels a wave may ask for when it picks its templates.
+    std::vector<std::string> additionalTags;
+
+    const std::vector<std::string>& AdditionalTags() const { return additionalTags; }
 
     template <class V>
     void Visit(V& v) {
@@ -53,6 +59,7 @@ struct EnemyCharacteristics final : UnitCharacteristics {
         v("moveSpeedInBurst", moveSpeedInBurst);
         v("attackSpeedUpSpeed", attackSpeedUpSpeed);
         v("strength", strength);
+        v("additionalTags", additionalTags);
     }
 };
 

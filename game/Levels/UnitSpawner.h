@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/di/TypeList.h"
+#include "game/Data/LevelData/IdleWaveData.h"
+#include "game/Data/Units/EnemyTag.h"
+#include "game/Levels/SpawnPointProvider.h"
+#include "game/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Utils/Event.h"
+
+namespace engine {
+class FrameLoop;
+}
+
+namespace game {
+
+class EnemiesContainer;
+class EnemiesEffectsContainer;
+class Enemy;
+class IPrototypeProvider;
+class LazyPlayer;
+class Level;
+class ObjectPool;
+class SpawnPoint;
+
+// Turns a level's waves into enemies on the field: each from the pool, on a point the provider deals,
+// facing the player, with its boosters, initialised and filed. One per battle scene; main thread only.
+class UnitSpawner {
+public:
+    using Dependencies =
+        engine::TypeList<Level&, EnemiesContainer&, ObjectPool&, EnemiesEffectsContainer&,
+                         SpawnPointProvider&, LazyPlayer&, IPrototypeProvider&, engine::FrameLoop&>;
+    // Throws ArgumentException naming the template when a level's enemy template loads no enemy.
+    UnitSpawner(Level& level, EnemiesContainer& unitModule, ObjectPool& pool,
+                EnemiesEffectsContainer& enemiesEffectsContainer, SpawnPointProvider& spawnPointProvider,
+                LazyPlayer& player, IPrototypeProvider& prototypes, engine::FrameLoop& loop);
+
+    // Spawns the wave's regular and timed enemies, once per frame from the calling frame on; true when all
+    // are out or the token is cancelled. Throws ArgumentOutOfRangeException for an unknown progress type.
+    engine::Task<bool> SpawnTimedWave(const IdleWaveData& waveData, engine::CancellationToken token,
+                                      std::int32_t waveNumber);
+    void SpawnExtraEnemy(EnemyTag tag, std::int32_t numOfEnemies, std::int32_t waveNumber);
+    // Explodes every registered hostile unit; allies and chests stay.
+    void KillAllEnemies(bool byRevive);
+
+    // Regular enemies are spread over the wave's duration; all at once for a wave of sections.
+    static float GetSpawnInterval(const IdleWaveData& waveData);
+    // Initialises an enemy on its point (none for one placed in the scene) with the effects in order.
+    static void InitializeEnemy(Enemy& enemy, SpawnPoint* point, std::span<const BoosterEffectInfo> boosters);
+
+    using WeightedTemplates = std::vector<std::pair<const Enemy*, float>>;
+    WeightedTemplates GetAllWeightedEnemyTemplates(std::span<const IdleWeightedEnemy> enemyTags,
+                                                   std::span<const std::string> additionalTags) const;
+    // The first entry at which the running sum of weights exceeds a uniform draw in [0, total].
+    static const Enemy* GetRandomWeightedEnemyTemplate(const WeightedTemplates& pairs);
+    const Enemy* GetRandomEnemyTemplateByTag(EnemyTag tag) const;
+    std::span<const Enemy* const> TemplatesOf(EnemyTag tag) const;
+
+    // Raised for every enemy a wave counts that did not come out (no template, no usable point), so the
+    // wave's kill target can leave it out.
+    Event<> OnSpawnSkipped;
+
+private:
+    // Spawns one enemy of the template, or reports it skipped.
+    void SpawnEnemy(const Enemy* enemyTemplate, EnemyTag tag, UnitSpawnType spawnType,
+                    std::int32_t waveNumber);
+    void SpawnTimedEnemies(std::int32_t waveNumber, std::deque<IdleTimedEnemy>& queue, float elapsed);
+    Enemy& SpawnEnemyInternal(const Enemy& enemyTemplate, std::int32_t waveNumber, SpawnPoint& point);
+    void Skip(EnemyTag tag, std::int32_t waveNumber, const char* reason);
+
+    std::vector<std::pair<EnemyTag, std::vector<const Enemy*>>> _enemyTemplates;
+    Level& _level;
+    EnemiesContainer& _unitModule;
+    ObjectPool& _pool;
+    EnemiesEffectsContainer& _enemiesEffectsContainer;
+    SpawnPointProvider& _spawnPointProvider;
+    LazyPlayer& _player;
+    engine::FrameLoop& _loop;
+    std::string _levelName;
+};
+
+}  // namespace game

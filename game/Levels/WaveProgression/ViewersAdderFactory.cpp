@@ -1,0 +1,23 @@
+#include "game/Levels/WaveProgression/ViewersAdderFactory.h"
+
+#include "engine/core/Exceptions.h"
+#include "game/Levels/WaveProgression/EnemyKillBasedViewersAdder.h"
+#include "game/Levels/WaveProgression/TimeBasedViewersAdder.h"
+#include "game/Units/Players/LazyPlayer.h"
+
+namespace game {
+
+std::unique_ptr<ViewersAdderBase> ViewersAdderFactory::Create(const IdleWaveData& wave,
+                                                              engine::CancellationToken cancellation) {
+    switch (wave.ProgressType) {
+        case WaveProgressType::ByColliderPassed:
+            return std::make_unique<EnemyKillBasedViewersAdder>(
+                wave, std::move(cancellation), _viewersController, _playerCore.Value(), _enemiesContainer);
+        case WaveProgressType::ByTime:
+            return std::make_unique<TimeBasedViewersAdder>(wave, std::move(cancellation), _viewersController,
+                                                           _playerCore.Value());
+    }
+    throw engine::ArgumentOutOfRangeException("ProgressType");
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/CancellationToken.h"
+#include "game/Data/LevelData/IdleWaveData.h"
+#include "game/Levels/WaveProgression/IWaveProgressTracker.h"
+
+namespace game {
+
+class WaveProgressTrackerBase : public IWaveProgressTracker {
+public:
+    WaveProgressTrackerBase(const IdleWaveData& waveData, engine::CancellationToken token)
+        : WaveData(waveData), Token(std::move(token)) {}
+
+protected:
+    void UpdateProgress(float value) { OnProgressChanged.Invoke(value); }
+
+    const IdleWaveData& WaveData;
+    engine::CancellationToken Token;
+};
+
+}  // namespace game

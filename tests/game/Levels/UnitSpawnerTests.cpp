@@ -1,0 +1,298 @@
+#include "game/Levels/UnitSpawner.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/core/Exceptions.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/random/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/Levels/Level.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Levels/SpawnPoint.h"
+#include "game/Levels/SpawnPointProvider.h"
+#include "game/Units/EffectsProviders/EnemiesEffectsContainer.h"
+#include "game/Utils/Pool/IPrototypeProvider.h"
+#include "game/Utils/Pool/ObjectPool.h"
+#include "tests/game/Levels/LevelsTestDoubles.h"
+#include "tests/game/Units/Support/UnitsTestContext.h"
+
+namespace {
+
+using game::EnemyTag;
+using game::IdleTimedEnemy;
+using game::IdleWaveData;
+using game::IdleWeightedEnemy;
+using game::SpawnPoint;
+using game::UnitSpawnType;
+
+// Enemy templates made in code, inactive, found by name.
+class TemplateShelf final : public game::IPrototypeProvider {
+public:
+    game::Enemy& Make(const std::string& name, EnemyTag tag, std::vector<std::string> additionalTags = {}) {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        object.SetActive(false);
+        game::Enemy& enemy = object.AddComponent<game::Enemy>();
+        enemy.tag = tag;
+        enemy.characteristics.additionalTags = std::move(additionalTags);
+        _byName[name] = &object;
+        return enemy;
+    }
+    engine::SceneObject* LoadPrototype(std::string_view name, engine::TypeId) override {
+        const auto it = _byName.find(std::string(name));
+        return it == _byName.end() ? nullptr : it->second;
+    }
+
+private:
+    std::map<std::string, engine::SceneObject*> _byName;
+};
+
+struct SpawnerFixture : ::testing::Test {
+    units_test::UnitsTestContext context;
+    TemplateShelf shelf;
+    std::unique_ptr<engine::Container> playerScope;
+    std::unique_ptr<game::LazyPlayer> player;
+    levels_test::RecordingPublisher<game::BossSpawnedEvent> bosses;
+    std::unique_ptr<game::EnemiesContainer> registry;
+    game::IdleLevelDataHolder holder;
+    game::IdleLevelData levelData;
+    game::Level* level = nullptr;
+    game::ObjectPool* pool = nullptr;
+    std::unique_ptr<game::EnemiesEffectsContainer> effects;
+    std::unique_ptr<game::SpawnPointProvider> provider;
+    std::unique_ptr<game::UnitSpawner> spawner;
+    int skipped = 0;
+
+    SpawnerFixture() {
+        engine::Random::InitState(7);
+        game::PlayerCore& core = context.SpawnPlayer();
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(static_cast<game::IPlayer&>(core)).As<game::IPlayer>();
+        playerScope = builder.Build();
+        player = std::make_unique<game::LazyPlayer>(*playerScope);
+        registry = std::make_unique<game::EnemiesContainer>(*player, bosses);
+        levelData.SetAssetName("Chapter1");
+        effects = std::make_unique<game::EnemiesEffectsContainer>(std::vector<game::IEnemyEffectsProvider*>{},
+                                                                  context.Definitions(), context.Locks());
+        engine::SceneObject& poolObject = engine::SceneObject::Create("Pool");
+        pool = &poolObject.AddComponent<game::ObjectPool>();
+        engine::Engine& engine = context.World().Engine();
+        pool->Inject(shelf, context.Root(), engine.GetPlatform().GetApplication(), engine.Assets());
+    }
+    ~SpawnerFixture() override {
+        spawner.reset();
+        provider.reset();
+        registry.reset();
+    }
+
+    SpawnPoint& Point(const std::string& name, engine::Vector3 at, std::vector<EnemyTag> tags,
+                      engine::Transform* parent) {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        object.GetTransform().SetParent(parent, false);
+        object.GetTransform().SetLocalPosition(at);
+        SpawnPoint& point = object.AddComponent<SpawnPoint>();
+        point.SetTags(std::move(tags));
+        return point;
+    }
+    // A level whose wave points are those given; the spawner and its provider made on it.
+    void Build(const std::vector<std::pair<std::vector<EnemyTag>, engine::Vector3>>& wavePoints) {
+        engine::SceneObject& levelObject = engine::SceneObject::Create("Level");
+        level = &levelObject.AddComponent<game::Level>();
+        std::vector<SpawnPoint*> points;
+        int i = 0;
+        for (const auto& [tags, at] : wavePoints)
+            points.push_back(&Point("P" + std::to_string(i++), at, tags, &levelObject.GetTransform()));
+        level->SetWavesSpawnPoints(points);
+        level->SetData(&levelData);
+        level->Inject(*registry, nullptr, nullptr, holder);
+        provider = std::make_unique<game::SpawnPointProvider>(*level);
+        provider->UpdateSpawnPoints({}, points);
+        spawner = std::make_unique<game::UnitSpawner>(*level, *registry, *pool, *effects, *provider, *player,
+                                                      shelf, context.World().Loop());
+        spawner->OnSpawnSkipped.Add([this] { ++skipped; });
+    }
+    int Alive() const { return registry->EnemiesCount(); }
+};
+
+IdleWaveData TimedWave(float duration, int total, std::vector<IdleTimedEnemy> timed = {}) {
+    IdleWaveData wave;
+    wave.Duration = duration;
+    wave.TotalEnemyCount = total;
+    wave.EnemyTags = {IdleWeightedEnemy(EnemyTag::Regular, 1)};
+    wave.TimedEnemies = std::move(timed);
+    return wave;
+}
+
+TEST_F(SpawnerFixture, AnEmptyWaveCompletesInTheCallingFrame) {
+    shelf.Make("Grunt", EnemyTag::Regular);
+    levelData.EnemyTemplates = {"Grunt"};
+    Build({{{EnemyTag::Regular}, {5, 0, 0}}});
+    const IdleWaveData wave = TimedWave(10, 0);
+    engine::Task<bool> task = spawner->SpawnTimedWave(wave, {}, 0);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.GetResult());
+}
+
+TEST_F(SpawnerFixture, RegularEnemiesComeOneIntervalApartAndALongFrameBringsSeveral) {
+    shelf.Make("Grunt", EnemyTag::Regular);
+    levelData.EnemyTemplates = {"Grunt"};
+    Build({{{EnemyTag::Regular}, {5, 0, 0}},
+           {{EnemyTag::Regular}, {-5, 0, 0}},
+           {{EnemyTag::Regular}, {0, 0, 5}}});
+    const IdleWaveData wave = TimedWave(0.625f, 5);
+    EXPECT_FLOAT_EQ(game::UnitSpawner::GetSpawnInterval(wave), 0.125f);
+    engine::FrameLoop& loop = context.World().Loop();
+    loop.RunFrame(0.0625);
+    // The first pass runs in the calling frame with that frame's time.
+    engine::Task<bool> task = spawner->SpawnTimedWave(wave, {}, 0);
+    std::vector<int> counts{Alive()};
+    for (const double dt : {0.0625, 0.0625, 0.0625, 0.3125, 0.0625}) {
+        loop.RunFrame(dt);
+        counts.push_back(Alive());
+    }
+    // 0.3125 s on a 0.125 s interval: two at once, 0.0625 s kept on the timer.
+    EXPECT_EQ(counts, (std::vector<int>{0, 1, 1, 2, 4, 5}));
+    EXPECT_FALSE(task.IsCompleted());
+    loop.RunFrame(0.0625);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.GetResult());
+}
+
+TEST_F(SpawnerFixture, TimedEntriesDueTogetherComeOutOnConsecutiveFramesInListOrder) {
+    shelf.Make("Tank", EnemyTag::Tank);
+    shelf.Make("Boss", EnemyTag::Boss);
+    levelData.EnemyTemplates = {"Tank", "Boss"};
+    Build({{{EnemyTag::Tank}, {5, 0, 0}}, {{EnemyTag::Boss}, {-5, 0, 0}}, {{EnemyTag::Tank}, {0, 0, 5}}});
+    IdleWaveData wave =
+        TimedWave(1, 0,
+                  {IdleTimedEnemy(0.1f, 1, EnemyTag::Boss), IdleTimedEnemy(0, 2, EnemyTag::Tank),
+                   IdleTimedEnemy(0.1f, 1, EnemyTag::Tank)});
+    engine::FrameLoop& loop = context.World().Loop();
+    loop.RunFrame(0.25);
+    engine::Task<bool> task = spawner->SpawnTimedWave(wave, {}, 0);
+    std::vector<std::string> tags;
+    auto note = [&] {
+        tags.clear();
+        for (game::Enemy* e : registry->GetAvailableEnemies()) tags.emplace_back(engine::EnumName(e->Tag()));
+    };
+    note();
+    EXPECT_EQ(tags, (std::vector<std::string>{"Tank", "Tank"}));
+    loop.RunFrame(0.25);
+    note();
+    EXPECT_EQ(tags, (std::vector<std::string>{"Tank", "Tank", "Boss"}));
+    loop.RunFrame(0.25);
+    note();
+    EXPECT_EQ(tags, (std::vector<std::string>{"Tank", "Tank", "Boss", "Tank"}));
+    loop.RunFrame(0.25);
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST_F(SpawnerFixture, CancellingEndsTheWaveWithTrueAndKeepsWhatSpawned) {
+    shelf.Make("Grunt", EnemyTag::Regular);
+    levelData.EnemyTemplates = {"Grunt"};
+    Build({{{EnemyTag::Regular}, {5, 0, 0}}});
+    const IdleWaveData wave = TimedWave(0.5f, 4);
+    engine::FrameLoop& loop = context.World().Loop();
+    loop.RunFrame(0.125);
+    engine::CancellationTokenSource cts;
+    engine::Task<bool> task = spawner->SpawnTimedWave(wave, cts.Token(), 0);
+    EXPECT_EQ(Alive(), 1);
+    cts.Cancel();
+    loop.RunFrame(0.125);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.GetResult());
+    EXPECT_EQ(Alive(), 1);
+}
+
+TEST_F(SpawnerFixture, ASpawnThatCannotBeMadeIsReportedAndStillCounted) {
+    shelf.Make("Chest", EnemyTag::Chest);
+    levelData.EnemyTemplates = {"Chest"};
+    // One chest point and one inactive regular point; Tank has neither template nor point.
+    Build({{{EnemyTag::Chest}, {5, 0, 0}}});
+    IdleWaveData wave =
+        TimedWave(1, 0, {IdleTimedEnemy(0, 2, EnemyTag::Chest), IdleTimedEnemy(0, 1, EnemyTag::Tank)});
+    engine::FrameLoop& loop = context.World().Loop();
+    loop.RunFrame(0.25);
+    engine::Task<bool> task = spawner->SpawnTimedWave(wave, {}, 3);
+    loop.RunFrame(0.25);
+    loop.RunFrame(0.25);
+    ASSERT_TRUE(task.IsCompleted());
+    // The second chest finds its only point taken.
+    EXPECT_EQ(registry->GetAvailableChests().size(), 1u);
+    EXPECT_EQ(skipped, 2);
+}
+
+TEST_F(SpawnerFixture, WeightsAreSharedAmongATagsTemplatesThatCarryAnAskedLabel) {
+    shelf.Make("IceGrunt", EnemyTag::Regular, {"ice"});
+    shelf.Make("FireGrunt", EnemyTag::Regular, {"fire"});
+    shelf.Make("IceTank", EnemyTag::Tank, {"ice", "big"});
+    shelf.Make("Swarmer", EnemyTag::Swarm);
+    levelData.EnemyTemplates = {"IceGrunt", "FireGrunt", "IceTank", "IceGrunt", "Swarmer"};
+    Build({{{EnemyTag::Regular}, {5, 0, 0}}});
+    const std::vector<IdleWeightedEnemy> kinds{
+        IdleWeightedEnemy(EnemyTag::Regular, 4), IdleWeightedEnemy(EnemyTag::Tank, 1),
+        IdleWeightedEnemy(EnemyTag::Swarm, 3), IdleWeightedEnemy(EnemyTag::Boss, 9)};
+    auto names = [](const game::UnitSpawner::WeightedTemplates& pairs) {
+        std::vector<std::pair<std::string, float>> out;
+        for (const auto& [t, w] : pairs) out.emplace_back(t->GetObject().Name(), w);
+        return out;
+    };
+    using Named = std::vector<std::pair<std::string, float>>;
+    EXPECT_EQ(names(spawner->GetAllWeightedEnemyTemplates(kinds, {})),
+              (Named{{"IceGrunt", 2.0f}, {"FireGrunt", 2.0f}, {"IceTank", 1.0f}, {"Swarmer", 3.0f}}));
+    const std::vector<std::string> ice{"ice"};
+    EXPECT_EQ(names(spawner->GetAllWeightedEnemyTemplates(kinds, ice)),
+              (Named{{"IceGrunt", 4.0f}, {"IceTank", 1.0f}}));
+}
+
+TEST_F(SpawnerFixture,
+       AWeightedDrawTakesTheFirstEntryWhoseRunningSumPassesTheDrawAndTheLastWhenAllWeightsAreZero) {
+    game::Enemy& a = shelf.Make("A", EnemyTag::Regular);
+    game::Enemy& b = shelf.Make("B", EnemyTag::Regular);
+    game::Enemy& c = shelf.Make("C", EnemyTag::Regular);
+    EXPECT_EQ(game::UnitSpawner::GetRandomWeightedEnemyTemplate({{&a, 0}, {&b, 0}, {&c, 0}}), &c);
+    EXPECT_EQ(game::UnitSpawner::GetRandomWeightedEnemyTemplate({{&a, 0}, {&b, 5}, {&c, 0}}), &b);
+    int first = 0;
+    for (int i = 0; i < 400; ++i)
+        first += game::UnitSpawner::GetRandomWeightedEnemyTemplate({{&a, 1}, {&b, 3}}) == &a;
+    EXPECT_GT(first, 60);
+    EXPECT_LT(first, 140);
+}
+
+TEST_F(SpawnerFixture, ATemplateLoadingNoEnemyFailsNamingItAndTheLevel) {
+    levelData.EnemyTemplates = {"Missing"};
+    try {
+        Build({});
+        FAIL() << "no error";
+    } catch (const engine::ArgumentException& e) {
+        EXPECT_NE(std::string(e.what()).find("Missing"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Chapter1"), std::string::npos);
+    }
+}
+
+TEST_F(SpawnerFixture, KillAllEnemiesLeavesChestsAndFacesSpawnedEnemiesTowardThePlayer) {
+    shelf.Make("Grunt", EnemyTag::Regular);
+    shelf.Make("Chest", EnemyTag::Chest);
+    levelData.EnemyTemplates = {"Grunt", "Chest"};
+    Build({{{EnemyTag::Regular}, {0, 0, 10}}, {{EnemyTag::Chest}, {10, 0, 0}}});
+    spawner->SpawnExtraEnemy(EnemyTag::Regular, 1, 0);
+    spawner->SpawnExtraEnemy(EnemyTag::Chest, 1, 0);
+    ASSERT_EQ(Alive(), 1);
+    // The player stands at the origin: the grunt at +z looks down -z.
+    const engine::Vector3 forward = registry->GetAvailableEnemies()[0]->GetTransform().Forward();
+    EXPECT_NEAR(forward.z, -1.0f, 1e-4f);
+    EXPECT_NEAR(forward.y, 0.0f, 1e-4f);
+    spawner->KillAllEnemies(false);
+    EXPECT_EQ(Alive(), 0);
+    EXPECT_EQ(registry->GetAvailableChests().size(), 1u);
+}
+
+}  // namespace
