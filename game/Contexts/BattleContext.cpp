@@ -34,6 +34,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     EffectsProvidersInstaller::InstallEffectsProviders(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);
+    LevelScenariosInstaller::InstallLevelScenarios(battle);
     RegisterOptional(builder);
     // The run scope stays the parent of this scope only; later scopes choose their own.
     builder.RegisterBuildCallback([this](engine::Container&) { _parentOverrideScope.Dispose(); });

@@ -26,13 +26,15 @@ BattleRunScope& BattleRunScope::GetOrCreate(engine::SceneSystem& scenes, engine:
 void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     engine::DontDestroyOnLoad(GetObject());
     FeatureRows run(FeatureRows::List::BattleRun, builder);
-    // IdleExperienceController
+    BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Experience>());
     ParamsModifiersInstaller::InstallParamsModifiers(run);
     BattleRunInstaller::InstallBattleRun(run);
     // IdleProgressionController
     LevelScenariosInstaller::InstallLevelScenarios(run);
-    // BattleRunQuickAdsService, ViewersController, BattleRunAnalytics, CombatMasteryExperienceControllerCore,
-    // IBattleResourceController
+    // BattleRunQuickAdsService
+    BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Viewers>());
+    // BattleRunAnalytics, CombatMasteryExperienceControllerCore
+    BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Resources>());
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/di_scene/ComponentRegistration.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/BattleGlobals.h"
+#include "game/Data/Idle/FollowersMultiplierConfig.h"
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Data/ReviveConfig.h"
 #include "game/Levels/EnemiesContainer.h"
@@ -32,6 +33,7 @@ void LevelsInstaller::InstallLevels(const FeatureRows& rows) {
         builder.RegisterBuildCallback([](engine::Container& c) {
             c.Resolve<BattleGlobals>();
             c.Resolve<ReviveConfig>();
+            c.Resolve<FollowersMultiplierConfig>();
         });
     });
     // Each scene scope files its own units.
@@ -64,6 +66,7 @@ void LevelsInstaller::RegisterLevelsTypes(FeatureTypes& types) {
     types.Component<SpawnPoint>();
     types.Component<Level>();
     types.Record<ReviveConfig>();
+    types.Record<FollowersMultiplierConfig>();
     types.Record<IdleMetaLevelData>();
 }
 

@@ -1,14 +1,41 @@
 #include "game/BattleSession/Idle/BattleRunInstaller.h"
 
+#include <memory>
+
+#include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/di/detail/Arguments.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/BattleSession/Idle/ResourceController/DefaultBattleResourceController.h"
+#include "game/BattleSession/Idle/ResourceController/DelayedBattleResourceController.h"
+#include "game/BattleSession/Idle/ViewersController.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Levels/Loading/LevelModeExtensions.h"
+#include "game/Meta/Experience/IdleExperienceController.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
 
 void BattleRunInstaller::InstallBattleRun(const FeatureRows& rows) {
+    rows.BattleRun<Experience>([](engine::ContainerBuilder& builder) {
+        builder.Register<IdleExperienceController>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+    });
     rows.BattleRun([](engine::ContainerBuilder& builder) {
         builder.Register<BattleRunData>(engine::Lifespan::Singleton).AsSelf();
+    });
+    rows.BattleRun<Viewers>([](engine::ContainerBuilder& builder) {
+        builder.Register<ViewersController>(engine::Lifespan::Singleton).AsSelf();
+    });
+    // Chosen once per run by the mode held when the run starts.
+    rows.BattleRun<Resources>([](engine::ContainerBuilder& builder) {
+        builder
+            .RegisterFactory(engine::Lifespan::Singleton,
+                             [](engine::Container& c) -> std::unique_ptr<IBattleResourceController> {
+                                 if (LevelModeExtensions::GiveResourcesImmediately(c.Resolve<IdleLevelDataHolder>().Mode))
+                                     return engine::detail::Construct<DefaultBattleResourceController>(c);
+                                 return engine::detail::Construct<DelayedBattleResourceController>(c);
+                             })
+            .As<IBattleResourceController>();
     });
 }
 

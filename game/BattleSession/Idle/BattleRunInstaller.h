@@ -4,9 +4,13 @@ namespace game {
 
 class FeatureRows;
 
-// How game/BattleSession/Idle joins the game (FeatureRows.h): the run record in the run's list.
+// How game/BattleSession/Idle joins the game (FeatureRows.h): the run's experience, the run record, the
+// viewers and the battle resource intake in the run's list.
 class BattleRunInstaller {
 public:
+    struct Experience {};
+    struct Viewers {};
+    struct Resources {};
     static void InstallBattleRun(const FeatureRows& rows);
 };
 

@@ -3,6 +3,10 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/Levels/LevelScenarios/ChapterCompletionController.h"
 #include "game/Levels/LevelScenarios/ReviveController.h"
+#include "game/Levels/LevelScenarios/ScenarioResolver.h"
+#include "game/Levels/WaveProgression/ViewersAdderFactory.h"
+#include "game/Levels/WaveProgression/WaveProgressCompletion.h"
+#include "game/Levels/WaveProgression/WaveProgressTrackerFactory.h"
 #include "game/UI/Idle/Revive/ReviveWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -11,6 +15,13 @@ namespace game {
 void LevelScenariosInstaller::InstallLevelScenarios(const FeatureRows& rows) {
     rows.BattleRun([](engine::ContainerBuilder& builder) {
         builder.Register<ChapterCompletionController>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+    });
+    // The battle scene's scenario and the bookkeeping of its waves.
+    rows.BattleScene([](engine::ContainerBuilder& builder) {
+        builder.Register<ScenarioResolver>(engine::Lifespan::Scoped).As<IScenarioResolver>();
+        builder.Register<WaveProgressCompletion>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<WaveProgressTrackerFactory>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<ViewersAdderFactory>(engine::Lifespan::Scoped).AsSelf();
     });
     rows.BattleScene<Optional>([](engine::ContainerBuilder& builder) {
         builder.Register<ReviveWindow>(engine::Lifespan::Scoped).AsSelf();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/messaging/IPublisher.h"
+#include "engine/messaging/ISubscriber.h"
+#include "engine/messaging/Subscription.h"
+#include "game/BattleSession/BattleRunEvents.h"
+#include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
+#include "game/Meta/GameResources/Events/GameResourceEvents.h"
+
+namespace game {
+
+class BattleRunData;
+struct BattleResourceData;
+class GameResourcesModule;
+class IDefinitionsProvider;
+class IdleLevelDataHolder;
+class ResourceScalingModule;
+class RewardsApplier;
+struct AppliedRewardData;
+
+// What both intakes share: the run's totals, the drops still on the ground, the unique items received.
+class BattleResourceControllerBase : public IBattleResourceController {
+public:
+    BattleResourceControllerBase(ResourceScalingModule& resourceScalingModule, IDefinitionsProvider& definitionsProvider,
+                                 BattleRunData& runData, RewardsApplier& rewardsApplier,
+                                 IdleLevelDataHolder& idleLevelDataHolder, GameResourcesModule& gameResourcesModule,
+                                 engine::IPublisher<ResourceReceivedInBattleEvent>& getResourcePub,
+                                 engine::ISubscriber<UnStackableResourceCountChanged>& itemsChanged);
+    ~BattleResourceControllerBase() override;
+
+    void Add(const ResourceRewardData& reward, std::string_view source) override;
+    void Add(const GameResourceBase& resource, float count, std::string_view source, bool sendEvent,
+             bool isAlreadyScaled) override;
+    void Add(std::span<const RewardWrapper> rewardWrappers, std::string_view source) override;
+    void AddUncollectedDrop(const GameResourceBase& res, float count) override;
+    void CollectDrops() override;
+    void OnDropCollected(const GameResourceBase& res, float count) override;
+    float GetResourceCount(const GameResourceBase& res) const override;
+    void Dispose() { _sub.Dispose(); }
+
+protected:
+    // Adds the amount (scaled first unless it already is) to the run's totals and announces it.
+    void Record(const GameResourceBase& resource, float count, bool alreadyScaled);
+    // The granted entries of applied rewards that are no unique items: a chest's contents, else the one.
+    static std::vector<std::pair<const GameResourceBase*, float>> Granted(const std::vector<AppliedRewardData>& applied);
+    std::string_view ModeName() const;
+
+    ResourceScalingModule& _resourceScalingModule;
+    IDefinitionsProvider& _definitionsProvider;
+    BattleResourceData& Data;
+    RewardsApplier& _rewardsApplier;
+    IdleLevelDataHolder& _idleLevelDataHolder;
+    GameResourcesModule& _gameResourcesModule;
+
+private:
+    engine::IPublisher<ResourceReceivedInBattleEvent>& _getResourcePub;
+    std::vector<std::pair<const GameResourceBase*, float>> _uncollectedDrops;
+    engine::Subscription _sub;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/BattleSession/Idle/ResourceController/DefaultBattleResourceController.h"
+
+#include <cstdint>
+
+#include "game/Data/Rewards/ResourceRewardData.h"
+#include "game/Data/Rewards/RewardWrapper.h"
+#include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/Rewards/RewardsApplier.h"
+
+namespace game {
+
+void DefaultBattleResourceController::Add(const ResourceRewardData& reward, std::string_view source) {
+    for (const auto& [resource, count] : Granted(_rewardsApplier.ApplyReward(reward, source)))
+        Record(*resource, count, true);
+}
+
+void DefaultBattleResourceController::Add(const GameResourceBase& resource, float count, std::string_view source,
+                                          bool sendEvent, bool isAlreadyScaled) {
+    Record(resource, count, isAlreadyScaled);
+    _gameResourcesModule.Add(resource, static_cast<std::int32_t>(count), Grade::Common, source, sendEvent,
+                             isAlreadyScaled);
+}
+
+void DefaultBattleResourceController::Add(std::span<const RewardWrapper> rewardWrappers, std::string_view source) {
+    for (const RewardWrapper& wrapper : rewardWrappers) {
+        if (const GameResourceBase* resource = wrapper.Resource.Get())
+            Add(*resource, static_cast<float>(wrapper.Count), source, true, false);
+    }
+}
+
+}  // namespace game

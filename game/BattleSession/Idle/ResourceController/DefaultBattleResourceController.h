@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/di/TypeList.h"
+#include "game/BattleSession/Idle/ResourceController/BattleResourceControllerBase.h"
+
+namespace game {
+
+// The intake of the modes that give resources at once: the wallet is credited as the run gains.
+class DefaultBattleResourceController final : public BattleResourceControllerBase {
+public:
+    using Dependencies =
+        engine::TypeList<ResourceScalingModule&, IDefinitionsProvider&, BattleRunData&, RewardsApplier&,
+                         IdleLevelDataHolder&, GameResourcesModule&, engine::IPublisher<ResourceReceivedInBattleEvent>&,
+                         engine::ISubscriber<UnStackableResourceCountChanged>&>;
+    using BattleResourceControllerBase::BattleResourceControllerBase;
+    using BattleResourceControllerBase::Add;
+
+    void Add(const ResourceRewardData& reward, std::string_view source) override;
+    void Add(const GameResourceBase& resource, float count, std::string_view source, bool sendEvent,
+             bool isAlreadyScaled) override;
+    void Add(std::span<const RewardWrapper> rewardWrappers, std::string_view source) override;
+};
+
+}  // namespace game
