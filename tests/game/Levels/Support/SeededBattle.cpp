@@ -1,0 +1,174 @@
+#include "tests/game/Levels/Support/SeededBattle.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/messaging/ISubscriber.h"
+#include "engine/platform/Platform.h"
+#include "engine/random/Random.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/Data/GameResources/GameResourceBase.h"
+#include "game/Data/Rewards/ResourceRewardData.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/Levels/Events/LevelEvents.h"
+#include "game/Levels/LevelScenarios/IdleLevelScenario.h"
+#include "game/Levels/LevelScenarios/ScenarioResolver.h"
+#include "game/Levels/SpawnPoint.h"
+#include "game/Levels/SpawnPointProvider.h"
+#include "game/Levels/UnitSpawner.h"
+#include "game/Levels/WaveProgression/WaveProgressCompletion.h"
+#include "game/Levels/WaveProgression/WaveProgressTrackerFactory.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"
+#include "game/Units/EffectsProviders/EnemiesEffectsContainer.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "game/Utils/Pool/ObjectPool.h"
+
+namespace levels_test {
+
+game::Enemy& TemplateShelf::Make(const std::string& name, game::EnemyTag tag, std::vector<std::string> additionalTags) {
+    engine::SceneObject& object = engine::SceneObject::Create(name);
+    object.SetActive(false);
+    game::Enemy& enemy = object.AddComponent<game::Enemy>();
+    enemy.tag = tag;
+    enemy.characteristics.additionalTags = std::move(additionalTags);
+    enemy.characteristics.maxHealth = 10;
+    _byName[name] = &object;
+    return enemy;
+}
+
+engine::SceneObject* TemplateShelf::LoadPrototype(std::string_view name, engine::TypeId) {
+    const auto it = _byName.find(name);
+    return it == _byName.end() ? nullptr : it->second;
+}
+
+void RecordingResources::Add(const game::ResourceRewardData& reward, std::string_view source) {
+    const game::GameResourceBase* resource = reward.resource.Get();
+    added.push_back({resource ? resource->Id() : "", static_cast<float>(reward.resCount), std::string(source)});
+}
+
+void RecordingResources::Add(const game::GameResourceBase& resource, float count, std::string_view source, bool,
+                             bool) {
+    added.push_back({resource.Id(), count, std::string(source)});
+}
+
+SeededBattle::SeededBattle(std::uint64_t seed) {
+    _context = std::make_unique<units_test::UnitsTestContext>([](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(std::make_unique<game::LevelPassStatisticState>());
+        builder.Register<game::LazyState<game::LevelPassStatisticState>>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<game::LevelPassStatisticModule>(engine::Lifespan::Singleton).AsSelf();
+    });
+    engine::Random::InitState(seed);
+    _chapters = std::make_unique<game::MainChaptersConfig>();
+    _levelObject = &engine::SceneObject::Create("Level");
+    _waves = &engine::SceneObject::Create("Waves");
+    _waves->GetTransform().SetParent(&_levelObject->GetTransform(), false);
+    _player = &_context->SpawnPlayer(100);
+    engine::Container& root = _context->Root();
+    const auto note = [this](std::string line) { _log.push_back(std::move(line)); };
+    _subs.push_back(root.Resolve<engine::ISubscriber<game::NewWaveEvent>>().Subscribe([note](const game::NewWaveEvent& e) {
+        note("NewWave " + std::to_string(e.GlobalIdx) + (e.IsFirstWave ? " first" : ""));
+    }));
+    _subs.push_back(root.Resolve<engine::ISubscriber<game::KillAllEnemyEvent>>().Subscribe(
+        [note](const game::KillAllEnemyEvent&) { note("KillAllEnemy"); }));
+    _subs.push_back(root.Resolve<engine::ISubscriber<game::WaveFinishedEvent>>().Subscribe(
+        [note](const game::WaveFinishedEvent& e) { note("WaveFinished " + std::to_string(e.WaveIndex)); }));
+    _subs.push_back(root.Resolve<engine::ISubscriber<game::BossWaveEndEvent>>().Subscribe(
+        [note](const game::BossWaveEndEvent&) { note("BossWaveEnd"); }));
+}
+
+SeededBattle::~SeededBattle() {
+    _subs.clear();
+    if (_scene) _scene->Dispose();
+    _scene.reset();
+}
+
+game::SpawnPoint& SeededBattle::WavePoint(std::vector<game::EnemyTag> tags, engine::Vector3 at) {
+    engine::SceneObject& object = engine::SceneObject::Create("Point");
+    object.GetTransform().SetParent(&_waves->GetTransform(), false);
+    object.GetTransform().SetLocalPosition(at);
+    game::SpawnPoint& point = object.AddComponent<game::SpawnPoint>();
+    point.SetTags(std::move(tags));
+    return point;
+}
+
+game::IdleLevelData& SeededBattle::AddChapter(std::vector<game::IdleWaveData> waves, std::vector<std::string> templates) {
+    game::IdleLevelData& level = _levels.emplace_back();
+    level.SetAssetName("Level_" + std::to_string(_levels.size()));
+    level.Waves = std::move(waves);
+    level.EnemyTemplates = std::move(templates);
+    game::IdleChapterData chapter;
+    chapter.LevelData = &level;
+    _chapters->Chapters.push_back(chapter);
+    return level;
+}
+
+void SeededBattle::Start(game::LevelMode mode, std::int32_t chapterIndex, std::int32_t waveIndex,
+                         game::IdleChapterConfig* config) {
+    _holder.SetData(config ? config : _chapters.get(), chapterIndex, waveIndex, nullptr, mode);
+    _level = &_levelObject->AddComponent<game::Level>();
+    std::vector<game::SpawnPoint*> points = _waves->GetComponentsInChildren<game::SpawnPoint>();
+    _level->SetWavesSpawnPoints(points);
+    _level->SetWavesSpawnPointsContainer(&_waves->GetTransform());
+    engine::SceneObject& poolObject = engine::SceneObject::Create("Pool");
+    auto& pool = poolObject.AddComponent<game::ObjectPool>();
+    engine::Engine& engine = _context->World().Engine();
+    pool.Inject(_shelf, _context->Root(), engine.GetPlatform().GetApplication(), engine.Assets());
+    _scene = _context->Root().CreateChild([&](engine::ContainerBuilder& b) {
+        b.RegisterInstance(static_cast<game::IPlayer&>(*_player)).As<game::IPlayer>();
+        b.Register<game::LazyPlayer>(engine::Lifespan::Scoped).AsSelf();
+        b.Register<game::EnemiesContainer>(engine::Lifespan::Scoped).AsSelf();
+        b.RegisterInstance(pool);
+        b.Register<game::EnemiesEffectsContainer>(engine::Lifespan::Scoped).AsSelf();
+        b.RegisterInstance(_shelf).As<game::IPrototypeProvider>();
+        b.RegisterInstance(_context->World().Loop());
+        b.RegisterInstance(*_level);
+        b.Register<game::SpawnPointProvider>(engine::Lifespan::Scoped).AsSelf();
+        b.Register<game::UnitSpawner>(engine::Lifespan::Scoped).AsSelf();
+        b.Register<game::WaveProgressCompletion>(engine::Lifespan::Scoped).AsSelf();
+        b.Register<game::WaveProgressTrackerFactory>(engine::Lifespan::Scoped).AsSelf();
+        b.Register<game::ScenarioResolver>(engine::Lifespan::Scoped).As<game::IScenarioResolver>();
+        b.RegisterInstance(_holder);
+        b.RegisterInstance(_resources).As<game::IBattleResourceController>();
+        b.RegisterInstance(_experience).As<game::IExperienceController>();
+        b.RegisterInstance(_hud).As<game::IHudScreen>();
+    });
+    _scene->Inject(*_level);
+    // The bookkeeping hears the first announcement, as in a built battle scene.
+    Completion();
+    _level->Initialize();
+}
+
+game::IdleLevelScenario& SeededBattle::Scenario() {
+    return dynamic_cast<game::IdleLevelScenario&>(*_level->LevelScenario());
+}
+game::WaveProgressCompletion& SeededBattle::Completion() {
+    return _scene->Resolve<game::WaveProgressCompletion>();
+}
+game::EnemiesContainer& SeededBattle::Registry() {
+    return _scene->Resolve<game::EnemiesContainer>();
+}
+game::UnitSpawner& SeededBattle::Spawner() {
+    return _scene->Resolve<game::UnitSpawner>();
+}
+game::LevelPassStatisticModule& SeededBattle::Passes() {
+    return _context->Root().Resolve<game::LevelPassStatisticModule>();
+}
+
+void SeededBattle::Frames(int count, double dt) {
+    for (int i = 0; i < count; ++i) _context->World().Loop().RunFrame(dt);
+}
+
+int SeededBattle::KillAll() {
+    const std::vector<game::Enemy*> alive(Registry().GetAvailableEnemies().begin(), Registry().GetAvailableEnemies().end());
+    for (game::Enemy* enemy : alive) enemy->Die();
+    return static_cast<int>(alive.size());
+}
+
+void SeededBattle::DestroyLevel() {
+    engine::DestroyImmediate(*_levelObject);
+    _level = nullptr;
+}
+
+}  // namespace levels_test

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/Levels/EnemiesContainer.h"
+#include "game/Levels/LevelScenarios/IdleLevelScenario.h"
+#include "game/Levels/SpawnPoint.h"
+#include "game/Levels/UnitSpawner.h"
+#include "game/Levels/WaveProgression/TimeBasedWaveProgressTracker.h"
+#include "game/Levels/WaveProgression/WaveProgressCompletion.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "tests/game/Levels/Support/SeededBattle.h"
+
+namespace {
+
+using game::EnemyTag;
+using game::IdleTimedEnemy;
+using game::IdleWaveData;
+using game::IdleWeightedEnemy;
+using game::LevelMode;
+using Lines = std::vector<std::string>;
+
+IdleWaveData Wave(float duration, int total, std::vector<IdleTimedEnemy> timed = {}, float killAllTimer = 0,
+                  bool boss = false) {
+    return IdleWaveData(boss, duration, total, 0, {IdleWeightedEnemy(EnemyTag::Regular, 1)}, {}, std::move(timed), {},
+                        killAllTimer);
+}
+
+struct WaveLoopFixture : ::testing::Test {
+    levels_test::SeededBattle battle;
+    WaveLoopFixture() {
+        battle.Templates().Make("Grunt", EnemyTag::Regular);
+        battle.Templates().Make("Boss", EnemyTag::Boss);
+        battle.WavePoint({EnemyTag::Regular}, {0, 0, 8});
+        battle.WavePoint({EnemyTag::Regular}, {8, 0, 0});
+        battle.WavePoint({EnemyTag::Boss}, {0, 0, -8});
+    }
+    // Runs frames until the scenario finishes (or the limit passes); the number of frames run.
+    int RunToFinish(int limit = 400) {
+        int frames = 0;
+        while (!battle.Scenario().IsFinished() && frames < limit) {
+            battle.Frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(WaveLoopFixture, AChapterExitingAfterItselfAnnouncesEachWaveThenFinishesTheLastOnce) {
+    battle.AddChapter({Wave(1, 2), Wave(1, 2), Wave(1, 2)}, {"Grunt"});
+    battle.Chapters().ExitPlayModeCondition = game::ExitPlayModeCondition::ExitAfterEachChapter;
+    int finished = 0;
+    battle.Start(LevelMode::Main, 0, 0);
+    battle.Scenario().OnFinished.Add([&] { ++finished; });
+    // The first wave is announced before anything spawns.
+    EXPECT_EQ(battle.Log(), (Lines{"NewWave 0 first"}));
+    EXPECT_EQ(battle.Registry().EnemiesCount(), 0);
+    RunToFinish();
+    EXPECT_EQ(battle.Log(), (Lines{"NewWave 0 first", "KillAllEnemy", "NewWave 1", "KillAllEnemy", "NewWave 2",
+                                   "WaveFinished 3"}));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(battle.Resources().collects, 3);
+    EXPECT_EQ(battle.Passes().WavesCount(LevelMode::Main), 4);
+    battle.Scenario().Finish();
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(WaveLoopFixture, AStartInsideALaterChapterSkipsItsFirstWavesAndGoesOnIntoTheNextChapter) {
+    battle.AddChapter({Wave(1, 1), Wave(1, 1)}, {"Grunt"});
+    battle.AddChapter({Wave(1, 1), Wave(1, 1), Wave(1, 1)}, {"Grunt"});
+    battle.AddChapter({Wave(1, 1)}, {"Grunt"});
+    battle.Start(LevelMode::Main, 1, 3);
+    EXPECT_EQ(battle.Scenario().CurrentWave(), (game::WaveProgressEntry{false, 3}));
+    RunToFinish();
+    // Wave 3 is the second of the chapter; its last is followed by the next chapter's first, no finish.
+    EXPECT_EQ(battle.Log(), (Lines{"NewWave 3 first", "KillAllEnemy", "NewWave 4", "KillAllEnemy", "NewWave 5"}));
+    EXPECT_TRUE(battle.Scenario().IsFinished());
+}
+
+TEST_F(WaveLoopFixture, ATimedWaveIsHeldUntilItsEnemiesDieThenCatchesUpInTwoSeconds) {
+    battle.AddChapter({Wave(1, 2, {}, 30), Wave(1, 0)}, {"Grunt"});
+    battle.Start(LevelMode::Main, 0, 0);
+    game::WaveProgressCompletion& completion = battle.Completion();
+    EXPECT_EQ(completion.TargetEnemyKilledCount(), 2);
+    battle.Frames(20);
+    EXPECT_TRUE(completion.StopWaveProgress());
+    EXPECT_FLOAT_EQ(battle.Scenario().ProgressData().first, 0.0f);
+    EXPECT_EQ(battle.KillAll(), 2);
+    EXPECT_TRUE(completion.AllEnemiesKilled());
+    // Held at the start, so only the catch-up: 2 s at 0.25 s a frame.
+    battle.Frames(7);
+    EXPECT_EQ(battle.Log().size(), 1u);
+    battle.Frames(1);
+    EXPECT_EQ(battle.Log(), (Lines{"NewWave 0 first", "KillAllEnemy", "NewWave 1"}));
+}
+
+TEST_F(WaveLoopFixture, ATimedWaveWhoseTimerRunsOutKillsThePlayer) {
+    battle.AddChapter({Wave(1, 2, {}, 3)}, {"Grunt"});
+    battle.Start(LevelMode::BossRush, 0, 0);
+    battle.Frames(11);
+    EXPECT_TRUE(battle.Player().IsAlive());
+    battle.Frames(2);
+    EXPECT_FALSE(battle.Player().IsAlive());
+}
+
+TEST_F(WaveLoopFixture, ABossDeathEndsTheWavesSpawningKillsTheRestAndLowersTheTarget) {
+    battle.AddChapter({Wave(5, 20, {IdleTimedEnemy(0, 1, EnemyTag::Boss)}, 0, true), Wave(1, 0)}, {"Grunt", "Boss"});
+    battle.Start(LevelMode::Main, 0, 0);
+    game::WaveProgressCompletion& completion = battle.Completion();
+    EXPECT_EQ(completion.TargetEnemyKilledCount(), 21);
+    battle.Frames(3);
+    game::Enemy* boss = nullptr;
+    for (game::Enemy* e : battle.Registry().GetAvailableEnemies()) {
+        if (e->Tag() == EnemyTag::Boss) boss = e;
+    }
+    ASSERT_NE(boss, nullptr);
+    battle.Registry().OnBossSpawn(*boss);
+    const int out = battle.Registry().EnemiesCount();
+    EXPECT_TRUE(battle.Scenario().IsBossAlive);
+    boss->Die();
+    EXPECT_EQ(battle.Registry().EnemiesCount(), 0);
+    EXPECT_EQ(battle.Hud().hides, 1);
+    // The regular enemies not yet out are no longer waited for.
+    EXPECT_EQ(completion.TargetEnemyKilledCount(), out);
+    EXPECT_TRUE(completion.AllEnemiesKilled());
+    const int spawnedBefore = battle.Registry().EnemiesCount();
+    battle.Frames(20);
+    EXPECT_EQ(battle.Registry().EnemiesCount(), spawnedBefore);
+    EXPECT_EQ(battle.Hud().shows, 1);
+    EXPECT_FALSE(battle.Scenario().IsBossAlive);
+    // The wave ends only after the boss's death played out: the first wave's enemies no longer count.
+    EXPECT_EQ(battle.Log(), (Lines{"NewWave 0 first", "BossWaveEnd", "KillAllEnemy", "NewWave 1", "WaveFinished 2"}));
+}
+
+TEST_F(WaveLoopFixture, ASkippedSpawnLowersItsWavesKillTarget) {
+    // The wave asks for a Tank nobody can make.
+    battle.AddChapter({Wave(1, 1, {IdleTimedEnemy(0, 1, EnemyTag::Tank)}, 30), Wave(1, 0)}, {"Grunt"});
+    battle.Start(LevelMode::Main, 0, 0);
+    battle.Frames(6);
+    EXPECT_EQ(battle.Completion().TargetEnemyKilledCount(), 1);
+    battle.KillAll();
+    battle.Frames(9);
+    EXPECT_EQ(battle.Log().back(), "NewWave 1");
+}
+
+TEST_F(WaveLoopFixture, DisposingMidWaveStopsTheLoopWithoutRewardsOrFinish) {
+    IdleWaveData wave = Wave(2, 2);
+    game::IdleLevelData& level = battle.AddChapter({wave}, {"Grunt"});
+    (void)level;
+    battle.Start(LevelMode::Main, 0, 0);
+    int finished = 0;
+    battle.Scenario().OnFinished.Add([&] { ++finished; });
+    battle.Frames(2);
+    battle.DestroyLevel();
+    battle.Frames(20);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(battle.Resources().added.empty());
+    EXPECT_EQ(battle.Resources().collects, 0);
+}
+
+}  // namespace
