@@ -4,6 +4,7 @@
 #include "game/Levels/LevelScenarios/ChapterCompletionController.h"
 #include "game/Levels/LevelScenarios/ReviveController.h"
 #include "game/Levels/LevelScenarios/ScenarioResolver.h"
+#include "game/Levels/LevelScenarios/WinLoseController.h"
 #include "game/Levels/WaveProgression/ViewersAdderFactory.h"
 #include "game/Levels/WaveProgression/WaveProgressCompletion.h"
 #include "game/Levels/WaveProgression/WaveProgressTrackerFactory.h"
@@ -22,6 +23,7 @@ void LevelScenariosInstaller::InstallLevelScenarios(const FeatureRows& rows) {
         builder.Register<WaveProgressCompletion>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<WaveProgressTrackerFactory>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<ViewersAdderFactory>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<WinLoseController>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
     });
     rows.BattleScene<Optional>([](engine::ContainerBuilder& builder) {
         builder.Register<ReviveWindow>(engine::Lifespan::Scoped).AsSelf();

@@ -19,13 +19,8 @@ using game::IdleTimedEnemy;
 using game::IdleWaveData;
 using game::IdleWeightedEnemy;
 using game::LevelMode;
+using levels_test::Wave;
 using Lines = std::vector<std::string>;
-
-IdleWaveData Wave(float duration, int total, std::vector<IdleTimedEnemy> timed = {}, float killAllTimer = 0,
-                  bool boss = false) {
-    return IdleWaveData(boss, duration, total, 0, {IdleWeightedEnemy(EnemyTag::Regular, 1)}, {}, std::move(timed), {},
-                        killAllTimer);
-}
 
 struct WaveLoopFixture : ::testing::Test {
     levels_test::SeededBattle battle;
@@ -57,8 +52,8 @@ TEST_F(WaveLoopFixture, AChapterExitingAfterItselfAnnouncesEachWaveThenFinishesT
     EXPECT_EQ(battle.Log(), (Lines{"NewWave 0 first"}));
     EXPECT_EQ(battle.Registry().EnemiesCount(), 0);
     RunToFinish();
-    EXPECT_EQ(battle.Log(), (Lines{"NewWave 0 first", "KillAllEnemy", "NewWave 1", "KillAllEnemy", "NewWave 2",
-                                   "WaveFinished 3"}));
+    EXPECT_EQ(battle.Log(), (Lines{"NewWave 0 first", "KillAllEnemy", "NewWave 1", "KillAllEnemy",
+                                   "NewWave 2", "WaveFinished 3"}));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(battle.Resources().collects, 3);
     EXPECT_EQ(battle.Passes().WavesCount(LevelMode::Main), 4);
@@ -74,7 +69,8 @@ TEST_F(WaveLoopFixture, AStartInsideALaterChapterSkipsItsFirstWavesAndGoesOnInto
     EXPECT_EQ(battle.Scenario().CurrentWave(), (game::WaveProgressEntry{false, 3}));
     RunToFinish();
     // Wave 3 is the second of the chapter; its last is followed by the next chapter's first, no finish.
-    EXPECT_EQ(battle.Log(), (Lines{"NewWave 3 first", "KillAllEnemy", "NewWave 4", "KillAllEnemy", "NewWave 5"}));
+    EXPECT_EQ(battle.Log(),
+              (Lines{"NewWave 3 first", "KillAllEnemy", "NewWave 4", "KillAllEnemy", "NewWave 5"}));
     EXPECT_TRUE(battle.Scenario().IsFinished());
 }
 
@@ -105,7 +101,8 @@ TEST_F(WaveLoopFixture, ATimedWaveWhoseTimerRunsOutKillsThePlayer) {
 }
 
 TEST_F(WaveLoopFixture, ABossDeathEndsTheWavesSpawningKillsTheRestAndLowersTheTarget) {
-    battle.AddChapter({Wave(5, 20, {IdleTimedEnemy(0, 1, EnemyTag::Boss)}, 0, true), Wave(1, 0)}, {"Grunt", "Boss"});
+    battle.AddChapter({Wave(5, 20, {IdleTimedEnemy(0, 1, EnemyTag::Boss)}, 0, true), Wave(1, 0)},
+                      {"Grunt", "Boss"});
     battle.Start(LevelMode::Main, 0, 0);
     game::WaveProgressCompletion& completion = battle.Completion();
     EXPECT_EQ(completion.TargetEnemyKilledCount(), 21);
@@ -130,7 +127,8 @@ TEST_F(WaveLoopFixture, ABossDeathEndsTheWavesSpawningKillsTheRestAndLowersTheTa
     EXPECT_EQ(battle.Hud().shows, 1);
     EXPECT_FALSE(battle.Scenario().IsBossAlive);
     // The wave ends only after the boss's death played out: the first wave's enemies no longer count.
-    EXPECT_EQ(battle.Log(), (Lines{"NewWave 0 first", "BossWaveEnd", "KillAllEnemy", "NewWave 1", "WaveFinished 2"}));
+    EXPECT_EQ(battle.Log(),
+              (Lines{"NewWave 0 first", "BossWaveEnd", "KillAllEnemy", "NewWave 1", "WaveFinished 2"}));
 }
 
 TEST_F(WaveLoopFixture, ASkippedSpawnLowersItsWavesKillTarget) {

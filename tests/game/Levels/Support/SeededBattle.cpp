@@ -8,12 +8,15 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/Rewards/ResourceRewardData.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Events/LevelEvents.h"
 #include "game/Levels/LevelScenarios/IdleLevelScenario.h"
 #include "game/Levels/LevelScenarios/ScenarioResolver.h"
+#include "game/Levels/LevelScenarios/WinLoseController.h"
 #include "game/Levels/SpawnPoint.h"
 #include "game/Levels/SpawnPointProvider.h"
 #include "game/Levels/UnitSpawner.h"
@@ -27,7 +30,14 @@
 
 namespace levels_test {
 
-game::Enemy& TemplateShelf::Make(const std::string& name, game::EnemyTag tag, std::vector<std::string> additionalTags) {
+game::IdleWaveData Wave(float duration, int total, std::vector<game::IdleTimedEnemy> timed,
+                        float killAllTimer, bool boss) {
+    return game::IdleWaveData(boss, duration, total, 0, {game::IdleWeightedEnemy(game::EnemyTag::Regular, 1)},
+                              {}, std::move(timed), {}, killAllTimer);
+}
+
+game::Enemy& TemplateShelf::Make(const std::string& name, game::EnemyTag tag,
+                                 std::vector<std::string> additionalTags) {
     engine::SceneObject& object = engine::SceneObject::Create(name);
     object.SetActive(false);
     game::Enemy& enemy = object.AddComponent<game::Enemy>();
@@ -45,18 +55,20 @@ engine::SceneObject* TemplateShelf::LoadPrototype(std::string_view name, engine:
 
 void RecordingResources::Add(const game::ResourceRewardData& reward, std::string_view source) {
     const game::GameResourceBase* resource = reward.resource.Get();
-    added.push_back({resource ? resource->Id() : "", static_cast<float>(reward.resCount), std::string(source)});
+    added.push_back(
+        {resource ? resource->Id() : "", static_cast<float>(reward.resCount), std::string(source)});
 }
 
-void RecordingResources::Add(const game::GameResourceBase& resource, float count, std::string_view source, bool,
-                             bool) {
+void RecordingResources::Add(const game::GameResourceBase& resource, float count, std::string_view source,
+                             bool, bool) {
     added.push_back({resource.Id(), count, std::string(source)});
 }
 
 SeededBattle::SeededBattle(std::uint64_t seed) {
     _context = std::make_unique<units_test::UnitsTestContext>([](engine::ContainerBuilder& builder) {
         builder.RegisterInstance(std::make_unique<game::LevelPassStatisticState>());
-        builder.Register<game::LazyState<game::LevelPassStatisticState>>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<game::LazyState<game::LevelPassStatisticState>>(engine::Lifespan::Singleton)
+            .AsSelf();
         builder.Register<game::LevelPassStatisticModule>(engine::Lifespan::Singleton).AsSelf();
     });
     engine::Random::InitState(seed);
@@ -67,9 +79,10 @@ SeededBattle::SeededBattle(std::uint64_t seed) {
     _player = &_context->SpawnPlayer(100);
     engine::Container& root = _context->Root();
     const auto note = [this](std::string line) { _log.push_back(std::move(line)); };
-    _subs.push_back(root.Resolve<engine::ISubscriber<game::NewWaveEvent>>().Subscribe([note](const game::NewWaveEvent& e) {
-        note("NewWave " + std::to_string(e.GlobalIdx) + (e.IsFirstWave ? " first" : ""));
-    }));
+    _subs.push_back(root.Resolve<engine::ISubscriber<game::NewWaveEvent>>().Subscribe(
+        [note](const game::NewWaveEvent& e) {
+            note("NewWave " + std::to_string(e.GlobalIdx) + (e.IsFirstWave ? " first" : ""));
+        }));
     _subs.push_back(root.Resolve<engine::ISubscriber<game::KillAllEnemyEvent>>().Subscribe(
         [note](const game::KillAllEnemyEvent&) { note("KillAllEnemy"); }));
     _subs.push_back(root.Resolve<engine::ISubscriber<game::WaveFinishedEvent>>().Subscribe(
@@ -93,7 +106,8 @@ game::SpawnPoint& SeededBattle::WavePoint(std::vector<game::EnemyTag> tags, engi
     return point;
 }
 
-game::IdleLevelData& SeededBattle::AddChapter(std::vector<game::IdleWaveData> waves, std::vector<std::string> templates) {
+game::IdleLevelData& SeededBattle::AddChapter(std::vector<game::IdleWaveData> waves,
+                                              std::vector<std::string> templates) {
     game::IdleLevelData& level = _levels.emplace_back();
     level.SetAssetName("Level_" + std::to_string(_levels.size()));
     level.Waves = std::move(waves);
@@ -106,7 +120,14 @@ game::IdleLevelData& SeededBattle::AddChapter(std::vector<game::IdleWaveData> wa
 
 void SeededBattle::Start(game::LevelMode mode, std::int32_t chapterIndex, std::int32_t waveIndex,
                          game::IdleChapterConfig* config) {
-    _holder.SetData(config ? config : _chapters.get(), chapterIndex, waveIndex, nullptr, mode);
+    _holder.SetData(
+        config ? config : _chapters.get(), chapterIndex, waveIndex,
+        [this](game::UiWindowsManager&, game::BattleRunData&, game::RunEndType end) {
+            _runEnds.push_back(end);
+        },
+        mode);
+    engine::SceneObject& windowsObject = engine::SceneObject::Create("Windows");
+    auto& windows = windowsObject.AddComponent<game::UiWindowsManager>();
     _level = &_levelObject->AddComponent<game::Level>();
     std::vector<game::SpawnPoint*> points = _waves->GetComponentsInChildren<game::SpawnPoint>();
     _level->SetWavesSpawnPoints(points);
@@ -133,8 +154,14 @@ void SeededBattle::Start(game::LevelMode mode, std::int32_t chapterIndex, std::i
         b.RegisterInstance(_resources).As<game::IBattleResourceController>();
         b.RegisterInstance(_experience).As<game::IExperienceController>();
         b.RegisterInstance(_hud).As<game::IHudScreen>();
+        b.RegisterInstance(_challengeModes).As<game::IChallengeModesModule>();
+        b.RegisterInstance(windows);
+        b.Register<game::BattleRunData>(engine::Lifespan::Scoped).AsSelf();
+        // Started by hand once the level is injected, as the scene's entry point would be.
+        b.Register<game::WinLoseController>(engine::Lifespan::Scoped).AsSelf();
     });
     _scene->Inject(*_level);
+    WinLose().Start();
     // The bookkeeping hears the first announcement, as in a built battle scene.
     Completion();
     _level->Initialize();
@@ -142,6 +169,12 @@ void SeededBattle::Start(game::LevelMode mode, std::int32_t chapterIndex, std::i
 
 game::IdleLevelScenario& SeededBattle::Scenario() {
     return dynamic_cast<game::IdleLevelScenario&>(*_level->LevelScenario());
+}
+game::WinLoseController& SeededBattle::WinLose() {
+    return _scene->Resolve<game::WinLoseController>();
+}
+game::BattleRunData& SeededBattle::Run() {
+    return _scene->Resolve<game::BattleRunData>();
 }
 game::WaveProgressCompletion& SeededBattle::Completion() {
     return _scene->Resolve<game::WaveProgressCompletion>();
@@ -161,7 +194,8 @@ void SeededBattle::Frames(int count, double dt) {
 }
 
 int SeededBattle::KillAll() {
-    const std::vector<game::Enemy*> alive(Registry().GetAvailableEnemies().begin(), Registry().GetAvailableEnemies().end());
+    const std::vector<game::Enemy*> alive(Registry().GetAvailableEnemies().begin(),
+                                          Registry().GetAvailableEnemies().end());
     for (game::Enemy* enemy : alive) enemy->Die();
     return static_cast<int>(alive.size());
 }

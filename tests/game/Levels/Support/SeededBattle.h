@@ -15,13 +15,17 @@
 #include "game/Levels/IHudScreen.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Levels/Loading/RunEndType.h"
+#include "game/Meta/ChallengeModes/IChallengeModesModule.h"
 #include "game/Meta/Experience/IExperienceController.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
 namespace game {
+class BattleRunData;
 class EnemiesContainer;
+class WinLoseController;
 class IdleLevelScenario;
 class LevelPassStatisticModule;
 class SpawnPoint;
@@ -31,10 +35,16 @@ class WaveProgressCompletion;
 
 namespace levels_test {
 
+// A wave of regular enemies spread over `duration`, with those timed enemies; a kill-all timer of 0 or
+// less is none.
+game::IdleWaveData Wave(float duration, int total, std::vector<game::IdleTimedEnemy> timed = {},
+                        float killAllTimer = 0, bool boss = false);
+
 // Enemy templates made in code, inactive, found by name.
 class TemplateShelf final : public game::IPrototypeProvider {
 public:
-    game::Enemy& Make(const std::string& name, game::EnemyTag tag, std::vector<std::string> additionalTags = {});
+    game::Enemy& Make(const std::string& name, game::EnemyTag tag,
+                      std::vector<std::string> additionalTags = {});
     engine::SceneObject* LoadPrototype(std::string_view name, engine::TypeId requested) override;
 
 private:
@@ -50,7 +60,8 @@ public:
         std::string source;
     };
     void Add(const game::ResourceRewardData& reward, std::string_view source) override;
-    void Add(const game::GameResourceBase& resource, float count, std::string_view source, bool, bool) override;
+    void Add(const game::GameResourceBase& resource, float count, std::string_view source, bool,
+             bool) override;
     void Add(std::span<const game::RewardWrapper>, std::string_view) override {}
     void AddUncollectedDrop(const game::GameResourceBase&, float) override {}
     void CollectDrops() override { ++collects; }
@@ -69,6 +80,17 @@ public:
     void AddExp(float, game::UnitParameters&) override {}
     void AddExpDirectly(float count, bool) override { direct += count; }
     float direct = 0;
+};
+
+// Challenge runs complete unless told otherwise.
+class FakeChallengeModes final : public game::IChallengeModesModule {
+public:
+    bool FinishChallengeRun(game::LevelMode, std::int32_t) override {
+        ++finished;
+        return completes;
+    }
+    bool completes = true;
+    int finished = 0;
 };
 
 class CountingHud final : public game::IHudScreen {
@@ -92,7 +114,8 @@ public:
     TemplateShelf& Templates() { return _shelf; }
     game::SpawnPoint& WavePoint(std::vector<game::EnemyTag> tags, engine::Vector3 at);
     // A chapter of these waves with these enemy templates; chapters are played in the order added.
-    game::IdleLevelData& AddChapter(std::vector<game::IdleWaveData> waves, std::vector<std::string> templates);
+    game::IdleLevelData& AddChapter(std::vector<game::IdleWaveData> waves,
+                                    std::vector<std::string> templates);
     game::IdleChapterConfig& Chapters() { return *_chapters; }
     game::IdleLevelDataHolder& Holder() { return _holder; }
     // Holds chapter `chapterIndex` from global wave `waveIndex` in `mode`, builds the scene and initialises
@@ -110,6 +133,11 @@ public:
     RecordingResources& Resources() { return _resources; }
     RecordingExperience& Experience() { return _experience; }
     CountingHud& Hud() { return _hud; }
+    FakeChallengeModes& ChallengeModes() { return _challengeModes; }
+    game::WinLoseController& WinLose();
+    game::BattleRunData& Run();
+    // How the run ended, in order of the calls of the held run's finish.
+    const std::vector<game::RunEndType>& RunEnds() const { return _runEnds; }
     const std::vector<std::string>& Log() const { return _log; }
 
     // Runs frames of `dt` seconds.
@@ -125,6 +153,8 @@ private:
     RecordingResources _resources;
     RecordingExperience _experience;
     CountingHud _hud;
+    FakeChallengeModes _challengeModes;
+    std::vector<game::RunEndType> _runEnds;
     game::IdleLevelDataHolder _holder;
     std::unique_ptr<game::IdleChapterConfig> _chapters;
     std::deque<game::IdleLevelData> _levels;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+enum class LevelMode : std::int32_t;
+
+// What the battle asks of the challenge modes when a chapter of one is finished.
+class IChallengeModesModule {
+public:
+    virtual ~IChallengeModesModule() = default;
+    // Spends the mode's ticket (the ticketless modes succeed without) and updates its progress; whether
+    // the run counts as completed.
+    virtual bool FinishChallengeRun(LevelMode mode, std::int32_t chapterIndex) = 0;
+};
+
+}  // namespace game
