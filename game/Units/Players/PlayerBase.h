@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Unit.h"
@@ -86,10 +87,19 @@ public:
         Unit::Visit(v);
         v("characteristics", characteristics);
         v("colliderRadius", colliderRadius);
+        v("_chairRoot", _chairRoot);
+        v("_chairBottomContainer", _chairBottomContainer);
+        v("_defaultChairBottom", _defaultChairBottom);
     }
 
 protected:
     engine::Container* Resolver() const { return _resolver; }
+
+    // Parent of the character and the chair body.
+    engine::Ref<engine::SceneObject> _chairRoot;
+    // Where a chair's own bottom piece goes; the default bottom shows while the chair brings none.
+    engine::Ref<engine::Transform> _chairBottomContainer;
+    engine::Ref<engine::SceneObject> _defaultChairBottom;
 
 private:
     // The weapon with the highest value of `measure`, among those whose slot holds a weapon part.

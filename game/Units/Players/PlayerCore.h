@@ -7,6 +7,9 @@
 
 #include "engine/di/Injectable.h"
 #include "engine/messaging/IPublisher.h"
+#include "engine/navigation/AvoidanceAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
 #include "game/Units/Players/PlayerBase.h"
 #include "game/Units/UnitEvents.h"
@@ -48,7 +51,29 @@ public:
 
     void Update() override;
 
+    engine::RigidBody* RigidBody() const { return _rigidbody.Get(); }
+
+    template <class V>
+    void Visit(V& v) {
+        PlayerBase::Visit(v);
+        v("_rigidbody", _rigidbody);
+        v("_spawnCharacter", _spawnCharacter);
+        v("_tiltAngle", _tiltAngle);
+        v("_tiltSpeedModifier", _tiltSpeedModifier);
+        v("_rvoController", _rvoController);
+        v("_levelCollider", _levelCollider);
+        v("_invulnerabilityTime", InvulnerabilityTime);
+    }
+
 private:
+    engine::Ref<engine::RigidBody> _rigidbody;
+    bool _spawnCharacter = true;
+    // Degrees of roll while turning, and how much slower than the turn the roll follows.
+    float _tiltAngle = 0;
+    float _tiltSpeedModifier = 1;
+    engine::Ref<engine::AvoidanceAgent> _rvoController;
+    engine::Ref<engine::CapsuleCollider> _levelCollider;
+
     BattleGlobals* _globals = nullptr;
     engine::IPublisher<DamageReceiveEvent>* _damageReceived = nullptr;
     engine::IPublisher<PlayerStartDeathEvent>* _startDeath = nullptr;
