@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Rewards/RewardData.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/LevelScenarios/IdleLevelScenario.h"
 #include "game/Levels/SpawnPoint.h"
@@ -10,6 +12,7 @@
 #include "game/Levels/WaveProgression/TimeBasedWaveProgressTracker.h"
 #include "game/Levels/WaveProgression/WaveProgressCompletion.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Units/Players/UnitParameters.h"
 #include "tests/game/Levels/Support/SeededBattle.h"
 
 namespace {
@@ -155,6 +158,46 @@ TEST_F(WaveLoopFixture, DisposingMidWaveStopsTheLoopWithoutRewardsOrFinish) {
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(battle.Resources().added.empty());
     EXPECT_EQ(battle.Resources().collects, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WaveLoopFixture,
+       ChapterRewardsComeFromTheLevelUntilItIsWonAndAChallengeChapterAlsoPaysItsClearRewards) {
+    const auto& coins = battle.Context().Definitions().Add<game::CoinsResource>("Coins_Res");
+    const auto& exp = battle.Context().Definitions().Add<game::ExperienceResource>("Exp_Res");
+    IdleWaveData wave = Wave(1, 0);
+    wave.Rewards = {game::ResourceRewardData(exp, 4, game::Grade::Common),
+                    game::ResourceRewardData(coins, 2, game::Grade::Common)};
+    game::IdleLevelData& level = battle.AddChapter({wave}, {"Grunt"});
+    level.Rewards = {game::ResourceRewardData(coins, 30, game::Grade::Common)};
+    game::ChallengeChaptersConfig challenge;
+    challenge.Chapters = battle.Chapters().Chapters;
+    game::RewardData clear;
+    clear.rewardsSet.list = {game::ResourceRewardData(coins, 9, game::Grade::Common)};
+    challenge.Chapters[0].ClearReward = std::vector<game::RewardData>{clear};
+    battle.Passes().OnLevelWin("Level_1", 0, true);
+    battle.Start(LevelMode::BossRush, 0, 0, &challenge);
+    RunToFinish();
+    std::vector<std::string> sources;
+    for (const auto& added : battle.Resources().added)
+        sources.push_back(added.source + " " + std::to_string(int(added.count)));
+    // Won before: no chapter reward; experience of the wave goes to the run's experience directly.
+    EXPECT_EQ(sources, (std::vector<std::string>{"finishWaveReward 2", "clearChallengeBossRushLevel 9"}));
+    EXPECT_FLOAT_EQ(battle.Experience().direct, 4.0f * battle.Player().Parameters().ExpModifierPerWave());
+}
+
+TEST_F(WaveLoopFixture, AFirstWinPaysTheLevelsRewardsAsChapterRewards) {
+    const auto& coins = battle.Context().Definitions().Add<game::CoinsResource>("Coins_Res");
+    game::IdleLevelData& level = battle.AddChapter({Wave(1, 0)}, {"Grunt"});
+    level.Rewards = {game::ResourceRewardData(coins, 30, game::Grade::Common)};
+    battle.Start(LevelMode::Main, 0, 0);
+    RunToFinish();
+    ASSERT_EQ(battle.Resources().added.size(), 1u);
+    EXPECT_EQ(battle.Resources().added[0].source, "finishChapterReward");
+    EXPECT_FLOAT_EQ(battle.Resources().added[0].count, 30.0f);
 }
 
 }  // namespace
