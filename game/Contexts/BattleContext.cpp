@@ -1,5 +1,6 @@
 #include "game/Contexts/BattleContext.h"
 
+#include "engine/di_scene/ComponentRegistration.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Cheats/CheatsInstaller.h"
@@ -12,6 +13,7 @@
 #include "game/Units/Players/PlayersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Pool/ObjectPool.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ void BattleContext::Awake() {
 // The battle scene's list: one call per feature, in the order of registration (FeatureRows.h).
 void BattleContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows battle(FeatureRows::List::BattleScene, builder);
+    // The scene's own pool: spawned enemies and effects go back to it and leave with the scene.
+    engine::RegisterComponentOnNewObject<ObjectPool>(builder, engine::Lifespan::Scoped, "ObjectPool");
     ParamsModifiersInstaller::InstallParamsModifiers(battle);
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);

@@ -16,7 +16,10 @@
 #include "game/Levels/SceneLoader.h"
 #include "game/Levels/SpawnPoint.h"
 #include "game/Levels/SpawnPointProvider.h"
+#include "game/Levels/Targeting/EnemyTargetFinder.h"
+#include "game/Levels/Targeting/TargetingPoint.h"
 #include "game/Levels/UnitSpawner.h"
+#include "game/Levels/WayPoints/WayPoint.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -45,6 +48,8 @@ void LevelsInstaller::InstallLevels(const FeatureRows& rows) {
         engine::RegisterComponentInHierarchy<Level>(builder).AsSelf();
         builder.Register<SpawnPointProvider>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<UnitSpawner>(engine::Lifespan::Scoped).AsSelf();
+        // Each requester gets its own finder: its answer is cached per frame.
+        builder.Register<EnemyTargetFinder>(engine::Lifespan::Transient).AsSelf();
     });
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         builder.Register<IdleLevelDataHolder>(engine::Lifespan::Singleton).AsSelf();
@@ -65,6 +70,8 @@ void LevelsInstaller::RegisterLevelsTypes(FeatureTypes& types) {
     types.Component<LocationObstacle>();
     types.Component<SpawnPoint>();
     types.Component<Level>();
+    types.Component<WayPoint>();
+    types.Component<TargetingPoint>();
     types.Record<ReviveConfig>();
     types.Record<FollowersMultiplierConfig>();
     types.Record<IdleMetaLevelData>();

@@ -13,6 +13,7 @@
 #include "game/Contexts/BattleRunScope.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Levels/IReviveController.h"
+#include "game/Levels/Level.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
 #include "game/Units/Players/PlayerCore.h"
@@ -20,9 +21,10 @@
 
 namespace {
 
-// A chapter scene's scope over a scene with its player character.
+// A chapter scene's scope over a scene with its player character and its level.
 game::BattleContext& MakeBattleScope(const char* name) {
     engine::SceneObject::Create(std::string(name) + "Player").AddComponent<game::PlayerCore>();
+    engine::SceneObject::Create(std::string(name) + "Level").AddComponent<game::Level>();
     engine::SceneObject& object = engine::SceneObject::Create(name);
     return object.AddComponent<game::BattleContext>();
 }
