@@ -37,6 +37,7 @@ public:
 
     // Resolves and fires one shot at `targetHitPos`.
     void InstantiateProjectiles(const engine::Vector3& targetHitPos, Unit* target);
+    using WeaponAttackBehaviour::TryTakeDamage;
     // The hit callback of this attack's projectiles: the unit on `target` or its parents takes the hit
     // (with the weapon's throw when it has one).
     bool TryTakeDamage(engine::Transform& target, float damage, std::int32_t knockBackForce, bool critical,
