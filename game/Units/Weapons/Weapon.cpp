@@ -18,7 +18,10 @@
 #include "game/Units/Unit.h"
 #include "game/Units/UnitAnimationInterfaces.h"
 #include "game/Units/Weapons/BurstRangeWeaponAttack.h"
+#include "game/Units/Weapons/LaserWeaponAttack.h"
+#include "game/Units/Weapons/MeleeWeaponAttack.h"
 #include "game/Units/Weapons/RangeWeaponAttack.h"
+#include "game/Units/Weapons/SprayWeaponAttack.h"
 #include "game/Units/Weapons/WeaponAnimator.h"
 #include "game/Units/Weapons/WeaponAttackBehaviour.h"
 #include "game/Units/Weapons/WeaponVisualOverride.h"
@@ -71,9 +74,10 @@ void Weapon::Initialize(UnitParameters& parameters, const BaseWeaponCharacterist
     _attackBehaviour =
         CreateWeaponAttackBehaviour(parameters, *w, projectileStartTr, grenadeStartTr, owner,
                                     std::move(source), boosterEffectsApplier, true, pool, weaponSlot, false);
+    if (_attackBehaviour) _attackBehaviour->SetScene(_physics, _attackLayers);
     if (WeaponVisualOverride* visualOverride = _fixedVisualOverride.Get()) {
         if (const WeaponSkinData* skin = nullptr; visualOverride->TryGetOverrideVisualData(w, skin) && skin)
-            _attackBehaviour->TryApplySkin(*skin);
+            if (_attackBehaviour) _attackBehaviour->TryApplySkin(*skin);
     }
     if (auto* own = GetComponent<WeaponAnimator>()) {
         _animator = own;
@@ -217,13 +221,21 @@ std::unique_ptr<WeaponAttackBehaviour> Weapon::CreateWeaponAttackBehaviour(
         return std::make_unique<RangeWeaponAttack>(projectileStartTr, parameters, *range, owner,
                                                    std::move(source), b, isMain, pool, weaponSlot);
     }
-    // The close-range, spray, shell and beam kinds join here as they are built; until then such a weapon
-    // sets up without an attack.
-    if (dynamic_cast<const MeleeWeaponCharacteristic*>(&w) ||
-        dynamic_cast<const KamikazeWeaponCharacteristic*>(&w) ||
-        dynamic_cast<const SprayWeaponCharacteristic*>(&w) ||
-        dynamic_cast<const BallisticWeaponCharacteristic*>(&w) ||
-        dynamic_cast<const LaserWeaponCharacteristic*>(&w))
+    if (const auto* melee = dynamic_cast<const MeleeWeaponCharacteristic*>(&w)) {
+        return std::make_unique<MeleeWeaponAttack>(parameters, owner, *melee, std::move(source), b, isMain,
+                                                   pool, weaponSlot, projectileStartTr);
+    }
+    if (const auto* spray = dynamic_cast<const SprayWeaponCharacteristic*>(&w)) {
+        return std::make_unique<SprayWeaponAttack>(parameters, projectileStartTr, *spray, owner,
+                                                   std::move(source), b, isMain, pool, weaponSlot);
+    }
+    if (const auto* laser = dynamic_cast<const LaserWeaponCharacteristic*>(&w)) {
+        return std::make_unique<LaserWeaponAttack>(parameters, projectileStartTr, *laser, owner,
+                                                   std::move(source), b, isMain, pool, weaponSlot);
+    }
+    // The kamikaze and shell kinds join here once built; until then such a weapon sets up without an attack.
+    if (dynamic_cast<const KamikazeWeaponCharacteristic*>(&w) ||
+        dynamic_cast<const BallisticWeaponCharacteristic*>(&w))
         return nullptr;
     throw engine::ArgumentException(StringFormat::Format("Try use unknown weapon {0}", {KindName(w)}));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/CancellationToken.h"
+#include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -17,11 +18,13 @@
 #include "game/Units/Weapons/WeaponVisualOverride.h"
 
 namespace engine {
+class PhysicsWorld;
 class SceneObject;
 }  // namespace engine
 
 namespace game {
 
+class AttackLayers;
 class BaseWeaponCharacteristics;
 class BoosterEffectsApplier;
 class IAnimatorForAttack;
@@ -33,7 +36,7 @@ class WeaponAttackBehaviour;
 // A weapon of a unit, on the weapon's body: it owns one attack behaviour chosen from its definition's
 // kind and runs the attack cycle (sounds, animation, the behaviour's attack, reload for 1 / attack
 // speed seconds). Unless a fire group drives it, it attacks by itself whenever it can. Main thread only.
-class Weapon : public engine::Component, public IWeapon {
+class Weapon : public engine::Component, public IWeapon, public engine::Injectable<Weapon> {
 public:
     static constexpr std::string_view TypeName = "Weapon";
 
@@ -55,6 +58,12 @@ public:
 
     Weapon();
     ~Weapon() override;
+
+    // The scene's physics and faction layers, handed to the attack behaviours that query them.
+    void Inject(engine::PhysicsWorld* physics, AttackLayers* attackLayers) {
+        _physics = physics;
+        _attackLayers = attackLayers;
+    }
 
     // Sets the weapon up for `w` (again after Dispose when the definition changes): chooses the attack
     // behaviour, applies the skin of its visual override, takes its own animator when it has one.
@@ -124,6 +133,8 @@ public:
     }
 
 private:
+    engine::PhysicsWorld* _physics = nullptr;
+    AttackLayers* _attackLayers = nullptr;
     engine::Ref<Unit> _owner;
     EquipType _weaponSlot = EquipType::MainWeapon;
     const BaseWeaponCharacteristics* _w = nullptr;

@@ -10,11 +10,13 @@
 #include "game/Data/Idle/Parts/EquipType.h"
 
 namespace engine {
+class PhysicsWorld;
 class RandomGenerator;
-}
+}  // namespace engine
 
 namespace game {
 
+class AttackLayers;
 class BaseWeaponCharacteristics;
 class ObjectPool;
 class Unit;
@@ -69,6 +71,12 @@ public:
     // The generator of the critical rolls (the engine's global one unless set).
     void SetRandom(engine::RandomGenerator& random) { _random = &random; }
     engine::RandomGenerator& Random() const { return *_random; }
+    // The scene's physics and faction layers, for the kinds that query them (beams, swings); the weapon
+    // sets them after making the behaviour.
+    void SetScene(engine::PhysicsWorld* physics, AttackLayers* layers) {
+        _physics = physics;
+        _layers = layers;
+    }
 
 protected:
     UnitParameters& parameters;
@@ -77,6 +85,8 @@ protected:
     std::string _source;
     // Percent.
     float criticalHitChance = 0;
+    engine::PhysicsWorld* _physics = nullptr;
+    AttackLayers* _layers = nullptr;
 
 private:
     bool _isMain;

@@ -87,6 +87,7 @@ game::Weapon& WeaponsSandbox::Shooter(const game::BaseWeaponCharacteristics& wea
     muzzle.GetTransform().SetLocalPosition({0, 1, 0.5f});
     game::Weapon& gun = muzzle.AddComponent<game::Weapon>();
     gun.projectileStart = engine::Ref<engine::Transform>(&muzzle.GetTransform());
+    _context.Root().Inject(gun);
     gun.Initialize(_shooter->Parameters(), &weapon, _shooter, nullptr, nullptr, "Shooter", &Applier(),
                    &Pool(), game::EquipType::MainWeapon);
     gun.SetIgnoreAttackAnimation(true);
