@@ -62,6 +62,8 @@ public:
     TrajectoryBehaviour* Trajectory() const { return _trajectory; }
     float Speed() const { return _speed; }
     float CurrentLifeTime() const { return _currentLifeTime; }
+    // The flight time has passed the lifetime.
+    bool LifeTimeOver() const { return _currentLifeTime > _projectileLifeTime; }
 
     float MoveStep = 0;
     float Distance = 0;

@@ -17,6 +17,7 @@
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Units/Unit.h"
 #include "game/Units/UnitAnimationInterfaces.h"
+#include "game/Units/Weapons/BallisticWeaponAttack.h"
 #include "game/Units/Weapons/BurstRangeWeaponAttack.h"
 #include "game/Units/Weapons/LaserWeaponAttack.h"
 #include "game/Units/Weapons/MeleeWeaponAttack.h"
@@ -210,7 +211,6 @@ std::unique_ptr<WeaponAttackBehaviour> Weapon::CreateWeaponAttackBehaviour(
     UnitParameters& parameters, const BaseWeaponCharacteristics& w, engine::Transform* projectileStartTr,
     engine::Transform* grenadeStartTr, Unit* owner, std::string source, BoosterEffectsApplier* b, bool isMain,
     ObjectPool* pool, EquipType weaponSlot, bool overrideDamage) {
-    (void)grenadeStartTr;
     (void)overrideDamage;
     // A burst is also a ranged weapon, so it is asked first.
     if (const auto* burst = dynamic_cast<const BurstRangedWeaponCharacteristic*>(&w)) {
@@ -233,10 +233,13 @@ std::unique_ptr<WeaponAttackBehaviour> Weapon::CreateWeaponAttackBehaviour(
         return std::make_unique<LaserWeaponAttack>(parameters, projectileStartTr, *laser, owner,
                                                    std::move(source), b, isMain, pool, weaponSlot);
     }
-    // The kamikaze and shell kinds join here once built; until then such a weapon sets up without an attack.
-    if (dynamic_cast<const KamikazeWeaponCharacteristic*>(&w) ||
-        dynamic_cast<const BallisticWeaponCharacteristic*>(&w))
-        return nullptr;
+    if (const auto* ballistic = dynamic_cast<const BallisticWeaponCharacteristic*>(&w)) {
+        return std::make_unique<BallisticWeaponAttack>(parameters, grenadeStartTr, *ballistic, owner,
+                                                       std::move(source), b, isMain, pool, weaponSlot);
+    }
+    // The kamikaze kind needs the enemy's explosion, which enemies do not have yet; such a weapon sets up
+    // without an attack.
+    if (dynamic_cast<const KamikazeWeaponCharacteristic*>(&w)) return nullptr;
     throw engine::ArgumentException(StringFormat::Format("Try use unknown weapon {0}", {KindName(w)}));
 }
 

@@ -6,16 +6,22 @@
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Data/Weapons/WeaponBallisticImpulseSettings.h"
 #include "game/Data/Weapons/WeaponDataConfig.h"
+#include "game/Units/Weapons/RotatingWeapon.h"
+#include "game/Units/Weapons/SpinningWeapon.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "game/Units/Weapons/WeaponAnimator.h"
 #include "game/Units/Weapons/WeaponSkinData.h"
 #include "game/Units/Weapons/WeaponVisualOverride.h"
+#include "game/Units/Weapons/WeaponWithDamageArea.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
 void WeaponsInstaller::RegisterWeaponsTypes(FeatureTypes& types) {
     types.Component<Weapon>();
+    types.Component<WeaponWithDamageArea>();
+    types.Component<SpinningWeapon>();
+    types.Component<RotatingWeapon>();
     types.Component<WeaponAnimator>();
     types.Component<WeaponVisualOverride>();
     engine::RegisterSubtype<WeaponSkinData, RangeWeaponSkinData>();

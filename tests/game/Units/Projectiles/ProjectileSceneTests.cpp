@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Units/Health.h"
+#include "game/Units/Players/UnitParameters.h"
+#include "game/Units/Projectiles/AreaProjectile.h"
+#include "game/Units/Projectiles/ChainLightingProjectile.h"
+#include "game/Units/Projectiles/ProjectileScalerOverTime.h"
 #include "game/Units/Weapons/AttackLayers.h"
 #include "game/Units/Weapons/RangeWeaponAttack.h"
 #include "tests/game/Units/Support/TestBoosters.h"
@@ -184,8 +189,8 @@ TEST_F(ProjectileSceneTests, DirectHitsCountDamageBonusesAgainstTheTargetsOwnTag
     bonus.enemyTag = "Swarm";
     PlayerCore& player = field.Context().SpawnPlayer();
     player.AddEffect(&bonus, 1, EquipType::None);
-    RangeWeaponAttack attack(&player.GetTransform(), player.Parameters(), gun, &player, "Gun", nullptr, true, nullptr,
-                             EquipType::MainWeapon);
+    RangeWeaponAttack attack(&player.GetTransform(), player.Parameters(), gun, &player, "Gun", nullptr, true,
+                             nullptr, EquipType::MainWeapon);
     Enemy& swarmer = field.Target("Swarmer", 0, 6);
     swarmer.tag = EnemyTag::Swarm;
     Enemy& tank = field.Target("Tank", 2, 6);
@@ -195,4 +200,93 @@ TEST_F(ProjectileSceneTests, DirectHitsCountDamageBonusesAgainstTheTargetsOwnTag
     EXPECT_EQ(hit, &swarmer);
     ASSERT_TRUE(attack.TryTakeDamage(&tank, 10, 0, false, &gun, hit));
     EXPECT_EQ(Losses({&swarmer, &tank}), (std::vector<float>{15, 10}));
+}
+
+namespace {
+
+struct ChainAndAreaTests : ProjectileSceneTests {
+    RangeWeaponCharacteristic& Chain(int ricochets) {
+        RangeWeaponCharacteristic& gun = Gun();
+        gun._projectileTemplate = "Chain";
+        gun.ricochetCount = ricochets;
+        gun.RicochetType = ProjectileRicochetType::SelectClosestEnemyUnique;
+        gun.RicochetSearchTargetRange = 20;
+        gun.additionalAttackDistance = 20;
+        field.ProjectileTemplate<ChainLightingProjectile>("Chain");
+        return gun;
+    }
+};
+
+}  // namespace
+
+TEST_F(ChainAndAreaTests, AChainDamagesThreeDifferentUnitsClosestToTheShooterFirstThenGoesBackToThePool) {
+    RangeWeaponCharacteristic& gun = Chain(2);
+    Enemy& a = field.Target("A", 0, 3);
+    Enemy& b = field.Target("B", -5, 5);
+    Enemy& c = field.Target("C", 6, 6);
+    Enemy& d = field.Target("D", 9, 9);
+    Weapon& weapon = field.Shooter(gun);
+    Fire(weapon, a, 3);
+    EXPECT_EQ(Losses({&a, &b, &c, &d}), (std::vector<float>{10, 10, 10, 0}));
+    EXPECT_EQ(field.Pool().PooledComponentCount("Chain"), 1u);
+}
+
+TEST_F(ChainAndAreaTests, AChainWhoseTargetDiesTurnsToTheClosestOtherAndWithNoneLeftGoesBack) {
+    RangeWeaponCharacteristic& gun = Chain(0);
+    Enemy& first = field.Target("First", 0, 10);
+    Enemy& other = field.Target("Other", 4, 10);
+    Weapon& weapon = field.Shooter(gun);
+    weapon.SetTarget(&first);
+    weapon.Attack().Forget();
+    field.Run(0.02);
+    first.Health()->SetDead();
+    field.Run(2);
+    EXPECT_EQ(Lost(other), 10);
+    EXPECT_EQ(field.Pool().PooledComponentCount("Chain"), 1u);
+}
+
+TEST_F(ChainAndAreaTests, AChainWhoseLifetimeEndsGoesBackToThePoolEvenWithJumpsLeft) {
+    RangeWeaponCharacteristic& gun = Chain(3);
+    gun.overrideProjectileLifeTime = 0.3f;
+    gun.projectileSpeed = 0.5f;
+    Enemy& far = field.Target("Far", 0, 11);
+    Weapon& weapon = field.Shooter(gun);
+    Fire(weapon, far, 1);
+    EXPECT_EQ(Lost(far), 0);
+    EXPECT_EQ(field.Pool().PooledComponentCount("Chain"), 1u);
+}
+
+TEST_F(ChainAndAreaTests, APiercingAreaShotHitsEveryNewColliderOnceAndANonPiercingOneStopsAtTheFirst) {
+    RangeWeaponCharacteristic& gun = Gun();
+    gun._projectileTemplate = "Wave";
+    gun.pierce = true;
+    field.ProjectileTemplate<AreaProjectile>("Wave").SetHitAreaRadius(1.5f);
+    std::vector<Enemy*> row = field.Row("Row", 3, 6);
+    Weapon& weapon = field.Shooter(gun);
+    Fire(weapon, *row[1]);
+    EXPECT_EQ(Losses(row), (std::vector<float>{10, 10, 10}));
+
+    gun.pierce = false;
+    field.ShooterUnit().Parameters().ClearCache();
+    Fire(weapon, *row[1]);
+    const std::vector<float> after = Losses(row);
+    EXPECT_EQ(after[0] + after[1] + after[2], 40);
+}
+
+TEST_F(ChainAndAreaTests, AScalerGrowsItsAreaProjectileAndTheHitRadiusInProportion) {
+    engine::SceneObject& object = engine::SceneObject::Create("Wave");
+    object.SetActive(false);
+    auto& area = object.AddComponent<AreaProjectile>();
+    area.SetHitAreaRadius(0.5f);
+    auto& scaler = object.AddComponent<ProjectileScalerOverTime>();
+    scaler._scaleRate = 1;
+    object.SetActive(true);
+    field.Run(1);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 2, 0.03f);
+    EXPECT_NEAR(object.GetTransform().LocalScale().z, 2, 0.03f);
+    EXPECT_NEAR(area.HitAreaRadius(), 1, 0.02f);
+    // Enabled again, both start over.
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_FLOAT_EQ(area.HitAreaRadius(), 0.5f);
 }

@@ -47,14 +47,6 @@ WeaponsSandbox::WeaponsSandbox()
 
 WeaponsSandbox::~WeaponsSandbox() = default;
 
-game::Projectile& WeaponsSandbox::ProjectileTemplate(const std::string& name) {
-    engine::SceneObject& root = _templates.Add(name);
-    auto& projectile = root.AddComponent<game::Projectile>();
-    projectile._lifeTime = 5;
-    _projectileTemplates.push_back(&projectile);
-    return projectile;
-}
-
 game::Enemy& WeaponsSandbox::Target(const std::string& name, float x, float z, float health) {
     game::EnemyCharacteristics characteristics;
     characteristics.maxHealth = health;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -30,8 +31,14 @@ public:
     game::BoosterEffectsApplier& Applier() { return _context.Root().Resolve<game::BoosterEffectsApplier>(); }
     game::ObjectPool& Pool() { return _context.Root().Resolve<game::ObjectPool>(); }
 
-    // A projectile template of that name; configure the returned prototype.
-    game::Projectile& ProjectileTemplate(const std::string& name);
+    // A projectile template of that name (of kind T); configure the returned prototype.
+    template <class T = game::Projectile>
+    T& ProjectileTemplate(const std::string& name) {
+        engine::SceneObject& root = _templates.Add(name);
+        auto& projectile = root.AddComponent<T>();
+        if constexpr (std::is_base_of_v<game::Projectile, T>) projectile._lifeTime = 5;
+        return projectile;
+    }
     // An enemy of `health` filed in the registry, standing at (x, 0, z).
     game::Enemy& Target(const std::string& name, float x, float z, float health = 100);
     // A row of `count` targets at z, one unit apart from x = -(count - 1) / 2.
@@ -46,7 +53,6 @@ public:
 private:
     UnitsTestContext _context;
     game::test::TemplateProvider _templates;
-    std::vector<game::Projectile*> _projectileTemplates;
     game::Enemy* _shooter = nullptr;
 };
 

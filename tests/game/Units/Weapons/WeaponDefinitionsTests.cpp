@@ -8,6 +8,7 @@
 #include "game/Data/Booster/ModifyingParameters/ParamUtils.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Data/Weapons/WeaponDataConfig.h"
+#include "game/Data/Weapons/WeaponTypeUtils.h"
 
 using namespace game;
 
@@ -109,4 +110,12 @@ TEST_F(WeaponDefinitionsTests, AGradeWithoutSettingsIsReportedByEveryGradeLookup
     }
     // The text needs the grade before as well.
     EXPECT_THROW(config.GetGradeInfoString(Grade::Rare, 1), engine::KeyNotFoundException);
+}
+
+TEST_F(WeaponDefinitionsTests, FamiliesHaveDisplayNamesAndTheChoicesNone) {
+    EXPECT_EQ(WeaponTypeUtils::Prettify(WeaponType::CircularSawDouble), "Circular Saws (Double)");
+    EXPECT_EQ(WeaponTypeUtils::Prettify(WeaponType::FireworksGun), "Firework Guns");
+    EXPECT_EQ(WeaponTypeUtils::Prettify(WeaponType::None), "");
+    EXPECT_EQ(WeaponTypeUtils::Prettify(WeaponType::All), "");
+    EXPECT_EQ(WeaponTypeUtils::Prettify(static_cast<WeaponType>(99)), "");
 }
