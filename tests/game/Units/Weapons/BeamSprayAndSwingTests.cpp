@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/Units/Health.h"
 #include "game/Units/Weapons/LaserWeaponAttack.h"
+#include "game/Units/Weapons/RotatingWeapon.h"
+#include "game/Units/Weapons/SpinningWeapon.h"
 #include "game/Units/Weapons/SprayWeaponAttack.h"
 #include "tests/game/Units/Support/WeaponsSandbox.h"
 
@@ -155,4 +159,38 @@ TEST_F(BeamSprayAndSwingTests, ASwingWithoutAreaDamageHitsOnlyTheTarget) {
     weapon.Attack().Forget();
     field.Run(0.1);
     EXPECT_EQ(Losses({&target, &beside}), (std::vector<float>{10, 0}));
+}
+
+TEST_F(BeamSprayAndSwingTests, ASweepingWeaponSwingsBetweenHalfItsAngleEitherSide) {
+    auto& gun = Define<RangeWeaponCharacteristic>("Sweeper", 0);
+    gun.projectileCount = 0;
+    Enemy& owner = field.Target("Owner", 0, 0);
+    engine::SceneObject& body = engine::SceneObject::Create("Sweep", &owner.GetTransform());
+    auto& sweeper = body.AddComponent<RotatingWeapon>();
+    sweeper._angle = 90;
+    sweeper._rotationTime = 1;
+    sweeper.Initialize(owner.Parameters(), &gun, &owner, nullptr, nullptr, "Sweep", nullptr, nullptr,
+                       EquipType::MainWeapon);
+    field.Run(0.5);
+    EXPECT_NEAR(body.GetTransform().LocalEulerAngles().y, 45, 2);
+    EXPECT_EQ(sweeper.Direction(), -1);
+    field.Run(1);
+    EXPECT_NEAR(body.GetTransform().LocalEulerAngles().y, 315, 2);
+    EXPECT_EQ(sweeper.Direction(), 1);
+}
+
+TEST_F(BeamSprayAndSwingTests, ASpinningBladeTurnsOncePerSecondAtSpeedOneWhateverItsOwnerDoes) {
+    auto& blade = Define<MeleeWeaponCharacteristic>("Blade", 0);
+    blade.attackSpeed = 1;
+    Enemy& owner = field.Target("Owner", 0, 0);
+    engine::SceneObject& body = engine::SceneObject::Create("Spin", &owner.GetTransform());
+    auto& spinner = body.AddComponent<SpinningWeapon>();
+    spinner.Initialize(owner.Parameters(), &blade, &owner, nullptr, nullptr, "Spin", nullptr, nullptr,
+                       EquipType::MainWeapon);
+    field.Run(0.25);
+    EXPECT_NEAR(body.GetTransform().EulerAngles().y, 90, 2);
+    // The owner turns by 30 degrees and says so; the blade's world heading does not follow.
+    owner.GetTransform().Rotate(engine::Axis::Up, 30);
+    owner.OnRotateInvoke({0, 30, 0});
+    EXPECT_NEAR(body.GetTransform().EulerAngles().y, 90, 2);
 }
