@@ -75,7 +75,9 @@
 #include "game/Units/Enemies/EnemiesInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
+#include "game/Units/Projectiles/ProjectilesInstaller.h"
 #include "game/Units/UnitsInstaller.h"
+#include "game/Units/Weapons/WeaponsInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
 #include "game/VFX/VfxInstaller.h"
@@ -102,6 +104,8 @@ void GameTypes::Register() {
 // brings no message type joins at the end.
 void GameTypes::RegisterFeatures(FeatureTypes& types) {
     UnitsInstaller::RegisterUnitsTypes(types);
+    WeaponsInstaller::RegisterWeaponsTypes(types);
+    ProjectilesInstaller::RegisterProjectilesTypes(types);
     EnemiesInstaller::RegisterEnemiesTypes(types);
     LevelsInstaller::RegisterLevelsTypes(types);
     BattleSessionInstaller::RegisterBattleSessionTypes(types);

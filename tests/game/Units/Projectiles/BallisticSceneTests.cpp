@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/Units/Health.h"
+#include "game/Units/Projectiles/BallisticBullet.h"
+#include "game/Units/Weapons/BallisticWeaponAttack.h"
+#include "tests/game/Units/Support/WeaponsSandbox.h"
+
+using namespace game;
+using namespace units_test;
+
+namespace {
+
+struct BallisticSceneTests : testing::Test {
+    WeaponsSandbox field;
+
+    BallisticWeaponCharacteristic& Lobber() {
+        auto& lobber = field.Context().Definitions().Add<BallisticWeaponCharacteristic>("Lobber");
+        lobber.damage = 40;
+        lobber.attackSpeed = 1;
+        lobber._attackDistance = 15;
+        lobber.aoeRadius = 2;
+        lobber.aoeDamage = 50;
+        lobber.bullet = "Shell";
+        field.ProjectileTemplate<BallisticBullet>("Shell");
+        return lobber;
+    }
+    static float Lost(Enemy& enemy) { return enemy.Health()->MaxValue() - enemy.Health()->Value(); }
+};
+
+}  // namespace
+
+TEST_F(BallisticSceneTests, AShellDealsTheAreaDamageToUnitsWithinTheRadiusOnTheGroundPlane) {
+    BallisticWeaponCharacteristic& lobber = Lobber();
+    Enemy& target = field.Target("Target", 0, 8);
+    Enemy& inside = field.Target("Inside", 1.8f, 8);
+    Enemy& outside = field.Target("Outside", 2.1f, 8);
+    Enemy& high = field.Target("High", 0, 9.5f);
+    high.GetTransform().SetPosition({0, 6, 9.5f});
+    Weapon& weapon = field.Shooter(lobber);
+    weapon.SetTarget(&target);
+    weapon.Attack().Forget();
+    // The weapon reloads at once: the shells fly on their own.
+    EXPECT_TRUE(weapon.IsReloading());
+    field.Run(3);
+    // 40 × 50 %: the area damage, not the hit damage; height does not matter, distance on the ground does.
+    EXPECT_EQ(Lost(target), 20);
+    EXPECT_EQ(Lost(inside), 20);
+    EXPECT_EQ(Lost(outside), 0);
+    EXPECT_EQ(Lost(high), 20);
+}
+
+TEST_F(BallisticSceneTests, AVolleyThrowsItsShellsApartWhileTheWeaponReloads) {
+    BallisticWeaponCharacteristic& lobber = Lobber();
+    lobber.shotsCount = 3;
+    lobber.perShootDelay = 0.2f;
+    Enemy& target = field.Target("Target", 0, 8, 1000);
+    Weapon& weapon = field.Shooter(lobber);
+    weapon.SetTarget(&target);
+    weapon.Attack().Forget();
+    field.Run(3);
+    EXPECT_EQ(Lost(target), 60);
+}
+
+TEST_F(BallisticSceneTests, AnUnknownAttackTypeIsRefusedByName) {
+    BallisticWeaponCharacteristic& lobber = Lobber();
+    Enemy& owner = field.Target("Owner", 0, 0);
+    BallisticWeaponAttack attack(owner.Parameters(), &owner.GetTransform(), lobber, &owner, "Lobber", nullptr,
+                                 true, nullptr, EquipType::MainWeapon);
+    try {
+        attack.GetTarget(static_cast<BallisticWeaponAttackType>(5), nullptr);
+        FAIL() << "no error";
+    } catch (const engine::ArgumentOutOfRangeException& e) {
+        EXPECT_STREQ(e.what(), "attackType");
+    }
+}
