@@ -1,5 +1,6 @@
 #include "game/Units/Players/PlayerBase.h"
 
+#include "engine/async/FrameAwaiters.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
@@ -34,12 +35,28 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
     _pool = pool;
     _holder->ResetOwner(this, resolver);
     Weapon* main = MainWeapon();
+    // The health of an earlier set-up reads the parameters it was made with: it goes first, and the
+    // parameters' subscriptions end before the new ones start.
+    SetupHealth(nullptr);
+    if (_parameters) _parameters->Dispose();
     _parameters =
         std::make_unique<PlayerParameters>(characteristics, main ? main->Characteristics() : nullptr, holder,
                                            equipmentModule, passiveSkills, definitions);
-    SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), nullptr,
-                                            GetComponent<UnitSoundPlayer>(), GetComponent<UnitEffectPlayer>(),
-                                            resolver));
+    SetupHealth(HealthFactory::CreateHealth(*this, StartHealth(), nullptr, GetComponent<UnitSoundPlayer>(),
+                                            GetComponent<UnitEffectPlayer>(), resolver));
+}
+
+float PlayerBase::StartHealth() {
+    return Parameters().MaxHealth();
+}
+
+void PlayerBase::Start() {
+    InitNextFrame().Forget();
+}
+
+engine::Task<void> PlayerBase::InitNextFrame() {
+    const bool running = co_await engine::NextFrame(DestroyCancellationToken()).SuppressCancellationThrow();
+    if (running && !_initialized && _holder) Init();
 }
 
 void PlayerBase::ThrowIfNotSetUp() const {

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Unit.h"
@@ -32,16 +34,20 @@ public:
     PlayerBase();
     ~PlayerBase() override;
 
-    // Binds the run's holder to this character, then builds the parameters and the health (at full
-    // health). Throws what the parameters throw for an equipment without a body part or its MaxHealth.
+    // Binds the run's holder to this character, then builds the parameters and the health (from
+    // StartHealth). A second call replaces both, releasing the first ones. Throws what the parameters
+    // throw for an equipment without a body part or its MaxHealth.
     void Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
                IDefinitionsProvider& definitions, engine::Container& resolver,
                game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                std::vector<IPlayerEffectsProvider*> playerEffectsProviders = {});
     // Removes the effects that came from equipment, adds those of every effects provider in order,
     // resets the health to its maximum, reports the new maximum and re-reports every held effect; the
-    // character counts as initialised from then on.
-    void Init();
+    // character counts as initialised from then on. Runs by itself one frame after the start unless
+    // something initialised the character before.
+    virtual void Init();
+    // The health the character starts with: its maximum.
+    virtual float StartHealth();
     game::PassiveSkillsController* PassiveSkillsController() const { return _passiveSkills; }
 
     // IPlayer and Unit.
@@ -78,6 +84,7 @@ public:
     void RemoveEffect(const BoosterEffectData* data) override;
     void RemoveEffectStacks(const BoosterEffectData* data, float stackCount, EquipType sourceSlot) override;
 
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -86,16 +93,28 @@ public:
         Unit::Visit(v);
         v("characteristics", characteristics);
         v("colliderRadius", colliderRadius);
+        v("_chairRoot", _chairRoot);
+        v("_chairBottomContainer", _chairBottomContainer);
+        v("_defaultChairBottom", _defaultChairBottom);
     }
 
 protected:
     engine::Container* Resolver() const { return _resolver; }
+    bool IsSetUp() const { return _holder != nullptr; }
+    void SetInitialized() { _initialized = true; }
+
+    // Parent of the character and the chair body.
+    engine::Ref<engine::SceneObject> _chairRoot;
+    // Where a chair's own bottom piece goes; the default bottom shows while the chair brings none.
+    engine::Ref<engine::Transform> _chairBottomContainer;
+    engine::Ref<engine::SceneObject> _defaultChairBottom;
 
 private:
     // The weapon with the highest value of `measure`, among those whose slot holds a weapon part.
     template <class F>
     std::optional<WeaponInSlot> BestWeapon(F&& measure);
     void ThrowIfNotSetUp() const;
+    engine::Task<void> InitNextFrame();
 
     game::PlayerBoosterEffectsHolder* _holder = nullptr;
     std::unique_ptr<PlayerParameters> _parameters;
