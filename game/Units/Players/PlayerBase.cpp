@@ -6,6 +6,7 @@
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Data/Skins/BasePlayerData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Units/EffectsProviders/IPlayerEffectsProvider.h"
@@ -28,6 +29,11 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
                        game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                        std::vector<IPlayerEffectsProvider*> playerEffectsProviders) {
     _holder = &holder;
+    _definitions = &definitions;
+    const std::vector<DefaultPlayerData*>& skins = definitions.GetAllOf<DefaultPlayerData>();
+    _playerData = skins.empty() ? nullptr : skins.front();
+    // The skin's characteristics are the player's own when the content has a skin.
+    if (_playerData) characteristics = _playerData->Characteristics();
     _playerEffectsProviders = std::move(playerEffectsProviders);
     _equipmentModule = &equipmentModule;
     _resolver = &resolver;
@@ -51,6 +57,11 @@ float PlayerBase::StartHealth() {
 }
 
 void PlayerBase::Start() {
+    if (IsSetUp()) {
+        if (_playerData && _resourceProvider && !_playerData->Template.ObjectName().empty())
+            ChangeSkin(*_playerData);
+        SetupChairBody();
+    }
     InitNextFrame().Forget();
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Data/Idle/Parts/ChairSlot.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Unit.h"
@@ -18,8 +22,13 @@ class Container;
 
 namespace game {
 
+class BasePlayerData;
+class ChairView;
+class Character;
 class EquipmentModule;
 class IDefinitionsProvider;
+class IResourceProvider;
+class IWearablePart;
 class IPlayerEffectsProvider;
 class PassiveSkillsController;
 class PlayerParameters;
@@ -49,6 +58,25 @@ public:
     // The health the character starts with: its maximum.
     virtual float StartHealth();
     game::PassiveSkillsController* PassiveSkillsController() const { return _passiveSkills; }
+
+    // Seats the skin's character on the chair root, replacing the previous one. Throws
+    // InvalidOperationException naming the template when its root has no Character.
+    void ChangeSkin(const BasePlayerData& skin);
+    // Builds the equipped body part's chair under the chair root (nothing without a body part or a
+    // chair template), forgetting the slots taken and the anchors found. Throws InvalidOperationException
+    // naming the template when the chair has no ChairView.
+    void SetupChairBody();
+    // The first of the part's slots not in `usedSlots` (all of its slots when every one is used) whose
+    // anchor exists, with the anchor. Throws InvalidOperationException naming the part when none has one.
+    std::pair<ChairSlot, engine::Transform*> GetAvailableChairSlot(const IWearablePart& part,
+                                                                   const std::set<ChairSlot>& usedSlots);
+    // The player's descendant named like the slot, or null; found once per chair body, misses included.
+    engine::Transform* GetTransformForChairSlot(ChairSlot slot);
+    // Shows or hides the slots' effects on the chair; nothing for null.
+    void SetActiveChildObjectsInChairSlots(const std::set<ChairSlot>* slots, bool active);
+    game::Character* Character() const { return _character.Get(); }
+    ChairView* GetChairView() const { return _chairView.Get(); }
+    engine::SceneObject* ChairBody() const { return _chairBody.Get(); }
 
     // IPlayer and Unit.
     engine::Transform& Transform() override { return Unit::Transform(); }
@@ -101,6 +129,10 @@ public:
 protected:
     engine::Container* Resolver() const { return _resolver; }
     bool IsSetUp() const { return _holder != nullptr; }
+    void SetResourceProvider(IResourceProvider* resourceProvider) { _resourceProvider = resourceProvider; }
+    // The seats the weapons took.
+    std::set<ChairSlot> _weaponSlots;
+    std::set<ChairSlot> _gadgetSlots;
     void SetInitialized() { _initialized = true; }
 
     // Parent of the character and the chair body.
@@ -124,6 +156,13 @@ private:
     std::vector<IPlayerEffectsProvider*> _playerEffectsProviders;
     engine::Ref<ObjectPool> _pool;
     bool _initialized = false;
+    IDefinitionsProvider* _definitions = nullptr;
+    IResourceProvider* _resourceProvider = nullptr;
+    const BasePlayerData* _playerData = nullptr;
+    engine::Ref<game::Character> _character;
+    engine::Ref<engine::SceneObject> _chairBody;
+    engine::Ref<ChairView> _chairView;
+    std::map<ChairSlot, engine::Ref<engine::Transform>> _cachedChairSlots;
 };
 
 }  // namespace game

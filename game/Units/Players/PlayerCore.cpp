@@ -30,13 +30,15 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
                         engine::IPublisher<PlayerStartDeathEvent>& startDeath, engine::Container& resolver,
                         game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                         std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
-                        IReviveController* reviveController, BattleRunData* battleRunData) {
+                        IReviveController* reviveController, BattleRunData* battleRunData,
+                        IResourceProvider* resourceProvider) {
     _globals = &globals;
     _damageReceived = &damageReceived;
     _startDeath = &startDeath;
     _targetFinder = finder;
     _reviveController = reviveController;
     _battleRunData = battleRunData;
+    SetResourceProvider(resourceProvider);
     Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool,
           std::move(playerEffectsProviders));
 }

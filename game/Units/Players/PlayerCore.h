@@ -47,7 +47,8 @@ public:
                 engine::IPublisher<PlayerStartDeathEvent>& startDeath, engine::Container& resolver,
                 game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                 std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
-                IReviveController* reviveController, BattleRunData* battleRunData);
+                IReviveController* reviveController, BattleRunData* battleRunData,
+                IResourceProvider* resourceProvider);
 
     engine::Transform& AnchorTransform() override { return GetTransform(); }
     // The run record's health when a previous chapter left one, else the maximum.

@@ -19,7 +19,9 @@ public:
     void Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
                 IDefinitionsProvider& definitions, engine::Container& resolver,
                 game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
-                std::vector<IPlayerEffectsProvider*> playerEffectsProviders) {
+                std::vector<IPlayerEffectsProvider*> playerEffectsProviders,
+                IResourceProvider* resourceProvider) {
+        SetResourceProvider(resourceProvider);
         Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool,
               std::move(playerEffectsProviders));
     }

@@ -6,6 +6,10 @@
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Skills/AttachBoosterActiveSkillData.h"
+#include "game/Data/Skins/BasePlayerData.h"
+#include "game/Data/Skins/PlayerCharacterConfig.h"
+#include "game/Units/Players/ChairView.h"
+#include "game/Units/Players/Character/Character.h"
 #include "game/Units/Players/EnemyFinder.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
 #include "game/Units/Players/LazyPlayer.h"
@@ -40,6 +44,13 @@ void PlayersInstaller::RegisterPlayersTypes(FeatureTypes& types) {
     types.Component<PlayerCore>();
     types.Component<PlayerMeta>();
     types.Component<TiltCompensator>();
+    types.Component<ChairView>();
+    types.Component<ChairSlotView>();
+    types.Component<Character>();
+    types.Component<CharacterAnimator>();
+    types.Component<CharacterSoundPlayer>();
+    types.Record<DefaultPlayerData>();
+    types.Record<PlayerCharacterConfig>();
     types.Record<BodyPartDataConfig>();
     types.Record<WeaponPartDataConfig>();
     types.Record<AttachBoosterActiveSkillData>();

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/Exceptions.h"
+#include "engine/scene/SceneDocument.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/serialization/JsonValue.h"
+#include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Data/Idle/Parts/PartDataConfig.h"
+#include "game/Data/Skins/BasePlayerData.h"
+#include "game/Units/Players/ChairView.h"
+#include "game/Units/Players/Character/Character.h"
+#include "game/Units/Players/PlayerCore.h"
+#include "tests/game/Units/Support/UnitsTestContext.h"
+
+namespace {
+
+using game::ChairSlot;
+
+// Templates built from JSON documents, by name.
+class DocumentTemplates final : public game::IResourceProvider {
+public:
+    void Add(const std::string& name, const char* json) {
+        _documents.push_back(engine::JsonDocument::Parse(json, name));
+        _templates[name] = &engine::SceneDocument::BuildTemplate(
+            _documents.back().Root(), engine::SceneSystem::Current().AssetStorage(), name, nullptr);
+    }
+    bool Exist(std::string_view name) override { return _templates.contains(std::string(name)); }
+    bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
+    engine::Task<void> Preload(std::string, engine::CancellationToken) override {
+        return engine::CompletedTask();
+    }
+    game::AssetHandle LoadAsset(std::string_view name, const game::TypeDescriptor*) override {
+        const auto it = _templates.find(std::string(name));
+        if (it == _templates.end())
+            throw engine::InvalidOperationException("no template " + std::string(name));
+        return game::AssetHandle::Of(
+            std::shared_ptr<engine::SceneObject>(std::shared_ptr<void>(), it->second), nullptr);
+    }
+    engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor* requested,
+                                                   engine::CancellationToken) override {
+        co_return LoadAsset(name, requested);
+    }
+
+private:
+    std::vector<engine::JsonDocument> _documents;
+    std::map<std::string, engine::SceneObject*> _templates;
+};
+
+// Arms on both sides and a top rail whose slot view holds an effect; the chair brings its own bottom.
+constexpr const char* kArmChair = R"({
+  "name": "ArmChair",
+  "components": [{"type": "ChairView", "fields": {
+      "_characterPosition": {"ref": "Seat"}, "_chairBottom": {"ref": "Bottom"},
+      "_slots": [{"slot": "TopRail", "view": {"ref": "TopRail"}}]}}],
+  "children": [
+    {"name": "Seat", "transform": {"position": {"x": 0, "y": 0.5, "z": 0}}},
+    {"name": "Bottom"},
+    {"name": "RightArm"}, {"name": "LeftArm"},
+    {"name": "TopRail", "components": [{"type": "ChairSlotView", "fields": {"_effectsContainer": {"ref": "TopRail/Glow"}}}],
+     "children": [{"name": "Glow", "active": false}]}
+  ]
+})";
+
+constexpr const char* kBareChair = R"({"name": "BareChair", "children": [{"name": "RightArm"}]})";
+constexpr const char* kDude = R"({"name": "Dude", "components": [{"type": "Character"}]})";
+
+constexpr const char* kPlayer = R"({
+  "name": "Player",
+  "components": [{"type": "PlayerCore", "fields": {
+      "_chairRoot": {"ref": "ChairRoot"}, "_chairBottomContainer": {"ref": "Bottoms"},
+      "_defaultChairBottom": {"ref": "Bottoms/Default"}}}],
+  "children": [{"name": "ChairRoot"}, {"name": "Bottoms", "children": [{"name": "Default"}]}]
+})";
+
+class Wearable final : public game::IWearablePart, public game::DataAssetById {
+public:
+    explicit Wearable(std::vector<ChairSlot> slots, std::string name) : _slots(std::move(slots)) {
+        SetAssetName(std::move(name));
+    }
+    const std::vector<ChairSlot>& ChairSlots() const override { return _slots; }
+
+private:
+    std::vector<ChairSlot> _slots;
+};
+
+struct ChairFixture : ::testing::Test {
+    DocumentTemplates templates;
+    units_test::UnitsTestContext context{[this](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(templates).As<game::IResourceProvider>();
+    }};
+    game::BodyPartDataConfig* body = nullptr;
+
+    ChairFixture() {
+        templates.Add("ArmChair", kArmChair);
+        templates.Add("BareChair", kBareChair);
+        templates.Add("Dude", kDude);
+        templates.Add("Player", kPlayer);
+        body = &context.Definitions().Add<game::BodyPartDataConfig>("Body");
+        body->Template = game::AssetReference<engine::SceneObject>("ArmChair");
+        auto& skin = context.Definitions().Add<game::DefaultPlayerData>("Skin");
+        skin.Template = game::CharacterAssetReference("Dude");
+        context.Equip(game::EquipType::PartBody, game::PartType::Body, {{game::ParamType::MaxHealth, 100}},
+                      "Body");
+    }
+    game::PlayerCore& Spawn() {
+        const std::shared_ptr<engine::SceneObject> original = templates.Load<engine::SceneObject>("Player");
+        engine::SceneObject& object = engine::Instantiate(context.Root(), *original);
+        context.World().Frames(1);
+        return *object.GetComponent<game::PlayerCore>();
+    }
+};
+
+TEST_F(ChairFixture, TheChairSeatsTheCharacterAndReplacesTheDefaultBottomWithItsOwn) {
+    game::PlayerCore& player = Spawn();
+    ASSERT_NE(player.ChairBody(), nullptr);
+    ASSERT_NE(player.Character(), nullptr);
+    EXPECT_NEAR(player.Character()->GetTransform().Position().y, 0.5f, 1e-5);
+    engine::Transform* bottoms = player.GetTransform().Find("Bottoms");
+    ASSERT_NE(bottoms, nullptr);
+    EXPECT_FALSE(bottoms->Find("Default")->GetObject().ActiveSelf()) << "the chair brought its own bottom";
+    EXPECT_NE(bottoms->Find("Bottom"), nullptr);
+
+    const std::set<ChairSlot> rail{ChairSlot::TopRail};
+    player.SetActiveChildObjectsInChairSlots(&rail, true);
+    EXPECT_TRUE(player.ChairBody()->GetTransform().Find("TopRail/Glow")->GetObject().ActiveSelf());
+}
+
+TEST_F(ChairFixture, SlotsAreTakenInPreferenceOrderThenSharedAndMissesAreCached) {
+    game::PlayerCore& player = Spawn();
+    const Wearable gun({ChairSlot::RightArm, ChairSlot::LeftArm}, "Gun");
+    std::set<ChairSlot> used;
+    for (ChairSlot expected : {ChairSlot::RightArm, ChairSlot::LeftArm, ChairSlot::RightArm}) {
+        const auto [slot, anchor] = player.GetAvailableChairSlot(gun, used);
+        EXPECT_EQ(slot, expected);
+        EXPECT_EQ(anchor->GetObject().Name(), engine::EnumToString(expected));
+        used.insert(slot);
+    }
+    // A slot without an anchor stays a miss until the chair is rebuilt, even once the anchor exists.
+    EXPECT_EQ(player.GetTransformForChairSlot(ChairSlot::GadgetTop), nullptr);
+    engine::SceneObject::Create("GadgetTop", &player.ChairBody()->GetTransform());
+    EXPECT_EQ(player.GetTransformForChairSlot(ChairSlot::GadgetTop), nullptr);
+    player.SetupChairBody();
+    EXPECT_EQ(player.GetTransformForChairSlot(ChairSlot::GadgetTop), nullptr) << "the rebuilt chair has none";
+    EXPECT_NE(player.GetTransformForChairSlot(ChairSlot::LeftArm), nullptr);
+}
+
+TEST_F(ChairFixture, APartWithoutAnyAnchorFailsNamingThePart) {
+    game::PlayerCore& player = Spawn();
+    const Wearable drone({ChairSlot::GadgetLevitate_L, ChairSlot::GadgetLevitate_R}, "Drone");
+    try {
+        player.GetAvailableChairSlot(drone, {});
+        FAIL() << "no anchor";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("Drone"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ChairFixture, AChairTemplateWithoutAChairViewFailsNamingTheTemplateAndLeavesNoBody) {
+    game::PlayerCore& player = Spawn();
+    body->Template = game::AssetReference<engine::SceneObject>("BareChair");
+    try {
+        player.SetupChairBody();
+        FAIL() << "no chair view";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("BareChair"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(player.ChairBody(), nullptr);
+    EXPECT_EQ(player.GetTransform().FindDeep("BareChair(Clone)"), nullptr);
+}
+
+}  // namespace
