@@ -30,8 +30,6 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
                        std::vector<IPlayerEffectsProvider*> playerEffectsProviders) {
     _holder = &holder;
     _definitions = &definitions;
-    const std::vector<DefaultPlayerData*>& skins = definitions.GetAllOf<DefaultPlayerData>();
-    _playerData = skins.empty() ? nullptr : skins.front();
     // The skin's characteristics are the player's own when the content has a skin.
     if (_playerData) characteristics = _playerData->Characteristics();
     _playerEffectsProviders = std::move(playerEffectsProviders);
@@ -40,14 +38,13 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
     _passiveSkills = passiveSkills;
     _pool = pool;
     _holder->ResetOwner(this, resolver);
-    Weapon* main = MainWeapon();
+    const BaseWeaponCharacteristics* ownWeapon = _playerData ? _playerData->WeaponData() : nullptr;
     // The health of an earlier set-up reads the parameters it was made with: it goes first, and the
     // parameters' subscriptions end before the new ones start.
     SetupHealth(nullptr);
     if (_parameters) _parameters->Dispose();
-    _parameters =
-        std::make_unique<PlayerParameters>(characteristics, main ? main->Characteristics() : nullptr, holder,
-                                           equipmentModule, passiveSkills, definitions);
+    _parameters = std::make_unique<PlayerParameters>(characteristics, ownWeapon, holder, equipmentModule,
+                                                     passiveSkills, definitions);
     SetupHealth(HealthFactory::CreateHealth(*this, StartHealth(), nullptr, GetComponent<UnitSoundPlayer>(),
                                             GetComponent<UnitEffectPlayer>(), resolver));
 }
@@ -61,6 +58,7 @@ void PlayerBase::Start() {
         if (_playerData && _resourceProvider && !_playerData->Template.ObjectName().empty())
             ChangeSkin(*_playerData);
         SetupChairBody();
+        SetupWeapons();
     }
     InitNextFrame().Forget();
 }
@@ -106,41 +104,18 @@ game::PlayerBoosterEffectsHolder& PlayerBase::PlayerBoosterEffectsHolder() {
 }
 
 Weapon* PlayerBase::GetEquippedWeapon(EquipType slot) {
-    for (Weapon* weapon : GetComponentsInChildren<Weapon>(true)) {
-        if (weapon->WeaponSlot() == slot) return weapon;
+    for (const engine::Ref<Weapon>& weapon : _weapons) {
+        if (Weapon* alive = weapon.Get(); alive && alive->WeaponSlot() == slot) return alive;
     }
     return nullptr;
 }
 
-template <class F>
-std::optional<WeaponInSlot> PlayerBase::BestWeapon(F&& measure) {
-    if (!_parameters) return std::nullopt;
-    std::optional<WeaponInSlot> best;
-    float bestValue = 0;
-    for (Weapon* weapon : GetComponentsInChildren<Weapon>(true)) {
-        const BaseWeaponCharacteristics* data = weapon->Characteristics();
-        float stat = 0;
-        const IPartInventoryData* part = _equipmentModule->PartIn(weapon->WeaponSlot());
-        if (!data || !part || !part->TryGetStat(ParamType::Damage, stat)) continue;
-        const float value = measure(data, weapon->WeaponSlot());
-        if (!best || value > bestValue) {
-            best = WeaponInSlot{data, weapon->WeaponSlot()};
-            bestValue = value;
-        }
-    }
-    return best;
-}
-
 std::optional<WeaponInSlot> PlayerBase::WeaponWithMaxDamage() {
-    return BestWeapon([this](const BaseWeaponCharacteristics* weapon, EquipType slot) {
-        return _parameters->GetDamage(weapon, slot);
-    });
+    return _weaponWithMaxDamage;
 }
 
 std::optional<WeaponInSlot> PlayerBase::WeaponWithMaxRange() {
-    return BestWeapon([this](const BaseWeaponCharacteristics* weapon, EquipType slot) {
-        return _parameters->GetAttackDistance(weapon, slot);
-    });
+    return _weaponWithMaxRange;
 }
 
 ISoundPlayerForAttack* PlayerBase::AudioPlayer() {
@@ -164,23 +139,30 @@ void PlayerBase::SetDead() {
 BoosterEffect* PlayerBase::AddEffect(const BoosterEffectData* data, float stackCount, EquipType source) {
     if (!_holder || dynamic_cast<const IEffectForSummonedAlly*>(data)) return nullptr;
     if (!IsAlive() && !(data && data->CanApplyOnDeadUnits())) return nullptr;
-    return _holder->AddEffect(data, _holder, stackCount, source);
+    BoosterEffect* effect = _holder->AddEffect(data, _holder, stackCount, source);
+    UpdateWeaponWithMaxDamage();
+    return effect;
 }
 
 BoosterEffect* PlayerBase::AddEffect(const BoosterEffectData* data, float stackCount, float stackLimit,
                                      float stackDuration, EquipType source) {
     if (!_holder) return nullptr;
     if (!IsAlive() && !(data && data->CanApplyOnDeadUnits())) return nullptr;
-    return _holder->AddEffect(data, _holder, stackCount, stackLimit, stackDuration, source);
+    BoosterEffect* effect = _holder->AddEffect(data, _holder, stackCount, stackLimit, stackDuration, source);
+    UpdateWeaponWithMaxDamage();
+    return effect;
 }
 
 void PlayerBase::RemoveEffect(const BoosterEffectData* data) {
     if (!_holder || dynamic_cast<const IEffectForSummonedAlly*>(data)) return;
     _holder->Remove(data);
+    UpdateWeaponWithMaxDamage();
 }
 
 void PlayerBase::RemoveEffectStacks(const BoosterEffectData* data, float stackCount, EquipType sourceSlot) {
-    if (_holder) _holder->RemoveStacks(data, stackCount, sourceSlot);
+    if (!_holder) return;
+    _holder->RemoveStacks(data, stackCount, sourceSlot);
+    UpdateWeaponWithMaxDamage();
 }
 
 void PlayerBase::Update() {

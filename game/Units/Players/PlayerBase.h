@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,10 +25,12 @@ class Container;
 namespace game {
 
 class BasePlayerData;
+class DefaultPlayerData;
 class ChairView;
 class Character;
 class EquipmentModule;
 class IDefinitionsProvider;
+class IPartInventoryData;
 class IResourceProvider;
 class IWearablePart;
 class IPlayerEffectsProvider;
@@ -75,6 +79,24 @@ public:
     // Shows or hides the slots' effects on the chair; nothing for null.
     void SetActiveChildObjectsInChairSlots(const std::set<ChairSlot>* slots, bool active);
     game::Character* Character() const { return _character.Get(); }
+
+    struct MeleeWeaponRotation {
+        std::int32_t TotalParts = 0;
+        std::int32_t RotatedTimes = 0;
+    };
+    // Rebuilds the weapons of the equipped weapon parts on free chair slots, in equipment order; several
+    // melee weapons of one kind spread evenly about the chair. Throws what SetupWeaponPart throws.
+    virtual void SetupWeapons();
+    // Mounts the weapon of one part. Throws InvalidOperationException naming the part when it has no
+    // weapon data, the weapon data when no weapon definition gives its template, or the template when
+    // its root has no Weapon; and what GetAvailableChairSlot and Weapon::Initialize throw.
+    virtual Weapon* SetupWeaponPart(const IPartInventoryData& part, EquipType slot);
+    // The weapons in equipment order (destroyed ones left out).
+    std::vector<Weapon*> Weapons() const;
+    // Picks the weapon part of the highest expected damage per second (the first of equals), leaving
+    // out the boosters of attach-booster skills; keeps the previous pick without weapon parts.
+    void UpdateWeaponWithMaxDamage();
+    std::optional<WeaponInSlot> WeaponWithMinRange() const { return _weaponWithMinRange; }
     ChairView* GetChairView() const { return _chairView.Get(); }
     engine::SceneObject* ChairBody() const { return _chairBody.Get(); }
 
@@ -83,7 +105,8 @@ public:
     UnitParameters& Parameters() override;
     IParamsModifier& ParamsModifier() override;
     game::PlayerBoosterEffectsHolder& PlayerBoosterEffectsHolder() override;
-    Weapon* MainWeapon() override { return GetEquippedWeapon(EquipType::MainWeapon); }
+    // The weapon of the longest configured attack distance (the first of equals), or null.
+    Weapon* MainWeapon() override { return _mainWeapon.Get(); }
     std::optional<WeaponInSlot> WeaponWithMaxDamage() override;
     std::optional<WeaponInSlot> WeaponWithMaxRange() override;
     // The first weapon component of the character in that slot, or null.
@@ -129,7 +152,10 @@ public:
 protected:
     engine::Container* Resolver() const { return _resolver; }
     bool IsSetUp() const { return _holder != nullptr; }
+    Weapon* CurrentMainWeapon() const { return _mainWeapon.Get(); }
     void SetResourceProvider(IResourceProvider* resourceProvider) { _resourceProvider = resourceProvider; }
+    // The skin of the content (none in content without one); set before Setup.
+    void SetPlayerData(const BasePlayerData* playerData) { _playerData = playerData; }
     // The seats the weapons took.
     std::set<ChairSlot> _weaponSlots;
     std::set<ChairSlot> _gadgetSlots;
@@ -142,9 +168,6 @@ protected:
     engine::Ref<engine::SceneObject> _defaultChairBottom;
 
 private:
-    // The weapon with the highest value of `measure`, among those whose slot holds a weapon part.
-    template <class F>
-    std::optional<WeaponInSlot> BestWeapon(F&& measure);
     void ThrowIfNotSetUp() const;
     engine::Task<void> InitNextFrame();
 
@@ -163,6 +186,12 @@ private:
     engine::Ref<engine::SceneObject> _chairBody;
     engine::Ref<ChairView> _chairView;
     std::map<ChairSlot, engine::Ref<engine::Transform>> _cachedChairSlots;
+    std::vector<engine::Ref<Weapon>> _weapons;
+    engine::Ref<Weapon> _mainWeapon;
+    std::map<std::string, MeleeWeaponRotation> _meleeWeaponRotations;
+    std::optional<WeaponInSlot> _weaponWithMaxDamage;
+    std::optional<WeaponInSlot> _weaponWithMaxRange;
+    std::optional<WeaponInSlot> _weaponWithMinRange;
 };
 
 }  // namespace game

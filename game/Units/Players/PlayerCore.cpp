@@ -8,14 +8,17 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/BattleGlobals.h"
+#include "game/Data/Skins/BasePlayerData.h"
 #include "game/Levels/IReviveController.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/IParamsModifier.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Units/Players/Character/Character.h"
 #include "game/Units/Players/DefaultPlayerMover.h"
 #include "game/Units/Players/EnemyFinder.h"
 #include "game/Units/Players/PlayerMoverFactory.h"
 #include "game/Units/Players/UnitParameters.h"
+#include "game/Units/Players/WeaponDelayController.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
@@ -31,7 +34,7 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
                         game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                         std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
                         IReviveController* reviveController, BattleRunData* battleRunData,
-                        IResourceProvider* resourceProvider) {
+                        IResourceProvider* resourceProvider, DefaultPlayerData* playerData) {
     _globals = &globals;
     _damageReceived = &damageReceived;
     _startDeath = &startDeath;
@@ -39,6 +42,7 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
     _reviveController = reviveController;
     _battleRunData = battleRunData;
     SetResourceProvider(resourceProvider);
+    SetPlayerData(playerData);
     Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool,
           std::move(playerEffectsProviders));
 }
@@ -153,6 +157,7 @@ void PlayerCore::Start() {
         if (auto* sphere = hitPoint->GetObject().GetComponent<engine::SphereCollider>())
             SetColliderRadius(sphere->Radius());
     }
+    _weaponDelayController = std::make_unique<WeaponDelayController>();
     PlayerBase::Start();
     if (_targetFinder) {
         _targetSubscription =
@@ -160,8 +165,9 @@ void PlayerCore::Start() {
     }
     if (IsSetUp() && _globals) {
         if (engine::RigidBody* body = _rigidbody.Get()) {
-            _mover = PlayerMoverFactory::Create(*this, *body, nullptr, *_globals, Parameters(), _tiltAngle,
-                                                _tiltSpeedModifier);
+            game::Character* character = Character();
+            _mover = PlayerMoverFactory::Create(*this, *body, character ? character->Animator() : nullptr,
+                                                *_globals, Parameters(), _tiltAngle, _tiltSpeedModifier);
             _mover->OnRotate.Add([this](const engine::Vector3& angle) {
                 OnRotateInvoke(angle);
                 AnimateOnRotate(angle);
@@ -173,21 +179,54 @@ void PlayerCore::Start() {
 void PlayerCore::SetNewTarget(game::Unit* target) {
     _target = target;
     if (_mover) _mover->SetLookTarget(target);
+    if (CharacterAnimator* animator = Character() ? Character()->Animator() : nullptr)
+        animator->PlayAttackReadyAnimation(target);
     OnTargetChanged.Invoke(target);
 }
 
-void PlayerCore::AnimateOnRotate(const engine::Vector3&) {}
+void PlayerCore::AnimateOnRotate(const engine::Vector3& angle) {
+    CharacterAnimator* animator = Character() ? Character()->Animator() : nullptr;
+    if (!animator) return;
+    if (angle.y > 1)
+        animator->PlayTurnRightAnimation();
+    else if (angle.y < -1)
+        animator->PlayTurnLeftAnimation();
+    else
+        animator->StopTurnAnimation();
+}
+
+void PlayerCore::SetupWeapons() {
+    PlayerBase::SetupWeapons();
+    if (_weaponDelayController) _weaponDelayController->SplitWeaponsIntoGroups(Weapons());
+}
+
+Weapon* PlayerCore::SetupWeaponPart(const IPartInventoryData& part, EquipType slot) {
+    Weapon* weapon = PlayerBase::SetupWeaponPart(part, slot);
+    if (game::Unit* target = _targetFinder ? _targetFinder->Target() : nullptr) weapon->SetTarget(target);
+    return weapon;
+}
+
+bool PlayerCore::IsInAttackState() const {
+    const Weapon* main = CurrentMainWeapon();
+    return main && main->Enabled();
+}
+
+ISoundPlayerForAttack* PlayerCore::AudioPlayer() {
+    if (game::Character* character = Character(); character && character->CharacterSoundPlayer())
+        return character->CharacterSoundPlayer();
+    return PlayerBase::AudioPlayer();
+}
 
 void PlayerCore::Update() {
     if (!IsAlive()) return;
     if (InvulnerabilityTime > 0)
         InvulnerabilityTime =
             std::max(0.0f, InvulnerabilityTime - static_cast<float>(engine::Time::DeltaTime()));
-    if (Weapon* main = MainWeapon(); main && _targetFinder) {
-        const engine::Vector3 position = GetTransform().Position();
-        const float range = Parameters().GetAttackDistance(main->Characteristics(), main->slot);
-        _targetFinder->CheckTargetChange(position, _targetFinder->FindTarget(position, range, true));
-    }
+    const engine::Vector3 position = GetTransform().Position();
+    if (Weapon* main = MainWeapon(); main && _targetFinder)
+        _targetFinder->CheckTargetChange(position,
+                                         _targetFinder->FindTarget(position, main->AttackDistance(), true));
+    if (_weaponDelayController) _weaponDelayController->SetTargetAndAttack(Target(), position);
     PlayerBase::Update();
 }
 

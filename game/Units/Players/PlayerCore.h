@@ -24,6 +24,7 @@ class BattleRunData;
 class DefaultPlayerMover;
 class EnemyFinder;
 class IReviveController;
+class WeaponDelayController;
 
 // The player character of a battle scene; each battle scene has one active instance. It turns toward
 // the finder's target in the physics step, accepts hits at most once per hurt interval and not while an
@@ -48,7 +49,7 @@ public:
                 game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                 std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
                 IReviveController* reviveController, BattleRunData* battleRunData,
-                IResourceProvider* resourceProvider);
+                IResourceProvider* resourceProvider, DefaultPlayerData* playerData);
 
     engine::Transform& AnchorTransform() override { return GetTransform(); }
     // The run record's health when a previous chapter left one, else the maximum.
@@ -76,6 +77,15 @@ public:
     // A later chapter of a run keeps the effects of the earlier ones; then enables local avoidance.
     void Init() override;
     void ResetColliderForces(bool blockRotation);
+    // Also splits the weapons into fire groups.
+    void SetupWeapons() override;
+    // Also aims the new weapon at the current target.
+    Weapon* SetupWeaponPart(const IPartInventoryData& part, EquipType slot) override;
+    // The main weapon exists and is switched on.
+    bool IsInAttackState() const override;
+    // The character's sounds.
+    ISoundPlayerForAttack* AudioPlayer() override;
+    WeaponDelayController* WeaponDelays() const { return _weaponDelayController.get(); }
 
     engine::RigidBody* RigidBody() const { return _rigidbody.Get(); }
     DefaultPlayerMover* Mover() const { return _mover.get(); }
@@ -121,6 +131,7 @@ private:
     IReviveController* _reviveController = nullptr;
     BattleRunData* _battleRunData = nullptr;
     std::unique_ptr<DefaultPlayerMover> _mover;
+    std::unique_ptr<WeaponDelayController> _weaponDelayController;
     engine::Ref<game::Unit> _target;
     engine::Ref<engine::SceneObject> _reviveEffect;
     Event<game::Unit*>::Subscription _targetSubscription;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/di/Injectable.h"
+#include "game/Data/Skins/BasePlayerData.h"
 #include "game/Units/Players/PlayerBase.h"
 
 namespace game {
@@ -20,8 +21,9 @@ public:
                 IDefinitionsProvider& definitions, engine::Container& resolver,
                 game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                 std::vector<IPlayerEffectsProvider*> playerEffectsProviders,
-                IResourceProvider* resourceProvider) {
+                IResourceProvider* resourceProvider, DefaultPlayerData* playerData) {
         SetResourceProvider(resourceProvider);
+        SetPlayerData(playerData);
         Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool,
               std::move(playerEffectsProviders));
     }

@@ -91,8 +91,10 @@ private:
 
 struct ChairFixture : ::testing::Test {
     DocumentTemplates templates;
+    game::DefaultPlayerData skin;
     units_test::UnitsTestContext context{[this](engine::ContainerBuilder& builder) {
         builder.RegisterInstance(templates).As<game::IResourceProvider>();
+        builder.RegisterInstance(skin);
     }};
     game::BodyPartDataConfig* body = nullptr;
 
@@ -103,7 +105,6 @@ struct ChairFixture : ::testing::Test {
         templates.Add("Player", kPlayer);
         body = &context.Definitions().Add<game::BodyPartDataConfig>("Body");
         body->Template = game::AssetReference<engine::SceneObject>("ArmChair");
-        auto& skin = context.Definitions().Add<game::DefaultPlayerData>("Skin");
         skin.Template = game::CharacterAssetReference("Dude");
         context.Equip(game::EquipType::PartBody, game::PartType::Body, {{game::ParamType::MaxHealth, 100}},
                       "Body");
