@@ -13,10 +13,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-<<<<<<< HEAD
 #include "game/Data/Idle/Parts/ChairSlot.h"
-=======
->>>>>>> h22p-records
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Unit.h"
@@ -163,12 +160,6 @@ protected:
     std::set<ChairSlot> _weaponSlots;
     std::set<ChairSlot> _gadgetSlots;
     void SetInitialized() { _initialized = true; }
-
-    // Parent of the character and the chair body.
-    engine::Ref<engine::SceneObject> _chairRoot;
-    // Where a chair's own bottom piece goes; the default bottom shows while the chair brings none.
-    engine::Ref<engine::Transform> _chairBottomContainer;
-    engine::Ref<engine::SceneObject> _defaultChairBottom;
 
     // Parent of the character and the chair body.
     engine::Ref<engine::SceneObject> _chairRoot;
