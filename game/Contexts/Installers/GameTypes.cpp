@@ -76,6 +76,7 @@
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
+#include "game/Units/Projectiles/ProjectilesInstaller.h"
 #include "game/Units/Weapons/WeaponsInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
@@ -104,6 +105,7 @@ void GameTypes::Register() {
 void GameTypes::RegisterFeatures(FeatureTypes& types) {
     UnitsInstaller::RegisterUnitsTypes(types);
     WeaponsInstaller::RegisterWeaponsTypes(types);
+    ProjectilesInstaller::RegisterProjectilesTypes(types);
     EnemiesInstaller::RegisterEnemiesTypes(types);
     LevelsInstaller::RegisterLevelsTypes(types);
     BattleSessionInstaller::RegisterBattleSessionTypes(types);

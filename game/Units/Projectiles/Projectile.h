@@ -16,6 +16,8 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/vfx/FeedbackPlayer.h"
+#include "engine/vfx/TrailRenderer.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Weapons/ProjectileRicochetType.h"
 #include "game/Data/Weapons/WeaponParameters.h"
@@ -25,10 +27,8 @@
 
 namespace engine {
 class Collider;
-class FeedbackPlayer;
 class PhysicsWorld;
 class SceneObject;
-class TrailRenderer;
 class Transform;
 }  // namespace engine
 
@@ -79,7 +79,7 @@ public:
     ~Projectile() override;
 
     void Inject(ObjectPool* objectPool, BoosterEffectsApplier* boosterEffectsApplier,
-                engine::PhysicsWorld* physics);
+                engine::PhysicsWorld* physics, AttackLayers* attackLayers);
 
     // Sets the shot up; called once right after the projectile is taken (inactive) from the pool and
     // placed. Activates it and runs the spawn check (a unit at the muzzle is hit at once) unless the
@@ -114,6 +114,18 @@ public:
 
     void OnEnable() override;
     void FixedUpdate() override;
+
+    template <class V>
+    void Visit(V& v) {
+        v("impact", impact);
+        v("_lifeTime", _lifeTime);
+        v("_scaling", _scaling);
+        v("_ricochetTargetCooldown", _ricochetTargetCooldown);
+        v("_feedback", _feedback);
+        v("_stableYPositionAfterFirstHit", _stableYPositionAfterFirstHit);
+        v("_trail", _trail);
+        v("sphereCastRadius", sphereCastRadius);
+    }
 
 protected:
     virtual void TryApplyBoosters(const engine::Ray& hitRay, Unit* target, bool isCritical);

@@ -17,6 +17,8 @@
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Units/Unit.h"
 #include "game/Units/UnitAnimationInterfaces.h"
+#include "game/Units/Weapons/BurstRangeWeaponAttack.h"
+#include "game/Units/Weapons/RangeWeaponAttack.h"
 #include "game/Units/Weapons/WeaponAnimator.h"
 #include "game/Units/Weapons/WeaponAttackBehaviour.h"
 #include "game/Units/Weapons/WeaponVisualOverride.h"
@@ -187,17 +189,15 @@ engine::Task<void> Weapon::Attack() {
     const float speed = AttackSpeed();
     if (!(speed > 0)) co_return;
     _isReloading = true;
-    co_await Reload(1.0f / speed, token);
-}
-
-engine::Task<void> Weapon::Reload(float delay, engine::CancellationToken token) {
+    float delay = 1.0f / speed;
     for (;;) {
         delayTime = delay;
         if (!(delay > 0)) {
             _isReloading = false;
             co_return;
         }
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool waited = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!waited) co_return;
         delay = delayTime - static_cast<float>(engine::Time::DeltaTime());
     }
 }
@@ -206,19 +206,20 @@ std::unique_ptr<WeaponAttackBehaviour> Weapon::CreateWeaponAttackBehaviour(
     UnitParameters& parameters, const BaseWeaponCharacteristics& w, engine::Transform* projectileStartTr,
     engine::Transform* grenadeStartTr, Unit* owner, std::string source, BoosterEffectsApplier* b, bool isMain,
     ObjectPool* pool, EquipType weaponSlot, bool overrideDamage) {
-    (void)parameters;
-    (void)projectileStartTr;
     (void)grenadeStartTr;
-    (void)owner;
-    (void)source;
-    (void)b;
-    (void)isMain;
-    (void)pool;
-    (void)weaponSlot;
     (void)overrideDamage;
-    // The attack kinds join here as they are built; until then a known kind sets up without one.
-    if (dynamic_cast<const RangeWeaponCharacteristic*>(&w) ||
-        dynamic_cast<const MeleeWeaponCharacteristic*>(&w) ||
+    // A burst is also a ranged weapon, so it is asked first.
+    if (const auto* burst = dynamic_cast<const BurstRangedWeaponCharacteristic*>(&w)) {
+        return std::make_unique<BurstRangeWeaponAttack>(projectileStartTr, parameters, *burst, owner,
+                                                        std::move(source), b, isMain, pool, weaponSlot);
+    }
+    if (const auto* range = dynamic_cast<const RangeWeaponCharacteristic*>(&w)) {
+        return std::make_unique<RangeWeaponAttack>(projectileStartTr, parameters, *range, owner,
+                                                   std::move(source), b, isMain, pool, weaponSlot);
+    }
+    // The close-range, spray, shell and beam kinds join here as they are built; until then such a weapon
+    // sets up without an attack.
+    if (dynamic_cast<const MeleeWeaponCharacteristic*>(&w) ||
         dynamic_cast<const KamikazeWeaponCharacteristic*>(&w) ||
         dynamic_cast<const SprayWeaponCharacteristic*>(&w) ||
         dynamic_cast<const BallisticWeaponCharacteristic*>(&w) ||

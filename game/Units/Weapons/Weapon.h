@@ -11,11 +11,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/vfx/FeedbackPlayer.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Units/Weapons/IWeapon.h"
+#include "game/Units/Weapons/WeaponVisualOverride.h"
 
 namespace engine {
-class FeedbackPlayer;
 class SceneObject;
 }  // namespace engine
 
@@ -28,7 +29,6 @@ class ISoundPlayerForAttack;
 class ObjectPool;
 class UnitParameters;
 class WeaponAttackBehaviour;
-class WeaponVisualOverride;
 
 // A weapon of a unit, on the weapon's body: it owns one attack behaviour chosen from its definition's
 // kind and runs the attack cycle (sounds, animation, the behaviour's attack, reload for 1 / attack
@@ -124,8 +124,6 @@ public:
     }
 
 private:
-    engine::Task<void> Reload(float delay, engine::CancellationToken token);
-
     engine::Ref<Unit> _owner;
     EquipType _weaponSlot = EquipType::MainWeapon;
     const BaseWeaponCharacteristics* _w = nullptr;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/Units/UnitAnimationInterfaces.h"

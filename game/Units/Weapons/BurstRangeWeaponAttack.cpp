@@ -1,0 +1,35 @@
+#include "game/Units/Weapons/BurstRangeWeaponAttack.h"
+
+#include "engine/async/Delay.h"
+#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/Units/Health.h"
+#include "game/Units/Unit.h"
+
+namespace game {
+
+BurstRangeWeaponAttack::BurstRangeWeaponAttack(engine::Transform* projectileStartTr,
+                                               UnitParameters& unitParameters,
+                                               const BurstRangedWeaponCharacteristic& weapon, Unit* ownerUnit,
+                                               std::string source,
+                                               BoosterEffectsApplier* boosterEffectApplier, bool isMain,
+                                               ObjectPool* pool, EquipType weaponSlot)
+    : RangeWeaponAttack(projectileStartTr, unitParameters, weapon, ownerUnit, std::move(source),
+                        boosterEffectApplier, isMain, pool, weaponSlot),
+      _weapon(weapon) {}
+
+engine::Task<void> BurstRangeWeaponAttack::Attack(Unit* target) {
+    if (!CheckCanAttackConditions(target)) co_return;
+    const engine::Vector3 aim = AimAt(target);
+    Unit* unit = Owner();
+    const engine::CancellationToken token = unit->DestroyCancellationToken();
+    for (std::int32_t i = 0; i < _weapon.shotsPerBurst; ++i) {
+        unit = Owner();
+        if (!unit || !unit->Health() || unit->Health()->Value() <= 0) co_return;
+        InstantiateProjectiles(aim, target);
+        if (!co_await engine::Delay(_weapon.inBurstDelay, engine::DelayType::Scaled, token)
+                 .SuppressCancellationThrow())
+            co_return;
+    }
+}
+
+}  // namespace game

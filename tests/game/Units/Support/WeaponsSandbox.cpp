@@ -1,0 +1,102 @@
+#include "tests/game/Units/Support/WeaponsSandbox.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di_scene/ComponentRegistration.h"
+#include "engine/messaging/IPublisher.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Contexts/Installers/EngineServicesInstaller.h"
+#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
+#include "game/Units/Health.h"
+#include "game/Units/HitCollider.h"
+#include "game/Units/Weapons/AttackLayers.h"
+#include "tests/support/TempFolder.h"
+
+namespace units_test {
+
+namespace {
+
+std::string PhysicsSettings() {
+    std::ifstream stream(testing_support::SourceRoot() / "content/Settings/Physics.json", std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+WeaponsSandbox::WeaponsSandbox()
+    : _context(
+          [this](engine::ContainerBuilder& builder) {
+              game::EngineServicesInstaller::InstallEngineServices(builder, engine::Engine::Current());
+              builder.RegisterInstance<game::IResourceProvider>(_templates);
+              builder.Register<game::ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
+              engine::RegisterComponentOnNewObject<game::ObjectPool>(builder, engine::Lifespan::Singleton,
+                                                                     "Pool");
+              builder.Register<game::LazyPlayer>(engine::Lifespan::Singleton).AsSelf();
+              builder.Register<game::EnemiesContainer>(engine::Lifespan::Singleton).AsSelf();
+              builder.Register<game::BoosterEffectsApplier>(engine::Lifespan::Singleton).AsSelf();
+          },
+          PhysicsSettings()) {}
+
+WeaponsSandbox::~WeaponsSandbox() = default;
+
+game::Projectile& WeaponsSandbox::ProjectileTemplate(const std::string& name) {
+    engine::SceneObject& root = _templates.Add(name);
+    auto& projectile = root.AddComponent<game::Projectile>();
+    projectile._lifeTime = 5;
+    _projectileTemplates.push_back(&projectile);
+    return projectile;
+}
+
+game::Enemy& WeaponsSandbox::Target(const std::string& name, float x, float z, float health) {
+    game::EnemyCharacteristics characteristics;
+    characteristics.maxHealth = health;
+    game::Enemy& enemy = _context.SpawnEnemy(name, characteristics);
+    enemy.GetTransform().SetPosition({x, 0, z});
+    // The collider sits on the unit's own object, so the transform a shot hits is the one it aims at.
+    enemy.GetObject().AddComponent<engine::SphereCollider>().SetRadius(0.4f);
+    auto& collider = enemy.GetObject().AddComponent<game::HitCollider>();
+    collider.SetUnit(&enemy);
+    _context.Root().Inject(collider);
+    collider.Awake();
+    Enemies().TryAddEnemy(enemy);
+    return enemy;
+}
+
+std::vector<game::Enemy*> WeaponsSandbox::Row(const std::string& prefix, int count, float z, float health) {
+    std::vector<game::Enemy*> row;
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f;
+        row.push_back(&Target(prefix + std::to_string(i), x, z, health));
+    }
+    return row;
+}
+
+game::Weapon& WeaponsSandbox::Shooter(const game::BaseWeaponCharacteristics& weapon) {
+    game::EnemyCharacteristics characteristics;
+    characteristics.maxHealth = 1000;
+    _shooter = &_context.SpawnEnemy("Shooter", characteristics, game::Faction::Allies);
+    engine::SceneObject& muzzle = engine::SceneObject::Create("Muzzle", &_shooter->GetTransform());
+    muzzle.GetTransform().SetLocalPosition({0, 1, 0.5f});
+    game::Weapon& gun = muzzle.AddComponent<game::Weapon>();
+    gun.projectileStart = engine::Ref<engine::Transform>(&muzzle.GetTransform());
+    gun.Initialize(_shooter->Parameters(), &weapon, _shooter, nullptr, nullptr, "Shooter", &Applier(),
+                   &Pool(), game::EquipType::MainWeapon);
+    gun.SetIgnoreAttackAnimation(true);
+    gun.SetControlledByPlayer(true);
+    gun.SetIsEnable(true);
+    return gun;
+}
+
+void WeaponsSandbox::Run(double seconds) {
+    _context.World().Seconds(seconds);
+}
+
+}  // namespace units_test

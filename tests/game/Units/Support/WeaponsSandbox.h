@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
+#include "game/Units/Projectiles/Projectile.h"
+#include "game/Units/Weapons/Weapon.h"
+#include "game/Utils/Pool/ObjectPool.h"
+#include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/game/Utils/Support/TemplateProvider.h"
+
+namespace units_test {
+
+// A headless battle field for weapons: the units' context with the scene's unit registry, the booster
+// applier, an object pool that makes projectile templates added here, and the shipped physics layers.
+// Targets are enemies with a sphere hit collider on the enemies' layer; the shooter is an ally, so its
+// shots look for enemies. Positions are on the ground plane; a target without a hit point is aimed at
+// at its own position, where its collider sits.
+class WeaponsSandbox {
+public:
+    WeaponsSandbox();
+    ~WeaponsSandbox();
+
+    UnitsTestContext& Context() { return _context; }
+    game::EnemiesContainer& Enemies() { return _context.Root().Resolve<game::EnemiesContainer>(); }
+    game::BoosterEffectsApplier& Applier() { return _context.Root().Resolve<game::BoosterEffectsApplier>(); }
+    game::ObjectPool& Pool() { return _context.Root().Resolve<game::ObjectPool>(); }
+
+    // A projectile template of that name; configure the returned prototype.
+    game::Projectile& ProjectileTemplate(const std::string& name);
+    // An enemy of `health` filed in the registry, standing at (x, 0, z).
+    game::Enemy& Target(const std::string& name, float x, float z, float health = 100);
+    // A row of `count` targets at z, one unit apart from x = -(count - 1) / 2.
+    std::vector<game::Enemy*> Row(const std::string& prefix, int count, float z, float health = 100);
+    // The allied shooter at the origin facing +z, armed with `weapon`.
+    game::Weapon& Shooter(const game::BaseWeaponCharacteristics& weapon);
+    game::Enemy& ShooterUnit() { return *_shooter; }
+
+    // Runs the field for `seconds` of game time (60 frames a second).
+    void Run(double seconds);
+
+private:
+    UnitsTestContext _context;
+    game::test::TemplateProvider _templates;
+    std::vector<game::Projectile*> _projectileTemplates;
+    game::Enemy* _shooter = nullptr;
+};
+
+}  // namespace units_test
