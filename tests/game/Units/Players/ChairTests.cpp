@@ -13,9 +13,13 @@
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Skins/BasePlayerData.h"
+#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/Data/Weapons/WeaponDataConfig.h"
 #include "game/Units/Players/ChairView.h"
 #include "game/Units/Players/Character/Character.h"
 #include "game/Units/Players/PlayerCore.h"
+#include "game/Units/Players/WeaponDelayController.h"
+#include "game/Units/Weapons/Weapon.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
 namespace {
@@ -67,6 +71,7 @@ constexpr const char* kArmChair = R"({
   ]
 })";
 
+constexpr const char* kGun = R"({"name": "Gun", "components": [{"type": "Weapon"}]})";
 constexpr const char* kBareChair = R"({"name": "BareChair", "children": [{"name": "RightArm"}]})";
 constexpr const char* kDude = R"({"name": "Dude", "components": [{"type": "Character"}]})";
 
@@ -103,6 +108,7 @@ struct ChairFixture : ::testing::Test {
         templates.Add("BareChair", kBareChair);
         templates.Add("Dude", kDude);
         templates.Add("Player", kPlayer);
+        templates.Add("Gun", kGun);
         body = &context.Definitions().Add<game::BodyPartDataConfig>("Body");
         body->Template = game::AssetReference<engine::SceneObject>("ArmChair");
         skin.Template = game::CharacterAssetReference("Dude");
@@ -173,6 +179,83 @@ TEST_F(ChairFixture, AChairTemplateWithoutAChairViewFailsNamingTheTemplateAndLea
     }
     EXPECT_EQ(player.ChairBody(), nullptr);
     EXPECT_EQ(player.GetTransform().FindDeep("BareChair(Clone)"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Weapon parts on the arm chair: each weapon has its data, its resource definition naming the "Gun"
+// template, and a part that prefers the right arm, then the left.
+struct WeaponSetupFixture : ChairFixture {
+    template <class T>
+    T& Weapon(const std::string& id, float distance,
+              std::vector<ChairSlot> slots = {ChairSlot::RightArm, ChairSlot::LeftArm}) {
+        T& data = context.Definitions().Add<T>(id);
+        data._attackDistance = distance;
+        data.attackSpeed = 1;
+        data.damage = 10;
+        auto& resource = context.Definitions().Add<game::WeaponDataConfig>(id + "Data");
+        resource.weaponCharacteristics = game::DefinitionReference<game::BaseWeaponCharacteristics>(&data);
+        resource.weaponReference = game::WeaponReference("Gun");
+        auto& part = context.Definitions().Add<game::WeaponPartDataConfig>(id + "Part");
+        part.Weapon = game::DefinitionReference<game::BaseWeaponCharacteristics>(&data);
+        part._chairSlots = std::move(slots);
+        return data;
+    }
+    void EquipWeapon(game::EquipType slot, const std::string& id) {
+        context.Equip(slot, game::PartType::Weapon, {{game::ParamType::Damage, 10}}, id + "Part");
+    }
+};
+
+TEST_F(WeaponSetupFixture, TheLongestReachIsTheMainWeaponAndTiesKeepTheFirst) {
+    Weapon<game::RangeWeaponCharacteristic>("Pistol", 8);
+    Weapon<game::RangeWeaponCharacteristic>("Rifle", 8);
+    Weapon<game::RangeWeaponCharacteristic>("Sling", 3);
+    EquipWeapon(game::EquipType::MainWeapon, "Sling");
+    EquipWeapon(game::EquipType::SecondWeapon, "Pistol");
+    EquipWeapon(game::EquipType::SecondWeapon2, "Rifle");
+    game::PlayerCore& player = Spawn();
+    ASSERT_EQ(player.Weapons().size(), 3u);
+    ASSERT_NE(player.MainWeapon(), nullptr);
+    EXPECT_EQ(player.MainWeapon()->WeaponSlot(), game::EquipType::SecondWeapon);
+    EXPECT_EQ(player.WeaponWithMaxRange()->first->Id(), "Pistol");
+    EXPECT_EQ(player.WeaponWithMinRange()->first->Id(), "Sling");
+    EXPECT_EQ(player.GetEquippedWeapon(game::EquipType::SecondWeapon3), nullptr);
+    // Right arm, left arm, then the right arm again, shared.
+    EXPECT_EQ(player.Weapons()[0]->GetTransform().Parent()->GetObject().Name(), "RightArm");
+    EXPECT_EQ(player.Weapons()[1]->GetTransform().Parent()->GetObject().Name(), "LeftArm");
+    EXPECT_EQ(player.Weapons()[2]->GetTransform().Parent()->GetObject().Name(), "RightArm");
+    ASSERT_NE(player.WeaponDelays(), nullptr);
+    EXPECT_EQ(player.WeaponDelays()->Groups().size(), 2u) << "the two of reach 8 fire as one group";
+}
+
+TEST_F(WeaponSetupFixture, TwoSidedMeleeCopiesSpreadEvenlyAboutTheChair) {
+    auto& bat = Weapon<game::MeleeWeaponCharacteristic>("Bat", 2, {ChairSlot::TopRail});
+    bat._weaponSides = 2;
+    EquipWeapon(game::EquipType::MainWeapon, "Bat");
+    EquipWeapon(game::EquipType::SecondWeapon, "Bat");
+    game::PlayerCore& player = Spawn();
+    ASSERT_EQ(player.Weapons().size(), 2u);
+    const float first = player.Weapons()[0]->GetTransform().LocalEulerAngles().y;
+    const float second = player.Weapons()[1]->GetTransform().LocalEulerAngles().y;
+    EXPECT_NEAR(first, 0, 1e-3);
+    EXPECT_NEAR(second, 90, 1e-3) << "four sides in all: a quarter turn apart";
+}
+
+TEST_F(WeaponSetupFixture, AWeaponWithoutADefinitionFailsNamingIt) {
+    auto& orphan = context.Definitions().Add<game::RangeWeaponCharacteristic>("Orphan");
+    auto& part = context.Definitions().Add<game::WeaponPartDataConfig>("OrphanPart");
+    part.Weapon = game::DefinitionReference<game::BaseWeaponCharacteristics>(&orphan);
+    part._chairSlots = {ChairSlot::RightArm};
+    game::PlayerCore& player = Spawn();
+    EquipWeapon(game::EquipType::MainWeapon, "Orphan");
+    try {
+        player.SetupWeapons();
+        FAIL() << "no weapon definition";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("Orphan"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace
