@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Exceptions.h"
@@ -21,6 +23,7 @@
 #include "game/Units/Players/WeaponDelayController.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ using game::ChairSlot;
 // Templates built from JSON documents, by name.
 class DocumentTemplates final : public game::IResourceProvider {
 public:
-    void Add(const std::string& name, const char* json) {
+    void Add(const std::string& name, const std::string& json) {
         _documents.push_back(engine::JsonDocument::Parse(json, name));
         _templates[name] = &engine::SceneDocument::BuildTemplate(
             _documents.back().Root(), engine::SceneSystem::Current().AssetStorage(), name, nullptr);
@@ -255,6 +258,47 @@ TEST_F(WeaponSetupFixture, AWeaponWithoutADefinitionFailsNamingIt) {
         FAIL() << "no weapon definition";
     } catch (const engine::InvalidOperationException& e) {
         EXPECT_NE(std::string(e.what()).find("Orphan"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string ShippedText(const std::string& relative) {
+    std::ifstream in(testing_support::SourceRoot() / "content" / relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ShippedChairTests, EachShippedChairSeatsTheShippedCharacterOnTheShippedPlayer) {
+    for (const std::string chair : {"Chair_Wood", "Chair_Metal"}) {
+        DocumentTemplates templates;
+        game::DefaultPlayerData skin;
+        skin.Template = game::CharacterAssetReference("PlayerCharacter");
+        units_test::UnitsTestContext context{[&](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance(templates).As<game::IResourceProvider>();
+            builder.RegisterInstance(skin);
+        }};
+        templates.Add(chair, ShippedText("Templates/Chairs/" + chair + ".json"));
+        templates.Add("PlayerCharacter", ShippedText("Templates/PlayerCharacter.json"));
+        templates.Add("Player", ShippedText("Templates/Player.json"));
+        context.Definitions().Add<game::BodyPartDataConfig>("Body").Template =
+            game::AssetReference<engine::SceneObject>(chair);
+        context.Equip(game::EquipType::PartBody, game::PartType::Body, {{game::ParamType::MaxHealth, 100}},
+                      "Body");
+        engine::SceneObject& object =
+            engine::Instantiate(context.Root(), *templates.Load<engine::SceneObject>("Player"));
+        context.World().Frames(2);
+        auto* player = object.GetComponent<game::PlayerCore>();
+        ASSERT_NE(player->GetChairView(), nullptr) << chair;
+        ASSERT_NE(player->Character(), nullptr) << chair;
+        EXPECT_NE(player->Character()->Animator(), nullptr);
+        for (ChairSlot slot : {ChairSlot::RightArm, ChairSlot::LeftArm, ChairSlot::TopRail})
+            EXPECT_NE(player->GetTransformForChairSlot(slot), nullptr)
+                << chair << " " << engine::EnumToString(slot);
+        EXPECT_TRUE(player->IsInitialized());
     }
 }
 
