@@ -75,17 +75,21 @@ void PlayerBase::ThrowIfNotSetUp() const {
 void PlayerBase::Init() {
     ThrowIfNotSetUp();
     _holder->RemoveEffectsWithSource();
-    std::vector<BoosterEffectInfo> effects;
-    for (IPlayerEffectsProvider* provider : _playerEffectsProviders) provider->AddEffectsForPlayer(effects);
-    for (const BoosterEffectInfo& effect : effects) {
-        if (effect.Booster) AddEffect(effect.Booster, effect.StackCount, effect.EquipType);
-    }
+    ApplyEffects();
     if (game::Health* health = Health()) {
         health->ResetToMax();
         health->OnMaxHealthChanged();
     }
     _holder->ResetVisualEffects();
     _initialized = true;
+}
+
+void PlayerBase::ApplyEffects() {
+    std::vector<BoosterEffectInfo> effects;
+    for (IPlayerEffectsProvider* provider : _playerEffectsProviders) provider->AddEffectsForPlayer(effects);
+    for (const BoosterEffectInfo& effect : effects) {
+        if (effect.Booster) AddEffect(effect.Booster, effect.StackCount, effect.EquipType);
+    }
 }
 
 UnitParameters& PlayerBase::Parameters() {

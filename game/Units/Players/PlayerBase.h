@@ -59,6 +59,8 @@ public:
     // character counts as initialised from then on. Runs by itself one frame after the start unless
     // something initialised the character before.
     virtual void Init();
+    // Adds the effects of every effects provider, in the providers' order.
+    void ApplyEffects();
     // The health the character starts with: its maximum.
     virtual float StartHealth();
     game::PassiveSkillsController* PassiveSkillsController() const { return _passiveSkills; }

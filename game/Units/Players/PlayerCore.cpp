@@ -36,8 +36,8 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
                         IReviveController* reviveController, BattleRunData* battleRunData,
                         IResourceProvider* resourceProvider, DefaultPlayerData* playerData) {
     _globals = &globals;
-    _damageReceived = &damageReceived;
-    _startDeath = &startDeath;
+    _damagePublisher = &damageReceived;
+    _playerStartDeathPublisher = &startDeath;
     _targetFinder = finder;
     _reviveController = reviveController;
     _battleRunData = battleRunData;
@@ -73,17 +73,17 @@ bool PlayerCore::GetDamage(float damageValue, int knockBackForce, bool isCritica
     ParamsModifier().ProcessParam(ParamType::InvulnerabilityTimeAfterHit, hurtInterval, true,
                                   Parameters().MainWeaponCharacteristics(), EquipType::MainWeapon);
     const double now = engine::Time::TimeSinceStart();
-    if (now - _lastHitTime < hurtInterval || InvulnerabilityTime > 0) return false;
-    _lastHitTime = now;
+    if (now - _lastGetDamageTime < hurtInterval || InvulnerabilityTime > 0) return false;
+    _lastGetDamageTime = now;
     return PlayerBase::GetDamage(damageValue, knockBackForce, isCritical, damageType, source, unitDamageTag,
                                  weapon, sourceUnit, sourceWeaponSlot);
 }
 
 void PlayerCore::OnTakeDamage(const DamageParams& damage) {
-    if (!_damageReceived) return;
-    _damageReceived->Publish(DamageReceiveEvent{damage.AppliedDamage, damage.UnclampedDamage, this,
-                                                damage.IsCritical, damage.Source, damage.UnitDamageTag,
-                                                damage.SourceUnit.Get(), damage.WeaponSlot});
+    if (!_damagePublisher) return;
+    _damagePublisher->Publish(DamageReceiveEvent{damage.AppliedDamage, damage.UnclampedDamage, this,
+                                                 damage.IsCritical, damage.Source, damage.UnitDamageTag,
+                                                 damage.SourceUnit.Get(), damage.WeaponSlot});
 }
 
 void PlayerCore::Die() {
@@ -106,7 +106,7 @@ engine::Task<void> PlayerCore::ReviveOrDie() {
 
 void PlayerCore::SetDead() {
     PlayerBase::SetDead();
-    if (_startDeath) _startDeath->Publish(PlayerStartDeathEvent{});
+    if (_playerStartDeathPublisher) _playerStartDeathPublisher->Publish(PlayerStartDeathEvent{});
     if (_mover) _mover->ResetForces(false);
 }
 

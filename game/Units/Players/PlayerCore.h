@@ -125,8 +125,8 @@ private:
     engine::Ref<engine::CapsuleCollider> _levelCollider;
 
     BattleGlobals* _globals = nullptr;
-    engine::IPublisher<DamageReceiveEvent>* _damageReceived = nullptr;
-    engine::IPublisher<PlayerStartDeathEvent>* _startDeath = nullptr;
+    engine::IPublisher<DamageReceiveEvent>* _damagePublisher = nullptr;
+    engine::IPublisher<PlayerStartDeathEvent>* _playerStartDeathPublisher = nullptr;
     EnemyFinder* _targetFinder = nullptr;
     IReviveController* _reviveController = nullptr;
     BattleRunData* _battleRunData = nullptr;
@@ -136,7 +136,7 @@ private:
     engine::Ref<engine::SceneObject> _reviveEffect;
     Event<game::Unit*>::Subscription _targetSubscription;
     Event<float, float, float>::HandlerId _saveHealthHandler = 0;
-    double _lastHitTime = -std::numeric_limits<double>::infinity();
+    double _lastGetDamageTime = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace game

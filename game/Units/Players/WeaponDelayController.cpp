@@ -35,7 +35,11 @@ void WeaponDelayController::SetTargetAndAttack(Unit* target, const engine::Vecto
     for (IWeapon* unit : _groups) {
         if (!unit->IsTargetTheSame(target) && unit->IsTargetInRange(target, playerPosition))
             unit->SetTarget(target);
-        if (unit->CanAttack()) unit->Attack().Forget();
+        if (!unit->CanAttack()) continue;
+        // A volley in which no member can fire would end at once: not starting it saves its task.
+        if (const auto* group = dynamic_cast<const WeaponGroup*>(unit); group && !group->HasReadyMember())
+            continue;
+        unit->Attack().Forget();
     }
 }
 

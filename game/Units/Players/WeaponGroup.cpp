@@ -57,6 +57,13 @@ bool WeaponGroup::CanAttack() const {
     return target && target->Health() && target->Health()->Value() > 0 && !_isAttacking;
 }
 
+bool WeaponGroup::HasReadyMember() const {
+    for (const engine::Ref<Weapon>& weapon : _weapons) {
+        if (const Weapon* member = weapon.Get(); member && member->CanAttack()) return true;
+    }
+    return false;
+}
+
 void WeaponGroup::SetTarget(Unit* target) {
     if (target == _target.Get()) return;
     _target = target;

@@ -35,6 +35,8 @@ public:
     void SetTarget(Unit* target) override;
 
     std::size_t Count() const { return _weapons.size(); }
+    // Whether a volley now would fire at least one member (one that fires none ends at once).
+    bool HasReadyMember() const;
     bool IsAttacking() const { return _isAttacking; }
 
     static bool IsClose(float a, float b);

@@ -22,42 +22,13 @@
 #include "game/Units/Players/PlayerCore.h"
 #include "game/Units/Players/WeaponDelayController.h"
 #include "game/Units/Weapons/Weapon.h"
+#include "tests/game/Units/Players/Support/DocumentTemplates.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using game::ChairSlot;
-
-// Templates built from JSON documents, by name.
-class DocumentTemplates final : public game::IResourceProvider {
-public:
-    void Add(const std::string& name, const std::string& json) {
-        _documents.push_back(engine::JsonDocument::Parse(json, name));
-        _templates[name] = &engine::SceneDocument::BuildTemplate(
-            _documents.back().Root(), engine::SceneSystem::Current().AssetStorage(), name, nullptr);
-    }
-    bool Exist(std::string_view name) override { return _templates.contains(std::string(name)); }
-    bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
-    engine::Task<void> Preload(std::string, engine::CancellationToken) override {
-        return engine::CompletedTask();
-    }
-    game::AssetHandle LoadAsset(std::string_view name, const game::TypeDescriptor*) override {
-        const auto it = _templates.find(std::string(name));
-        if (it == _templates.end())
-            throw engine::InvalidOperationException("no template " + std::string(name));
-        return game::AssetHandle::Of(
-            std::shared_ptr<engine::SceneObject>(std::shared_ptr<void>(), it->second), nullptr);
-    }
-    engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor* requested,
-                                                   engine::CancellationToken) override {
-        co_return LoadAsset(name, requested);
-    }
-
-private:
-    std::vector<engine::JsonDocument> _documents;
-    std::map<std::string, engine::SceneObject*> _templates;
-};
 
 // Arms on both sides and a top rail whose slot view holds an effect; the chair brings its own bottom.
 constexpr const char* kArmChair = R"({
@@ -98,7 +69,7 @@ private:
 };
 
 struct ChairFixture : ::testing::Test {
-    DocumentTemplates templates;
+    units_test::DocumentTemplates templates;
     game::DefaultPlayerData skin;
     units_test::UnitsTestContext context{[this](engine::ContainerBuilder& builder) {
         builder.RegisterInstance(templates).As<game::IResourceProvider>();
@@ -274,7 +245,7 @@ std::string ShippedText(const std::string& relative) {
 
 TEST(ShippedChairTests, EachShippedChairSeatsTheShippedCharacterOnTheShippedPlayer) {
     for (const std::string chair : {"Chair_Wood", "Chair_Metal"}) {
-        DocumentTemplates templates;
+        units_test::DocumentTemplates templates;
         game::DefaultPlayerData skin;
         skin.Template = game::CharacterAssetReference("PlayerCharacter");
         units_test::UnitsTestContext context{[&](engine::ContainerBuilder& builder) {
