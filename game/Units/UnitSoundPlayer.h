@@ -48,6 +48,8 @@ public:
     // The brutal death sounds when configured, else the death sounds.
     void PlayBrutalDeathSound() override;
     void PlayMoveSound();
+    // One of `names`, as the other lists play theirs.
+    void TryPlayOneOfSounds(const std::vector<std::string>& names) { Play(names); }
 
     template <class V>
     void Visit(V& v) {

@@ -1,10 +1,12 @@
 #include "game/Units/Players/PlayerBase.h"
 
+#include "engine/async/FrameAwaiters.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Data/Skins/BasePlayerData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Units/EffectsProviders/IPlayerEffectsProvider.h"
@@ -27,19 +29,43 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
                        game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                        std::vector<IPlayerEffectsProvider*> playerEffectsProviders) {
     _holder = &holder;
+    _definitions = &definitions;
+    // The skin's characteristics are the player's own when the content has a skin.
+    if (_playerData) characteristics = _playerData->Characteristics();
     _playerEffectsProviders = std::move(playerEffectsProviders);
     _equipmentModule = &equipmentModule;
     _resolver = &resolver;
     _passiveSkills = passiveSkills;
     _pool = pool;
     _holder->ResetOwner(this, resolver);
-    Weapon* main = MainWeapon();
-    _parameters =
-        std::make_unique<PlayerParameters>(characteristics, main ? main->Characteristics() : nullptr, holder,
-                                           equipmentModule, passiveSkills, definitions);
-    SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), nullptr,
-                                            GetComponent<UnitSoundPlayer>(), GetComponent<UnitEffectPlayer>(),
-                                            resolver));
+    const BaseWeaponCharacteristics* ownWeapon = _playerData ? _playerData->WeaponData() : nullptr;
+    // The health of an earlier set-up reads the parameters it was made with: it goes first, and the
+    // parameters' subscriptions end before the new ones start.
+    SetupHealth(nullptr);
+    if (_parameters) _parameters->Dispose();
+    _parameters = std::make_unique<PlayerParameters>(characteristics, ownWeapon, holder, equipmentModule,
+                                                     passiveSkills, definitions);
+    SetupHealth(HealthFactory::CreateHealth(*this, StartHealth(), nullptr, GetComponent<UnitSoundPlayer>(),
+                                            GetComponent<UnitEffectPlayer>(), resolver));
+}
+
+float PlayerBase::StartHealth() {
+    return Parameters().MaxHealth();
+}
+
+void PlayerBase::Start() {
+    if (IsSetUp()) {
+        if (_playerData && _resourceProvider && !_playerData->Template.ObjectName().empty())
+            ChangeSkin(*_playerData);
+        SetupChairBody();
+        SetupWeapons();
+    }
+    InitNextFrame().Forget();
+}
+
+engine::Task<void> PlayerBase::InitNextFrame() {
+    const bool running = co_await engine::NextFrame(DestroyCancellationToken()).SuppressCancellationThrow();
+    if (running && !_initialized && _holder) Init();
 }
 
 void PlayerBase::ThrowIfNotSetUp() const {
@@ -49,17 +75,21 @@ void PlayerBase::ThrowIfNotSetUp() const {
 void PlayerBase::Init() {
     ThrowIfNotSetUp();
     _holder->RemoveEffectsWithSource();
-    std::vector<BoosterEffectInfo> effects;
-    for (IPlayerEffectsProvider* provider : _playerEffectsProviders) provider->AddEffectsForPlayer(effects);
-    for (const BoosterEffectInfo& effect : effects) {
-        if (effect.Booster) AddEffect(effect.Booster, effect.StackCount, effect.EquipType);
-    }
+    ApplyEffects();
     if (game::Health* health = Health()) {
         health->ResetToMax();
         health->OnMaxHealthChanged();
     }
     _holder->ResetVisualEffects();
     _initialized = true;
+}
+
+void PlayerBase::ApplyEffects() {
+    std::vector<BoosterEffectInfo> effects;
+    for (IPlayerEffectsProvider* provider : _playerEffectsProviders) provider->AddEffectsForPlayer(effects);
+    for (const BoosterEffectInfo& effect : effects) {
+        if (effect.Booster) AddEffect(effect.Booster, effect.StackCount, effect.EquipType);
+    }
 }
 
 UnitParameters& PlayerBase::Parameters() {
@@ -78,41 +108,18 @@ game::PlayerBoosterEffectsHolder& PlayerBase::PlayerBoosterEffectsHolder() {
 }
 
 Weapon* PlayerBase::GetEquippedWeapon(EquipType slot) {
-    for (Weapon* weapon : GetComponentsInChildren<Weapon>(true)) {
-        if (weapon->WeaponSlot() == slot) return weapon;
+    for (const engine::Ref<Weapon>& weapon : _weapons) {
+        if (Weapon* alive = weapon.Get(); alive && alive->WeaponSlot() == slot) return alive;
     }
     return nullptr;
 }
 
-template <class F>
-std::optional<WeaponInSlot> PlayerBase::BestWeapon(F&& measure) {
-    if (!_parameters) return std::nullopt;
-    std::optional<WeaponInSlot> best;
-    float bestValue = 0;
-    for (Weapon* weapon : GetComponentsInChildren<Weapon>(true)) {
-        const BaseWeaponCharacteristics* data = weapon->Characteristics();
-        float stat = 0;
-        const IPartInventoryData* part = _equipmentModule->PartIn(weapon->WeaponSlot());
-        if (!data || !part || !part->TryGetStat(ParamType::Damage, stat)) continue;
-        const float value = measure(data, weapon->WeaponSlot());
-        if (!best || value > bestValue) {
-            best = WeaponInSlot{data, weapon->WeaponSlot()};
-            bestValue = value;
-        }
-    }
-    return best;
-}
-
 std::optional<WeaponInSlot> PlayerBase::WeaponWithMaxDamage() {
-    return BestWeapon([this](const BaseWeaponCharacteristics* weapon, EquipType slot) {
-        return _parameters->GetDamage(weapon, slot);
-    });
+    return _weaponWithMaxDamage;
 }
 
 std::optional<WeaponInSlot> PlayerBase::WeaponWithMaxRange() {
-    return BestWeapon([this](const BaseWeaponCharacteristics* weapon, EquipType slot) {
-        return _parameters->GetAttackDistance(weapon, slot);
-    });
+    return _weaponWithMaxRange;
 }
 
 ISoundPlayerForAttack* PlayerBase::AudioPlayer() {
@@ -136,23 +143,30 @@ void PlayerBase::SetDead() {
 BoosterEffect* PlayerBase::AddEffect(const BoosterEffectData* data, float stackCount, EquipType source) {
     if (!_holder || dynamic_cast<const IEffectForSummonedAlly*>(data)) return nullptr;
     if (!IsAlive() && !(data && data->CanApplyOnDeadUnits())) return nullptr;
-    return _holder->AddEffect(data, _holder, stackCount, source);
+    BoosterEffect* effect = _holder->AddEffect(data, _holder, stackCount, source);
+    UpdateWeaponWithMaxDamage();
+    return effect;
 }
 
 BoosterEffect* PlayerBase::AddEffect(const BoosterEffectData* data, float stackCount, float stackLimit,
                                      float stackDuration, EquipType source) {
     if (!_holder) return nullptr;
     if (!IsAlive() && !(data && data->CanApplyOnDeadUnits())) return nullptr;
-    return _holder->AddEffect(data, _holder, stackCount, stackLimit, stackDuration, source);
+    BoosterEffect* effect = _holder->AddEffect(data, _holder, stackCount, stackLimit, stackDuration, source);
+    UpdateWeaponWithMaxDamage();
+    return effect;
 }
 
 void PlayerBase::RemoveEffect(const BoosterEffectData* data) {
     if (!_holder || dynamic_cast<const IEffectForSummonedAlly*>(data)) return;
     _holder->Remove(data);
+    UpdateWeaponWithMaxDamage();
 }
 
 void PlayerBase::RemoveEffectStacks(const BoosterEffectData* data, float stackCount, EquipType sourceSlot) {
-    if (_holder) _holder->RemoveStacks(data, stackCount, sourceSlot);
+    if (!_holder) return;
+    _holder->RemoveStacks(data, stackCount, sourceSlot);
+    UpdateWeaponWithMaxDamage();
 }
 
 void PlayerBase::Update() {

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Data/Idle/Parts/ChairSlot.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Unit.h"
@@ -17,8 +24,15 @@ class Container;
 
 namespace game {
 
+class BasePlayerData;
+class DefaultPlayerData;
+class ChairView;
+class Character;
 class EquipmentModule;
 class IDefinitionsProvider;
+class IPartInventoryData;
+class IResourceProvider;
+class IWearablePart;
 class IPlayerEffectsProvider;
 class PassiveSkillsController;
 class PlayerParameters;
@@ -33,24 +47,68 @@ public:
     PlayerBase();
     ~PlayerBase() override;
 
-    // Binds the run's holder to this character, then builds the parameters and the health (at full
-    // health). Throws what the parameters throw for an equipment without a body part or its MaxHealth.
+    // Binds the run's holder to this character, then builds the parameters and the health (from
+    // StartHealth). A second call replaces both, releasing the first ones. Throws what the parameters
+    // throw for an equipment without a body part or its MaxHealth.
     void Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
                IDefinitionsProvider& definitions, engine::Container& resolver,
                game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                std::vector<IPlayerEffectsProvider*> playerEffectsProviders = {});
     // Removes the effects that came from equipment, adds those of every effects provider in order,
     // resets the health to its maximum, reports the new maximum and re-reports every held effect; the
-    // character counts as initialised from then on.
-    void Init();
+    // character counts as initialised from then on. Runs by itself one frame after the start unless
+    // something initialised the character before.
+    virtual void Init();
+    // Adds the effects of every effects provider, in the providers' order.
+    void ApplyEffects();
+    // The health the character starts with: its maximum.
+    virtual float StartHealth();
     game::PassiveSkillsController* PassiveSkillsController() const { return _passiveSkills; }
+
+    // Seats the skin's character on the chair root, replacing the previous one. Throws
+    // InvalidOperationException naming the template when its root has no Character.
+    void ChangeSkin(const BasePlayerData& skin);
+    // Builds the equipped body part's chair under the chair root (nothing without a body part or a
+    // chair template), forgetting the slots taken and the anchors found. Throws InvalidOperationException
+    // naming the template when the chair has no ChairView.
+    void SetupChairBody();
+    // The first of the part's slots not in `usedSlots` (all of its slots when every one is used) whose
+    // anchor exists, with the anchor. Throws InvalidOperationException naming the part when none has one.
+    std::pair<ChairSlot, engine::Transform*> GetAvailableChairSlot(const IWearablePart& part,
+                                                                   const std::set<ChairSlot>& usedSlots);
+    // The player's descendant named like the slot, or null; found once per chair body, misses included.
+    engine::Transform* GetTransformForChairSlot(ChairSlot slot);
+    // Shows or hides the slots' effects on the chair; nothing for null.
+    void SetActiveChildObjectsInChairSlots(const std::set<ChairSlot>* slots, bool active);
+    game::Character* Character() const { return _character.Get(); }
+
+    struct MeleeWeaponRotation {
+        std::int32_t TotalParts = 0;
+        std::int32_t RotatedTimes = 0;
+    };
+    // Rebuilds the weapons of the equipped weapon parts on free chair slots, in equipment order; several
+    // melee weapons of one kind spread evenly about the chair. Throws what SetupWeaponPart throws.
+    virtual void SetupWeapons();
+    // Mounts the weapon of one part. Throws InvalidOperationException naming the part when it has no
+    // weapon data, the weapon data when no weapon definition gives its template, or the template when
+    // its root has no Weapon; and what GetAvailableChairSlot and Weapon::Initialize throw.
+    virtual Weapon* SetupWeaponPart(const IPartInventoryData& part, EquipType slot);
+    // The weapons in equipment order (destroyed ones left out).
+    std::vector<Weapon*> Weapons() const;
+    // Picks the weapon part of the highest expected damage per second (the first of equals), leaving
+    // out the boosters of attach-booster skills; keeps the previous pick without weapon parts.
+    void UpdateWeaponWithMaxDamage();
+    std::optional<WeaponInSlot> WeaponWithMinRange() const { return _weaponWithMinRange; }
+    ChairView* GetChairView() const { return _chairView.Get(); }
+    engine::SceneObject* ChairBody() const { return _chairBody.Get(); }
 
     // IPlayer and Unit.
     engine::Transform& Transform() override { return Unit::Transform(); }
     UnitParameters& Parameters() override;
     IParamsModifier& ParamsModifier() override;
     game::PlayerBoosterEffectsHolder& PlayerBoosterEffectsHolder() override;
-    Weapon* MainWeapon() override { return GetEquippedWeapon(EquipType::MainWeapon); }
+    // The weapon of the longest configured attack distance (the first of equals), or null.
+    Weapon* MainWeapon() override { return _mainWeapon.Get(); }
     std::optional<WeaponInSlot> WeaponWithMaxDamage() override;
     std::optional<WeaponInSlot> WeaponWithMaxRange() override;
     // The first weapon component of the character in that slot, or null.
@@ -79,6 +137,7 @@ public:
     void RemoveEffect(const BoosterEffectData* data) override;
     void RemoveEffectStacks(const BoosterEffectData* data, float stackCount, EquipType sourceSlot) override;
 
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -94,6 +153,15 @@ public:
 
 protected:
     engine::Container* Resolver() const { return _resolver; }
+    bool IsSetUp() const { return _holder != nullptr; }
+    Weapon* CurrentMainWeapon() const { return _mainWeapon.Get(); }
+    void SetResourceProvider(IResourceProvider* resourceProvider) { _resourceProvider = resourceProvider; }
+    // The skin of the content (none in content without one); set before Setup.
+    void SetPlayerData(const BasePlayerData* playerData) { _playerData = playerData; }
+    // The seats the weapons took.
+    std::set<ChairSlot> _weaponSlots;
+    std::set<ChairSlot> _gadgetSlots;
+    void SetInitialized() { _initialized = true; }
 
     // Parent of the character and the chair body.
     engine::Ref<engine::SceneObject> _chairRoot;
@@ -102,10 +170,8 @@ protected:
     engine::Ref<engine::SceneObject> _defaultChairBottom;
 
 private:
-    // The weapon with the highest value of `measure`, among those whose slot holds a weapon part.
-    template <class F>
-    std::optional<WeaponInSlot> BestWeapon(F&& measure);
     void ThrowIfNotSetUp() const;
+    engine::Task<void> InitNextFrame();
 
     game::PlayerBoosterEffectsHolder* _holder = nullptr;
     std::unique_ptr<PlayerParameters> _parameters;
@@ -115,6 +181,19 @@ private:
     std::vector<IPlayerEffectsProvider*> _playerEffectsProviders;
     engine::Ref<ObjectPool> _pool;
     bool _initialized = false;
+    IDefinitionsProvider* _definitions = nullptr;
+    IResourceProvider* _resourceProvider = nullptr;
+    const BasePlayerData* _playerData = nullptr;
+    engine::Ref<game::Character> _character;
+    engine::Ref<engine::SceneObject> _chairBody;
+    engine::Ref<ChairView> _chairView;
+    std::map<ChairSlot, engine::Ref<engine::Transform>> _cachedChairSlots;
+    std::vector<engine::Ref<Weapon>> _weapons;
+    engine::Ref<Weapon> _mainWeapon;
+    std::map<std::string, MeleeWeaponRotation> _meleeWeaponRotations;
+    std::optional<WeaponInSlot> _weaponWithMaxDamage;
+    std::optional<WeaponInSlot> _weaponWithMaxRange;
+    std::optional<WeaponInSlot> _weaponWithMinRange;
 };
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <limits>
+#include <memory>
+#include <string_view>
 #include <vector>
 
-#include <limits>
-#include <string_view>
-
+#include "engine/async/Task.h"
 #include "engine/di/Injectable.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/navigation/AvoidanceAgent.h"
@@ -13,45 +14,89 @@
 #include "game/Units/Players/Events/PlayerEvents.h"
 #include "game/Units/Players/PlayerBase.h"
 #include "game/Units/UnitEvents.h"
+#include "game/Utils/Event.h"
 #include "game/Utils/Visual/PlayerAnchor.h"
 
 namespace game {
 
 class BattleGlobals;
+class BattleRunData;
+class DefaultPlayerMover;
+class EnemyFinder;
+class IReviveController;
+class WeaponDelayController;
 
-// The player character of a battle scene; each battle scene has one active instance. Hits are accepted
-// at most once per hurt interval and not while an invulnerability time runs.
+// The player character of a battle scene; each battle scene has one active instance. It turns toward
+// the finder's target in the physics step, accepts hits at most once per hurt interval and not while an
+// invulnerability time runs, keeps its health in the run record and, when the health runs out, asks
+// the revive controller before it dies for good.
 class PlayerCore final : public PlayerBase, public PlayerAnchor, public engine::Injectable<PlayerCore> {
 public:
     static constexpr std::string_view TypeName = "PlayerCore";
+    static constexpr std::string_view PlayerUnitTag = "Player";
+
+    PlayerCore();
+    ~PlayerCore() override;
 
     // Seconds left of invulnerability (a revive sets it).
     float InvulnerabilityTime = 0;
 
+    // `finder`, `reviveController` and `battleRunData` are absent outside a battle scene.
     void Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
                 IDefinitionsProvider& definitions, BattleGlobals& globals,
                 engine::IPublisher<DamageReceiveEvent>& damageReceived,
                 engine::IPublisher<PlayerStartDeathEvent>& startDeath, engine::Container& resolver,
                 game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
-                std::vector<IPlayerEffectsProvider*> playerEffectsProviders);
+                std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
+                IReviveController* reviveController, BattleRunData* battleRunData,
+                IResourceProvider* resourceProvider, DefaultPlayerData* playerData);
 
     engine::Transform& AnchorTransform() override { return GetTransform(); }
-    // False while the time since the last accepted hit is below the hurt interval (the battle setting
-    // through the InvulnerabilityTimeAfterHit modifiers) or while invulnerable.
+    // The run record's health when a previous chapter left one, else the maximum.
+    float StartHealth() override;
+    // Also keeps the run record's health up to date with the new health's value.
+    void SetupHealth(std::unique_ptr<game::Health> health) override;
+    // False, dropping the hit, while the time since the last accepted hit is below the hurt interval
+    // (the battle setting through the InvulnerabilityTimeAfterHit modifiers of the main weapon slot) or
+    // while invulnerable.
     bool GetDamage(float damageValue, int knockBackForce, bool isCritical, DamageType damageType,
                    std::string_view source, std::string_view unitDamageTag,
                    const BaseWeaponCharacteristics* weapon, engine::Ref<game::Unit> sourceUnit,
                    EquipType sourceWeaponSlot) override;
     // Publishes DamageReceiveEvent.
     void OnTakeDamage(const DamageParams& damage) override;
-    // Sets the health dead and publishes PlayerStartDeathEvent.
+    // Starts the revive-or-die task: without a revive taken the player dies for good.
+    void Die() override;
+    // Sets the health dead, publishes PlayerStartDeathEvent and releases the body.
     void SetDead() override;
-    // Revives the health at the share `hpPercent` (the revive visual is the revive controller's).
-    void Revive(float hpPercent);
-
-    void Update() override;
+    // Plays the revive effect (scaled to `reviveVfxRadius` when above 0; none without a template), then
+    // revives silently.
+    void Revive(float hpPercent, float reviveVfxRadius, const engine::SceneObject* reviveVfx);
+    void Revive(float hpPercent) { ReviveSilently(hpPercent); }
+    void ReviveSilently(float hpPercent);
+    // A later chapter of a run keeps the effects of the earlier ones; then enables local avoidance.
+    void Init() override;
+    void ResetColliderForces(bool blockRotation);
+    // Also splits the weapons into fire groups.
+    void SetupWeapons() override;
+    // Also aims the new weapon at the current target.
+    Weapon* SetupWeaponPart(const IPartInventoryData& part, EquipType slot) override;
+    // The main weapon exists and is switched on.
+    bool IsInAttackState() const override;
+    // The character's sounds.
+    ISoundPlayerForAttack* AudioPlayer() override;
+    WeaponDelayController* WeaponDelays() const { return _weaponDelayController.get(); }
 
     engine::RigidBody* RigidBody() const { return _rigidbody.Get(); }
+    DefaultPlayerMover* Mover() const { return _mover.get(); }
+    // The current target; null when none.
+    game::Unit* Target() const { return _target.Get(); }
+    Event<game::Unit*> OnTargetChanged;
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
 
     template <class V>
     void Visit(V& v) {
@@ -66,6 +111,11 @@ public:
     }
 
 private:
+    engine::Task<void> ReviveOrDie();
+    void SaveHealth();
+    void SetNewTarget(game::Unit* target);
+    void AnimateOnRotate(const engine::Vector3& angle);
+
     engine::Ref<engine::RigidBody> _rigidbody;
     bool _spawnCharacter = true;
     // Degrees of roll while turning, and how much slower than the turn the roll follows.
@@ -75,9 +125,18 @@ private:
     engine::Ref<engine::CapsuleCollider> _levelCollider;
 
     BattleGlobals* _globals = nullptr;
-    engine::IPublisher<DamageReceiveEvent>* _damageReceived = nullptr;
-    engine::IPublisher<PlayerStartDeathEvent>* _startDeath = nullptr;
-    double _lastHitTime = -std::numeric_limits<double>::infinity();
+    engine::IPublisher<DamageReceiveEvent>* _damagePublisher = nullptr;
+    engine::IPublisher<PlayerStartDeathEvent>* _playerStartDeathPublisher = nullptr;
+    EnemyFinder* _targetFinder = nullptr;
+    IReviveController* _reviveController = nullptr;
+    BattleRunData* _battleRunData = nullptr;
+    std::unique_ptr<DefaultPlayerMover> _mover;
+    std::unique_ptr<WeaponDelayController> _weaponDelayController;
+    engine::Ref<game::Unit> _target;
+    engine::Ref<engine::SceneObject> _reviveEffect;
+    Event<game::Unit*>::Subscription _targetSubscription;
+    Event<float, float, float>::HandlerId _saveHealthHandler = 0;
+    double _lastGetDamageTime = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace game

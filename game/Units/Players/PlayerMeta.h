@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/di/Injectable.h"
+#include "game/Data/Skins/BasePlayerData.h"
 #include "game/Units/Players/PlayerBase.h"
 
 namespace game {
@@ -19,7 +20,10 @@ public:
     void Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
                 IDefinitionsProvider& definitions, engine::Container& resolver,
                 game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
-                std::vector<IPlayerEffectsProvider*> playerEffectsProviders) {
+                std::vector<IPlayerEffectsProvider*> playerEffectsProviders,
+                IResourceProvider* resourceProvider, DefaultPlayerData* playerData) {
+        SetResourceProvider(resourceProvider);
+        SetPlayerData(playerData);
         Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool,
               std::move(playerEffectsProviders));
     }

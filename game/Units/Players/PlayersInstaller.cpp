@@ -6,10 +6,16 @@
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Skills/AttachBoosterActiveSkillData.h"
+#include "game/Data/Skins/BasePlayerData.h"
+#include "game/Data/Skins/PlayerCharacterConfig.h"
+#include "game/Units/Players/ChairView.h"
+#include "game/Units/Players/Character/Character.h"
+#include "game/Units/Players/EnemyFinder.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/Players/PlayerCore.h"
 #include "game/Units/Players/PlayerMeta.h"
+#include "game/Units/Players/TiltCompensator.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -24,6 +30,9 @@ void PlayersInstaller::InstallPlayers(const FeatureRows& rows) {
         engine::RegisterComponentInHierarchy<PlayerCore>(builder).AsSelf().As<IPlayer>();
         builder.Register<LazyPlayer>(engine::Lifespan::Scoped).AsSelf();
     });
+    rows.CommonScoped([](engine::ContainerBuilder& builder) {
+        builder.Register<EnemyFinder>(engine::Lifespan::Scoped).AsSelf();
+    });
 }
 
 void PlayersInstaller::RegisterPlayersTypes(FeatureTypes& types) {
@@ -34,6 +43,14 @@ void PlayersInstaller::RegisterPlayersTypes(FeatureTypes& types) {
     types.Message<PushbackUsedEvent>();
     types.Component<PlayerCore>();
     types.Component<PlayerMeta>();
+    types.Component<TiltCompensator>();
+    types.Component<ChairView>();
+    types.Component<ChairSlotView>();
+    types.Component<Character>();
+    types.Component<CharacterAnimator>();
+    types.Component<CharacterSoundPlayer>();
+    types.Record<DefaultPlayerData>();
+    types.Record<PlayerCharacterConfig>();
     types.Record<BodyPartDataConfig>();
     types.Record<WeaponPartDataConfig>();
     types.Record<AttachBoosterActiveSkillData>();

@@ -288,6 +288,8 @@ TEST_F(HealthTests, ThePlayersRegenerationWaitsForItsInitialisation) {
     engine::SceneObject& object = engine::SceneObject::Create("Player");
     PlayerCore& player = object.AddComponent<PlayerCore>();
     context.Root().Inject(player);
+    // Held inactive, the character does not start, so its deferred initialisation does not run.
+    object.SetActive(false);
     player.Health()->SetValue(50);
     context.World().Seconds(1.5);
     EXPECT_EQ(player.Health()->Value(), 50);

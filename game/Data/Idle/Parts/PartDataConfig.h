@@ -1,11 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/scene/SceneObject.h"
 #include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Core/ResourceSystem/AssetReference.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
+#include "game/Data/Idle/Parts/ChairSlot.h"
 #include "game/Data/Idle/Parts/PartType.h"
 
 namespace game {
@@ -31,21 +36,38 @@ protected:
     std::shared_ptr<IInventoryData> NewPart(PartType type, engine::Container& resolver) const;
 };
 
-// The chair body.
+// The chair body: the template of its object (which carries a ChairView) and the animator controller it
+// gives the character (empty: the character's default).
 class BodyPartDataConfig final : public PartDataConfig {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.BodyPartDataConfig";
 
+    AssetReference<engine::SceneObject> Template;
+    std::string OverrideAnimatorController;
+
     std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
                                                                engine::Container& resolver) const override;
+
+    template <class V>
+    void Visit(V& v) {
+        PartDataConfig::Visit(v);
+        v("Template", Template);
+        v("OverrideAnimatorController", OverrideAnimatorController);
+    }
 };
 
 // A weapon part: Weapon is the data of the weapon it mounts.
-class WeaponPartDataConfig final : public PartDataConfig, public IDefinitionWithReferences {
+class WeaponPartDataConfig final : public PartDataConfig,
+                                   public IDefinitionWithReferences,
+                                   public IWearablePart {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.WeaponPartDataConfig";
 
     DefinitionReference<BaseWeaponCharacteristics> Weapon;
+    // The chair slots the weapon may take, in preference order.
+    std::vector<ChairSlot> _chairSlots;
+
+    const std::vector<ChairSlot>& ChairSlots() const override { return _chairSlots; }
 
     std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
                                                                engine::Container& resolver) const override;
@@ -55,6 +77,7 @@ public:
     void Visit(V& v) {
         PartDataConfig::Visit(v);
         v("Weapon", Weapon);
+        v("ChairSlots", _chairSlots);
     }
 };
 

@@ -38,7 +38,7 @@ TEST(PlayerTemplateTests, TheShippedPlayerBuildsIntoASceneWithItsBodyCollidersAn
         document.Root(), engine::SceneSystem::Current().AssetStorage(), "Player", nullptr);
 
     engine::SceneObject& object = engine::Instantiate(context.Root(), original);
-    context.World().Frames(1);
+    context.World().Frames(2);
 
     auto* player = object.GetComponent<game::PlayerCore>();
     ASSERT_NE(player, nullptr);
@@ -51,6 +51,10 @@ TEST(PlayerTemplateTests, TheShippedPlayerBuildsIntoASceneWithItsBodyCollidersAn
               "Player")
         << "the hit collider files the player on its faction's layer";
     EXPECT_NE(object.GetTransform().FindDeep("LevelCollider"), nullptr);
+    auto* agent = object.GetComponent<engine::AvoidanceAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_TRUE(agent->Enabled()) << "the deferred initialisation enables local avoidance";
+    EXPECT_FLOAT_EQ(agent->Radius(), 1.1f) << "the level collider's radius and half a unit";
     ASSERT_NE(player->Health(), nullptr);
     EXPECT_FLOAT_EQ(player->Health()->Value(), 80);
 }
