@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/Utils/BallisticsSettings.h"
 
@@ -40,12 +41,58 @@ struct UnitCharacteristics {
     }
 };
 
+// How a hurt enemy dodges: it vanishes and shows again beside the player.
+struct DodgeData {
+    enum class DodgeMode : std::int32_t { Teleport = 0, Strafe = 1, Jump = 2 };
+
+    // The fraction of maximum health between dodge steps.
+    float dodgeCap = 0;
+    float delayBeforeVFX = 0;
+    // How long the unit stays away.
+    float delayBeforeSpawn = 0;
+    // Degrees by which the target is turned about the player, to one side or the other.
+    float dodgeVar = 0;
+    // How much farther from the player the target lies.
+    float distanceModifier = 0;
+    // Below this distance from the player the target is not moved farther.
+    float minDistanceToModifyDistance = 2;
+    DodgeMode dodgeMode = DodgeMode::Teleport;
+    // Departure and arrival effects (object templates); empty for none.
+    std::string fromVfx;
+    std::string toVfx;
+
+    template <class V>
+    void Visit(V& v) {
+        v("dodgeCap", dodgeCap);
+        v("delayBeforeVFX", delayBeforeVFX);
+        v("delayBeforeSpawn", delayBeforeSpawn);
+        v("dodgeVar", dodgeVar);
+        v("distanceModifier", distanceModifier);
+        v("minDistanceToModifyDistance", minDistanceToModifyDistance);
+        v("dodgeMode", dodgeMode);
+        v("fromVfx", fromVfx);
+        v("toVfx", toVfx);
+    }
+};
+
 // An enemy's values: also its move speed in a burst and while speeding up on attack.
 struct EnemyCharacteristics final : UnitCharacteristics {
     float moveSpeedInBurst = 0;
     float attackSpeedUpSpeed = 0;
     // The unit's weight in a wave's spawn budget and in the registry's total strength.
     std::int32_t strength = 0;
+    // The periodic speed burst of walking to the player; the effect template shows
+    // beforeBurstVfxTime seconds before each burst.
+    bool canBurst = false;
+    float beforeBurstVfxTime = 0;
+    std::string burstVfx;
+    float moveSpeedBurstCooldown = 0;
+    float moveSpeedBurstDuration = 0;
+    // The attack state's temporary speed-up.
+    bool canSpeedUpOnAttack = false;
+    float attackSpeedUpDuration = 0;
+    bool dodgeEnabled = false;
+    DodgeData dodgeSettings;
 
     template <class V>
     void Visit(V& v) {
@@ -53,6 +100,15 @@ struct EnemyCharacteristics final : UnitCharacteristics {
         v("moveSpeedInBurst", moveSpeedInBurst);
         v("attackSpeedUpSpeed", attackSpeedUpSpeed);
         v("strength", strength);
+        v("canBurst", canBurst);
+        v("beforeBurstVfxTime", beforeBurstVfxTime);
+        v("burstVfx", burstVfx);
+        v("moveSpeedBurstCooldown", moveSpeedBurstCooldown);
+        v("moveSpeedBurstDuration", moveSpeedBurstDuration);
+        v("canSpeedUpOnAttack", canSpeedUpOnAttack);
+        v("attackSpeedUpDuration", attackSpeedUpDuration);
+        v("dodgeEnabled", dodgeEnabled);
+        v("dodgeSettings", dodgeSettings);
     }
 };
 

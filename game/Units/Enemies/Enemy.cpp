@@ -1,12 +1,22 @@
 #include "game/Units/Enemies/Enemy.h"
 
+#include <limits>
+
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/di_scene/SceneInjection.h"
+#include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Data/BattleGlobals.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/FSM/Runtime/Core/FSM.h"
+#include "game/FSM/Runtime/Core/FSMFactory.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/Health.h"
 #include "game/Units/HealthFactory.h"
@@ -16,6 +26,7 @@
 #include "game/Units/UnitEffectPlayer.h"
 #include "game/Units/UnitSoundPlayer.h"
 #include "game/Units/Weapons/Weapon.h"
+#include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game {
@@ -62,11 +73,120 @@ void Enemy::Initialize() {
     } else {
         _parameters = std::make_unique<UnitParameters>(characteristics, _weapon, *_holder);
     }
+    _effectAdded = _holder->EffectAddedSub().Subscribe([this](const EffectAddedEvent& added) {
+        if (dynamic_cast<IStateBooster*>(added.BoosterEffect)) UpdateStateBoosterStatus();
+    });
+    _effectRemoved = _holder->EffectRemovedSub().Subscribe([this](const EffectRemovedEvent& removed) {
+        if (dynamic_cast<IStateBooster*>(removed.BoosterEffect)) UpdateStateBoosterStatus();
+    });
+    if (engine::NavigationAgent* mover = Mover()) mover->SetCanMove(true);
     if (EnemyAnimator* animator = Animator()) animator->SetBaseSpeed(characteristics.moveSpeed);
+    CreateMachine();
     SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), Animator(),
                                             GetComponent<UnitSoundPlayer>(), GetComponent<UnitEffectPlayer>(),
                                             *_resolver));
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
+}
+
+void Enemy::CreateMachine() {
+    if (aiData.empty()) return;
+    FSMDataObject* graph = nullptr;
+    if (!_definitions || !_definitions->TryGet(aiData, graph)) {
+        throw engine::InvalidOperationException("The enemy " + Name() + " names the state graph " + aiData +
+                                                ", which the definitions do not hold");
+    }
+    auto* factory = _resolver->TryResolve<FSMFactory<Enemy>>();
+    if (!factory)
+        throw engine::InvalidOperationException("The enemy " + Name() +
+                                                " is initialised outside a battle scope");
+    _ai = factory->Create(*this, *graph);
+}
+
+bool Enemy::IsInAttackState() const {
+    return false;
+}
+
+engine::NavigationAgent* Enemy::Mover() const {
+    return GetComponent<engine::NavigationAgent>();
+}
+
+float Enemy::SpeedMultiplier() const {
+    const BattleGlobals* globals = _resolver ? _resolver->TryResolve<BattleGlobals>() : nullptr;
+    return globals ? globals->moveActionSpeedMultiplier : 1.0f;
+}
+
+IPlayer* Enemy::Player() {
+    return _resolver ? _resolver->TryResolve<IPlayer>() : nullptr;
+}
+
+Unit* Enemy::AttackTargetInAttackDistance() {
+    const std::int64_t frame = engine::Time::FrameCount();
+    if (frame == _lastFrameChecked) return _attackTargetInAttackDistance;
+    _lastFrameChecked = frame;
+    _attackTargetInAttackDistance =
+        _parameters ? SearchTargetInRange(_parameters->GetAttackDistance(_weapon, EquipType::MainWeapon))
+                    : nullptr;
+    return _attackTargetInAttackDistance;
+}
+
+Unit* Enemy::FindTargetInRange(float range) {
+    return SearchTargetInRange(range);
+}
+
+Unit* Enemy::SearchTargetInRange(float range) {
+    const engine::Vector3 point = Transform().Position();
+    auto inReach = [&](const engine::Vector3& at, float size) {
+        const float dx = at.x - point.x;
+        const float dz = at.z - point.z;
+        const float reach = size + range;
+        return dx * dx + dz * dz < reach * reach;
+    };
+    if (faction == game::Faction::Enemy) {
+        auto* player = dynamic_cast<Unit*>(Player());
+        if (!player || !player->IsAlive() || !player->IsCanBeTarget()) return nullptr;
+        const engine::Transform* hitPoint = player->HitPoint();
+        const engine::Vector3 at = hitPoint ? hitPoint->Position() : player->Transform().Position();
+        return inReach(at, player->Size()) ? player : nullptr;
+    }
+    auto* container = _resolver ? _resolver->TryResolve<EnemiesContainer>() : nullptr;
+    if (!container) return nullptr;
+    Unit* best = nullptr;
+    float bestSq = std::numeric_limits<float>::max();
+    for (Unit* unit : container->EnumerateTargetsByOwnerFaction(faction)) {
+        if (!unit->IsActiveAndEnabled() || !unit->IsCanBeTarget()) continue;
+        const auto* enemy = dynamic_cast<const Enemy*>(unit);
+        if (enemy && enemy->Tag() == EnemyTag::Untargetable) continue;
+        const engine::Vector3 at = unit->Transform().Position();
+        const float dx = at.x - point.x;
+        const float dz = at.z - point.z;
+        const float dSq = dx * dx + dz * dz;
+        if (dSq < bestSq && inReach(at, unit->Size())) {
+            best = unit;
+            bestSq = dSq;
+        }
+    }
+    return best;
+}
+
+void Enemy::UpdateStateBoosterStatus() {
+    _isAffectedByStateBooster = false;
+    if (!_holder) return;
+    for (const auto& effect : _holder->Effects()) {
+        if (dynamic_cast<const IStateBooster*>(effect.get())) {
+            _isAffectedByStateBooster = true;
+            return;
+        }
+    }
+}
+
+engine::SceneObject* Enemy::SpawnObject(std::string_view templateName, const engine::Vector3& position) {
+    auto* prototypes = _resolver ? _resolver->TryResolve<IPrototypeProvider>() : nullptr;
+    engine::SceneObject* prototype = prototypes ? prototypes->LoadPrototype(templateName, {}) : nullptr;
+    if (!prototype) return nullptr;
+    engine::SceneObject& copy = engine::Instantiate(*_resolver, *prototype);
+    copy.GetTransform().SetPosition(position);
+    copy.GetTransform().SetRotation(engine::Quaternion(1, 0, 0, 0));
+    return &copy;
 }
 
 UnitParameters& Enemy::Parameters() {
@@ -121,6 +241,8 @@ bool Enemy::GetDamage(float damageValue, int knockBackForce, bool isCritical, Da
                       const BaseWeaponCharacteristics* weapon, engine::Ref<game::Unit> sourceUnit,
                       EquipType sourceWeaponSlot) {
     if (!IsAlive() || !GetObject().ActiveInHierarchy()) return false;
+    // A knock-back makes the enemy start again from standstill.
+    if (knockBackForce >= 1 && canSlowDown) _currentKnockBackTime = slowDownTime;
     Unit::GetDamage(damageValue, knockBackForce, isCritical, damageType, source, unitDamageTag, weapon,
                     sourceUnit, sourceWeaponSlot);
     return true;
@@ -138,7 +260,14 @@ void Enemy::Die() {
     _dead = true;
     if (_parameters) _parameters->Dispose();
     if (_holder) _holder->Dispose();
+    if (engine::NavigationAgent* mover = Mover()) {
+        mover->SetCanMove(false);
+        mover->SetLocalAvoidance(false);
+    }
+    _effectAdded.Dispose();
+    _effectRemoved.Dispose();
     if (game::Health* health = Health()) health->SetDead();
+    if (_ai) _ai->Stop();
     for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>(true))
         collider->SetEnabled(false);
     OnDead.Invoke(*this);
@@ -174,7 +303,16 @@ void Enemy::RemoveEffectStacks(const BoosterEffectData* data, float stackCount, 
 }
 
 void Enemy::Update() {
-    if (_holder && !_dead) _holder->Tick(static_cast<float>(engine::Time::DeltaTime()));
+    const auto deltaTime = static_cast<float>(engine::Time::DeltaTime());
+    if (_currentKnockBackTime >= 0) {
+        moveModifier = slowDownTime > 0 ? 1 - _currentKnockBackTime / slowDownTime : 1;
+        _currentKnockBackTime -= deltaTime;
+    } else {
+        moveModifier = 1;
+    }
+    if (!_holder || _dead || !IsAlive()) return;
+    if (_ai) _ai->Update();
+    if (_holder) _holder->Tick(deltaTime);
 }
 
 void Enemy::OnDestroy() {

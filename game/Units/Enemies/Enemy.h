@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/di/Injectable.h"
+#include "engine/math/Math.h"
 #include "engine/messaging/EventFactory.h"
 #include "engine/messaging/IPublisher.h"
+#include "engine/messaging/Subscription.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Data/Units/EnemyTag.h"
@@ -18,11 +21,14 @@
 
 namespace engine {
 class Container;
-}
+class NavigationAgent;
+}  // namespace engine
 
 namespace game {
 
+class EnemiesContainer;
 class EnemyAnimator;
+class FSM;
 class EnemyBoosterEffectsHolder;
 class IDefinitionsProvider;
 class IParamsModifier;
@@ -46,6 +52,12 @@ public:
     bool disablePooling = false;
     // The id of its main weapon's data; empty for none.
     std::string mainWeaponId;
+    // The id of its behaviour graph (a state graph asset); empty for no state machine.
+    std::string aiData;
+    // The knock-back slow-down: after a hit with knock-back the speed factor moveModifier, read by the
+    // movement states, climbs from 0 back to 1 over slowDownTime seconds.
+    float slowDownTime = 0.25f;
+    bool canSlowDown = false;
     float moveModifier = 1;
     float colliderRadius = 0.5f;
 
@@ -56,7 +68,9 @@ public:
                 engine::IPublisher<DamageReceiveEvent>& damageReceived,
                 engine::IPublisher<EnemyKilledEvent>& killed, IDefinitionsProvider& definitions,
                 ObjectPool* pool);
-    // Builds the holder, the parameters and the health (at full health). Once; needs the injection.
+    // Builds the holder, the parameters, the state machine of aiData and the health (at full health).
+    // Once; needs the injection. Throws what building the machine throws, and
+    // InvalidOperationException when aiData names no state graph.
     void Initialize();
     bool IsInitialized() const { return _holder != nullptr; }
 
@@ -75,7 +89,8 @@ public:
     float ColliderRadius() const override { return colliderRadius; }
     void SetColliderRadius(float radius) override { colliderRadius = radius; }
     game::Faction Faction() const override { return faction; }
-    bool IsInAttackState() const override { return false; }
+    // Whether the machine rests in an attack state.
+    bool IsInAttackState() const override;
     ISoundPlayerForAttack* AudioPlayer() override;
     game::BoosterEffectsApplier* BoosterEffectsApplier() override { return nullptr; }
     Weapon* MainWeapon() override;
@@ -104,6 +119,30 @@ public:
     void RemoveEffectStacks(const BoosterEffectData* data, float stackCount, EquipType sourceSlot) override;
     Weapon* GetEquippedWeapon(EquipType slot) override;
 
+    // The running machine; null without a graph or before Initialize.
+    FSM* AI() const { return _ai.get(); }
+    // The navigation agent on the object, or null.
+    engine::NavigationAgent* Mover() const;
+    // The battle's factor on every movement speed (1 without the battle's globals).
+    float SpeedMultiplier() const;
+    // The player character, or null outside a battle.
+    IPlayer* Player();
+    // The unit this enemy can hit at its position within its main weapon's attack distance, looked up
+    // at most once per frame; null for none.
+    Unit* AttackTargetInAttackDistance();
+    // The unit this enemy can hit within `range` of its position, looked up afresh on every call (so that
+    // two ranges asked in one frame get their own answers); null for none.
+    Unit* FindTargetInRange(float range);
+    // True while any effect on the enemy is a state booster.
+    bool IsAffectedByStateBooster() const { return _isAffectedByStateBooster; }
+    void UpdateStateBoosterStatus();
+    // Instantiates the object template `templateName` free in the scene, through the resolver; null when
+    // the template has no such object.
+    engine::SceneObject* SpawnObject(std::string_view templateName, const engine::Vector3& position);
+    // The scene's dependency container; null before injection.
+    engine::Container* Resolver() const { return _resolver; }
+
+    // Per frame: the knock-back slow-down, then (while alive) the machine, then the booster holder.
     void Update() override;
     void OnDestroy() override;
 
@@ -118,6 +157,9 @@ public:
         v("goToShow", goToShow);
         v("disablePooling", disablePooling);
         v("mainWeaponId", mainWeaponId);
+        v("aiData", aiData);
+        v("slowDownTime", slowDownTime);
+        v("canSlowDown", canSlowDown);
         v("moveModifier", moveModifier);
         v("colliderRadius", colliderRadius);
     }
@@ -126,6 +168,10 @@ private:
     // The allies' holder for the allies' faction, else the enemies'.
     std::unique_ptr<EnemyBoosterEffectsHolder> CreateBoosterEffectsHolder();
     IParamsModifier* PlayerModifier();
+    void CreateMachine();
+    // The finder's rule: an enemy looks for the player only, the player's side for the nearest target of
+    // the registry.
+    Unit* SearchTargetInRange(float range);
 
     engine::Container* _resolver = nullptr;
     const engine::EventFactory* _eventFactory = nullptr;
@@ -136,6 +182,13 @@ private:
     std::unique_ptr<EnemyBoosterEffectsHolder> _holder;
     std::unique_ptr<UnitParameters> _parameters;
     const BaseWeaponCharacteristics* _weapon = nullptr;
+    std::unique_ptr<FSM> _ai;
+    engine::Subscription _effectAdded;
+    engine::Subscription _effectRemoved;
+    std::int64_t _lastFrameChecked = -1;
+    Unit* _attackTargetInAttackDistance = nullptr;
+    float _currentKnockBackTime = 0;
+    bool _isAffectedByStateBooster = false;
     bool _killedByRevive = false;
     bool _dead = false;
 };
