@@ -14,6 +14,10 @@ public:
     virtual void OnCanNotExit() {}
     // Performs the node's action; the node to go to (null leads nowhere, which the machine reports).
     virtual FSMEntity* EnterAndGetNext(FSMEntity* previousState) = 0;
+
+protected:
+    // The first node of Next(); throws InvalidOperationException when there is none.
+    FSMEntity* FirstNext() const;
 };
 
 }  // namespace game

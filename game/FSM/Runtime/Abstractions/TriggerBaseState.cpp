@@ -4,10 +4,14 @@
 
 namespace game {
 
-FSMEntity* TriggerBaseState::GetNext(FSMEntity* previousState) {
-    (void)previousState;
+FSMEntity* FSMStateThroughTransition::FirstNext() const {
     if (next.empty()) throw engine::InvalidOperationException("Sequence contains no elements");
     return next.front();
+}
+
+FSMEntity* TriggerBaseState::GetNext(FSMEntity* previousState) {
+    (void)previousState;
+    return FirstNext();
 }
 
 }  // namespace game

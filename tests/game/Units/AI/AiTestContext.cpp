@@ -1,0 +1,37 @@
+#include "tests/game/Units/AI/AiTestContext.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/FSM/Runtime/Core/FSMFactory.h"
+#include "game/Units/AI/States/EnemyAIStatesResolver.h"
+#include "game/Units/Players/LazyPlayer.h"
+
+namespace ai_test {
+
+AiTestContext::AiTestContext() {
+    _units = std::make_unique<units_test::UnitsTestContext>([this](engine::ContainerBuilder& builder) {
+        builder.RegisterFactory(engine::Lifespan::Singleton,
+                                [this](engine::Container&) -> game::IPlayer& { return *_player; });
+        builder.Register<game::LazyPlayer>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<game::EnemiesContainer>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<game::EnemyAIStatesResolver>(engine::Lifespan::Singleton)
+            .As<game::IFSMStateResolver<game::Enemy>>();
+        builder.Register<game::FSMFactory<game::Enemy>>(engine::Lifespan::Singleton).AsSelf();
+    });
+    _player = &_units->SpawnPlayer(100);
+}
+
+game::Enemy& AiTestContext::SpawnEnemy(std::string name, const std::string& graph, engine::Vector3 position,
+                                       game::EnemyCharacteristics characteristics) {
+    engine::SceneObject& object = engine::SceneObject::Create(std::move(name));
+    object.GetTransform().SetPosition(position);
+    object.AddComponent<engine::NavigationAgent>();
+    game::Enemy& enemy = object.AddComponent<game::Enemy>();
+    enemy.characteristics = characteristics;
+    enemy.aiData = graph;
+    _units->Root().Inject(enemy);
+    enemy.Initialize();
+    Registry().TryAddEnemy(enemy);
+    return enemy;
+}
+
+}  // namespace ai_test
