@@ -2,12 +2,17 @@
 
 #include <limits>
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/async/Delay.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/di_scene/SceneInjection.h"
+#include "engine/math/Quaternions.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/random/Random.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
@@ -17,6 +22,7 @@
 #include "game/Levels/EnemiesContainer.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
+#include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/Health.h"
 #include "game/Units/HealthFactory.h"
@@ -58,9 +64,25 @@ IParamsModifier* Enemy::PlayerModifier() {
 }
 
 void Enemy::Initialize() {
-    if (_holder) return;
+    if (_holder && !_dead) return;
     if (!_resolver)
         throw engine::InvalidOperationException("The enemy " + Name() + " is initialised before injection");
+    if (_dead) {
+        // A pooled enemy's next life: what its death switched off comes back.
+        for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>(true))
+            collider->SetEnabled(true);
+        if (engine::NavigationAgent* mover = Mover()) mover->SetLocalAvoidance(true);
+        _ai.reset();
+        _dead = false;
+        _killedByRevive = false;
+        _isDodging = false;
+        _currentKnockBackTime = 0;
+        moveModifier = 1;
+        _lastFrameChecked = -1;
+        _attackTargetInAttackDistance = nullptr;
+    }
+    // A pooled enemy dodges at the same steps on every life.
+    _currentDodgeDiff = 1;
     if (!mainWeaponId.empty()) {
         BaseWeaponCharacteristics* found = nullptr;
         if (_definitions->TryGet(mainWeaponId, found)) _weapon = found;
@@ -81,6 +103,7 @@ void Enemy::Initialize() {
     });
     if (engine::NavigationAgent* mover = Mover()) mover->SetCanMove(true);
     if (EnemyAnimator* animator = Animator()) animator->SetBaseSpeed(characteristics.moveSpeed);
+    InitializeWeapon();
     CreateMachine();
     SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), Animator(),
                                             GetComponent<UnitSoundPlayer>(), GetComponent<UnitEffectPlayer>(),
@@ -103,7 +126,41 @@ void Enemy::CreateMachine() {
 }
 
 bool Enemy::IsInAttackState() const {
-    return false;
+    return _ai && _ai->CurrentState() && dynamic_cast<const AttackAiState*>(_ai->CurrentState());
+}
+
+std::string Enemy::WeaponSourceName() const {
+    return tag == EnemyTag::Boss ? Name() : std::string(engine::EnumName(tag));
+}
+
+void Enemy::InitializeWeapon() {
+    Weapon* weapon = MainWeapon();
+    if (!weapon || !_weapon || !_parameters) return;
+    weapon->Initialize(*_parameters, _weapon, this, Animator(), AudioPlayer(), WeaponSourceName(),
+                       BoosterEffectsApplier(), Pool(), EquipType::MainWeapon);
+}
+
+void Enemy::SetupMainWeapon(const BaseWeaponCharacteristics* w, std::string_view animatorOverrideController) {
+    if (!w || !_parameters) return;
+    if (EnemyAnimator* animator = Animator(); animator && !animatorOverrideController.empty()) {
+        auto* animation = _resolver ? _resolver->TryResolve<engine::AnimationSystem>() : nullptr;
+        if (animation)
+            animator->SetOverrideController(animation->Assets().LoadController(animatorOverrideController));
+    }
+    _weapon = w;
+    _parameters->UpdateMainWeapon(w);
+    if (Weapon* weapon = MainWeapon()) weapon->Dispose();
+    InitializeWeapon();
+    AddPermanentBoostersFromWeapon(EquipType::MainWeapon, w);
+}
+
+void Enemy::AddPermanentBoostersFromWeapon(EquipType slot, const BaseWeaponCharacteristics* part) {
+    const bool isWeapon = slot >= EquipType::MainWeapon && slot <= EquipType::SecondWeapon4;
+    if (!isWeapon || !_holder) return;
+    _holder->Remove(slot);
+    if (!part) return;
+    for (const EffectToApply& booster : part->PermanentBoosters)
+        AddEffect(booster.Effect.Get(), static_cast<float>(booster.Stacks), slot);
 }
 
 engine::NavigationAgent* Enemy::Mover() const {
@@ -245,7 +302,66 @@ bool Enemy::GetDamage(float damageValue, int knockBackForce, bool isCritical, Da
     if (knockBackForce >= 1 && canSlowDown) _currentKnockBackTime = slowDownTime;
     Unit::GetDamage(damageValue, knockBackForce, isCritical, damageType, source, unitDamageTag, weapon,
                     sourceUnit, sourceWeaponSlot);
+    if (IsAlive() && characteristics.dodgeEnabled && !_currentDodge) {
+        const float maxHealth = Health()->MaxValue();
+        const float step =
+            maxHealth * characteristics.dodgeSettings.dodgeCap * static_cast<float>(_currentDodgeDiff);
+        if (Health()->Value() < maxHealth - step) {
+            ++_currentDodgeDiff;
+            _currentDodge = true;
+            ProcessDodge().Forget();
+        }
+    }
     return true;
+}
+
+engine::Task<void> Enemy::ProcessDodge() {
+    const DodgeData& settings = characteristics.dodgeSettings;
+    IPlayer* player = Player();
+    auto* navigation = _resolver ? _resolver->TryResolve<engine::NavigationSystem>() : nullptr;
+    // Only the teleport has behaviour; the other modes leave the enemy where it is.
+    if (settings.dodgeMode != DodgeData::DodgeMode::Teleport || !player || !navigation) {
+        _currentDodge = false;
+        co_return;
+    }
+    const engine::CancellationToken token = DestroyCancellationToken();
+    const engine::Vector3 position = Transform().Position();
+    const engine::Vector3 playerPosition = player->Transform().Position();
+    engine::Vector3 offset = position - playerPosition;
+    const float length = glm::length(offset);
+    if (settings.distanceModifier != 0 && length >= settings.minDistanceToModifyDistance && length > 0)
+        offset *= 1 + settings.distanceModifier / length;
+    const float angle = engine::Random::Value() < 0.5f ? -settings.dodgeVar : settings.dodgeVar;
+    offset = engine::AngleAxis(angle, engine::Axis::Up) * offset;
+    const engine::NavPath path = co_await navigation->RequestPath(position, playerPosition + offset, token);
+    if (IsAlive() && !path.IsEmpty()) {
+        if (!settings.fromVfx.empty()) SpawnObject(settings.fromVfx, position);
+        _isDodging = true;
+        const engine::Vector3 destination = path.points.back();
+        GetObject().SetActive(false);
+        ReturnFromDodge(destination, settings.delayBeforeSpawn, token).Forget();
+        ShowDodgeArrival(destination, settings.delayBeforeVFX, token).Forget();
+    }
+    _currentDodge = false;
+}
+
+engine::Task<void> Enemy::ReturnFromDodge(engine::Vector3 destination, float delay,
+                                          engine::CancellationToken token) {
+    co_await engine::Delay(delay, engine::DelayType::Scaled, token);
+    if (engine::NavigationAgent* mover = Mover()) {
+        mover->Teleport(destination, true);
+    } else {
+        Transform().SetPosition(destination);
+    }
+    GetObject().SetActive(true);
+    _isDodging = false;
+}
+
+engine::Task<void> Enemy::ShowDodgeArrival(engine::Vector3 destination, float delay,
+                                           engine::CancellationToken token) {
+    co_await engine::Delay(delay, engine::DelayType::Scaled, token);
+    if (!characteristics.dodgeSettings.toVfx.empty())
+        SpawnObject(characteristics.dodgeSettings.toVfx, destination);
 }
 
 void Enemy::OnTakeDamage(const DamageParams& damage) {

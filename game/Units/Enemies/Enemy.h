@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/di/Injectable.h"
 #include "engine/math/Math.h"
 #include "engine/messaging/EventFactory.h"
@@ -68,8 +70,9 @@ public:
                 engine::IPublisher<DamageReceiveEvent>& damageReceived,
                 engine::IPublisher<EnemyKilledEvent>& killed, IDefinitionsProvider& definitions,
                 ObjectPool* pool);
-    // Builds the holder, the parameters, the state machine of aiData and the health (at full health).
-    // Once; needs the injection. Throws what building the machine throws, and
+    // Builds the holder, the parameters, the weapon, the state machine of aiData and the health (at full
+    // health). Once per life: again only after the enemy died (a pooled enemy's next life). Needs the
+    // injection. Throws what building the machine throws, and
     // InvalidOperationException when aiData names no state graph.
     void Initialize();
     bool IsInitialized() const { return _holder != nullptr; }
@@ -139,6 +142,19 @@ public:
     // Instantiates the object template `templateName` free in the scene, through the resolver; null when
     // the template has no such object.
     engine::SceneObject* SpawnObject(std::string_view templateName, const engine::Vector3& position);
+    // Swaps the main weapon at run time: the animator takes the override controller of that name (empty
+    // keeps its own), the parameters and the weapon take `w`, and the weapon's permanent boosters
+    // replace those of the main slot. Nothing without a weapon component or for no definition.
+    void SetupMainWeapon(const BaseWeaponCharacteristics* w, std::string_view animatorOverrideController);
+    // For weapon slots only: the effects from `slot` go, the permanent boosters of `part` come from it.
+    void AddPermanentBoostersFromWeapon(EquipType slot, const BaseWeaponCharacteristics* part);
+    // The name the weapon's hits carry: the object's name for bosses, else the tag's name.
+    std::string WeaponSourceName() const;
+    // Whether the enemy is away in a dodge (hits are refused, it cannot attack).
+    bool IsDodging() const { return _isDodging; }
+    // The dodge step the next hit is measured against (1 at the start of every life).
+    std::int32_t NextDodgeStep() const { return _currentDodgeDiff; }
+    bool CanAttack() const override { return GetObject().ActiveSelf() && IsAlive() && !_isDodging; }
     // The scene's dependency container; null before injection.
     engine::Container* Resolver() const { return _resolver; }
 
@@ -169,6 +185,13 @@ private:
     std::unique_ptr<EnemyBoosterEffectsHolder> CreateBoosterEffectsHolder();
     IParamsModifier* PlayerModifier();
     void CreateMachine();
+    void InitializeWeapon();
+    // Vanishes and shows again beside the player, at the end of a path toward a point turned about it.
+    engine::Task<void> ProcessDodge();
+    engine::Task<void> ReturnFromDodge(engine::Vector3 destination, float delay,
+                                       engine::CancellationToken token);
+    engine::Task<void> ShowDodgeArrival(engine::Vector3 destination, float delay,
+                                        engine::CancellationToken token);
     // The finder's rule: an enemy looks for the player only, the player's side for the nearest target of
     // the registry.
     Unit* SearchTargetInRange(float range);
@@ -188,6 +211,10 @@ private:
     std::int64_t _lastFrameChecked = -1;
     Unit* _attackTargetInAttackDistance = nullptr;
     float _currentKnockBackTime = 0;
+    // The number of the next dodge step.
+    std::int32_t _currentDodgeDiff = 1;
+    bool _currentDodge = false;
+    bool _isDodging = false;
     bool _isAffectedByStateBooster = false;
     bool _killedByRevive = false;
     bool _dead = false;

@@ -9,7 +9,9 @@
 #include "engine/serialization/SubtypeRegistry.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Units/AI/States/AddBoosterState.h"
+#include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/AI/States/BoosterAIState.h"
+#include "game/Units/AI/States/ChangeMainWeaponState.h"
 #include "game/Units/AI/States/DistanceTriggerState.h"
 #include "game/Units/AI/States/EnableDisableTransformState.h"
 #include "game/Units/AI/States/EnemyKilledTriggerState.h"
@@ -19,6 +21,7 @@
 #include "game/Units/AI/States/PeriodicTriggerState.h"
 #include "game/Units/AI/States/RandomNextState.h"
 #include "game/Units/AI/States/RemoveBoosterState.h"
+#include "game/Units/AI/States/RunAwayAIState.h"
 #include "game/Units/AI/States/SpawnState.h"
 #include "game/Units/AI/StatesData/RandomNextStateData.h"
 
@@ -46,6 +49,8 @@ std::unique_ptr<FSMEntity> EnemyAIStatesResolver::Resolve(Enemy& owner, const FS
     // In the order of the table: the first type the record is (or derives from) wins.
     if (auto* d = dynamic_cast<const MoveToPlayerAIStateData*>(data))
         return std::make_unique<MoveToPlayerAIState>(owner, *d);
+    if (auto* d = dynamic_cast<const AttackAIStateData*>(data))
+        return std::make_unique<AttackAiState>(owner, *d);
     if (auto* d = dynamic_cast<const HpPercentTriggerData*>(data))
         return std::make_unique<HpTriggerState>(owner, *d);
     if (auto* d = dynamic_cast<const DistanceTriggerData*>(data))
@@ -58,12 +63,16 @@ std::unique_ptr<FSMEntity> EnemyAIStatesResolver::Resolve(Enemy& owner, const FS
         return std::make_unique<RemoveBoosterState>(owner, *d);
     if (auto* d = dynamic_cast<const SpawnStateData*>(data))
         return std::make_unique<SpawnState>(owner, *d, _objectResolver, _enemiesContainer);
+    if (auto* d = dynamic_cast<const RunAwayAIStateData*>(data))
+        return std::make_unique<RunAwayAIState>(owner, *d);
     if (dynamic_cast<const RandomNextStateData*>(data)) return std::make_unique<RandomNextState>();
     if (auto* d = dynamic_cast<const IdleAIStateData*>(data)) return std::make_unique<IdleAIState>(owner, *d);
     if (auto* d = dynamic_cast<const EnableDisableTransformStateData*>(data))
         return std::make_unique<EnableDisableTransformState>(owner, *d);
     if (auto* d = dynamic_cast<const EnemyKilledTriggerStateData*>(data))
         return std::make_unique<EnemyKilledTriggerState>(*d, _objectResolver.Resolve<EnemiesContainer>());
+    if (auto* d = dynamic_cast<const ChangeMainWeaponStateData*>(data))
+        return std::make_unique<ChangeMainWeaponState>(owner, *d);
     if (auto* d = dynamic_cast<const BoosterAIStateData*>(data))
         return std::make_unique<BoosterAIState>(owner, *d);
     throw engine::ArgumentOutOfRangeException(

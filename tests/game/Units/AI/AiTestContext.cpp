@@ -1,9 +1,12 @@
 #include "tests/game/Units/AI/AiTestContext.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "engine/vfx/FeedbackPlayer.h"
 #include "game/FSM/Runtime/Core/FSMFactory.h"
 #include "game/Units/AI/States/EnemyAIStatesResolver.h"
 #include "game/Units/Players/LazyPlayer.h"
+#include "game/Units/Weapons/Weapon.h"
+#include "game/Units/Weapons/WeaponVisualOverride.h"
 
 namespace ai_test {
 
@@ -21,13 +24,19 @@ AiTestContext::AiTestContext() {
 }
 
 game::Enemy& AiTestContext::SpawnEnemy(std::string name, const std::string& graph, engine::Vector3 position,
-                                       game::EnemyCharacteristics characteristics) {
+                                       game::EnemyCharacteristics characteristics, std::string weaponId) {
     engine::SceneObject& object = engine::SceneObject::Create(std::move(name));
     object.GetTransform().SetPosition(position);
     object.AddComponent<engine::NavigationAgent>();
+    if (!weaponId.empty()) {
+        engine::SceneObject& weapon = engine::SceneObject::Create("Weapon");
+        weapon.GetTransform().SetParent(&object.GetTransform(), false);
+        weapon.AddComponent<game::Weapon>();
+    }
     game::Enemy& enemy = object.AddComponent<game::Enemy>();
     enemy.characteristics = characteristics;
     enemy.aiData = graph;
+    enemy.mainWeaponId = std::move(weaponId);
     _units->Root().Inject(enemy);
     enemy.Initialize();
     Registry().TryAddEnemy(enemy);

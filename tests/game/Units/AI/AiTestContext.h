@@ -32,7 +32,7 @@ public:
     // An enemy with a navigation agent at `position`, running `graph` (none for no machine), filed in the
     // registry.
     game::Enemy& SpawnEnemy(std::string name, const std::string& graph, engine::Vector3 position = {0, 0, 0},
-                            game::EnemyCharacteristics characteristics = {});
+                            game::EnemyCharacteristics characteristics = {}, std::string weaponId = {});
 
 private:
     game::PlayerCore* _player = nullptr;
