@@ -7,14 +7,32 @@
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "game/Units/Weapons/WeaponVisualOverride.h"
+#include "game/Utils/Pool/IPrototypeProvider.h"
 
 namespace ai_test {
 
-AiTestContext::AiTestContext() {
+class AiTestContext::Prototypes final : public game::IPrototypeProvider {
+public:
+    explicit Prototypes(AiTestContext& owner) : _owner(owner) {}
+    engine::SceneObject* LoadPrototype(std::string_view name, engine::TypeId) override {
+        for (engine::SceneObject* prototype : _owner.prototypes) {
+            if (prototype->Name() == name) return prototype;
+        }
+        return nullptr;
+    }
+
+private:
+    AiTestContext& _owner;
+};
+
+AiTestContext::~AiTestContext() = default;
+
+AiTestContext::AiTestContext() : _prototypes(std::make_unique<Prototypes>(*this)) {
     _units = std::make_unique<units_test::UnitsTestContext>([this](engine::ContainerBuilder& builder) {
         builder.RegisterFactory(engine::Lifespan::Singleton,
                                 [this](engine::Container&) -> game::IPlayer& { return *_player; });
         builder.Register<game::LazyPlayer>(engine::Lifespan::Singleton).AsSelf();
+        builder.RegisterInstance(*_prototypes).As<game::IPrototypeProvider>();
         builder.Register<game::EnemiesContainer>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<game::EnemyAIStatesResolver>(engine::Lifespan::Singleton)
             .As<game::IFSMStateResolver<game::Enemy>>();

@@ -19,6 +19,7 @@ namespace ai_test {
 class AiTestContext {
 public:
     AiTestContext();
+    ~AiTestContext();
 
     units_test::UnitsTestContext& Units() { return *_units; }
     game::PlayerCore& Player() { return *_player; }
@@ -34,8 +35,13 @@ public:
     game::Enemy& SpawnEnemy(std::string name, const std::string& graph, engine::Vector3 position = {0, 0, 0},
                             game::EnemyCharacteristics characteristics = {}, std::string weaponId = {});
 
+    // The object templates the scope's prototype provider knows, by name.
+    std::vector<engine::SceneObject*> prototypes;
+
 private:
+    class Prototypes;
     game::PlayerCore* _player = nullptr;
+    std::unique_ptr<Prototypes> _prototypes;
     std::unique_ptr<units_test::UnitsTestContext> _units;
 };
 
