@@ -41,6 +41,21 @@ struct UnitCharacteristics {
     }
 };
 
+// How a unit flies when an explosion throws it; an impulseModifier of 0 or less makes it immune.
+struct UnitBallisticJumpSettings {
+    float impulseModifier = 0;
+    // The flight's clock runs at frame time x dropSpeed.
+    float dropSpeed = 1;
+    float dropGravity = 9.81f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("impulseModifier", impulseModifier);
+        v("dropSpeed", dropSpeed);
+        v("dropGravity", dropGravity);
+    }
+};
+
 // How a hurt enemy dodges: it vanishes and shows again beside the player.
 struct DodgeData {
     enum class DodgeMode : std::int32_t { Teleport = 0, Strafe = 1, Jump = 2 };
@@ -93,6 +108,8 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     float attackSpeedUpDuration = 0;
     bool dodgeEnabled = false;
     DodgeData dodgeSettings;
+    // How explosions throw it.
+    UnitBallisticJumpSettings jumpSettings;
 
     template <class V>
     void Visit(V& v) {
@@ -109,6 +126,7 @@ struct EnemyCharacteristics final : UnitCharacteristics {
         v("attackSpeedUpDuration", attackSpeedUpDuration);
         v("dodgeEnabled", dodgeEnabled);
         v("dodgeSettings", dodgeSettings);
+        v("jumpSettings", jumpSettings);
     }
 };
 

@@ -1,9 +1,12 @@
 #include "game/Units/Enemies/Enemy.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/async/Delay.h"
+#include "engine/async/FrameAwaiters.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
@@ -12,11 +15,15 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/random/Random.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/Data/Weapons/WeaponBallisticImpulseSettings.h"
 #include "game/FSM/Runtime/Core/FSM.h"
 #include "game/FSM/Runtime/Core/FSMFactory.h"
 #include "game/Levels/EnemiesContainer.h"
@@ -313,6 +320,115 @@ bool Enemy::GetDamage(float damageValue, int knockBackForce, bool isCritical, Da
         }
     }
     return true;
+}
+
+void Enemy::HandleImpulse(const engine::Vector3& impulsePoint, float impactRadius,
+                          const WeaponBallisticImpulseSettings* throwSettings) {
+    const UnitBallisticJumpSettings& settings = characteristics.jumpSettings;
+    if (!throwSettings || impactRadius <= 0 || settings.impulseModifier <= 0 || _isDropping) return;
+    const engine::Vector3 position = Transform().Position();
+    engine::Vector3 direction(position.x - impulsePoint.x, 0, position.z - impulsePoint.z);
+    const float flat = glm::length(direction);
+    direction = flat < 0.00001f ? engine::Vector3(0, 0, 0) : direction / flat;
+    const float d = glm::length(position - impulsePoint);
+    const float m =
+        settings.impulseModifier * (1 - d * throwSettings->DistanceInfluenceFactor() / impactRadius);
+    const float distance =
+        std::clamp(m * throwSettings->ThrowDistance(), 0.0f, throwSettings->ThrowDistance());
+    const float height = std::clamp(m * throwSettings->ThrowHeight(), 0.0f, throwSettings->ThrowHeight());
+    const float g = settings.dropGravity;
+    // An arc of no height would never come down: a unit too far from the blast stays where it is.
+    if (!(height > 0) || !(g > 0)) return;
+    _cts = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    const float horizontal = distance / std::sqrt(2 * height / g);
+    const engine::Vector3 velocity = direction * horizontal + engine::Vector3(0, std::sqrt(2 * g * height), 0);
+    Jump(velocity, settings, _cts->Token()).Forget();
+}
+
+engine::Task<void> Enemy::Jump(engine::Vector3 launchVelocity, UnitBallisticJumpSettings settings,
+                               engine::CancellationToken token) {
+    if (_isDropping) co_return;
+    _isDropping = true;
+    engine::NavigationAgent* mover = Mover();
+    const engine::Vector3 from = mover ? mover->Position() : Transform().Position();
+    const float vy = launchVelocity.y;
+    const float g = settings.dropGravity;
+    const float s = std::sqrt(vy * vy + 2 * g * from.y);
+    const float t1 = (s - vy) / (-g);
+    float flight = engine::Approximately(t1, 0) ? (-vy - s) / (-g) : t1;
+    const float speed = glm::length(launchVelocity);
+    const float maxSlide =
+        speed > 0 ? 0.5f * glm::length(engine::Vector3(launchVelocity.x, 0, launchVelocity.z)) / speed : 0;
+    flight += maxSlide;
+    bool sliding = false;
+    float slideTime = 0;
+    float age = 0;
+    if (mover) mover->SetCanMove(false);
+    auto* physics = _resolver ? _resolver->TryResolve<engine::PhysicsWorld>() : nullptr;
+    const std::optional<int> obstacleLayer = engine::LayerMask::TryNameToLayer("ObstacleHit");
+    const engine::LayerMask mask(obstacleLayer ? 1 << *obstacleLayer : 0);
+    while (_isDropping) {
+        if (token.IsCancellationRequested()) co_return;
+        const float deltaTime = static_cast<float>(engine::Time::DeltaTime());
+        age += deltaTime * settings.dropSpeed;
+        // An ease-out over the flight.
+        const float t = flight * ((age - 1) * (age - 1) * (age - 1) + 1);
+        engine::Transform& transform = Transform();
+        const engine::Vector3 current = transform.Position();
+        const float y = sliding ? current.y : std::max(0.0f, from.y + vy * t - g * t * t / 2);
+        const engine::Vector3 target(from.x + launchVelocity.x * t, y, from.z + launchVelocity.z * t);
+        engine::Vector3 along(launchVelocity.x, vy - g * t, launchVelocity.z);
+        const float alongLength = glm::length(along);
+        along = alongLength > 0 ? along / alongLength : along;
+        const float reach = glm::length(target - current);
+        engine::RaycastHit hit;
+        engine::Vector3 next = target;
+        bool slideRule = sliding;
+        if (physics && reach > 0 && physics->Raycast(current, along, hit, reach, mask)) {
+            next = hit.point;
+            _isDropping = false;
+            sliding = false;
+            slideRule = false;
+        } else if (along.y < 0 && current.y >= 0 && -current.y / along.y <= reach) {
+            // The ray meets the ground plane in front of it.
+            next = current + along * (-current.y / along.y);
+            sliding = true;
+            slideRule = true;
+        }
+        if (slideRule) {
+            if (slideTime >= maxSlide) _isDropping = false;
+            slideTime += deltaTime * settings.dropSpeed;
+        }
+        transform.SetPosition(next);
+        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+    }
+    if (Transform().Position().y == 0) {
+        if (mover) mover->SetCanMove(true);
+        co_return;
+    }
+    if (mover) mover->SetGroundMask(mask.value);
+    _isDropping = true;
+    bool cancelled = false;
+    while (Transform().Position().y > 0.01f) {
+        if (token.IsCancellationRequested()) {
+            cancelled = true;
+            break;
+        }
+        engine::Transform& transform = Transform();
+        transform.SetPosition(transform.Position() -
+                              engine::Vector3(0, 9.81f * static_cast<float>(engine::Time::DeltaTime()), 0));
+        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) {
+            cancelled = true;
+            break;
+        }
+    }
+    _isDropping = false;
+    if (mover) mover->SetCanMove(true);
+    if (!cancelled) {
+        const engine::Vector3 landed = Transform().Position();
+        Transform().SetPosition({landed.x, 0, landed.z});
+    }
 }
 
 engine::Task<void> Enemy::ProcessDodge() {

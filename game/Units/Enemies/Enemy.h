@@ -150,6 +150,17 @@ public:
     void AddPermanentBoostersFromWeapon(EquipType slot, const BaseWeaponCharacteristics* part);
     // The name the weapon's hits carry: the object's name for bosses, else the tag's name.
     std::string WeaponSourceName() const;
+    // The explosion throw: a ballistic arc away from the impulse, shorter and lower with distance; a
+    // unit in flight or falling ignores it.
+    void HandleImpulse(const engine::Vector3& impulsePoint, float impactRadius,
+                       const WeaponBallisticImpulseSettings* throwSettings) override;
+    // Flies the arc of `launchVelocity` with an ease-out, slides on landing, stops at obstacles of
+    // "ObstacleHit" and falls to the ground at 9.81 per second from where it stopped. Ends at once while
+    // a jump is in flight.
+    engine::Task<void> Jump(engine::Vector3 launchVelocity, UnitBallisticJumpSettings settings,
+                            engine::CancellationToken token);
+    // True while a jump is in flight or the unit falls back to the ground.
+    bool IsDropping() const { return _isDropping; }
     // Whether the enemy is away in a dodge (hits are refused, it cannot attack).
     bool IsDodging() const { return _isDodging; }
     // The dodge step the next hit is measured against (1 at the start of every life).
@@ -214,6 +225,8 @@ private:
     // The number of the next dodge step.
     std::int32_t _currentDodgeDiff = 1;
     bool _currentDodge = false;
+    bool _isDropping = false;
+    std::unique_ptr<engine::CancellationTokenSource> _cts;
     bool _isDodging = false;
     bool _isAffectedByStateBooster = false;
     bool _killedByRevive = false;
