@@ -43,6 +43,7 @@
 #include "game/Settings/SettingsInstaller.h"
 #include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Utils/UiUtilsInstaller.h"
+#include "game/Units/AI/AiInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
@@ -116,6 +117,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     CheatsInstaller::InstallCheats(common);
     RateUsInstaller::InstallRateUs(common);
     LevelsInstaller::InstallLevels(common);
+    AiInstaller::InstallAi(common);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
     CoreUiInstaller::InstallCoreUi(builder, uiManager);

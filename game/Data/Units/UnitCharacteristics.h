@@ -42,6 +42,55 @@ struct UnitCharacteristics {
     }
 };
 
+// How a unit flies when an explosion throws it; an impulseModifier of 0 or less makes it immune.
+struct UnitBallisticJumpSettings {
+    float impulseModifier = 0;
+    // The flight's clock runs at frame time x dropSpeed.
+    float dropSpeed = 1;
+    float dropGravity = 9.81f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("impulseModifier", impulseModifier);
+        v("dropSpeed", dropSpeed);
+        v("dropGravity", dropGravity);
+    }
+};
+
+// How a hurt enemy dodges: it vanishes and shows again beside the player.
+struct DodgeData {
+    enum class DodgeMode : std::int32_t { Teleport = 0, Strafe = 1, Jump = 2 };
+
+    // The fraction of maximum health between dodge steps.
+    float dodgeCap = 0;
+    float delayBeforeVFX = 0;
+    // How long the unit stays away.
+    float delayBeforeSpawn = 0;
+    // Degrees by which the target is turned about the player, to one side or the other.
+    float dodgeVar = 0;
+    // How much farther from the player the target lies.
+    float distanceModifier = 0;
+    // Below this distance from the player the target is not moved farther.
+    float minDistanceToModifyDistance = 2;
+    DodgeMode dodgeMode = DodgeMode::Teleport;
+    // Departure and arrival effects (object templates); empty for none.
+    std::string fromVfx;
+    std::string toVfx;
+
+    template <class V>
+    void Visit(V& v) {
+        v("dodgeCap", dodgeCap);
+        v("delayBeforeVFX", delayBeforeVFX);
+        v("delayBeforeSpawn", delayBeforeSpawn);
+        v("dodgeVar", dodgeVar);
+        v("distanceModifier", distanceModifier);
+        v("minDistanceToModifyDistance", minDistanceToModifyDistance);
+        v("dodgeMode", dodgeMode);
+        v("fromVfx", fromVfx);
+        v("toVfx", toVfx);
+    }
+};
+
 // An enemy's values: also its move speed in a burst and while speeding up on attack.
 struct EnemyCharacteristics final : UnitCharacteristics {
     float moveSpeedInBurst = 0;
@@ -52,6 +101,20 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     std::vector<std::string> additionalTags;
 
     const std::vector<std::string>& AdditionalTags() const { return additionalTags; }
+    // The periodic speed burst of walking to the player; the effect template shows
+    // beforeBurstVfxTime seconds before each burst.
+    bool canBurst = false;
+    float beforeBurstVfxTime = 0;
+    std::string burstVfx;
+    float moveSpeedBurstCooldown = 0;
+    float moveSpeedBurstDuration = 0;
+    // The attack state's temporary speed-up.
+    bool canSpeedUpOnAttack = false;
+    float attackSpeedUpDuration = 0;
+    bool dodgeEnabled = false;
+    DodgeData dodgeSettings;
+    // How explosions throw it.
+    UnitBallisticJumpSettings jumpSettings;
 
     template <class V>
     void Visit(V& v) {
@@ -60,6 +123,16 @@ struct EnemyCharacteristics final : UnitCharacteristics {
         v("attackSpeedUpSpeed", attackSpeedUpSpeed);
         v("strength", strength);
         v("additionalTags", additionalTags);
+        v("canBurst", canBurst);
+        v("beforeBurstVfxTime", beforeBurstVfxTime);
+        v("burstVfx", burstVfx);
+        v("moveSpeedBurstCooldown", moveSpeedBurstCooldown);
+        v("moveSpeedBurstDuration", moveSpeedBurstDuration);
+        v("canSpeedUpOnAttack", canSpeedUpOnAttack);
+        v("attackSpeedUpDuration", attackSpeedUpDuration);
+        v("dodgeEnabled", dodgeEnabled);
+        v("dodgeSettings", dodgeSettings);
+        v("jumpSettings", jumpSettings);
     }
 };
 

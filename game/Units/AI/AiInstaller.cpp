@@ -1,14 +1,64 @@
 #include "game/Units/AI/AiInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
+#include "engine/serialization/Subtypes.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/FSM/Runtime/Core/FSMDataObject.h"
+#include "game/FSM/Runtime/Core/FSMFactory.h"
 #include "game/Units/AI/Pets/SummonedAllyEvents.h"
+#include "game/Units/AI/States/EnemyAIStatesResolver.h"
+#include "game/Units/AI/StatesData/AddBoosterStateData.h"
+#include "game/Units/AI/StatesData/AttackAIStateData.h"
+#include "game/Units/AI/StatesData/BoosterAIStateData.h"
+#include "game/Units/AI/StatesData/ChangeMainWeaponStateData.h"
+#include "game/Units/AI/StatesData/DistanceTriggerData.h"
+#include "game/Units/AI/StatesData/EnableDisableTransformStateData.h"
+#include "game/Units/AI/StatesData/EnemyKilledTriggerStateData.h"
+#include "game/Units/AI/StatesData/HpPercentTriggerData.h"
+#include "game/Units/AI/StatesData/IdleAIStateData.h"
+#include "game/Units/AI/StatesData/MoveToPlayerAIStateData.h"
+#include "game/Units/AI/StatesData/MoveToWaypointStateData.h"
+#include "game/Units/AI/StatesData/PeriodicTriggerData.h"
+#include "game/Units/AI/StatesData/RandomNextStateData.h"
+#include "game/Units/AI/StatesData/RemoveBoosterStateData.h"
+#include "game/Units/AI/StatesData/RunAwayAIStateData.h"
+#include "game/Units/AI/StatesData/SpawnStateData.h"
+#include "game/Units/Enemies/Enemy.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+void AiInstaller::InstallAi(const FeatureRows& rows) {
+    // Each scene scope builds its units' machines with its own resolver and services.
+    rows.CommonScoped([](engine::ContainerBuilder& builder) {
+        builder.Register<EnemyAIStatesResolver>(engine::Lifespan::Scoped).As<IFSMStateResolver<Enemy>>();
+        builder.Register<FSMFactory<Enemy>>(engine::Lifespan::Scoped).AsSelf();
+    });
+}
 
 void AiInstaller::RegisterAiTypes(FeatureTypes& types) {
     types.Message<PlayerSummonDamageDealtEvent>();
     types.Message<TemporaryAllySpawnEvent>();
     types.Message<TemporaryPetDamageDealtEvent>();
+    types.Record<FSMDataObject>();
+    // The node records a graph asset holds under their type tags.
+    engine::RegisterSubtype<FSMStateData, AddBoosterStateData>();
+    engine::RegisterSubtype<FSMStateData, AttackAIStateData>();
+    engine::RegisterSubtype<FSMStateData, BoosterAIStateData>();
+    engine::RegisterSubtype<FSMStateData, ChangeMainWeaponStateData>();
+    engine::RegisterSubtype<FSMStateData, DistanceTriggerData>();
+    engine::RegisterSubtype<FSMStateData, EnableDisableTransformStateData>();
+    engine::RegisterSubtype<FSMStateData, EnemyKilledTriggerStateData>();
+    engine::RegisterSubtype<FSMStateData, HpPercentTriggerData>();
+    engine::RegisterSubtype<FSMStateData, IdleAIStateData>();
+    engine::RegisterSubtype<FSMStateData, MoveToPlayerAIStateData>();
+    engine::RegisterSubtype<FSMStateData, MoveToWaypointStateData>();
+    engine::RegisterSubtype<FSMStateData, PeriodicTriggerData>();
+    engine::RegisterSubtype<FSMStateData, RandomNextStateData>();
+    engine::RegisterSubtype<FSMStateData, RemoveBoosterStateData>();
+    engine::RegisterSubtype<FSMStateData, RunAwayAIStateData>();
+    engine::RegisterSubtype<FSMStateData, SpawnStateData>();
 }
 
 }  // namespace game

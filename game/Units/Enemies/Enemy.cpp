@@ -1,12 +1,35 @@
 #include "game/Units/Enemies/Enemy.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/async/Delay.h"
+#include "engine/async/FrameAwaiters.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/di_scene/SceneInjection.h"
+#include "engine/math/Quaternions.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/random/Random.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Data/BattleGlobals.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/Data/Weapons/WeaponBallisticImpulseSettings.h"
+#include "game/FSM/Runtime/Core/FSM.h"
+#include "game/FSM/Runtime/Core/FSMFactory.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
+#include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/Health.h"
 #include "game/Units/HealthFactory.h"
@@ -16,6 +39,7 @@
 #include "game/Units/UnitEffectPlayer.h"
 #include "game/Units/UnitSoundPlayer.h"
 #include "game/Units/Weapons/Weapon.h"
+#include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game {
@@ -47,9 +71,25 @@ IParamsModifier* Enemy::PlayerModifier() {
 }
 
 void Enemy::Initialize() {
-    if (_holder) return;
+    if (_holder && !_dead) return;
     if (!_resolver)
         throw engine::InvalidOperationException("The enemy " + Name() + " is initialised before injection");
+    if (_dead) {
+        // A pooled enemy's next life: what its death switched off comes back.
+        for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>(true))
+            collider->SetEnabled(true);
+        if (engine::NavigationAgent* mover = Mover()) mover->SetLocalAvoidance(true);
+        _ai.reset();
+        _dead = false;
+        _killedByRevive = false;
+        _isDodging = false;
+        _currentKnockBackTime = 0;
+        moveModifier = 1;
+        _lastFrameChecked = -1;
+        _attackTargetInAttackDistance = nullptr;
+    }
+    // A pooled enemy dodges at the same steps on every life.
+    _currentDodgeDiff = 1;
     if (!mainWeaponId.empty()) {
         BaseWeaponCharacteristics* found = nullptr;
         if (_definitions->TryGet(mainWeaponId, found)) _weapon = found;
@@ -62,11 +102,155 @@ void Enemy::Initialize() {
     } else {
         _parameters = std::make_unique<UnitParameters>(characteristics, _weapon, *_holder);
     }
+    _effectAdded = _holder->EffectAddedSub().Subscribe([this](const EffectAddedEvent& added) {
+        if (dynamic_cast<IStateBooster*>(added.BoosterEffect)) UpdateStateBoosterStatus();
+    });
+    _effectRemoved = _holder->EffectRemovedSub().Subscribe([this](const EffectRemovedEvent& removed) {
+        if (dynamic_cast<IStateBooster*>(removed.BoosterEffect)) UpdateStateBoosterStatus();
+    });
+    if (engine::NavigationAgent* mover = Mover()) mover->SetCanMove(true);
     if (EnemyAnimator* animator = Animator()) animator->SetBaseSpeed(characteristics.moveSpeed);
+    InitializeWeapon();
+    CreateMachine();
     SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), Animator(),
                                             GetComponent<UnitSoundPlayer>(), GetComponent<UnitEffectPlayer>(),
                                             *_resolver));
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
+}
+
+void Enemy::CreateMachine() {
+    if (aiData.empty()) return;
+    FSMDataObject* graph = nullptr;
+    if (!_definitions || !_definitions->TryGet(aiData, graph)) {
+        throw engine::InvalidOperationException("The enemy " + Name() + " names the state graph " + aiData +
+                                                ", which the definitions do not hold");
+    }
+    auto* factory = _resolver->TryResolve<FSMFactory<Enemy>>();
+    if (!factory)
+        throw engine::InvalidOperationException("The enemy " + Name() +
+                                                " is initialised outside a battle scope");
+    _ai = factory->Create(*this, *graph);
+}
+
+bool Enemy::IsInAttackState() const {
+    return _ai && _ai->CurrentState() && dynamic_cast<const AttackAiState*>(_ai->CurrentState());
+}
+
+std::string Enemy::WeaponSourceName() const {
+    return tag == EnemyTag::Boss ? Name() : std::string(engine::EnumName(tag));
+}
+
+void Enemy::InitializeWeapon() {
+    Weapon* weapon = MainWeapon();
+    if (!weapon || !_weapon || !_parameters) return;
+    weapon->Initialize(*_parameters, _weapon, this, Animator(), AudioPlayer(), WeaponSourceName(),
+                       BoosterEffectsApplier(), Pool(), EquipType::MainWeapon);
+}
+
+void Enemy::SetupMainWeapon(const BaseWeaponCharacteristics* w, std::string_view animatorOverrideController) {
+    if (!w || !_parameters) return;
+    if (EnemyAnimator* animator = Animator(); animator && !animatorOverrideController.empty()) {
+        auto* animation = _resolver ? _resolver->TryResolve<engine::AnimationSystem>() : nullptr;
+        if (animation)
+            animator->SetOverrideController(animation->Assets().LoadController(animatorOverrideController));
+    }
+    _weapon = w;
+    _parameters->UpdateMainWeapon(w);
+    if (Weapon* weapon = MainWeapon()) weapon->Dispose();
+    InitializeWeapon();
+    AddPermanentBoostersFromWeapon(EquipType::MainWeapon, w);
+}
+
+void Enemy::AddPermanentBoostersFromWeapon(EquipType slot, const BaseWeaponCharacteristics* part) {
+    const bool isWeapon = slot >= EquipType::MainWeapon && slot <= EquipType::SecondWeapon4;
+    if (!isWeapon || !_holder) return;
+    _holder->Remove(slot);
+    if (!part) return;
+    for (const EffectToApply& booster : part->PermanentBoosters)
+        AddEffect(booster.Effect.Get(), static_cast<float>(booster.Stacks), slot);
+}
+
+engine::NavigationAgent* Enemy::Mover() const {
+    return GetComponent<engine::NavigationAgent>();
+}
+
+float Enemy::SpeedMultiplier() const {
+    const BattleGlobals* globals = _resolver ? _resolver->TryResolve<BattleGlobals>() : nullptr;
+    return globals ? globals->moveActionSpeedMultiplier : 1.0f;
+}
+
+IPlayer* Enemy::Player() {
+    return _resolver ? _resolver->TryResolve<IPlayer>() : nullptr;
+}
+
+Unit* Enemy::AttackTargetInAttackDistance() {
+    const std::int64_t frame = engine::Time::FrameCount();
+    if (frame == _lastFrameChecked) return _attackTargetInAttackDistance;
+    _lastFrameChecked = frame;
+    _attackTargetInAttackDistance =
+        _parameters ? SearchTargetInRange(_parameters->GetAttackDistance(_weapon, EquipType::MainWeapon))
+                    : nullptr;
+    return _attackTargetInAttackDistance;
+}
+
+Unit* Enemy::FindTargetInRange(float range) {
+    return SearchTargetInRange(range);
+}
+
+Unit* Enemy::SearchTargetInRange(float range) {
+    const engine::Vector3 point = Transform().Position();
+    auto inReach = [&](const engine::Vector3& at, float size) {
+        const float dx = at.x - point.x;
+        const float dz = at.z - point.z;
+        const float reach = size + range;
+        return dx * dx + dz * dz < reach * reach;
+    };
+    if (faction == game::Faction::Enemy) {
+        auto* player = dynamic_cast<Unit*>(Player());
+        if (!player || !player->IsAlive() || !player->IsCanBeTarget()) return nullptr;
+        const engine::Transform* hitPoint = player->HitPoint();
+        const engine::Vector3 at = hitPoint ? hitPoint->Position() : player->Transform().Position();
+        return inReach(at, player->Size()) ? player : nullptr;
+    }
+    auto* container = _resolver ? _resolver->TryResolve<EnemiesContainer>() : nullptr;
+    if (!container) return nullptr;
+    Unit* best = nullptr;
+    float bestSq = std::numeric_limits<float>::max();
+    for (Unit* unit : container->EnumerateTargetsByOwnerFaction(faction)) {
+        if (!unit->IsActiveAndEnabled() || !unit->IsCanBeTarget()) continue;
+        const auto* enemy = dynamic_cast<const Enemy*>(unit);
+        if (enemy && enemy->Tag() == EnemyTag::Untargetable) continue;
+        const engine::Vector3 at = unit->Transform().Position();
+        const float dx = at.x - point.x;
+        const float dz = at.z - point.z;
+        const float dSq = dx * dx + dz * dz;
+        if (dSq < bestSq && inReach(at, unit->Size())) {
+            best = unit;
+            bestSq = dSq;
+        }
+    }
+    return best;
+}
+
+void Enemy::UpdateStateBoosterStatus() {
+    _isAffectedByStateBooster = false;
+    if (!_holder) return;
+    for (const auto& effect : _holder->Effects()) {
+        if (dynamic_cast<const IStateBooster*>(effect.get())) {
+            _isAffectedByStateBooster = true;
+            return;
+        }
+    }
+}
+
+engine::SceneObject* Enemy::SpawnObject(std::string_view templateName, const engine::Vector3& position) {
+    auto* prototypes = _resolver ? _resolver->TryResolve<IPrototypeProvider>() : nullptr;
+    engine::SceneObject* prototype = prototypes ? prototypes->LoadPrototype(templateName, {}) : nullptr;
+    if (!prototype) return nullptr;
+    engine::SceneObject& copy = engine::Instantiate(*_resolver, *prototype);
+    copy.GetTransform().SetPosition(position);
+    copy.GetTransform().SetRotation(engine::Quaternion(1, 0, 0, 0));
+    return &copy;
 }
 
 UnitParameters& Enemy::Parameters() {
@@ -121,9 +305,179 @@ bool Enemy::GetDamage(float damageValue, int knockBackForce, bool isCritical, Da
                       const BaseWeaponCharacteristics* weapon, engine::Ref<game::Unit> sourceUnit,
                       EquipType sourceWeaponSlot) {
     if (!IsAlive() || !GetObject().ActiveInHierarchy()) return false;
+    // A knock-back makes the enemy start again from standstill.
+    if (knockBackForce >= 1 && canSlowDown) _currentKnockBackTime = slowDownTime;
     Unit::GetDamage(damageValue, knockBackForce, isCritical, damageType, source, unitDamageTag, weapon,
                     sourceUnit, sourceWeaponSlot);
+    if (IsAlive() && characteristics.dodgeEnabled && !_currentDodge) {
+        const float maxHealth = Health()->MaxValue();
+        const float step =
+            maxHealth * characteristics.dodgeSettings.dodgeCap * static_cast<float>(_currentDodgeDiff);
+        if (Health()->Value() < maxHealth - step) {
+            ++_currentDodgeDiff;
+            _currentDodge = true;
+            ProcessDodge().Forget();
+        }
+    }
     return true;
+}
+
+void Enemy::HandleImpulse(const engine::Vector3& impulsePoint, float impactRadius,
+                          const WeaponBallisticImpulseSettings* throwSettings) {
+    const UnitBallisticJumpSettings& settings = characteristics.jumpSettings;
+    if (!throwSettings || impactRadius <= 0 || settings.impulseModifier <= 0 || _isDropping) return;
+    const engine::Vector3 position = Transform().Position();
+    engine::Vector3 direction(position.x - impulsePoint.x, 0, position.z - impulsePoint.z);
+    const float flat = glm::length(direction);
+    direction = flat < 0.00001f ? engine::Vector3(0, 0, 0) : direction / flat;
+    const float d = glm::length(position - impulsePoint);
+    const float m =
+        settings.impulseModifier * (1 - d * throwSettings->DistanceInfluenceFactor() / impactRadius);
+    const float distance =
+        std::clamp(m * throwSettings->ThrowDistance(), 0.0f, throwSettings->ThrowDistance());
+    const float height = std::clamp(m * throwSettings->ThrowHeight(), 0.0f, throwSettings->ThrowHeight());
+    const float g = settings.dropGravity;
+    // An arc of no height would never come down: a unit too far from the blast stays where it is.
+    if (!(height > 0) || !(g > 0)) return;
+    _cts = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    const float horizontal = distance / std::sqrt(2 * height / g);
+    const engine::Vector3 velocity = direction * horizontal + engine::Vector3(0, std::sqrt(2 * g * height), 0);
+    Jump(velocity, settings, _cts->Token()).Forget();
+}
+
+engine::Task<void> Enemy::Jump(engine::Vector3 launchVelocity, UnitBallisticJumpSettings settings,
+                               engine::CancellationToken token) {
+    if (_isDropping) co_return;
+    _isDropping = true;
+    engine::NavigationAgent* mover = Mover();
+    const engine::Vector3 from = mover ? mover->Position() : Transform().Position();
+    const float vy = launchVelocity.y;
+    const float g = settings.dropGravity;
+    const float s = std::sqrt(vy * vy + 2 * g * from.y);
+    const float t1 = (s - vy) / (-g);
+    float flight = engine::Approximately(t1, 0) ? (-vy - s) / (-g) : t1;
+    const float speed = glm::length(launchVelocity);
+    const float maxSlide =
+        speed > 0 ? 0.5f * glm::length(engine::Vector3(launchVelocity.x, 0, launchVelocity.z)) / speed : 0;
+    flight += maxSlide;
+    bool sliding = false;
+    float slideTime = 0;
+    float age = 0;
+    if (mover) mover->SetCanMove(false);
+    auto* physics = _resolver ? _resolver->TryResolve<engine::PhysicsWorld>() : nullptr;
+    const std::optional<int> obstacleLayer = engine::LayerMask::TryNameToLayer("ObstacleHit");
+    const engine::LayerMask mask(obstacleLayer ? 1 << *obstacleLayer : 0);
+    while (_isDropping) {
+        if (token.IsCancellationRequested()) co_return;
+        const float deltaTime = static_cast<float>(engine::Time::DeltaTime());
+        age += deltaTime * settings.dropSpeed;
+        // An ease-out over the flight.
+        const float t = flight * ((age - 1) * (age - 1) * (age - 1) + 1);
+        engine::Transform& transform = Transform();
+        const engine::Vector3 current = transform.Position();
+        const float y = sliding ? current.y : std::max(0.0f, from.y + vy * t - g * t * t / 2);
+        const engine::Vector3 target(from.x + launchVelocity.x * t, y, from.z + launchVelocity.z * t);
+        engine::Vector3 along(launchVelocity.x, vy - g * t, launchVelocity.z);
+        const float alongLength = glm::length(along);
+        along = alongLength > 0 ? along / alongLength : along;
+        const float reach = glm::length(target - current);
+        engine::RaycastHit hit;
+        engine::Vector3 next = target;
+        bool slideRule = sliding;
+        if (physics && reach > 0 && physics->Raycast(current, along, hit, reach, mask)) {
+            next = hit.point;
+            _isDropping = false;
+            sliding = false;
+            slideRule = false;
+        } else if (along.y < 0 && current.y >= 0 && -current.y / along.y <= reach) {
+            // The ray meets the ground plane in front of it.
+            next = current + along * (-current.y / along.y);
+            sliding = true;
+            slideRule = true;
+        }
+        if (slideRule) {
+            if (slideTime >= maxSlide) _isDropping = false;
+            slideTime += deltaTime * settings.dropSpeed;
+        }
+        transform.SetPosition(next);
+        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+    }
+    if (Transform().Position().y == 0) {
+        if (mover) mover->SetCanMove(true);
+        co_return;
+    }
+    if (mover) mover->SetGroundMask(mask.value);
+    _isDropping = true;
+    bool cancelled = false;
+    while (Transform().Position().y > 0.01f) {
+        if (token.IsCancellationRequested()) {
+            cancelled = true;
+            break;
+        }
+        engine::Transform& transform = Transform();
+        transform.SetPosition(transform.Position() -
+                              engine::Vector3(0, 9.81f * static_cast<float>(engine::Time::DeltaTime()), 0));
+        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) {
+            cancelled = true;
+            break;
+        }
+    }
+    _isDropping = false;
+    if (mover) mover->SetCanMove(true);
+    if (!cancelled) {
+        const engine::Vector3 landed = Transform().Position();
+        Transform().SetPosition({landed.x, 0, landed.z});
+    }
+}
+
+engine::Task<void> Enemy::ProcessDodge() {
+    const DodgeData& settings = characteristics.dodgeSettings;
+    IPlayer* player = Player();
+    auto* navigation = _resolver ? _resolver->TryResolve<engine::NavigationSystem>() : nullptr;
+    // Only the teleport has behaviour; the other modes leave the enemy where it is.
+    if (settings.dodgeMode != DodgeData::DodgeMode::Teleport || !player || !navigation) {
+        _currentDodge = false;
+        co_return;
+    }
+    const engine::CancellationToken token = DestroyCancellationToken();
+    const engine::Vector3 position = Transform().Position();
+    const engine::Vector3 playerPosition = player->Transform().Position();
+    engine::Vector3 offset = position - playerPosition;
+    const float length = glm::length(offset);
+    if (settings.distanceModifier != 0 && length >= settings.minDistanceToModifyDistance && length > 0)
+        offset *= 1 + settings.distanceModifier / length;
+    const float angle = engine::Random::Value() < 0.5f ? -settings.dodgeVar : settings.dodgeVar;
+    offset = engine::AngleAxis(angle, engine::Axis::Up) * offset;
+    const engine::NavPath path = co_await navigation->RequestPath(position, playerPosition + offset, token);
+    if (IsAlive() && !path.IsEmpty()) {
+        if (!settings.fromVfx.empty()) SpawnObject(settings.fromVfx, position);
+        _isDodging = true;
+        const engine::Vector3 destination = path.points.back();
+        GetObject().SetActive(false);
+        ReturnFromDodge(destination, settings.delayBeforeSpawn, token).Forget();
+        ShowDodgeArrival(destination, settings.delayBeforeVFX, token).Forget();
+    }
+    _currentDodge = false;
+}
+
+engine::Task<void> Enemy::ReturnFromDodge(engine::Vector3 destination, float delay,
+                                          engine::CancellationToken token) {
+    co_await engine::Delay(delay, engine::DelayType::Scaled, token);
+    if (engine::NavigationAgent* mover = Mover()) {
+        mover->Teleport(destination, true);
+    } else {
+        Transform().SetPosition(destination);
+    }
+    GetObject().SetActive(true);
+    _isDodging = false;
+}
+
+engine::Task<void> Enemy::ShowDodgeArrival(engine::Vector3 destination, float delay,
+                                           engine::CancellationToken token) {
+    co_await engine::Delay(delay, engine::DelayType::Scaled, token);
+    if (!characteristics.dodgeSettings.toVfx.empty())
+        SpawnObject(characteristics.dodgeSettings.toVfx, destination);
 }
 
 void Enemy::OnTakeDamage(const DamageParams& damage) {
@@ -138,7 +492,14 @@ void Enemy::Die() {
     _dead = true;
     if (_parameters) _parameters->Dispose();
     if (_holder) _holder->Dispose();
+    if (engine::NavigationAgent* mover = Mover()) {
+        mover->SetCanMove(false);
+        mover->SetLocalAvoidance(false);
+    }
+    _effectAdded.Dispose();
+    _effectRemoved.Dispose();
     if (game::Health* health = Health()) health->SetDead();
+    if (_ai) _ai->Stop();
     for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>(true))
         collider->SetEnabled(false);
     OnDead.Invoke(*this);
@@ -174,7 +535,16 @@ void Enemy::RemoveEffectStacks(const BoosterEffectData* data, float stackCount, 
 }
 
 void Enemy::Update() {
-    if (_holder && !_dead) _holder->Tick(static_cast<float>(engine::Time::DeltaTime()));
+    const auto deltaTime = static_cast<float>(engine::Time::DeltaTime());
+    if (_currentKnockBackTime >= 0) {
+        moveModifier = slowDownTime > 0 ? 1 - _currentKnockBackTime / slowDownTime : 1;
+        _currentKnockBackTime -= deltaTime;
+    } else {
+        moveModifier = 1;
+    }
+    if (!_holder || _dead || !IsAlive()) return;
+    if (_ai) _ai->Update();
+    if (_holder) _holder->Tick(deltaTime);
 }
 
 void Enemy::OnDestroy() {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/di/Injectable.h"
+#include "engine/math/Math.h"
 #include "engine/messaging/EventFactory.h"
 #include "engine/messaging/IPublisher.h"
+#include "engine/messaging/Subscription.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Data/Units/EnemyTag.h"
@@ -18,11 +23,14 @@
 
 namespace engine {
 class Container;
-}
+class NavigationAgent;
+}  // namespace engine
 
 namespace game {
 
+class EnemiesContainer;
 class EnemyAnimator;
+class FSM;
 class EnemyBoosterEffectsHolder;
 class IDefinitionsProvider;
 class IParamsModifier;
@@ -46,6 +54,12 @@ public:
     bool disablePooling = false;
     // The id of its main weapon's data; empty for none.
     std::string mainWeaponId;
+    // The id of its behaviour graph (a state graph asset); empty for no state machine.
+    std::string aiData;
+    // The knock-back slow-down: after a hit with knock-back the speed factor moveModifier, read by the
+    // movement states, climbs from 0 back to 1 over slowDownTime seconds.
+    float slowDownTime = 0.25f;
+    bool canSlowDown = false;
     float moveModifier = 1;
     float colliderRadius = 0.5f;
 
@@ -56,7 +70,10 @@ public:
                 engine::IPublisher<DamageReceiveEvent>& damageReceived,
                 engine::IPublisher<EnemyKilledEvent>& killed, IDefinitionsProvider& definitions,
                 ObjectPool* pool);
-    // Builds the holder, the parameters and the health (at full health). Once; needs the injection.
+    // Builds the holder, the parameters, the weapon, the state machine of aiData and the health (at full
+    // health). Once per life: again only after the enemy died (a pooled enemy's next life). Needs the
+    // injection. Throws what building the machine throws, and
+    // InvalidOperationException when aiData names no state graph.
     void Initialize();
     bool IsInitialized() const { return _holder != nullptr; }
 
@@ -75,7 +92,8 @@ public:
     float ColliderRadius() const override { return colliderRadius; }
     void SetColliderRadius(float radius) override { colliderRadius = radius; }
     game::Faction Faction() const override { return faction; }
-    bool IsInAttackState() const override { return false; }
+    // Whether the machine rests in an attack state.
+    bool IsInAttackState() const override;
     ISoundPlayerForAttack* AudioPlayer() override;
     game::BoosterEffectsApplier* BoosterEffectsApplier() override { return nullptr; }
     Weapon* MainWeapon() override;
@@ -104,6 +122,54 @@ public:
     void RemoveEffectStacks(const BoosterEffectData* data, float stackCount, EquipType sourceSlot) override;
     Weapon* GetEquippedWeapon(EquipType slot) override;
 
+    // The running machine; null without a graph or before Initialize.
+    FSM* AI() const { return _ai.get(); }
+    // The navigation agent on the object, or null.
+    engine::NavigationAgent* Mover() const;
+    // The battle's factor on every movement speed (1 without the battle's globals).
+    float SpeedMultiplier() const;
+    // The player character, or null outside a battle.
+    IPlayer* Player();
+    // The unit this enemy can hit at its position within its main weapon's attack distance, looked up
+    // at most once per frame; null for none.
+    Unit* AttackTargetInAttackDistance();
+    // The unit this enemy can hit within `range` of its position, looked up afresh on every call (so that
+    // two ranges asked in one frame get their own answers); null for none.
+    Unit* FindTargetInRange(float range);
+    // True while any effect on the enemy is a state booster.
+    bool IsAffectedByStateBooster() const { return _isAffectedByStateBooster; }
+    void UpdateStateBoosterStatus();
+    // Instantiates the object template `templateName` free in the scene, through the resolver; null when
+    // the template has no such object.
+    engine::SceneObject* SpawnObject(std::string_view templateName, const engine::Vector3& position);
+    // Swaps the main weapon at run time: the animator takes the override controller of that name (empty
+    // keeps its own), the parameters and the weapon take `w`, and the weapon's permanent boosters
+    // replace those of the main slot. Nothing without a weapon component or for no definition.
+    void SetupMainWeapon(const BaseWeaponCharacteristics* w, std::string_view animatorOverrideController);
+    // For weapon slots only: the effects from `slot` go, the permanent boosters of `part` come from it.
+    void AddPermanentBoostersFromWeapon(EquipType slot, const BaseWeaponCharacteristics* part);
+    // The name the weapon's hits carry: the object's name for bosses, else the tag's name.
+    std::string WeaponSourceName() const;
+    // The explosion throw: a ballistic arc away from the impulse, shorter and lower with distance; a
+    // unit in flight or falling ignores it.
+    void HandleImpulse(const engine::Vector3& impulsePoint, float impactRadius,
+                       const WeaponBallisticImpulseSettings* throwSettings) override;
+    // Flies the arc of `launchVelocity` with an ease-out, slides on landing, stops at obstacles of
+    // "ObstacleHit" and falls to the ground at 9.81 per second from where it stopped. Ends at once while
+    // a jump is in flight.
+    engine::Task<void> Jump(engine::Vector3 launchVelocity, UnitBallisticJumpSettings settings,
+                            engine::CancellationToken token);
+    // True while a jump is in flight or the unit falls back to the ground.
+    bool IsDropping() const { return _isDropping; }
+    // Whether the enemy is away in a dodge (hits are refused, it cannot attack).
+    bool IsDodging() const { return _isDodging; }
+    // The dodge step the next hit is measured against (1 at the start of every life).
+    std::int32_t NextDodgeStep() const { return _currentDodgeDiff; }
+    bool CanAttack() const override { return GetObject().ActiveSelf() && IsAlive() && !_isDodging; }
+    // The scene's dependency container; null before injection.
+    engine::Container* Resolver() const { return _resolver; }
+
+    // Per frame: the knock-back slow-down, then (while alive) the machine, then the booster holder.
     void Update() override;
     void OnDestroy() override;
 
@@ -118,6 +184,9 @@ public:
         v("goToShow", goToShow);
         v("disablePooling", disablePooling);
         v("mainWeaponId", mainWeaponId);
+        v("aiData", aiData);
+        v("slowDownTime", slowDownTime);
+        v("canSlowDown", canSlowDown);
         v("moveModifier", moveModifier);
         v("colliderRadius", colliderRadius);
     }
@@ -126,6 +195,17 @@ private:
     // The allies' holder for the allies' faction, else the enemies'.
     std::unique_ptr<EnemyBoosterEffectsHolder> CreateBoosterEffectsHolder();
     IParamsModifier* PlayerModifier();
+    void CreateMachine();
+    void InitializeWeapon();
+    // Vanishes and shows again beside the player, at the end of a path toward a point turned about it.
+    engine::Task<void> ProcessDodge();
+    engine::Task<void> ReturnFromDodge(engine::Vector3 destination, float delay,
+                                       engine::CancellationToken token);
+    engine::Task<void> ShowDodgeArrival(engine::Vector3 destination, float delay,
+                                        engine::CancellationToken token);
+    // The finder's rule: an enemy looks for the player only, the player's side for the nearest target of
+    // the registry.
+    Unit* SearchTargetInRange(float range);
 
     engine::Container* _resolver = nullptr;
     const engine::EventFactory* _eventFactory = nullptr;
@@ -136,6 +216,19 @@ private:
     std::unique_ptr<EnemyBoosterEffectsHolder> _holder;
     std::unique_ptr<UnitParameters> _parameters;
     const BaseWeaponCharacteristics* _weapon = nullptr;
+    std::unique_ptr<FSM> _ai;
+    engine::Subscription _effectAdded;
+    engine::Subscription _effectRemoved;
+    std::int64_t _lastFrameChecked = -1;
+    Unit* _attackTargetInAttackDistance = nullptr;
+    float _currentKnockBackTime = 0;
+    // The number of the next dodge step.
+    std::int32_t _currentDodgeDiff = 1;
+    bool _currentDodge = false;
+    bool _isDropping = false;
+    std::unique_ptr<engine::CancellationTokenSource> _cts;
+    bool _isDodging = false;
+    bool _isAffectedByStateBooster = false;
     bool _killedByRevive = false;
     bool _dead = false;
 };

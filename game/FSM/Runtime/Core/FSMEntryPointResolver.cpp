@@ -1,0 +1,74 @@
+#include "game/FSM/Runtime/Core/FSMEntryPointResolver.h"
+
+#include <string>
+
+#include "engine/core/Exceptions.h"
+#include "game/FSM/Runtime/Abstractions/IFSMOrdered.h"
+
+namespace game {
+
+namespace {
+
+bool IsThrough(const FSMEntity* entity) {
+    return entity && entity->EntityKind() == FSMEntity::Kind::ThroughTransition;
+}
+
+int OrderOf(const FSMEntity* entity) {
+    const auto* ordered = dynamic_cast<const IFSMOrdered*>(entity);
+    return ordered ? ordered->Order() : 0;
+}
+
+// Whether `a` goes before `b`.
+bool Before(const FSMEntity* a, const FSMEntity* b) {
+    const bool throughA = IsThrough(a);
+    const bool throughB = IsThrough(b);
+    if (throughA != throughB) return throughA;
+    return OrderOf(a) > OrderOf(b);
+}
+
+std::string GraphName(const FSMDataObject& data) {
+    return data.Id().empty() ? std::string("(unnamed)") : data.Id();
+}
+
+}  // namespace
+
+void FSMEntryPointResolverBase::Add(Cache& cache, const FSMDataObject& data, const FSMNodeLinkData& node,
+                                    FSMEntity* entity) {
+    if (!cache.emplace(node.Id, entity).second) {
+        throw engine::ArgumentException("An item with the same key has already been added. Key: " +
+                                        std::to_string(node.Id) + " (state graph " + GraphName(data) + ")");
+    }
+}
+
+void FSMEntryPointResolverBase::Link(const Cache& cache, const FSMDataObject& data) {
+    for (const FSMNodeLinkData& node : data.Nodes) {
+        FSMEntity* entity = cache.at(node.Id);
+        if (!entity) continue;
+        std::vector<FSMEntity*>& next = entity->next;
+        for (const std::int32_t id : node.Connections) {
+            const auto found = cache.find(id);
+            if (found == cache.end()) {
+                throw engine::KeyNotFoundException("The given key '" + std::to_string(id) +
+                                                   "' was not present in the dictionary (state graph " +
+                                                   GraphName(data) + ", node " + std::to_string(node.Id) +
+                                                   ")");
+            }
+            next.push_back(found->second);
+        }
+        // A stable insertion sort: the lists are short, and it needs no buffer.
+        for (std::size_t i = 1; i < next.size(); ++i) {
+            FSMEntity* moved = next[i];
+            std::size_t j = i;
+            for (; j > 0 && Before(moved, next[j - 1]); --j) next[j] = next[j - 1];
+            next[j] = moved;
+        }
+    }
+}
+
+void FSMEntryPointResolverBase::RethrowNamingGraph(const FSMDataObject& data, const FSMNodeLinkData& node,
+                                                   const std::exception& error) {
+    throw engine::ArgumentOutOfRangeException(std::string(error.what()) + " (state graph " + GraphName(data) +
+                                              ", node " + std::to_string(node.Id) + ")");
+}
+
+}  // namespace game

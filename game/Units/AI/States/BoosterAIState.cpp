@@ -1,0 +1,52 @@
+#include "game/Units/AI/States/BoosterAIState.h"
+
+#include <algorithm>
+
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
+#include "game/Units/Enemies/Enemy.h"
+#include "game/Units/ParamsModifiers/BoosterEffectEvents.h"
+
+namespace game {
+
+BoosterAIState::BoosterAIState(Enemy& e, const BoosterAIStateData& data) : BaseEnemyAIState(e, data) {
+    // The subscriptions end with the state, which lives as long as the enemy's machine.
+    _added = e.EffectAddedSub().Subscribe([this](const EffectAddedEvent& added) {
+        auto* booster = dynamic_cast<IStateBooster*>(added.BoosterEffect);
+        if (booster && std::find(_boosters.begin(), _boosters.end(), booster) == _boosters.end())
+            _boosters.push_back(booster);
+    });
+    _removed = e.EffectRemovedSub().Subscribe([this](const EffectRemovedEvent& removed) {
+        auto* booster = dynamic_cast<IStateBooster*>(removed.BoosterEffect);
+        if (!booster) return;
+        std::erase(_boosters, booster);
+        if (booster != _currentBooster) return;
+        _currentBooster->OnExit(&_e);
+        // The removed booster is gone after this message: the state must not reach it on its exit.
+        _currentBooster = _boosters.empty() ? nullptr : _boosters.front();
+        if (_currentBooster) _currentBooster->OnEnter(&_e);
+    });
+}
+
+bool BoosterAIState::CanEnter(FSMEntity*) {
+    return !_boosters.empty();
+}
+
+void BoosterAIState::OnEnter(FSMEntity* previousState) {
+    BaseEnemyAIState::OnEnter(previousState);
+    _currentBooster = _boosters.front();
+    _currentBooster->OnEnter(&_e);
+}
+
+bool BoosterAIState::CanExit(FSMEntity*) {
+    return _boosters.empty();
+}
+
+void BoosterAIState::OnExit(FSMEntity* nextState) {
+    BaseEnemyAIState::OnExit(nextState);
+    if (_currentBooster) _currentBooster->OnExit(&_e);
+    _currentBooster = nullptr;
+    _boosters.clear();
+}
+
+}  // namespace game

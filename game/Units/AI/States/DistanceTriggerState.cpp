@@ -1,0 +1,12 @@
+#include "game/Units/AI/States/DistanceTriggerState.h"
+
+#include "game/Units/Enemies/Enemy.h"
+
+namespace game {
+
+bool DistanceTriggerState::TriggerCondition(FSMEntity*) {
+    return _enemy.FindTargetInRange(_minDistance) == nullptr &&
+           _enemy.FindTargetInRange(_maxDistance) != nullptr;
+}
+
+}  // namespace game
