@@ -4,6 +4,15 @@
 
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
+#include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
+#include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/InstantHealthBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/ShieldsBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/AdditionalParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/BySlotParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/MultipliedParamModificatorBoosterData.h"
@@ -33,6 +42,18 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<DotConfigurableBoosterData>();
     types.Record<ParamModificatorConfigurableBoosterData>();
     types.Record<WarmUpBoosterData>();
+    types.Record<BoosterApplyingBoosterData>();
+    types.Record<DebuffApplyingBoosterData>();
+    types.Record<OnEffectAppliedBoosterData>();
+    types.Record<StunStateBoosterData>();
+    types.Record<ReflectDamageBoosterData>();
+    types.Record<DotHealthChangeBoosterData>();
+    types.Record<HealOverTimeBoosterData>();
+    types.Record<InstantDamageHealthChangeBoosterData>();
+    types.Record<InstantHealthChangeBoosterData>();
+    types.Record<InstantHealthChangePctBoosterData>();
+    types.Record<ShieldsBoosterData>();
+    types.Record<RestoreShieldsBoosterData>();
 }
 
 }  // namespace game

@@ -4,23 +4,44 @@
 
 #include "engine/di/Container.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
+#include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
+#include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/InstantHealthBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/ShieldsBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/AdditionalParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/BySlotParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/MultipliedParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/OverrideParameterBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
+#include "game/Levels/EnemiesContainer.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/CooldownWrapperBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/IntervalBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/BoosterApplyingBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/DebuffApplyingBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/OnEffectAppliedBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/WarmUpBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/ReflectDamageBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/StunStateBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/DotHealthChangeBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealOverTimeBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/InstantHealthBoosters.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/ShieldsBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/AdditionalParamModificatorBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/BySlotParamModificatorBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/MultipliedParamModificatorBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/OverrideParameterBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/PlayerMirroringParametersBooster.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsHolder.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
+#include "game/Units/Players/IPlayer.h"
 
 namespace game {
 
@@ -82,25 +103,84 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
                 return std::make_unique<OverrideParameterBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
             })
         .AddWithoutEffect<ModifyingParametersBoosterData>(Rule::Stack);
-    // In their places between: PierceBoosterData, DotHealthChangeBoosterData, HealOverTimeBoosterData,
-    // InstantDamageHealthChangeBoosterData, SpawnBoosterData, ShieldsBoosterData (OneAtATime),
-    // RestoreShieldsBoosterData, InstantHealthChangePctBoosterData, InstantHealthChangeBoosterData,
-    // OnHitBoosterData, CriticalBoosterData (SameId), HealthDependentBoosterData,
+    // PierceBoosterData joins here.
+    _kinds
+        .Add<DotHealthChangeBoosterData, DotHealthChangeBooster>(
+            Rule::Reactivate,
+            [](const BoosterBuild& b, const DotHealthChangeBoosterData& d) {
+                return std::make_unique<DotHealthChangeBooster>(d, b.caster, b.stacks, b.locksResolver);
+            })
+        .Add<HealOverTimeBoosterData, HealOverTimeBooster>(
+            Rule::Reactivate,
+            [](const BoosterBuild& b, const HealOverTimeBoosterData& d) {
+                return std::make_unique<HealOverTimeBooster>(d, b.locksResolver);
+            })
+        .Add<InstantDamageHealthChangeBoosterData, InstantDamageHealthChangeBooster>(
+            Rule::New, [](const BoosterBuild& b, const InstantDamageHealthChangeBoosterData& d) {
+                return std::make_unique<InstantDamageHealthChangeBooster>(d, b.caster, b.locksResolver);
+            });
+    // SpawnBoosterData joins here.
+    _kinds
+        .Add<ShieldsBoosterData, ShieldsBooster>(Rule::OneAtATime,
+                                                 [](const BoosterBuild& b, const ShieldsBoosterData& d) {
+                                                     return std::make_unique<ShieldsBooster>(
+                                                         d, b.container.TryResolve<BoosterEffectsApplier>(),
+                                                         b.locksResolver);
+                                                 })
+        .Add<RestoreShieldsBoosterData, RestoreShieldsBooster>(
+            Rule::Reactivate,
+            [](const BoosterBuild& b, const RestoreShieldsBoosterData& d) {
+                return std::make_unique<RestoreShieldsBooster>(d, b.locksResolver);
+            })
+        .Add<InstantHealthChangePctBoosterData, InstantHealthChangePctBooster>(
+            Rule::Stack,
+            [](const BoosterBuild& b, const InstantHealthChangePctBoosterData& d) {
+                return std::make_unique<InstantHealthChangePctBooster>(d, b.caster, b.locksResolver,
+                                                                       b.stacks);
+            })
+        .Add<InstantHealthChangeBoosterData, InstantHealthChangeBooster>(
+            Rule::New, [](const BoosterBuild& b, const InstantHealthChangeBoosterData& d) {
+                return std::make_unique<InstantHealthChangeBooster>(d, b.caster, b.locksResolver);
+            });
+    // In their places between: OnHitBoosterData, CriticalBoosterData (SameId), HealthDependentBoosterData,
     // HealthDependentDropBoosterData, EnemyKilledBoosterData, ResourceDropBoosterData,
-    // MobDeathBoosterData, EnemyDamageAreaHubBoosterData, BuffApplyingBoosterData,
-    // BoosterApplyingBoosterData, WeaponProjectileWithChanceBoosterData, WeaponProjectileOnHitBoosterData,
-    // BallisticProjectileWithChanceBoosterData, DebuffApplyingBoosterData.
+    // MobDeathBoosterData, EnemyDamageAreaHubBoosterData, BuffApplyingBoosterData.
+    _kinds.Add<BoosterApplyingBoosterData, BoosterApplyingBooster>(
+        Rule::Stack, [](const BoosterBuild& b, const BoosterApplyingBoosterData& d) {
+            return std::make_unique<BoosterApplyingBooster>(d, b.locksResolver, b.casterSlot, b.stacks);
+        });
+    // WeaponProjectileWithChanceBoosterData, WeaponProjectileOnHitBoosterData,
+    // BallisticProjectileWithChanceBoosterData.
+    _kinds.Add<DebuffApplyingBoosterData, DebuffApplyingBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const DebuffApplyingBoosterData& d) {
+            return std::make_unique<DebuffApplyingBooster>(d, b.locksResolver, b.container.Resolve<IPlayer>(),
+                                                           b.container.Resolve<EnemiesContainer>(),
+                                                           b.casterSlot);
+        });
     _kinds.Add<IntervalBoosterData, IntervalBooster>(Rule::New, [](const BoosterBuild& b,
                                                                    const IntervalBoosterData& d) {
         return std::make_unique<IntervalBooster>(d, b.locksResolver, b.stacks, b.casterSlot, &b.container);
     });
-    // OnHitWithCooldownBoosterData, StunStateBoosterData, ExplosionOnHitBoosterData,
-    // OnEffectAppliedBoosterData, SpawnBoosterApplyingAreaOnHitBoosterData.
+    // OnHitWithCooldownBoosterData.
+    _kinds.Add<StunStateBoosterData, StunStateBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const StunStateBoosterData& d) {
+            return std::make_unique<StunStateBooster>(d, b.locksResolver, b.casterSlot);
+        });
+    // ExplosionOnHitBoosterData.
+    _kinds.Add<OnEffectAppliedBoosterData, OnEffectAppliedBooster>(
+        Rule::New, [](const BoosterBuild& b, const OnEffectAppliedBoosterData& d) {
+            return std::make_unique<OnEffectAppliedBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
+        });
+    // SpawnBoosterApplyingAreaOnHitBoosterData.
     _kinds.Add<CooldownWrapperBoosterData, CooldownWrapperBooster>(
         Rule::Reactivate, [](const BoosterBuild& b, const CooldownWrapperBoosterData& d) {
             return std::make_unique<CooldownWrapperBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
         });
-    // OnSkillUsedBoosterData, ReflectDamageBoosterData.
+    // OnSkillUsedBoosterData.
+    _kinds.Add<ReflectDamageBoosterData, ReflectDamageBooster>(
+        Rule::Stack, [](const BoosterBuild& b, const ReflectDamageBoosterData& d) {
+            return std::make_unique<ReflectDamageBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
+        });
 
     // The configurable kinds.
     _configurableKinds

@@ -1,0 +1,29 @@
+#include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
+
+#include <array>
+
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/Localization/LocalizationExtensions.h"
+
+namespace game {
+
+std::string DebuffApplyingBoosterData::GetFormattedInfoForLevel(float,
+                                                                ILocalizationManager& localization) const {
+    std::string effects;
+    for (const EffectToApply& entry : Effects) {
+        const BoosterEffectData* effect = entry.Effect.Get();
+        if (!effect) continue;
+        if (!effects.empty()) effects += ", ";
+        effects += effect->GetLocalizedInfoForLevel(static_cast<float>(entry.Stacks), localization);
+    }
+    const std::string key = FormattedInfoLocalizationKey();
+    const std::array<FormatArg, 2> values{FormatArg(effects), FormatArg(RangeBasedOnPlayerRange)};
+    return LocalizationExtensions::FormatLocalized(key, localization.Localize(key), values);
+}
+
+void DebuffApplyingBoosterData::LinkReferences(IDefinitionsProvider& definitions) {
+    BoosterEffectData::LinkReferences(definitions);
+    for (EffectToApply& entry : Effects) entry.Link(definitions, Id(), "Effects");
+}
+
+}  // namespace game

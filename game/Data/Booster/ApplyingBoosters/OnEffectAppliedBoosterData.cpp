@@ -1,0 +1,32 @@
+#include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
+
+#include <algorithm>
+
+namespace game {
+
+bool OnEffectAppliedBoosterData::IsTrigger(const BoosterEffectData& definition) const {
+    return std::any_of(TriggerBoosters.begin(), TriggerBoosters.end(),
+                       [&definition](const DefinitionReference<BoosterEffectData>& trigger) {
+                           return trigger.Get() == &definition;
+                       });
+}
+
+std::string OnEffectAppliedBoosterData::GetFormattedInfoForLevel(float level,
+                                                                 ILocalizationManager& localization) const {
+    std::string text;
+    for (const EffectToApply& entry : AppliedBoosters) {
+        const BoosterEffectData* effect = entry.Effect.Get();
+        if (!effect) continue;
+        if (!text.empty()) text += ", ";
+        text += effect->GetLocalizedInfoForLevel(level * static_cast<float>(entry.Stacks), localization);
+    }
+    return text;
+}
+
+void OnEffectAppliedBoosterData::LinkReferences(IDefinitionsProvider& definitions) {
+    ApplicatorBoosterData::LinkReferences(definitions);
+    for (DefinitionReference<BoosterEffectData>& trigger : TriggerBoosters)
+        trigger.Link(definitions, Id(), "TriggerBoosters");
+}
+
+}  // namespace game
