@@ -11,6 +11,7 @@
 #include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/InstantHealthBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/ShieldsBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/AdditionalParamModificatorBoosterData.h"
@@ -54,6 +55,7 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<InstantHealthChangePctBoosterData>();
     types.Record<ShieldsBoosterData>();
     types.Record<RestoreShieldsBoosterData>();
+    types.Record<HealthDependentBoosterData>();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/InstantHealthBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/ShieldsBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/AdditionalParamModificatorBoosterData.h"
@@ -30,6 +31,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/StunStateBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/DotHealthChangeBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealOverTimeBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealthDependentBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/InstantHealthBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/ShieldsBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/AdditionalParamModificatorBooster.h"
@@ -142,9 +144,14 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
             Rule::New, [](const BoosterBuild& b, const InstantHealthChangeBoosterData& d) {
                 return std::make_unique<InstantHealthChangeBooster>(d, b.caster, b.locksResolver);
             });
-    // In their places between: OnHitBoosterData, CriticalBoosterData (SameId), HealthDependentBoosterData,
-    // HealthDependentDropBoosterData, EnemyKilledBoosterData, ResourceDropBoosterData,
-    // MobDeathBoosterData, EnemyDamageAreaHubBoosterData, BuffApplyingBoosterData.
+    // OnHitBoosterData, CriticalBoosterData (SameId) join here.
+    _kinds.Add<HealthDependentBoosterData, HealthDependentBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const HealthDependentBoosterData& d) {
+            return std::make_unique<HealthDependentBooster>(d, b.locksResolver, b.stacks, &b.container,
+                                                            b.casterSlot);
+        });
+    // In their places between: HealthDependentDropBoosterData, EnemyKilledBoosterData,
+    // ResourceDropBoosterData, MobDeathBoosterData, EnemyDamageAreaHubBoosterData, BuffApplyingBoosterData.
     _kinds.Add<BoosterApplyingBoosterData, BoosterApplyingBooster>(
         Rule::Stack, [](const BoosterBuild& b, const BoosterApplyingBoosterData& d) {
             return std::make_unique<BoosterApplyingBooster>(d, b.locksResolver, b.casterSlot, b.stacks);

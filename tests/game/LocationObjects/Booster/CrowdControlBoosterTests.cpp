@@ -10,6 +10,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/StunStateBooster.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
+#include "game/Units/Players/UnitParameters.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 

@@ -43,10 +43,10 @@ struct EffectApplyingBoosterTests : testing::Test {
         config.maxHealth = 1000;
         return context.SpawnEnemy(name, config, faction);
     }
-    void Hit(Unit& target, float damage, Unit* attacker, bool critical = false,
+    void Hit(Unit& target, float damage, Unit* source, bool critical = false,
              const BaseWeaponCharacteristics* weapon = nullptr, EquipType slot = EquipType::MainWeapon) {
         target.GetDamage(damage, 0, critical, DamageType::Weapon, "Gun", "Tag", weapon,
-                         engine::Ref<Unit>(attacker), slot);
+                         engine::Ref<Unit>(source), slot);
     }
     BoosterApplyingBoosterData& Applying(BoosterApplicationTrigger trigger, BoosterApplicationTarget target) {
         auto& data =

@@ -2,11 +2,17 @@
 
 #include <vector>
 
+#include "engine/di_scene/ContainerScope.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneObject.h"
 #include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/InstantHealthBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/ShieldsBoosterData.h"
 #include "game/Levels/EnemiesContainer.h"
+#include "game/Levels/IBattleContext.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/DotHealthChangeBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealthDependentBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/ShieldsBooster.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
@@ -76,9 +82,9 @@ TEST_F(HealthBoosterTests, AReactivationRestoresEveryTickButKeepsTheWaitForTheNe
     EXPECT_EQ(booster.TicksLeft(), 2);
     booster.Reactivate(&enemy, false);
     EXPECT_EQ(booster.TicksLeft(), 3);
-    // The half second still owed fires now, not a whole delay later.
+    // The half second still owed fires now, not a whole delay later: the second 5.
     booster.Tick(&enemy, 0.5f);
-    EXPECT_EQ(enemy.Health()->Value(), 980);
+    EXPECT_EQ(enemy.Health()->Value(), 990);
     EXPECT_EQ(booster.TicksLeft(), 2);
 }
 
@@ -171,4 +177,61 @@ TEST_F(ShieldsTests, ShieldsRegenerateFromTheFirstFrameAndOnlyOneShieldsBoosterI
     EXPECT_EQ(enemy.Health()->ShieldsValue(), 100);
     // Without a time limit it never leaves by itself.
     EXPECT_TRUE(held.Tick(&enemy, 1000));
+}
+
+namespace {
+
+class TestBattleScope final : public engine::ContainerScope, public IBattleContext {};
+
+struct HealthBandTests : HealthBoosterTests {
+    HealthBandTests() {
+        band.MinExclusive = 0.3f;
+        band.MaxInclusive = 0.6f;
+        band.AppliedBoosters.push_back({DefinitionReference<BoosterEffectData>(&rage), 2});
+        scope.Build();
+    }
+    float Rage() {
+        for (const auto& effect : enemy.BoosterEffectsHolder()->Effects()) {
+            if (&effect->Data() == &rage) return dynamic_cast<const IStackableBooster&>(*effect).StackCount();
+        }
+        return 0;
+    }
+
+    ParamModificatorBoosterData& rage =
+        ParamDefinition(context, "Rage", ParamType::Damage, ModificatorType::Abs, 1);
+    HealthDependentBoosterData& band = context.Definitions().Add<HealthDependentBoosterData>("Band");
+    TestBattleScope& scope = engine::SceneObject::Create("Battle").AddComponent<TestBattleScope>();
+};
+
+}  // namespace
+
+TEST_F(HealthBandTests, TheBandIsEnteredAtItsUpperBoundAndLeftAtItsLowerOne) {
+    HealthDependentBooster booster(band, context.Locks(), 1, &scope.GetContainer(), EquipType::None);
+    booster.Activate(&enemy);
+    EXPECT_EQ(Rage(), 0);
+    Hit(enemy, 400);
+    EXPECT_EQ(Rage(), 2);
+    Hit(enemy, 300);
+    EXPECT_EQ(Rage(), 0);
+    EXPECT_TRUE(booster.Tick(&enemy, 0.1f));
+}
+
+TEST_F(HealthBandTests, ABoosterWithoutUsagesAppliesOnceAtActivationAndLeavesAtItsNextTick) {
+    band.Usages = 0;
+    Hit(enemy, 500);
+    HealthDependentBooster booster(band, context.Locks(), 1, &scope.GetContainer(), EquipType::None);
+    booster.Activate(&enemy);
+    EXPECT_EQ(Rage(), 2);
+    EXPECT_FALSE(booster.Tick(&enemy, 0.1f));
+    booster.Stop(&enemy);
+    EXPECT_EQ(Rage(), 0);
+}
+
+TEST_F(HealthBandTests, OutsideABattleSceneTheBoosterStaysInert) {
+    band.Usages = 3;
+    Hit(enemy, 500);
+    HealthDependentBooster booster(band, context.Locks(), 1, &context.Root(), EquipType::None);
+    booster.Activate(&enemy);
+    EXPECT_EQ(Rage(), 0);
+    EXPECT_FALSE(booster.Tick(&enemy, 0.1f));
 }
