@@ -5,10 +5,13 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/BuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
 #include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
 #include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
+#include "game/Data/Booster/EventBoosters/EventBoosterData.h"
+#include "game/Data/Booster/EventBoosters/OnHitBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
@@ -44,6 +47,7 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<ParamModificatorConfigurableBoosterData>();
     types.Record<WarmUpBoosterData>();
     types.Record<BoosterApplyingBoosterData>();
+    types.Record<BuffApplyingBoosterData>();
     types.Record<DebuffApplyingBoosterData>();
     types.Record<OnEffectAppliedBoosterData>();
     types.Record<StunStateBoosterData>();
@@ -56,6 +60,11 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<ShieldsBoosterData>();
     types.Record<RestoreShieldsBoosterData>();
     types.Record<HealthDependentBoosterData>();
+    types.Record<AfterReviveBoosterData>();
+    types.Record<EnemyKilledBoosterData>();
+    types.Record<MobDeathBoosterData>();
+    types.Record<FreeReRollBoosterData>();
+    types.Record<OnHitBoosterData>();
 }
 
 }  // namespace game

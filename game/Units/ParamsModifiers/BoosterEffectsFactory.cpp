@@ -2,13 +2,18 @@
 
 #include <memory>
 
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/BuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
 #include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
 #include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
+#include "game/Data/Booster/EventBoosters/EventBoosterData.h"
+#include "game/Data/Booster/EventBoosters/OnHitBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
@@ -23,12 +28,15 @@
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/CooldownWrapperBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/IntervalBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/BoosterApplyingBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/BuffApplyingBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/DebuffApplyingBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/OnEffectAppliedBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/WarmUpBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/ReflectDamageBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/StunStateBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/DeathAndReviveBoosters.h"
+#include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/OnHitBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/DotHealthChangeBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealOverTimeBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealthDependentBooster.h"
@@ -50,9 +58,20 @@ namespace game {
 using Rule = HeldEffectRule;
 
 BoosterEffectsFactory::BoosterEffectsFactory() {
-    // The player's kinds, in this order: LevelUpBoosterData, AfterReviveBoosterData, FreeReRollBoosterData,
-    // IncreaseWorldBossScoreBoosterData, WorldBossEarlyFinishBoosterData, AfterWavePassedBoosterData,
-    // AutoReviveBoosterData, PushbackBoosterData join here with their families.
+    // The player's kinds, in this order: LevelUpBoosterData joins first; then AfterReviveBoosterData,
+    // FreeReRollBoosterData; IncreaseWorldBossScoreBoosterData, WorldBossEarlyFinishBoosterData,
+    // AfterWavePassedBoosterData, AutoReviveBoosterData, PushbackBoosterData join after them.
+    _playerKinds
+        .Add<AfterReviveBoosterData, AfterReviveBooster>(
+            Rule::New,
+            [](const BoosterBuild& b, const AfterReviveBoosterData& d) {
+                return std::make_unique<AfterReviveBooster>(
+                    d, b.container.TryResolve<BoosterEffectsApplier>(), b.locksResolver);
+            })
+        .Add<FreeReRollBoosterData, FreeReRollBooster>(
+            Rule::New, [](const BoosterBuild& b, const FreeReRollBoosterData& d) {
+                return std::make_unique<FreeReRollBooster>(d, b.locksResolver);
+            });
 
     // The allies' kinds: the player's mirrored parameters, then MultiSpawnDamageAreaBoosterData.
     _allyKinds.Add<PlayerMirroringParametersBoosterData, PlayerMirroringParametersBooster>(
@@ -144,14 +163,38 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
             Rule::New, [](const BoosterBuild& b, const InstantHealthChangeBoosterData& d) {
                 return std::make_unique<InstantHealthChangeBooster>(d, b.caster, b.locksResolver);
             });
-    // OnHitBoosterData, CriticalBoosterData (SameId) join here.
+    _kinds.Add<OnHitBoosterData, OnHitBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const OnHitBoosterData& d) {
+            return std::make_unique<OnHitBooster>(d, b.locksResolver, &b.container, b.stacks, b.casterSlot);
+        });
+    // CriticalBoosterData (SameId) joins here.
     _kinds.Add<HealthDependentBoosterData, HealthDependentBooster>(
         Rule::Reactivate, [](const BoosterBuild& b, const HealthDependentBoosterData& d) {
             return std::make_unique<HealthDependentBooster>(d, b.locksResolver, b.stacks, &b.container,
                                                             b.casterSlot);
         });
-    // In their places between: HealthDependentDropBoosterData, EnemyKilledBoosterData,
-    // ResourceDropBoosterData, MobDeathBoosterData, EnemyDamageAreaHubBoosterData, BuffApplyingBoosterData.
+    // HealthDependentDropBoosterData joins here.
+    _kinds.Add<EnemyKilledBoosterData, EnemyKilledBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const EnemyKilledBoosterData& d) {
+            return std::make_unique<EnemyKilledBooster>(d, b.container, b.locksResolver);
+        });
+    // ResourceDropBoosterData (SameId) joins here.
+    _kinds.Add<MobDeathBoosterData, MobDeathBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const MobDeathBoosterData& d) {
+            return std::make_unique<MobDeathBooster>(d, b.container, b.locksResolver);
+        });
+    // EnemyDamageAreaHubBoosterData joins here.
+    _kinds.Add<BuffApplyingBoosterData, BuffApplyingBooster>(
+        Rule::Reactivate,
+        [](const BoosterBuild& b, const BuffApplyingBoosterData& d) -> std::unique_ptr<BoosterEffect> {
+            // An enemy without a progression table spawns without the aura.
+            try {
+                return std::make_unique<BuffApplyingBooster>(d, b.owner, b.container, b.locksResolver);
+            } catch (const engine::NullReferenceException& e) {
+                engine::Log::Error(std::string(e.what()) + "; " + d.Id() + " is not added");
+                return nullptr;
+            }
+        });
     _kinds.Add<BoosterApplyingBoosterData, BoosterApplyingBooster>(
         Rule::Stack, [](const BoosterBuild& b, const BoosterApplyingBoosterData& d) {
             return std::make_unique<BoosterApplyingBooster>(d, b.locksResolver, b.casterSlot, b.stacks);
