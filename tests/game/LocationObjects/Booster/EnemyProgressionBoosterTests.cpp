@@ -28,8 +28,8 @@ public:
 
 // A table of `waves` entries for `enemyId`; entry i carries buffer parameters of radius i when `buffer`
 // says so for i.
-EnemyProgressionConfig& Table(UnitsTestContext& context, std::string enemyId, int waves,
-                              bool (*buffer)(int) = nullptr) {
+EnemyProgressionConfig& ProgressionTable(UnitsTestContext& context, std::string enemyId, int waves,
+                                         bool (*buffer)(int) = nullptr) {
     auto& table = context.Definitions().Add<EnemyProgressionConfig>("Progression" + enemyId);
     table.Enemy = std::move(enemyId);
     table.Data.resize(static_cast<std::size_t>(waves));
@@ -71,8 +71,8 @@ struct EnemyProgressionBoosterTests : testing::Test {
 }  // namespace
 
 TEST_F(EnemyProgressionBoosterTests, AnEnemyWithoutAProgressionIdReadsTheTableNamedAfterItAtTheCurrentWave) {
-    Table(context, "Other", 20);
-    Table(context, "Shaman", 20, [](int i) { return i == 12; });
+    ProgressionTable(context, "Other", 20);
+    ProgressionTable(context, "Shaman", 20, [](int i) { return i == 12; });
     Enemy& shaman = context.SpawnEnemy("Shaman");
     shaman.enemyProgressionConfigId = "  ";
     BuffApplyingBooster booster(buff, &shaman, context.Root(), context.Locks());
@@ -85,7 +85,7 @@ TEST_F(EnemyProgressionBoosterTests, AnEnemyWithoutAProgressionIdReadsTheTableNa
 }
 
 TEST_F(EnemyProgressionBoosterTests, NoWaveOrAWavePastTheTableGivesNoParametersAndSaysSo) {
-    Table(context, "Shaman", 3, [](int) { return true; });
+    ProgressionTable(context, "Shaman", 3, [](int) { return true; });
     Enemy& shaman = context.SpawnEnemy("Shaman");
     BuffApplyingBooster booster(buff, &shaman, context.Root(), context.Locks());
     for (std::optional<int> wave : {std::optional<int>(), std::optional<int>(3), std::optional<int>(-1)}) {
@@ -108,7 +108,7 @@ TEST_F(EnemyProgressionBoosterTests, AnEnemyWithoutATableSpawnsWithoutTheAuraAnd
 
 // Each frame the lists go out with the wave's HpPct as stacks; a wave without buffer parameters ends it.
 TEST_F(EnemyProgressionBoosterTests, TheAuraAppliesEveryFrameWithTheWavesStacksUntilTheWaveHasNoBuffer) {
-    Table(context, "Shaman", 5, [](int i) { return i < 3; });
+    ProgressionTable(context, "Shaman", 5, [](int i) { return i < 3; });
     Enemy& shaman = context.SpawnEnemy("Shaman");
     waves.wave = 2;
     BoosterEffect* aura = shaman.AddEffect(&buff, 1, EquipType::None);

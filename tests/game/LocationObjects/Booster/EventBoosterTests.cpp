@@ -23,7 +23,7 @@ using namespace units_test;
 
 namespace {
 
-class TestBattleScope final : public engine::ContainerScope, public IBattleContext {};
+class EventBattleScope final : public engine::ContainerScope, public IBattleContext {};
 
 struct EventBoosterTests : testing::Test {
     EventBoosterTests()
@@ -58,7 +58,7 @@ struct EventBoosterTests : testing::Test {
     }
 
     UnitsTestContext context;
-    TestBattleScope& scope = engine::SceneObject::Create("Battle").AddComponent<TestBattleScope>();
+    EventBattleScope& scope = engine::SceneObject::Create("Battle").AddComponent<EventBattleScope>();
     ParamModificatorBoosterData& armour =
         ParamDefinition(context, "Armour", ParamType::Armor, ModificatorType::Abs, 1);
 };

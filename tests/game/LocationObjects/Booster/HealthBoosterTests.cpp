@@ -181,7 +181,7 @@ TEST_F(ShieldsTests, ShieldsRegenerateFromTheFirstFrameAndOnlyOneShieldsBoosterI
 
 namespace {
 
-class TestBattleScope final : public engine::ContainerScope, public IBattleContext {};
+class HealthBandBattleScope final : public engine::ContainerScope, public IBattleContext {};
 
 struct HealthBandTests : HealthBoosterTests {
     HealthBandTests() {
@@ -200,7 +200,8 @@ struct HealthBandTests : HealthBoosterTests {
     ParamModificatorBoosterData& rage =
         ParamDefinition(context, "Rage", ParamType::Damage, ModificatorType::Abs, 1);
     HealthDependentBoosterData& band = context.Definitions().Add<HealthDependentBoosterData>("Band");
-    TestBattleScope& scope = engine::SceneObject::Create("Battle").AddComponent<TestBattleScope>();
+    HealthBandBattleScope& scope =
+        engine::SceneObject::Create("Battle").AddComponent<HealthBandBattleScope>();
 };
 
 }  // namespace
