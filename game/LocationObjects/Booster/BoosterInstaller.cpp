@@ -22,6 +22,7 @@
 #include "game/Data/Booster/ModifyingParameters/MultipliedParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/OverrideParameterBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
+#include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 #include "game/LocationObjects/Booster/BoosterEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -65,6 +66,7 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<MobDeathBoosterData>();
     types.Record<FreeReRollBoosterData>();
     types.Record<OnHitBoosterData>();
+    types.Record<IncreaseWorldBossScoreBoosterData>();
 }
 
 }  // namespace game

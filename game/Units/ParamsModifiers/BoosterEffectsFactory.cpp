@@ -5,6 +5,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/BuffApplyingBoosterData.h"
@@ -24,7 +25,9 @@
 #include "game/Data/Booster/ModifyingParameters/MultipliedParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/OverrideParameterBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
+#include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 #include "game/Levels/EnemiesContainer.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/CooldownWrapperBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/IntervalBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/BoosterApplyingBooster.h"
@@ -47,6 +50,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/MultipliedParamModificatorBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/OverrideParameterBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/PlayerMirroringParametersBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/WorldBoss/IncreaseWorldBossScoreBooster.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsHolder.h"
@@ -59,7 +63,7 @@ using Rule = HeldEffectRule;
 
 BoosterEffectsFactory::BoosterEffectsFactory() {
     // The player's kinds, in this order: LevelUpBoosterData joins first; then AfterReviveBoosterData,
-    // FreeReRollBoosterData; IncreaseWorldBossScoreBoosterData, WorldBossEarlyFinishBoosterData,
+    // FreeReRollBoosterData, IncreaseWorldBossScoreBoosterData; WorldBossEarlyFinishBoosterData,
     // AfterWavePassedBoosterData, AutoReviveBoosterData, PushbackBoosterData join after them.
     _playerKinds
         .Add<AfterReviveBoosterData, AfterReviveBooster>(
@@ -69,8 +73,15 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
                     d, b.container.TryResolve<BoosterEffectsApplier>(), b.locksResolver);
             })
         .Add<FreeReRollBoosterData, FreeReRollBooster>(
-            Rule::New, [](const BoosterBuild& b, const FreeReRollBoosterData& d) {
+            Rule::New,
+            [](const BoosterBuild& b, const FreeReRollBoosterData& d) {
                 return std::make_unique<FreeReRollBooster>(d, b.locksResolver);
+            })
+        .Add<IncreaseWorldBossScoreBoosterData, IncreaseWorldBossScoreBooster>(
+            Rule::New, [](const BoosterBuild& b, const IncreaseWorldBossScoreBoosterData& d) {
+                return std::make_unique<IncreaseWorldBossScoreBooster>(
+                    d, b.locksResolver, b.container.Resolve<BattleRunData>(),
+                    b.container.TryResolve<IdleLevelDataHolder>(), b.casterSlot);
             });
 
     // The allies' kinds: the player's mirrored parameters, then MultiSpawnDamageAreaBoosterData.
