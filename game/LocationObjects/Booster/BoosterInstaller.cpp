@@ -67,6 +67,8 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<FreeReRollBoosterData>();
     types.Record<OnHitBoosterData>();
     types.Record<IncreaseWorldBossScoreBoosterData>();
+    types.Record<AfterWavePassedBoosterData>();
+    types.Record<LevelUpBoosterData>();
 }
 
 }  // namespace game

@@ -40,6 +40,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/StunStateBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/DeathAndReviveBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/OnHitBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/ProgressBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/DotHealthChangeBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealOverTimeBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealthDependentBooster.h"
@@ -52,6 +53,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/PlayerMirroringParametersBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/WorldBoss/IncreaseWorldBossScoreBooster.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Meta/Experience/IExperienceController.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsHolder.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
@@ -62,10 +64,15 @@ namespace game {
 using Rule = HeldEffectRule;
 
 BoosterEffectsFactory::BoosterEffectsFactory() {
-    // The player's kinds, in this order: LevelUpBoosterData joins first; then AfterReviveBoosterData,
-    // FreeReRollBoosterData, IncreaseWorldBossScoreBoosterData; WorldBossEarlyFinishBoosterData,
-    // AfterWavePassedBoosterData, AutoReviveBoosterData, PushbackBoosterData join after them.
+    // The player's kinds, in this order; WorldBossEarlyFinishBoosterData joins before
+    // AfterWavePassedBoosterData, AutoReviveBoosterData and PushbackBoosterData after it.
     _playerKinds
+        .Add<LevelUpBoosterData, LevelUpBooster>(Rule::FirstOfKind,
+                                                 [](const BoosterBuild& b, const LevelUpBoosterData& d) {
+                                                     return std::make_unique<LevelUpBooster>(
+                                                         d, b.container.Resolve<IExperienceController>(),
+                                                         b.locksResolver);
+                                                 })
         .Add<AfterReviveBoosterData, AfterReviveBooster>(
             Rule::New,
             [](const BoosterBuild& b, const AfterReviveBoosterData& d) {
@@ -78,10 +85,17 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
                 return std::make_unique<FreeReRollBooster>(d, b.locksResolver);
             })
         .Add<IncreaseWorldBossScoreBoosterData, IncreaseWorldBossScoreBooster>(
-            Rule::New, [](const BoosterBuild& b, const IncreaseWorldBossScoreBoosterData& d) {
+            Rule::New,
+            [](const BoosterBuild& b, const IncreaseWorldBossScoreBoosterData& d) {
                 return std::make_unique<IncreaseWorldBossScoreBooster>(
                     d, b.locksResolver, b.container.Resolve<BattleRunData>(),
                     b.container.TryResolve<IdleLevelDataHolder>(), b.casterSlot);
+            })
+        .Add<AfterWavePassedBoosterData, AfterWavePassedBooster>(
+            Rule::Stack, [](const BoosterBuild& b, const AfterWavePassedBoosterData& d) {
+                return std::make_unique<AfterWavePassedBooster>(
+                    b.container.Resolve<engine::ISubscriber<WaveFinishedEvent>>(), d, b.locksResolver,
+                    b.stacks, b.casterSlot);
             });
 
     // The allies' kinds: the player's mirrored parameters, then MultiSpawnDamageAreaBoosterData.

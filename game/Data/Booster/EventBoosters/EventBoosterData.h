@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
+#include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Data/Booster/Abstractions/BoostersForTargets.h"
+#include "game/Data/Idle/Rarity/EffectToApply.h"
 
 namespace game {
 
@@ -86,6 +88,35 @@ public:
         BoosterEffectData::Visit(v);
         v("reRollsCount", reRollsCount);
     }
+};
+
+// Adds its boosters to the player after every finished wave, StackCount x their stacks.
+class AfterWavePassedBoosterData final : public BoosterEffectData, public IStackableBoosterData {
+public:
+    static constexpr std::string_view TypeName = "Data.Booster.EventBoosters.AfterWavePassedBoosterData";
+
+    // 0 or less: no ceiling.
+    float _maxStackCount = 0;
+    std::vector<EffectToApply> Boosters;
+
+    float MaxStackCount() const override { return _maxStackCount; }
+    // The "_FormatDesc" text with the boosters' descriptions at stacks x level.
+    std::string GetFormattedInfoForLevel(float level, ILocalizationManager& localization) const override;
+    void LinkReferences(IDefinitionsProvider& definitions) override {
+        for (EffectToApply& entry : Boosters) entry.Link(definitions, Id(), "Boosters");
+    }
+    template <class V>
+    void Visit(V& v) {
+        BoosterEffectData::Visit(v);
+        v("MaxStackCount", _maxStackCount);
+        v("Boosters", Boosters);
+    }
+};
+
+// Grants the player one level at its activation and at every later add.
+class LevelUpBoosterData final : public BoosterEffectData {
+public:
+    static constexpr std::string_view TypeName = "Data.Booster.EventBoosters.LevelUpBoosterData";
 };
 
 }  // namespace game
