@@ -9,13 +9,7 @@ namespace game {
 
 std::string DebuffApplyingBoosterData::GetFormattedInfoForLevel(float,
                                                                 ILocalizationManager& localization) const {
-    std::string effects;
-    for (const EffectToApply& entry : Effects) {
-        const BoosterEffectData* effect = entry.Effect.Get();
-        if (!effect) continue;
-        if (!effects.empty()) effects += ", ";
-        effects += effect->GetLocalizedInfoForLevel(static_cast<float>(entry.Stacks), localization);
-    }
+    const std::string effects = DescribeEffects(Effects, 1, localization);
     const std::string key = FormattedInfoLocalizationKey();
     const std::array<FormatArg, 2> values{FormatArg(effects), FormatArg(RangeBasedOnPlayerRange)};
     return LocalizationExtensions::FormatLocalized(key, localization.Localize(key), values);

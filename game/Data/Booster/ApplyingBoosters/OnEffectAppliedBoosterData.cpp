@@ -13,14 +13,7 @@ bool OnEffectAppliedBoosterData::IsTrigger(const BoosterEffectData& definition) 
 
 std::string OnEffectAppliedBoosterData::GetFormattedInfoForLevel(float level,
                                                                  ILocalizationManager& localization) const {
-    std::string text;
-    for (const EffectToApply& entry : AppliedBoosters) {
-        const BoosterEffectData* effect = entry.Effect.Get();
-        if (!effect) continue;
-        if (!text.empty()) text += ", ";
-        text += effect->GetLocalizedInfoForLevel(level * static_cast<float>(entry.Stacks), localization);
-    }
-    return text;
+    return DescribeEffects(AppliedBoosters, level, localization);
 }
 
 void OnEffectAppliedBoosterData::LinkReferences(IDefinitionsProvider& definitions) {

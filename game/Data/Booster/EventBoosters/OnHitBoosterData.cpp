@@ -19,13 +19,7 @@ std::string OnHitBoosterData::GetDefaultEffectName(ILocalizationManager& localiz
 
 std::string OnHitBoosterData::GetFormattedInfoForLevel(float level,
                                                        ILocalizationManager& localization) const {
-    std::string effects;
-    for (const EffectToApply& entry : AppliedBoosters) {
-        if (!entry.Effect) continue;
-        if (!effects.empty()) effects += ", ";
-        effects +=
-            entry.Effect->GetLocalizedInfoForLevel(static_cast<float>(entry.Stacks) * level, localization);
-    }
+    const std::string effects = DescribeEffects(AppliedBoosters, level, localization);
     if (Chance >= 1) {
         const std::array<FormatArg, 1> values{FormatArg(effects)};
         return LocalizationExtensions::FormatLocalized(DefaultFormat, localization.Localize(DefaultFormat),

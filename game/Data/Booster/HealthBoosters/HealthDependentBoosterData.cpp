@@ -16,13 +16,7 @@ HealthBoosterFormat HealthDependentBoosterData::FormatType() const {
 
 std::string HealthDependentBoosterData::GetFormattedInfoForLevel(float,
                                                                  ILocalizationManager& localization) const {
-    std::string effects;
-    for (const EffectToApply& entry : AppliedBoosters) {
-        const BoosterEffectData* effect = entry.Effect.Get();
-        if (!effect) continue;
-        if (!effects.empty()) effects += ", ";
-        effects += effect->GetLocalizedInfoForLevel(static_cast<float>(entry.Stacks), localization);
-    }
+    const std::string effects = DescribeEffects(AppliedBoosters, 1, localization);
     const std::string key = LocalizationExtensions::GetLocalizationKey(FormatType());
     const std::array<FormatArg, 3> values{FormatArg(MinExclusive * 100.0f), FormatArg(MaxInclusive * 100.0f),
                                           FormatArg(effects)};
