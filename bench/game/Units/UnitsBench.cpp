@@ -1,12 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/DebuffApplyingBooster.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "game/Units/Players/PlayerCore.h"
 #include "game/Units/Players/UnitParameters.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/support/AllocationCounter.h"
@@ -153,3 +159,41 @@ static void BM_StackingReAddWithMessage(benchmark::State& state) {
     ReportAllocations(state, allocations);
 }
 BENCHMARK(BM_StackingReAddWithMessage);
+
+// Two debuff auras of the player over a wave of 300 enemies, a quarter of them inside, in a steady frame
+// (nobody enters or leaves).
+static void BM_TwoDebuffAurasOverThreeHundredEnemies(benchmark::State& state) {
+    Quiet quiet;
+    units_test::UnitsTestContext context;
+    game::PlayerCore& player = context.SpawnPlayer();
+    game::LazyPlayer lazy(context.Root());
+    game::EnemiesContainer enemies(lazy,
+                                   context.Root().Resolve<engine::IPublisher<game::BossSpawnedEvent>>());
+    auto& slow = Definition(context, "Slow", ParamType::MoveSpeed, ModificatorType::Pct, -0.1f);
+    std::vector<game::DebuffApplyingBoosterData*> auras;
+    for (const char* id : {"Frost", "Fear"}) {
+        auto& aura = context.Definitions().Add<game::DebuffApplyingBoosterData>(id);
+        aura.RangeBasedOnPlayerRange = 10;
+        aura.Effects.push_back({game::DefinitionReference<game::BoosterEffectData>(&slow), 1});
+        auras.push_back(&aura);
+    }
+    for (int e = 0; e < 300; ++e) {
+        game::Enemy& enemy = context.SpawnEnemy("Enemy" + std::to_string(e));
+        enemy.Transform().SetPosition({static_cast<float>(e % 20), 0, static_cast<float>(e / 20)});
+        enemies.TryAddEnemy(enemy);
+    }
+    std::vector<std::unique_ptr<game::DebuffApplyingBooster>> boosters;
+    for (game::DebuffApplyingBoosterData* aura : auras) {
+        boosters.push_back(std::make_unique<game::DebuffApplyingBooster>(*aura, context.Locks(), player,
+                                                                         enemies, EquipType::None));
+        boosters.back()->Activate(&player);
+        boosters.back()->Tick(&player, 1.0f / 60);
+    }
+    testing_support::AllocationCounter allocations;
+    for (auto _ : state) {
+        for (auto& booster : boosters) booster->Tick(&player, 1.0f / 60);
+    }
+    ReportAllocations(state, allocations);
+    for (auto& booster : boosters) booster->Stop(&player);
+}
+BENCHMARK(BM_TwoDebuffAurasOverThreeHundredEnemies)->Unit(benchmark::kMicrosecond);

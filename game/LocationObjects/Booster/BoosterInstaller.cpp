@@ -4,11 +4,25 @@
 
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/BuffApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
+#include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
+#include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
+#include "game/Data/Booster/EventBoosters/EventBoosterData.h"
+#include "game/Data/Booster/EventBoosters/OnHitBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/InstantHealthBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/ShieldsBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/AdditionalParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/BySlotParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/MultipliedParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/OverrideParameterBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
+#include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 #include "game/LocationObjects/Booster/BoosterEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -33,6 +47,28 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<DotConfigurableBoosterData>();
     types.Record<ParamModificatorConfigurableBoosterData>();
     types.Record<WarmUpBoosterData>();
+    types.Record<BoosterApplyingBoosterData>();
+    types.Record<BuffApplyingBoosterData>();
+    types.Record<DebuffApplyingBoosterData>();
+    types.Record<OnEffectAppliedBoosterData>();
+    types.Record<StunStateBoosterData>();
+    types.Record<ReflectDamageBoosterData>();
+    types.Record<DotHealthChangeBoosterData>();
+    types.Record<HealOverTimeBoosterData>();
+    types.Record<InstantDamageHealthChangeBoosterData>();
+    types.Record<InstantHealthChangeBoosterData>();
+    types.Record<InstantHealthChangePctBoosterData>();
+    types.Record<ShieldsBoosterData>();
+    types.Record<RestoreShieldsBoosterData>();
+    types.Record<HealthDependentBoosterData>();
+    types.Record<AfterReviveBoosterData>();
+    types.Record<EnemyKilledBoosterData>();
+    types.Record<MobDeathBoosterData>();
+    types.Record<FreeReRollBoosterData>();
+    types.Record<OnHitBoosterData>();
+    types.Record<IncreaseWorldBossScoreBoosterData>();
+    types.Record<AfterWavePassedBoosterData>();
+    types.Record<LevelUpBoosterData>();
 }
 
 }  // namespace game

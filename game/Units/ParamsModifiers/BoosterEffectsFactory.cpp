@@ -2,34 +2,101 @@
 
 #include <memory>
 
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/BuffApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
+#include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
+#include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
+#include "game/Data/Booster/EventBoosters/EventBoosterData.h"
+#include "game/Data/Booster/EventBoosters/OnHitBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/InstantHealthBoosterData.h"
+#include "game/Data/Booster/HealthBoosters/ShieldsBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/AdditionalParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/BySlotParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/MultipliedParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/OverrideParameterBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
+#include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/CooldownWrapperBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/IntervalBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/BoosterApplyingBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/BuffApplyingBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/DebuffApplyingBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/OnEffectAppliedBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/WarmUpBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/ReflectDamageBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/StunStateBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/DeathAndReviveBoosters.h"
+#include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/OnHitBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/ProgressBoosters.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/DotHealthChangeBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealOverTimeBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealthDependentBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/InstantHealthBoosters.h"
+#include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/ShieldsBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/AdditionalParamModificatorBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/BySlotParamModificatorBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/MultipliedParamModificatorBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/OverrideParameterBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/PlayerMirroringParametersBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/WorldBoss/IncreaseWorldBossScoreBooster.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Meta/Experience/IExperienceController.h"
+#include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsHolder.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
+#include "game/Units/Players/IPlayer.h"
 
 namespace game {
 
 using Rule = HeldEffectRule;
 
 BoosterEffectsFactory::BoosterEffectsFactory() {
-    // The player's kinds, in this order: LevelUpBoosterData, AfterReviveBoosterData, FreeReRollBoosterData,
-    // IncreaseWorldBossScoreBoosterData, WorldBossEarlyFinishBoosterData, AfterWavePassedBoosterData,
-    // AutoReviveBoosterData, PushbackBoosterData join here with their families.
+    // The player's kinds, in this order; WorldBossEarlyFinishBoosterData joins before
+    // AfterWavePassedBoosterData, AutoReviveBoosterData and PushbackBoosterData after it.
+    _playerKinds
+        .Add<LevelUpBoosterData, LevelUpBooster>(Rule::FirstOfKind,
+                                                 [](const BoosterBuild& b, const LevelUpBoosterData& d) {
+                                                     return std::make_unique<LevelUpBooster>(
+                                                         d, b.container.Resolve<IExperienceController>(),
+                                                         b.locksResolver);
+                                                 })
+        .Add<AfterReviveBoosterData, AfterReviveBooster>(
+            Rule::New,
+            [](const BoosterBuild& b, const AfterReviveBoosterData& d) {
+                return std::make_unique<AfterReviveBooster>(
+                    d, b.container.TryResolve<BoosterEffectsApplier>(), b.locksResolver);
+            })
+        .Add<FreeReRollBoosterData, FreeReRollBooster>(
+            Rule::New,
+            [](const BoosterBuild& b, const FreeReRollBoosterData& d) {
+                return std::make_unique<FreeReRollBooster>(d, b.locksResolver);
+            })
+        .Add<IncreaseWorldBossScoreBoosterData, IncreaseWorldBossScoreBooster>(
+            Rule::New,
+            [](const BoosterBuild& b, const IncreaseWorldBossScoreBoosterData& d) {
+                return std::make_unique<IncreaseWorldBossScoreBooster>(
+                    d, b.locksResolver, b.container.Resolve<BattleRunData>(),
+                    b.container.TryResolve<IdleLevelDataHolder>(), b.casterSlot);
+            })
+        .Add<AfterWavePassedBoosterData, AfterWavePassedBooster>(
+            Rule::Stack, [](const BoosterBuild& b, const AfterWavePassedBoosterData& d) {
+                return std::make_unique<AfterWavePassedBooster>(
+                    b.container.Resolve<engine::ISubscriber<WaveFinishedEvent>>(), d, b.locksResolver,
+                    b.stacks, b.casterSlot);
+            });
 
     // The allies' kinds: the player's mirrored parameters, then MultiSpawnDamageAreaBoosterData.
     _allyKinds.Add<PlayerMirroringParametersBoosterData, PlayerMirroringParametersBooster>(
@@ -82,25 +149,113 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
                 return std::make_unique<OverrideParameterBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
             })
         .AddWithoutEffect<ModifyingParametersBoosterData>(Rule::Stack);
-    // In their places between: PierceBoosterData, DotHealthChangeBoosterData, HealOverTimeBoosterData,
-    // InstantDamageHealthChangeBoosterData, SpawnBoosterData, ShieldsBoosterData (OneAtATime),
-    // RestoreShieldsBoosterData, InstantHealthChangePctBoosterData, InstantHealthChangeBoosterData,
-    // OnHitBoosterData, CriticalBoosterData (SameId), HealthDependentBoosterData,
-    // HealthDependentDropBoosterData, EnemyKilledBoosterData, ResourceDropBoosterData,
-    // MobDeathBoosterData, EnemyDamageAreaHubBoosterData, BuffApplyingBoosterData,
-    // BoosterApplyingBoosterData, WeaponProjectileWithChanceBoosterData, WeaponProjectileOnHitBoosterData,
-    // BallisticProjectileWithChanceBoosterData, DebuffApplyingBoosterData.
+    // PierceBoosterData joins here.
+    _kinds
+        .Add<DotHealthChangeBoosterData, DotHealthChangeBooster>(
+            Rule::Reactivate,
+            [](const BoosterBuild& b, const DotHealthChangeBoosterData& d) {
+                return std::make_unique<DotHealthChangeBooster>(d, b.caster, b.stacks, b.locksResolver);
+            })
+        .Add<HealOverTimeBoosterData, HealOverTimeBooster>(
+            Rule::Reactivate,
+            [](const BoosterBuild& b, const HealOverTimeBoosterData& d) {
+                return std::make_unique<HealOverTimeBooster>(d, b.locksResolver);
+            })
+        .Add<InstantDamageHealthChangeBoosterData, InstantDamageHealthChangeBooster>(
+            Rule::New, [](const BoosterBuild& b, const InstantDamageHealthChangeBoosterData& d) {
+                return std::make_unique<InstantDamageHealthChangeBooster>(d, b.caster, b.locksResolver);
+            });
+    // SpawnBoosterData joins here.
+    _kinds
+        .Add<ShieldsBoosterData, ShieldsBooster>(Rule::OneAtATime,
+                                                 [](const BoosterBuild& b, const ShieldsBoosterData& d) {
+                                                     return std::make_unique<ShieldsBooster>(
+                                                         d, b.container.TryResolve<BoosterEffectsApplier>(),
+                                                         b.locksResolver);
+                                                 })
+        .Add<RestoreShieldsBoosterData, RestoreShieldsBooster>(
+            Rule::Reactivate,
+            [](const BoosterBuild& b, const RestoreShieldsBoosterData& d) {
+                return std::make_unique<RestoreShieldsBooster>(d, b.locksResolver);
+            })
+        .Add<InstantHealthChangePctBoosterData, InstantHealthChangePctBooster>(
+            Rule::Stack,
+            [](const BoosterBuild& b, const InstantHealthChangePctBoosterData& d) {
+                return std::make_unique<InstantHealthChangePctBooster>(d, b.caster, b.locksResolver,
+                                                                       b.stacks);
+            })
+        .Add<InstantHealthChangeBoosterData, InstantHealthChangeBooster>(
+            Rule::New, [](const BoosterBuild& b, const InstantHealthChangeBoosterData& d) {
+                return std::make_unique<InstantHealthChangeBooster>(d, b.caster, b.locksResolver);
+            });
+    _kinds.Add<OnHitBoosterData, OnHitBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const OnHitBoosterData& d) {
+            return std::make_unique<OnHitBooster>(d, b.locksResolver, &b.container, b.stacks, b.casterSlot);
+        });
+    // CriticalBoosterData (SameId) joins here.
+    _kinds.Add<HealthDependentBoosterData, HealthDependentBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const HealthDependentBoosterData& d) {
+            return std::make_unique<HealthDependentBooster>(d, b.locksResolver, b.stacks, &b.container,
+                                                            b.casterSlot);
+        });
+    // HealthDependentDropBoosterData joins here.
+    _kinds.Add<EnemyKilledBoosterData, EnemyKilledBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const EnemyKilledBoosterData& d) {
+            return std::make_unique<EnemyKilledBooster>(d, b.container, b.locksResolver);
+        });
+    // ResourceDropBoosterData (SameId) joins here.
+    _kinds.Add<MobDeathBoosterData, MobDeathBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const MobDeathBoosterData& d) {
+            return std::make_unique<MobDeathBooster>(d, b.container, b.locksResolver);
+        });
+    // EnemyDamageAreaHubBoosterData joins here.
+    _kinds.Add<BuffApplyingBoosterData, BuffApplyingBooster>(
+        Rule::Reactivate,
+        [](const BoosterBuild& b, const BuffApplyingBoosterData& d) -> std::unique_ptr<BoosterEffect> {
+            // An enemy without a progression table spawns without the aura.
+            try {
+                return std::make_unique<BuffApplyingBooster>(d, b.owner, b.container, b.locksResolver);
+            } catch (const engine::NullReferenceException& e) {
+                engine::Log::Error(std::string(e.what()) + "; " + d.Id() + " is not added");
+                return nullptr;
+            }
+        });
+    _kinds.Add<BoosterApplyingBoosterData, BoosterApplyingBooster>(
+        Rule::Stack, [](const BoosterBuild& b, const BoosterApplyingBoosterData& d) {
+            return std::make_unique<BoosterApplyingBooster>(d, b.locksResolver, b.casterSlot, b.stacks);
+        });
+    // WeaponProjectileWithChanceBoosterData, WeaponProjectileOnHitBoosterData,
+    // BallisticProjectileWithChanceBoosterData.
+    _kinds.Add<DebuffApplyingBoosterData, DebuffApplyingBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const DebuffApplyingBoosterData& d) {
+            return std::make_unique<DebuffApplyingBooster>(d, b.locksResolver, b.container.Resolve<IPlayer>(),
+                                                           b.container.Resolve<EnemiesContainer>(),
+                                                           b.casterSlot);
+        });
     _kinds.Add<IntervalBoosterData, IntervalBooster>(Rule::New, [](const BoosterBuild& b,
                                                                    const IntervalBoosterData& d) {
         return std::make_unique<IntervalBooster>(d, b.locksResolver, b.stacks, b.casterSlot, &b.container);
     });
-    // OnHitWithCooldownBoosterData, StunStateBoosterData, ExplosionOnHitBoosterData,
-    // OnEffectAppliedBoosterData, SpawnBoosterApplyingAreaOnHitBoosterData.
+    // OnHitWithCooldownBoosterData.
+    _kinds.Add<StunStateBoosterData, StunStateBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const StunStateBoosterData& d) {
+            return std::make_unique<StunStateBooster>(d, b.locksResolver, b.casterSlot);
+        });
+    // ExplosionOnHitBoosterData.
+    _kinds.Add<OnEffectAppliedBoosterData, OnEffectAppliedBooster>(
+        Rule::New, [](const BoosterBuild& b, const OnEffectAppliedBoosterData& d) {
+            return std::make_unique<OnEffectAppliedBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
+        });
+    // SpawnBoosterApplyingAreaOnHitBoosterData.
     _kinds.Add<CooldownWrapperBoosterData, CooldownWrapperBooster>(
         Rule::Reactivate, [](const BoosterBuild& b, const CooldownWrapperBoosterData& d) {
             return std::make_unique<CooldownWrapperBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
         });
-    // OnSkillUsedBoosterData, ReflectDamageBoosterData.
+    // OnSkillUsedBoosterData.
+    _kinds.Add<ReflectDamageBoosterData, ReflectDamageBooster>(
+        Rule::Stack, [](const BoosterBuild& b, const ReflectDamageBoosterData& d) {
+            return std::make_unique<ReflectDamageBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
+        });
 
     // The configurable kinds.
     _configurableKinds

@@ -112,6 +112,8 @@ BoosterEffect* BoosterEffectsHolder::AddByTable(const BoosterKindTable& table,
     std::unique_ptr<BoosterEffect> built =
         kind->build(BoosterBuild{*this, *_container, _locksResolver, _unit.Get(), caster, stacks, casterSlot},
                     definition);
+    // A kind may refuse to build for this unit (it logged why).
+    if (!built) return nullptr;
     OnBuilt(*built);
     return AppendAndActivate(std::move(built), stacks);
 }

@@ -47,7 +47,9 @@ TEST(BattleSandboxTests, TheScriptedBattleShowsWhatTheShippedDefinitionsDo) {
         "player dealt 20.00", "grunt after armour 52.00", "player dealt 13.33",
         "grunt after the reduction 38.67", "grunt shields 22.67, health 38.67", "swarmer died",
         "swarmer alive no, hits heard 4", "player health 120.00", "player regenerated to 128.00",
-        "player healed to 200.00", "player alive no", "player revived to 100.00"};
+        "player healed to 200.00", "player alive no", "player revived to 100.00",
+        // 25 less armour 5 sets the brute burning; its thorns send back a quarter per stack of the next 20.
+        "brute burning yes, health 100.00", "thorns returned 10.00"};
     for (const std::string& line : expected) EXPECT_TRUE(Has(log, line)) << line << " not in\n" << all;
 }
 

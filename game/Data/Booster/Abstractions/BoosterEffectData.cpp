@@ -1,6 +1,7 @@
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Data/Idle/Rarity/EffectToApply.h"
 
 namespace game {
 
@@ -36,6 +37,18 @@ std::string BoosterEffectData::LocalizeConditions(ILocalizationManager& localiza
     std::string built = std::move(text);
     text.clear();
     return built;
+}
+
+std::string BoosterEffectData::DescribeEffects(const std::vector<EffectToApply>& effects, float level,
+                                               ILocalizationManager& localization) {
+    std::string text;
+    for (const EffectToApply& entry : effects) {
+        const BoosterEffectData* effect = entry.Effect.Get();
+        if (!effect) continue;
+        if (!text.empty()) text += ", ";
+        text += effect->GetLocalizedInfoForLevel(static_cast<float>(entry.Stacks) * level, localization);
+    }
+    return text;
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 namespace game {
 
 class ILocalizationManager;
+struct EffectToApply;
 
 // The definition of a booster effect (a buff, debuff or status effect): a data asset whose id is its
 // asset name. The unit's holder builds the running effect from it. Its texts are looked up under keys
@@ -44,6 +45,9 @@ public:
     std::string GetLocalizedEffectName(ILocalizationManager& localization) const;
     // The text of the alternative-description key, else GetFormattedInfoForLevel.
     std::string GetLocalizedInfoForLevel(float level, ILocalizationManager& localization) const;
+    // The description of each entry with a definition, at its stacks x `level`, joined by ", ".
+    static std::string DescribeEffects(const std::vector<EffectToApply>& effects, float level,
+                                       ILocalizationManager& localization);
     // The descriptions of the apply conditions joined by ", ", built in `builder` (cleared afterwards).
     std::string LocalizeConditions(ILocalizationManager& localization, std::string* builder = nullptr) const;
 

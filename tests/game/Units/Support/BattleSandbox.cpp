@@ -9,6 +9,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Core/Definitions/DefinitionReference.h"
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
@@ -75,6 +76,7 @@ BattleSandbox::BattleSandbox()
         const std::string id = file.stem().string();
         _context.Definitions().Add(id, type->ReadDataAsset(text, id, file.filename().string()));
     }
+    game::IDefinitionWithReferences::LinkAll(_context.Definitions());
 }
 
 const game::BoosterEffectData& BattleSandbox::Booster(std::string_view id) {
@@ -187,6 +189,25 @@ std::vector<std::string> BattleSandbox::Run() {
     Note("player alive " + std::string(player.IsAlive() ? "yes" : "no"));
     player.Health()->Revive(0.5f);
     Note("player revived to " + Number(player.Health()->Value()));
+
+    // The player's hits set their target burning; the target's thorns answer the player.
+    game::Enemy& brute = context.SpawnEnemy("Brute", regular);
+    auto holds = [](game::Enemy& unit, std::string_view id) {
+        for (const auto& effect : unit.BoosterEffectsHolder()->Effects()) {
+            if (effect->Data().Id() == id) return true;
+        }
+        return false;
+    };
+    player.AddEffect(&Booster("Booster_BurnOnHit"), 1, EquipType::None);
+    hit(brute, 25);
+    Note("brute burning " + std::string(holds(brute, "Booster_BurnDot") ? "yes" : "no") + ", health " +
+         Number(brute.Health()->Value()));
+    context.World().Seconds(1.1);
+    Note("brute after burning " + Number(brute.Health()->Value()));
+    brute.AddEffect(&Booster("Booster_Thorns"), 2, EquipType::None);
+    const float beforeThorns = player.Health()->Value();
+    hit(brute, 25);
+    Note("thorns returned " + Number(beforeThorns - player.Health()->Value()));
     return _log;
 }
 

@@ -1,0 +1,17 @@
+#include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
+
+#include <array>
+
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/Localization/LocalizationExtensions.h"
+
+namespace game {
+
+std::string IncreaseWorldBossScoreBoosterData::GetFormattedInfoForLevel(
+    float, ILocalizationManager& localization) const {
+    const std::string key = FormattedInfoLocalizationKey();
+    const std::array<FormatArg, 2> values{FormatArg(PointsMultiplier * 100.0f), FormatArg(TickDelay)};
+    return LocalizationExtensions::FormatLocalized(key, localization.Localize(key), values);
+}
+
+}  // namespace game
