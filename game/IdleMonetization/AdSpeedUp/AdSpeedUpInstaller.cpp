@@ -1,0 +1,25 @@
+#include "game/IdleMonetization/AdSpeedUp/AdSpeedUpInstaller.h"
+
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/IdleMonetization/AdSpeedUp/AdSpeedUpConfig.h"
+#include "game/IdleMonetization/AdSpeedUp/AdSpeedUpModule.h"
+#include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void AdSpeedUpInstaller::InstallAdSpeedUp(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<AdSpeedUpState, AdSpeedUpModule>(builder);
+        builder.RegisterBuildCallback([](engine::Container& c) { c.Resolve<AdSpeedUpConfig>().Validate(); });
+    });
+}
+
+void AdSpeedUpInstaller::RegisterAdSpeedUpTypes(FeatureTypes& types) {
+    types.Record<AdSpeedUpConfig>();
+}
+
+}  // namespace game
