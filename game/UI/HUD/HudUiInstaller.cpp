@@ -1,6 +1,7 @@
 #include "game/UI/HUD/HudUiInstaller.h"
 
 #include "game/UI/HUD/HudEvents.h"
+#include "game/UI/HUD/SpeedUpButton.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
@@ -9,6 +10,7 @@ void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Message<StatUpgradedEvent>();
     types.Message<UpgradesTabCollapsed>();
     types.Message<CorePopUpsShowedEvent>();
+    types.Component<SpeedUpButton>();
 }
 
 }  // namespace game
