@@ -1,5 +1,6 @@
 #include "game/UI/HUD/HudUiInstaller.h"
 
+#include "game/UI/HUD/ActiveSkillButton.h"
 #include "game/UI/HUD/HudEvents.h"
 #include "game/UI/HUD/SpeedUpButton.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -11,6 +12,7 @@ void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Message<UpgradesTabCollapsed>();
     types.Message<CorePopUpsShowedEvent>();
     types.Component<SpeedUpButton>();
+    types.Component<ActiveSkillButton>();
 }
 
 }  // namespace game

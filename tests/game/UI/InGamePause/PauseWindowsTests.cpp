@@ -15,6 +15,7 @@
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/BattleSession/Idle/IdleProgressionController.h"
 #include "game/Core/UI/UiWindowsManager.h"
+#include "game/Data/GameResources/GameResource.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Prices/PriceData.h"
