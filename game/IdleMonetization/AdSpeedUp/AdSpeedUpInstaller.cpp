@@ -14,7 +14,10 @@ namespace game {
 void AdSpeedUpInstaller::InstallAdSpeedUp(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         MetaModuleRegistration::RegisterWithDefaultStateProvider<AdSpeedUpState, AdSpeedUpModule>(builder);
-        builder.RegisterBuildCallback([](engine::Container& c) { c.Resolve<AdSpeedUpConfig>().Validate(); });
+        // A broken speed-up fails the start, named, rather than the first battle that offers it.
+        builder.RegisterBuildCallback([](engine::Container& c) {
+            if (const auto* config = c.TryResolve<AdSpeedUpConfig>()) config->Validate();
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Time.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"

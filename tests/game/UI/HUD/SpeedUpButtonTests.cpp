@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
