@@ -2,6 +2,8 @@
 
 #include "game/UI/HUD/ActiveSkillButton.h"
 #include "game/UI/HUD/HudEvents.h"
+#include "game/UI/HUD/PopUps/CorePopUpsController.h"
+#include "game/UI/HUD/PopUps/PlayPausePopUp.h"
 #include "game/UI/HUD/SpeedUpButton.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -13,6 +15,8 @@ void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Message<CorePopUpsShowedEvent>();
     types.Component<SpeedUpButton>();
     types.Component<ActiveSkillButton>();
+    types.Component<CorePopUpsController>();
+    types.Component<PlayPausePopUp>();
 }
 
 }  // namespace game

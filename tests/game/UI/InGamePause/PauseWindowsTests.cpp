@@ -25,6 +25,7 @@
 #include "game/Meta/Experience/IdleExperienceController.h"
 #include "game/Meta/Tutorial/TutorialEvents.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityResolver.h"
+#include "game/UI/HUD/PopUps/PlayPausePopUp.h"
 #include "game/UI/Idle/PopUps/PopUpWithParams.h"
 #include "game/UI/Idle/Settings/SettingsPanel.h"
 #include "game/UI/InGamePause/IPauseSaves.h"
@@ -347,6 +348,32 @@ TEST_F(PauseWindowsTests, EveryStatOnOfferMustHaveAnAffordableNextLevel) {
         experience.AddExpDirectly(c.experience, false);
         EXPECT_EQ(PauseBeforeBattle::CanAffordEvery(c.offered, prices, experience), c.expected) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's settings button opens the pause window and is visible exactly while it is open.
+TEST_F(PauseWindowsTests, TheSettingsPopUpIsVisibleWhileThePauseWindowItOpenedIsOpen) {
+    engine::SceneObject& object = engine::SceneObject::Create("Settings");
+    auto& popUp = object.AddComponent<PlayPausePopUp>();
+    popUp._settingsButton = &AddButton(object, "Open");
+    scope->Inject(popUp);
+    std::vector<bool> changes;
+    auto subscription =
+        popUp.VisibilityChanged.Subscribe([&changes](bool visible) { changes.push_back(visible); });
+    context.World().Frames(1);
+    popUp._settingsButton->Press();
+    PauseWindow* pause = manager->Get<PauseWindow>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(popUp.Visible());
+    context.World().Frames(1);
+    ButtonOf(*pause, "Continue").Press();
+    EXPECT_FALSE(popUp.Visible());
+    context.World().Frames(1);
+    popUp._settingsButton->Press();
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true})) << "a new window, a new closing";
 }
 
 }  // namespace
