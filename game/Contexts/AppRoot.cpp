@@ -41,6 +41,7 @@
 #include "game/MobileNotifications/PushNotificationsInstaller.h"
 #include "game/RateUs/RateUsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
+#include "game/UI/InGamePause/InGamePauseUiInstaller.h"
 #include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Utils/UiUtilsInstaller.h"
 #include "game/Units/AI/AiInstaller.h"
@@ -139,6 +140,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SocialInstaller::InstallSocial(root);
     SaveLoadInstaller::InstallSaveLoad(root);
     SavesInstaller::InstallSaves(root);
+    InGamePauseUiInstaller::InstallInGamePauseUi(root);
     UtilsInstaller::InstallUtils(root);
     ParamsModifiersInstaller::InstallParamsModifiers(root);
     ServerInstaller::InstallServer(root.At<ServerInstaller::Helper>());

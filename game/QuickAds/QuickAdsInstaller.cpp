@@ -1,9 +1,28 @@
 #include "game/QuickAds/QuickAdsInstaller.h"
 
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Data/Idle/QuickAds/QuickAdPetVariant.h"
+#include "game/Data/Idle/QuickAds/QuickAdResourceVariant.h"
+#include "game/Data/Idle/QuickAds/QuickAdsConfig.h"
 #include "game/QuickAds/QuickAdEvents.h"
+#include "game/QuickAds/QuickAdsService.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+void QuickAdsInstaller::InstallQuickAds(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<QuickAdsState, QuickAdsService>(builder);
+        // A broken offer fails the start, named, rather than the first wave that tries it.
+        builder.RegisterBuildCallback([](engine::Container& c) {
+            if (const auto* config = c.TryResolve<QuickAdsConfig>()) config->Validate();
+        });
+    });
+}
 
 void QuickAdsInstaller::RegisterQuickAdsTypes(FeatureTypes& types) {
     types.Message<ShowQuickAdEvent>();
@@ -11,6 +30,9 @@ void QuickAdsInstaller::RegisterQuickAdsTypes(FeatureTypes& types) {
     types.Message<QuickAdModalOpenedEvent>();
     types.Message<QuickAdModalClosedEvent>();
     types.Message<RequestSpawnTemporaryPetEvent>();
+    types.Record<QuickAdsConfig>();
+    types.Record<QuickAdResourceVariant>();
+    types.Record<QuickAdPetVariant>();
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/UI/CoreUiInstaller.h"
 #include "game/DamageArea/DamageAreaInstaller.h"
+#include "game/IdleMonetization/AdSpeedUp/AdSpeedUpInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
@@ -174,6 +175,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     VfxInstaller::RegisterVfxTypes(types);
     ParamAvailabilityInstaller::RegisterParamAvailabilityTypes(types);
     DamageAreaInstaller::RegisterDamageAreaTypes(types);
+    AdSpeedUpInstaller::RegisterAdSpeedUpTypes(types);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/Core/Meta/Modules/MetaCore.h"
 #include "game/Core/Meta/Serialization/JsonStatesSerializer.h"
 #include "game/Data/Poi/PoiShowModule.h"
+#include "game/IdleMonetization/AdSpeedUp/AdSpeedUpInstaller.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Levels/Loading/Run/RunLoadingInstaller.h"
@@ -27,6 +28,7 @@
 #include "game/Meta/Shop/ShopInstaller.h"
 #include "game/Meta/Statistic/StatisticInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
+#include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/RateUs/RateUsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -71,7 +73,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     RunLoadingInstaller::InstallRunLoading(meta);
     // UiWindowPopUpsHelper (scoped)
     StatisticInstaller::InstallStatistic(meta);
-    // QuickAdsService, ChestSpeedUpModule
+    QuickAdsInstaller::InstallQuickAds(meta);
+    // ChestSpeedUpModule
     LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
@@ -106,7 +109,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // CombatMasteryModule with CombatMasteryModuleStateBuilder
     // CombatMasteryBattlePassModule, CustomMetaPopUpsModule, ModePopUpModule
     // PetSkinsModule with PetSkinsModuleStateBuilder
-    // PetSkinsDeliveryModule, PetSkinsSummonEventModule, AdSpeedUpModule
+    // PetSkinsDeliveryModule, PetSkinsSummonEventModule
+    AdSpeedUpInstaller::InstallAdSpeedUp(meta);
     AfterBattleRouletteInstaller::InstallAfterBattleRoulette(meta);
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "game/Skills/IPartActiveSkill.h"
+#include "game/Skills/PartActiveSkillData.h"
+
 namespace game {
 
-// Messages of the part skills, published on the message broker. Plain records: their fields come with the
-// code that publishes them.
-struct SkillUsedEvent {};
+// Messages of the part skills, published on the message broker.
+
+// An active skill was used, by its button or by auto play.
+struct SkillUsedEvent {
+    const IPartActiveSkill<PartActiveSkillData>* ActiveSkill = nullptr;
+};
 
 }  // namespace game

@@ -1,12 +1,30 @@
 #include "game/UI/InGamePause/InGamePauseUiInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
+#include "game/UI/Idle/Settings/SettingsPanel.h"
+#include "game/UI/InGamePause/PauseBeforeBattle.h"
+#include "game/UI/InGamePause/PauseSaves.h"
 #include "game/UI/InGamePause/PauseScreenEvents.h"
+#include "game/UI/InGamePause/PauseWindow.h"
+#include "game/UI/InGamePause/PauseWindowBase.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
+void InGamePauseUiInstaller::InstallInGamePauseUi(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.Register<PauseSaves>(engine::Lifespan::Singleton).AsInterfaces();
+    });
+}
+
 void InGamePauseUiInstaller::RegisterInGamePauseUiTypes(FeatureTypes& types) {
     types.Message<GiveUpEvent>();
+    types.Component<PauseWindowBase>();
+    types.Component<PauseWindow>();
+    types.Component<PauseBeforeBattle>();
+    // The settings panel's own installer is not written yet; registering again does nothing.
+    types.Component<SettingsPanel>();
 }
 
 }  // namespace game

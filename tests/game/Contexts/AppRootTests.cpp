@@ -51,11 +51,13 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.Shop.ShopModuleState",
                                               "Meta.ResettableModule.ResettableModuleState",
                                               "Meta.Statistic.StatisticState",
+                                              "QuickAds.QuickAdsState",
                                               "Meta.ServerLeaderboards.LeaderboardOverviewState",
                                               "Meta.PlayerInfo.PlayerInfoState",
                                               "Data.Poi.PoiShowModuleState",
                                               "Core.Advertisement.AdvertisementModuleState",
                                               "Meta.GameResources.GameResourceRefundState",
+                                              "IdleMonetization.AdSpeedUp.AdSpeedUpState",
                                               "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
     EXPECT_EQ(game::IStateWrapper::CreatedWrappers, static_cast<int>(records.size()));
     EXPECT_EQ(TypeNamesOf(root.Resolve<game::MetaCore>()), records);
@@ -98,7 +100,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 15);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 17);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
 }
 
@@ -110,7 +112,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[9]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[10]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

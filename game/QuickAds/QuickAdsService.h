@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/di/TypeList.h"
+#include "game/Core/Meta/Modules/MetaModuleBase.h"
+#include "game/Meta/ResettableModule/IResettable.h"
+#include "game/QuickAds/QuickAdsState.h"
+
+namespace game {
+
+class QuickAdVariant;
+struct QuickAdEntry;
+
+// The daily limits of the quick-ad offers: how often each variant of each offer was claimed today,
+// across runs, until the daily reset.
+class QuickAdsService final : public MetaModuleBase<QuickAdsState>, public IDailyResettable {
+public:
+    using Interfaces = engine::TypeList<IModule, IDailyResettable>;
+    using Dependencies = engine::TypeList<LazyState<QuickAdsState>&>;
+
+    explicit QuickAdsService(LazyState<QuickAdsState>& state);
+
+    // The entry's variants, in configuration order, not yet claimed today as often as their LimitPerDay
+    // allows (a variant never claimed today is available whatever its limit).
+    std::vector<const QuickAdVariant*> GetAvailableVariantsByDailyLimit(const QuickAdEntry& quickAd);
+    // One more claim under the full key "<offer id>_<variant id>".
+    void IncreaseDayRuns(const std::string& id);
+    // Forgets every count, those of offers no longer configured included.
+    void Reset() override;
+
+    static std::string Key(const QuickAdEntry& quickAd, const QuickAdVariant& variant);
+};
+
+}  // namespace game
