@@ -16,8 +16,8 @@ namespace game {
 
 void RateUsInstaller::InstallRateUs(const FeatureRows& rows) {
     rows.CommonScoped([](engine::ContainerBuilder& builder) {
-        builder.Register<AppRating>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
         builder.Register<RateUsController>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+        builder.Register<AppRating>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     });
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         MetaModuleRegistration::RegisterWithDefaultStateProvider<RateUsState, RateUsModule>(builder);

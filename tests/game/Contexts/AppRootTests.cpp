@@ -55,6 +55,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.PlayerInfo.PlayerInfoState",
                                               "Data.Poi.PoiShowModuleState",
                                               "Core.Advertisement.AdvertisementModuleState",
+                                              "Meta.StreamHighlights.StreamHighlightsModuleState",
                                               "Meta.GameResources.GameResourceRefundState",
                                               "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
     EXPECT_EQ(game::IStateWrapper::CreatedWrappers, static_cast<int>(records.size()));
@@ -98,8 +99,9 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 15);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 16);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
+    EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
 
 TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
