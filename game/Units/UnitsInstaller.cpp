@@ -8,7 +8,6 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/Idle/Parts/WeaponPartTiersGroup.h"
-#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/HapticWrapper.h"
 #include "game/Units/HitCollider.h"
@@ -18,7 +17,6 @@
 #include "game/Units/UnitSoundPlayer.h"
 #include "game/Units/Weapons/AttackLayers.h"
 #include "game/Units/Weapons/BoosterIntensityIndicator.h"
-#include "game/Units/Weapons/Weapon.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -45,13 +43,8 @@ void UnitsInstaller::RegisterUnitsTypes(FeatureTypes& types) {
     types.Component<EnemyAnimator>();
     types.Component<UnitSoundPlayer>();
     types.Component<UnitEffectPlayer>();
-    types.Component<Weapon>();
     types.Component<BoosterIntensityIndicator>();
     types.Record<BattleGlobals>();
-    types.Record<BaseWeaponCharacteristics>();
-    types.Record<RangeWeaponCharacteristic>();
-    types.Record<BallisticWeaponCharacteristic>();
-    types.Record<SprayWeaponCharacteristic>();
     types.Record<WeaponPartTiersGroup>();
 }
 

@@ -77,6 +77,7 @@
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
+#include "game/Units/Weapons/WeaponsInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
 #include "game/VFX/VfxInstaller.h"
@@ -103,6 +104,7 @@ void GameTypes::Register() {
 // brings no message type joins at the end.
 void GameTypes::RegisterFeatures(FeatureTypes& types) {
     UnitsInstaller::RegisterUnitsTypes(types);
+    WeaponsInstaller::RegisterWeaponsTypes(types);
     EnemiesInstaller::RegisterEnemiesTypes(types);
     LevelsInstaller::RegisterLevelsTypes(types);
     BattleSessionInstaller::RegisterBattleSessionTypes(types);

@@ -26,3 +26,61 @@ void BaseWeaponCharacteristics::LinkReferences(IDefinitionsProvider& definitions
 }
 
 }  // namespace game
+
+namespace game {
+
+WeaponParameters BaseWeaponCharacteristics::GetRelevantParameters(UnitParameters&, EquipType) const {
+    return {};
+}
+
+WeaponParameters BaseWeaponCharacteristics::GetRelevantParametersForSkill(
+    const IEntityWithModifiableParameters*, UnitParameters&, EquipType) const {
+    return {};
+}
+
+void BaseWeaponCharacteristics::SetData(float attackSpeedValue, float attackDistance, float aoeRadiusImp,
+                                        std::int32_t aoeDamageImp) {
+    attackSpeed = attackSpeedValue;
+    _attackDistance = attackDistance;
+    aoeRadius = aoeRadiusImp;
+    aoeDamage = aoeDamageImp;
+    aoe = aoeDamageImp > 0;
+}
+
+void RangeWeaponCharacteristic::SetDataRange(float attackSpeedValue, float attackDistance, float aoeRadiusImp,
+                                             std::int32_t aoeDamageImp, float attackAdditionalDistance,
+                                             std::int32_t projectileCountValue, float projectileSpeedValue,
+                                             bool canPierce) {
+    SetData(attackSpeedValue, attackDistance, aoeRadiusImp, aoeDamageImp);
+    additionalAttackDistance = attackAdditionalDistance;
+    projectileCount = projectileCountValue;
+    projectileSpeed = projectileSpeedValue;
+    pierce = canPierce;
+}
+
+void RangeWeaponCharacteristic::LinkReferences(IDefinitionsProvider& definitions) {
+    BaseWeaponCharacteristics::LinkReferences(definitions);
+    impulseSettings.Link(definitions, Id(), "impulseSettings");
+    trajectoryData.Link(definitions, Id(), "trajectoryData");
+}
+
+void BallisticWeaponCharacteristic::LinkReferences(IDefinitionsProvider& definitions) {
+    BaseWeaponCharacteristics::LinkReferences(definitions);
+    ballisticImpulseSettings.Link(definitions, Id(), "ballisticImpulseSettings");
+}
+
+void SprayWeaponCharacteristic::SetDataSpray(float attackSpeedValue, float attackDistance, float aoeRadiusImp,
+                                             std::int32_t aoeDamageImp, float ticksPerSecondImp,
+                                             float sprayLengthImp, float sprayAngleImp) {
+    SetData(attackSpeedValue, attackDistance, aoeRadiusImp, aoeDamageImp);
+    ticksPerSecond = ticksPerSecondImp;
+    sprayLength = sprayLengthImp;
+    sprayAngle = sprayAngleImp;
+}
+
+void SprayWeaponCharacteristic::LinkReferences(IDefinitionsProvider& definitions) {
+    BaseWeaponCharacteristics::LinkReferences(definitions);
+    ballisticImpulseSettings.Link(definitions, Id(), "ballisticImpulseSettings");
+}
+
+}  // namespace game

@@ -88,7 +88,7 @@ Weapon* Enemy::MainWeapon() {
 
 Weapon* Enemy::GetEquippedWeapon(EquipType slot) {
     for (Weapon* candidate : GetComponentsInChildren<Weapon>(true)) {
-        if (candidate->slot == slot) return candidate;
+        if (candidate->WeaponSlot() == slot) return candidate;
     }
     return nullptr;
 }

@@ -79,7 +79,7 @@ game::PlayerBoosterEffectsHolder& PlayerBase::PlayerBoosterEffectsHolder() {
 
 Weapon* PlayerBase::GetEquippedWeapon(EquipType slot) {
     for (Weapon* weapon : GetComponentsInChildren<Weapon>(true)) {
-        if (weapon->slot == slot) return weapon;
+        if (weapon->WeaponSlot() == slot) return weapon;
     }
     return nullptr;
 }
@@ -92,11 +92,11 @@ std::optional<WeaponInSlot> PlayerBase::BestWeapon(F&& measure) {
     for (Weapon* weapon : GetComponentsInChildren<Weapon>(true)) {
         const BaseWeaponCharacteristics* data = weapon->Characteristics();
         float stat = 0;
-        const IPartInventoryData* part = _equipmentModule->PartIn(weapon->slot);
+        const IPartInventoryData* part = _equipmentModule->PartIn(weapon->WeaponSlot());
         if (!data || !part || !part->TryGetStat(ParamType::Damage, stat)) continue;
-        const float value = measure(data, weapon->slot);
+        const float value = measure(data, weapon->WeaponSlot());
         if (!best || value > bestValue) {
-            best = WeaponInSlot{data, weapon->slot};
+            best = WeaponInSlot{data, weapon->WeaponSlot()};
             bestValue = value;
         }
     }

@@ -1,0 +1,43 @@
+#include "game/Units/Weapons/WeaponsInstaller.h"
+
+#include "engine/serialization/Subtypes.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/Trajectory/TrajectoryData.h"
+#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/Data/Weapons/WeaponBallisticImpulseSettings.h"
+#include "game/Data/Weapons/WeaponDataConfig.h"
+#include "game/Units/Weapons/Weapon.h"
+#include "game/Units/Weapons/WeaponAnimator.h"
+#include "game/Units/Weapons/WeaponSkinData.h"
+#include "game/Units/Weapons/WeaponVisualOverride.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void WeaponsInstaller::RegisterWeaponsTypes(FeatureTypes& types) {
+    types.Component<Weapon>();
+    types.Component<WeaponAnimator>();
+    types.Component<WeaponVisualOverride>();
+    engine::RegisterSubtype<WeaponSkinData, RangeWeaponSkinData>();
+    engine::RegisterSubtype<WeaponSkinData, BallisticWeaponSkinData>();
+    engine::RegisterSubtype<WeaponSkinData, MeleeWeaponSkinData>();
+    engine::RegisterSubtype<WeaponSkinData, SprayWeaponSkinData>();
+    types.Record<BaseWeaponCharacteristics>();
+    types.Record<RangeWeaponCharacteristic>();
+    types.Record<BurstRangedWeaponCharacteristic>();
+    types.Record<BallisticWeaponCharacteristic>();
+    types.Record<SprayWeaponCharacteristic>();
+    types.Record<LaserWeaponCharacteristic>();
+    types.Record<MeleeWeaponCharacteristic>();
+    types.Record<KamikazeWeaponCharacteristic>();
+    types.Record<WeaponBallisticImpulseSettings>();
+    types.Record<ProjectileDamageAreaHubConfig>();
+    types.Record<WeaponDataConfig>();
+    types.Record<TrajectoryData>();
+    types.Record<StraightTrajectoryData>();
+    types.Record<SinusoidalTrajectoryData>();
+    types.Record<SpiralTrajectoryData>();
+    types.Record<BoomerangTrajectoryData>();
+}
+
+}  // namespace game
