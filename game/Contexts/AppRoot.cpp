@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Audio/AudioInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
+#include "game/Contexts/Installers/CommonGameServicesInstaller.h"
 #include "game/Contexts/Installers/DefinitionsInstaller.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
@@ -31,6 +32,7 @@
 #include "game/Core/UI/CoreUiInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
+#include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/SceneLoader.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
@@ -39,12 +41,9 @@
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/MobileNotifications/PauseListener.h"
 #include "game/MobileNotifications/PushNotificationsInstaller.h"
-#include "game/RateUs/RateUsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
 #include "game/UI/InGamePause/InGamePauseUiInstaller.h"
 #include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
-#include "game/UI/Utils/UiUtilsInstaller.h"
-#include "game/Units/AI/AiInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/UnitsInstaller.h"
@@ -112,13 +111,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     MessageBusInstaller::InstallMessageBus(builder);
     EventsInstaller::InstallEvents(builder);
     AnalyticsInstaller::InstallAnalytics(root.At<AnalyticsInstaller::FirebaseStart>());
-    // The shared scoped services, in their order (each scene scope gets its own).
-    FeatureRows common(FeatureRows::List::CommonScoped, builder);
-    UiUtilsInstaller::InstallUiUtils(common);
-    CheatsInstaller::InstallCheats(common);
-    RateUsInstaller::InstallRateUs(common);
-    LevelsInstaller::InstallLevels(common);
-    AiInstaller::InstallAi(common);
+    CommonGameServicesInstaller::InstallCommonScopedGameServices(builder);
     // The content's type names must resolve before the resources map is read.
     GameTypes::Register();
     CoreUiInstaller::InstallCoreUi(builder, uiManager);
@@ -131,6 +124,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     LevelsInstaller::InstallLevels(root.At<SceneLoader>());
     SceneLoadingUiInstaller::InstallSceneLoadingUi(root);
     AudioInstaller::InstallAudio(root);
+    LevelsInstaller::InstallLevels(root.At<PauseManager>());
     UnitsInstaller::InstallUnits(root);
     SettingsInstaller::InstallSettings(root);
     builder.RegisterInstance(serverConfig);

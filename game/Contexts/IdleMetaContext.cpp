@@ -1,8 +1,11 @@
 #include "game/Contexts/IdleMetaContext.h"
 
 #include "engine/di/Container.h"
+#include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
+#include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/UI/UiWindowsManager.h"
+#include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -14,6 +17,9 @@ namespace game {
 void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows meta(FeatureRows::List::MetaScene, builder);
     ParamsModifiersInstaller::InstallParamsModifiers(meta);
+    CheatsInstaller::InstallCheats(meta);
+    ServerInstaller::InstallServer(meta);
+    EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
     // The hub's player (PlayersInstaller) joins here once the hub scene carries one: a fresh save has
     // no body part for it yet.

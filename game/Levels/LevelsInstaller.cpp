@@ -29,8 +29,10 @@ void LevelsInstaller::InstallLevels(const FeatureRows& rows) {
     rows.Root<SceneLoader>([](engine::ContainerBuilder& builder) {
         builder.Register<SceneLoader>(engine::Lifespan::Singleton).AsSelf();
     });
-    rows.Root([](engine::ContainerBuilder& builder) {
+    rows.Root<PauseManager>([](engine::ContainerBuilder& builder) {
         builder.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();
+    });
+    rows.Root([](engine::ContainerBuilder& builder) {
         // The battle's single configuration assets are registered with the content; a missing one fails
         // the start, named.
         builder.RegisterBuildCallback([](engine::Container& c) {

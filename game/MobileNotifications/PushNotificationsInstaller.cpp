@@ -8,6 +8,7 @@
 #include "game/MobileNotifications/MobileNotificationsTimeProvider.h"
 #include "game/MobileNotifications/Permission/MobileNotificationPermissionEditor.h"
 #include "game/MobileNotifications/Sender/PushProviderLinux.h"
+#include "game/MobileNotifications/UI/GrantNotificationPermissionWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -28,6 +29,7 @@ void PushNotificationsInstaller::InstallPushNotifications(const FeatureRows& row
 
 void PushNotificationsInstaller::RegisterPushNotificationsTypes(FeatureTypes& types) {
     types.Record<MobileNotificationsConfig>();
+    types.Component<GrantNotificationPermissionWindow>();
 }
 
 }  // namespace game

@@ -1,10 +1,15 @@
 #include "game/RateUs/RateUsController.h"
 
+#include "engine/async/FrameAwaiters.h"
 #include "engine/core/TimeSpan.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/RateUs/RateUsModule.h"
 #include "game/Meta/Utils/ITimeProvider.h"
 #include "game/RateUs/RateUsConfig.h"
+#include "game/UI/RateUs/RateUsWindow.h"
 
 namespace game {
 
@@ -17,6 +22,15 @@ bool RateUsController::ShouldShow() {
     if (!_locksResolver.IsUnlocked(_rateUsConfig.Lock)) return false;
     const engine::TimeSpan sinceShown = _timeProvider.GetTime() - _rateUsModule.LastTimeShowed();
     return sinceShown > engine::TimeSpan::FromDays(_rateUsConfig.MinShowIntervalDays);
+}
+
+engine::Task<void> RateUsController::TryShowWindow(engine::CancellationToken cancellation) {
+    if (!_uiWindowsManager) co_return;
+    engine::Ref<RateUsWindow> window(_uiWindowsManager->Show<RateUsWindow>());
+    _rateUsModule.SetShouldCheckOnMetaLoad(false);
+    while (window.Get() && window.Get()->GetObject().ActiveInHierarchy()) {
+        if (!co_await engine::NextFrame(cancellation).SuppressCancellationThrow()) co_return;
+    }
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "game/RateUs/RateUsConfig.h"
 #include "game/RateUs/RateUsController.h"
 #include "game/RateUs/StorePageConfig.h"
+#include "game/UI/RateUs/RateUsStar.h"
+#include "game/UI/RateUs/RateUsWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -16,8 +18,8 @@ namespace game {
 
 void RateUsInstaller::InstallRateUs(const FeatureRows& rows) {
     rows.CommonScoped([](engine::ContainerBuilder& builder) {
-        builder.Register<AppRating>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
         builder.Register<RateUsController>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+        builder.Register<AppRating>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     });
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         MetaModuleRegistration::RegisterWithDefaultStateProvider<RateUsState, RateUsModule>(builder);
@@ -27,6 +29,8 @@ void RateUsInstaller::InstallRateUs(const FeatureRows& rows) {
 void RateUsInstaller::RegisterRateUsTypes(FeatureTypes& types) {
     types.Record<StorePageConfig>();
     types.Record<RateUsConfig>();
+    types.Component<RateUsWindow>();
+    types.Component<RateUsStar>();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Contexts/AppRoot.h"
+#include "game/Contexts/IdleMetaContext.h"
 #include "game/Core/Meta/States/IStateWrapper.h"
 #include "game/UI/SceneLoading/LoadingPhrasesConfig.h"
 #include "game/UI/SceneLoading/LoadingPhrasesProvider.h"
@@ -82,3 +83,29 @@ static void BM_LoadingScreenFrameWithAnUnchangedPhrase(benchmark::State& state) 
     engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_LoadingScreenFrameWithAnUnchangedPhrase);
+
+// The meta scene's scope built under a root whose records are loaded (the main meta window shown, its
+// entry points started), in a fresh engine each time; the root and the engine are not timed.
+static void BM_BuildMetaScope(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    for (auto _ : state) {
+        engine::EngineOptions options;
+        options.contentFolder = GAME_CONTENT_PACK_DIR;
+        auto world = std::make_unique<testing_support::HeadlessWorld>(options);
+        world->Engine().Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
+        world->Engine().Scenes().LoadScene("Empty");
+        world->Frames(1);
+        game::IStateWrapper::CreatedWrappers = 0;
+        engine::SceneObject::Create("AppRoot").AddComponent<game::AppRoot>();
+        world->Frames(1);
+        const auto start = std::chrono::steady_clock::now();
+        engine::SceneObject& object = engine::SceneObject::Create("IdleMetaContext");
+        auto& scope = object.AddComponent<game::IdleMetaContext>();
+        const auto end = std::chrono::steady_clock::now();
+        if (!scope.TryGetContainer()) state.SkipWithError("the meta scope was not built");
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        world.reset();
+    }
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_BuildMetaScope)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

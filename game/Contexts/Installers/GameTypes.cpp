@@ -54,6 +54,7 @@
 #include "game/Meta/Shop/ShopInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StatChange/StatChangeInstaller.h"
+#include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
 #include "game/Meta/Tutorial/TutorialInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
@@ -161,6 +162,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ServerInstaller::RegisterServerTypes(types);
     PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
     RateUsInstaller::RegisterRateUsTypes(types);
+    StreamHighlightsInstaller::RegisterStreamHighlightsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);
     UiInstaller::RegisterUiTypes(types);

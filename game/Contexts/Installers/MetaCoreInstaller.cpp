@@ -26,7 +26,9 @@
 #include "game/Meta/Saves/SavesInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/Shop/ShopInstaller.h"
+#include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/Statistic/StatisticInstaller.h"
+#include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/RateUs/RateUsInstaller.h"
@@ -101,10 +103,10 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // ArtifactsModule, GoldenUpgradeModule
     // AutoPlayModule with AutoPlayStateBuilder
     // ResourceBarHelper (scoped)
-    // TimedRealPurchasesModule, LockedPartsModule, RetroactiveDistributionModule, NewTierMiniEventModule,
-    // StreamHighlightsModule
+    // TimedRealPurchasesModule, LockedPartsModule, RetroactiveDistributionModule, NewTierMiniEventModule
+    StreamHighlightsInstaller::InstallStreamHighlights(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
-    // SocialAchievementService
+    SocialAchievementsInstaller::InstallSocialAchievements(meta);
     // BankruptBundleOfferModule
     // CombatMasteryModule with CombatMasteryModuleStateBuilder
     // CombatMasteryBattlePassModule, CustomMetaPopUpsModule, ModePopUpModule

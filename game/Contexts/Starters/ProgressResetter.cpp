@@ -6,13 +6,17 @@
 #include "engine/core/Log.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Saves/SavesManager.h"
+#include "game/Meta/Tutorial/TutorialModule.h"
 #include "game/Meta/Utils/ITimeProvider.h"
 
 namespace game {
 
 void ProgressResetter::Start() {
     LocksResolver& locks = _resolver.Resolve<LocksResolver>();
-    if (locks.IsUnlocked(_tutorData.tutorCondition)) return;
+    TutorialModule* tutorial = _resolver.TryResolve<TutorialModule>();
+    const bool complete = locks.IsUnlocked(_tutorData.tutorCondition);
+    if (tutorial) tutorial->SetIsTutorComplete(complete);
+    if (complete) return;
     engine::Log::Info("The tutorial is not finished: the progress of this device is not kept");
     // The first start keeps its date: a wipe must not make an old player look new.
     const std::string_view firstStartKey = ITimeProvider::FirstStartTimeKey;

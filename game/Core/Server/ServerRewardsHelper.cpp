@@ -10,6 +10,7 @@
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Data/Mail/MailResourceParams.h"
+#include "game/Data/Weapons/WeaponDataConfig.h"
 #include "game/Meta/Parts/PartsModule.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Utils/JsonUtils.h"
@@ -31,7 +32,8 @@ std::vector<ResourceData> ServerRewardsHelper::ConvertRewards(
         }
         if (auto* resource = dynamic_cast<GameResourceBase*>(definition)) {
             // Single parts and weapons come as groups; scaled amounts are the server's own business.
-            if (dynamic_cast<PartDataConfig*>(resource) || dynamic_cast<ScaledGameResource*>(resource))
+            if (dynamic_cast<PartDataConfig*>(resource) || dynamic_cast<WeaponDataConfig*>(resource) ||
+                dynamic_cast<ScaledGameResource*>(resource))
                 continue;
             plain.emplace_back(resource, item.count);
             continue;

@@ -56,6 +56,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.PlayerInfo.PlayerInfoState",
                                               "Data.Poi.PoiShowModuleState",
                                               "Core.Advertisement.AdvertisementModuleState",
+                                              "Meta.StreamHighlights.StreamHighlightsModuleState",
                                               "Meta.GameResources.GameResourceRefundState",
                                               "IdleMonetization.AdSpeedUp.AdSpeedUpState",
                                               "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
@@ -100,8 +101,9 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 17);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 18);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
+    EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
 
 TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {

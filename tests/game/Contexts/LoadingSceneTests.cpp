@@ -5,8 +5,12 @@
 
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Text.h"
+#include "game/Contexts/IdleMetaContext.h"
+#include "game/Core/Server/ServerRewardsHelper.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Levels/SceneLoader.h"
+#include "game/Meta/EnhancementHelper/EnhancementHelper.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalingService.h"
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
 #include "game/UI/SceneLoading/SceneLoaderScreen.h"
@@ -85,4 +89,12 @@ TEST(LoadingSceneTests, TheMetaScopeShowsTheMetaScreen) {
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->GetObject().ActiveInHierarchy());
     EXPECT_TRUE(w.context.ErrorLines().empty()) << w.context.ErrorLines().front();
+
+    // The hub's services of the features built so far, one per meta scope.
+    auto* scope = w.Scenes().FindFirstObjectOfType<game::IdleMetaContext>();
+    ASSERT_NE(scope, nullptr);
+    engine::Container& meta = scope->GetContainer();
+    EXPECT_EQ(&meta.Resolve<game::EnhancementHelper>(), &meta.Resolve<game::EnhancementHelper>());
+    EXPECT_NE(meta.TryResolve<game::ServerRewardsHelper>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::ResourceScalingService>(), nullptr);
 }

@@ -12,6 +12,7 @@
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
+#include "game/Data/Weapons/WeaponDataConfig.h"
 #include "game/Meta/Parts/PartsModule.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "tests/game/Data/Support/RecordsInCode.h"
@@ -56,6 +57,7 @@ protected:
         crystals = &records.Add(CrystalsResource{}, "Crystals_Res");
         records.Add(CoinsScaledByRadarResource{}, "Coins_Scaled");
         records.Add(SawGroup{}, "Saw");
+        records.Add(WeaponDataConfig{}, "Blaster");
         sawT1 = &records.Add(WeaponPartDataConfig{}, "Saw_T1");
         sawT3 = &records.Add(WeaponPartDataConfig{}, "Saw_T3");
         // The provider takes the records added so far.
@@ -114,12 +116,13 @@ TEST_F(ServerRewardsHelperTests, AGradeThatIsNoPartGivesTheFirstTierOneStarCommo
     }
 }
 
-TEST_F(ServerRewardsHelperTests, UnknownIdsAreLoggedAndSinglePartsAndScaledResourcesDroppedSilently) {
+TEST_F(ServerRewardsHelperTests, UnknownIdsAreLoggedAndSinglePartsWeaponsAndScaledResourcesDroppedSilently) {
     auto helper = Helper();
     EXPECT_TRUE(helper.ConvertRewards(std::nullopt).empty());
     LogCapture log;
-    const auto result = helper.ConvertRewards(std::vector<ItemData>{
-        Item("Nope_Res", 1), Item("Saw_T3", 1), Item("Coins_Scaled", 50), Item("Coins_Res", 7)});
+    const auto result = helper.ConvertRewards(
+        std::vector<ItemData>{Item("Nope_Res", 1), Item("Saw_T3", 1), Item("Blaster", 1),
+                              Item("Coins_Scaled", 50), Item("Coins_Res", 7)});
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result[0].resource, coins);
     std::vector<std::string> errors;

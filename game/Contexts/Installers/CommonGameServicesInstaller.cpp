@@ -1,0 +1,27 @@
+#include "game/Contexts/Installers/CommonGameServicesInstaller.h"
+
+#include "game/Cheats/CheatsInstaller.h"
+#include "game/Levels/LevelsInstaller.h"
+#include "game/RateUs/RateUsInstaller.h"
+#include "game/UI/Utils/UiUtilsInstaller.h"
+#include "game/Units/AI/AiInstaller.h"
+#include "game/Utils/Installation/FeatureRows.h"
+
+namespace game {
+
+// Each feature joins with one call at its place in this list.
+void CommonGameServicesInstaller::InstallCommonScopedGameServices(engine::ContainerBuilder& builder) {
+    FeatureRows common(FeatureRows::List::CommonScoped, builder);
+    // EnemyFinder
+    LevelsInstaller::InstallLevels(common);
+    // EnemyAIStatesResolver, FSMFactory<Enemy>, InputProvider, PlayerPickUpHelper, EnemyTargetFinder,
+    // BoosterEffectsApplier, LazyPlayer, IdleStatUtil, ObjectPool
+    AiInstaller::InstallAi(common);
+    UiUtilsInstaller::InstallUiUtils(common);
+    // the level scenarios, the resource scalers
+    CheatsInstaller::InstallCheats(common);
+    RateUsInstaller::InstallRateUs(common);
+    // the store's purchase services
+}
+
+}  // namespace game

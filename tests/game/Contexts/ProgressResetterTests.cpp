@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/platform/Preferences.h"
+#include "game/Contexts/Starters/ProgressResetter.h"
+#include "game/Data/Locks/ByCompletedWavesLock.h"
+#include "game/Levels/Loading/LoadingConfig.h"
+#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/Saves/SavesManager.h"
+#include "game/Meta/Tutorial/TutorialModule.h"
+#include "game/Meta/Utils/ITimeProvider.h"
+#include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/support/TempFolder.h"
+
+namespace game {
+namespace {
+
+struct NoTutorials final : TutorialModule {
+    std::int32_t GetStep(std::int32_t) override { return 0; }
+};
+
+TEST(ProgressResetterTests,
+     TheTutorialLockDecidesWhetherTheTutorialIsCompleteAndWhetherTheDeviceKeepsItsProgress) {
+    for (const bool finished : {false, true}) {
+        economy_test::EconomyScope scope;
+        IdleLevelData level;
+        level.Waves.resize(10);
+        IdleChapterData chapter;
+        chapter.LevelData = &scope.Records().Add(std::move(level), "L1");
+        MainChaptersConfig main;
+        main.Chapters = {chapter};
+        LoadingConfig loading;
+        loading.MainChapters = &main;
+        TiersVisualConfig tiers;
+        NoTutorials tutorial;
+        tutorial.SetIsTutorComplete(!finished);
+        scope.Extra = [&](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance(loading);
+            builder.RegisterInstance(tiers);
+            builder.RegisterInstance(tutorial).As<TutorialModule>();
+        };
+        engine::Container& root = scope.Build({&LevelPassStatisticInstaller::InstallLevelPassStatistic,
+                                               [](const FeatureRows& rows) {
+                                                   LevelPassStatisticInstaller::InstallLevelPassStatistic(
+                                                       rows.At<ChapterPassModule>());
+                                               },
+                                               &LocksInstaller::InstallLocks});
+        AppRoot::TutorData tutorData;
+        auto lock = std::make_shared<ByCompletedWavesLock>();
+        lock->Wave = 3;
+        tutorData.tutorCondition = lock;
+        if (finished) scope.Resolve<LevelPassStatisticModule>().OnWaveStart(LevelMode::Main, 3);
+
+        testing_support::TempFolder folder;
+        engine::Preferences preferences(folder.Path() / "prefs");
+        preferences.SetString("ConsentGiven", "1");
+        preferences.SetString(ITimeProvider::FirstStartTimeKey, "2024-03-06T12:34:56Z");
+        SavesManager::disableSave = false;
+
+        ProgressResetter(root, tutorData, preferences).Start();
+        EXPECT_EQ(tutorial.IsTutorComplete(), finished);
+        EXPECT_EQ(preferences.HasKey("ConsentGiven"), finished);
+        EXPECT_EQ(SavesManager::disableSave, !finished);
+        EXPECT_EQ(preferences.GetString(ITimeProvider::FirstStartTimeKey), "2024-03-06T12:34:56Z");
+        SavesManager::disableSave = false;
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "engine/messaging/EventChannel.h"
+#include "engine/messaging/MessagingRegistration.h"
+#include "engine/platform/Platform.h"
+#include "game/Core/Social/GooglePlaySocialClient.h"
+#include "game/Core/Starters/IAfterAuthStartable.h"
+#include "game/Meta/SocialAchievements/SocialAchievementService.h"
+#include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
+#include "game/Meta/StreamHighlights/StreamHighlightsCategory.h"
+#include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
+#include "game/Meta/StreamHighlights/StreamHighlightsModule.h"
+#include "game/Meta/StreamHighlights/StreamHighlightsModuleState.h"
+#include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace game {
+namespace {
+
+TaskBase NamedTask(std::string id) {
+    TaskBase task;
+    task.SetAssetName(std::move(id));
+    return task;
+}
+
+// A task of `task` with steps needing the given counts; a step's platform achievement is named
+// "<task>_<step>".
+StreamHighlightsTask TaskWithSteps(const TaskBase& task, std::vector<std::int32_t> counts) {
+    StreamHighlightsTask result;
+    result.Task = task;
+    for (std::size_t s = 0; s < counts.size(); ++s) {
+        ProgressiveTaskStep step;
+        step.NeededCount = counts[s];
+        step._googlePlayAchievement =
+            Optional<SocialAchievement>(SocialAchievement{task.Id() + "_" + std::to_string(s)}, true);
+        result.Steps.push_back(std::move(step));
+    }
+    return result;
+}
+
+StreamHighlightsCategory Category(std::int32_t priority, std::vector<StreamHighlightsTask> tasks) {
+    StreamHighlightsCategory category;
+    category.Priority = priority;
+    category.Tasks = std::move(tasks);
+    return category;
+}
+
+class ControllerFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<StreamHighlightsTaskController> Make(
+        const std::vector<StreamHighlightsCategory*>& categories) {
+        return std::make_unique<StreamHighlightsTaskController>(state, "StreamHighlights", categories,
+                                                                triggered.Publisher(), completed.Publisher());
+    }
+    std::vector<std::string> Triggered() const { return triggeredIds; }
+
+    StreamHighlightsModuleState state;
+    engine::EventChannel<SocialAchievementTriggered> triggered;
+    engine::EventChannel<QuestOrAchievementCompletedEvent> completed;
+    std::vector<std::string> triggeredIds;
+    engine::Subscription subscription =
+        triggered.Subscriber().Subscribe([this](const SocialAchievementTriggered& m) {
+            triggeredIds.push_back(m.AchievementEntity->GooglePlayAchievement().Value().Id);
+        });
+};
+
+TEST_F(ControllerFixture, StepTargetsCountFromTheStartOfTheTaskAndCompletedStepsTriggerTheirAchievement) {
+    const TaskBase kills = NamedTask("kills");
+    StreamHighlightsCategory category = Category(0, {TaskWithSteps(kills, {10, 20, 30})});
+    category.SetAssetName("combat");
+    auto controller = Make({&category});
+    const StreamHighlightsTask& task = *controller->Tasks().at(0);
+    EXPECT_EQ(controller->GetNeededCountForTask(task, 0), 10);
+    EXPECT_EQ(controller->GetNeededCountForTask(task, 1), 30);
+    EXPECT_EQ(controller->GetNeededCountForTask(task, 2), 60);
+    EXPECT_TRUE(state.Progress.contains("kills")) << "every task gets its list of steps";
+
+    state.AcceptChanges();
+    controller->Write(task, 0, 35);
+    controller->Write(task, 1, 35);
+    controller->Write(task, 2, 35);
+    EXPECT_TRUE(state.IsChanged());
+    EXPECT_EQ(Triggered(), (std::vector<std::string>{"kills_0", "kills_1"}));
+    EXPECT_TRUE(state.Find("kills", 1)->IsCompleted);
+    EXPECT_FALSE(state.Find("kills", 2)->IsCompleted);
+    EXPECT_EQ(controller->GetCurrentStepIndex(task), 0) << "completed but not claimed";
+
+    state.At("kills", 0).IsClaimed = true;
+    EXPECT_EQ(controller->GetCurrentStepIndex(task), 1);
+    state.At("kills", 1).IsClaimed = true;
+    EXPECT_EQ(controller->GetCurrentStepIndex(task), 2);
+
+    controller->Write(task, 1, 40);  // a write that finds the step completed triggers again
+    EXPECT_EQ(Triggered().size(), 3u);
+    controller->ForceComplete(task, 2);
+    EXPECT_EQ(Triggered().back(), "kills_2");
+    state.At("kills", 2).IsClaimed = true;
+    EXPECT_EQ(controller->GetCurrentStepIndex(task), 3);
+}
+
+TEST_F(ControllerFixture, CategoriesRunInAscendingPriorityAndMayNotShareAnId) {
+    const TaskBase a = NamedTask("a"), b = NamedTask("b"), c = NamedTask("c");
+    StreamHighlightsCategory late = Category(5, {TaskWithSteps(a, {1})});
+    late.SetAssetName("late");
+    StreamHighlightsCategory early = Category(1, {TaskWithSteps(b, {1}), TaskWithSteps(c, {1})});
+    early.SetAssetName("early");
+    StreamHighlightsCategory alsoEarly = Category(1, {});
+    alsoEarly.SetAssetName("also early");
+    auto controller = Make({&late, &early, &alsoEarly});
+    std::vector<std::string> order;
+    for (const StreamHighlightsTask* task : controller->Tasks()) order.push_back(task->Id());
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "c", "a"}));
+    ASSERT_EQ(controller->Categories().size(), 3u);
+    EXPECT_EQ(controller->Categories()[1]->Id(), "also early") << "equal priorities keep their order";
+
+    StreamHighlightsCategory twin = Category(9, {});
+    twin.SetAssetName("early");
+    EXPECT_THROW(Make({&early, &twin}), engine::InvalidOperationException);
+}
+
+// The platform's sign-in service, answering every sign-in with success and keeping the reports.
+class ScriptedPlayGames final : public IPlayGamesPlatform {
+public:
+    void Activate(bool) override {}
+    void Authenticate(std::function<void(SignInStatus)> callback) override {
+        callback(SignInStatus::Success);
+    }
+    void ManuallyAuthenticate(std::function<void(SignInStatus)> callback) override {
+        callback(SignInStatus::Success);
+    }
+    bool IsAuthenticated() const override { return true; }
+    std::string UserId() const override { return "g-1"; }
+    std::string UserDisplayName() const override { return "Player"; }
+    void ReportProgress(const std::string& id, double percent, std::function<void(bool)> done) override {
+        reports.emplace_back(id, percent);
+        done(true);
+    }
+    int ServicesAvailability() override { return 0; }
+
+    std::vector<std::pair<std::string, double>> reports;
+};
+
+TEST(StreamHighlightsModuleTests, TheSavedCompletedStepsAreReportedAtSignInAndEachNewOneAsItCompletes) {
+    testing_support::HeadlessWorld world;
+    ScriptedPlayGames playGames;
+    GooglePlaySocialClient client(playGames, world.Engine().GetPlatform().GetDevice(), false);
+    client.Start();
+
+    economy_test::EconomyScope scope{{std::string(StreamHighlightsModuleState::TypeName)}};
+    const TaskBase& waves = scope.Records().Add(NamedTask("waves"), "waves");
+    const TaskBase& chests = scope.Records().Add(NamedTask("chests"), "chests");
+    scope.Records().Add(Category(2, {TaskWithSteps(chests, {5})}), "loot");
+    scope.Records().Add(Category(1, {TaskWithSteps(waves, {10, 10, 10})}), "battle");
+    // Saved: the first two wave steps reached (the second counts 20 of its 20), the third not; the chest
+    // step reached; a task no longer configured is ignored.
+    scope.Meta().WriteSaveText(
+        StreamHighlightsModuleState::TypeName,
+        R"({"Progress":{"waves":[{"Progress":12,"IsClaimed":true,"StepIndex":0,"IsCompleted":true},)"
+        R"({"Progress":19,"IsClaimed":false,"StepIndex":2,"IsCompleted":false},)"
+        R"({"Progress":20,"IsClaimed":false,"StepIndex":1,"IsCompleted":true}],)"
+        R"("chests":[{"Progress":5,"IsClaimed":false,"StepIndex":0,"IsCompleted":true}],)"
+        R"("gone":[{"Progress":99,"IsClaimed":false,"StepIndex":0,"IsCompleted":true}]},)"
+        R"("TimePerTask":{},"Points":0,"CurrentRank":0})");
+    scope.Extra = [&](engine::ContainerBuilder& builder) {
+        engine::RegisterMessageBrokers<SocialAchievementTriggered, QuestOrAchievementCompletedEvent>(
+            builder, engine::MessageBrokerOptions{});
+        builder.RegisterInstance(client).As<ISocialAchievementReporter>();
+    };
+    scope.Build({&StreamHighlightsInstaller::InstallStreamHighlights,
+                 &SocialAchievementsInstaller::InstallSocialAchievements});
+
+    const std::vector<IAfterAuthStartable*> started = scope.Root().ResolveAll<IAfterAuthStartable>();
+    ASSERT_EQ(started.size(), 1u) << "the service is an after-sign-in service";
+    for (IAfterAuthStartable* startable : started) startable->Start();
+    EXPECT_TRUE(playGames.reports.empty()) << "nothing before the player signs in";
+
+    auto signIn = client.Initialize();
+    ASSERT_TRUE(world.FramesUntil([&] { return signIn.IsCompleted(); }));
+    ASSERT_TRUE(signIn.GetResult());
+    using Reports = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(playGames.reports, (Reports{{"waves_0", 100}, {"waves_1", 100}, {"chests_0", 100}}));
+
+    auto& module = scope.Resolve<StreamHighlightsModule>();
+    StreamHighlightsTaskController& controller = module.TaskController();
+    const StreamHighlightsTask& wavesTask = *controller.Tasks().front();
+    controller.Write(wavesTask, 2, 29);
+    EXPECT_EQ(playGames.reports.size(), 3u) << "29 of 30 completes nothing";
+    controller.Write(wavesTask, 2, 30);
+    EXPECT_EQ(playGames.reports.back(), (std::pair<std::string, double>{"waves_2", 100}));
+
+    scope.Resolve<SocialAchievementService>().Dispose();
+    controller.Write(wavesTask, 2, 31);
+    EXPECT_EQ(playGames.reports.size(), 4u) << "nothing after disposal";
+}
+
+}  // namespace
+}  // namespace game
