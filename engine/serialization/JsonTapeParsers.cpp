@@ -1,5 +1,6 @@
 #include "engine/serialization/JsonTapeParsers.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -155,6 +156,13 @@ private:
     std::string _error;
 };
 
+// Bytes that stand for themselves inside a string: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[std::size_t(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
 // Reads the text straight into the tape: one pass, no token buffer, strings without escapes copied
 // whole. Accepts exactly what the library accepts, less the forms left to it.
 class DirectParser {
@@ -267,11 +275,7 @@ private:
         const char* run = _p;
         for (;;) {
             // Plain characters need no work until a quote, an escape or a byte outside ASCII.
-            while (_p != _end) {
-                const auto c = static_cast<unsigned char>(*_p);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-                ++_p;
-            }
+            while (_p != _end && kPlain[static_cast<unsigned char>(*_p)]) ++_p;
             if (_p == _end) return false;
             const auto c = static_cast<unsigned char>(*_p);
             if (c == '"') {
