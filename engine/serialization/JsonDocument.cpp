@@ -15,8 +15,6 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string_view name) {
         throw JsonParseException(tape->name + ": not valid JSON: the text is too large");
     }
     tape->nodes.reserve(text.size() / 8 + 4);
-    // Strings and keys are most of a record's text: room for all of it spares the copies of growing.
-    tape->text.reserve(text.size());
     if (!detail::ParseTapeDirect(text, *tape)) {
         // Text the direct parser refuses goes to the library: it is either a rare form or not JSON,
         // and the library's message says where.

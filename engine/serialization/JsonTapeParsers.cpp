@@ -168,7 +168,7 @@ constexpr std::array<bool, 256> kPlain = [] {
 class DirectParser {
 public:
     DirectParser(std::string_view text, JsonTape& tape)
-        : _out(tape), _p(text.data()), _end(text.data() + text.size()) {}
+        : _out(tape), _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {}
 
     bool Parse() {
         SkipSpace();
@@ -269,19 +269,24 @@ private:
         return true;
     }
 
-    // The rest of a string after its opening quote, unescaped, into `node`'s text.
+    // The rest of a string after its opening quote, into `node`'s text: where it stands in the copy of
+    // the document's text when it has no escapes, else unescaped after that copy.
     bool String(JsonNode& node) {
-        _out.BeginText(node);
         const char* run = _p;
+        bool escaped = false;
         for (;;) {
             // Plain characters need no work until a quote, an escape or a byte outside ASCII.
             while (_p != _end && kPlain[static_cast<unsigned char>(*_p)]) ++_p;
             if (_p == _end) return false;
             const auto c = static_cast<unsigned char>(*_p);
             if (c == '"') {
-                _out.AppendText(run, static_cast<std::size_t>(_p - run));
+                if (escaped) {
+                    _out.AppendText(run, static_cast<std::size_t>(_p - run));
+                    _out.EndText(node);
+                } else {
+                    SetTextInPlace(node, run, _p);
+                }
                 ++_p;
-                _out.EndText(node);
                 return true;
             }
             if (c < 0x20) return false;
@@ -289,11 +294,21 @@ private:
                 if (!SkipUtf8()) return false;
                 continue;
             }
+            if (!escaped) {
+                _out.BeginText(node);
+                escaped = true;
+            }
             _out.AppendText(run, static_cast<std::size_t>(_p - run));
             ++_p;
             if (!Escape()) return false;
             run = _p;
         }
+    }
+
+    // `node`'s text is [first, last) of the document's text, which the tape's text begins with.
+    void SetTextInPlace(JsonNode& node, const char* first, const char* last) const {
+        node.textOffset = static_cast<std::uint32_t>(first - _begin);
+        node.textLength = static_cast<std::uint32_t>(last - first);
     }
 
     // One well-formed UTF-8 sequence of two to four bytes (no overlong forms, no surrogates, nothing
@@ -447,7 +462,7 @@ private:
         JsonNode& node = _out.Push(JsonType::Number);
         node.numberKind = JsonNumberKind::Real;
         node.realValue = value;
-        _out.StoreText(node, start, static_cast<std::size_t>(_p - start));
+        SetTextInPlace(node, start, _p);
         return true;
     }
 
@@ -472,6 +487,7 @@ private:
     }
 
     TapeAppender _out;
+    const char* _begin;
     const char* _p;
     const char* _end;
 };
@@ -479,6 +495,10 @@ private:
 }  // namespace
 
 bool ParseTapeDirect(std::string_view text, JsonTape& tape) {
+    // Strings without escapes and the text of real numbers are read where they stand in this copy;
+    // the room after it takes the strings with escapes, unescaped, without growing for most texts.
+    tape.text.reserve(text.size() + text.size() / 4 + 16);
+    tape.text.assign(text.data(), text.size());
     return DirectParser(text, tape).Parse();
 }
 
@@ -490,12 +510,15 @@ bool ParseTapeWithLibrary(std::string_view text, JsonTape& tape, std::string& er
 }
 
 bool SameTape(const JsonTape& a, const JsonTape& b) {
-    if (a.nodes.size() != b.nodes.size() || a.text != b.text) return false;
+    if (a.nodes.size() != b.nodes.size()) return false;
+    auto text = [](const JsonTape& tape, const JsonNode& node) {
+        return std::string_view(tape.text).substr(node.textOffset, node.textLength);
+    };
     for (std::size_t i = 0; i < a.nodes.size(); ++i) {
         const JsonNode& x = a.nodes[i];
         const JsonNode& y = b.nodes[i];
         if (x.type != y.type || x.numberKind != y.numberKind || x.parent != y.parent || x.end != y.end ||
-            x.count != y.count || x.textOffset != y.textOffset || x.textLength != y.textLength) {
+            x.count != y.count || text(a, x) != text(b, y)) {
             return false;
         }
         if (x.type == JsonType::Boolean && x.boolean != y.boolean) return false;

@@ -19,8 +19,8 @@ bool ParseTapeDirect(std::string_view text, JsonTape& tape);
 // `error` when the text is not JSON or nests deeper than JsonDocument::MaxDepth.
 bool ParseTapeWithLibrary(std::string_view text, JsonTape& tape, std::string& error);
 
-// Whether two tapes hold the same document node for node, numbers bit for bit (the parsers' own
-// cross-check, for tests and fuzzing).
+// Whether two tapes hold the same document node for node, numbers bit for bit and texts by content
+// (the parsers lay out their texts differently); the parsers' own cross-check, for tests and fuzzing.
 bool SameTape(const JsonTape& a, const JsonTape& b);
 
 }  // namespace engine::detail
