@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/Json.h"
+#include "engine/serialization/JsonTapeParsers.h"
 #include "fuzz/FuzzInput.h"
 #include "tests/game/Core/Meta/Support/TestRecords.h"
 
@@ -17,6 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)ready;
+    // The direct parser reads nothing the library refuses, and what it reads, it reads the same.
+    {
+        engine::detail::JsonTape direct, library;
+        std::string error;
+        if (engine::detail::ParseTapeDirect(fuzz::Text(data, size), direct) &&
+            (!engine::detail::ParseTapeWithLibrary(fuzz::Text(data, size), library, error) ||
+             !engine::detail::SameTape(direct, library))) {
+            std::abort();
+        }
+    }
     engine::JsonReadReport report;
     engine::JsonReadOptions options;
     options.honourTypeTags = true;

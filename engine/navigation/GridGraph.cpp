@@ -30,6 +30,22 @@ GridGraph::GridGraph(std::string name, const Vector3& origin, int width, int dep
         throw ArgumentException("A grid graph of " + std::to_string(width) + " by " + std::to_string(depth) +
                                 " cells needs as many walkable flags");
     }
+    const std::size_t stride = std::size_t(width) + 1;
+    _blockedBefore.assign(stride * (std::size_t(depth) + 1), 0);
+    for (int z = 0; z < depth; ++z) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = std::size_t(x + 1) + std::size_t(z + 1) * stride;
+            _blockedBefore[at] = _blockedBefore[at - 1] + _blockedBefore[at - stride] -
+                                 _blockedBefore[at - stride - 1] + (IsWalkableCell(x, z) ? 0 : 1);
+        }
+    }
+}
+
+bool GridGraph::AllWalkable(int x0, int z0, int x1, int z1) const {
+    if (x0 < 0 || z0 < 0 || x1 >= _width || z1 >= _depth || x0 > x1 || z0 > z1) return false;
+    const std::size_t stride = std::size_t(_width) + 1;
+    auto before = [&](int x, int z) { return _blockedBefore[std::size_t(x) + std::size_t(z) * stride]; };
+    return before(x1 + 1, z1 + 1) - before(x0, z1 + 1) - before(x1 + 1, z0) + before(x0, z0) == 0;
 }
 
 int GridGraph::CellX(float x) const {
@@ -124,6 +140,13 @@ bool GridGraph::SegmentWalkable(float x0, float z0, float x1, float z1) const {
     int x = int(std::floor(fx0)), z = int(std::floor(fz0));
     const int endX = int(std::floor(fx1)), endZ = int(std::floor(fz1));
     if (!IsWalkableCell(x, z) || !IsWalkableCell(endX, endZ)) return false;
+    // Open ground answers at once: the walk below stays within the box of its end cells, but for
+    // rounding at its last crossing, which may take it one cell past on a segment this short.
+    if (std::abs(endX - x) + std::abs(endZ - z) < 1024 &&
+        AllWalkable(std::min(x, endX) - 1, std::min(z, endZ) - 1, std::max(x, endX) + 1,
+                    std::max(z, endZ) + 1)) {
+        return true;
+    }
     const float dx = fx1 - fx0, dz = fz1 - fz0;
     const int stepX = dx > 0.0f ? 1 : -1, stepZ = dz > 0.0f ? 1 : -1;
     const float inf = std::numeric_limits<float>::infinity();

@@ -54,6 +54,8 @@ private:
     bool IsWalkableAt(const Vector3& point) const { return IsWalkableCell(CellX(point.x), CellZ(point.z)); }
     // Whether every cell the segment passes through (x and z) is walkable.
     bool SegmentWalkable(float x0, float z0, float x1, float z1) const;
+    // Whether cells x0..x1 by z0..z1 (inclusive) all lie in the grid and are walkable; constant time.
+    bool AllWalkable(int x0, int z0, int x1, int z1) const;
 
     Vector3 _origin;
     int _width;
@@ -61,6 +63,8 @@ private:
     float _nodeSize;
     float _inverseNodeSize;
     std::vector<std::uint8_t> _walkable;
+    // Blocked cells with x < i and z < j at i + j * (width + 1): box counts for AllWalkable.
+    std::vector<std::int32_t> _blockedBefore;
 };
 
 }  // namespace engine

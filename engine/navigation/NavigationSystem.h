@@ -80,9 +80,10 @@ public:
     // serves it from the front until the step's search work reaches PathBudget; the search that
     // reaches it still ends, so a step serves at least one. A search's work is kSearchWork, plus one
     // per graph node it expanded, plus one per world unit of the straight walks tried to shorten its
-    // path. Work, not time, so that a run is the same on every machine; the default is about 1 ms of
-    // searches on a desktop core. An agent waiting its turn stands where it is (PathPending). Requests
-    // made while the queue is served wait for the next step.
+    // path. Work, not time, so that a run is the same on every machine; the default is at most about
+    // 1 ms of searches on a desktop core, less on open ground, whose straight walks answer at once. An agent
+    // waiting its turn stands where it is (PathPending). Requests made while the queue is served wait for the
+    // next step.
     static constexpr std::size_t kSearchWork = 64;
     static constexpr std::size_t kDefaultPathBudget = 40000;
     std::size_t PathBudget() const { return _pathBudget; }

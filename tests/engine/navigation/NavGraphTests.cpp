@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/navigation/GridGraph.h"
@@ -98,6 +99,37 @@ TEST_F(NavGraphTests, StraightWalksAreRefusedThroughBlockedCellsAndTightCorners)
     // Exactly through a corner of the wall's top cell, and through a corner between open cells.
     EXPECT_FALSE(grid.CanWalkStraight({3.25f, 0, 4.25f}, {4.75f, 0, 5.75f}, 0));
     EXPECT_TRUE(grid.CanWalkStraight({0.25f, 0, 0.25f}, {1.75f, 0, 1.75f}, 0));
+}
+
+TEST(GridGraphWalkTests, OneBlockedCellInWideOpenGroundStopsEveryWalkThroughIt) {
+    // 60 x 60 open cells of 1 unit but (30, 30) and the one at the far corner.
+    std::vector<std::uint8_t> walkable(60 * 60, 1);
+    walkable[30 + 30 * 60] = 0;
+    walkable[59 + 59 * 60] = 0;
+    const GridGraph grid("Open", Vector3(0.0f), 60, 60, 1.0f, std::move(walkable));
+    struct Case {
+        const char* what;
+        Vector3 from, to;
+        float clearance;
+        bool walkable;
+    };
+    const Case cases[] = {
+        {"across it along x", {5.5f, 0, 30.5f}, {55.5f, 0, 30.5f}, 0, false},
+        {"across it along z, the other way", {30.5f, 0, 50.5f}, {30.5f, 0, 2.5f}, 0, false},
+        {"across it on a slant", {10.2f, 0, 20.7f}, {50.4f, 0, 40.1f}, 0, false},
+        {"ending in it", {2.5f, 0, 2.5f}, {30.5f, 0, 30.5f}, 0, false},
+        {"a row beside it", {5.5f, 0, 31.5f}, {55.5f, 0, 31.5f}, 0, true},
+        {"a row beside it with a body's width", {5.5f, 0, 31.5f}, {55.5f, 0, 31.5f}, 0.4f, true},
+        {"just touching its side with a body's width", {5.5f, 0, 31.2f}, {55.5f, 0, 31.2f}, 0.4f, false},
+        {"far from it", {2.5f, 0, 40.5f}, {57.5f, 0, 57.5f}, 0.4f, true},
+        {"into the blocked far corner", {40.5f, 0, 40.5f}, {59.5f, 0, 59.5f}, 0, false},
+        {"out of the grid", {40.5f, 0, 10.5f}, {70.5f, 0, 10.5f}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(grid.CanWalkStraight(c.from, c.to, c.clearance), c.walkable);
+        EXPECT_EQ(grid.CanWalkStraight(c.to, c.from, c.clearance), c.walkable);
+    }
 }
 
 TEST_F(NavGraphTests, PointGraphsLinkTheirNodesBothWays) {
