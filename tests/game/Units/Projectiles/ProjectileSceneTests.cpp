@@ -42,11 +42,9 @@ struct ProjectileSceneTests : testing::Test {
         weapon.Attack().Forget();
         field.Run(seconds);
     }
-    static float Lost(Enemy& enemy) { return enemy.Health()->MaxValue() - enemy.Health()->Value(); }
-    static std::vector<float> Losses(const std::vector<Enemy*>& row) {
-        std::vector<float> losses;
-        for (Enemy* enemy : row) losses.push_back(Lost(*enemy));
-        return losses;
+    static float Lost(Enemy& enemy) { return WeaponsSandbox::Lost(enemy); }
+    static std::vector<float> Losses(const std::vector<Enemy*>& units) {
+        return WeaponsSandbox::Losses(units);
     }
 };
 
