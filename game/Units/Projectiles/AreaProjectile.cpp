@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Units/Projectiles/ProjectileMovement.h"
 #include "game/Units/Weapons/AttackLayers.h"
 
