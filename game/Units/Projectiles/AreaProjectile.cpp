@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Units/Projectiles/ProjectileMovement.h"
 #include "game/Units/Weapons/AttackLayers.h"
 
@@ -19,8 +20,7 @@ void AreaProjectile::Initialize(bool isMain, UnitParameters& p, const RangeWeapo
     Projectile::Initialize(isMain, p, r, target, damage, isCritical, std::move(tryTakeDamageAction), owner,
                            std::move(getAoeDamage), sourceSlot, parameters, generation);
     // Obstacles do not end an area shot; the spawn check above still saw them.
-    if (_physics)
-        _currentMask = _currentMask.Without(_physics->Layers().Layer(AttackLayers::ObstacleHitLayer));
+    if (_attackLayers) _currentMask = _attackLayers->IgnoreObstacleHit(_currentMask);
 }
 
 bool AreaProjectile::HitCollider(engine::Collider& collider, bool moveOnStop) {

@@ -19,12 +19,17 @@ AttackLayers::AttackLayers(const engine::PhysicsLayers& layers) {
         for (int layer : of) result = result.With(layer);
         return result;
     };
+    _obstacleLayer = obstacle;
     _layers = {player, allies, enemy, neutrals1, neutrals2};
     _masks[IndexOf(Faction::Player)] = mask({obstacle, enemy});
     _masks[IndexOf(Faction::Allies)] = _masks[IndexOf(Faction::Player)];
     _masks[IndexOf(Faction::Enemy)] = mask({obstacle, player, allies, neutrals1, neutrals2});
     _masks[IndexOf(Faction::Neutral1)] = mask({obstacle, player, allies, enemy, neutrals2});
     _masks[IndexOf(Faction::Neutral2)] = mask({obstacle, player, allies, enemy, neutrals1});
+}
+
+engine::LayerMask AttackLayers::IgnoreObstacleHit(engine::LayerMask layer) const {
+    return layer.Without(_obstacleLayer);
 }
 
 std::size_t AttackLayers::IndexOf(Faction faction) {

@@ -27,6 +27,8 @@ public:
 
     // Throws ArgumentOutOfRangeException naming "faction" for a value outside the five.
     engine::LayerMask GetMaskForFaction(Faction faction) const;
+    // The mask without the obstacles' layer.
+    engine::LayerMask IgnoreObstacleHit(engine::LayerMask layer) const;
     // The layer a unit of the faction is put on; the same error.
     int GetLayerForFaction(Faction faction) const;
 
@@ -35,6 +37,7 @@ private:
 
     std::array<engine::LayerMask, 5> _masks{};
     std::array<int, 5> _layers{};
+    int _obstacleLayer = -1;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/Units/Weapons/LaserWeaponAttack.h"
 #include "game/Units/Weapons/MeleeWeaponAttack.h"
 #include "game/Units/Weapons/RangeWeaponAttack.h"
+#include "game/Units/Weapons/RangeWeaponAttackWithOverrideParams.h"
 #include "game/Units/Weapons/SprayWeaponAttack.h"
 #include "game/Units/Weapons/WeaponAnimator.h"
 #include "game/Units/Weapons/WeaponAttackBehaviour.h"
@@ -211,11 +212,14 @@ std::unique_ptr<WeaponAttackBehaviour> Weapon::CreateWeaponAttackBehaviour(
     UnitParameters& parameters, const BaseWeaponCharacteristics& w, engine::Transform* projectileStartTr,
     engine::Transform* grenadeStartTr, Unit* owner, std::string source, BoosterEffectsApplier* b, bool isMain,
     ObjectPool* pool, EquipType weaponSlot, bool overrideDamage) {
-    (void)overrideDamage;
     // A burst is also a ranged weapon, so it is asked first.
     if (const auto* burst = dynamic_cast<const BurstRangedWeaponCharacteristic*>(&w)) {
         return std::make_unique<BurstRangeWeaponAttack>(projectileStartTr, parameters, *burst, owner,
                                                         std::move(source), b, isMain, pool, weaponSlot);
+    }
+    if (const auto* range = dynamic_cast<const RangeWeaponCharacteristic*>(&w); range && overrideDamage) {
+        return std::make_unique<RangeWeaponAttackWithOverrideParams>(
+            projectileStartTr, parameters, *range, owner, std::move(source), b, isMain, pool, weaponSlot);
     }
     if (const auto* range = dynamic_cast<const RangeWeaponCharacteristic*>(&w)) {
         return std::make_unique<RangeWeaponAttack>(projectileStartTr, parameters, *range, owner,

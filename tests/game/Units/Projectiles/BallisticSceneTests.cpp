@@ -27,7 +27,7 @@ struct BallisticSceneTests : testing::Test {
         field.ProjectileTemplate<BallisticBullet>("Shell");
         return lobber;
     }
-    static float Lost(Enemy& enemy) { return enemy.Health()->MaxValue() - enemy.Health()->Value(); }
+    static float Lost(Enemy& enemy) { return WeaponsSandbox::Lost(enemy); }
 };
 
 }  // namespace

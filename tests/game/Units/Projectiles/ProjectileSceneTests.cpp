@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Exceptions.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
@@ -42,11 +43,9 @@ struct ProjectileSceneTests : testing::Test {
         weapon.Attack().Forget();
         field.Run(seconds);
     }
-    static float Lost(Enemy& enemy) { return enemy.Health()->MaxValue() - enemy.Health()->Value(); }
-    static std::vector<float> Losses(const std::vector<Enemy*>& row) {
-        std::vector<float> losses;
-        for (Enemy* enemy : row) losses.push_back(Lost(*enemy));
-        return losses;
+    static float Lost(Enemy& enemy) { return WeaponsSandbox::Lost(enemy); }
+    static std::vector<float> Losses(const std::vector<Enemy*>& units) {
+        return WeaponsSandbox::Losses(units);
     }
 };
 
@@ -289,4 +288,20 @@ TEST_F(ChainAndAreaTests, AScalerGrowsItsAreaProjectileAndTheHitRadiusInProporti
     object.SetActive(false);
     object.SetActive(true);
     EXPECT_FLOAT_EQ(area.HitAreaRadius(), 0.5f);
+}
+
+TEST_F(ProjectileSceneTests, ANegativeMaximumSpeedIsAnErrorNamingTheWeapon) {
+    RangeWeaponCharacteristic& gun = Gun();
+    Projectile& bullet = field.Pool().Get<Projectile>("Bullet", nullptr, nullptr, false);
+    Enemy& owner = field.Target("Owner", 0, 0);
+    RangeWeaponParameters parameters;
+    parameters.MaxSpeed = -1;
+    try {
+        bullet.Initialize(true, owner.Parameters(), gun, nullptr, 1, false, {}, &owner, {},
+                          EquipType::MainWeapon, parameters, 0);
+        FAIL() << "no error";
+    } catch (const engine::ArgumentException& e) {
+        EXPECT_NE(std::string(e.what()).find("Gun"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(bullet.Initialized());
 }

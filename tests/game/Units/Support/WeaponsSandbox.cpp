@@ -88,6 +88,16 @@ game::Weapon& WeaponsSandbox::Shooter(const game::BaseWeaponCharacteristics& wea
     return gun;
 }
 
+float WeaponsSandbox::Lost(game::Enemy& enemy) {
+    return enemy.Health()->MaxValue() - enemy.Health()->Value();
+}
+
+std::vector<float> WeaponsSandbox::Losses(const std::vector<game::Enemy*>& units) {
+    std::vector<float> losses;
+    for (game::Enemy* enemy : units) losses.push_back(Lost(*enemy));
+    return losses;
+}
+
 void WeaponsSandbox::Run(double seconds) {
     _context.World().Seconds(seconds);
 }

@@ -47,6 +47,10 @@ public:
     game::Weapon& Shooter(const game::BaseWeaponCharacteristics& weapon);
     game::Enemy& ShooterUnit() { return *_shooter; }
 
+    // The health an enemy has lost, and that of each of a list.
+    static float Lost(game::Enemy& enemy);
+    static std::vector<float> Losses(const std::vector<game::Enemy*>& units);
+
     // Runs the field for `seconds` of game time (60 frames a second).
     void Run(double seconds);
 

@@ -21,11 +21,9 @@ namespace {
 struct BeamSprayAndSwingTests : testing::Test {
     WeaponsSandbox field;
 
-    static float Lost(Enemy& enemy) { return enemy.Health()->MaxValue() - enemy.Health()->Value(); }
+    static float Lost(Enemy& enemy) { return WeaponsSandbox::Lost(enemy); }
     static std::vector<float> Losses(const std::vector<Enemy*>& units) {
-        std::vector<float> losses;
-        for (Enemy* enemy : units) losses.push_back(Lost(*enemy));
-        return losses;
+        return WeaponsSandbox::Losses(units);
     }
     template <class T>
     T& Define(const std::string& id, int damage) {

@@ -6,10 +6,12 @@
 #include "engine/core/Exceptions.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Core/Definitions/InvalidCastException.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Units/Health.h"
 #include "game/Units/UnitAnimationInterfaces.h"
 #include "game/Units/Weapons/RangeWeaponAttack.h"
+#include "game/Units/Weapons/RangeWeaponAttackWithOverrideParams.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
@@ -242,4 +244,16 @@ TEST_F(WeaponTests, TheImpactRangeCountsTheTargetsSizeButNotItsHeight) {
     far.GetTransform().SetPosition({2 + size + 0.1f, 0, 0});
     EXPECT_TRUE(attack.CheckAttackDistance(&near));
     EXPECT_FALSE(attack.CheckAttackDistance(&far));
+}
+
+TEST_F(WeaponTests, TheSkillsVariantFiresWithoutALivingTargetAndNeedsThePlayersParameters) {
+    Enemy& owner = context.SpawnEnemy("Gunner");
+    auto behaviour =
+        Weapon::CreateWeaponAttackBehaviour(owner.Parameters(), Definition(1), &owner.GetTransform(), nullptr,
+                                            &owner, "Skill", nullptr, false, nullptr, EquipType::None, true);
+    auto* skill = dynamic_cast<RangeWeaponAttackWithOverrideParams*>(behaviour.get());
+    ASSERT_NE(skill, nullptr);
+    EXPECT_TRUE(skill->CheckCanAttackConditions(nullptr));
+    EXPECT_FALSE(skill->IsMain());
+    EXPECT_THROW(skill->GetDamage(), InvalidCastException);
 }
