@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Units/Health.h"
 #include "game/Units/Weapons/AttackLayers.h"
@@ -184,8 +185,8 @@ TEST_F(ProjectileSceneTests, DirectHitsCountDamageBonusesAgainstTheTargetsOwnTag
     bonus.enemyTag = "Swarm";
     PlayerCore& player = field.Context().SpawnPlayer();
     player.AddEffect(&bonus, 1, EquipType::None);
-    RangeWeaponAttack attack(&player.GetTransform(), player.Parameters(), gun, &player, "Gun", nullptr, true, nullptr,
-                             EquipType::MainWeapon);
+    RangeWeaponAttack attack(&player.GetTransform(), player.Parameters(), gun, &player, "Gun", nullptr, true,
+                             nullptr, EquipType::MainWeapon);
     Enemy& swarmer = field.Target("Swarmer", 0, 6);
     swarmer.tag = EnemyTag::Swarm;
     Enemy& tank = field.Target("Tank", 2, 6);

@@ -206,7 +206,9 @@ TEST_F(WeaponTests, TheCriticalAccumulatorMakesHitsAtTheChanceRateAndIsPinnedFor
         float damage = 10;
         const bool critical = attack.CheckCritical(damage);
         // From 100 or more a critical hit is certain; a hit removes 100 and doubles the damage.
-        if (before + 25 >= 100) EXPECT_TRUE(critical) << i;
+        if (before + 25 >= 100) {
+            EXPECT_TRUE(critical) << i;
+        }
         EXPECT_FLOAT_EQ(damage, critical ? 20.0f : 10.0f);
         EXPECT_FLOAT_EQ(attack.CriticalHitChanceAccumulator(), before + 25 - (critical ? 100.0f : 0.0f));
         if (i < 16) pattern += critical ? 'C' : '.';
