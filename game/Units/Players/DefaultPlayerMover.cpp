@@ -38,6 +38,10 @@ float DefaultPlayerMover::SpeedMultiplier() const {
     return _battleGlobals.moveActionSpeedMultiplier;
 }
 
+void DefaultPlayerMover::SetLookTarget(Unit* target) {
+    _lookTarget = target;
+}
+
 void DefaultPlayerMover::ResetForces(bool block) {
     _rigidbody.SetKinematic(!block);
     if (!_rigidbody.IsKinematic()) {

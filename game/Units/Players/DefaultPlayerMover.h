@@ -30,7 +30,7 @@ public:
     float RotationSpeed() const;
     float SpeedMultiplier() const;
 
-    void SetLookTarget(Unit* target) { _lookTarget = target; }
+    void SetLookTarget(Unit* target);
     void SetRotationEnabled(bool enabled) { _needRotate = enabled; }
     // Kinematic unless `block`; a non-kinematic body is stopped. While blocked the fixed step is skipped.
     void ResetForces(bool block);

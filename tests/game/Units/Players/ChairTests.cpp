@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/core/Exceptions.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"

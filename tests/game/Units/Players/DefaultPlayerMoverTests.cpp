@@ -6,6 +6,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Units/Health.h"
 #include "game/Units/Players/PlayerCore.h"
 #include "game/Units/Players/TiltCompensator.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
