@@ -79,7 +79,7 @@ std::string WeaponDataConfig::GetGradeInfoString(Grade grade, std::int32_t lvl) 
     for (const auto& [key, previousValue] : previous) {
         if (key.first == ParamType::AWBWeaponDamageMultiplier) continue;
         const auto found = std::find_if(current.begin(), current.end(),
-                                        [&](const auto& entry) { return entry.first == key; });
+                                        [&wanted = key](const auto& entry) { return entry.first == wanted; });
         if (found == current.end()) continue;
         float before = previousValue;
         float after = found->second;

@@ -1,6 +1,8 @@
 #include "game/Units/Weapons/WeaponsInstaller.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/serialization/Subtypes.h"
+#include "engine/vfx/FeedbackPlayer.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Trajectory/TrajectoryData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
