@@ -4,6 +4,7 @@
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Enemies/EnemyEvents.h"
+#include "game/Units/Enemies/KillAfter.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void EnemiesInstaller::RegisterEnemiesTypes(FeatureTypes& types) {
     types.Message<ForceCollectResourceEvent>();
     types.Record<EnemyProgressionConfig>();
     types.Component<Enemy>();
+    types.Component<KillAfter>();
 }
 
 }  // namespace game

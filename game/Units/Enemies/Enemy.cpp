@@ -342,7 +342,8 @@ void Enemy::HandleImpulse(const engine::Vector3& impulsePoint, float impactRadiu
     _cts = std::make_unique<engine::CancellationTokenSource>(
         engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
     const float horizontal = distance / std::sqrt(2 * height / g);
-    const engine::Vector3 velocity = direction * horizontal + engine::Vector3(0, std::sqrt(2 * g * height), 0);
+    const engine::Vector3 velocity =
+        direction * horizontal + engine::Vector3(0, std::sqrt(2 * g * height), 0);
     Jump(velocity, settings, _cts->Token()).Forget();
 }
 
@@ -507,8 +508,14 @@ void Enemy::Die() {
 }
 
 void Enemy::ExplodeByRevive() {
+    Explode(true);
+}
+
+void Enemy::Explode(bool byPlayerRevive) {
     if (_dead) return;
-    _killedByRevive = true;
+    if (UnitSoundPlayer* sound = GetComponent<UnitSoundPlayer>()) sound->PlayDeathSound();
+    if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->PlayBrutalHitEffect(Pool());
+    _killedByRevive = byPlayerRevive;
     SwapVisualsOnExplosion();
     Die();
 }

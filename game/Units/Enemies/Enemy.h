@@ -111,6 +111,9 @@ public:
     void Die() override;
     // Blown apart by the player's revive: dies, reported as killed by the revive.
     void ExplodeByRevive();
+    // Kills the enemy at once with the brutal effect (kill-all, kamikaze weapons, a lifetime's end, the
+    // revive blast when `byPlayerRevive`). Nothing for a dead enemy.
+    void Explode(bool byPlayerRevive);
     // Publishes DamageReceiveEvent.
     void OnTakeDamage(const DamageParams& damage) override;
     // Nothing while the enemy is dead, unless the definition applies to dead units; the player's modifiers

@@ -6,8 +6,9 @@ namespace game {
 
 class ShieldedHealthPassiveSkill;
 
-// The player's health under the shielded-health skill: every hit of at least 1 takes exactly 1, smaller
-// ones nothing; it heals only when forced, and follows only the MaxHealth modifiers aimed at the skill.
+// The player's health under the shielded-health skill: its points are shield points. A finite hit of at
+// least 1 takes exactly 1, smaller and non-finite ones nothing; it heals only when forced, and follows only
+// the MaxHealth modifiers aimed at the skill.
 class ShieldedHealth final : public PlayerHealth {
 public:
     ShieldedHealth(PlayerBase& player, float currentValue, IAnimatorForHealth* animator,
@@ -16,7 +17,8 @@ public:
         : PlayerHealth(player, currentValue, animator, soundPlayer, effectPlayer, effectAdded),
           _skill(skill) {}
 
-    float ReduceDamage(float damage) override { return damage >= 1 ? 1.0f : 0.0f; }
+    // The damage truncated toward zero, as a whole number, then clamped to 0..1.
+    float ReduceDamage(float damage) override;
     void SetHeal(float heal, bool force) override {
         if (force) PlayerHealth::SetHeal(heal, force);
     }

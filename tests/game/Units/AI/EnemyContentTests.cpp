@@ -16,6 +16,7 @@
 #include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/AI/States/MoveToPlayerAIState.h"
+#include "game/Units/Health.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "tests/game/Units/AI/AiTestContext.h"
 #include "tests/support/TempFolder.h"
