@@ -141,11 +141,14 @@ TEST_F(RateUsWindowTests, ARatingIsRecordedAndOnlyOneAtTheThresholdLeadsIntoTheR
         EXPECT_TRUE(module().IsRated());
         ASSERT_TRUE(analytics.Sent("rateUsMarkResult"));
         for (const auto& event : analytics.events) {
-            if (event.first == "rateUsMarkResult")
+            if (event.first == "rateUsMarkResult") {
                 EXPECT_EQ(event.second, (std::vector<std::pair<std::string, std::int64_t>>{{"mark", stars}}));
+            }
         }
         EXPECT_EQ(context.CountInfo("Try show in app review") - reviewsBefore, stars >= 5 ? 1 : 0);
-        if (stars < 5) EXPECT_EQ(context.CountInfo("Not show in app review, cause 4 < 5"), 1);
+        if (stars < 5) {
+            EXPECT_EQ(context.CountInfo("Not show in app review, cause 4 < 5"), 1);
+        }
         EXPECT_EQ(Windows().Get<RateUsWindow>(), nullptr) << "the window is destroyed";
     }
 }
