@@ -12,12 +12,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/AppRoot.h"
+#include "game/Contexts/Installers/GameTypes.h"
 #include "game/Core/Meta/States/IStateWrapper.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
 
 std::unique_ptr<testing_support::HeadlessWorld> WorldWithContent(bool withContent) {
+    // The content's documents name the game's types, as the game registers them before it starts.
+    game::GameTypes::Register();
     engine::EngineOptions options;
     if (withContent) options.contentFolder = GAME_CONTENT_PACK_DIR;
     auto world = std::make_unique<testing_support::HeadlessWorld>(options);

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/ui/Image.h"
+#include "game/Contexts/AppRoot.h"
+#include "game/Contexts/Installers/GameTypes.h"
 #include "game/Contexts/PreloadSceneInitializer.h"
 #include "game/Core/Advertisement/AdvertisementProvider.h"
+#include "game/UI/SceneLoading/SceneLoaderScreen.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace preload_tests {
@@ -56,4 +65,57 @@ TEST(PreloadSceneInitializerTests, TheWaitEndsInTheFrameTheProviderReports) {
     world.Frames(1);
     ASSERT_TRUE(wait.IsCompleted());
     EXPECT_TRUE(wait.GetResult());
+}
+
+// The preload scene of the content's flow, built in code: its loader steps, the root from the shipped
+// template, the wait for the ad provider, then the start scene.
+TEST(PreloadSceneInitializerTests, TheStepsRunInOrderAndTheStartSceneActivatesLast) {
+    // The content's documents name the game's types, as the game registers them before it starts.
+    game::GameTypes::Register();
+    engine::EngineOptions options;
+    options.contentFolder = GAME_CONTENT_PACK_DIR;
+    testing_support::HeadlessWorld world(options);
+    engine::SceneSystem& scenes = world.Engine().Scenes();
+    engine::Ref<game::SceneLoaderScreen> screenRef;
+    scenes.RegisterSceneBuilder("Preload", [&](engine::Scene& scene) {
+        engine::SceneObject& loader = scene.CreateObject("Loader");
+        loader.AddRectTransform();
+        auto* screen = &loader.AddComponent<game::SceneLoaderScreen>();
+        engine::SceneObject& fill = scene.CreateObject("Fill");
+        fill.AddRectTransform();
+        screen->progressImage = &fill.AddComponent<engine::Image>();
+        auto& preload = scene.CreateObject("Preload").AddComponent<game::PreloadSceneInitializer>();
+        preload._loaderScreen = screen;
+        screenRef = screen;
+        preload._animationConfig.loaderSettings = {{0.5f, 0.3f}, {0.5f, 0.6f}};
+    });
+    scenes.RegisterSceneBuilder(std::string(game::PreloadSceneInitializer::StartScene),
+                                [](engine::Scene& scene) { scene.CreateObject("Start"); });
+    scenes.LoadScene("Preload");
+
+    // The game time at which each step was first seen.
+    const auto never = -1.0;
+    double fill03 = never, fill06 = never, rootBuilt = never, fillFull = never, startActive = never;
+    const auto mark = [&](double& at, bool now) {
+        if (at == never && now) at = world.Loop().Time().time;
+    };
+    const bool started = world.FramesUntil([&] {
+        const float fill = screenRef.Get() ? screenRef.Get()->Progress() : 0.0f;
+        mark(fill03, fill == 0.3f);
+        mark(fill06, fill == 0.6f);
+        mark(rootBuilt, game::AppRoot::Current() != nullptr);
+        mark(fillFull, fill06 != never && fill == 1.0f);
+        mark(startActive, scenes.ActiveScene().Name() == game::PreloadSceneInitializer::StartScene);
+        return startActive != never;
+    });
+    ASSERT_TRUE(started);
+    // Frame times add up in steps of a sixtieth: a step's end may land a rounding below its sum.
+    constexpr double slack = 1e-6;
+    EXPECT_GE(fill03 + slack, 0.5);
+    EXPECT_GE(fill06 + slack, fill03 + 0.5);
+    EXPECT_GE(rootBuilt, fill06) << "the root is built after the loader steps";
+    EXPECT_NE(fillFull, never);
+    EXPECT_GE(fillFull + slack, rootBuilt + 0.25) << "a quarter second, then the ad provider";
+    EXPECT_GE(startActive + slack, fillFull + 0.25);
+    if (game::AppRoot* root = game::AppRoot::Current()) engine::DestroyImmediate(root->GetObject());
 }
