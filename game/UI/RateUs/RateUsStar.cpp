@@ -1,5 +1,6 @@
 #include "game/UI/RateUs/RateUsStar.h"
 
+#include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 
