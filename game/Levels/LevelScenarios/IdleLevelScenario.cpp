@@ -78,7 +78,7 @@ std::optional<WaveProgressEntry> IdleLevelScenario::CurrentWave() const {
 float IdleLevelScenario::MainWeaponRange() {
     Weapon* weapon = _player != nullptr ? _player->MainWeapon() : nullptr;
     return weapon != nullptr
-               ? _player->Parameters().GetAttackDistance(weapon->Characteristics(), weapon->slot)
+               ? _player->Parameters().GetAttackDistance(weapon->Characteristics(), weapon->WeaponSlot())
                : 0.0f;
 }
 
