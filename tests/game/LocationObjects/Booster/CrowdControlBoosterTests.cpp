@@ -89,7 +89,6 @@ namespace {
 struct StunTests : CrowdControlBoosterTests {
     StunTests() {
         enemy.moveModifier = 1.5f;
-        weapon.slot = EquipType::MainWeapon;
         agent.SetMaxSpeed(7);
     }
 
