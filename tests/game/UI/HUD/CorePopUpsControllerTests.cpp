@@ -44,6 +44,8 @@ protected:
         engine::SceneObject& playerObject = engine::SceneObject::Create("Player");
         player = &playerObject.AddComponent<PlayerCore>();
         context.Root().Inject(*player);
+        // Held inactive, the character does not start, so it is ready only when a test calls Init.
+        playerObject.SetActive(false);
         scope = context.Root().CreateChild(
             [this](engine::ContainerBuilder& builder) { builder.RegisterInstance(*player).As<IPlayer>(); });
         shown = std::make_unique<engine::Subscription>(context.Subscriber<CorePopUpsShowedEvent>().Subscribe(
