@@ -57,7 +57,9 @@ public:
     void SetStartSpawnPoints(std::vector<SpawnPoint*> points) { _startSpawnPoints = std::move(points); }
     void SetWavesSpawnPoints(std::vector<SpawnPoint*> points) { _wavesSpawnPoints = std::move(points); }
     // The root whose active points are the waves' (a level built in code; scenes set it as a field).
-    void SetWavesSpawnPointsContainer(engine::Transform* container) { _wavesSpawnPointsContainer = container; }
+    void SetWavesSpawnPointsContainer(engine::Transform* container) {
+        _wavesSpawnPointsContainer = container;
+    }
 
     // Resolved on first use from the level data; null without level data.
     ILevelScenario* LevelScenario();

@@ -10,11 +10,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Data/Units/EnemyTag.h"
+#include "game/Units/Enemies/Enemy.h"
 #include "game/Utils/Event.h"
 
 namespace game {
-
-class Enemy;
 
 // A scene point where units of its tags appear. Enabled points are listed, in the order they were
 // enabled, so that a random free point of a tag can be found in a ring and the empty points of a tag

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/Levels/EnemiesContainer.h"
@@ -26,9 +27,12 @@ public:
 void TwoHundredEnemyTargetFinderQueries(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     units_test::UnitsTestContext context;
-    context.SpawnPlayer();
+    game::PlayerCore& core = context.SpawnPlayer();
+    engine::ContainerBuilder builder;
+    builder.RegisterInstance(static_cast<game::IPlayer&>(core)).As<game::IPlayer>();
+    std::unique_ptr<engine::Container> scope = builder.Build();
     NoBosses bosses;
-    game::LazyPlayer player(context.Root());
+    game::LazyPlayer player(*scope);
     game::EnemiesContainer registry(player, bosses);
     std::vector<std::unique_ptr<game::EnemyTargetFinder>> finders;
     std::vector<engine::Vector3> points;

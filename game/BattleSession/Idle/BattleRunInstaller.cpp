@@ -29,12 +29,13 @@ void BattleRunInstaller::InstallBattleRun(const FeatureRows& rows) {
     // Chosen once per run by the mode held when the run starts.
     rows.BattleRun<Resources>([](engine::ContainerBuilder& builder) {
         builder
-            .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container& c) -> std::unique_ptr<IBattleResourceController> {
-                                 if (LevelModeExtensions::GiveResourcesImmediately(c.Resolve<IdleLevelDataHolder>().Mode))
-                                     return engine::detail::Construct<DefaultBattleResourceController>(c);
-                                 return engine::detail::Construct<DelayedBattleResourceController>(c);
-                             })
+            .RegisterFactory(
+                engine::Lifespan::Singleton,
+                [](engine::Container& c) -> std::unique_ptr<IBattleResourceController> {
+                    if (LevelModeExtensions::GiveResourcesImmediately(c.Resolve<IdleLevelDataHolder>().Mode))
+                        return engine::detail::Construct<DefaultBattleResourceController>(c);
+                    return engine::detail::Construct<DelayedBattleResourceController>(c);
+                })
             .As<IBattleResourceController>();
     });
 }

@@ -24,10 +24,12 @@ IPlayer& EnemyTargetFinder::Player() {
     return _player.Value();
 }
 
-Unit* EnemyTargetFinder::TryGetUnitInRangeAtPoint(Faction ownerFaction, const engine::Vector3& point, float range) {
+Unit* EnemyTargetFinder::TryGetUnitInRangeAtPoint(Faction ownerFaction, const engine::Vector3& point,
+                                                  float range) {
     const std::int64_t frame = _loop.Time().frameCount;
     // The frame's answer holds only for the same question: another point or range may reach another unit.
-    if (frame == _lastFrameChecked && ownerFaction == _lastFaction && point == _lastPoint && range == _lastRange)
+    if (frame == _lastFrameChecked && ownerFaction == _lastFaction && point == _lastPoint &&
+        range == _lastRange)
         return _result;
     _result = nullptr;
     _lastFrameChecked = frame;
@@ -46,7 +48,8 @@ Unit* EnemyTargetFinder::TryGetUnitInRangeAtPoint(Faction ownerFaction, const en
     float best = std::numeric_limits<float>::max();
     for (Unit* unit : _enemiesContainer.EnumerateTargetsByOwnerFaction(ownerFaction)) {
         if (!unit->IsActiveAndEnabled() || !unit->IsCanBeTarget()) continue;
-        if (const auto* enemy = dynamic_cast<const Enemy*>(unit); enemy != nullptr && enemy->Tag() == EnemyTag::Untargetable)
+        if (const auto* enemy = dynamic_cast<const Enemy*>(unit);
+            enemy != nullptr && enemy->Tag() == EnemyTag::Untargetable)
             continue;
         const float d2 = GroundDistanceSq(point, unit->GetTransform().Position());
         const float reach = unit->Size() + range;

@@ -23,7 +23,8 @@ public:
     // The nearest waypoint on the ground whose name is in `includeList` (any when it is empty) and not in
     // `excludeList`; the first of equally near ones.
     static bool TryGetNearest(const engine::Vector3& position, WayPoint*& result,
-                              std::span<const std::string> includeList, std::span<const std::string> excludeList);
+                              std::span<const std::string> includeList,
+                              std::span<const std::string> excludeList);
 
 private:
     static inline std::vector<WayPoint*> wayPoints;

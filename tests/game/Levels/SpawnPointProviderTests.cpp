@@ -52,7 +52,8 @@ TEST_F(ProviderFixture, APointOfTwoTagsHandedOutUnderOneWaitsUnderTheOtherUntilI
     // Tank still holds only the tank point; once that is out the list refills from both.
     EXPECT_EQ(Name(provider.GetRandomSpawnPoint(EnemyTag::Tank, UnitSpawnType::Waves)), "Tank");
     std::set<std::string> refilled;
-    for (int i = 0; i < 40; ++i) refilled.insert(Name(provider.GetRandomSpawnPoint(EnemyTag::Tank, UnitSpawnType::Waves)));
+    for (int i = 0; i < 40; ++i)
+        refilled.insert(Name(provider.GetRandomSpawnPoint(EnemyTag::Tank, UnitSpawnType::Waves)));
     EXPECT_EQ(refilled, (std::set<std::string>{"Both", "Tank"}));
     EXPECT_EQ(provider.GetRandomSpawnPoint(EnemyTag::Boss, UnitSpawnType::Waves), nullptr);
     EXPECT_EQ(provider.GetRandomSpawnPoint(EnemyTag::Regular, UnitSpawnType::Start), nullptr);
@@ -65,7 +66,8 @@ TEST_F(ProviderFixture, EveryPointOfATagIsHandedOutOnceBeforeAnyIsHandedOutAgain
     provider.UpdateSpawnPoints({}, points);
     for (int round = 0; round < 3; ++round) {
         std::set<std::string> seen;
-        for (int i = 0; i < 4; ++i) seen.insert(Name(provider.GetRandomSpawnPoint(EnemyTag::Regular, UnitSpawnType::Waves)));
+        for (int i = 0; i < 4; ++i)
+            seen.insert(Name(provider.GetRandomSpawnPoint(EnemyTag::Regular, UnitSpawnType::Waves)));
         EXPECT_EQ(seen.size(), 4u) << "round " << round;
     }
 }
@@ -91,7 +93,8 @@ TEST_F(ProviderFixture, TheRingQueryKeepsBothBoundsAndSkipsTakenPointsUnlessAllo
     Point("Other", {EnemyTag::Tank}, {4, 0, 0});
     world.Frames(1);
     std::set<std::string> found;
-    for (int i = 0; i < 40; ++i) found.insert(Name(SpawnPoint::RandomPointInRadius(EnemyTag::Regular, {}, 4, 2, false)));
+    for (int i = 0; i < 40; ++i)
+        found.insert(Name(SpawnPoint::RandomPointInRadius(EnemyTag::Regular, {}, 4, 2, false)));
     // The ring is on the ground: Edge is 4 away whatever its height.
     EXPECT_EQ(found, (std::set<std::string>{"Near", "Edge"}));
     EXPECT_EQ(SpawnPoint::RandomPointInRadius(EnemyTag::Regular, {}, 1, 0, false), nullptr);

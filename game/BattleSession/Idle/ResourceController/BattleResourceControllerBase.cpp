@@ -26,8 +26,9 @@ float& EntryOf(std::vector<std::pair<const GameResourceBase*, float>>& entries, 
 }  // namespace
 
 BattleResourceControllerBase::BattleResourceControllerBase(
-    ResourceScalingModule& resourceScalingModule, IDefinitionsProvider& definitionsProvider, BattleRunData& runData,
-    RewardsApplier& rewardsApplier, IdleLevelDataHolder& idleLevelDataHolder, GameResourcesModule& gameResourcesModule,
+    ResourceScalingModule& resourceScalingModule, IDefinitionsProvider& definitionsProvider,
+    BattleRunData& runData, RewardsApplier& rewardsApplier, IdleLevelDataHolder& idleLevelDataHolder,
+    GameResourcesModule& gameResourcesModule,
     engine::IPublisher<ResourceReceivedInBattleEvent>& getResourcePub,
     engine::ISubscriber<UnStackableResourceCountChanged>& itemsChanged)
     : _resourceScalingModule(resourceScalingModule),

@@ -26,9 +26,10 @@ struct AppliedRewardData;
 // What both intakes share: the run's totals, the drops still on the ground, the unique items received.
 class BattleResourceControllerBase : public IBattleResourceController {
 public:
-    BattleResourceControllerBase(ResourceScalingModule& resourceScalingModule, IDefinitionsProvider& definitionsProvider,
-                                 BattleRunData& runData, RewardsApplier& rewardsApplier,
-                                 IdleLevelDataHolder& idleLevelDataHolder, GameResourcesModule& gameResourcesModule,
+    BattleResourceControllerBase(ResourceScalingModule& resourceScalingModule,
+                                 IDefinitionsProvider& definitionsProvider, BattleRunData& runData,
+                                 RewardsApplier& rewardsApplier, IdleLevelDataHolder& idleLevelDataHolder,
+                                 GameResourcesModule& gameResourcesModule,
                                  engine::IPublisher<ResourceReceivedInBattleEvent>& getResourcePub,
                                  engine::ISubscriber<UnStackableResourceCountChanged>& itemsChanged);
     ~BattleResourceControllerBase() override;
@@ -47,7 +48,8 @@ protected:
     // Adds the amount (scaled first unless it already is) to the run's totals and announces it.
     void Record(const GameResourceBase& resource, float count, bool alreadyScaled);
     // The granted entries of applied rewards that are no unique items: a chest's contents, else the one.
-    static std::vector<std::pair<const GameResourceBase*, float>> Granted(const std::vector<AppliedRewardData>& applied);
+    static std::vector<std::pair<const GameResourceBase*, float>> Granted(
+        const std::vector<AppliedRewardData>& applied);
     std::string_view ModeName() const;
 
     ResourceScalingModule& _resourceScalingModule;

@@ -14,14 +14,15 @@ void DefaultBattleResourceController::Add(const ResourceRewardData& reward, std:
         Record(*resource, count, true);
 }
 
-void DefaultBattleResourceController::Add(const GameResourceBase& resource, float count, std::string_view source,
-                                          bool sendEvent, bool isAlreadyScaled) {
+void DefaultBattleResourceController::Add(const GameResourceBase& resource, float count,
+                                          std::string_view source, bool sendEvent, bool isAlreadyScaled) {
     Record(resource, count, isAlreadyScaled);
     _gameResourcesModule.Add(resource, static_cast<std::int32_t>(count), Grade::Common, source, sendEvent,
                              isAlreadyScaled);
 }
 
-void DefaultBattleResourceController::Add(std::span<const RewardWrapper> rewardWrappers, std::string_view source) {
+void DefaultBattleResourceController::Add(std::span<const RewardWrapper> rewardWrappers,
+                                          std::string_view source) {
     for (const RewardWrapper& wrapper : rewardWrappers) {
         if (const GameResourceBase* resource = wrapper.Resource.Get())
             Add(*resource, static_cast<float>(wrapper.Count), source, true, false);

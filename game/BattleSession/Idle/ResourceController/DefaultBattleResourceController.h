@@ -8,12 +8,12 @@ namespace game {
 // The intake of the modes that give resources at once: the wallet is credited as the run gains.
 class DefaultBattleResourceController final : public BattleResourceControllerBase {
 public:
-    using Dependencies =
-        engine::TypeList<ResourceScalingModule&, IDefinitionsProvider&, BattleRunData&, RewardsApplier&,
-                         IdleLevelDataHolder&, GameResourcesModule&, engine::IPublisher<ResourceReceivedInBattleEvent>&,
-                         engine::ISubscriber<UnStackableResourceCountChanged>&>;
-    using BattleResourceControllerBase::BattleResourceControllerBase;
+    using Dependencies = engine::TypeList<ResourceScalingModule&, IDefinitionsProvider&, BattleRunData&,
+                                          RewardsApplier&, IdleLevelDataHolder&, GameResourcesModule&,
+                                          engine::IPublisher<ResourceReceivedInBattleEvent>&,
+                                          engine::ISubscriber<UnStackableResourceCountChanged>&>;
     using BattleResourceControllerBase::Add;
+    using BattleResourceControllerBase::BattleResourceControllerBase;
 
     void Add(const ResourceRewardData& reward, std::string_view source) override;
     void Add(const GameResourceBase& resource, float count, std::string_view source, bool sendEvent,

@@ -26,7 +26,8 @@ void DelayedBattleResourceController::ApplyCollectedResources() {
     const std::string mode(ModeName());
     // The totals were scaled when recorded: the wallet must not scale them again.
     for (const auto& [resource, amount] : Data.CollectedResources)
-        _gameResourcesModule.Add(*resource, static_cast<std::int32_t>(amount), Grade::Common, mode, true, true);
+        _gameResourcesModule.Add(*resource, static_cast<std::int32_t>(amount), Grade::Common, mode, true,
+                                 true);
     for (const RewardData& held : Data.DelayedRewards) {
         for (const ResourceRewardData& reward : held.rewardsSet.list) {
             for (const auto& [resource, count] : Granted(_rewardsApplier.ApplyReward(reward, mode))) {
