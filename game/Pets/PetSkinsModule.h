@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/random/Random.h"
 
 #include "game/Data/Idle/Pets/PetConfig.h"
 #include "game/Pets/PetSkinWrapper.h"
@@ -22,6 +25,22 @@ public:
     virtual PetSkinWrapper GetDefaultSkin(const PetConfig& pet) const {
         auto found = DefaultSkins.find(pet.Id());
         return found != DefaultSkins.end() ? found->second : PetSkinWrapper{};
+    }
+
+    // The skin of that id, or null.
+    virtual const PetSkinConfig* GetSkinConfig(std::string_view skinId) const {
+        auto found = Skins.find(skinId);
+        return found != Skins.end() ? found->second.Config : nullptr;
+    }
+    // A uniformly random skin of that pet; null when it has none.
+    virtual const PetSkinConfig* GetRandomSkinConfig(std::string_view petId) const {
+        std::vector<const PetSkinConfig*> candidates;
+        for (const auto& [id, skin] : Skins) {
+            if (skin.Config && skin.Config->PetId == petId) candidates.push_back(skin.Config);
+        }
+        if (candidates.empty()) return nullptr;
+        return candidates[static_cast<std::size_t>(
+            engine::Random::Range(0, static_cast<std::int32_t>(candidates.size())))];
     }
 
     std::map<std::string, PetSkinWrapper, std::less<>> Skins;

@@ -7,6 +7,8 @@
 #include "game/Data/Idle/QuickAds/QuickAdPetVariant.h"
 #include "game/Data/Idle/QuickAds/QuickAdResourceVariant.h"
 #include "game/Data/Idle/QuickAds/QuickAdsConfig.h"
+#include "game/QuickAds/BattleRunQuickAdsService.h"
+#include "game/QuickAds/QuickAdBattleRunData.h"
 #include "game/QuickAds/QuickAdEvents.h"
 #include "game/QuickAds/QuickAdsService.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -21,6 +23,11 @@ void QuickAdsInstaller::InstallQuickAds(const FeatureRows& rows) {
         builder.RegisterBuildCallback([](engine::Container& c) {
             if (const auto* config = c.TryResolve<QuickAdsConfig>()) config->Validate();
         });
+    });
+    // The offers of one run live as long as the run, across its chapter scenes.
+    rows.BattleRun([](engine::ContainerBuilder& builder) {
+        builder.Register<QuickAdBattleRunData>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<BattleRunQuickAdsService>(engine::Lifespan::Singleton).AsSelf();
     });
 }
 

@@ -1,0 +1,232 @@
+#include "game/QuickAds/BattleRunQuickAdsService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/async/Delay.h"
+#include "engine/random/Random.h"
+#include "engine/random/RandomGenerator.h"
+#include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/QuickAds/QuickAdPetVariant.h"
+#include "game/Data/Idle/QuickAds/QuickAdResourceVariant.h"
+#include "game/Data/Idle/QuickAds/QuickAdsConfig.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Meta/Experience/IdleExperienceController.h"
+#include "game/Meta/Locks/ILocksResolver.h"
+#include "game/Pets/PetController.h"
+#include "game/Pets/PetSkinsModule.h"
+#include "game/QuickAds/QuickAdBattleRunData.h"
+#include "game/QuickAds/QuickAdsService.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view QuickAdSource = "quickAd";
+
+bool IsProgressionMode(LevelMode mode) {
+    return mode == LevelMode::Main || mode == LevelMode::Hard;
+}
+
+// Crystals, experience and coins are offered in whole tens, cut towards zero.
+float CutToTens(float amount) {
+    return std::trunc(amount / 10.0f) * 10.0f;
+}
+
+}  // namespace
+
+BattleRunQuickAdsService::BattleRunQuickAdsService(
+    QuickAdsService& quickAdsService, engine::ISubscriber<NewWaveEvent>& newWave,
+    const QuickAdsConfig& config, engine::IPublisher<ShowQuickAdEvent>& showAdPub,
+    IdleExperienceController& experienceController, IdleLevelDataHolder& levelDataHolder,
+    engine::IPublisher<QuickAdClaimedEvent>& claimPub, IBattleResourceController& battleResourceController,
+    ILocksResolver& locksResolver, PetController& petController, PetSkinsModule& petSkinsModule,
+    engine::IPublisher<RequestSpawnTemporaryPetEvent>& spawnTemporaryPetPub, QuickAdBattleRunData& battleData)
+    : _quickAdsService(quickAdsService),
+      _config(config),
+      _showAdPub(showAdPub),
+      _experienceController(experienceController),
+      _levelDataHolder(levelDataHolder),
+      _claimPub(claimPub),
+      _battleResourceController(battleResourceController),
+      _locksResolver(locksResolver),
+      _petController(petController),
+      _petSkinsModule(petSkinsModule),
+      _spawnTemporaryPetPub(spawnTemporaryPetPub),
+      _battleData(battleData) {
+    if (!IsProgressionMode(levelDataHolder.Mode)) return;
+    _active = true;
+    _subs.Add(newWave.Subscribe([this](const NewWaveEvent& wave) { OnNewWave(wave); }));
+}
+
+BattleRunQuickAdsService::~BattleRunQuickAdsService() {
+    Dispose();
+}
+
+void BattleRunQuickAdsService::Dispose() {
+    _cancellationTokenSource.Cancel();
+    _subs.Dispose();
+    _active = false;
+}
+
+bool BattleRunQuickAdsService::IsCorrectWave(std::int32_t index, const QuickAdEntry& entry) {
+    const std::int32_t first = entry.FirstAppearanceWave - 1;
+    if (index < first) return false;
+    if (entry.LastPossibleWave >= 1 && index >= entry.LastPossibleWave) return false;
+    if (entry.WaveInterval == 0) return index == first;
+    return (index - first) % entry.WaveInterval == 0;
+}
+
+const QuickAdVariant* BattleRunQuickAdsService::GetVariant(std::span<const QuickAdVariant* const> variants,
+                                                           float roll) {
+    float sum = 0;
+    for (const QuickAdVariant* variant : variants) {
+        sum += variant->Weight;
+        if (sum >= roll) return variant;
+    }
+    return variants.empty() ? nullptr : variants.back();
+}
+
+void BattleRunQuickAdsService::OnNewWave(const NewWaveEvent& wave) {
+    if (!_active || _battleData.IsAdShowing) return;
+    for (const QuickAdEntry& entry : _config.QuickAds) {
+        if (!_locksResolver.IsUnlocked(entry.Locks)) continue;
+        if (!IsCorrectWave(wave.GlobalIdx, entry)) continue;
+        if (auto found = _adsPerRun.find(entry.Id);
+            found != _adsPerRun.end() && found->second >= entry.LimitPerRun)
+            continue;
+        const std::vector<const QuickAdVariant*> variants =
+            _quickAdsService.GetAvailableVariantsByDailyLimit(entry);
+        if (variants.empty()) continue;
+        if (engine::Random::Value() > entry.Probability) continue;
+        float total = 0;
+        for (const QuickAdVariant* variant : variants) total += variant->Weight;
+        const QuickAdVariant* variant = GetVariant(variants, engine::Random::Range(0.0f, total));
+        std::optional<QuickAdData> data = TryBuild(entry, *variant, wave.GlobalIdx);
+        // A pet offer with no pet or skin to give is not made; a later entry may be.
+        if (!data) continue;
+        ++_count;
+        _showAdPub.Publish(ShowQuickAdEvent{std::make_shared<const QuickAdData>(std::move(*data))});
+        return;
+    }
+}
+
+std::optional<QuickAdData> BattleRunQuickAdsService::TryBuild(const QuickAdEntry& entry,
+                                                              const QuickAdVariant& variant,
+                                                              std::int32_t globalIdx) {
+    QuickAdData data;
+    data.Variant = &variant;
+    if (const auto* pet = dynamic_cast<const QuickAdPetVariant*>(&variant)) {
+        data.PetData = GetQuickAdPetData(*pet);
+        if (!data.PetData) return std::nullopt;
+    } else if (const auto* resource = dynamic_cast<const QuickAdResourceVariant*>(&variant)) {
+        data.Value = GetResourceValue(*resource, globalIdx);
+    }
+    data.IsDoubled =
+        variant.CanBeDoubled && engine::Random::Generator().NextFloat() < variant.MultiplyProbability;
+    data.QuickAdId = entry.Id;
+    data.Duration = entry.Duration;
+    return data;
+}
+
+float BattleRunQuickAdsService::GetResourceValue(const QuickAdResourceVariant& variant,
+                                                 std::int32_t globalIdx) const {
+    const GameResourceBase* resource = variant.Resource.TryGet();
+    if (dynamic_cast<const CrystalsResource*>(resource)) return CutToTens(variant.Value);
+    if (dynamic_cast<const ExperienceResource*>(resource))
+        return CutToTens(_experienceController.TotalExp() * variant.Value);
+    if (dynamic_cast<const CoinsResource*>(resource))
+        return CutToTens(variant.Value * GetCoinsValue(globalIdx));
+    return variant.Value;
+}
+
+float BattleRunQuickAdsService::GetCoinsValue(std::int32_t globalIdx) const {
+    if (!_levelDataHolder.ChapterConfig) return 0;
+    std::int32_t waves = 0;
+    std::int32_t coins = 0;
+    for (const IdleChapterData& chapter : _levelDataHolder.ChapterConfig->AllChapters()) {
+        waves += chapter.WavesCount();
+        coins = chapter.GetInitialResourceCount(CoinsResource::CoinsResourceName);
+        if (globalIdx < waves) break;
+    }
+    return static_cast<float>(coins);
+}
+
+std::optional<QuickAdPetData> BattleRunQuickAdsService::GetQuickAdPetData(
+    const QuickAdPetVariant& variant) const {
+    engine::RandomGenerator random(engine::Random::NewSeed());
+    std::vector<std::pair<std::uint32_t, const AdvertisementPetData*>> shuffled;
+    shuffled.reserve(variant.PetDataList.size());
+    for (const AdvertisementPetData& candidate : variant.PetDataList)
+        shuffled.emplace_back(random.NextUInt32(), &candidate);
+    std::stable_sort(shuffled.begin(), shuffled.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const AdvertisementPetData* chosen = &AdvertisementPetData::Default();
+    for (const auto& [key, candidate] : shuffled) {
+        if (candidate->RandomPet) {
+            chosen = candidate;
+            break;
+        }
+        const std::optional<PetInfoWrapper> pet = _petController.GetPetData(candidate->PetId);
+        if (pet && !pet->Equipped) {
+            chosen = candidate;
+            break;
+        }
+    }
+
+    std::optional<PetInfoWrapper> pet =
+        chosen->RandomPet ? _petController.GetRandomPetData(true) : _petController.GetPetData(chosen->PetId);
+    if (!pet || !pet->Config) return std::nullopt;
+    const PetSkinConfig* skin = chosen->RandomPet || chosen->RandomSkin
+                                    ? _petSkinsModule.GetRandomSkinConfig(pet->Config->Id())
+                                    : _petSkinsModule.GetSkinConfig(chosen->SkinId);
+    if (!skin) return std::nullopt;
+    return QuickAdPetData(*chosen, std::move(*pet), skin);
+}
+
+void BattleRunQuickAdsService::Count(const QuickAdData& data) {
+    ++_adsPerRun[data.QuickAdId];
+    _quickAdsService.IncreaseDayRuns(data.QuickAdId + "_" + data.Variant->Id());
+}
+
+void BattleRunQuickAdsService::GrantResources(const std::shared_ptr<const QuickAdData>& data,
+                                              bool isDoubled) {
+    const auto* variant = data ? dynamic_cast<const QuickAdResourceVariant*>(data->Variant) : nullptr;
+    if (!variant) return;
+    const float amount = data->Value * (isDoubled ? 2.0f : 1.0f);
+    const GameResourceBase* resource = variant->Resource.TryGet();
+    if (dynamic_cast<const ExperienceResource*>(resource)) {
+        _experienceController.AddExpDirectly(amount, false);
+    } else if (resource) {
+        _battleResourceController.Add(*resource, amount, QuickAdSource, true, false);
+    }
+    Count(*data);
+    _claimPub.Publish(QuickAdClaimedEvent{data, isDoubled});
+}
+
+void BattleRunQuickAdsService::GrantPet(const std::shared_ptr<const QuickAdData>& data) {
+    if (!data || !data->PetData || !data->Variant) return;
+    RequestSpawnTemporaryPetEvent request;
+    request.Data = data;
+    // The pet records carry no level progression, legendary bonuses or object template yet: the request
+    // goes out with what they hold.
+    _claimPub.Publish(QuickAdClaimedEvent{data, false});
+    Count(*data);
+    if (!_active) return;
+    SpawnPetLater(std::move(request), _cancellationTokenSource.Token()).Forget();
+}
+
+engine::Task<void> BattleRunQuickAdsService::SpawnPetLater(RequestSpawnTemporaryPetEvent request,
+                                                           engine::CancellationToken token) {
+    const bool waited = co_await engine::Delay(_config.PetAwardDelay, engine::DelayType::Scaled, token)
+                            .SuppressCancellationThrow();
+    if (!waited) co_return;
+    _spawnTemporaryPetPub.Publish(request);
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
+#include "engine/di/TypeList.h"
+#include "engine/messaging/DisposableBag.h"
+#include "engine/messaging/IPublisher.h"
+#include "engine/messaging/ISubscriber.h"
+#include "game/Levels/Events/LevelEvents.h"
+#include "game/QuickAds/QuickAdData.h"
+#include "game/QuickAds/QuickAdEvents.h"
+
+namespace game {
+
+class IBattleResourceController;
+class IdleExperienceController;
+class IdleLevelDataHolder;
+class ILocksResolver;
+class PetController;
+class PetSkinsModule;
+class QuickAdPetVariant;
+class QuickAdResourceVariant;
+class QuickAdVariant;
+class QuickAdsConfig;
+class QuickAdsService;
+struct QuickAdBattleRunData;
+struct QuickAdEntry;
+
+// Decides at every wave of a campaign or hard run whether one quick-ad offer is made, builds it and
+// announces it; grants a claimed offer and counts it per run and per day. One per run, in the run scope;
+// in every other mode it stays inert.
+class BattleRunQuickAdsService {
+public:
+    using QuickAdData = game::QuickAdData;
+    using Dependencies =
+        engine::TypeList<QuickAdsService&, engine::ISubscriber<NewWaveEvent>&, const QuickAdsConfig&,
+                         engine::IPublisher<ShowQuickAdEvent>&, IdleExperienceController&,
+                         IdleLevelDataHolder&, engine::IPublisher<QuickAdClaimedEvent>&,
+                         IBattleResourceController&, ILocksResolver&, PetController&, PetSkinsModule&,
+                         engine::IPublisher<RequestSpawnTemporaryPetEvent>&, QuickAdBattleRunData&>;
+
+    BattleRunQuickAdsService(QuickAdsService& quickAdsService, engine::ISubscriber<NewWaveEvent>& newWave,
+                             const QuickAdsConfig& config, engine::IPublisher<ShowQuickAdEvent>& showAdPub,
+                             IdleExperienceController& experienceController,
+                             IdleLevelDataHolder& levelDataHolder,
+                             engine::IPublisher<QuickAdClaimedEvent>& claimPub,
+                             IBattleResourceController& battleResourceController,
+                             ILocksResolver& locksResolver, PetController& petController,
+                             PetSkinsModule& petSkinsModule,
+                             engine::IPublisher<RequestSpawnTemporaryPetEvent>& spawnTemporaryPetPub,
+                             QuickAdBattleRunData& battleData);
+    ~BattleRunQuickAdsService();
+    BattleRunQuickAdsService(const BattleRunQuickAdsService&) = delete;
+    BattleRunQuickAdsService& operator=(const BattleRunQuickAdsService&) = delete;
+
+    // Offers shown in this run.
+    std::int32_t Count() const { return _count; }
+
+    // A claimed resource offer; isDoubled doubles the amount. Ignored for any other variant.
+    void GrantResources(const std::shared_ptr<const QuickAdData>& data, bool isDoubled);
+    // A claimed pet offer: counted and announced now, the spawn request after the award delay of game
+    // time, unless the run ends first.
+    void GrantPet(const std::shared_ptr<const QuickAdData>& data);
+
+    void Dispose();
+
+    // Whether an entry may appear on the wave of that global index (0-based).
+    static bool IsCorrectWave(std::int32_t index, const QuickAdEntry& entry);
+    // The variant whose running weight first reaches a roll in [0, total]; the last one when none does.
+    static const QuickAdVariant* GetVariant(std::span<const QuickAdVariant* const> variants, float roll);
+
+private:
+    void OnNewWave(const NewWaveEvent& wave);
+    // The offer of that entry on that wave, or none when its pet cannot be chosen.
+    std::optional<QuickAdData> TryBuild(const QuickAdEntry& entry, const QuickAdVariant& variant,
+                                        std::int32_t globalIdx);
+    float GetResourceValue(const QuickAdResourceVariant& variant, std::int32_t globalIdx) const;
+    float GetCoinsValue(std::int32_t globalIdx) const;
+    std::optional<QuickAdPetData> GetQuickAdPetData(const QuickAdPetVariant& variant) const;
+    void Count(const QuickAdData& data);
+    engine::Task<void> SpawnPetLater(RequestSpawnTemporaryPetEvent request, engine::CancellationToken token);
+
+    bool _active = false;
+    QuickAdsService& _quickAdsService;
+    const QuickAdsConfig& _config;
+    engine::IPublisher<ShowQuickAdEvent>& _showAdPub;
+    IdleExperienceController& _experienceController;
+    IdleLevelDataHolder& _levelDataHolder;
+    engine::IPublisher<QuickAdClaimedEvent>& _claimPub;
+    IBattleResourceController& _battleResourceController;
+    ILocksResolver& _locksResolver;
+    PetController& _petController;
+    PetSkinsModule& _petSkinsModule;
+    engine::IPublisher<RequestSpawnTemporaryPetEvent>& _spawnTemporaryPetPub;
+    QuickAdBattleRunData& _battleData;
+    std::map<std::string, std::int32_t, std::less<>> _adsPerRun;
+    engine::CancellationTokenSource _cancellationTokenSource;
+    engine::DisposableBag _subs;
+    std::int32_t _count = 0;
+};
+
+}  // namespace game
