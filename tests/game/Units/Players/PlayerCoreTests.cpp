@@ -60,6 +60,8 @@ struct PlayerCoreFixture : ::testing::Test {
         deathSubscription = context.Subscriber<game::PlayerStartDeathEvent>().Subscribe(
             [this](const game::PlayerStartDeathEvent&) { ++deaths; });
     }
+    // The run record stops its timer on the world's frame loop, so it goes before the world.
+    ~PlayerCoreFixture() override { run.reset(); }
     bool Hit(PlayerCore& player, float damage) {
         return player.GetDamage(damage, 0, false, game::DamageType::Weapon, "Gun", "Enemy", nullptr, {},
                                 EquipType::MainWeapon);
