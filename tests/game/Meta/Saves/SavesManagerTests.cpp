@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/Directory.h"
@@ -26,9 +28,15 @@ protected:
 
     bool Save(bool sendToServer, bool ignoreDelay) {
         engine::Task<bool> save = savesManager->Save(sendToServer, ignoreDelay);
-        // The files are written on the file worker; the save ends on the frame after.
-        context.World().FramesUntil([&] { return save.IsCompleted(); });
-        return save.GetResult();
+        // The files are written on the file worker; the save ends on the frame after. Frames are
+        // stepped slowly while it writes, so that a slow disk does not let game time run on and
+        // change what the upload delay decides.
+        for (int frame = 0; frame < 400 && !save.IsCompleted(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            context.World().Frames(1);
+        }
+        EXPECT_TRUE(save.IsCompleted()) << "the save did not end within 10 s";
+        return save.IsCompleted() && save.GetResult();
     }
     std::int64_t Counter() { return context.Root().Resolve<game::SavesCounterState>().SavesIterator; }
 
