@@ -1,5 +1,6 @@
 #include "engine/scene/SceneDocument.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,10 +8,12 @@
 #include "engine/core/Exceptions.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldCopy.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/detail/SceneSystemAccess.h"
+#include "engine/serialization/JsonErrors.h"
 #include "engine/serialization/JsonReader.h"
 
 namespace engine {
@@ -85,15 +88,25 @@ public:
 
     std::unique_ptr<SceneObject> Build(const JsonValue& json, std::string_view defaultName) {
         if (!json.IsObject()) json.FailExpected("an object");
+        std::unique_ptr<SceneObject> object;
         ObjectHeader header;
         header.name = std::string(defaultName);
+        const std::optional<JsonValue> templateName = json.Find("template");
+        if (templateName) {
+            object = Instance(*templateName);
+            header.name = object->Name();
+            header.active = object->ActiveSelf();
+            header.layer = object->Layer();
+            header.tag = object->Tag();
+        }
         JsonReader(_options).Read(json, header);
-        std::unique_ptr<SceneObject> object = SceneSystemAccess::NewObject(_scene, header.name);
+        if (!object) object = SceneSystemAccess::NewObject(_scene, header.name);
+        object->SetName(header.name);
         if (header.layer < 0 || header.layer >= SceneObject::kLayerCount) {
             json.Get("layer").Fail("a layer must be between 0 and 31, got " + std::to_string(header.layer));
         }
         SceneSystemAccess::SetFlags(*object, header.active, header.layer, header.tag);
-        ReadTransform(json, *object);
+        ReadTransform(json, *object, templateName.has_value());
         if (auto components = json.Find("components")) {
             if (!components->IsArray()) components->FailExpected("an array");
             for (JsonValue entry : components->Elements()) AddComponent(entry, *object);
@@ -137,28 +150,64 @@ public:
     }
 
 private:
-    void ReadTransform(const JsonValue& json, SceneObject& object) {
+    // A detached copy of the template named by `name`, whose callbacks have not run. Its inner
+    // references point to the copy; those to other assets are kept.
+    std::unique_ptr<SceneObject> Instance(const JsonValue& name) {
+        if (!name.IsString()) name.FailExpected("a template name");
+        const std::string templateName(name.AsString());
+        if (!_assets) name.Fail("no asset registry to find the template \"" + templateName + "\"");
+        SceneObject* original = nullptr;
+        try {
+            original = _assets->TryLoadTemplate(templateName);
+        } catch (const JsonException& e) {
+            name.Fail(std::string("the template does not build: ") + e.what());
+        }
+        if (!original) name.Fail("no template asset named \"" + templateName + "\"");
+        ReferenceRemap remap;
+        SceneSystemAccess::Pairs pairs;
+        std::unique_ptr<SceneObject> copy = SceneSystemAccess::Clone(*original, _scene, remap, pairs);
+        for (const auto& [from, to] : pairs) {
+            if (from->Type().copyFields) from->Type().copyFields(*from, *to, remap);
+        }
+        return copy;
+    }
+
+    // Members left out keep what the object has: defaults for a new object, the template's
+    // placement for an instance.
+    void ReadTransform(const JsonValue& json, SceneObject& object, bool instance) {
         auto plain = json.Find("transform");
         auto rect = json.Find("rectTransform");
         if (plain && rect) rect->Fail("an object has either \"transform\" or \"rectTransform\"");
+        auto given = [instance](const JsonValue& form, std::string_view key) {
+            return !instance || form.Find(key).has_value();
+        };
         if (plain) {
             TransformForm form;
             JsonReader(_options).Read(*plain, form);
             Transform& t = object.GetTransform();
-            t.SetLocalPosition(form.position);
-            t.SetLocalRotation(Euler(form.rotation));
-            t.SetLocalScale(form.scale);
+            if (given(*plain, "position")) t.SetLocalPosition(form.position);
+            if (given(*plain, "rotation")) t.SetLocalRotation(Euler(form.rotation));
+            if (given(*plain, "scale")) t.SetLocalScale(form.scale);
         } else if (rect) {
-            RectTransformForm form;
-            JsonReader(_options).Read(*rect, form);
+            if (instance && !object.GetRectTransform())
+                rect->Fail("the template's root has a plain transform, not a rect transform");
             RectTransform& r = object.AddRectTransform();
+            RectTransformForm form;
+            form.anchorMin = r.AnchorMin();
+            form.anchorMax = r.AnchorMax();
+            form.pivot = r.Pivot();
+            form.sizeDelta = r.SizeDelta();
+            form.anchoredPosition = r.AnchoredPosition();
+            form.z = r.LocalPosition().z;
+            form.scale = r.LocalScale();
+            JsonReader(_options).Read(*rect, form);
             r.SetAnchorMin(form.anchorMin);
             r.SetAnchorMax(form.anchorMax);
             r.SetPivot(form.pivot);
             r.SetSizeDelta(form.sizeDelta);
             r.SetAnchoredPosition(form.anchoredPosition);
             r.SetLocalPosition({r.LocalPosition().x, r.LocalPosition().y, form.z});
-            r.SetLocalRotation(Euler(form.rotation));
+            if (given(*rect, "rotation")) r.SetLocalRotation(Euler(form.rotation));
             r.SetLocalScale(form.scale);
         }
     }

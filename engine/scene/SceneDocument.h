@@ -19,6 +19,10 @@ class AssetRegistry;
 // anchoredPosition, z, rotation, scale) stands for "transform" on objects under a canvas. Rotations
 // are Euler angles in degrees. Component types are those of ComponentRegistry; references follow
 // RefSerialization.h. A scene document is {"objects": [ ...root objects... ]}.
+// An object with "template": "<name>" is a copy of that template asset: the members it gives
+// (name, active, layer, tag, each member of its transform) replace the template's, its "components"
+// and "children" are added after the template's own, and references of the document may point
+// inside the copy by path.
 // Errors throw JsonMappingException "<document>: <path>: <problem>" (an unknown component type, a field
 // of the wrong kind, a reference to nothing) and leave nothing behind.
 class SceneDocument {

@@ -241,6 +241,89 @@ TEST_F(SceneDocumentTests, SceneDocumentsLoadByNameAndReferenceAcrossRoots) {
     EXPECT_THROW(Scenes().LoadScene("Garbled"), JsonParseException);
 }
 
+TEST_F(SceneDocumentTests, ObjectsMayBeInstancesOfTemplatesWithTheirOwnChanges) {
+    (*files)["Templates/Bullet.json"] = R"({"name": "Bullet"})";
+    (*files)["Templates/Turret.json"] = R"({
+        "name": "Turret", "layer": 8, "tag": "Enemy",
+        "transform": {"position": {"x": 1, "y": 2, "z": 3}, "rotation": {"y": 90}, "scale": {"x": 2, "y": 2, "z": 2}},
+        "components": [{"type": "Test.Gun", "fields": {"rate": 3, "muzzle": {"ref": "Barrel/Muzzle"},
+                                                     "bullet": {"asset": "Bullet"}}}],
+        "children": [{"name": "Barrel", "children": [{"name": "Muzzle"}]}]
+    })";
+    (*files)["Scenes/Range.json"] = R"({"objects": [
+        {"template": "Turret"},
+        {"template": "Turret", "name": "Left", "active": false, "layer": 3,
+         "transform": {"position": {"x": -5, "y": 0, "z": 0}},
+         "components": [{"type": "Test.Gun", "fields": {"partner": {"ref": "Turret"}, "muzzle": {"ref": "Left/Barrel/Muzzle"}}}],
+         "children": [{"name": "Sight"}]},
+        {"name": "Aim", "components": [{"type": "Test.Gun", "fields": {"muzzle": {"ref": "Left/Barrel/Muzzle"}}}]}
+    ]})";
+    auto operation = Scenes().LoadScene("Range");
+    world.Frames(1);
+    ASSERT_TRUE(operation->IsDone());
+    ASSERT_EQ(operation->Error(), nullptr);
+    Scene& range = Scenes().ActiveScene();
+    ASSERT_EQ(range.RootCount(), 3);
+
+    // Left out, everything is the template's; inner references point inside each copy.
+    SceneObject& plain = range.GetRoot(0);
+    EXPECT_EQ(plain.Name(), "Turret");
+    EXPECT_EQ(plain.Layer(), 8);
+    EXPECT_EQ(plain.Tag(), "Enemy");
+    EXPECT_TRUE(plain.ActiveInHierarchy());
+    math_tests::ExpectNear(plain.GetTransform().LocalPosition(), {1, 2, 3});
+    Gun* gun = plain.GetComponent<Gun>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->rate, 3);
+    EXPECT_EQ(gun->muzzle.Get(), &plain.GetChild(0).GetChild(0).GetTransform());
+    EXPECT_EQ(gun->bullet.Get(), &Assets().LoadTemplate("Bullet"));
+
+    // Given members replace the template's, one by one; components and children are added.
+    SceneObject& left = range.GetRoot(1);
+    EXPECT_EQ(left.Name(), "Left");
+    EXPECT_FALSE(left.ActiveSelf());
+    EXPECT_EQ(left.Layer(), 3);
+    EXPECT_EQ(left.Tag(), "Enemy");
+    math_tests::ExpectNear(left.GetTransform().LocalPosition(), {-5, 0, 0});
+    math_tests::ExpectNear(left.GetTransform().LocalEulerAngles(), {0, 90, 0});
+    math_tests::ExpectNear(left.GetTransform().LocalScale(), {2, 2, 2});
+    const auto guns = left.GetComponents<Gun>();
+    ASSERT_EQ(guns.size(), 2u);
+    EXPECT_EQ(guns[0]->muzzle.Get(), &left.GetChild(0).GetChild(0).GetTransform());
+    EXPECT_EQ(guns[1]->partner.Get(), plain.GetComponent<Gun>());
+    EXPECT_EQ(guns[1]->muzzle.Get(), guns[0]->muzzle.Get());
+    ASSERT_EQ(left.ChildCount(), 2);
+    EXPECT_EQ(left.GetChild(1).Name(), "Sight");
+    EXPECT_EQ(range.GetRoot(2).GetComponent<Gun>()->muzzle.Get(), guns[0]->muzzle.Get());
+
+    // The template itself is untouched.
+    SceneObject& original = Assets().LoadTemplate("Turret");
+    EXPECT_EQ(original.Name(), "Turret");
+    EXPECT_EQ(original.GetComponents<Gun>().size(), 1u);
+    EXPECT_EQ(original.ChildCount(), 1);
+}
+
+TEST_F(SceneDocumentTests, AnInstanceOfAMissingOrBrokenTemplateFailsNamingIt) {
+    (*files)["Templates/Broken.json"] = R"({"components": [{"type": "Nope"}]})";
+    (*files)["Templates/Holder.json"] = R"({"children": [{"template": "Absent"}]})";
+    (*files)["Templates/Wrapper.json"] = R"({"children": [{"template": "Broken"}]})";
+    (*files)["Templates/Numbered.json"] = R"({"template": 4})";
+    (*files)["Templates/Plain.json"] = R"({})";
+    (*files)["Templates/Framed.json"] = R"({"template": "Plain", "rectTransform": {}})";
+    EXPECT_EQ(LoadError("Holder"),
+              "Templates/Holder.json: children[0].template: no template asset named \"Absent\"");
+    EXPECT_NE(LoadError("Wrapper").find(
+                  "Templates/Wrapper.json: children[0].template: the template does not build: "
+                  "Templates/Broken.json: components[0].type: unknown component type"),
+              std::string::npos);
+    EXPECT_NE(LoadError("Numbered").find("Templates/Numbered.json: template:"), std::string::npos);
+    EXPECT_EQ(LoadError("Framed"),
+              "Templates/Framed.json: rectTransform: the template's root has a plain transform, not a rect "
+              "transform");
+    (*files)["Templates/Self.json"] = R"({"children": [{"template": "Self"}]})";
+    EXPECT_THROW(Assets().LoadTemplate("Self"), Exception);
+}
+
 TEST_F(SceneDocumentTests, TextAssetsLoadByNameAndUnusedOnesAreForgotten) {
     (*files)["Configs/Definitions/Shop.json"] = R"([1])";
     (*files)["Configs/Definitions/Pets.json"] = R"([2])";
