@@ -89,7 +89,9 @@ public:
         ++finished;
         return completes;
     }
+    std::int64_t GetTicketsCount(game::LevelMode) const override { return tickets; }
     bool completes = true;
+    std::int64_t tickets = 3;
     int finished = 0;
 };
 
