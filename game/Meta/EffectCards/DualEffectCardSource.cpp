@@ -10,7 +10,8 @@
 namespace game {
 namespace {
 
-const std::vector<DefinitionRef<EffectCardData>>& RelatedCardsOf(const DualEffectCardSourceScriptableObject& config) {
+const std::vector<DefinitionRef<EffectCardData>>& RelatedCardsOf(
+    const DualEffectCardSourceScriptableObject& config) {
     const EffectCardSourceScriptableObject* related = config.RelatedSource();
     if (!related) {
         throw engine::InvalidOperationException("The dual card pool " + config.Id() +

@@ -6,8 +6,8 @@
 
 namespace game {
 
-EffectCardSequentialSourceSet::EffectCardSequentialSourceSet(std::vector<std::unique_ptr<IEffectCardSource>> pools,
-                                                             EffectCardSelectionType selectionType)
+EffectCardSequentialSourceSet::EffectCardSequentialSourceSet(
+    std::vector<std::unique_ptr<IEffectCardSource>> pools, EffectCardSelectionType selectionType)
     : _pools(std::move(pools)), _selectionType(selectionType) {}
 
 EffectCardSequentialSourceSet::~EffectCardSequentialSourceSet() = default;

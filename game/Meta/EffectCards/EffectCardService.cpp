@@ -11,7 +11,9 @@ namespace game {
 
 EffectCardService::EffectCardService(PauseManager& pauseManager, IEffectCardApplier& effectCardApplier,
                                      EffectCardEventHandleFactory& eventHandleFactory)
-    : _pauseManager(pauseManager), _effectCardApplier(effectCardApplier), _eventHandleFactory(eventHandleFactory) {}
+    : _pauseManager(pauseManager),
+      _effectCardApplier(effectCardApplier),
+      _eventHandleFactory(eventHandleFactory) {}
 
 EffectCardService::~EffectCardService() {
     *_alive = false;

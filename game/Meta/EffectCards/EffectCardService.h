@@ -19,6 +19,7 @@ class EffectCardService final : public IEffectCardService,
                                 public engine::IStartEntry,
                                 public engine::IDisposable {
 public:
+    using Interfaces = engine::TypeList<IEffectCardService, engine::IStartEntry, engine::IDisposable>;
     using Dependencies = engine::TypeList<PauseManager&, IEffectCardApplier&, EffectCardEventHandleFactory&>;
     EffectCardService(PauseManager& pauseManager, IEffectCardApplier& effectCardApplier,
                       EffectCardEventHandleFactory& eventHandleFactory);
@@ -28,8 +29,9 @@ public:
     // A second choice while one runs logs "Buff card selection already in progress." and does nothing.
     // A cancelled choice is logged and ends normally; other failures reach the caller. The battle is
     // resumed on every way out unless it was finished meanwhile.
-    engine::Task<void> ProcessEffectCardSetsChoice(IEffectCardSourceSet& cardSourceSet, std::int32_t numOfSets,
-                                                   bool isAuto, engine::CancellationToken token) override;
+    engine::Task<void> ProcessEffectCardSetsChoice(IEffectCardSourceSet& cardSourceSet,
+                                                   std::int32_t numOfSets, bool isAuto,
+                                                   engine::CancellationToken token) override;
     void SetBattleFinished(bool value) override { _isBattleFinished = value; }
 
     void Start() override;

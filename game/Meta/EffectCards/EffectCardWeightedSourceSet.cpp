@@ -8,13 +8,13 @@
 
 namespace game {
 
-EffectCardWeightedSourceSet::EffectCardWeightedSourceSet(std::vector<std::unique_ptr<IEffectCardSource>> pools,
-                                                         EffectCardSelectionType selectionType)
+EffectCardWeightedSourceSet::EffectCardWeightedSourceSet(
+    std::vector<std::unique_ptr<IEffectCardSource>> pools, EffectCardSelectionType selectionType)
     : EffectCardWeightedSourceSet(std::move(pools), selectionType, engine::RandomGenerator()) {}
 
-EffectCardWeightedSourceSet::EffectCardWeightedSourceSet(std::vector<std::unique_ptr<IEffectCardSource>> pools,
-                                                         EffectCardSelectionType selectionType,
-                                                         engine::RandomGenerator random)
+EffectCardWeightedSourceSet::EffectCardWeightedSourceSet(
+    std::vector<std::unique_ptr<IEffectCardSource>> pools, EffectCardSelectionType selectionType,
+    engine::RandomGenerator random)
     : _pools(std::move(pools)), _random(std::move(random)), _selectionType(selectionType) {}
 
 EffectCardWeightedSourceSet::~EffectCardWeightedSourceSet() = default;
@@ -33,7 +33,8 @@ void EffectCardWeightedSourceSet::Add(std::unique_ptr<IEffectCardSource> source)
 }
 
 bool EffectCardWeightedSourceSet::Remove(const IEffectCardSource* source) {
-    auto found = std::find_if(_pools.begin(), _pools.end(), [&](const auto& pool) { return pool.get() == source; });
+    auto found =
+        std::find_if(_pools.begin(), _pools.end(), [&](const auto& pool) { return pool.get() == source; });
     if (found == _pools.end()) return false;
     _pools.erase(found);
     return true;

@@ -13,8 +13,9 @@ namespace game {
 // The set owns its pools.
 class EffectCardWeightedSourceSet final : public IEffectCardSourceSet {
 public:
-    explicit EffectCardWeightedSourceSet(std::vector<std::unique_ptr<IEffectCardSource>> pools = {},
-                                         EffectCardSelectionType selectionType = EffectCardSelectionType::None);
+    explicit EffectCardWeightedSourceSet(
+        std::vector<std::unique_ptr<IEffectCardSource>> pools = {},
+        EffectCardSelectionType selectionType = EffectCardSelectionType::None);
     // With a given generator (seeded runs and tests).
     EffectCardWeightedSourceSet(std::vector<std::unique_ptr<IEffectCardSource>> pools,
                                 EffectCardSelectionType selectionType, engine::RandomGenerator random);

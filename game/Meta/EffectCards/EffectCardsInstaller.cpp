@@ -8,8 +8,8 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Meta/EffectCards/EffectCardBattleRunData.h"
 #include "game/Meta/EffectCards/EffectCardData.h"
-#include "game/Meta/EffectCards/EffectCardEvents.h"
 #include "game/Meta/EffectCards/EffectCardEventHandleFactory.h"
+#include "game/Meta/EffectCards/EffectCardEvents.h"
 #include "game/Meta/EffectCards/EffectCardService.h"
 #include "game/Meta/EffectCards/EffectCardSourceScriptableObject.h"
 #include "game/Meta/EffectCards/FlavorText.h"
@@ -18,6 +18,7 @@
 #include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeEffectCardApplier.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeEffectCardEventHandler.h"
+#include "game/Meta/ProgressionModes/HardMode/UI/UIBossChallengeHudWidget.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -57,6 +58,7 @@ void EffectCardsInstaller::RegisterEffectCardsTypes(FeatureTypes& types) {
     types.Record<HardModeConfig>();
     types.Component<DualEffectCardView>();
     types.Component<UIDualEffectCardSelectionWindow>();
+    types.Component<UIBossChallengeHudWidget>();
 }
 
 }  // namespace game

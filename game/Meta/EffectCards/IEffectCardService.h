@@ -16,8 +16,9 @@ public:
     virtual ~IEffectCardService() = default;
     // A choice is running.
     virtual engine::ReadOnlyReactiveProperty<bool>& IsInProgress() = 0;
-    virtual engine::Task<void> ProcessEffectCardSetsChoice(IEffectCardSourceSet& cardSourceSet, std::int32_t numOfSets,
-                                                           bool isAuto, engine::CancellationToken token) = 0;
+    virtual engine::Task<void> ProcessEffectCardSetsChoice(IEffectCardSourceSet& cardSourceSet,
+                                                           std::int32_t numOfSets, bool isAuto,
+                                                           engine::CancellationToken token) = 0;
     // Set when the battle was ended early: a choice that ends then leaves the battle paused.
     virtual void SetBattleFinished(bool value) = 0;
 };
@@ -26,8 +27,9 @@ public:
 class IEffectCardApplier {
 public:
     virtual ~IEffectCardApplier() = default;
-    virtual engine::Task<void> ProcessEffectCardSelection(IEffectCardSourceSet& cardSourceSet, std::int32_t numOfSets,
-                                                          bool isAuto, engine::CancellationToken token) = 0;
+    virtual engine::Task<void> ProcessEffectCardSelection(IEffectCardSourceSet& cardSourceSet,
+                                                          std::int32_t numOfSets, bool isAuto,
+                                                          engine::CancellationToken token) = 0;
 };
 
 // What starts a mode's choices from the battle's messages; started and disposed by the service.

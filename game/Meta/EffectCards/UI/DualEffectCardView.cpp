@@ -50,7 +50,8 @@ engine::RandomGenerator& DualEffectCardView::Random() {
     return random;
 }
 
-void DualEffectCardView::Inject(ILocalizationManager& localizationManager, ResourceScalingModule& resourceScalingModule,
+void DualEffectCardView::Inject(ILocalizationManager& localizationManager,
+                                ResourceScalingModule& resourceScalingModule,
                                 IDefinitionsProvider& definitions) {
     _localizationManager = &localizationManager;
     _resourceScalingModule = &resourceScalingModule;
@@ -83,7 +84,8 @@ void DualEffectCardView::Setup(const EffectCardData& mainEffectCard, const Effec
 
     if (_icon) {
         engine::SpritePtr icon = mainEffectCard.Icon();
-        if (!icon && mainEffectCard.EffectCardType() == EffectCardType::AddResource && mainEffectCard.GameResource())
+        if (!icon && mainEffectCard.EffectCardType() == EffectCardType::AddResource &&
+            mainEffectCard.GameResource())
             icon = mainEffectCard.GameResource()->Icon();
         if (!icon && mainEffectCard.EffectCardType() == EffectCardType::ApplyPlayerEffect &&
             mainEffectCard.EffectToApply().Effect)
@@ -116,12 +118,14 @@ std::string DualEffectCardView::CardName(const EffectCardData& main, const Effec
 }
 
 std::string DualEffectCardView::GoodText(const EffectCardData& main) const {
-    if (!main.DescriptionLocaleKey().empty()) return _localizationManager->Localize(main.DescriptionLocaleKey());
+    if (!main.DescriptionLocaleKey().empty())
+        return _localizationManager->Localize(main.DescriptionLocaleKey());
     switch (main.EffectCardType()) {
         case EffectCardType::AddResource: {
             const GameResource* resource = main.GameResource();
             double amount = main.ResourceAmount();
-            if (_resourceScalingModule && resource) _resourceScalingModule->ApplyScaling(resource, amount, true);
+            if (_resourceScalingModule && resource)
+                _resourceScalingModule->ApplyScaling(resource, amount, true);
             return StringFormat::Format("+{0}{1}", {amount, SpriteString(resource)});
         }
         case EffectCardType::ApplyPlayerEffect:
@@ -135,7 +139,8 @@ std::string DualEffectCardView::GoodText(const EffectCardData& main) const {
 }
 
 std::string DualEffectCardView::BadText(const EffectCardData& side) const {
-    if (!side.DescriptionLocaleKey().empty()) return _localizationManager->Localize(side.DescriptionLocaleKey());
+    if (!side.DescriptionLocaleKey().empty())
+        return _localizationManager->Localize(side.DescriptionLocaleKey());
     switch (side.EffectCardType()) {
         case EffectCardType::ApplyPlayerEffect:
         case EffectCardType::ApplyEnemyEffect:
@@ -144,8 +149,8 @@ std::string DualEffectCardView::BadText(const EffectCardData& side) const {
                                                         *_localizationManager);
             return {};
         case EffectCardType::SpawnEnemy: {
-            const std::string key =
-                std::string(EffectCardData::EnemySpawnLocaleKey) + "_" + std::string(engine::EnumName(side.EnemyTag()));
+            const std::string key = std::string(EffectCardData::EnemySpawnLocaleKey) + "_" +
+                                    std::string(engine::EnumName(side.EnemyTag()));
             return StringFormat::Format(_localizationManager->Localize(key), {side.AmountToSpawn()});
         }
         default:
@@ -167,7 +172,8 @@ void DualEffectCardView::ChooseFlavorText() {
         for (const FlavorText& line : pool->FlavorTextList) shown.erase(&line);
     }
     const FlavorText* line = ByWeightRandom::RandomElementByWeight(
-        pool->FlavorTextList, Random(), [&](const FlavorText& candidate) { return shown.contains(&candidate); });
+        pool->FlavorTextList, Random(),
+        [&](const FlavorText& candidate) { return shown.contains(&candidate); });
     SetText(_flavorText.Get(), line->Text);
     shown.insert(line);
 }

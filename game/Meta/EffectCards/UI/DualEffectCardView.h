@@ -61,8 +61,8 @@ public:
     void Awake() override;
 
     // Shows the pair: `rollNumber` (rerolls made so far) becomes both cards' RerollNumber.
-    void Setup(const EffectCardData& mainEffectCard, const EffectCardData& sideEffectCard, std::int32_t rarity,
-               std::int32_t rollNumber);
+    void Setup(const EffectCardData& mainEffectCard, const EffectCardData& sideEffectCard,
+               std::int32_t rarity, std::int32_t rollNumber);
     DualEffectCard CardEffects() const { return {_cardGoodEffect, _cardBadEffect}; }
     std::int32_t SkullCount() const { return static_cast<std::int32_t>(_skulls.size()); }
 

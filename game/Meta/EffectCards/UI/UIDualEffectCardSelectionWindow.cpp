@@ -23,8 +23,10 @@ engine::RandomGenerator& UIDualEffectCardSelectionWindow::Random() {
     return random;
 }
 
-void UIDualEffectCardSelectionWindow::Inject(ILocksResolver& locksResolver, const HardModeConfig& hardModeConfig,
-                                             BattleRunData& battleRunData, GameResourcesModule& gameResourcesModule,
+void UIDualEffectCardSelectionWindow::Inject(ILocksResolver& locksResolver,
+                                             const HardModeConfig& hardModeConfig,
+                                             BattleRunData& battleRunData,
+                                             GameResourcesModule& gameResourcesModule,
                                              UiWindowsManager& uiWindowsManager) {
     _locksResolver = &locksResolver;
     _hardModeConfig = &hardModeConfig;
@@ -36,7 +38,8 @@ void UIDualEffectCardSelectionWindow::Inject(ILocksResolver& locksResolver, cons
 void UIDualEffectCardSelectionWindow::Awake() {
     for (const engine::Ref<DualEffectCardView>& view : _cardViews) {
         if (!view) continue;
-        _viewSubscriptions.push_back(view->OnSelect.Subscribe([this](const DualEffectCard& dual) { OnSelect(dual); }));
+        _viewSubscriptions.push_back(
+            view->OnSelect.Subscribe([this](const DualEffectCard& dual) { OnSelect(dual); }));
     }
     if (_rerollButton)
         _rerollButton->OnClick().AddListener([this] { OnRerollClick(); }).AddTo(DestroyCancellationToken());
@@ -58,10 +61,12 @@ void UIDualEffectCardSelectionWindow::SetParameters(UIDualEffectCardSelectionWin
     RunSelection(_alive).Forget();
 }
 
-engine::Task<DualEffectCard> UIDualEffectCardSelectionWindow::GetSelectedBuffs(engine::CancellationToken token) {
+engine::Task<DualEffectCard> UIDualEffectCardSelectionWindow::GetSelectedBuffs(
+    engine::CancellationToken token) {
     if (!_dualEffectCardSelectionTask) throw engine::InvalidOperationException("No card selection runs");
     // Either token ends the wait.
-    engine::CancellationTokenSource linked = engine::CancellationTokenSource::CreateLinkedTokenSource({token, _token});
+    engine::CancellationTokenSource linked =
+        engine::CancellationTokenSource::CreateLinkedTokenSource({token, _token});
     const engine::TaskCompletionSource<DualEffectCard> selection = *_dualEffectCardSelectionTask;
     co_return co_await selection.Task(linked.Token());
 }
@@ -101,7 +106,8 @@ engine::Task<void> UIDualEffectCardSelectionWindow::ChooseCard(std::shared_ptr<b
     co_await engine::Delay(AUTOSELECT_DELAY, engine::DelayType::Unscaled, _token);
     if (!*alive) co_return;
     if (bestRarity == 1 && !_cardViews.empty())
-        _bestCardIndex = static_cast<std::int32_t>(Random().Next(0, static_cast<std::int32_t>(_cardViews.size())));
+        _bestCardIndex =
+            static_cast<std::int32_t>(Random().Next(0, static_cast<std::int32_t>(_cardViews.size())));
     if (_bestCardIndex < 0) throw engine::InvalidOperationException("The card window has no card to choose");
     for (std::size_t i = 0; i < _cardViews.size(); ++i) {
         if (static_cast<std::int32_t>(i) != _bestCardIndex && _cardViews[i])
@@ -117,9 +123,10 @@ bool UIDualEffectCardSelectionWindow::IsExcluded(const EffectCardData* card) con
            _currentTemporaryExcludedCards.contains(card) || _selectedUniqueCards.contains(card);
 }
 
-std::int32_t UIDualEffectCardSelectionWindow::SetupCardView(DualEffectCardView& cardView,
-                                                            std::unordered_set<const EffectCardData*>& excludedCards) {
-    auto* pool = dynamic_cast<DualEffectCardSource*>(_effectCardSourceSet ? _effectCardSourceSet->Next() : nullptr);
+std::int32_t UIDualEffectCardSelectionWindow::SetupCardView(
+    DualEffectCardView& cardView, std::unordered_set<const EffectCardData*>& excludedCards) {
+    auto* pool =
+        dynamic_cast<DualEffectCardSource*>(_effectCardSourceSet ? _effectCardSourceSet->Next() : nullptr);
     if (!pool) {
         engine::Log::Error("Wrong source type");
         return -1;
@@ -140,7 +147,8 @@ std::int32_t UIDualEffectCardSelectionWindow::SetupCardView(DualEffectCardView& 
 }
 
 void UIDualEffectCardSelectionWindow::OnSelect(const DualEffectCard& dualEffectCard) {
-    if (!_dualEffectCardInnerSelection || !_dualEffectCardInnerSelection->TrySetResult(dualEffectCard)) return;
+    if (!_dualEffectCardInnerSelection || !_dualEffectCardInnerSelection->TrySetResult(dualEffectCard))
+        return;
     for (const EffectCardWithRarity* card : {&dualEffectCard.first, &dualEffectCard.second}) {
         if (card->CardData && card->CardData->IsUnique()) _selectedUniqueCards.insert(card->CardData);
     }
@@ -200,7 +208,8 @@ engine::Task<void> UIDualEffectCardSelectionWindow::Reroll(engine::CancellationT
 void UIDualEffectCardSelectionWindow::SwitchRerollButtonState(bool on) {
     if (_rerollButtonImageOn) _rerollButtonImageOn->GetObject().SetActive(on);
     if (_rerollButtonImageOff) _rerollButtonImageOff->GetObject().SetActive(!on);
-    if (_rerollButton) _rerollButton->SetTargetGraphic(on ? _rerollButtonImageOn.Get() : _rerollButtonImageOff.Get());
+    if (_rerollButton)
+        _rerollButton->SetTargetGraphic(on ? _rerollButtonImageOn.Get() : _rerollButtonImageOff.Get());
     UpdateRerollCounter(on);
 }
 
@@ -232,9 +241,11 @@ void UIDualEffectCardSelectionWindow::Close() {
     if (_dualEffectCardSelectionTask) _dualEffectCardSelectionTask->TrySetCanceled();
     if (_dualEffectCardInnerSelection) _dualEffectCardInnerSelection->TrySetCanceled();
     if (_animateAppear) {
-        _animateAppear->Disappear([this, alive = _alive] {
-            if (*alive) GetObject().SetActive(false);
-        }).Forget();
+        _animateAppear
+            ->Disappear([this, alive = _alive] {
+                if (*alive) GetObject().SetActive(false);
+            })
+            .Forget();
     } else {
         GetObject().SetActive(false);
     }

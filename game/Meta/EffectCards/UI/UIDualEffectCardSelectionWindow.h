@@ -59,8 +59,9 @@ public:
     engine::Color _notEnoughColor{1, 0.25f, 0.25f, 1};
     engine::Ref<engine::SceneObject> _rerollContainer;
 
-    void Inject(ILocksResolver& locksResolver, const HardModeConfig& hardModeConfig, BattleRunData& battleRunData,
-                GameResourcesModule& gameResourcesModule, UiWindowsManager& uiWindowsManager);
+    void Inject(ILocksResolver& locksResolver, const HardModeConfig& hardModeConfig,
+                BattleRunData& battleRunData, GameResourcesModule& gameResourcesModule,
+                UiWindowsManager& uiWindowsManager);
     void Awake() override;
     void OnDestroy() override { *_alive = false; }
     engine::Component& WindowComponent() override { return *this; }
@@ -95,7 +96,8 @@ public:
 private:
     engine::Task<void> RunSelection(std::shared_ptr<bool> alive);
     engine::Task<void> ChooseCard(std::shared_ptr<bool> alive);
-    std::int32_t SetupCardView(DualEffectCardView& cardView, std::unordered_set<const EffectCardData*>& excludedCards);
+    std::int32_t SetupCardView(DualEffectCardView& cardView,
+                               std::unordered_set<const EffectCardData*>& excludedCards);
     bool IsExcluded(const EffectCardData* card) const;
     engine::Task<void> Reroll(engine::CancellationToken token);
     void SwitchRerollButtonState(bool on);

@@ -15,9 +15,11 @@ class IEffectCardSourceSet;
 // unique cards the run already applied, the reroll rule and whether the window picks by itself.
 class UIDualEffectCardSelectionWindowParameters final : public IUIOverridePrefabName {
 public:
-    UIDualEffectCardSelectionWindowParameters(IEffectCardSourceSet& effectCardSourceSet, std::string overridePrefabName,
+    UIDualEffectCardSelectionWindowParameters(IEffectCardSourceSet& effectCardSourceSet,
+                                              std::string overridePrefabName,
                                               const std::unordered_set<const EffectCardData*>& excludedCards,
-                                              bool isEndlessRollAllowed, bool isAuto, engine::CancellationToken token)
+                                              bool isEndlessRollAllowed, bool isAuto,
+                                              engine::CancellationToken token)
         : _effectCardSourceSet(&effectCardSourceSet),
           _overridePrefabName(std::move(overridePrefabName)),
           _excludedCards(&excludedCards),

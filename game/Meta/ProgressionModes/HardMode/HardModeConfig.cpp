@@ -8,8 +8,8 @@ namespace game {
 namespace {
 
 [[noreturn]] void Fail(std::string_view field, const std::string& what) {
-    throw engine::InvalidOperationException(std::string(HardModeConfig::TypeName) + ": " + std::string(field) +
-                                            ": " + what);
+    throw engine::InvalidOperationException(std::string(HardModeConfig::TypeName) + ": " +
+                                            std::string(field) + ": " + what);
 }
 
 void ValidatePools(const std::vector<DefinitionRef<DualEffectCardSourceScriptableObject>>& pools,
@@ -29,7 +29,8 @@ void ValidatePools(const std::vector<DefinitionRef<DualEffectCardSourceScriptabl
         } catch (const engine::Exception& e) {
             Fail(field, "the pool \"" + reference.Id() + "\": _relatedSource: " + e.what());
         }
-        if (!related) Fail(field, "the pool \"" + reference.Id() + "\" names no related pool (_relatedSource)");
+        if (!related)
+            Fail(field, "the pool \"" + reference.Id() + "\" names no related pool (_relatedSource)");
     }
 }
 

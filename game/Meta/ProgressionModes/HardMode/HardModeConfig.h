@@ -30,16 +30,23 @@ public:
     const std::vector<DefinitionRef<DualEffectCardSourceScriptableObject>>& DualEffectCardSources() const {
         return _dualEffectCardSources;
     }
-    const std::vector<DefinitionRef<DualEffectCardSourceScriptableObject>>& ChallengeDualEffectCardSources() const {
+    const std::vector<DefinitionRef<DualEffectCardSourceScriptableObject>>& ChallengeDualEffectCardSources()
+        const {
         return _challengeDualEffectCardSources;
     }
-    const std::string& WaveEffectCardSelectionPrefabName() const { return _waveEffectCardSelectionPrefabName; }
-    const std::string& BossEffectCardSelectionPrefabName() const { return _bossEffectCardSelectionPrefabName; }
+    const std::string& WaveEffectCardSelectionPrefabName() const {
+        return _waveEffectCardSelectionPrefabName;
+    }
+    const std::string& BossEffectCardSelectionPrefabName() const {
+        return _bossEffectCardSelectionPrefabName;
+    }
     const GameResourceBase* RerollCostResourceType() const { return _rerollCostResourceType.Get(); }
     std::int32_t RerollCostValue() const { return _rerollCostValue; }
     std::int32_t MaxRerollCount() const { return _maxRerollCount; }
     std::int32_t BaseChallengeRequirementAmount() const { return _baseChallengeRequirementAmount; }
-    std::int32_t AdditionalChallengeRequirementAmount() const { return _additionalChallengeRequirementAmount; }
+    std::int32_t AdditionalChallengeRequirementAmount() const {
+        return _additionalChallengeRequirementAmount;
+    }
 
     // The kills the next boss challenge needs after `challengesTaken` challenges.
     std::int32_t ChallengeRequirement(std::int32_t challengesTaken) const {

@@ -21,7 +21,7 @@
 #include "game/Meta/EffectCards/IEffectCardSourceSet.h"
 #include "game/Meta/EffectCards/UI/UIDualEffectCardSelectionWindow.h"
 #include "game/Meta/EffectCards/UI/UIDualEffectCardSelectionWindowParameters.h"
-#include "game/Meta/Experience/IdleExperienceController.h"
+#include "game/Meta/Experience/IExperienceController.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
@@ -39,10 +39,10 @@ constexpr std::string_view kSource = "hardModeEffectCard";
 
 HardModeEffectCardApplier::HardModeEffectCardApplier(
     IAnalyticsProvider& analytics, LazyPlayer& player, UiWindowsManager& uiWindowsManager,
-    const HardModeConfig* hardModeConfig, BattleRunData& battleRunData, EffectCardBattleRunData& effectCardData,
-    Level& level, engine::Container& objectResolver, IBattleResourceController& battleResourceController,
-    GameResourcesModule& gameResourcesModule, IdleExperienceController* idleExperienceController,
-    ResourceScalingModule& resourceScalingModule,
+    const HardModeConfig* hardModeConfig, BattleRunData& battleRunData,
+    EffectCardBattleRunData& effectCardData, Level& level, engine::Container& objectResolver,
+    IBattleResourceController& battleResourceController, GameResourcesModule& gameResourcesModule,
+    IExperienceController* idleExperienceController, ResourceScalingModule& resourceScalingModule,
     engine::IPublisher<ShowGameResourceCountChanged>& showGameResourceCountChangedPublisher,
     StatisticModule& statisticModule)
     : _analytics(analytics),
@@ -87,8 +87,8 @@ engine::Task<void> HardModeEffectCardApplier::ProcessEffectCardSelection(IEffect
     switch (cardSourceSet.SelectionType()) {
         case EffectCardSelectionType::HardModeFirst:
             trigger = TriggerType::FirstWave;
-            result = co_await GetWaveSelectedCards(cardSourceSet, cheat || Config().IsEndlessRollAtStartAllowed(),
-                                                   isAuto, token);
+            result = co_await GetWaveSelectedCards(
+                cardSourceSet, cheat || Config().IsEndlessRollAtStartAllowed(), isAuto, token);
             break;
         case EffectCardSelectionType::HardModeWave:
             trigger = TriggerType::Wave;
@@ -100,40 +100,41 @@ engine::Task<void> HardModeEffectCardApplier::ProcessEffectCardSelection(IEffect
             result = co_await GetBossSelectedCards(cardSourceSet, cheat, isAuto, token);
             break;
         default:
-            throw engine::NotImplementedException("No hard-mode card choice for the selection type " +
-                                                  std::string(engine::EnumName(cardSourceSet.SelectionType())));
+            throw engine::NotImplementedException(
+                "No hard-mode card choice for the selection type " +
+                std::string(engine::EnumName(cardSourceSet.SelectionType())));
     }
     ApplyDualCardEffect(result, boss);
     AnalyticsTrackCardBuffSelection(result.first, result.second, trigger, isAuto);
 }
 
-engine::Task<DualEffectCard> HardModeEffectCardApplier::GetWaveSelectedCards(IEffectCardSourceSet& effectCardSourceSet,
-                                                                             bool isEndlessRerollAllowed, bool isAuto,
-                                                                             engine::CancellationToken token) {
-    return GetSelectedCards(effectCardSourceSet, Config().WaveEffectCardSelectionPrefabName(), isEndlessRerollAllowed,
-                            isAuto, std::move(token));
+engine::Task<DualEffectCard> HardModeEffectCardApplier::GetWaveSelectedCards(
+    IEffectCardSourceSet& effectCardSourceSet, bool isEndlessRerollAllowed, bool isAuto,
+    engine::CancellationToken token) {
+    return GetSelectedCards(effectCardSourceSet, Config().WaveEffectCardSelectionPrefabName(),
+                            isEndlessRerollAllowed, isAuto, std::move(token));
 }
 
-engine::Task<DualEffectCard> HardModeEffectCardApplier::GetBossSelectedCards(IEffectCardSourceSet& effectCardSourceSet,
-                                                                             bool isEndlessRerollAllowed, bool isAuto,
-                                                                             engine::CancellationToken token) {
-    return GetSelectedCards(effectCardSourceSet, Config().BossEffectCardSelectionPrefabName(), isEndlessRerollAllowed,
-                            isAuto, std::move(token));
+engine::Task<DualEffectCard> HardModeEffectCardApplier::GetBossSelectedCards(
+    IEffectCardSourceSet& effectCardSourceSet, bool isEndlessRerollAllowed, bool isAuto,
+    engine::CancellationToken token) {
+    return GetSelectedCards(effectCardSourceSet, Config().BossEffectCardSelectionPrefabName(),
+                            isEndlessRerollAllowed, isAuto, std::move(token));
 }
 
-engine::Task<DualEffectCard> HardModeEffectCardApplier::GetSelectedCards(IEffectCardSourceSet& effectCardSourceSet,
-                                                                         std::string_view templateName,
-                                                                         bool isEndlessRerollAllowed, bool isAuto,
-                                                                         engine::CancellationToken token) {
+engine::Task<DualEffectCard> HardModeEffectCardApplier::GetSelectedCards(
+    IEffectCardSourceSet& effectCardSourceSet, std::string_view templateName, bool isEndlessRerollAllowed,
+    bool isAuto, engine::CancellationToken token) {
     UIDualEffectCardSelectionWindowParameters parameters(effectCardSourceSet, std::string(templateName),
-                                                         _effectCardData.ExcludedEffectCards, isEndlessRerollAllowed,
-                                                         isAuto, token);
+                                                         _effectCardData.ExcludedEffectCards,
+                                                         isEndlessRerollAllowed, isAuto, token);
     UIDualEffectCardSelectionWindow& window =
         _uiWindowsManager.Show<UIDualEffectCardSelectionWindow>(std::move(parameters), true);
     co_return co_await window.GetSelectedBuffs(token);
 }
 
-void HardModeEffectCardApplier::ApplyDualCardEffect(const DualEffectCard& dualEffectCard, bool isBossChallenge) {
+void HardModeEffectCardApplier::ApplyDualCardEffect(const DualEffectCard& dualEffectCard,
+                                                    bool isBossChallenge) {
     ApplyCard(dualEffectCard.first);
     ApplyCard(dualEffectCard.second);
     switch (dualEffectCard.first.Rarity) {
@@ -155,7 +156,8 @@ void HardModeEffectCardApplier::ApplyDualCardEffect(const DualEffectCard& dualEf
 void HardModeEffectCardApplier::ApplyCard(const EffectCardWithRarity& card) {
     const EffectCardData* data = card.CardData;
     if (!data) {
-        engine::Log::Error("Can't apply effect of type " + std::string(engine::EnumName(EffectCardType::None)));
+        engine::Log::Error("Can't apply effect of type " +
+                           std::string(engine::EnumName(EffectCardType::None)));
         return;
     }
     if (data->IsUnique()) _effectCardData.ExcludedEffectCards.insert(data);
@@ -189,10 +191,12 @@ void HardModeEffectCardApplier::ApplyCard(const EffectCardWithRarity& card) {
             break;
         }
         case EffectCardType::SpawnEnemy:
-            if (_unitSpawner) _unitSpawner->SpawnExtraEnemy(data->EnemyTag(), data->AmountToSpawn(), CurrentWaveIndex());
+            if (_unitSpawner)
+                _unitSpawner->SpawnExtraEnemy(data->EnemyTag(), data->AmountToSpawn(), CurrentWaveIndex());
             break;
         default:
-            engine::Log::Error("Can't apply effect of type " + std::string(engine::EnumName(data->EffectCardType())));
+            engine::Log::Error("Can't apply effect of type " +
+                               std::string(engine::EnumName(data->EffectCardType())));
             break;
     }
 }
@@ -208,7 +212,8 @@ void HardModeEffectCardApplier::AnalyticsTrackCardBuffSelection(const EffectCard
     parameters.Add("rarity", goodEffect.Rarity);
     parameters.Add("buff", goodEffect.CardData ? goodEffect.CardData->AnalyticsName() : std::string());
     parameters.Add("debuff", badEffect.CardData ? badEffect.CardData->AnalyticsName() : std::string());
-    parameters.Add("card_number", _effectCardData.AppliedCommonCardCount + _effectCardData.AppliedUncommonCardCount +
+    parameters.Add("card_number", _effectCardData.AppliedCommonCardCount +
+                                      _effectCardData.AppliedUncommonCardCount +
                                       _effectCardData.AppliedRareCardCount);
     parameters.Add("reroll_count", goodEffect.RerollNumber);
     parameters.Add("is_auto", isAuto);

@@ -23,7 +23,7 @@ class GameResourcesModule;
 class HardModeConfig;
 class IAnalyticsProvider;
 class IBattleResourceController;
-class IdleExperienceController;
+class IExperienceController;
 class IdleLevelScenario;
 class Level;
 class LazyPlayer;
@@ -39,20 +39,21 @@ class HardModeEffectCardApplier final : public IEffectCardApplier, public engine
 public:
     enum class TriggerType : std::int32_t { FirstWave = 0, Wave = 1, BossChallenge = 2 };
 
+    using Interfaces = engine::TypeList<IEffectCardApplier, engine::IStartEntry>;
     using Dependencies =
-        engine::TypeList<IAnalyticsProvider&, LazyPlayer&, UiWindowsManager&, const HardModeConfig*, BattleRunData&,
-                         EffectCardBattleRunData&, Level&, engine::Container&, IBattleResourceController&,
-                         GameResourcesModule&, IdleExperienceController*, ResourceScalingModule&,
-                         engine::IPublisher<ShowGameResourceCountChanged>&, StatisticModule&>;
-    HardModeEffectCardApplier(IAnalyticsProvider& analytics, LazyPlayer& player, UiWindowsManager& uiWindowsManager,
-                              const HardModeConfig* hardModeConfig, BattleRunData& battleRunData,
-                              EffectCardBattleRunData& effectCardData, Level& level, engine::Container& objectResolver,
-                              IBattleResourceController& battleResourceController,
-                              GameResourcesModule& gameResourcesModule,
-                              IdleExperienceController* idleExperienceController,
-                              ResourceScalingModule& resourceScalingModule,
-                              engine::IPublisher<ShowGameResourceCountChanged>& showGameResourceCountChangedPublisher,
-                              StatisticModule& statisticModule);
+        engine::TypeList<IAnalyticsProvider&, LazyPlayer&, UiWindowsManager&, const HardModeConfig*,
+                         BattleRunData&, EffectCardBattleRunData&, Level&, engine::Container&,
+                         IBattleResourceController&, GameResourcesModule&, IExperienceController*,
+                         ResourceScalingModule&, engine::IPublisher<ShowGameResourceCountChanged>&,
+                         StatisticModule&>;
+    HardModeEffectCardApplier(
+        IAnalyticsProvider& analytics, LazyPlayer& player, UiWindowsManager& uiWindowsManager,
+        const HardModeConfig* hardModeConfig, BattleRunData& battleRunData,
+        EffectCardBattleRunData& effectCardData, Level& level, engine::Container& objectResolver,
+        IBattleResourceController& battleResourceController, GameResourcesModule& gameResourcesModule,
+        IExperienceController* idleExperienceController, ResourceScalingModule& resourceScalingModule,
+        engine::IPublisher<ShowGameResourceCountChanged>& showGameResourceCountChangedPublisher,
+        StatisticModule& statisticModule);
 
     // Takes the unit spawner and the level's scenario.
     void Start() override;
@@ -92,7 +93,7 @@ private:
     engine::Container& _objectResolver;
     IBattleResourceController& _battleResourceController;
     GameResourcesModule& _gameResourcesModule;
-    IdleExperienceController* _idleExperienceController;
+    IExperienceController* _idleExperienceController;
     ResourceScalingModule& _resourceScalingModule;
     engine::IPublisher<ShowGameResourceCountChanged>& _showGameResourceCountChangedPublisher;
     StatisticModule& _statisticModule;

@@ -72,13 +72,16 @@ void HardModeEffectCardEventHandler::Start() {
     const engine::CancellationToken token = _cts->Token();
     _subscriptions.push_back(_newWaveSubscriber.Subscribe(
         [this, token](const NewWaveEvent& e) { OnNewWave(e.GlobalIdx, token).Forget(); }));
-    _subscriptions.push_back(
-        _popUpsShowedEventSubscriber.Subscribe([this](const CorePopUpsShowedEvent&) { _isCorePopUpsShowed = true; }));
+    _subscriptions.push_back(_popUpsShowedEventSubscriber.Subscribe(
+        [this](const CorePopUpsShowedEvent&) { _isCorePopUpsShowed = true; }));
     _subscriptions.push_back(
         _enemyKilledEventSubscriber.Subscribe([this](const EnemyKilledEvent&) { OnEnemyKilled(); }));
-    _subscriptions.push_back(_effectCardChallengeEventSubscriber.Subscribe(
-        [this, token](const EffectCardChallengeChoiceEvent&) { OnEffectCardChallengeChoice(token).Forget(); }));
-    _waveSourceSet.emplace(PoolsOf(_hardModeConfig.DualEffectCardSources()), EffectCardSelectionType::HardModeWave);
+    _subscriptions.push_back(
+        _effectCardChallengeEventSubscriber.Subscribe([this, token](const EffectCardChallengeChoiceEvent&) {
+            OnEffectCardChallengeChoice(token).Forget();
+        }));
+    _waveSourceSet.emplace(PoolsOf(_hardModeConfig.DualEffectCardSources()),
+                           EffectCardSelectionType::HardModeWave);
     _bossSourceSet.emplace(PoolsOf(_hardModeConfig.ChallengeDualEffectCardSources()),
                            EffectCardSelectionType::HardModeBoss);
     UpdateChallengeBarProgress();
@@ -105,7 +108,8 @@ float HardModeEffectCardEventHandler::ChallengeFill() const {
     return static_cast<float>(_effectCardData.ChallengeProgressValue) / static_cast<float>(requirement);
 }
 
-engine::Task<void> HardModeEffectCardEventHandler::OnNewWave(std::int32_t waveId, engine::CancellationToken token) {
+engine::Task<void> HardModeEffectCardEventHandler::OnNewWave(std::int32_t waveId,
+                                                             engine::CancellationToken token) {
     const std::shared_ptr<bool> alive = _alive;
     if (_isChaptersFirstWave) {
         const IdleChapterConfig& chapters = _loadingConfig.GetChaptersConfig(_idleLevelDataHolder.Mode);
@@ -136,7 +140,8 @@ engine::Task<void> HardModeEffectCardEventHandler::OnNewWave(std::int32_t waveId
     }
 }
 
-std::vector<std::unique_ptr<IEffectCardSource>> HardModeEffectCardEventHandler::WavePools(bool onlyStartType) const {
+std::vector<std::unique_ptr<IEffectCardSource>> HardModeEffectCardEventHandler::WavePools(
+    bool onlyStartType) const {
     std::vector<std::unique_ptr<IEffectCardSource>> pools;
     for (const auto& config : _hardModeConfig.DualEffectCardSources()) {
         const DualEffectCardSourceScriptableObject* pool = config.Get();
@@ -146,7 +151,8 @@ std::vector<std::unique_ptr<IEffectCardSource>> HardModeEffectCardEventHandler::
     return pools;
 }
 
-engine::Task<void> HardModeEffectCardEventHandler::ProcessFirstWaveCardChoice(engine::CancellationToken token) {
+engine::Task<void> HardModeEffectCardEventHandler::ProcessFirstWaveCardChoice(
+    engine::CancellationToken token) {
     if (!_hardModeConfig.GiveEffectCardSetChoiceAtStart()) co_return;
     const bool random = _hardModeConfig.StartCardSourceType() == DualEffectSourceType::Random;
     std::vector<std::unique_ptr<IEffectCardSource>> pools = WavePools(!random);
@@ -174,7 +180,8 @@ void HardModeEffectCardEventHandler::OnEnemyKilled() {
     OnChallengeReady.Invoke();
 }
 
-engine::Task<void> HardModeEffectCardEventHandler::OnEffectCardChallengeChoice(engine::CancellationToken token) {
+engine::Task<void> HardModeEffectCardEventHandler::OnEffectCardChallengeChoice(
+    engine::CancellationToken token) {
     const std::shared_ptr<bool> alive = _alive;
     if (!_isChallengeReady && !_battleRunData.CheatInfinityReroll) co_return;
     // A request while another choice runs waits for it, so the challenge is neither refused nor
@@ -187,7 +194,8 @@ engine::Task<void> HardModeEffectCardEventHandler::OnEffectCardChallengeChoice(e
     }
     _effectCardData.ChallengeProgressValue = 0;
     ++_effectCardData.ChallengeNumber;
-    co_await _effectCardService.ProcessEffectCardSetsChoice(*_bossSourceSet, 1, _isChallengeAutoChoice, token);
+    co_await _effectCardService.ProcessEffectCardSetsChoice(*_bossSourceSet, 1, _isChallengeAutoChoice,
+                                                            token);
     if (!*alive) co_return;
     UpdateChallengeBarProgress();
     _isChallengeReady = false;

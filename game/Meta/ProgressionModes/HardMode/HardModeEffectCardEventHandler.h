@@ -32,16 +32,18 @@ class HardModeEffectCardEventHandler final : public IEffectCardEventHandler {
 public:
     using Dependencies =
         engine::TypeList<engine::ISubscriber<NewWaveEvent>&, engine::ISubscriber<CorePopUpsShowedEvent>&,
-                         engine::ISubscriber<EnemyKilledEvent>&, engine::ISubscriber<EffectCardChallengeChoiceEvent>&,
-                         IEffectCardService&, const HardModeConfig&, BattleRunData&, EffectCardBattleRunData&,
+                         engine::ISubscriber<EnemyKilledEvent>&,
+                         engine::ISubscriber<EffectCardChallengeChoiceEvent>&, IEffectCardService&,
+                         const HardModeConfig&, BattleRunData&, EffectCardBattleRunData&,
                          const LoadingConfig&, IdleLevelDataHolder&>;
-    HardModeEffectCardEventHandler(engine::ISubscriber<NewWaveEvent>& newWaveSubscriber,
-                                   engine::ISubscriber<CorePopUpsShowedEvent>& popUpsShowedEventSubscriber,
-                                   engine::ISubscriber<EnemyKilledEvent>& enemyKilledEventSubscriber,
-                                   engine::ISubscriber<EffectCardChallengeChoiceEvent>& effectCardChallengeEventSubscriber,
-                                   IEffectCardService& effectCardService, const HardModeConfig& hardModeConfig,
-                                   BattleRunData& battleRunData, EffectCardBattleRunData& effectCardData,
-                                   const LoadingConfig& loadingConfig, IdleLevelDataHolder& idleLevelDataHolder);
+    HardModeEffectCardEventHandler(
+        engine::ISubscriber<NewWaveEvent>& newWaveSubscriber,
+        engine::ISubscriber<CorePopUpsShowedEvent>& popUpsShowedEventSubscriber,
+        engine::ISubscriber<EnemyKilledEvent>& enemyKilledEventSubscriber,
+        engine::ISubscriber<EffectCardChallengeChoiceEvent>& effectCardChallengeEventSubscriber,
+        IEffectCardService& effectCardService, const HardModeConfig& hardModeConfig,
+        BattleRunData& battleRunData, EffectCardBattleRunData& effectCardData,
+        const LoadingConfig& loadingConfig, IdleLevelDataHolder& idleLevelDataHolder);
     ~HardModeEffectCardEventHandler() override;
 
     // The bar's new fill, 0 to 1.

@@ -61,13 +61,14 @@ TEST(EffectCardSourceTests, ADualPoolFiltersItsRelatedCardsTheSameWayAndGivesIts
     EXPECT_EQ(pool.RelatedCards().size(), 2u);
 
     const std::vector<std::pair<DualEffectSourceType, int>> rarities = {{DualEffectSourceType::Common, 1},
-                                                                         {DualEffectSourceType::Uncommon, 2},
-                                                                         {DualEffectSourceType::Rare, 3}};
+                                                                        {DualEffectSourceType::Uncommon, 2},
+                                                                        {DualEffectSourceType::Rare, 3}};
     for (const auto& [type, rarity] : rarities) {
         EXPECT_EQ(GetRarity(DualEffectCardSource(shelf.Dual("P", type, {&good}, &sides))), rarity);
     }
     test::LogCapture log;
-    EXPECT_EQ(GetRarity(DualEffectCardSource(shelf.Dual("R", DualEffectSourceType::Random, {&good}, &sides))), -1);
+    EXPECT_EQ(GetRarity(DualEffectCardSource(shelf.Dual("R", DualEffectSourceType::Random, {&good}, &sides))),
+              -1);
     ASSERT_EQ(log.Count(engine::LogType::Error), 1);
     EXPECT_EQ(log.Entries().back().message, "Can't get rarity for source type Random");
 }
@@ -106,8 +107,8 @@ TEST(EffectCardSourceSetTests, AWeightedSetPicksByPoolWeightAndRepeatsWithItsSee
         pools.push_back(std::make_unique<EffectCardSource>(shelf.Pool("Heavy", {}, 3)));
         pools.push_back(std::make_unique<EffectCardSource>(shelf.Pool("Light", {}, 1)));
         pools.push_back(std::make_unique<EffectCardSource>(shelf.Pool("Never", {}, 0)));
-        return std::make_unique<EffectCardWeightedSourceSet>(std::move(pools), EffectCardSelectionType::HardModeBoss,
-                                                             engine::RandomGenerator(seed));
+        return std::make_unique<EffectCardWeightedSourceSet>(
+            std::move(pools), EffectCardSelectionType::HardModeBoss, engine::RandomGenerator(seed));
     };
     auto first = make(5);
     auto second = make(5);
@@ -163,11 +164,14 @@ TEST(HardModeConfigTests, ABrokenConfigurationNamesTheFieldAtStart) {
     const std::vector<Case> cases = {
         {"no wave pool", [](HardModeConfig& c) { c._dualEffectCardSources.clear(); },
          "Meta.ProgressionModes.HardMode.HardModeConfig: _dualEffectCardSources: no pool"},
-        {"a pool without its side", [&](HardModeConfig& c) { c._challengeDualEffectCardSources.push_back(&lonely); },
-         "Meta.ProgressionModes.HardMode.HardModeConfig: _challengeDualEffectCardSources: the pool \"Lonely\" names no "
+        {"a pool without its side",
+         [&](HardModeConfig& c) { c._challengeDualEffectCardSources.push_back(&lonely); },
+         "Meta.ProgressionModes.HardMode.HardModeConfig: _challengeDualEffectCardSources: the pool "
+         "\"Lonely\" names no "
          "related pool (_relatedSource)"},
         {"an unknown window", [](HardModeConfig& c) { c._bossEffectCardSelectionPrefabName = "Nope"; },
-         "Meta.ProgressionModes.HardMode.HardModeConfig: _bossEffectCardSelectionPrefabName: no window template named "
+         "Meta.ProgressionModes.HardMode.HardModeConfig: _bossEffectCardSelectionPrefabName: no window "
+         "template named "
          "\"Nope\""},
     };
     for (const Case& c : cases) {

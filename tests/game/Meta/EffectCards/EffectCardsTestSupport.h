@@ -27,7 +27,8 @@ public:
 // Cards and pools made in code; the shelf keeps them alive.
 class CardShelf {
 public:
-    game::EffectCardData& Card(const std::string& name, game::EffectCardType type = game::EffectCardType::ApplyPlayerEffect,
+    game::EffectCardData& Card(const std::string& name,
+                               game::EffectCardType type = game::EffectCardType::ApplyPlayerEffect,
                                int weight = 1) {
         auto& card = _cards.emplace_back();
         card.SetAssetName(name);
@@ -38,12 +39,14 @@ public:
     }
     std::shared_ptr<game::Lock> Lock() { return std::make_shared<game::Lock>(); }
     game::EffectCardSourceScriptableObject& Pool(const std::string& name,
-                                                 std::vector<const game::EffectCardData*> cards, int weight = 1) {
+                                                 std::vector<const game::EffectCardData*> cards,
+                                                 int weight = 1) {
         auto& pool = _pools.emplace_back();
         Fill(pool, name, cards, weight);
         return pool;
     }
-    game::DualEffectCardSourceScriptableObject& Dual(const std::string& name, game::DualEffectSourceType rarity,
+    game::DualEffectCardSourceScriptableObject& Dual(const std::string& name,
+                                                     game::DualEffectSourceType rarity,
                                                      std::vector<const game::EffectCardData*> goods,
                                                      const game::EffectCardSourceScriptableObject* related,
                                                      int weight = 1) {

@@ -47,9 +47,7 @@ public:
         inProgress.SetValue(false);
     }
     void SetBattleFinished(bool) override {}
-    void Finish() {
-        held->SetResult();
-    }
+    void Finish() { held->SetResult(); }
     engine::ReactiveProperty<bool> inProgress{false};
     std::vector<Choice> choices;
     bool hold = false;
@@ -87,7 +85,8 @@ struct HandlerFixture : ::testing::Test {
             &shelf.Dual("Common", DualEffectSourceType::Common, {&good}, &sides),
             &shelf.Dual("Rare", DualEffectSourceType::Rare, {&good}, &sides),
         };
-        config._challengeDualEffectCardSources = {&shelf.Dual("Boss", DualEffectSourceType::Rare, {&good}, &sides)};
+        config._challengeDualEffectCardSources = {
+            &shelf.Dual("Boss", DualEffectSourceType::Rare, {&good}, &sides)};
         config._giveEffectCardSetChoiceAtStart = true;
         config._waveIntervalForEffectCardChoice = 3;
         config._baseChallengeRequirementAmount = 20;
@@ -104,8 +103,8 @@ struct HandlerFixture : ::testing::Test {
         holder.Mode = LevelMode::Hard;
     }
     void Start() {
-        handler = std::make_unique<HardModeEffectCardEventHandler>(waves, popUps, kills, challenges, service, config,
-                                                                   *run, cards, loading, holder);
+        handler = std::make_unique<HardModeEffectCardEventHandler>(waves, popUps, kills, challenges, service,
+                                                                   config, *run, cards, loading, holder);
         handler->Start();
     }
     // Announces the wave; the chapter's first wave goes through the pop-ups and the 0.2 s wait.
@@ -204,7 +203,8 @@ TEST_F(HandlerFixture, KillsFillTheBarUntilItIsReadyAndEachChallengeNeedsMore) {
     Start();
     std::vector<float> fills;
     int ready = 0;
-    auto fill = handler->OnChallengeFillProgressChanged.Subscribe([&](float value) { fills.push_back(value); });
+    auto fill =
+        handler->OnChallengeFillProgressChanged.Subscribe([&](float value) { fills.push_back(value); });
     auto readied = handler->OnChallengeReady.Subscribe([&] { ++ready; });
     for (int requirement : {20, 30, 40}) {
         Kill(requirement - 1);
