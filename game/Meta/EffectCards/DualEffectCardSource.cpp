@@ -34,7 +34,7 @@ const std::vector<const EffectCardData*>& DualEffectCardSource::GetUnlockedRelat
     return *_unlockedRelatedCards;
 }
 
-int GetRarity(const DualEffectCardSource& dualCardSource) {
+int DualEffectCardSourceExtensions::GetRarity(const DualEffectCardSource& dualCardSource) {
     switch (dualCardSource.SourceType()) {
         case DualEffectSourceType::Common:
             return 1;

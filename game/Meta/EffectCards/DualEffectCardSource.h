@@ -30,7 +30,9 @@ private:
     std::optional<std::vector<const EffectCardData*>> _unlockedRelatedCards;
 };
 
-// The rarity of a dual pool: 1, 2 or 3; -1 with an error in the log for any other type.
-int GetRarity(const DualEffectCardSource& dualCardSource);
+struct DualEffectCardSourceExtensions {
+    // The rarity of a dual pool: 1, 2 or 3; -1 with an error in the log for any other type.
+    static int GetRarity(const DualEffectCardSource& dualCardSource);
+};
 
 }  // namespace game

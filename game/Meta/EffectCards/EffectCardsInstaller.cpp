@@ -14,10 +14,12 @@
 #include "game/Meta/EffectCards/EffectCardSourceScriptableObject.h"
 #include "game/Meta/EffectCards/FlavorText.h"
 #include "game/Meta/EffectCards/UI/DualEffectCardView.h"
+#include "game/Meta/EffectCards/UI/SimpleRewardView.h"
 #include "game/Meta/EffectCards/UI/UIDualEffectCardSelectionWindow.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeEffectCardApplier.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeEffectCardEventHandler.h"
+#include "game/Meta/ProgressionModes/HardMode/HardModeEnemyEffectsProvider.h"
 #include "game/Meta/ProgressionModes/HardMode/UI/UIBossChallengeHudWidget.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -46,6 +48,7 @@ void EffectCardsInstaller::InstallEffectCards(const FeatureRows& rows) {
         // Started by the service in hard mode only, not by the container.
         builder.Register<HardModeEffectCardEventHandler>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<HardModeEffectCardApplier>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+        builder.Register<HardModeEnemyEffectsProvider>(engine::Lifespan::Scoped).As<IEnemyEffectsProvider>();
     });
 }
 
@@ -59,6 +62,7 @@ void EffectCardsInstaller::RegisterEffectCardsTypes(FeatureTypes& types) {
     types.Component<DualEffectCardView>();
     types.Component<UIDualEffectCardSelectionWindow>();
     types.Component<UIBossChallengeHudWidget>();
+    types.Component<SimpleRewardView>();
 }
 
 }  // namespace game

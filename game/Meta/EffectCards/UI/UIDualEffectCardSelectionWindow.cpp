@@ -140,7 +140,7 @@ std::int32_t UIDualEffectCardSelectionWindow::SetupCardView(
         engine::Log::Error("A card pool has no unlocked card to show");
         return -1;
     }
-    const std::int32_t rarity = GetRarity(*pool);
+    const std::int32_t rarity = DualEffectCardSourceExtensions::GetRarity(*pool);
     excludedCards.insert(*main);
     cardView.Setup(**main, **side, rarity, MaxRerollCount() - _currentRollIndex);
     return rarity;

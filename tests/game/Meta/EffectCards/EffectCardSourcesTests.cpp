@@ -64,10 +64,13 @@ TEST(EffectCardSourceTests, ADualPoolFiltersItsRelatedCardsTheSameWayAndGivesIts
                                                                         {DualEffectSourceType::Uncommon, 2},
                                                                         {DualEffectSourceType::Rare, 3}};
     for (const auto& [type, rarity] : rarities) {
-        EXPECT_EQ(GetRarity(DualEffectCardSource(shelf.Dual("P", type, {&good}, &sides))), rarity);
+        EXPECT_EQ(DualEffectCardSourceExtensions::GetRarity(
+                      DualEffectCardSource(shelf.Dual("P", type, {&good}, &sides))),
+                  rarity);
     }
     test::LogCapture log;
-    EXPECT_EQ(GetRarity(DualEffectCardSource(shelf.Dual("R", DualEffectSourceType::Random, {&good}, &sides))),
+    EXPECT_EQ(DualEffectCardSourceExtensions::GetRarity(
+                  DualEffectCardSource(shelf.Dual("R", DualEffectSourceType::Random, {&good}, &sides))),
               -1);
     ASSERT_EQ(log.Count(engine::LogType::Error), 1);
     EXPECT_EQ(log.Entries().back().message, "Can't get rarity for source type Random");

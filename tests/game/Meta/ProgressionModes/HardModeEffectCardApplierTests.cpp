@@ -22,6 +22,7 @@
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
+#include "game/Meta/ProgressionModes/HardMode/HardModeEnemyEffectsProvider.h"
 #include "game/Meta/Statistic/StatisticModule.h"
 #include "game/Units/Players/LazyPlayer.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
@@ -191,6 +192,22 @@ TEST_F(HardModeEffectCardApplierTests, AnAutomaticChoiceGoesThroughTheWindowAndR
     EXPECT_EQ(Parameter(*sent, "is_auto"), AnalyticsValue(true));
     // The boss window was the one shown.
     EXPECT_NE(scene->Resolve<UiWindowsManager>().Get<UIDualEffectCardSelectionWindow>(), nullptr);
+}
+
+TEST_F(HardModeEffectCardApplierTests, EnemyCardsReachEveryTagThroughTheProvider) {
+    HardModeEnemyEffectsProvider provider(*run);
+    std::vector<BoosterEffectInfo> boosters;
+    provider.AddEffectsForEnemyByTag(boosters, EnemyTag::Tank);
+    EXPECT_TRUE(boosters.empty());
+    applier->ApplyCard({&EnemyCard("Fury"), 1, 0});
+    for (EnemyTag tag : {EnemyTag::Tank, EnemyTag::Boss, EnemyTag::Swarm}) {
+        boosters.clear();
+        provider.AddEffectsForEnemyByTag(boosters, tag);
+        ASSERT_EQ(boosters.size(), 1u);
+        EXPECT_EQ(boosters[0].Booster, run->EnemyAdditionalEffects[0].Effect.Get());
+        EXPECT_FLOAT_EQ(boosters[0].StackCount, 2);
+        EXPECT_EQ(boosters[0].EquipType, EquipType::None);
+    }
 }
 
 TEST_F(HardModeEffectCardApplierTests, ASetOfAnotherKindFailsTheChoice) {
