@@ -3,6 +3,7 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/BattleSession/Analytics/BattleRunAnalyticsInstaller.h"
 #include "game/BattleSession/Idle/BattleRunInstaller.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
@@ -34,7 +35,8 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     LevelScenariosInstaller::InstallLevelScenarios(run);
     // BattleRunQuickAdsService
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Viewers>());
-    // BattleRunAnalytics, CombatMasteryExperienceControllerCore
+    BattleRunAnalyticsInstaller::InstallBattleRunAnalytics(run);
+    // CombatMasteryExperienceControllerCore
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Resources>());
     EffectCardsInstaller::InstallEffectCards(run);
 }
