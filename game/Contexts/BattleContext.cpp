@@ -41,6 +41,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     CheatsInstaller::InstallCheats(battle);
     LevelScenariosInstaller::InstallLevelScenarios(battle);
     EffectCardsInstaller::InstallEffectCards(battle);
+    EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
     RegisterOptional(builder);
     // Last: it starts the level once every other entry point of the scene has started.
     LevelScenariosInstaller::InstallLevelScenarios(battle.At<LevelScenariosInstaller::Starter>());

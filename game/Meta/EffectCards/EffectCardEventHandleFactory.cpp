@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Meta/EffectCards/IEffectCardService.h"
+#include "game/Meta/EffectCards/WorldBossEffectCardEventHandler.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeEffectCardEventHandler.h"
 
 namespace game {
@@ -13,10 +14,11 @@ EffectCardEventHandleFactory::EffectCardEventHandleFactory(engine::Container& re
 
 IEffectCardEventHandler* EffectCardEventHandleFactory::Create() {
     switch (_levelDataHolder.Mode) {
+        case LevelMode::WorldBoss:
+            return _resolver.TryResolve<WorldBossEffectCardEventHandler>();
         case LevelMode::Hard:
-            return &_resolver.Resolve<HardModeEffectCardEventHandler>();
+            return _resolver.TryResolve<HardModeEffectCardEventHandler>();
         default:
-            // The world-boss scene registers its own handler; until it exists there is none to make.
             return nullptr;
     }
 }

@@ -18,7 +18,8 @@ public:
     using Dependencies = engine::TypeList<engine::Container&, IdleLevelDataHolder&>;
     EffectCardEventHandleFactory(engine::Container& resolver, IdleLevelDataHolder& levelDataHolder);
 
-    // Null for a mode without choices. The container owns the handler.
+    // Null for a mode without choices, or whose scene does not register its handler. The container owns
+    // the handler.
     IEffectCardEventHandler* Create();
 
 private:

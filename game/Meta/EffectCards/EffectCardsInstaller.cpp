@@ -6,6 +6,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/AssetRegistry.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Meta/ChallengeModes/WorldBoss/UI/WorldBossBuffsWindow.h"
 #include "game/Meta/EffectCards/EffectCardBattleRunData.h"
 #include "game/Meta/EffectCards/EffectCardData.h"
 #include "game/Meta/EffectCards/EffectCardEventHandleFactory.h"
@@ -16,6 +17,8 @@
 #include "game/Meta/EffectCards/UI/DualEffectCardView.h"
 #include "game/Meta/EffectCards/UI/SimpleRewardView.h"
 #include "game/Meta/EffectCards/UI/UIDualEffectCardSelectionWindow.h"
+#include "game/Meta/EffectCards/WorldBossEffectCardApplier.h"
+#include "game/Meta/EffectCards/WorldBossEffectCardEventHandler.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeEffectCardApplier.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeEffectCardEventHandler.h"
@@ -45,6 +48,13 @@ void EffectCardsInstaller::InstallEffectCards(const FeatureRows& rows) {
     rows.BattleScene([](engine::ContainerBuilder& builder) {
         builder.Register<EffectCardEventHandleFactory>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<EffectCardService>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+    });
+    rows.BattleScene<WorldBoss>([](engine::ContainerBuilder& builder) {
+        // Started by the service in the world-boss mode, not by the container.
+        builder.Register<WorldBossEffectCardEventHandler>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<WorldBossEffectCardApplier>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+    });
+    rows.BattleScene<HardMode>([](engine::ContainerBuilder& builder) {
         // Started by the service in hard mode only, not by the container.
         builder.Register<HardModeEffectCardEventHandler>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<HardModeEffectCardApplier>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
@@ -63,6 +73,7 @@ void EffectCardsInstaller::RegisterEffectCardsTypes(FeatureTypes& types) {
     types.Component<UIDualEffectCardSelectionWindow>();
     types.Component<UIBossChallengeHudWidget>();
     types.Component<SimpleRewardView>();
+    types.Component<WorldBossBuffsWindow>();
 }
 
 }  // namespace game
