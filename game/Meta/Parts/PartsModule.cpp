@@ -12,7 +12,8 @@ const PartTiersGroup* PartsModule::GetPartGroup(const PartDataConfig& definition
     return nullptr;
 }
 
-const PartCharacteristics* PartsModule::FindPreset(const PartTiersGroup& group, const IPartInventoryData& part) {
+const PartCharacteristics* PartsModule::FindPreset(const PartTiersGroup& group,
+                                                   const IPartInventoryData& part) {
     const auto& presets = group.Characteristics();
     const PartCharacteristics* ofTier = nullptr;
     for (const std::shared_ptr<PartCharacteristics>& preset : presets) {

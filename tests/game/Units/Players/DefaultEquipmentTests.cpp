@@ -44,10 +44,11 @@ struct DefaultEquipmentTests : testing::Test {
         engine::AssetRegistry::Current().AddSource(
             std::make_unique<engine::ContentFolderSource>(ContentFiles::Root()));
         ContentFiles::LoadDefinitions(field.Context().Definitions(),
-                                        {"Configs/Weapons", "Configs/Parts", "Configs/Player"});
+                                      {"Configs/Weapons", "Configs/Parts", "Configs/Player"});
         ContentFiles::LoadTemplates(field.Templates(),
-                                      {"Templates/Weapons", "Templates/Projectiles", "Templates/Chairs"});
-        field.Templates().Add("Player", ContentFiles::ReadText(ContentFiles::Root() / "Templates/Player.json"));
+                                    {"Templates/Weapons", "Templates/Projectiles", "Templates/Chairs"});
+        field.Templates().Add("Player",
+                              ContentFiles::ReadText(ContentFiles::Root() / "Templates/Player.json"));
         engine::ContainerBuilder builder;
         builder.RegisterInstance(clock).As<ITimeProvider>();
         meta = builder.Build();
@@ -59,8 +60,8 @@ struct DefaultEquipmentTests : testing::Test {
                                           &parts);
     }
     PlayerCore& Spawn() {
-        engine::SceneObject& object =
-            engine::Instantiate(field.Context().Root(), *field.Templates().Load<engine::SceneObject>("Player"));
+        engine::SceneObject& object = engine::Instantiate(
+            field.Context().Root(), *field.Templates().Load<engine::SceneObject>("Player"));
         field.Context().World().Frames(2);
         return *object.GetComponent<PlayerCore>();
     }
@@ -82,7 +83,7 @@ TEST_F(DefaultEquipmentTests, ANewPlayerGetsTheDefaultPartsWithTheirLevelZeroSta
     EXPECT_EQ(weapons[0].first->DefId(), weapons[1].first->DefId()) << "two of one kind";
     float damage = 0;
     EXPECT_TRUE(weapons[0].first->TryGetStat(ParamType::Damage, damage));
-    EXPECT_FLOAT_EQ(damage, 10);
+    EXPECT_FLOAT_EQ(damage, 8) << "the first value of the laser preset's Damage";
     // Each default item is a copy of its own.
     const auto& main = Equipment().At(EquipType::MainWeapon);
     const auto& second = Equipment().At(EquipType::SecondWeapon);
@@ -129,12 +130,13 @@ TEST_F(DefaultEquipmentTests, TheShippedPlayerSitsOnTheDefaultChairWithItsWeapon
     EXPECT_EQ(player.ChairBody()->Name(), "Chair_Wood(Clone)");
     ASSERT_EQ(player.Weapons().size(), 3u);
     ASSERT_NE(player.MainWeapon(), nullptr);
-    EXPECT_EQ(player.MainWeapon()->WeaponSlot(), EquipType::MainWeapon) << "the nail gun reaches farthest";
+    EXPECT_EQ(player.MainWeapon()->WeaponSlot(), EquipType::MainWeapon) << "the laser reaches farthest";
     std::set<std::string> anchors;
-    for (Weapon* weapon : player.Weapons()) anchors.insert(weapon->GetTransform().Parent()->GetObject().Name());
+    for (Weapon* weapon : player.Weapons())
+        anchors.insert(weapon->GetTransform().Parent()->GetObject().Name());
     EXPECT_EQ(anchors, (std::set<std::string>{"RightArm", "LeftArm", "BaseTop"}));
     ASSERT_NE(player.WeaponDelays(), nullptr);
-    EXPECT_EQ(player.WeaponDelays()->Groups().size(), 2u) << "the two nail guns fire as one group";
+    EXPECT_EQ(player.WeaponDelays()->Groups().size(), 2u) << "the two lasers fire as one group";
     ASSERT_NE(player.Health(), nullptr);
     EXPECT_FLOAT_EQ(player.Health()->MaxValue(), 120);
 }
@@ -151,4 +153,27 @@ TEST_F(DefaultEquipmentTests, TheDefaultPlayerTurnsToTheNearestEnemyAndShootsIt)
     // It has turned to face the target on its left.
     const engine::Vector3 forward = player.GetTransform().Forward();
     EXPECT_LT(forward.x, -0.9f);
+}
+
+TEST_F(DefaultEquipmentTests, APlayersBurstFollowsItsTargetWhenTheFirstOneFalls) {
+    auto& part = field.Context().Definitions().Add<WeaponPartDataConfig>("Part_Minigun_Test");
+    part.Weapon = DefinitionReference<BaseWeaponCharacteristics>(
+        &field.Context().Definitions().Get<BaseWeaponCharacteristics>("WeaponStats_Minigun"));
+    part._chairSlots = {ChairSlot::RightArm};
+    field.Context().Equip(EquipType::PartBody, PartType::Body, {{ParamType::MaxHealth, 100}}, "Chair_T1");
+    field.Context().Equip(EquipType::MainWeapon, PartType::Weapon, {{ParamType::Damage, 10}},
+                          "Part_Minigun_Test");
+    PlayerCore& player = Spawn();
+    ASSERT_NE(player.MainWeapon(), nullptr);
+    Enemy& first = field.Target("First", -5, 0, 1000);
+    Enemy& second = field.Target("Second", 0, 7, 1000);
+    for (int frame = 0; frame < 120 && !player.MainWeapon()->IsAttacking(); ++frame) field.Run(1.0 / 60);
+    ASSERT_TRUE(player.MainWeapon()->IsAttacking()) << "the burst has begun at the nearest enemy";
+    ASSERT_EQ(player.Target(), &first);
+    first.Die();
+    // Before the reload ends (1.25 s after the burst) later shots of the same burst have reached the new
+    // target; aimed where the first one stood they would all miss it.
+    field.Run(0.8);
+    EXPECT_EQ(player.Target(), &second);
+    EXPECT_GT(WeaponsSandbox::Lost(second), 0);
 }

@@ -6,8 +6,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
-#include "engine/di_scene/SceneInjection.h"
 #include "engine/di_scene/ComponentRegistration.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
@@ -85,7 +85,8 @@ game::Enemy& WeaponsSandbox::ShooterBody() {
 game::Weapon& WeaponsSandbox::Mount(const engine::SceneObject& prototype,
                                     const game::BaseWeaponCharacteristics& weapon) {
     game::Enemy& shooter = ShooterBody();
-    engine::SceneObject& copy = engine::Instantiate(_context.Root(), prototype, &shooter.GetTransform(), false);
+    engine::SceneObject& copy =
+        engine::Instantiate(_context.Root(), prototype, &shooter.GetTransform(), false);
     copy.GetTransform().SetLocalPosition({0, 1, 0});
     auto* gun = copy.GetComponent<game::Weapon>();
     if (!gun) throw engine::InvalidOperationException("The template " + prototype.Name() + " has no Weapon");

@@ -12,8 +12,8 @@
 #include "game/Units/Projectiles/Projectile.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "game/Utils/Pool/ObjectPool.h"
-#include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/game/Units/Players/Support/DocumentTemplates.h"
+#include "tests/game/Units/Support/UnitsTestContext.h"
 
 namespace units_test {
 

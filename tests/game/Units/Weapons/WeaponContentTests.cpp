@@ -102,7 +102,8 @@ TEST_F(WeaponContentTests, DefinitionsCarryGradeSettingsAndTheirTemplatesExist) 
         EXPECT_NO_THROW(data->GetGradeInfoString(Grade::Uncommon, 1));
         EXPECT_THROW(data->GetSettingsForGrade(Grade::Mythic), engine::KeyNotFoundException);
         if (const auto* ranged = data->Characteristics()->SafeAs<RangeWeaponCharacteristic>()) {
-            EXPECT_TRUE(scene->Templates().Exist(ranged->ProjectileTemplate())) << ranged->ProjectileTemplate();
+            EXPECT_TRUE(scene->Templates().Exist(ranged->ProjectileTemplate()))
+                << ranged->ProjectileTemplate();
             if (!ranged->ProjectileTemplateCritical().empty()) {
                 EXPECT_TRUE(scene->Templates().Exist(ranged->ProjectileTemplateCritical()));
             }
@@ -111,7 +112,8 @@ TEST_F(WeaponContentTests, DefinitionsCarryGradeSettingsAndTheirTemplatesExist) 
             EXPECT_NE(Template(ballistic->bullet).GetComponent<BallisticBullet>(), nullptr);
         }
         // A skin on the weapon object names this weapon's own definition.
-        if (auto* skins = Template(data->GetWeaponReference().ObjectName()).GetComponent<WeaponVisualOverride>()) {
+        if (auto* skins =
+                Template(data->GetWeaponReference().ObjectName()).GetComponent<WeaponVisualOverride>()) {
             const WeaponSkinData* skin = nullptr;
             EXPECT_TRUE(skins->TryGetOverrideVisualData(data->Characteristics(), skin));
         }
@@ -144,4 +146,3 @@ TEST_F(WeaponContentTests, TheFourTrajectoriesAndTheProjectileKindsShip) {
     }
     EXPECT_TRUE(plain && area && scaler && chain && zone);
 }
-

@@ -51,7 +51,7 @@ void ContentFiles::LoadDefinitions(TestDefinitions& definitions, std::initialize
 }
 
 std::vector<std::string> ContentFiles::LoadTemplates(DocumentTemplates& templates,
-                                                       std::initializer_list<const char*> folders) {
+                                                     std::initializer_list<const char*> folders) {
     std::vector<std::string> names;
     for (const char* folder : folders) {
         for (const std::filesystem::path& file : Files(folder)) {
