@@ -12,6 +12,7 @@
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/Grade.h"
+#include "game/Data/GameResources/IWithPowerEquipmentDef.h"
 #include "game/Data/Weapons/WeaponTagSet.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ using WeaponReference = AssetReference<engine::SceneObject>;
 
 // A weapon as a resource the player owns: its card, its combat data, its template, and per grade the
 // boosters it grants and its power.
-class WeaponDataConfig : public GameResourceBase, public IDefinitionWithReferences {
+class WeaponDataConfig : public GameResourceBase,
+                         public IDefinitionWithReferences,
+                         public IWithPowerEquipmentDef {
 public:
     static constexpr std::string_view TypeName = "Data.Weapons.WeaponDataConfig";
 
@@ -88,6 +91,9 @@ public:
     const GradeSettings& GetSettingsForGrade(Grade grade) const;
     // basePower + level × powerPerLevel of the grade's settings; the same error.
     virtual std::int32_t GetPowerForLevel(std::int32_t level, Grade grade) const;
+    std::int32_t GetPowerForLevel(std::int32_t level, Grade grade, IDefinitionsProvider&) const override {
+        return GetPowerForLevel(level, grade);
+    }
     // Logs "{0} check" with the grade; whether settings of that grade exist.
     bool CanMergeTo(Grade grade) const;
     // The per-level bonuses of the grade before against this grade's, one line per parameter, then the

@@ -4,7 +4,10 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/EnumNames.h"
+#include "game/Data/GameResources/IUnStackableItem.h"
+#include "game/Data/Idle/Parts/DefaultEquipmentData.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Meta/Parts/PartsModule.h"
 
 namespace game {
 namespace {
@@ -31,6 +34,18 @@ const std::optional<UnStackableGameResourceItem>& EquipmentModule::At(EquipType 
 
 void EquipmentModule::Equip(EquipType slot, std::optional<UnStackableGameResourceItem> item) {
     _data[slot] = std::move(item);
+}
+
+void EquipmentModule::SetupDefaultEquipment(const DefaultEquipmentData& data, engine::Container& resolver,
+                                            PartsModule* parts) {
+    for (const EquipData& entry : data.defaultEquipment) {
+        const auto* unique = dynamic_cast<const IUnStackableItem*>(entry.Item());
+        if (!unique) continue;
+        std::shared_ptr<IInventoryData> record = unique->ToUnStackableInventoryData(entry.grade, resolver);
+        if (auto* part = dynamic_cast<PartInventoryData*>(record.get()); part && parts)
+            parts->SetLevelStats(*part, 0);
+        Equip(entry.type, UnStackableGameResourceItem(engine::Guid::NewGuid(), std::move(record)));
+    }
 }
 
 bool EquipmentModule::IsEquipped(EquipType slot) const {

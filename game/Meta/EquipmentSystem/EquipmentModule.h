@@ -9,9 +9,15 @@
 #include "game/Data/GameResources/UnStackableGameResourceItem.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 
+namespace engine {
+class Container;
+}
+
 namespace game {
 
+class DefaultEquipmentData;
 class IPartInventoryData;
+class PartsModule;
 
 // A part equipped in a slot.
 using PartInSlot = std::pair<const IPartInventoryData*, EquipType>;
@@ -27,6 +33,13 @@ public:
     const std::optional<UnStackableGameResourceItem>& At(EquipType slot) const;
     // Puts `item` in `slot` (none: empties it).
     void Equip(EquipType slot, std::optional<UnStackableGameResourceItem> item);
+
+    // Fills the set of a new player: for each entry whose item is a unique-item definition, in order, a
+    // new item (new GUID, the record the definition makes for the entry's grade) in the entry's slot; a
+    // later entry for a slot replaces an earlier one, other entries are skipped. `parts` gives part
+    // records their level-0 stats; the resolver reaches what the records' creation needs.
+    void SetupDefaultEquipment(const DefaultEquipmentData& data, engine::Container& resolver,
+                               PartsModule* parts);
 
     // Whether the slot holds an item.
     bool IsEquipped(EquipType slot) const;

@@ -6,6 +6,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Data/Idle/Parts/BodyPartTiersGroup.h"
 #include "game/Data/Idle/Parts/GlobalPartsConfig.h"
 #include "game/Meta/Parts/PartEvents.h"
 #include "game/Meta/Parts/PartsModule.h"
@@ -37,6 +38,7 @@ void PartsInstaller::RegisterPartsTypes(FeatureTypes& types) {
     types.Message<RarityChanged>();
     types.Message<TransferRarityEvent>();
     types.Record<GlobalPartsConfig>();
+    types.Record<BodyPartTiersGroup>();
 }
 
 }  // namespace game

@@ -51,6 +51,15 @@ public:
         return record;
     }
 
+    // The group that lists the definition among its tiers, or null.
+    virtual const PartTiersGroup* GetPartGroup(const PartDataConfig& definition);
+    // The preset a part reads its stats from: the first of its group named like the part's preset, else
+    // (a part made without one) the first of the part's tier, else the group's first; null for none.
+    static const PartCharacteristics* FindPreset(const PartTiersGroup& group, const IPartInventoryData& part);
+    // Sets the part's stats to its preset's values at `level` (counted from 0; the last value past the
+    // end). Nothing for a part whose definition has no group or whose group has no preset.
+    void SetLevelStats(PartInventoryData& part, std::int32_t level);
+
 private:
     IDefinitionsProvider* _definitions;
 };

@@ -120,7 +120,8 @@ public:
     game::Faction Faction() const override { return game::Faction::Player; }
     bool IsInAttackState() const override { return false; }
     ISoundPlayerForAttack* AudioPlayer() override;
-    game::BoosterEffectsApplier* BoosterEffectsApplier() override { return nullptr; }
+    // The scene's applier: the player's weapons find their targets and apply their boosters through it.
+    game::BoosterEffectsApplier* BoosterEffectsApplier() override { return _boosterEffectsApplier; }
     ObjectPool* Pool() override { return _pool.Get(); }
     engine::ISubscriber<EffectAddedEvent>& EffectAddedSub() override;
     engine::ISubscriber<EffectRemovedEvent>& EffectRemovedSub() override;
@@ -156,6 +157,7 @@ protected:
     bool IsSetUp() const { return _holder != nullptr; }
     Weapon* CurrentMainWeapon() const { return _mainWeapon.Get(); }
     void SetResourceProvider(IResourceProvider* resourceProvider) { _resourceProvider = resourceProvider; }
+    void SetBoosterEffectsApplier(game::BoosterEffectsApplier* applier) { _boosterEffectsApplier = applier; }
     // The skin of the content (none in content without one); set before Setup.
     void SetPlayerData(const BasePlayerData* playerData) { _playerData = playerData; }
     // The seats the weapons took.
@@ -183,6 +185,7 @@ private:
     bool _initialized = false;
     IDefinitionsProvider* _definitions = nullptr;
     IResourceProvider* _resourceProvider = nullptr;
+    game::BoosterEffectsApplier* _boosterEffectsApplier = nullptr;
     const BasePlayerData* _playerData = nullptr;
     engine::Ref<game::Character> _character;
     engine::Ref<engine::SceneObject> _chairBody;

@@ -34,7 +34,9 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
                         game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                         std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
                         IReviveController* reviveController, BattleRunData* battleRunData,
-                        IResourceProvider* resourceProvider, DefaultPlayerData* playerData) {
+                        IResourceProvider* resourceProvider, DefaultPlayerData* playerData,
+                        game::BoosterEffectsApplier* boosterEffectsApplier) {
+    SetBoosterEffectsApplier(boosterEffectsApplier);
     _globals = &globals;
     _damagePublisher = &damageReceived;
     _playerStartDeathPublisher = &startDeath;

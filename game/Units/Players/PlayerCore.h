@@ -49,7 +49,8 @@ public:
                 game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                 std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
                 IReviveController* reviveController, BattleRunData* battleRunData,
-                IResourceProvider* resourceProvider, DefaultPlayerData* playerData);
+                IResourceProvider* resourceProvider, DefaultPlayerData* playerData,
+                game::BoosterEffectsApplier* boosterEffectsApplier = nullptr);
 
     engine::Transform& AnchorTransform() override { return GetTransform(); }
     // The run record's health when a previous chapter left one, else the maximum.

@@ -1,7 +1,10 @@
 #include "game/Units/Weapons/BallisticWeaponAttack.h"
 
+#include <algorithm>
+
 #include "engine/async/Delay.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -74,9 +77,24 @@ Unit* BallisticWeaponAttack::GetTarget(BallisticWeaponAttackType attackType, Uni
 bool BallisticWeaponAttack::TryGetTargetPoint(Unit* target, engine::Vector3& point,
                                               const BallisticWeaponParameters& wp) {
     switch (_ch.targetType) {
-        case BallisticWeaponTarget::TargetingPoint:
-            // No targeting points are registered in this build's scenes: no shell is thrown.
-            return false;
+        case BallisticWeaponTarget::TargetingPoint: {
+            const auto now = static_cast<float>(engine::Time::TimeSinceStart());
+            TargetingPoint* chosen = TargetingPoint::RandomPointInRadius(
+                _grenadeLaunchPoint->Position(), GetParameter(ParamType::AttackDistance), &_targetingTimings,
+                now);
+            if (!chosen) return false;
+            // The scatter value doubles as the point's reuse delay.
+            if (wp.InaccuracyModifier > 0) {
+                const auto blocked =
+                    std::ranges::find(_targetingTimings, chosen, &TargetingPoint::Timings::value_type::first);
+                if (blocked != _targetingTimings.end())
+                    blocked->second = now + wp.InaccuracyModifier;
+                else
+                    _targetingTimings.emplace_back(chosen, now + wp.InaccuracyModifier);
+            }
+            point = chosen->GetTransform().Position();
+            return true;
+        }
         case BallisticWeaponTarget::Random:
             point = _grenadeLaunchPoint->Position() +
                     engine::Random::InsideUnitSphere() * GetParameter(ParamType::AttackDistance);

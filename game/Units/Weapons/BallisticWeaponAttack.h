@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "game/Data/Weapons/BallisticWeaponAttackType.h"
 #include "game/Data/Weapons/WeaponParameters.h"
+#include "game/Levels/Targeting/TargetingPoint.h"
 #include "game/Units/Weapons/WeaponAttackBehaviour.h"
 
 namespace engine {
@@ -43,6 +44,8 @@ private:
     BoosterEffectsApplier* _boosterEffects;
     engine::Transform* _grenadeLaunchPoint;
     std::string _bullet;
+    // Targeting points blocked for reuse, until when (game time).
+    TargetingPoint::Timings _targetingTimings;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/async/Delay.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Units/Health.h"
+#include "game/Units/Players/PlayerCore.h"
 #include "game/Units/Unit.h"
 
 namespace game {
@@ -19,12 +20,15 @@ BurstRangeWeaponAttack::BurstRangeWeaponAttack(engine::Transform* projectileStar
 
 engine::Task<void> BurstRangeWeaponAttack::Attack(Unit* target) {
     if (!CheckCanAttackConditions(target)) co_return;
-    const engine::Vector3 aim = AimAt(target);
+    engine::Vector3 aim = AimAt(target);
     Unit* unit = Owner();
     const engine::CancellationToken token = unit->DestroyCancellationToken();
     for (std::int32_t i = 0; i < _weapon.shotsPerBurst; ++i) {
         unit = Owner();
         if (!unit || !unit->Health() || unit->Health()->Value() <= 0) co_return;
+        // The player's bursts follow its target switches; other shooters keep their first aim.
+        if (auto* player = dynamic_cast<PlayerCore*>(unit); player && player->Target())
+            aim = AimAt(player->Target());
         InstantiateProjectiles(aim, target);
         if (!co_await engine::Delay(_weapon.inBurstDelay, engine::DelayType::Scaled, token)
                  .SuppressCancellationThrow())

@@ -19,6 +19,7 @@
 #include "game/Units/UnitAnimationInterfaces.h"
 #include "game/Units/Weapons/BallisticWeaponAttack.h"
 #include "game/Units/Weapons/BurstRangeWeaponAttack.h"
+#include "game/Units/Weapons/KamikazeWeaponAttack.h"
 #include "game/Units/Weapons/LaserWeaponAttack.h"
 #include "game/Units/Weapons/MeleeWeaponAttack.h"
 #include "game/Units/Weapons/RangeWeaponAttack.h"
@@ -150,6 +151,7 @@ void Weapon::SetDefaultPosRot() {
 }
 
 void Weapon::Update() {
+    if (_attackBehaviour) _attackBehaviour->OnWeaponUpdate();
     if (!_isControlledByPlayer && CanAttack()) Attack().Forget();
 }
 
@@ -241,9 +243,10 @@ std::unique_ptr<WeaponAttackBehaviour> Weapon::CreateWeaponAttackBehaviour(
         return std::make_unique<BallisticWeaponAttack>(parameters, grenadeStartTr, *ballistic, owner,
                                                        std::move(source), b, isMain, pool, weaponSlot);
     }
-    // The kamikaze kind needs the enemy's explosion, which enemies do not have yet; such a weapon sets up
-    // without an attack.
-    if (dynamic_cast<const KamikazeWeaponCharacteristic*>(&w)) return nullptr;
+    if (const auto* kamikaze = dynamic_cast<const KamikazeWeaponCharacteristic*>(&w)) {
+        return std::make_unique<KamikazeWeaponAttack>(parameters, *kamikaze, owner, std::move(source), isMain,
+                                                      pool, weaponSlot);
+    }
     throw engine::ArgumentException(StringFormat::Format("Try use unknown weapon {0}", {KindName(w)}));
 }
 

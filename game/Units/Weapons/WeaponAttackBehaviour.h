@@ -42,6 +42,8 @@ public:
     virtual engine::Task<void> Attack(Unit* target) = 0;
     virtual void StopAttack(bool force) { (void)force; }
     virtual std::uint32_t GetTotalHitCount() const { return 0; }
+    // Called in each frame update of the weapon that owns the behaviour.
+    virtual void OnWeaponUpdate() {}
 
     // The current value of a weapon parameter for this definition and slot. Throws
     // NotImplementedException for a type weapons do not read; InvalidCastException for the spray length

@@ -8,6 +8,8 @@
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Data/Weapons/WeaponBallisticImpulseSettings.h"
 #include "game/Data/Weapons/WeaponDataConfig.h"
+#include "game/Data/Weapons/WeaponTypeSettings.h"
+#include "game/Units/Weapons/DamageAreaTweaker.h"
 #include "game/Units/Weapons/RotatingWeapon.h"
 #include "game/Units/Weapons/SpinningWeapon.h"
 #include "game/Units/Weapons/Weapon.h"
@@ -26,6 +28,8 @@ void WeaponsInstaller::RegisterWeaponsTypes(FeatureTypes& types) {
     types.Component<RotatingWeapon>();
     types.Component<WeaponAnimator>();
     types.Component<WeaponVisualOverride>();
+    types.Component<DamageAreaTweaker>();
+    types.Record<WeaponTypeSettings>();
     engine::RegisterSubtype<WeaponSkinData, RangeWeaponSkinData>();
     engine::RegisterSubtype<WeaponSkinData, BallisticWeaponSkinData>();
     engine::RegisterSubtype<WeaponSkinData, MeleeWeaponSkinData>();

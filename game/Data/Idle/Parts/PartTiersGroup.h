@@ -7,6 +7,7 @@
 
 #include "game/Core/Definitions/DataAssetById.h"
 #include "game/Core/Localization/Abstractions/ILocalizableItem.h"
+#include "game/Data/Idle/Parts/PartStat.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/Idle/Parts/PartType.h"
 
@@ -32,12 +33,14 @@ struct PartCharacteristics {
     std::string PresetName;
     PartTier Tier = PartTier::Tier1;
     std::int32_t Stars = 0;
+    std::vector<PartStat> Stats;
 
     template <class V>
     void Visit(V& v) {
         v("PresetName", PresetName);
         v("Tier", Tier);
         v("Stars", Stars);
+        v("Stats", Stats);
     }
 };
 

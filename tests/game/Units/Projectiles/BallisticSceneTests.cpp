@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
+#include "game/Levels/Targeting/TargetingPoint.h"
 #include "game/Units/Health.h"
 #include "game/Units/Projectiles/BallisticBullet.h"
 #include "game/Units/Weapons/BallisticWeaponAttack.h"
@@ -75,4 +77,28 @@ TEST_F(BallisticSceneTests, AnUnknownAttackTypeIsRefusedByName) {
     } catch (const engine::ArgumentOutOfRangeException& e) {
         EXPECT_STREQ(e.what(), "attackType");
     }
+}
+
+TEST_F(BallisticSceneTests, TargetingPointShellsLandOnAPointInReachWhichTheScatterBlocksForItsDelay) {
+    BallisticWeaponCharacteristic& lobber = Lobber();
+    lobber.targetType = BallisticWeaponTarget::TargetingPoint;
+    lobber.accuracyVar = 10;
+    Enemy& owner = field.Target("Owner", 0, 0);
+    engine::SceneObject& near = engine::SceneObject::Create("Near");
+    near.GetTransform().SetPosition({3, 0, 4});
+    near.AddComponent<TargetingPoint>();
+    engine::SceneObject& far = engine::SceneObject::Create("Far");
+    far.GetTransform().SetPosition({0, 0, 40});
+    far.AddComponent<TargetingPoint>();
+    field.Run(0.05);
+    BallisticWeaponAttack attack(owner.Parameters(), &owner.GetTransform(), lobber, &owner, "Lobber", nullptr,
+                                 true, nullptr, EquipType::MainWeapon);
+    const BallisticWeaponParameters wp =
+        lobber.GetBallisticParameters(owner.Parameters(), EquipType::MainWeapon);
+    engine::Vector3 point;
+    ASSERT_TRUE(attack.TryGetTargetPoint(nullptr, point, wp));
+    EXPECT_EQ(point, engine::Vector3(3, 0, 4)) << "the only point within the attack distance";
+    EXPECT_FALSE(attack.TryGetTargetPoint(nullptr, point, wp)) << "blocked for the scatter's 10 s";
+    field.Run(10.1);
+    EXPECT_TRUE(attack.TryGetTargetPoint(nullptr, point, wp));
 }

@@ -305,3 +305,38 @@ TEST_F(ProjectileSceneTests, ANegativeMaximumSpeedIsAnErrorNamingTheWeapon) {
     }
     EXPECT_FALSE(bullet.Initialized());
 }
+
+namespace {
+
+// A slow shot whose hub, a fifth of the shot's damage every half second, rides with it.
+constexpr const char* kGooShot = R"({
+  "name": "Goo",
+  "components": [{"type": "ProjectileWithDamageAreaHub", "fields": {
+      "_lifeTime": 8, "damageAreaHub": {"ref": "Puddle"},
+      "config": {"Radius": 1.5, "PercentOfProjectileDamage": 0.2, "DamageTimeInterval": 0.5}}}],
+  "children": [{"name": "Puddle", "active": false, "components": [
+      {"type": "SphereCollider", "fields": {"radius": 1, "isTrigger": true}},
+      {"type": "DamageArea"},
+      {"type": "OverridableDamageAreaHub", "fields": {"_canDamageEnemy": true}}]}]
+})";
+
+}  // namespace
+
+TEST_F(ProjectileSceneTests, ADamageZoneShotsHubDealsItsShareOfTheShotsDamageToWhatItPasses) {
+    auto& gun = field.Context().Definitions().Add<RangeWeaponCharacteristic>("GooGun");
+    gun.damage = 100;
+    gun.attackSpeed = 0;
+    gun._attackDistance = 12;
+    gun.damageDistance = -1;
+    gun.projectileSpeed = 0.2f;
+    gun._projectileTemplate = "Goo";
+    field.Templates().Add("Goo", kGooShot);
+    Enemy& target = field.Target("Target", 0, 10, 1000);
+    Enemy& bystander = field.Target("Bystander", 1, 5, 1000);
+    Weapon& weapon = field.Shooter(gun);
+    Fire(weapon, target, 8);
+    const float lost = Lost(bystander);
+    EXPECT_GT(lost, 0) << "the shot passes beside it, its hub does not";
+    EXPECT_FLOAT_EQ(std::fmod(lost, 20.0f), 0) << "20 per attack: the share is a factor, not a percentage";
+    EXPECT_GE(Lost(target), 100) << "the shot itself lands";
+}

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
@@ -31,9 +33,9 @@ std::string PhysicsSettings() {
 
 }  // namespace
 
-WeaponsSandbox::WeaponsSandbox()
+WeaponsSandbox::WeaponsSandbox(std::function<void(engine::ContainerBuilder&)> extra)
     : _context(
-          [this](engine::ContainerBuilder& builder) {
+          [this, &extra](engine::ContainerBuilder& builder) {
               game::EngineServicesInstaller::InstallEngineServices(builder, engine::Engine::Current());
               builder.RegisterInstance<game::IResourceProvider>(_templates);
               builder.Register<game::ResourcePrototypeProvider>(engine::Lifespan::Singleton).AsInterfaces();
@@ -42,6 +44,7 @@ WeaponsSandbox::WeaponsSandbox()
               builder.Register<game::LazyPlayer>(engine::Lifespan::Singleton).AsSelf();
               builder.Register<game::EnemiesContainer>(engine::Lifespan::Singleton).AsSelf();
               builder.Register<game::BoosterEffectsApplier>(engine::Lifespan::Singleton).AsSelf();
+              if (extra) extra(builder);
           },
           PhysicsSettings()) {}
 
@@ -71,10 +74,32 @@ std::vector<game::Enemy*> WeaponsSandbox::Row(const std::string& prefix, int cou
     return row;
 }
 
-game::Weapon& WeaponsSandbox::Shooter(const game::BaseWeaponCharacteristics& weapon) {
+game::Enemy& WeaponsSandbox::ShooterBody() {
+    if (_shooter) return *_shooter;
     game::EnemyCharacteristics characteristics;
     characteristics.maxHealth = 1000;
     _shooter = &_context.SpawnEnemy("Shooter", characteristics, game::Faction::Allies);
+    return *_shooter;
+}
+
+game::Weapon& WeaponsSandbox::Mount(const engine::SceneObject& prototype,
+                                    const game::BaseWeaponCharacteristics& weapon) {
+    game::Enemy& shooter = ShooterBody();
+    engine::SceneObject& copy =
+        engine::Instantiate(_context.Root(), prototype, &shooter.GetTransform(), false);
+    copy.GetTransform().SetLocalPosition({0, 1, 0});
+    auto* gun = copy.GetComponent<game::Weapon>();
+    if (!gun) throw engine::InvalidOperationException("The template " + prototype.Name() + " has no Weapon");
+    gun->Initialize(shooter.Parameters(), &weapon, &shooter, nullptr, nullptr, prototype.Name(), &Applier(),
+                    &Pool(), game::EquipType::MainWeapon);
+    gun->SetIsEnable(true);
+    return *gun;
+}
+
+game::Weapon& WeaponsSandbox::Shooter(const game::BaseWeaponCharacteristics& weapon) {
+    // Each call arms a shooter of its own.
+    _shooter = nullptr;
+    ShooterBody();
     engine::SceneObject& muzzle = engine::SceneObject::Create("Muzzle", &_shooter->GetTransform());
     muzzle.GetTransform().SetLocalPosition({0, 1, 0.5f});
     game::Weapon& gun = muzzle.AddComponent<game::Weapon>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,8 +12,8 @@
 #include "game/Units/Projectiles/Projectile.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "game/Utils/Pool/ObjectPool.h"
+#include "tests/game/Units/Players/Support/DocumentTemplates.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
-#include "tests/game/Utils/Support/TemplateProvider.h"
 
 namespace units_test {
 
@@ -23,7 +24,8 @@ namespace units_test {
 // at its own position, where its collider sits.
 class WeaponsSandbox {
 public:
-    WeaponsSandbox();
+    // `extra` adds registrations of the test's own.
+    explicit WeaponsSandbox(std::function<void(engine::ContainerBuilder&)> extra = {});
     ~WeaponsSandbox();
 
     UnitsTestContext& Context() { return _context; }
@@ -34,11 +36,17 @@ public:
     // A projectile template of that name (of kind T); configure the returned prototype.
     template <class T = game::Projectile>
     T& ProjectileTemplate(const std::string& name) {
-        engine::SceneObject& root = _templates.Add(name);
+        engine::SceneObject& root = engine::SceneSystem::Current().AssetStorage().CreateObject(name);
+        _templates.AddObject(name, root);
         auto& projectile = root.AddComponent<T>();
         if constexpr (std::is_base_of_v<game::Projectile, T>) projectile._lifeTime = 5;
         return projectile;
     }
+    // Templates read from documents, such as the shipped ones.
+    DocumentTemplates& Templates() { return _templates; }
+    // A copy of the weapon template `prototype` on the allied shooter's muzzle, set up with `weapon`;
+    // it attacks its target by itself through its own animator.
+    game::Weapon& Mount(const engine::SceneObject& prototype, const game::BaseWeaponCharacteristics& weapon);
     // An enemy of `health` filed in the registry, standing at (x, 0, z).
     game::Enemy& Target(const std::string& name, float x, float z, float health = 100);
     // A row of `count` targets at z, one unit apart from x = -(count - 1) / 2.
@@ -56,7 +64,9 @@ public:
 
 private:
     UnitsTestContext _context;
-    game::test::TemplateProvider _templates;
+    game::Enemy& ShooterBody();
+
+    DocumentTemplates _templates;
     game::Enemy* _shooter = nullptr;
 };
 

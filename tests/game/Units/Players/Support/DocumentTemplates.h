@@ -23,6 +23,8 @@ public:
         _templates[name] = &engine::SceneDocument::BuildTemplate(
             _documents.back().Root(), engine::SceneSystem::Current().AssetStorage(), name, nullptr);
     }
+    // Answers `root` (kept by the scene system's asset storage) to `name`.
+    void AddObject(const std::string& name, engine::SceneObject& root) { _templates[name] = &root; }
     bool Exist(std::string_view name) override { return _templates.contains(std::string(name)); }
     bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
     engine::Task<void> Preload(std::string, engine::CancellationToken) override {

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/AssetRegistry.h"
+#include "engine/scene/AssetSource.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Data/Trajectory/TrajectoryData.h"
+#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/Data/Weapons/WeaponDataConfig.h"
+#include "game/Units/Projectiles/AreaProjectile.h"
+#include "game/Units/Projectiles/BallisticBullet.h"
+#include "game/Units/Projectiles/ChainLightingProjectile.h"
+#include "game/Units/Projectiles/ProjectileScalerOverTime.h"
+#include "game/Units/Projectiles/ProjectileWithDamageAreaHub.h"
+#include "game/Units/Weapons/WeaponAnimator.h"
+#include "game/Units/Weapons/WeaponVisualOverride.h"
+#include "game/Units/Weapons/WeaponWithDamageArea.h"
+#include "tests/game/Units/Players/Support/ContentFiles.h"
+#include "tests/game/Units/Support/WeaponsSandbox.h"
+
+using namespace game;
+using namespace units_test;
+
+namespace {
+
+// The shipped weapons, projectiles and trajectories on a weapons field.
+struct WeaponContentTests : testing::Test {
+    std::unique_ptr<WeaponsSandbox> scene;
+    std::vector<std::string> projectileTemplates;
+
+    WeaponContentTests() { Reload(); }
+
+    // A fresh field with the shipped weapon content.
+    void Reload() {
+        scene.reset();
+        scene = std::make_unique<WeaponsSandbox>();
+        // The weapons' animators read their controllers from the content.
+        engine::AssetRegistry::Current().AddSource(
+            std::make_unique<engine::ContentFolderSource>(ContentFiles::Root()));
+        ContentFiles::LoadDefinitions(scene->Context().Definitions(), {"Configs/Weapons"});
+        ContentFiles::LoadTemplates(scene->Templates(), {"Templates/Weapons"});
+        projectileTemplates = ContentFiles::LoadTemplates(scene->Templates(), {"Templates/Projectiles"});
+    }
+    const engine::SceneObject& Template(const std::string& name) {
+        return *scene->Templates().Load<engine::SceneObject>(name);
+    }
+    std::vector<WeaponDataConfig*> Weapons() {
+        return scene->Context().Definitions().GetAllOf<WeaponDataConfig>();
+    }
+};
+
+float Sum(const std::vector<float>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0f);
+}
+
+}  // namespace
+
+TEST_F(WeaponContentTests, EveryShippedWeaponFiresAtARowAndHurtsIt) {
+    std::vector<std::string> ids;
+    for (WeaponDataConfig* data : Weapons()) ids.push_back(data->Id());
+    ASSERT_GE(ids.size(), 8u);
+    std::set<std::string> kinds;
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        Reload();
+        const WeaponDataConfig& data = scene->Context().Definitions().Get<WeaponDataConfig>(id);
+        const BaseWeaponCharacteristics& stats = *data.Characteristics();
+        kinds.insert(typeid(stats).name());
+        const engine::SceneObject& prototype = Template(data.GetWeaponReference().ObjectName());
+        const bool zone = prototype.GetComponent<WeaponWithDamageArea>() != nullptr;
+        // Zone weapons reach what touches their blade, swings a row at arm's length; the others shoot at
+        // a row in range.
+        const bool melee = stats.SafeAs<MeleeWeaponCharacteristic>() != nullptr;
+        std::vector<Enemy*> row = zone ? std::vector<Enemy*>{&scene->Target("Near", 0, 1.2f, 1000)}
+                                       : scene->Row("Row", 5, melee ? 1.5f : 4, 1000);
+        Weapon& weapon = scene->Mount(prototype, stats);
+        EXPECT_NE(prototype.GetComponent<WeaponAnimator>(), nullptr) << "every weapon animates itself";
+        weapon.SetTarget(row[row.size() / 2]);
+        scene->Run(3);
+        EXPECT_GT(Sum(WeaponsSandbox::Losses(row)), 0);
+        if (!zone) {
+            EXPECT_GT(weapon.AttackCount(), 0);
+        }
+    }
+    EXPECT_GE(kinds.size(), 6u) << "ranged, burst, ballistic, laser, spray and melee definitions ship";
+}
+
+TEST_F(WeaponContentTests, DefinitionsCarryGradeSettingsAndTheirTemplatesExist) {
+    for (WeaponDataConfig* data : Weapons()) {
+        SCOPED_TRACE(data->Id());
+        ASSERT_NE(data->Characteristics(), nullptr);
+        EXPECT_TRUE(scene->Templates().Exist(data->GetWeaponReference().ObjectName()));
+        EXPECT_EQ(data->GetSettingsForGrade(Grade::Common).grade, Grade::Common);
+        EXPECT_GT(data->GetPowerForLevel(2, Grade::Uncommon), data->GetPowerForLevel(0, Grade::Uncommon));
+        EXPECT_NO_THROW(data->GetGradeInfoString(Grade::Uncommon, 1));
+        EXPECT_THROW(data->GetSettingsForGrade(Grade::Mythic), engine::KeyNotFoundException);
+        if (const auto* ranged = data->Characteristics()->SafeAs<RangeWeaponCharacteristic>()) {
+            EXPECT_TRUE(scene->Templates().Exist(ranged->ProjectileTemplate()))
+                << ranged->ProjectileTemplate();
+            if (!ranged->ProjectileTemplateCritical().empty()) {
+                EXPECT_TRUE(scene->Templates().Exist(ranged->ProjectileTemplateCritical()));
+            }
+        }
+        if (const auto* ballistic = data->Characteristics()->SafeAs<BallisticWeaponCharacteristic>()) {
+            EXPECT_NE(Template(ballistic->bullet).GetComponent<BallisticBullet>(), nullptr);
+        }
+        // A skin on the weapon object names this weapon's own definition.
+        if (auto* skins =
+                Template(data->GetWeaponReference().ObjectName()).GetComponent<WeaponVisualOverride>()) {
+            const WeaponSkinData* skin = nullptr;
+            EXPECT_TRUE(skins->TryGetOverrideVisualData(data->Characteristics(), skin));
+        }
+    }
+}
+
+TEST_F(WeaponContentTests, TheFourTrajectoriesAndTheProjectileKindsShip) {
+    std::set<std::string> trajectories;
+    for (TrajectoryData* trajectory : scene->Context().Definitions().GetAllOf<TrajectoryData>()) {
+        if (trajectory->SafeAs<StraightTrajectoryData>()) trajectories.insert("straight");
+        if (trajectory->SafeAs<SinusoidalTrajectoryData>()) trajectories.insert("wave");
+        if (trajectory->SafeAs<SpiralTrajectoryData>()) trajectories.insert("spiral");
+        if (trajectory->SafeAs<BoomerangTrajectoryData>()) trajectories.insert("boomerang");
+    }
+    EXPECT_EQ(trajectories.size(), 4u);
+
+    bool plain = false, area = false, scaler = false, chain = false, zone = false;
+    for (const std::string& name : projectileTemplates) {
+        const engine::SceneObject& root = Template(name);
+        const auto* projectile = root.GetComponent<Projectile>();
+        if (!projectile) continue;
+        plain |= typeid(*projectile) == typeid(Projectile);
+        area |= dynamic_cast<const AreaProjectile*>(projectile) != nullptr;
+        scaler |= root.GetComponent<ProjectileScalerOverTime>() != nullptr;
+        chain |= dynamic_cast<const ChainLightingProjectile*>(projectile) != nullptr;
+        if (const auto* hub = dynamic_cast<const ProjectileWithDamageAreaHub*>(projectile)) {
+            zone = true;
+            EXPECT_NE(hub->damageAreaHub.Get(), nullptr) << name;
+        }
+    }
+    EXPECT_TRUE(plain && area && scaler && chain && zone);
+}
