@@ -34,17 +34,24 @@ void AttachBoosterActiveSkill::Activate() {
     } else {
         _cts->Cancel();
     }
-    _cts.emplace(
+    _cts = std::make_shared<engine::CancellationTokenSource>(
         engine::CancellationTokenSource::CreateLinkedTokenSource({Player().DestroyCancellationToken()}));
-    EndAfter(Duration(), _cts->Token()).Forget();
+    EndAfter(this, Duration(), _cts).Forget();
 }
 
-engine::Task<void> AttachBoosterActiveSkill::EndAfter(float seconds, engine::CancellationToken token) {
-    if (!co_await engine::Delay(seconds, engine::DelayType::Scaled, token).SuppressCancellationThrow())
-        co_return;
-    _cts->Cancel();
-    Player().RemoveEffect(SkillData().Booster.Get());
-    ReleaseEffectsVFX();
+engine::Task<void> AttachBoosterActiveSkill::EndAfter(
+    AttachBoosterActiveSkill* self, float seconds, std::shared_ptr<engine::CancellationTokenSource> source) {
+    // The skill cancels the source before it goes, so `self` is alive whenever the wait completes.
+    // The token and the wait's result are locals: a co_await on a temporary inside an if condition
+    // miscompiles here (the wait resumes a frame it never suspended).
+    const engine::CancellationToken token = source->Token();
+    const bool ended =
+        co_await engine::Delay(seconds, engine::DelayType::Scaled, token).SuppressCancellationThrow();
+    if (!ended) co_return;
+    // Cancelling the token of the wait that just ended would wake that wait a second time.
+    self->_cts.reset();
+    self->Player().RemoveEffect(self->SkillData().Booster.Get());
+    self->ReleaseEffectsVFX();
 }
 
 void AttachBoosterActiveSkill::Dispose() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
@@ -31,11 +31,12 @@ protected:
     bool ReuseEffectIfPossible() const override { return true; }
 
 private:
-    engine::Task<void> EndAfter(float seconds, engine::CancellationToken token);
+    static engine::Task<void> EndAfter(AttachBoosterActiveSkill* self, float seconds,
+                                       std::shared_ptr<engine::CancellationTokenSource> source);
 
     int _stacks;
     float _duration;
-    std::optional<engine::CancellationTokenSource> _cts;
+    std::shared_ptr<engine::CancellationTokenSource> _cts;
     PartTier _visualEffectTier;
 };
 

@@ -57,9 +57,11 @@ void DiscoActiveSkill::Activate() {
 }
 
 engine::Task<void> DiscoActiveSkill::Run(engine::CancellationToken token) {
-    // The first step runs in the frame after the use, then one per frame until the run ends.
-    while (co_await engine::NextFrame(token).SuppressCancellationThrow()) {
-        if (token.IsCancellationRequested()) co_return;
+    // The first step runs in the frame after the use, then one per frame until the run ends. The wait's
+    // result is taken into a local: a co_await inside a loop or if condition miscompiles here.
+    for (;;) {
+        const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!running || token.IsCancellationRequested()) co_return;
         ApplySkillToEnemies(static_cast<float>(engine::Time::DeltaTime()));
     }
 }

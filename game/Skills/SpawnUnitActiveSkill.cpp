@@ -70,9 +70,10 @@ engine::Task<void> SpawnUnitActiveSkill::EndLifetime(
     engine::Ref<Enemy> unit, float seconds, PlayerSummonedAlliesController* allies,
     std::shared_ptr<engine::CancellationTokenSource> source) {
     // Holds nothing of the skill, and keeps its own source: a disposed skill's units still end.
-    if (!co_await engine::Delay(seconds, engine::DelayType::Scaled, source->Token())
-             .SuppressCancellationThrow())
-        co_return;
+    const engine::CancellationToken token = source->Token();
+    const bool ended =
+        co_await engine::Delay(seconds, engine::DelayType::Scaled, token).SuppressCancellationThrow();
+    if (!ended) co_return;
     Enemy* alive = unit.Get();
     if (!alive) co_return;
     if (allies) allies->Remove(*alive);
