@@ -1,16 +1,25 @@
 #pragma once
 
+#include "engine/core/TimeSpan.h"
+#include "game/Data/Idle/Parts/EquipType.h"
+#include "game/Data/Skills/BasePartSkillData.h"
+#include "game/Skills/IPartSkill.h"
+
 namespace game {
 
 // An active skill of an equipped part, fired by its HUD button or by auto play. Activate does not check
-// the cooldown: whoever fires it keeps it from firing again too soon.
+// the cooldown: whoever fires it first asks RemainingCooldown. The members past Cooldown have neutral
+// answers so that a skill made in code (a test's) needs only the three.
 template <class TData>
-class IPartActiveSkill {
+class IPartActiveSkill : public IPartSkill<TData> {
 public:
-    virtual ~IPartActiveSkill() = default;
-    virtual const TData& Data() const = 0;
-    // Seconds of game time between two uses.
+    // Seconds of game time between two uses, after modifiers.
     virtual float Cooldown() const = 0;
+    // Zero when the skill is ready.
+    virtual engine::TimeSpan RemainingCooldown() const { return engine::TimeSpan(); }
+    // The slot of the granting part.
+    virtual EquipType Source() const { return EquipType::None; }
+    virtual void Initialize() {}
     virtual void Activate() = 0;
 };
 

@@ -1,38 +1,32 @@
 #pragma once
 
 #include <memory>
-#include <utility>
-#include <vector>
+
+#include "game/Data/Skills/BasePartSkillData.h"
+#include "game/Skills/IPartPassiveSkill.h"
+#include "game/Skills/SkillsControllerBase.h"
 
 namespace game {
 
-// A passive skill that equipped parts grant to the player.
-class PassiveSkill {
+// The player's passive skills, made when the player is injected (in the battle and in the meta scene);
+// the meta views call UpdateSkills when the equipment changes. The health, the parameters and the stat
+// views ask it for the shielded-health skill with TryGetSkill.
+class PassiveSkillsController final
+    : public SkillsControllerBase<IPartPassiveSkill<PartPassiveSkillData>, PartPassiveSkillData> {
 public:
-    virtual ~PassiveSkill() = default;
-};
+    // A controller with no skills, which builds none.
+    PassiveSkillsController() = default;
+    // Builds the skills at once.
+    PassiveSkillsController(EquipmentModule& equipmentModule, IDefinitionsProvider& definitionsProvider,
+                            PartsUpgradeModule& upgradeModule, engine::Container& objectResolver,
+                            PlayerBase& player);
 
-// The player's passive skills. Main thread only.
-class PassiveSkillsController {
-public:
-    // True, with the skill, when a skill of type T is present (the first one).
-    template <class T>
-    bool TryGetSkill(T*& skill) const {
-        for (const auto& held : _skills) {
-            if (auto* match = dynamic_cast<T*>(held.get())) {
-                skill = match;
-                return true;
-            }
-        }
-        skill = nullptr;
-        return false;
-    }
-
-    void AddSkill(std::unique_ptr<PassiveSkill> skill) { _skills.push_back(std::move(skill)); }
-    void ClearSkills() { _skills.clear(); }
-
-private:
-    std::vector<std::unique_ptr<PassiveSkill>> _skills;
+protected:
+    // Null, after logging an error, for a missing row. Throws ArgumentOutOfRangeException naming the
+    // definition's type for a kind without a branch.
+    std::unique_ptr<IPartPassiveSkill<PartPassiveSkillData>> CreateSkill(const PartPassiveSkillData& data,
+                                                                         int level, PartTier tier,
+                                                                         EquipType source) override;
 };
 
 }  // namespace game

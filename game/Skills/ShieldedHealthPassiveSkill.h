@@ -1,32 +1,30 @@
 #pragma once
 
-#include "game/Skills/PassiveSkillsController.h"
+#include "game/Data/Skills/ActiveSkillsData.h"
+#include "game/Skills/PartPassiveSkill.h"
 
 namespace game {
 
 class BoosterEffect;
-class IEntityWithModifiableParameters;
-class PlayerBoosterEffectsHolder;
+class IPlayer;
 
 // The passive skill that replaces the player's health by a shield of its own: its health comes from the
-// skill, and only the modifiers aimed at the skill change it.
-class ShieldedHealthPassiveSkill final : public PassiveSkill {
+// skill's row, and only the MaxHealth modifiers aimed at the skill change it.
+class ShieldedHealthPassiveSkill final : public PartPassiveSkill<ShieldedHealthPassiveSkillData> {
 public:
-    // `definition` is the skill's definition, the entity its modifiers name; `holder` may be null.
-    ShieldedHealthPassiveSkill(float baseHp, const IEntityWithModifiableParameters* definition,
-                               PlayerBoosterEffectsHolder* holder)
-        : _baseHp(baseHp), _definition(definition), _holder(holder) {}
+    // `player` may be null (the base health then stands).
+    ShieldedHealthPassiveSkill(const ShieldedHealthPassiveSkillData& data, float hp, PartTier tier,
+                               IPlayer* player, EquipType source)
+        : PartPassiveSkill(data, tier, source), _player(player), _baseHp(hp) {}
 
-    // The base health folded by the holder's modifiers of MaxHealth aimed at the skill; the base
-    // health without a holder.
+    // The base health folded by the player's holder's MaxHealth modifiers aimed at the skill.
     float Hp() const;
     // Whether an effect of the holder is aimed at the skill (the health reacts only to those).
     bool AcceptsEffect(const BoosterEffect& effect) const;
 
 private:
+    IPlayer* _player;
     float _baseHp;
-    const IEntityWithModifiableParameters* _definition;
-    PlayerBoosterEffectsHolder* _holder;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/Skills/SkillsInstaller.h"
 
 #include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/SkillUpgradesConfig.h"
+#include "game/Data/Skills/ActiveSkillsData.h"
+#include "game/Data/Skills/AttachBoosterActiveSkillData.h"
 #include "game/Skills/Events/SkillEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -9,8 +12,27 @@ namespace game {
 
 void SkillsInstaller::RegisterSkillsTypes(FeatureTypes& types) {
     types.Message<SkillUsedEvent>();
+    types.Record<SpeedupSkillUpgradesConfig>();
     types.Record<ImpulseSkillUpgradesConfig>();
+    types.Record<TurretSkillUpgradesConfig>();
     types.Record<HealSkillUpgradesConfig>();
+    types.Record<DiscoSkillUpgradesConfig>();
+    types.Record<CokeSkillUpgradesConfig>();
+    types.Record<CritChanceUpSkillUpgradesConfig>();
+    types.Record<DamageUpSkillUpgradesConfig>();
+    types.Record<ShieldedHealthSkillUpgradesConfig>();
+    types.Record<AttachBoosterActiveSkillData>();
+    types.Record<AoeDamageActiveSkillData>();
+    types.Record<DiscoActiveSkillData>();
+    types.Record<HealActiveSkillData>();
+    types.Record<ProjectileActiveSkillData>();
+    types.Record<PushbackActiveSkillData>();
+    types.Record<SpawnUnitActiveSkillData>();
+    types.Record<ShieldedHealthPassiveSkillData>();
+    // The parts that carry the skills.
+    types.Record<GadgetPartDataConfig>();
+    types.Record<GamepadPartDataConfig>();
+    RegisterSkillUpgradeUnions();
 }
 
 }  // namespace game

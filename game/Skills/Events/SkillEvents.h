@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/Data/Skills/BasePartSkillData.h"
 #include "game/Skills/IPartActiveSkill.h"
-#include "game/Skills/PartActiveSkillData.h"
 
 namespace game {
 

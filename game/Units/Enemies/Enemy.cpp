@@ -1,5 +1,9 @@
 #include "game/Units/Enemies/Enemy.h"
 
+#include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Levels/SpawnPoint.h"
+#include "game/Units/EffectsProviders/BoosterEffectInfo.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -68,6 +72,17 @@ std::unique_ptr<EnemyBoosterEffectsHolder> Enemy::CreateBoosterEffectsHolder() {
 IParamsModifier* Enemy::PlayerModifier() {
     IPlayer* player = _resolver ? _resolver->TryResolve<IPlayer>() : nullptr;
     return player ? &player->ParamsModifier() : nullptr;
+}
+
+void Enemy::Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> effects,
+                       const EnemyBoosterData& values) {
+    // The stage-booster values are not read yet: enemies have no upgrade configuration of their own.
+    (void)values;
+    Initialize();
+    for (const BoosterEffectInfo& info : effects) {
+        if (info.Booster) AddEffect(info.Booster, info.StackCount, info.EquipType);
+    }
+    if (point) point->AddEnemy(*this);
 }
 
 void Enemy::Initialize() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ class NavigationAgent;
 namespace game {
 
 class EnemiesContainer;
+struct BoosterEffectInfo;
+struct EnemyBoosterData;
+class SpawnPoint;
 class EnemyAnimator;
 class FSM;
 class EnemyBoosterEffectsHolder;
@@ -75,6 +79,10 @@ public:
     // injection. Throws what building the machine throws, and
     // InvalidOperationException when aiData names no state graph.
     void Initialize();
+    // As the spawners ask: Initialize, then the given effects in order, then the unit joins `point`
+    // (none: no point). `values` are the wave's stage-booster values.
+    void Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> effects,
+                    const EnemyBoosterData& values);
     bool IsInitialized() const { return _holder != nullptr; }
 
     EnemyTag Tag() const { return tag; }

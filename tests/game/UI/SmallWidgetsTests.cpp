@@ -248,7 +248,9 @@ TEST(SmallWidgetsTests, AStatViewFollowsTheEquipmentAndShowsDecimalsFromTenThous
     EXPECT_FALSE(view._alternativeIcon->ActiveSelf());
 
     stats.value = 12345.5f;
-    skills.AddSkill(std::make_unique<game::ShieldedHealthPassiveSkill>(50.0f, nullptr, nullptr));
+    const game::ShieldedHealthPassiveSkillData shieldData;
+    skills.AddSkill(std::make_unique<game::ShieldedHealthPassiveSkill>(
+        shieldData, 50.0f, game::PartTier::Tier1, nullptr, game::EquipType::Gadget1));
     units.Publisher<game::EquipmentChanged>().Publish({});
     EXPECT_EQ(view._value->GetText(), game::FormatExtensions::Prettify(12345.5f));
     EXPECT_NE(view._value->GetText(), game::FormatExtensions::Prettify(12345.5f, false, false, true));

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Data/Skills/BasePartSkillData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Meta/Utils/ITimeProvider.h"
 
@@ -25,6 +26,24 @@ std::shared_ptr<IInventoryData> WeaponPartDataConfig::ToUnStackableInventoryData
 
 void WeaponPartDataConfig::LinkReferences(IDefinitionsProvider& definitions) {
     Weapon.Link(definitions, Id(), "Weapon");
+}
+
+std::shared_ptr<IInventoryData> GadgetPartDataConfig::ToUnStackableInventoryData(
+    game::Grade, engine::Container& resolver) const {
+    return NewPart(PartType::Gadget, resolver);
+}
+
+void GadgetPartDataConfig::LinkReferences(IDefinitionsProvider& definitions) {
+    ActiveSkill.Link(definitions, Id(), "ActiveSkill");
+}
+
+std::shared_ptr<IInventoryData> GamepadPartDataConfig::ToUnStackableInventoryData(
+    game::Grade, engine::Container& resolver) const {
+    return NewPart(PartType::Gamepad, resolver);
+}
+
+void GamepadPartDataConfig::LinkReferences(IDefinitionsProvider& definitions) {
+    ActiveSkill.Link(definitions, Id(), "ActiveSkill");
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 namespace game {
 
 class BaseWeaponCharacteristics;
+class BasePartSkillData;
 
 // The definition of one part model at one tier: a resource definition owned as unique items, each
 // copy with its own record. The kinds by part type derive from it.
@@ -78,6 +79,42 @@ public:
         PartDataConfig::Visit(v);
         v("Weapon", Weapon);
         v("ChairSlots", _chairSlots);
+    }
+};
+
+// A gadget part: ActiveSkill, when set, is the skill it grants (an active or a passive kind).
+class GadgetPartDataConfig final : public PartDataConfig, public IDefinitionWithReferences {
+public:
+    static constexpr std::string_view TypeName = "Data.Idle.Parts.GadgetPartDataConfig";
+
+    DefinitionReference<BasePartSkillData> ActiveSkill;
+
+    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
+                                                               engine::Container& resolver) const override;
+    void LinkReferences(IDefinitionsProvider& definitions) override;
+
+    template <class V>
+    void Visit(V& v) {
+        PartDataConfig::Visit(v);
+        v("ActiveSkill", ActiveSkill);
+    }
+};
+
+// The gamepad part: ActiveSkill, when set, is the skill it grants; it comes first among the skills.
+class GamepadPartDataConfig final : public PartDataConfig, public IDefinitionWithReferences {
+public:
+    static constexpr std::string_view TypeName = "Data.Idle.Parts.GamepadPartDataConfig";
+
+    DefinitionReference<BasePartSkillData> ActiveSkill;
+
+    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
+                                                               engine::Container& resolver) const override;
+    void LinkReferences(IDefinitionsProvider& definitions) override;
+
+    template <class V>
+    void Visit(V& v) {
+        PartDataConfig::Visit(v);
+        v("ActiveSkill", ActiveSkill);
     }
 };
 

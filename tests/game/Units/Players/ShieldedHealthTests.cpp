@@ -14,7 +14,8 @@ class ShieldedHealthTests : public ::testing::Test {
 protected:
     units_test::UnitsTestContext context;
     game::PlayerCore& player = context.SpawnPlayer(100);
-    game::ShieldedHealthPassiveSkill skill{3, nullptr, nullptr};
+    game::ShieldedHealthPassiveSkillData data;
+    game::ShieldedHealthPassiveSkill skill{data, 3, game::PartTier::Tier1, nullptr, game::EquipType::Gadget1};
     game::ShieldedHealth health{
         player, 3, nullptr, nullptr, nullptr, context.Subscriber<game::EffectAddedEvent>(), skill};
 };

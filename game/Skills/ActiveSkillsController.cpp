@@ -1,0 +1,115 @@
+#include "game/Skills/ActiveSkillsController.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/serialization/EnumNames.h"
+#include "engine/serialization/MemberKinds.h"
+#include "game/Data/Idle/SkillUpgradesConfig.h"
+#include "game/Data/Skills/ActiveSkillsData.h"
+#include "game/Data/Skills/AttachBoosterActiveSkillData.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/Skills/AoeDamageActiveSkill.h"
+#include "game/Skills/AttachBoosterActiveSkill.h"
+#include "game/Skills/DiscoActiveSkill.h"
+#include "game/Skills/HealActiveSkill.h"
+#include "game/Skills/ProjectileActiveSkill.h"
+#include "game/Skills/PushbackActiveSkill.h"
+#include "game/Skills/SpawnUnitActiveSkill.h"
+#include "game/Units/Players/PlayerBase.h"
+
+namespace game {
+
+namespace {
+
+template <class TRow>
+const TRow* As(const SkillUpgradesConfig* row) {
+    return dynamic_cast<const TRow*>(row);
+}
+
+void LogLeftOut(const PartActiveSkillData& data, std::string_view what, int level, PartTier tier) {
+    engine::Log::Error("The skill " + data.Id() + " is left out: its definition has no " + std::string(what) +
+                       " for tier " + std::string(engine::EnumName(tier)) + " at level " +
+                       std::to_string(level));
+}
+
+}  // namespace
+
+ActiveSkillsController::ActiveSkillsController(EquipmentModule& equipmentModule,
+                                               IDefinitionsProvider& definitionsProvider,
+                                               PartsUpgradeModule& upgradeModule,
+                                               engine::Container& objectResolver, PlayerBase& player)
+    : SkillsControllerBase(equipmentModule, definitionsProvider, upgradeModule, objectResolver, player) {
+    UpdateSkills();
+}
+
+std::unique_ptr<IPartActiveSkill<PartActiveSkillData>> ActiveSkillsController::CreateSkill(
+    const PartActiveSkillData& data, int level, PartTier tier, EquipType source) {
+    const SkillUpgradesConfig* row = RowFor(data, level, tier);
+    if (!row) return nullptr;
+    const auto* active = As<ActiveSkillUpgradesConfig>(row);
+    const float cooldown = active ? active->Cooldown : 0;
+    engine::Container& resolver = *ObjectResolver;
+    PlayerBase& player = *Player;
+    EnemiesContainer* enemies = resolver.TryResolve<EnemiesContainer>();
+    std::unique_ptr<PartActiveSkillBase> skill;
+    if (const auto* attach = dynamic_cast<const AttachBoosterActiveSkillData*>(&data)) {
+        const auto* numbers = As<AttachBoosterSkillUpgradesConfigBase>(row);
+        PartTier visualTier = tier;
+        if (attach->EffectTierByEquipType.Enabled()) {
+            PartTier slotTier = tier;
+            if (TryGetTierIn(attach->EffectTierByEquipType.Value(), slotTier)) visualTier = slotTier;
+        }
+        skill = std::make_unique<AttachBoosterActiveSkill>(
+            *attach, cooldown, player, numbers ? numbers->Stacks : 0, numbers ? numbers->Duration : 0, tier,
+            source, visualTier);
+    } else if (const auto* pushback = dynamic_cast<const PushbackActiveSkillData*>(&data)) {
+        const auto* numbers = As<ImpulseSkillUpgradesConfig>(row);
+        skill = std::make_unique<PushbackActiveSkill>(
+            *pushback, cooldown, player, numbers ? numbers->PushDistance : 0,
+            numbers ? numbers->PushHeight : 0, tier, source,
+            resolver.TryResolve<engine::IPublisher<PushbackUsedEvent>>(), enemies);
+    } else if (const auto* spawn = dynamic_cast<const SpawnUnitActiveSkillData*>(&data)) {
+        if (!spawn->Units.contains(tier)) {
+            LogLeftOut(data, "unit", level, tier);
+            return nullptr;
+        }
+        const auto* numbers = As<TurretSkillUpgradesConfig>(row);
+        skill = std::make_unique<SpawnUnitActiveSkill>(
+            *spawn, cooldown, player, resolver, numbers ? numbers->Duration : 0,
+            numbers ? static_cast<int>(std::trunc(numbers->Damage)) : 0, tier, source);
+    } else if (const auto* aoe = dynamic_cast<const AoeDamageActiveSkillData*>(&data)) {
+        const auto* numbers = As<BaseAoeDamageSkillProgressionConfig>(row);
+        skill = std::make_unique<AoeDamageActiveSkill>(*aoe, cooldown, player, numbers ? numbers->Radius : 0,
+                                                       numbers ? numbers->Damage : 0, tier, source, enemies);
+    } else if (const auto* projectile = dynamic_cast<const ProjectileActiveSkillData*>(&data)) {
+        if (!ProjectileActiveSkill::WeaponFor(*projectile, tier)) {
+            LogLeftOut(data, "weapon", level, tier);
+            return nullptr;
+        }
+        const auto* numbers = As<BaseAoeDamageSkillProgressionConfig>(row);
+        skill = std::make_unique<ProjectileActiveSkill>(*projectile, cooldown, player,
+                                                        numbers ? numbers->Radius : 0,
+                                                        numbers ? numbers->Damage : 0, tier, source);
+    } else if (const auto* heal = dynamic_cast<const HealActiveSkillData*>(&data)) {
+        const auto* numbers = As<HealSkillUpgradesConfig>(row);
+        if (!numbers) return nullptr;
+        skill = std::make_unique<HealActiveSkill>(*heal, cooldown, player, *numbers, tier, source);
+    } else if (const auto* disco = dynamic_cast<const DiscoActiveSkillData*>(&data)) {
+        const auto* numbers = As<DiscoSkillUpgradesConfig>(row);
+        skill = std::make_unique<DiscoActiveSkill>(*disco, cooldown, player, numbers ? numbers->Duration : 0,
+                                                   resolver, tier, source);
+    } else {
+        throw engine::ArgumentOutOfRangeException(
+            "Specified argument was out of the range of valid values. (" +
+            engine::serialization::DemangledTypeName(typeid(data)) + ")");
+    }
+    resolver.Inject(*skill);
+    skill->Initialize();
+    return skill;
+}
+
+}  // namespace game
