@@ -7,6 +7,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
 #include "game/BattleSession/BattleRunEvents.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Prices/PriceData.h"
 
 namespace game {
@@ -17,7 +18,6 @@ class IDefinitionsProvider;
 class IdleExperienceController;
 class IdleParamsConfig;
 class IIdleProgressionConfig;
-class ParamModificatorBoosterData;
 class PlayerCore;
 
 // What a player unit shows when a stat upgrade is bought; the player implements it when it has the
