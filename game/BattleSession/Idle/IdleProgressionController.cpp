@@ -55,12 +55,12 @@ IdleProgressionController::IdleProgressionController(IDefinitionsProvider& defin
                                                      engine::IPublisher<UpgradeAppliedEvent>& publisher,
                                                      IdleParamsConfig& idleParamsConfig,
                                                      IdleExperienceController& idleExperienceController)
-    : _definitions(definitions),
-      _idleExperienceController(idleExperienceController),
-      _publisher(publisher),
-      _idleParamsConfig(idleParamsConfig) {
-    _res = &_definitions.Get<GameResourceBase>(ExperienceResource::ExperienceResourceName);
-    for (const StatParamConfig& entry : _idleParamsConfig.Stats) {
+    : _definitions(&definitions),
+      _idleExperienceController(&idleExperienceController),
+      _publisher(&publisher),
+      _idleParamsConfig(&idleParamsConfig) {
+    _res = &_definitions->Get<GameResourceBase>(ExperienceResource::ExperienceResourceName);
+    for (const StatParamConfig& entry : _idleParamsConfig->Stats) {
         const ParamModificatorBoosterData* booster = entry.PlayerBooster.Get();
         if (!booster) continue;
         if (_progressions.contains(booster)) {
@@ -69,7 +69,7 @@ IdleProgressionController::IdleProgressionController(IDefinitionsProvider& defin
         }
         _progressions.emplace(
             booster,
-            IdleProgression(StatParamConfigExtensions::GetProgressionConfig(entry, _definitions), *_res));
+            IdleProgression(StatParamConfigExtensions::GetProgressionConfig(entry, *_definitions), *_res));
     }
 }
 
@@ -101,7 +101,7 @@ const PriceData* IdleProgressionController::GetNextPrice(const BoosterEffectData
 bool IdleProgressionController::CanUpgrade(const PriceData* price) const {
     // A row without a price is refused at load; one made in code cannot be bought.
     if (!price || price->price.empty()) return false;
-    return _idleExperienceController.Has(static_cast<float>(price->price.front().count));
+    return _idleExperienceController->Has(static_cast<float>(price->price.front().count));
 }
 
 std::int32_t IdleProgressionController::GetUpgradeStacks(const BoosterEffectData* booster) const {
@@ -122,11 +122,11 @@ bool IdleProgressionController::TryUpgrade(PlayerCore& player, const BoosterEffe
     if (!CanUpgrade(price)) return false;
     const std::int32_t stacks = GetUpgradeStacks(booster);
     // Nothing is granted when the spend is refused.
-    if (!_idleExperienceController.TrySpend(static_cast<float>(price->price.front().count))) return false;
+    if (!_idleExperienceController->TrySpend(static_cast<float>(price->price.front().count))) return false;
     player.AddEffect(booster, static_cast<float>(stacks), EquipType::None);
     if (auto* visual = dynamic_cast<IStatUpgradeEffectSpawner*>(&player)) visual->SpawnUpgradeStatsEffect();
     _progressions.find(booster)->second.IncreaseLevel();
-    _publisher.Publish(UpgradeAppliedEvent{booster, stacks});
+    _publisher->Publish(UpgradeAppliedEvent{booster, stacks});
     return true;
 }
 

@@ -71,7 +71,7 @@ public:
     bool IsMaxLvl(const BoosterEffectData* booster) const;
     std::int32_t GetLevel(const BoosterEffectData* booster) const;
     // Null at the last level. The price stays valid until the stat's next purchase.
-    const PriceData* GetNextPrice(const BoosterEffectData* booster) const;
+    virtual const PriceData* GetNextPrice(const BoosterEffectData* booster) const;
     // Whether the run's experience covers the first element of the price (false for none or an empty one).
     bool CanUpgrade(const PriceData* price) const;
     std::int32_t GetUpgradeStacks(const BoosterEffectData* booster) const;
@@ -83,14 +83,18 @@ public:
     // experience does not cover the price.
     bool TryUpgrade(PlayerCore& player, const BoosterEffectData* booster);
 
+protected:
+    // For test doubles that set their own prices.
+    IdleProgressionController() = default;
+
 private:
     const IdleProgression& Progression(const BoosterEffectData* booster) const;
 
-    IDefinitionsProvider& _definitions;
-    IdleExperienceController& _idleExperienceController;
+    IDefinitionsProvider* _definitions = nullptr;
+    IdleExperienceController* _idleExperienceController = nullptr;
     std::unordered_map<const BoosterEffectData*, IdleProgression> _progressions;
-    engine::IPublisher<UpgradeAppliedEvent>& _publisher;
-    IdleParamsConfig& _idleParamsConfig;
+    engine::IPublisher<UpgradeAppliedEvent>* _publisher = nullptr;
+    IdleParamsConfig* _idleParamsConfig = nullptr;
     const GameResourceBase* _res = nullptr;
 };
 
