@@ -66,6 +66,9 @@ public:
                               engine::IPublisher<UpgradeAppliedEvent>& publisher,
                               IdleParamsConfig& idleParamsConfig,
                               IdleExperienceController& idleExperienceController);
+    virtual ~IdleProgressionController() = default;
+    IdleProgressionController(const IdleProgressionController&) = delete;
+    IdleProgressionController& operator=(const IdleProgressionController&) = delete;
 
     bool IsStatBooster(const BoosterEffectData* booster) const;
     bool IsMaxLvl(const BoosterEffectData* booster) const;
