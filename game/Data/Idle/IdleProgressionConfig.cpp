@@ -1,6 +1,8 @@
 #include "game/Data/Idle/IdleProgressionConfig.h"
 
 #include "engine/serialization/Subtypes.h"
+#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
 
 namespace game {
 
@@ -14,19 +16,26 @@ IdleBaseProgressionConfig::IdleBaseProgressionConfig(std::int32_t stacks,
 
 void IdleBaseProgressionConfig::Build(const std::optional<std::map<std::string, std::int32_t>>& resources,
                                       bool binary) {
-    auto fail = [binary](const std::string& message) {
-        if (binary) throw engine::BinaryFormatException(message);
-        throw engine::FormatException(message);
-    };
     if (!resources) {
-        if (!binary) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'resources')");
-        fail("Value cannot be null. (Parameter 'resources')");
+        constexpr const char* message = "Value cannot be null. (Parameter 'resources')";
+        if (binary) throw engine::BinaryFormatException(message);
+        throw engine::ArgumentNullException(message);
     }
     _resources.clear();
     for (const auto& [id, amount] : *resources) {
         if (amount > 0) _resources.emplace(id, amount);
     }
-    if (_resources.empty()) fail("a progression row needs a price amount above 0");
+}
+
+void IdleBaseProgressionConfig::LinkReferences(IDefinitionsProvider& definitions) {
+    if (!_resources.empty()) return;
+    std::size_t row = 0;
+    for (ILazyDefinition* definition : definitions.GetAll()) {
+        if (definition->IsCreated() && definition->GetOrCreate() == this) break;
+        if (&definition->Type() == &Type()) ++row;
+    }
+    throw engine::InvalidOperationException(std::string(SheetId()) + ": row " + std::to_string(row) +
+                                            " has no price amount above 0");
 }
 
 void RegisterIdleProgressionSubtypes() {

@@ -12,6 +12,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/BinaryErrors.h"
 #include "engine/serialization/BinaryReader.h"
+#include "game/Core/Definitions/DefinitionReference.h"
 #include "game/Core/Definitions/GooglePageRef.h"
 #include "game/Core/Definitions/IDefinition.h"
 
@@ -29,8 +30,9 @@ public:
 };
 
 // The shared layout of the fourteen row kinds. A row is refused when read without a price map
-// (ArgumentNullException) or when no price amount is above 0: an upgrade must cost something.
-class IdleBaseProgressionConfig : public IIdleProgressionConfig {
+// (ArgumentNullException), and a table row whose price keeps no amount above 0 fails the linking of
+// the definitions: an upgrade must cost something.
+class IdleBaseProgressionConfig : public IIdleProgressionConfig, public IDefinitionWithReferences {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.IdleBaseProgressionConfig";
 
@@ -40,6 +42,10 @@ public:
 
     std::int32_t Stacks() const override { return _stacks; }
     const std::map<std::string, std::int32_t>& Resources() const override { return _resources; }
+    // The name of the row's table.
+    virtual std::string_view SheetId() const = 0;
+    // Throws InvalidOperationException naming the table and the row when the price is empty.
+    void LinkReferences(IDefinitionsProvider& definitions) override;
 
     template <class V>
     void Visit(V& v) {
@@ -56,7 +62,7 @@ public:
 
 private:
     // Filters the read price; throws (as a binary form error when `binary`, so the table names the
-    // row) when the map is absent or keeps no entry.
+    // row) when the map is absent.
     void Build(const std::optional<std::map<std::string, std::int32_t>>& resources, bool binary);
 
     std::int32_t _stacks = 0;

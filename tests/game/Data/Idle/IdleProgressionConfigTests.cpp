@@ -133,25 +133,26 @@ TEST(IdleProgressionConfigTests, ATableRowWithoutAPositivePriceIsRefusedNamingTa
     const Bytes bad = Row(2, 1, {{"Exp_Res", -5}});
     table.insert(table.end(), good.begin(), good.end());
     table.insert(table.end(), bad.begin(), bad.end());
-    try {
-        (void)type.ReadBinaryTable(
-            std::string_view(reinterpret_cast<const char*>(table.data()), table.size()), "RegenProgression");
-        ADD_FAILURE() << "nothing was thrown";
-    } catch (const engine::BinaryFormatException& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("RegenProgression"), std::string::npos) << message;
-        EXPECT_NE(message.find("row 1"), std::string::npos) << message;
-    }
-
-    try {
-        (void)type.ReadJsonTable(
-            R"([{"Stacks": 1, "Resources": {"Exp_Res": 3}}, {"Stacks": 2, "Resources": {}}])",
-            "RegenProgression.json");
-        ADD_FAILURE() << "nothing was thrown";
-    } catch (const engine::FormatException& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("RegenProgression"), std::string::npos) << message;
-        EXPECT_NE(message.find("[1]"), std::string::npos) << message;
+    const game::DefinitionTable binary = type.ReadBinaryTable(
+        std::string_view(reinterpret_cast<const char*>(table.data()), table.size()), "RegenProgression");
+    const game::DefinitionTable json =
+        type.ReadJsonTable(R"([{"Stacks": 1, "Resources": {"Exp_Res": 3}}, {"Stacks": 2, "Resources": {}}])",
+                           "RegenProgression.json");
+    for (const game::DefinitionTable* read : {&binary, &json}) {
+        units_test::TestDefinitions definitions;
+        // A row of another table does not count.
+        definitions.Add("other", std::make_shared<game::IdleDamageProgressionConfig>(
+                                     1, std::map<std::string, std::int32_t>{{"Exp_Res", 1}}));
+        for (game::IDefinition* row : read->rows) {
+            definitions.Add("r" + std::to_string(definitions.GetAll().size()),
+                            std::shared_ptr<game::IDefinition>(read->storage, row));
+        }
+        try {
+            game::IDefinitionWithReferences::LinkAll(definitions);
+            ADD_FAILURE() << "nothing was thrown";
+        } catch (const engine::InvalidOperationException& error) {
+            EXPECT_STREQ(error.what(), "RegenProgression: row 1 has no price amount above 0");
+        }
     }
 }
 
