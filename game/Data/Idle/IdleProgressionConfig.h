@@ -69,18 +69,19 @@ private:
     std::map<std::string, std::int32_t> _resources;
 };
 
-#define GAME_IDLE_PROGRESSION_ROW(Kind, SheetId)                              \
-    class Kind final : public IdleBaseProgressionConfig {                     \
-    public:                                                                   \
-        static constexpr std::string_view TypeName = "Data.Idle." #Kind;      \
-        static constexpr std::string_view GoogleTableSheetId = SheetId;       \
-        static constexpr GooglePageRef PageRef{SheetId};                      \
-        using IdleBaseProgressionConfig::IdleBaseProgressionConfig;           \
-        static void RegisterSubtypes() { RegisterIdleProgressionSubtypes(); } \
-        template <class V>                                                    \
-        void Visit(V& v) {                                                    \
-            IdleBaseProgressionConfig::Visit(v);                              \
-        }                                                                     \
+#define GAME_IDLE_PROGRESSION_ROW(Kind, Sheet)                                   \
+    class Kind final : public IdleBaseProgressionConfig {                        \
+    public:                                                                      \
+        static constexpr std::string_view TypeName = "Data.Idle." #Kind;         \
+        static constexpr std::string_view GoogleTableSheetId = Sheet;            \
+        static constexpr GooglePageRef PageRef{Sheet};                           \
+        using IdleBaseProgressionConfig::IdleBaseProgressionConfig;              \
+        static void RegisterSubtypes() { RegisterIdleProgressionSubtypes(); }    \
+        std::string_view SheetId() const override { return GoogleTableSheetId; } \
+        template <class V>                                                       \
+        void Visit(V& v) {                                                       \
+            IdleBaseProgressionConfig::Visit(v);                                 \
+        }                                                                        \
     }
 
 void RegisterIdleProgressionSubtypes();
