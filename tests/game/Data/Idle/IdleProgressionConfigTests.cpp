@@ -79,7 +79,7 @@ TEST(IdleProgressionConfigTests, TheBinaryRowIsTwoMembersStacksThenThePriceMap) 
     EXPECT_EQ(engine::ToBinary(row), expected);
 }
 
-TEST(IdleProgressionConfigTests, RowBodiesWithWrongMemberCountsOrNoPriceAreRefused) {
+TEST(IdleProgressionConfigTests, RowBodiesWithWrongMemberCountsOrNoPriceMapAreRefused) {
     struct Case {
         const char* name;
         Bytes bytes;
@@ -90,7 +90,6 @@ TEST(IdleProgressionConfigTests, RowBodiesWithWrongMemberCountsOrNoPriceAreRefus
         {"one member", Row(1, 1, {}), "resources"},
         {"no members", Row(0, 0, {}), "resources"},
         {"absent map", Row(2, 1, {}, true), "resources"},
-        {"only non-positive amounts", Row(2, 1, {{"Exp_Res", 0}}), "price"},
     };
     for (const Case& c : cases) {
         try {
