@@ -20,9 +20,9 @@ struct StatParamConfig {
     ParamType Type = ParamType::MoveSpeed;
     DefinitionReference<ParamModificatorBoosterData> PlayerBooster;
     engine::SpritePtr SmallIcon;
+    engine::SpritePtr ColorfulIcon;
     // The name of the stat's progression table, one of the row kinds' GoogleTableSheetId.
     std::string GoogleTableSheetId;
-    engine::SpritePtr ColorfulIcon;
 
     template <class V>
     void Visit(V& v) {
