@@ -95,6 +95,12 @@ const std::vector<Option>& Options() {
         {"--scene", "NAME", "the boot flow, from the scene Preload",
          "Start in the content scene NAME instead of the boot flow.",
          [](CommandLine& l, const std::string&, const std::string& v) { l.scene = v; }},
+        {"--seed", "N", "an unpredictable seed",
+         "Seed every random generator of the game with N (0 or more), so that a headless battle replays "
+         "exactly.",
+         [](CommandLine& l, const std::string& o, const std::string& v) {
+             l.seed = static_cast<std::uint64_t>(ParseCount(o, v));
+         }},
         {"--version", "", "", "Print the version and the kind of build, then end.",
          [](CommandLine& l, const std::string&, const std::string&) { l.version = true; }},
         {"--help", "", "", "Print this text, then end (also -h).",

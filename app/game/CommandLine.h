@@ -23,6 +23,8 @@ struct CommandLine {
     std::optional<std::pair<int, int>> size;
     // The content scene to start in; without it, "Boot".
     std::optional<std::string> scene;
+    // The seed of the engine's global random sequence, which every generator of the game derives from.
+    std::optional<std::uint64_t> seed;
     bool help = false;
     bool version = false;
 };
