@@ -23,6 +23,7 @@
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
+#include "game/LocationObjects/LocationObjectsInstaller.h"
 #include "game/Meta/AdBuffs/AdBuffsInstaller.h"
 #include "game/Meta/Artifacts/ArtifactsInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
@@ -115,6 +116,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     BattleSessionInstaller::RegisterBattleSessionTypes(types);
     IdleProgressionInstaller::RegisterIdleProgressionTypes(types);
     DropInstaller::RegisterDropTypes(types);
+    LocationObjectsInstaller::RegisterLocationObjectsTypes(types);
     SkillsInstaller::RegisterSkillsTypes(types);
     DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(types);
     HudUiInstaller::RegisterHudUiTypes(types);
