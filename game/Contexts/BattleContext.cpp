@@ -7,6 +7,7 @@
 #include "game/Contexts/BattleRunScope.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
+#include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/Units/Drop/DropInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
@@ -37,6 +38,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     PlayersInstaller::InstallPlayers(battle);
     LevelsInstaller::InstallLevels(battle);
     DropInstaller::InstallDrop(battle);
+    BattleDataInstaller::InstallBattleData(battle);
     EffectsProvidersInstaller::InstallEffectsProviders(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);
