@@ -130,6 +130,12 @@ const std::vector<Option>& Options() {
          "Development: after the boot flow, start a run of the level mode MODE (Main, BossRush, ...) at "
          "the global wave index WAVE (0 is the first wave of the first chapter) instead of the meta scene.",
          [](CommandLine& l, const std::string& o, const std::string& v) { l.battle = ParseBattle(o, v); }},
+        {"--seed", "N", "an unpredictable seed",
+         "Seed every random generator of the game with N (0 or more), so that a headless battle replays "
+         "exactly.",
+         [](CommandLine& l, const std::string& o, const std::string& v) {
+             l.seed = static_cast<std::uint64_t>(ParseCount(o, v));
+         }},
         {"--version", "", "", "Print the version and the kind of build, then end.",
          [](CommandLine& l, const std::string&, const std::string&) { l.version = true; }},
         {"--help", "", "", "Print this text, then end (also -h).",

@@ -33,6 +33,8 @@ struct CommandLine {
     std::optional<std::string> scene;
     // Set: the hand-over after sign-in starts this battle instead of the meta scene.
     std::optional<BattleStart> battle;
+    // The seed of the engine's global random sequence, which every generator of the game derives from.
+    std::optional<std::uint64_t> seed;
     bool help = false;
     bool version = false;
 };

@@ -17,6 +17,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StopSignals.h"
+#include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/AppRoot.h"
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     try {
         // The file log mirrors the engine's log from before the first scene on.
         game::LogManager::Init(engine->GetPlatform());
+        // Before anything draws or makes a generator, so that the same seed replays the same run.
+        if (line.seed) engine::Random::InitState(*line.seed);
         // Documents and tables name the game's component and record types.
         game::GameTypes::Register();
         game::SavesManager::Init();

@@ -8,7 +8,9 @@
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
+#include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
+#include "game/Units/Drop/DropInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
@@ -36,6 +38,8 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);
     LevelsInstaller::InstallLevels(battle);
+    DropInstaller::InstallDrop(battle);
+    BattleDataInstaller::InstallBattleData(battle);
     EffectsProvidersInstaller::InstallEffectsProviders(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);

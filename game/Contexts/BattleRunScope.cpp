@@ -5,6 +5,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/BattleSession/Analytics/BattleRunAnalyticsInstaller.h"
 #include "game/BattleSession/Idle/BattleRunInstaller.h"
+#include "game/BattleSession/Idle/IdleProgressionInstaller.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -31,7 +32,7 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Experience>());
     ParamsModifiersInstaller::InstallParamsModifiers(run);
     BattleRunInstaller::InstallBattleRun(run);
-    // IdleProgressionController
+    IdleProgressionInstaller::InstallIdleProgression(run);
     LevelScenariosInstaller::InstallLevelScenarios(run);
     // BattleRunQuickAdsService
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Viewers>());

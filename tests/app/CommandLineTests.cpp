@@ -22,6 +22,8 @@ TEST(CommandLineTests, ParsesEveryOption) {
     EXPECT_FALSE(line.help);
     EXPECT_DOUBLE_EQ(*ParseCommandLine({"--seconds", "2.5"}).seconds, 2.5);
     EXPECT_TRUE(ParseCommandLine({"-h"}).help);
+    EXPECT_EQ(*ParseCommandLine({"--seed", "18446744073709"}).seed, 18446744073709u);
+    EXPECT_FALSE(ParseCommandLine({}).seed.has_value());
 }
 
 TEST(CommandLineTests, TakesAValueAfterAnEqualsSignAsWell) {
@@ -51,7 +53,9 @@ TEST(CommandLineTests, BadInputNamesTheOption) {
                                            {{"--size", "640"}, "'640'"},
                                            {{"--size", "20000x10"}, "1 to 16384"},
                                            {{"--size", "64x64x1"}, "'64x64x1'"},
-                                           {{"--scene="}, "--scene needs a value"}}) {
+                                           {{"--scene="}, "--scene needs a value"},
+                                           {{"--seed", "-3"}, "--seed needs a whole number"},
+                                           {{"--seed", "x"}, "--seed"}}) {
         try {
             ParseCommandLine(c.args);
             ADD_FAILURE() << "no error for " << c.needle;
@@ -65,8 +69,8 @@ TEST(CommandLineTests, TheHelpTextListsEveryOptionAndTheExitStatuses) {
     const std::string usage = app::Usage();
     for (const char* expected :
          {"--headless", "--data DIR", "--content DIR", "--frames N", "--seconds S", "--script FILE",
-          "--server HOST:PORT", "--screenshot FILE", "--size WxH", "--scene NAME", "--version", "--help",
-          "LogFile", "Exit status", "  2  a wrong command line"}) {
+          "--server HOST:PORT", "--screenshot FILE", "--size WxH", "--scene NAME", "--seed N", "--version",
+          "--help", "LogFile", "Exit status", "  2  a wrong command line"}) {
         EXPECT_NE(usage.find(expected), std::string::npos) << expected;
     }
     EXPECT_NE(usage.find(std::string(app::Product::Folder())), std::string::npos);

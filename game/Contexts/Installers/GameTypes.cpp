@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
+#include "game/BattleSession/Idle/IdleProgressionInstaller.h"
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/BattleContext.h"
 #include "game/Contexts/BattleRunScope.h"
@@ -22,6 +23,7 @@
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
+#include "game/LocationObjects/LocationObjectsInstaller.h"
 #include "game/Meta/AdBuffs/AdBuffsInstaller.h"
 #include "game/Meta/Artifacts/ArtifactsInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
@@ -74,6 +76,7 @@
 #include "game/UI/Shop/ShopUiInstaller.h"
 #include "game/UI/UiInstaller.h"
 #include "game/Units/AI/AiInstaller.h"
+#include "game/Units/Drop/DropInstaller.h"
 #include "game/Units/Enemies/EnemiesInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
@@ -111,6 +114,9 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     EnemiesInstaller::RegisterEnemiesTypes(types);
     LevelsInstaller::RegisterLevelsTypes(types);
     BattleSessionInstaller::RegisterBattleSessionTypes(types);
+    IdleProgressionInstaller::RegisterIdleProgressionTypes(types);
+    DropInstaller::RegisterDropTypes(types);
+    LocationObjectsInstaller::RegisterLocationObjectsTypes(types);
     SkillsInstaller::RegisterSkillsTypes(types);
     DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(types);
     HudUiInstaller::RegisterHudUiTypes(types);

@@ -1,0 +1,190 @@
+#include "game/Meta/Statistic/BattleData/BattleDataCollector.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/serialization/EnumNames.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Core/Analytics/Abstractions/AnalyticsNetworkType.h"
+#include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
+#include "game/Data/Booster/ModifyingParameters/ModifyingParametersBoosterData.h"
+#include "game/Data/Idle/IdleParamsConfig.h"
+#include "game/Levels/Events/LevelEvents.h"
+#include "game/Levels/IdleStatUtil.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
+#include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Skills/Events/SkillEvents.h"
+#include "game/UI/InGamePause/PauseScreenEvents.h"
+#include "game/Units/AI/Pets/SummonedAllyEvents.h"
+#include "game/Units/ParamsModifiers/BoosterEffectEvents.h"
+#include "game/Units/Players/Events/PlayerEvents.h"
+#include "game/Units/Players/IPlayer.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "game/Units/Unit.h"
+#include "game/Units/UnitEvents.h"
+
+namespace game {
+namespace {
+
+template <class Table, class Key>
+auto& EntryOf(Table& table, const Key& key) {
+    for (auto& entry : table) {
+        if (entry.first == key) return entry.second;
+    }
+    return table.emplace_back(key, 0).second;
+}
+
+bool IsWeaponSlot(EquipType slot) {
+    return static_cast<int>(slot) >= static_cast<int>(EquipType::MainWeapon) &&
+           static_cast<int>(slot) <= static_cast<int>(EquipType::SecondWeapon4);
+}
+
+bool IsPetSlot(EquipType slot) {
+    return slot == EquipType::Pet || slot == EquipType::Pet2 || slot == EquipType::Pet3 ||
+           slot == EquipType::PetAD;
+}
+
+// The slot of a used skill, where the skill says it.
+template <class Skill>
+EquipType SourceOf(const Skill* skill) {
+    if constexpr (requires { skill->Source(); }) {
+        return skill ? skill->Source() : EquipType::None;
+    } else {
+        return EquipType::None;
+    }
+}
+
+// The damage messages of summons and temporary pets, where they carry their fields.
+template <class E>
+void AddSummonDamage(BattleDataCollector& collector, const E& e) {
+    if constexpr (requires {
+                      e.SourceSlot;
+                      e.DamageValue;
+                  })
+        collector.UpdateDamageDealtByEquippedItem(e.SourceSlot, e.DamageValue);
+}
+
+template <class Table, class E>
+void AddPetDamage(Table& table, const E& e) {
+    if constexpr (requires {
+                      e.PetUIData;
+                      e.DamageValue;
+                  })
+        EntryOf(table, e.PetUIData) += e.DamageValue;
+}
+
+}  // namespace
+
+BattleDataCollector::BattleDataCollector(
+    IAnalyticsProvider& analyticsProvider, BattleRunData& battleRunData,
+    engine::ISubscriber<DamageReceiveEvent>& damage, engine::ISubscriber<EffectAddedEvent>& effects,
+    engine::ISubscriber<PlayerStartDeathEvent>& death, engine::ISubscriber<SkillUsedEvent>& skills,
+    engine::ISubscriber<NewWaveEvent>& waves, engine::ISubscriber<GiveUpEvent>& giveUp,
+    engine::ISubscriber<PlayerSummonDamageDealtEvent>& summons,
+    engine::ISubscriber<TemporaryPetDamageDealtEvent>& pets, LazyPlayer& player, IdleStatUtil& statUtil,
+    IdleParamsConfig& statsConfig, LevelPassStatisticModule& levelPassStatisticModule,
+    IdleLevelDataHolder& idleLevelDataHolder, EquipmentModule& equipment)
+    : _analyticsProvider(analyticsProvider),
+      _player(player),
+      _battleRunData(battleRunData),
+      _statUtil(statUtil),
+      _statsConfig(statsConfig),
+      _levelPassStatisticModule(levelPassStatisticModule),
+      _idleLevelDataHolder(idleLevelDataHolder) {
+    _dataCollector[std::string(SkillUses)] = 0;
+    _disposables.Add(damage.Subscribe([this](const DamageReceiveEvent& e) { OnDamage(e); }));
+    _disposables.Add(effects.Subscribe([this](const EffectAddedEvent& e) { OnEffectAdded(e); }));
+    _disposables.Add(death.Subscribe([this](const PlayerStartDeathEvent&) { Track("LevelFailed"); }));
+    _disposables.Add(skills.Subscribe([this](const SkillUsedEvent& e) { OnSkillUsed(e); }));
+    _disposables.Add(waves.Subscribe([this](const NewWaveEvent&) { OnNewWave(); }));
+    _disposables.Add(giveUp.Subscribe([this](const GiveUpEvent&) {
+        Track("ExitLevel");
+        const LevelMode mode = _idleLevelDataHolder.Mode;
+        _levelPassStatisticModule.SaveResourceCollectedInLevelMode(
+            mode, _battleRunData.GetModeMainResourceCount(mode));
+    }));
+    _disposables.Add(
+        summons.Subscribe([this](const PlayerSummonDamageDealtEvent& e) { AddSummonDamage(*this, e); }));
+    _disposables.Add(pets.Subscribe([this](const TemporaryPetDamageDealtEvent& e) {
+        AddPetDamage(_battleRunData.DamageDealtByTemporaryPet, e);
+    }));
+    TrackEquipItemsThanCanCauseDamage(equipment);
+}
+
+BattleDataCollector::~BattleDataCollector() {
+    Dispose();
+}
+
+void BattleDataCollector::Dispose() {
+    _disposables.Dispose();
+}
+
+void BattleDataCollector::TrackEquipItemsThanCanCauseDamage(EquipmentModule& equipment) {
+    // Weapons and pets can always deal damage. Gadget parts can through their damaging active skills,
+    // which their definitions will tell once the gadgets' skill records are read here.
+    for (const auto& [slot, item] : equipment.Data()) {
+        if (!item) continue;
+        if (IsWeaponSlot(slot) || IsPetSlot(slot)) EntryOf(_battleRunData.DamageDealtByEquippedItem, slot);
+    }
+}
+
+void BattleDataCollector::UpdateDamageDealtByEquippedItem(EquipType slot, float damage) {
+    EntryOf(_battleRunData.DamageDealtByEquippedItem, slot) += damage;
+}
+
+std::int32_t BattleDataCollector::Counter(std::string_view name) const {
+    auto found = _dataCollector.find(name);
+    return found == _dataCollector.end() ? 0 : found->second;
+}
+
+void BattleDataCollector::OnDamage(const DamageReceiveEvent& e) {
+    if (e.DamageSource == nullptr) return;
+    if (static_cast<const void*>(e.DamageSource) !=
+        static_cast<const void*>(dynamic_cast<Unit*>(&_player.Value())))
+        return;
+    UpdateDamageDealtByEquippedItem(e.CausedByType, e.UnclampedDamage);
+}
+
+void BattleDataCollector::OnSkillUsed(const SkillUsedEvent& e) {
+    ++_dataCollector[std::string(SkillUses)];
+    ++EntryOf(_battleRunData.SkillUsageCumulative, SourceOf(e.ActiveSkill));
+}
+
+void BattleDataCollector::OnNewWave() {
+    Track("WaveStarted");
+    _dataCollector[std::string(SkillUses)] = 0;
+}
+
+AnalyticsParameters BattleDataCollector::StatParams() const {
+    AnalyticsParameters parameters;
+    for (const StatParamConfig& stat : _statsConfig.Stats) {
+        if (!stat.PlayerBooster) continue;
+        parameters.Add("stat_" + std::string(engine::EnumName(stat.Type)),
+                       _statUtil.GetAnalyticsLevel(stat.PlayerBooster.Get()));
+    }
+    parameters.Add(std::string(SkillUses), Counter(SkillUses));
+    return parameters;
+}
+
+void BattleDataCollector::Track(std::string_view name) {
+    _analyticsProvider.TrackEvent(name, StatParams(), AnalyticsNetworkType::Tenjin);
+}
+
+void BattleDataCollector::OnEffectAdded(const EffectAddedEvent& e) {
+    IPlayer& player = _player.Value();
+    if (e.Unit == nullptr ||
+        static_cast<const void*>(e.Unit) != static_cast<const void*>(dynamic_cast<Unit*>(&player)))
+        return;
+    if (!player.IsInitialized() || _idleLevelDataHolder.Mode == LevelMode::WorldBoss || !e.BoosterEffect)
+        return;
+    const auto* data = dynamic_cast<const ModifyingParametersBoosterData*>(&e.BoosterEffect->Data());
+    if (data && data->parameterType == ParamType::SprayLength) {
+        engine::Log::Error("Some booster tried to change param " +
+                           std::string(engine::EnumName(data->parameterType)) +
+                           ". But it can't change during run");
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/Units/Drop/ClickableResourceObject.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
+#include "game/Units/Drop/GameResourceObject.h"
+#include "game/Units/Drop/ResourceHeapController.h"
+
+namespace game {
+
+void ClickableResourceObject::Inject(ResourceHeapController& resourceHeapController,
+                                     IBattleResourceController& battleResourceController,
+                                     engine::InputSystem& input) {
+    _resourceHeapController = &resourceHeapController;
+    _battleResourceController = &battleResourceController;
+    _input = &input;
+}
+
+void ClickableResourceObject::Awake() {
+    _gameResourceObject = GetObject().GetComponent<GameResourceObject>();
+}
+
+void ClickableResourceObject::TryGather() {
+    GameResourceObject* res = _gameResourceObject.Get();
+    if (!res || !_input || !_resourceHeapController || _alreadyClicked || res->IsMoving) return;
+    const bool pressBegan =
+        _input->GetMouseButtonDown(0) ||
+        (_input->TouchCount() > 0 && _input->GetTouch(0).phase == engine::TouchPhase::Began);
+    if (!pressBegan) return;
+    if (!_resourceHeapController->CanBeAddedToHeap(GetTransform().Position())) return;
+    _alreadyClicked = true;
+    res->IsMoving = true;
+    // An experience drop was granted when it dropped: nothing lies uncollected for a heap to credit.
+    if (res->GiveExp() || !res->GameRes()) return;
+    _resourceHeapController->AddToHeap(*res);
+    res->MarkCredited();
+    _battleResourceController->OnDropCollected(*res->GameRes(), static_cast<float>(res->Count()));
+}
+
+}  // namespace game

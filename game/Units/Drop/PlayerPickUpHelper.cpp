@@ -1,0 +1,31 @@
+#include "game/Units/Drop/PlayerPickUpHelper.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
+#include "game/Units/Players/IPlayer.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "game/Units/Players/UnitParameters.h"
+
+namespace game {
+
+float PlayerPickUpHelper::GetPlayerPickUpRadius() {
+    const std::int64_t frame = engine::Time::FrameCount();
+    if (frame != _lastFrameToGetRadius) {
+        _lastFrameToGetRadius = frame;
+        IPlayer& player = _player.Value();
+        _pickUpRadius = player.Parameters().PickUpRadius();
+        _playerPosition = player.Transform().Position();
+    }
+    return _pickUpRadius;
+}
+
+bool PlayerPickUpHelper::IsObjectInPickUpRadius(const engine::Vector3& position, float& pickUpRadius,
+                                                float& distance) {
+    pickUpRadius = GetPlayerPickUpRadius();
+    const float dx = position.x - _playerPosition.x;
+    const float dz = position.z - _playerPosition.z;
+    distance = std::sqrt(dx * dx + dz * dz);
+    return distance <= pickUpRadius;
+}
+
+}  // namespace game

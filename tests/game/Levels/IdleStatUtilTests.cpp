@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/messaging/MessageBroker.h"
+#include "game/BattleSession/Idle/IdleProgressionController.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/IdleParamsConfig.h"
+#include "game/Data/Idle/IdleProgressionConfig.h"
+#include "game/Levels/IdleStatUtil.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
+#include "game/Meta/Experience/IdleExperienceController.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "game/Units/Players/UnitParameters.h"
+#include "tests/game/Units/Support/TestBoosters.h"
+#include "tests/game/Utils/Support/FakeLocalizationManager.h"
+
+using namespace game;
+using namespace units_test;
+
+namespace {
+
+using Price = std::map<std::string, std::int32_t>;
+
+struct IdleStatUtilTests : testing::Test {
+    IdleStatUtilTests() {
+        ForEachIdleProgressionKind([]<class Kind>(int) { RegisterDefinitionType<Kind>(); });
+        context.Definitions().Add<ExperienceResource>("Exp_Res");
+        for (const char* id : {"d0", "d1", "d2", "d3"})
+            context.Definitions().Add(
+                id, std::make_shared<IdleDamageProgressionConfig>(1, Price{{"Exp_Res", 1}}));
+        context.Definitions().Add("r0",
+                                  std::make_shared<IdleRegenProgressionConfig>(2, Price{{"Exp_Res", 1}}));
+        context.Definitions().Add("h0",
+                                  std::make_shared<IdleMaxHpProgressionConfig>(3, Price{{"Exp_Res", 1}}));
+        stats.Stats.resize(3);
+        stats.Stats[2].Type = ParamType::MaxHealth;
+        stats.Stats[2].PlayerBooster = &hp;
+        stats.Stats[2].GoogleTableSheetId = "MaxHpProgression";
+        stats.Stats[0].Type = ParamType::Damage;
+        stats.Stats[0].PlayerBooster = &damage;
+        stats.Stats[0].GoogleTableSheetId = "DamageProgression";
+        stats.Stats[1].Type = ParamType::HealthChangeCount;
+        stats.Stats[1].PlayerBooster = &regen;
+        stats.Stats[1].GoogleTableSheetId = "RegenProgression";
+        progression =
+            std::make_unique<IdleProgressionController>(context.Definitions(), applied, stats, experience);
+        scope = context.Root().CreateChild([this](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance<IPlayer>(player);
+            builder.RegisterInstance(*progression);
+        });
+        lazy = std::make_unique<LazyPlayer>(*scope);
+        util = std::make_unique<IdleStatUtil>(*scope, stats, localization, *lazy);
+        experience.AddExpDirectly(1000, false);
+    }
+
+    void Buy(const BoosterEffectData& booster, int times) {
+        for (int i = 0; i < times; ++i) ASSERT_TRUE(progression->TryUpgrade(player, &booster));
+    }
+
+    UnitsTestContext context;
+    PlayerCore& player = context.SpawnPlayer(100);
+    ParamModificatorBoosterData& damage =
+        ParamDefinition(context, "StatDamage", ParamType::Damage, ModificatorType::Pct, 0.05f);
+    ParamModificatorBoosterData& regen =
+        ParamDefinition(context, "StatRegen", ParamType::HealthChangeCount, ModificatorType::Abs, 12.5f);
+    ParamModificatorBoosterData& hp =
+        ParamDefinition(context, "StatHp", ParamType::MaxHealth, ModificatorType::Abs, 50);
+    IdleParamsConfig stats;
+    engine::MessageBroker<ExperienceCountChanged> experienceChanged;
+    IdleExperienceController experience{experienceChanged};
+    engine::MessageBroker<UpgradeAppliedEvent> applied;
+    std::unique_ptr<IdleProgressionController> progression;
+    std::unique_ptr<engine::Container> scope;
+    std::unique_ptr<LazyPlayer> lazy;
+    test::FakeLocalizationManager localization{{{"PerSecond", "{0}/s"}}};
+    std::unique_ptr<IdleStatUtil> util;
+};
+
+}  // namespace
+
+TEST(IdleStatUtilFormatTests, WholeValuesHaveNoDecimalsOthersTwo) {
+    const std::vector<std::pair<float, std::string>> cases = {
+        {3.0f, "3"}, {2.5f, "2.50"}, {0.1f, "0.10"},   {0.05f * 3 * 100, "15"},
+        {0.0f, "0"}, {-4.0f, "-4"},  {123456.0f, "123456"}, {7.25f, "7.25"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(IdleStatUtil::FormatVal(value), text) << value;
+}
+
+TEST_F(IdleStatUtilTests, ABoosterOfFivePercentBoughtThreeTimesReadsFifteenPercentOrTimesOnePointFifteen) {
+    Buy(damage, 3);
+    EXPECT_EQ(util->GetCurrentValue(damage), "x1.15");
+    damage._displayAs = ModificatorType::Pct;
+    EXPECT_EQ(util->GetCurrentValue(damage), "+15%");
+    EXPECT_EQ(util->GetParamModificatorInPercent(ParamType::Damage), "+15%");
+    EXPECT_EQ(util->GetAnalyticsLevel(ParamType::Damage), 3);
+    EXPECT_EQ(util->GetAnalyticsLevel(ParamType::MaxHealth), 0);
+}
+
+TEST_F(IdleStatUtilTests, MaxHealthIsPlainUpToAMillionAndPrettifiedAbove) {
+    auto& extra = ParamDefinition(context, "Hp", ParamType::MaxHealth, ModificatorType::Abs, 999900);
+    player.AddEffect(&extra, 1, EquipType::None);
+    EXPECT_EQ(util->GetMaxHealth(), "1000000");
+    auto& more = ParamDefinition(context, "Hp2", ParamType::MaxHealth, ModificatorType::Abs, 1000);
+    player.AddEffect(&more, 1, EquipType::None);
+    EXPECT_NE(util->GetMaxHealth(), "1001000");
+    EXPECT_NE(util->GetMaxHealth().find('M'), std::string::npos) << util->GetMaxHealth();
+    EXPECT_EQ(util->GetCurrentValue(ParamType::MaxHealth), util->GetMaxHealth());
+}
+
+TEST_F(IdleStatUtilTests, RegenKeepsItsDecimalsBelowAHundred) {
+    Buy(regen, 1);
+    // 2 stacks of 12.5.
+    EXPECT_EQ(util->GetHealthChangeCount(), "25/s");
+    auto& big = ParamDefinition(context, "Regen", ParamType::HealthChangeCount, ModificatorType::Abs, 125.5f);
+    player.AddEffect(&big, 1, EquipType::None);
+    EXPECT_EQ(util->GetHealthChangeCount(), "150/s");
+    EXPECT_EQ(util->GetCurrentValue(regen), "150/s (x26)");
+    EXPECT_FLOAT_EQ(util->GetStatValue(ParamType::HealthChangeCount), 150.5f);
+}
+
+TEST_F(IdleStatUtilTests, WithoutAWeaponTheCriticalStatsReadZeroAndOtherTypesZero) {
+    EXPECT_EQ(util->GetStatValue(ParamType::CriticalHitChance), 0);
+    EXPECT_EQ(util->GetStatValue(ParamType::CriticalHitMultiplier), 0);
+    EXPECT_EQ(util->GetStatValue(ParamType::Armor), 0);
+    EXPECT_EQ(util->GetCurrentValue(ParamType::PositiveEnergy), "0");
+    EXPECT_FLOAT_EQ(util->GetStatValue(ParamType::MaxHealth), 100);
+}
+
+TEST_F(IdleStatUtilTests, TheValueAfterAnUpgradeLeavesThePlayerAsItWasAndSaysNothing) {
+    Buy(regen, 1);
+    int messages = 0;
+    auto added =
+        context.Subscriber<EffectAddedEvent>().Subscribe([&](const EffectAddedEvent&) { ++messages; });
+    auto removed =
+        context.Subscriber<EffectRemovedEvent>().Subscribe([&](const EffectRemovedEvent&) { ++messages; });
+    const std::size_t effects = player.PlayerBoosterEffectsHolder().Effects().size();
+
+    // The next row adds 3 stacks of +50.
+    EXPECT_FLOAT_EQ(util->GetStatValueAfterUpgrade(&hp, ParamType::MaxHealth), 250);
+    EXPECT_FLOAT_EQ(util->GetStatValue(ParamType::MaxHealth), 100);
+    EXPECT_EQ(messages, 0);
+    EXPECT_EQ(player.PlayerBoosterEffectsHolder().Effects().size(), effects);
+    EXPECT_EQ(progression->GetLevel(&hp), 0);
+
+    // Messages come back afterwards.
+    EXPECT_FALSE(player.PlayerBoosterEffectsHolder().SilentEvents);
+    player.AddEffect(&hp, 1, EquipType::None);
+    EXPECT_EQ(messages, 1);
+}
