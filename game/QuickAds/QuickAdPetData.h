@@ -7,7 +7,7 @@
 
 namespace game {
 
-class PetSkinConfig;
+struct PetSkinConfig;
 
 // The pet a pet offer grants: the chosen candidate (or the default one), the pet and its skin. Read-only.
 class QuickAdPetData {

@@ -1,13 +1,43 @@
 #include "game/UI/HUD/HudUiInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/UI/UiWindowsManager.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/UI/HUD/ActiveSkillButton.h"
+#include "game/UI/HUD/CollapsingTab.h"
 #include "game/UI/HUD/HudEvents.h"
+#include "game/UI/HUD/HudScreen.h"
+#include "game/UI/HUD/IdleParticleFXControllerOnWaveFinished.h"
 #include "game/UI/HUD/PopUps/CorePopUpsController.h"
 #include "game/UI/HUD/PopUps/PlayPausePopUp.h"
+#include "game/UI/HUD/PopupTextMovingUp.h"
 #include "game/UI/HUD/SpeedUpButton.h"
+#include "game/UI/HUD/StatUpgradeButton.h"
+#include "game/UI/HUD/TextScaleHandler.h"
+#include "game/UI/HUD/UpgradeButtonsSorter.h"
+#include "game/UI/HUD/WaveProgress.h"
+#include "game/UI/HUD/WaveTimer.h"
+#include "game/UI/HUD/WavesChecker.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+void HudUiInstaller::InstallHudUi(const FeatureRows& rows) {
+    // The battle's HUD opens, from its mode's template, when the battle first asks for it.
+    rows.BattleScene([](engine::ContainerBuilder& builder) {
+        builder
+            .RegisterFactory(
+                engine::Lifespan::Scoped,
+                [](engine::Container& scope) -> HudScreen& {
+                    const LevelMode mode = scope.Resolve<IdleLevelDataHolder>().Mode;
+                    return scope.Resolve<UiWindowsManager>().Show<HudScreen, HudScreen::ShowData>(
+                        HudScreen::ShowData(mode), true);
+                })
+            .AsSelf()
+            .As<IHudScreen>();
+    });
+}
 
 void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Message<StatUpgradedEvent>();
@@ -17,6 +47,16 @@ void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Component<ActiveSkillButton>();
     types.Component<CorePopUpsController>();
     types.Component<PlayPausePopUp>();
+    types.Component<HudScreen>();
+    types.Component<PopupTextMovingUp>();
+    types.Component<TextScaleHandler>();
+    types.Component<CollapsingTab>();
+    types.Component<IdleParticleFXControllerOnWaveFinished>();
+    types.Component<WavesChecker>();
+    types.Component<WaveTimer>();
+    types.Component<WaveProgress>();
+    types.Component<StatUpgradeButton>();
+    types.Component<UpgradeButtonsSorter>();
 }
 
 }  // namespace game

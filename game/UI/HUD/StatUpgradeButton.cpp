@@ -1,0 +1,241 @@
+#include "game/UI/HUD/StatUpgradeButton.h"
+
+#include "engine/async/FrameAwaiters.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/GraphicTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Data/Locks/Lock.h"
+#include "game/Data/Prices/IPriceData.h"
+#include "game/Data/Prices/IPriceElement.h"
+#include "game/Meta/Experience/IdleExperienceController.h"
+#include "game/Meta/Utils/ParamAvailability/ParamAvailabilityResolver.h"
+#include "game/UI/HUD/IStatUpgradeProgression.h"
+#include "game/Units/ParamsModifiers/BoosterEffectEvents.h"
+#include "game/Units/Players/IPlayer.h"
+#include "game/Units/Unit.h"
+#include "game/Utils/Formatting/StringFormat.h"
+
+namespace game {
+
+namespace {
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* live = object.Get()) live->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& text, std::string_view value) {
+    if (engine::Text* live = text.Get()) live->SetText(value);
+}
+
+}  // namespace
+
+void StatUpgradeButton::Inject(IStatUpgradeProgression* progression, IPlayer& player,
+                               IdleExperienceController& experience,
+                               engine::IPublisher<StatUpgradedEvent>& statUpgradedPublisher,
+                               engine::ISubscriber<StatUpgradedEvent>& statUpgradedSubscriber,
+                               engine::ISubscriber<WaveFinishedEvent>& waveFinished,
+                               engine::ISubscriber<ExperienceCountChanged>& experienceChanged,
+                               ILocalizationManager& localizationManager,
+                               ParamAvailabilityResolver& availability) {
+    _progression = progression;
+    _player = &player;
+    _experience = &experience;
+    _statUpgradedPublisher = &statUpgradedPublisher;
+    _statUpgradedSubscriber = &statUpgradedSubscriber;
+    _waveFinished = &waveFinished;
+    _experienceChanged = &experienceChanged;
+    _localizationManager = &localizationManager;
+    _availability = &availability;
+}
+
+void StatUpgradeButton::Start() {
+    StartUp(DestroyCancellationToken()).Forget();
+}
+
+engine::Task<void> StatUpgradeButton::StartUp(engine::CancellationToken token) {
+    const ParamModificatorBoosterData* booster = Booster();
+    if (!booster || !_availability || !_availability->AllowParam(booster->parameterType)) {
+        _isInitialized = false;
+        GetObject().SetActive(false);
+        co_return;
+    }
+    _actionDelayAfterButtonPressed = _animationTime * 0.02f;
+    _subscriptions.push_back(
+        _waveFinished->Subscribe([this](const WaveFinishedEvent&) { UpdateUIVisibility(); }));
+    _subscriptions.push_back(
+        _experienceChanged->Subscribe([this](const ExperienceCountChanged&) { RefreshAffordability(); }));
+    if (Unit* unit = dynamic_cast<Unit*>(_player))
+        _subscriptions.push_back(
+            unit->EffectAddedSub().Subscribe([this](const EffectAddedEvent&) { UpdateState(); }));
+    _subscriptions.push_back(
+        _statUpgradedSubscriber->Subscribe([this](const StatUpgradedEvent& m) { OnStatUpgraded(m); }));
+    _languageSubscription.emplace(_localizationManager->SubscribeChanges(
+        MessageHandler<LocalizationChanged>::Bind<&StatUpgradeButton::OnLanguageChanged>(*this)));
+    UpdateLevelText();
+    while (!_player->IsInitialized()) {
+        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+    }
+    UpdateUIVisibility();
+    if (IsPartEquipped) {
+        UpdateState();
+        if (engine::Button* button = _upgradeButton.Get())
+            button->OnClick().AddListener([this] { Upgrade(); }).AddTo(DestroyCancellationToken());
+    }
+    _isInitialized = true;
+}
+
+void StatUpgradeButton::OnLanguageChanged(const LocalizationChanged&) {
+    if (_isInitialized.value_or(false)) UpdateUIVisibility();
+}
+
+void StatUpgradeButton::UpdateUIVisibility() {
+    const ParamModificatorBoosterData* booster = Booster();
+    if (!booster || !_availability || !_localizationManager) return;
+    const std::string name = FixedLocalizationKey ? _localizationManager->Localize(*FixedLocalizationKey)
+                                                  : LocalizationExtensions::Localize(booster->parameterType,
+                                                                                     *_localizationManager);
+    SetText(_statParameter, name);
+    SetText(_waveLockText,
+            _availability->GetLockDesc(booster, *_localizationManager).value_or(std::string()));
+    if (engine::Text* format = _statUpgradeLockFormat.Get())
+        format->SetText(LocalizationExtensions::FormatLocalized(
+            StatUpgradeLockKey, _localizationManager->Localize(StatUpgradeLockKey), {{FormatArg(name)}}));
+    const Lock* waveLock = nullptr;
+    const Lock* extraLock = nullptr;
+    IsLockedByWave = _availability->IsLocked(booster, false, waveLock);
+    IsLockedByExtra = _availability->IsLocked(booster, true, extraLock);
+    IsPartEquipped = _availability->IsParamAvailableForUpgrade(booster->parameterType);
+    SetShown(_enabled, IsPartEquipped && !IsLockedByWave && !IsLockedByExtra);
+    SetShown(_disabled, !IsPartEquipped && !IsLockedByWave);
+    SetShown(_lockDisabled, IsLockedByWave);
+    const bool extraShown = IsPartEquipped && !IsLockedByWave && IsLockedByExtra;
+    SetShown(_extraLockDisabled, extraShown);
+    if (extraShown && extraLock) SetText(_extraLockText, _localizationManager->Localize(extraLock->name()));
+}
+
+void StatUpgradeButton::UpdateState() {
+    const ParamModificatorBoosterData* booster = Booster();
+    if (!booster) return;
+    const std::string value = GetCurrentValue();
+    const IPriceData* price = _progression ? _progression->GetNextPrice(booster) : nullptr;
+    _hasUpgradePrice = false;
+    _upgradePriceCount = 0;
+    if (price) {
+        const std::vector<const IPriceElement*> elements = price->Price();
+        if (!elements.empty() && elements.front()) {
+            _hasUpgradePrice = true;
+            _upgradePriceCount = elements.front()->Count();
+        }
+    }
+    ApplyAffordability();
+    SetShown(_likeIcon, _hasUpgradePrice);
+    SetText(_cost, _hasUpgradePrice ? StringFormat::Format("{0}", {FormatArg(_upgradePriceCount)}) : MaxText);
+    SetText(_statValue, value);
+    IsMaxedOut = !_hasUpgradePrice;
+    if (IsMaxedOut) OnMaxedOut.Invoke();
+}
+
+void StatUpgradeButton::RefreshAffordability() {
+    if (_hasUpgradePrice) ApplyAffordability();
+}
+
+void StatUpgradeButton::ApplyAffordability() {
+    const bool affordable =
+        _hasUpgradePrice && _experience && _experience->Has(static_cast<float>(_upgradePriceCount));
+    if (engine::Button* button = _upgradeButton.Get()) button->SetInteractable(affordable);
+    SetShown(_blocker, !affordable);
+}
+
+std::string StatUpgradeButton::GetCurrentValue() const {
+    const ParamModificatorBoosterData* booster = Booster();
+    return booster && _progression ? _progression->GetCurrentValue(booster) : std::string();
+}
+
+void StatUpgradeButton::UpdateLevelText() {
+    const ParamModificatorBoosterData* booster = Booster();
+    const std::int32_t level = booster && _progression ? _progression->GetLevel(booster) : 0;
+    SetText(_levelStat, StringFormat::Format("{0}", {FormatArg(level + 1)}));
+}
+
+void StatUpgradeButton::Upgrade() {
+    const ParamModificatorBoosterData* booster = Booster();
+    if (!booster || !_progression) return;
+    const bool upgraded = _progression->TryUpgrade(booster);
+    UpdateState();
+    Animate();
+    UpdateLevelText();
+    // Quests count this message: a refused press buys nothing, so it announces nothing.
+    if (upgraded) _statUpgradedPublisher->Publish(StatUpgradedEvent{booster, IsMaxedOut, false});
+}
+
+void StatUpgradeButton::OnStatUpgraded(const StatUpgradedEvent& message) {
+    if (!message.IsAuto || message.Booster != Booster()) return;
+    UpdateState();
+    UpdateLevelText();
+    const float sinceStart = static_cast<float>(engine::Time::UnscaledTime()) - _animationStartedAt;
+    if (_animation.IsActive() && sinceStart < _animationTime / 2 + _actionDelayAfterButtonPressed) return;
+    Animate();
+}
+
+void StatUpgradeButton::Animate() {
+    if (_animation.IsActive()) _animation.Complete();
+    engine::Button* button = _upgradeButton.Get();
+    engine::Text* value = _statValue.Get();
+    const float half = _animationTime / 2;
+    const float delay = _actionDelayAfterButtonPressed;
+    _animationStartedAt = static_cast<float>(engine::Time::UnscaledTime());
+    _animation = engine::Sequence::Create(this);
+    if (button) {
+        _animation.Insert(0, engine::TweenScale(button->GetTransform(), engine::Vector3(0.9f, 0.9f, 1), half)
+                                 .SetEase(engine::Ease::InCirc));
+    }
+    _animation.InsertCallback(half + delay, [this] {
+        if (_backgroundChangedOnUpdate) return;
+        _backgroundChangedOnUpdate = true;
+        FadeBackground(1, true);
+    });
+    const float grow = half + delay;
+    if (value) {
+        _animation.Insert(grow,
+                          engine::TweenScale(value->GetTransform(), engine::Vector3(1.2f, 1.2f, 1), half)
+                              .SetEase(engine::Ease::InCirc));
+    }
+    const float back = grow + half + half;
+    if (value) {
+        _animation.Insert(back, engine::TweenScale(value->GetTransform(), engine::Vector3(1, 1, 1), half)
+                                    .SetEase(engine::Ease::OutCirc));
+    }
+    if (button) {
+        _animation.Insert(back, engine::TweenScale(button->GetTransform(), engine::Vector3(1, 1, 1), half)
+                                    .SetEase(engine::Ease::OutCirc));
+    }
+    _animation.InsertCallback(_animationTime + delay, [this] {
+        if (!_backgroundChangedOnUpdate) return;
+        _backgroundChangedOnUpdate = false;
+        FadeBackground(0, false);
+    });
+    // Real time: the press plays at any battle speed and in a pause.
+    _animation.SetUnscaled().SetLink(GetObject());
+}
+
+void StatUpgradeButton::FadeBackground(float alpha, bool easeOut) {
+    engine::Image* background = _pressedBackgroundImage.Get();
+    if (!background) return;
+    if (_backgroundFade.IsActive()) _backgroundFade.Complete();
+    _backgroundFade = engine::TweenFade(*background, alpha, _animationTime / 3)
+                          .SetEase(easeOut ? engine::Ease::OutCubic : engine::Ease::InCubic)
+                          .SetUnscaled()
+                          .SetLink(GetObject());
+}
+
+void StatUpgradeButton::OnDestroy() {
+    _subscriptions.clear();
+    _languageSubscription.reset();
+    _animation.Kill();
+    _backgroundFade.Kill();
+}
+
+}  // namespace game

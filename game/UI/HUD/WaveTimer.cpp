@@ -1,0 +1,75 @@
+#include "game/UI/HUD/WaveTimer.h"
+
+#include <cmath>
+
+#include "engine/async/FrameAwaiters.h"
+#include "engine/core/Time.h"
+#include "engine/core/TimeSpan.h"
+#include "game/Levels/WaveProgression/WaveProgressCompletion.h"
+#include "game/UI/Animation/AnimateSlide.h"
+#include "game/Utils/Extensions/FormatExtensions.h"
+
+namespace game {
+
+void WaveTimer::Inject(WaveProgressCompletion& waveProgressCompletion,
+                       engine::ISubscriber<PlayerStartDeathEvent>& playerStartDeath) {
+    _cancellationTokenSource = std::make_unique<engine::CancellationTokenSource>();
+    _deathSubscription.emplace(
+        playerStartDeath.Subscribe([this](const PlayerStartDeathEvent&) { TryHideTimer(); }));
+    _waveProgressCompletion = &waveProgressCompletion;
+    _waveStatusSubscription.emplace(
+        waveProgressCompletion.WaveStatusUpdated.Subscribe([this] { ShowOrHideTimer(); }));
+}
+
+void WaveTimer::ShowOrHideTimer() {
+    if (_waveProgressCompletion && _waveProgressCompletion->HasKillAllEnemiesTimer()) {
+        StartTimer(_waveProgressCompletion->KillAllEnemiesTime()).Forget();
+    } else {
+        TryHideTimer();
+    }
+}
+
+engine::Task<void> WaveTimer::StartTimer(float value) {
+    float timeLeft = value;
+    if (AnimateSlide* slide = _animateSlide.Get()) slide->AnimateAppear();
+    _timerActive = true;
+    const engine::CancellationToken token = _cancellationTokenSource->Token();
+    while (timeLeft > 0 && !token.IsCancellationRequested() &&
+           !(_waveProgressCompletion && _waveProgressCompletion->AllEnemiesKilled())) {
+        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) break;
+        // Game time: a pause holds the countdown and a speed-up runs it faster.
+        timeLeft -= engine::Time::DeltaTime();
+        UpdateTimerValue(timeLeft);
+    }
+    // A cancelled countdown was hidden by whoever cancelled it; the next may already run.
+    if (!token.IsCancellationRequested()) TryHideTimer();
+}
+
+void WaveTimer::UpdateTimerValue(float timeInSeconds) {
+    engine::Text* text = _timer.Get();
+    if (!text) return;
+    const double seconds = std::nearbyint(static_cast<double>(timeInSeconds));
+    const std::string clock = FormatExtensions::Prettify(engine::TimeSpan::FromSeconds(seconds), false);
+    // The colour follows the shown (rounded) seconds, so 00:05 is always in the end colour.
+    text->SetText(seconds <= EndColorSeconds ? FormatExtensions::Colorize(clock, _timeEndColor) : clock);
+}
+
+void WaveTimer::TryHideTimer() {
+    if (!_timerActive) return;
+    _cancellationTokenSource->Cancel();
+    _cancellationTokenSource = std::make_unique<engine::CancellationTokenSource>();
+    _timerActive = false;
+    if (AnimateSlide* slide = _animateSlide.Get()) slide->AnimateDisappear();
+}
+
+void WaveTimer::Dispose() {
+    _deathSubscription.reset();
+    if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
+}
+
+void WaveTimer::OnDestroy() {
+    Dispose();
+    _waveStatusSubscription.reset();
+}
+
+}  // namespace game

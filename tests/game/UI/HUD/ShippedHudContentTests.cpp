@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/scene/AssetRegistry.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Data/Idle/WaveLocksHUDConfig.h"
+#include "game/UI/HUD/ActiveSkillButton.h"
+#include "game/UI/HUD/CollapsingTab.h"
+#include "game/UI/HUD/HudScreen.h"
+#include "game/UI/HUD/PopUps/CorePopUpsController.h"
+#include "game/UI/HUD/PopupTextMovingUp.h"
+#include "game/UI/HUD/StatUpgradeButton.h"
+#include "game/UI/HUD/WaveProgress.h"
+#include "game/UI/HUD/WaveTimer.h"
+#include "game/UI/HUD/WavesChecker.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+
+namespace {
+
+using namespace game;
+
+// The shipped HUD templates, read as the game reads them.
+class ShippedHudContentTests : public ::testing::Test {
+protected:
+    engine::SceneObject& Template(const std::string& name) {
+        return context.World().Engine().Assets().LoadTemplate(name);
+    }
+    root_test_support::MetaRootContext context;
+};
+
+TEST_F(ShippedHudContentTests, EveryModesHudHasItsWidgetsWired) {
+    for (const char* name : {"HudScreen", "HudScreen_Hard", "HudScreen_WorldBoss"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject& root = Template(name);
+        EXPECT_EQ(root.Name(), name);
+        HudScreen* hud = root.GetComponent<HudScreen>();
+        ASSERT_NE(hud, nullptr);
+        for (bool wired :
+             {hud->resourcesCount.IsAlive(), hud->expCount.IsAlive(), hud->totalDamage.IsAlive(),
+              hud->viewersCount.IsAlive(), hud->damageVignette.IsAlive(), hud->resImage.IsAlive(),
+              hud->expImage.IsAlive(), hud->_healthBar.IsAlive(), hud->_healthText.IsAlive(),
+              hud->healthIcon.IsAlive(), hud->_activeSkillButton.IsAlive(), hud->_popupTextTemplate.IsAlive(),
+              hud->_resourceCoinsPopupRoot.IsAlive(), hud->_resourceExpPopupRoot.IsAlive(),
+              hud->pauseWindowContainer.IsAlive(), hud->_splashScreen.IsAlive()})
+            EXPECT_TRUE(wired);
+        EXPECT_GT(hud->vignetteCurve.Evaluate(1.0f), hud->vignetteCurve.Evaluate(0.0f));
+        EXPECT_FALSE(hud->_popupTextTemplate->GetObject().ActiveSelf());
+        EXPECT_NE(root.GetComponentInChildren<WavesChecker>(true), nullptr);
+        EXPECT_NE(root.GetComponentInChildren<WaveTimer>(true), nullptr);
+        WaveProgress* strip = root.GetComponentInChildren<WaveProgress>(true);
+        ASSERT_NE(strip, nullptr);
+        EXPECT_TRUE(strip->_fill.IsAlive() && strip->_currentWaveLabel.IsAlive() &&
+                    strip->_nextBoss.IsAlive());
+        EXPECT_NE(root.GetComponentInChildren<CollapsingTab>(true), nullptr);
+        EXPECT_NE(root.GetComponentInChildren<CorePopUpsController>(true), nullptr);
+    }
+    EXPECT_NE(Template("HudScreen_Hard").GetTransform().Find("ModeTitle"), nullptr);
+    EXPECT_TRUE(context.ErrorLines().empty()) << context.ErrorLines().front();
+}
+
+TEST_F(ShippedHudContentTests, ThePanelHoldsAButtonForEveryStatOfTheWaveLocks) {
+    const auto& locks = context.Root().Resolve<WaveLocksHUDConfig>();
+    std::set<std::string> expected;
+    for (const LockPair& pair : locks.LocksAndBoostersData) expected.insert(pair.BoosterData.Id());
+    std::set<std::string> found;
+    for (StatUpgradeButton* button : Template("HudScreen").GetComponentsInChildren<StatUpgradeButton>(true)) {
+        found.insert(button->_booster.Id());
+        EXPECT_TRUE(button->_upgradeButton.IsAlive());
+        EXPECT_TRUE(button->_cost.IsAlive());
+    }
+    EXPECT_EQ(found, expected);
+}
+
+}  // namespace
