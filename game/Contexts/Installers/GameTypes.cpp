@@ -64,6 +64,7 @@
 #include "game/Skills/SkillsInstaller.h"
 #include "game/TreeProgression/TreeProgressionInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
+#include "game/UI/Idle/LoseScreen/LoseScreenInstaller.h"
 #include "game/UI/Idle/Meta/IdleMetaUiInstaller.h"
 #include "game/UI/Idle/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/InGamePause/InGamePauseUiInstaller.h"
@@ -143,6 +144,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     WorldBossInstaller::RegisterWorldBossTypes(types);
     MiniEventsInstaller::RegisterMiniEventsTypes(types);
     IdleReviveUiInstaller::RegisterIdleReviveUiTypes(types);
+    LoseScreenInstaller::RegisterLoseScreenTypes(types);
     MainQuestInstaller::RegisterMainQuestTypes(types);
     ArtifactsInstaller::RegisterArtifactsTypes(types);
     AiInstaller::RegisterAiTypes(types);

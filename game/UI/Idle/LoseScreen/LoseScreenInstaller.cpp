@@ -1,0 +1,28 @@
+#include "game/UI/Idle/LoseScreen/LoseScreenInstaller.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/UI/Idle/LoseScreen/IdleLoseScreen.h"
+#include "game/UI/Idle/LoseScreen/ModesAutoRewardScreen.h"
+#include "game/UI/Idle/LoseScreen/ResultScreens.h"
+#include "game/UI/WinLose/IdleBattleStatisticsHandler.h"
+#include "game/UI/WinLose/RewardsGrid.h"
+#include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void LoseScreenInstaller::InstallLoseScreen(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.Register<ResultScreens>(engine::Lifespan::Singleton).AsInterfaces();
+    });
+}
+
+void LoseScreenInstaller::RegisterLoseScreenTypes(FeatureTypes& types) {
+    types.Component<RewardsGrid>();
+    types.Component<IdleBattleStatisticsHandler>();
+    types.Component<IdleLoseScreen>();
+    types.Component<ChallengeModeLoseScreen>();
+    types.Component<ModesAutoRewardScreen>();
+}
+
+}  // namespace game
