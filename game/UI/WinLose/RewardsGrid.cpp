@@ -57,6 +57,8 @@ ResourceView& RewardsGrid::SetUpNewCell(const ResourceData& data) {
 void RewardsGrid::SetRewardsList(std::vector<ResourceData>& rewards, bool animateAppear,
                                  std::function<void()> callback, bool sort) {
     _i = 0;
+    // A list shown at once (a skipped screen's final state) stops cells still popping in.
+    if (!animateAppear) _animation.Kill();
     if (sort) std::stable_sort(rewards.begin(), rewards.end(), ResourceRewardComparer{});
     for (const ResourceData& reward : rewards) {
         IPartInventoryData* part = PartOf(reward);

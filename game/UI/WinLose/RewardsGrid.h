@@ -52,7 +52,8 @@ public:
     void OnDestroy() override;
 
     // Shows exactly `rewards`; with `animateAppear` the cells pop in and `callback` follows the last one
-    // (at once for none). Without it the callback is dropped.
+    // (at once for none). Without it the callback is dropped and a running appearance stops, the cells
+    // at full scale.
     void SetRewardsList(std::vector<ResourceData>& rewards, bool animateAppear,
                         std::function<void()> callback, bool sort);
     // Adds a cell per reward, a chest's contents one cell each, after the cells in use.

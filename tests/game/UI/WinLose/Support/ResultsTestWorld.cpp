@@ -48,7 +48,7 @@ ResultsTestWorld::ResultsTestWorld(const Extra& extra, std::map<std::string, std
         builder.Register<game::AdvertisementManager>(engine::Lifespan::Singleton).AsSelf();
         builder.RegisterInstance(*_provider).As<game::AdvertisementProvider>();
         builder.RegisterInstance(*_windows);
-        if (extra) extra(builder);
+        if (extra) extra(builder, _context);
     });
     _windows->Inject(_templates, *_scope, _analytics);
     _provider->Initialize();

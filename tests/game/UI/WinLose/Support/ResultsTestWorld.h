@@ -9,6 +9,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/Audio/ISoundPlayer.h"
 #include "game/Core/Advertisement/AdvertisementManager.h"
 #include "game/Core/Advertisement/AdvertisementModule.h"
 #include "game/Core/Advertisement/CASAdvertisementProvider.h"
@@ -30,6 +31,12 @@
 
 namespace results_test {
 
+// The sounds asked for, by name, in order.
+struct SoundLog final : game::ISoundPlayer {
+    void PlaySound(std::string_view name, engine::Transform*) override { played.emplace_back(name); }
+    std::vector<std::string> played;
+};
+
 // No subscription; the no-ads offer before an ad closes at once.
 struct NoSubscriptions final : game::INoAdsProvider, game::ISubscriptionBuyPopUpOpener {
     bool NoAds() const override { return false; }
@@ -49,7 +56,7 @@ struct RunCounts final : game::ILevelPassStatistic, game::IRunsStatistic {
 // unscaled time) and a window manager on a canvas. `extra` adds the test's own registrations.
 class ResultsTestWorld {
 public:
-    using Extra = std::function<void(engine::ContainerBuilder&)>;
+    using Extra = std::function<void(engine::ContainerBuilder&, units_test::UnitsTestContext&)>;
     explicit ResultsTestWorld(const Extra& extra = {},
                               std::map<std::string, std::string, std::less<>> texts = {});
     ~ResultsTestWorld();
