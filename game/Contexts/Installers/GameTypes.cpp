@@ -19,6 +19,7 @@
 #include "game/Core/UI/CoreUiInstaller.h"
 #include "game/DamageArea/DamageAreaInstaller.h"
 #include "game/IdleMonetization/AdSpeedUp/AdSpeedUpInstaller.h"
+#include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
@@ -145,6 +146,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     MiniEventsInstaller::RegisterMiniEventsTypes(types);
     IdleReviveUiInstaller::RegisterIdleReviveUiTypes(types);
     LoseScreenInstaller::RegisterLoseScreenTypes(types);
+    AfterBattleRouletteInstaller::RegisterAfterBattleRouletteTypes(types);
     MainQuestInstaller::RegisterMainQuestTypes(types);
     ArtifactsInstaller::RegisterArtifactsTypes(types);
     AiInstaller::RegisterAiTypes(types);

@@ -25,6 +25,7 @@
 #include "game/UI/Idle/LoseScreen/ModesAutoRewardScreen.h"
 #include "game/UI/Idle/LoseScreen/ResultScreens.h"
 #include "game/UI/InGamePause/IPauseSaves.h"
+#include "game/UI/Inventory/PopUpResourceView.h"
 #include "game/UI/WinLose/IdleBattleStatisticsHandler.h"
 #include "tests/game/UI/WinLose/Support/ResultsTestWorld.h"
 #include "tests/game/Units/Support/TestBoosters.h"
@@ -120,6 +121,9 @@ protected:
             if (std::string(part) == "Followers")
                 handler.followersContainer = &container.GetTransform(), handler._followersText = &value;
         }
+        engine::SceneObject& popup = ResultsTestWorld::Child(stats, "Viewers");
+        handler._viewersPopup = &popup.AddComponent<PopUpResourceView>();
+        handler._viewersPopup->_count = &ResultsTestWorld::Child(popup, "Count").AddComponent<engine::Text>();
         handler._appearSound = "Appear";
         handler._viewersConversionSound = "Convert";
         screen._statsContent = &stats.GetTransform();
@@ -343,6 +347,27 @@ TEST_F(ResultScreensTests, ATemplateWithoutAFieldFailsWhenTheScreenIsMadeNamingT
         EXPECT_NE(std::string(e.what()).find("ChallengeModeLoseScreen"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("_rewardsContainer"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(ResultScreensTests, TheStatisticsShowTheRunsKillsAndTimeAndASkipHidesTheViewersPopUp) {
+    chests.free = false;
+    Run().PlayTime = 3725;
+    Run().numbersKilledEnemy = 12345;
+    BattleLoseScreen& screen = Open(LevelMode::Main);
+    auto* handler = dynamic_cast<IdleBattleStatisticsHandler*>(screen._idleBattleStatisticsHandler.Get());
+    world.Frames(1);
+    EXPECT_EQ(handler->_timeText->GetText(), "01:02:05");
+    EXPECT_EQ(handler->_killsText->GetText(), "12.3K");
+    EXPECT_EQ(handler->_followersText->GetText(), "+0");
+    EXPECT_FLOAT_EQ(handler->killsContainer->LocalScale().x, 0.0f);
+    // Into the conversion: the pop-up counts the run's viewers (none here) down.
+    world.Seconds(2.6);
+    EXPECT_TRUE(handler->_viewersPopup->GetObject().ActiveSelf());
+    ResultsTestWorld::Click(screen.GetObject(), "SkipArea");
+    EXPECT_FALSE(handler->_viewersPopup->GetObject().ActiveSelf());
+    EXPECT_EQ(handler->_followersText->GetText(), "+0");
+    world.Seconds(3);
+    EXPECT_EQ(handler->_followersText->GetText(), "+0");
 }
 
 }  // namespace

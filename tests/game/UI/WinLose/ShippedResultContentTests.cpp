@@ -5,6 +5,10 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRoulette.h"
+#include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteConfig.h"
+#include "game/IdleMonetization/AfterBattleRoulette/MultiplyResourceAfterBattle.h"
 #include "game/Meta/CombatMastership/UI/CombatMasteryNewBuffWindow.h"
 #include "game/UI/Idle/LoseScreen/IdleLoseScreen.h"
 #include "game/UI/Idle/LoseScreen/ModesAutoRewardScreen.h"
@@ -76,6 +80,37 @@ TEST_F(ShippedResultContentTests, TheBattleResultScreensHoldTheirGridStatisticsB
     auto& buff = TemplateComponent<CombatMasteryNewBuffWindow>("CombatMasteryNewBuffWindow");
     EXPECT_NE(buff._closeButton.Get(), nullptr);
     EXPECT_TRUE(context.ErrorLines().empty()) << context.ErrorLines().front();
+}
+
+TEST_F(ShippedResultContentTests, TheMainModesScreenHoldsAThreeCellStripAndACoinsMultiplyOnItsGrid) {
+    engine::SceneObject& screen = context.World().Engine().Assets().LoadTemplate("IdleLoseScreen");
+    auto* roulette = screen.GetComponentInChildren<LoseScreenRoulette>(true);
+    ASSERT_NE(roulette, nullptr);
+    EXPECT_NE(roulette->_roll.Get(), nullptr);
+    EXPECT_EQ(roulette->_rewardsGrid.Get(), screen.GetComponent<IdleLoseScreen>()->_rewardsContainer.Get());
+    ASSERT_NE(roulette->_view.Get(), nullptr);
+    EXPECT_EQ(roulette->_view->CellCount(), 3u);
+    auto* multiply = screen.GetComponentInChildren<MultiplyResourceAfterBattle>(true);
+    ASSERT_NE(multiply, nullptr);
+    EXPECT_EQ(multiply->_res, "Coins_Res");
+    EXPECT_FLOAT_EQ(multiply->_multi, 2.0f);
+    EXPECT_NE(multiply->_button.Get(), nullptr);
+    EXPECT_TRUE(context.ErrorLines().empty()) << context.ErrorLines().front();
+}
+
+TEST_F(ShippedResultContentTests, TheRouletteTableHasThreeFixedRewardsWithDoubleCoinsAndTwoSetsOfThree) {
+    const auto& config = context.Root().Resolve<LoseScreenRouletteConfig>();
+    EXPECT_NO_THROW(config.Validate());
+    ASSERT_EQ(config.FixedRewards.size(), 3u);
+    bool doubleCoins = false;
+    for (const RewardWrapper& reward : config.FixedRewards)
+        doubleCoins = doubleCoins || LoseScreenRouletteCell::IsDoubleCoins(reward);
+    EXPECT_TRUE(doubleCoins);
+    ASSERT_EQ(config.RewardsSets.size(), 2u);
+    for (const auto& set : config.RewardsSets) {
+        EXPECT_GE(set.Rewards.size(), 3u);
+        EXPECT_GT(set.Weight(), 0);
+    }
 }
 
 TEST_F(ShippedResultContentTests, TheEnglishTableHoldsTheResultTexts) {
