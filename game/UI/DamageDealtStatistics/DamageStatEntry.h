@@ -9,8 +9,9 @@ namespace game {
 
 // One source of damage in a run: an equipped item, or a temporary pet by its display data.
 struct DamageStatEntry {
-    std::shared_ptr<UnStackableGameResourceItem> Item;
-    const PetUIData* PetUIData_ = nullptr;
+    // The slot's item, owned by the equipment; valid while the entries are used.
+    const UnStackableGameResourceItem* Item = nullptr;
+    const game::PetUIData* PetUIData = nullptr;
     float Damage = 0;
     bool IsItem = false;
 };

@@ -1,6 +1,8 @@
 #include "game/UI/Idle/LoseScreen/LoseScreenInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/UI/DamageDealtStatistics/BattleRunStatisticsView.h"
+#include "game/UI/DamageDealtStatistics/DamageDealtStatisticsView.h"
 #include "game/UI/Idle/LoseScreen/IdleLoseScreen.h"
 #include "game/UI/Idle/LoseScreen/ModesAutoRewardScreen.h"
 #include "game/UI/Idle/LoseScreen/ResultScreens.h"
@@ -28,6 +30,10 @@ void LoseScreenInstaller::RegisterLoseScreenTypes(FeatureTypes& types) {
     types.Component<IdleLoseScreen>();
     types.Component<ChallengeModeLoseScreen>();
     types.Component<ModesAutoRewardScreen>();
+    types.Component<DamageDealtStatisticsElement>();
+    types.Component<DamageDealtStatisticsView>();
+    types.Component<BattleRunStatisticsView>();
+    types.Component<TemporaryPetView>();
 }
 
 }  // namespace game

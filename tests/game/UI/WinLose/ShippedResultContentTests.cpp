@@ -10,6 +10,8 @@
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteConfig.h"
 #include "game/IdleMonetization/AfterBattleRoulette/MultiplyResourceAfterBattle.h"
 #include "game/Meta/CombatMastership/UI/CombatMasteryNewBuffWindow.h"
+#include "game/UI/DamageDealtStatistics/BattleRunStatisticsView.h"
+#include "game/UI/DamageDealtStatistics/DamageDealtStatisticsView.h"
 #include "game/UI/Idle/LoseScreen/IdleLoseScreen.h"
 #include "game/UI/Idle/LoseScreen/ModesAutoRewardScreen.h"
 #include "game/UI/Idle/Revive/ReviveWindow.h"
@@ -68,6 +70,10 @@ TEST_F(ShippedResultContentTests, TheBattleResultScreensHoldTheirGridStatisticsB
         EXPECT_NE(screen._showDamageDealtStatistics.Get(), nullptr);
         ASSERT_NE(screen._damageDealtPanel.Get(), nullptr);
         EXPECT_FALSE(screen._damageDealtPanel->ActiveSelf());
+        EXPECT_NE(screen._damageDealtPanel->GetComponent<BattleRunStatisticsView>(), nullptr);
+        auto* damage = screen._damageDealtPanel->GetComponentInChildren<DamageDealtStatisticsView>(true);
+        ASSERT_NE(damage, nullptr);
+        EXPECT_NE(damage->_viewTemplate.Get(), nullptr);
         auto* handler = dynamic_cast<IdleBattleStatisticsHandler*>(screen._idleBattleStatisticsHandler.Get());
         ASSERT_NE(handler, nullptr);
         EXPECT_NE(handler->_killsText.Get(), nullptr);
