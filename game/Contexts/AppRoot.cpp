@@ -43,6 +43,7 @@
 #include "game/MobileNotifications/PauseListener.h"
 #include "game/MobileNotifications/PushNotificationsInstaller.h"
 #include "game/Settings/SettingsInstaller.h"
+#include "game/UI/Idle/LoseScreen/LoseScreenInstaller.h"
 #include "game/UI/InGamePause/InGamePauseUiInstaller.h"
 #include "game/UI/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
@@ -136,6 +137,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SaveLoadInstaller::InstallSaveLoad(root);
     SavesInstaller::InstallSaves(root);
     InGamePauseUiInstaller::InstallInGamePauseUi(root);
+    LoseScreenInstaller::InstallLoseScreen(root);
     UtilsInstaller::InstallUtils(root);
     ParamsModifiersInstaller::InstallParamsModifiers(root);
     ServerInstaller::InstallServer(root.At<ServerInstaller::Helper>());

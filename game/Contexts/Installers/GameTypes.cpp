@@ -20,6 +20,7 @@
 #include "game/Core/UI/CoreUiInstaller.h"
 #include "game/DamageArea/DamageAreaInstaller.h"
 #include "game/IdleMonetization/AdSpeedUp/AdSpeedUpInstaller.h"
+#include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
@@ -66,6 +67,7 @@
 #include "game/Skills/SkillsInstaller.h"
 #include "game/TreeProgression/TreeProgressionInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
+#include "game/UI/Idle/LoseScreen/LoseScreenInstaller.h"
 #include "game/UI/Idle/Meta/IdleMetaUiInstaller.h"
 #include "game/UI/Idle/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/InGamePause/InGamePauseUiInstaller.h"
@@ -149,6 +151,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     WorldBossInstaller::RegisterWorldBossTypes(types);
     MiniEventsInstaller::RegisterMiniEventsTypes(types);
     IdleReviveUiInstaller::RegisterIdleReviveUiTypes(types);
+    LoseScreenInstaller::RegisterLoseScreenTypes(types);
+    AfterBattleRouletteInstaller::RegisterAfterBattleRouletteTypes(types);
     MainQuestInstaller::RegisterMainQuestTypes(types);
     ArtifactsInstaller::RegisterArtifactsTypes(types);
     AiInstaller::RegisterAiTypes(types);

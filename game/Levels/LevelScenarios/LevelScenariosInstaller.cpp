@@ -9,7 +9,6 @@
 #include "game/Levels/WaveProgression/ViewersAdderFactory.h"
 #include "game/Levels/WaveProgression/WaveProgressCompletion.h"
 #include "game/Levels/WaveProgression/WaveProgressTrackerFactory.h"
-#include "game/UI/Idle/Revive/ReviveWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -27,7 +26,6 @@ void LevelScenariosInstaller::InstallLevelScenarios(const FeatureRows& rows) {
         builder.Register<WinLoseController>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
     });
     rows.BattleScene<Optional>([](engine::ContainerBuilder& builder) {
-        builder.Register<ReviveWindow>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<ReviveController>(engine::Lifespan::Scoped).As<IReviveController>();
     });
     rows.BattleScene<Starter>([](engine::ContainerBuilder& builder) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/ReviveConfig.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Pause/PauseManager.h"
@@ -17,14 +18,14 @@
 namespace game {
 
 ReviveController::ReviveController(const ReviveConfig& config, IAnalyticsProvider& analytics,
-                                   ReviveWindow& ui, BattleRunData& battleRunData,
+                                   UiWindowsManager& windows, BattleRunData& battleRunData,
                                    ILocksResolver& locksResolver, EnemiesContainer& enemiesContainer,
                                    PauseManager& pauseManager,
                                    engine::IPublisher<PlayerReviveEvent>& publisher,
                                    engine::IPublisher<StartReviveEvent>& startPub)
     : _config(config),
       _analytics(analytics),
-      _ui(ui),
+      _windows(windows),
       _battleRunData(battleRunData),
       _locksResolver(locksResolver),
       _enemiesContainer(enemiesContainer),
@@ -44,7 +45,8 @@ engine::Task<bool> ReviveController::TryRevive(IPlayer& player, engine::Cancella
     if (!IsReviveUnlocked() || !HasUnusedRevives()) co_return false;
     _pauseManager.Pause(true);
     _startPub.Publish(StartReviveEvent{});
-    const bool taken = co_await _ui.WaitForRevive(_config.reviveCountdownTime, cancellation);
+    const bool taken =
+        co_await _windows.Show<ReviveWindow>().WaitForRevive(_config.reviveCountdownTime, cancellation);
     _pauseManager.Pause(false);
     engine::Log::Info("Watched ReviveWindow. Proceed to Revive");
     if (!taken) co_return false;

@@ -43,6 +43,11 @@ public:
 
 class Mastery final : public game::ICombatMasteryModule {
 public:
+    bool Unlocked() const override { return true; }
+    bool IsUnlocked(std::int32_t& wave) const override {
+        wave = 0;
+        return true;
+    }
     std::pair<std::string, std::string> GetAnalyticsMasteryString() const override {
         return {"mastery_lvl", "3"};
     }

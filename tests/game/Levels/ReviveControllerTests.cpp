@@ -7,7 +7,11 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/ReviveConfig.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Pause/PauseManager.h"
@@ -15,6 +19,7 @@
 #include "game/Units/Health.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/game/Utils/Support/TemplateProvider.h"
 
 namespace {
 
@@ -24,12 +29,15 @@ struct ReviveFixture : ::testing::Test {
     game::ReviveConfig config;
     levels_test::RecordingAnalytics analytics;
     levels_test::RecordingPublisher<game::GameOnPauseEvent> pausePub;
-    levels_test::RecordingPublisher<game::UseReviveEvent> useRevive;
     levels_test::RecordingPublisher<game::PlayerReviveEvent> revived;
     levels_test::RecordingPublisher<game::StartReviveEvent> started;
     levels_test::RecordingPublisher<game::BossSpawnedEvent> bosses;
     game::PauseManager pause{pausePub, analytics, context.World().Loop()};
-    game::ReviveWindow window{context.World().Loop(), useRevive};
+    game::test::TemplateProvider templates;
+    std::unique_ptr<engine::Container> uiScope;
+    game::UiWindowsManager* windows = nullptr;
+    std::vector<bool> useRevive;
+    engine::Subscription useReviveSub;
     game::BattleRunData run{context.Subscriber<game::EnemyKilledEvent>(),
                             context.Subscriber<game::AdWatchEvent>(), context.Subscriber<game::AdFailEvent>(),
                             context.Definitions(), context.World().Loop()};
@@ -60,21 +68,46 @@ struct ReviveFixture : ::testing::Test {
         far->GetTransform().SetPosition({3, 0, 4.1f});
         registry->TryAddEnemy(*near);
         registry->TryAddEnemy(*far);
-        controller = std::make_unique<game::ReviveController>(config, analytics, window, run, context.Locks(),
-                                                              *registry, pause, revived, started);
+        // The revive window from a template with its close button, in a window manager on a canvas.
+        engine::SceneObject& windowTemplate = templates.Add("ReviveWindow");
+        windowTemplate.AddRectTransform();
+        auto& reviveWindow = windowTemplate.AddComponent<game::ReviveWindow>();
+        engine::SceneObject& close = engine::SceneObject::Create("Close", &windowTemplate.GetTransform());
+        close.AddRectTransform();
+        reviveWindow.closeButton = &close.AddComponent<engine::Button>();
+        uiScope = context.Root().CreateChild([this](engine::ContainerBuilder& b) {
+            b.RegisterInstance(templates).As<game::IResourceProvider>();
+        });
+        engine::SceneObject& ui = engine::SceneObject::Create("UiWindowsManager");
+        ui.AddRectTransform();
+        auto& canvas = ui.AddComponent<engine::Canvas>();
+        windows = &ui.AddComponent<game::UiWindowsManager>();
+        windows->canvas = &canvas;
+        windows->Inject(templates, *uiScope, analytics);
+        useReviveSub = context.Subscriber<game::UseReviveEvent>().Subscribe(
+            [this](const game::UseReviveEvent& e) { useRevive.push_back(e.IsAuto); });
+        controller = std::make_unique<game::ReviveController>(
+            config, analytics, *windows, run, context.Locks(), *registry, pause, revived, started);
         kills = context.Subscriber<game::EnemyKilledEvent>().Subscribe(
             [this](const game::EnemyKilledEvent& e) { killedByRevive.push_back(e.KilledByRevive); });
     }
     ~ReviveFixture() override {
         controller.reset();
         registry.reset();
+        engine::DestroyImmediate(windows->GetObject());
+        uiScope->Dispose();
     }
 
     // Runs the offer, answering it after a few frames (or never).
     engine::Task<bool> Offer(std::optional<bool> answer) {
         auto task = controller->TryRevive(*player, {});
         context.World().Frames(3);
-        if (answer) *answer ? window.Take() : window.Decline();
+        // Taken as auto play takes it; declined by the close button.
+        if (answer && *answer) context.Publisher<game::UseReviveEvent>().Publish(game::UseReviveEvent{true});
+        if (answer && !*answer) {
+            game::ReviveWindow* window = windows->Get<game::ReviveWindow>();
+            if (window) window->closeButton->OnClick().Invoke();
+        }
         for (int i = 0; i < 400 && !task.IsCompleted(); ++i) context.World().Frames(1);
         return task;
     }
@@ -89,7 +122,8 @@ TEST_F(ReviveFixture, ATakenReviveRestoresThePlayerBlastsTheEnemiesInRangeAndCou
     EXPECT_FALSE(pause.IsPause());
     EXPECT_EQ(started.messages.size(), 1u);
     EXPECT_EQ(revived.messages.size(), 1u);
-    EXPECT_EQ(useRevive.messages.size(), 1u);
+    // The auto request and the window's own report of the revive.
+    EXPECT_EQ(useRevive, (std::vector<bool>{true, false}));
     EXPECT_TRUE(player->IsAlive());
     EXPECT_FALSE(near->IsAlive());
     EXPECT_TRUE(far->IsAlive());

@@ -11,6 +11,7 @@
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Levels/Loading/IResultScreens.h"
 #include "game/Levels/Loading/LevelModeExtensions.h"
 #include "game/Levels/Loading/LoadingConfig.h"
 #include "game/Levels/Pause/PauseManager.h"
@@ -28,7 +29,8 @@ IdleLoadingModule::IdleLoadingModule(
     engine::SceneSystem& scenes, engine::FrameLoop& loop, LevelPassStatisticModule& levelPassStatisticModule,
     StatisticModule& statisticModule, PauseManager& pauseManager, IAnalyticsProvider& analyticsProvider,
     engine::IPublisher<RunEndedEvent>& runEndedPub, EquipmentModule& equipmentModule,
-    TutorialModule* tutorialModule, engine::Device* device, GameSettingsModule* settings)
+    TutorialModule* tutorialModule, engine::Device* device, GameSettingsModule* settings,
+    IResultScreens* resultScreens)
     : _config(config),
       _data(data),
       _sceneLoader(sceneLoader),
@@ -42,7 +44,8 @@ IdleLoadingModule::IdleLoadingModule(
       _equipmentModule(equipmentModule),
       _tutorialModule(tutorialModule),
       _device(device),
-      _settings(settings) {}
+      _settings(settings),
+      _resultScreens(resultScreens) {}
 
 IdleLoadingModule::~IdleLoadingModule() {
     Dispose();
@@ -201,10 +204,10 @@ void IdleLoadingModule::OpenLoseScreen(UiWindowsManager& windows, BattleRunData&
 }
 
 void IdleLoadingModule::ShowLoseScreen(UiWindowsManager& windows) {
-    (void)windows;
     engine::Log::Info("Run finished in " + engine::EnumToString(_data.Mode) +
                       ": the result screen holds the game");
     _pauseManager.Pause(true);
+    if (_resultScreens) _resultScreens->ShowLoseScreen(windows, _data.Mode);
 }
 
 void IdleLoadingModule::SubscribeStartAnalytics() {

@@ -26,6 +26,7 @@ class BattleRunData;
 class EquipmentModule;
 class GameSettingsModule;
 class IAnalyticsProvider;
+class IResultScreens;
 class IdleChapterConfig;
 class LevelPassStatisticModule;
 class LoadingConfig;
@@ -48,13 +49,14 @@ public:
         engine::TypeList<const LoadingConfig&, IdleLevelDataHolder&, SceneLoader&, engine::SceneSystem&,
                          engine::FrameLoop&, LevelPassStatisticModule&, StatisticModule&, PauseManager&,
                          IAnalyticsProvider&, engine::IPublisher<RunEndedEvent>&, EquipmentModule&,
-                         TutorialModule*, engine::Device*, GameSettingsModule*>;
+                         TutorialModule*, engine::Device*, GameSettingsModule*, IResultScreens*>;
     IdleLoadingModule(const LoadingConfig& config, IdleLevelDataHolder& data, SceneLoader& sceneLoader,
                       engine::SceneSystem& scenes, engine::FrameLoop& loop,
                       LevelPassStatisticModule& levelPassStatisticModule, StatisticModule& statisticModule,
                       PauseManager& pauseManager, IAnalyticsProvider& analyticsProvider,
                       engine::IPublisher<RunEndedEvent>& runEndedPub, EquipmentModule& equipmentModule,
-                      TutorialModule* tutorialModule, engine::Device* device, GameSettingsModule* settings);
+                      TutorialModule* tutorialModule, engine::Device* device, GameSettingsModule* settings,
+                      IResultScreens* resultScreens = nullptr);
     ~IdleLoadingModule() override;
     IdleLoadingModule(const IdleLoadingModule&) = delete;
     IdleLoadingModule& operator=(const IdleLoadingModule&) = delete;
@@ -122,6 +124,7 @@ private:
     TutorialModule* _tutorialModule;
     engine::Device* _device;
     GameSettingsModule* _settings;
+    IResultScreens* _resultScreens;
     bool _firstLoadDone = false;
     LevelMode _previousProgressionMode = LevelMode::None;
     engine::SceneSystem::SubscriptionId _sceneLoaded = 0;

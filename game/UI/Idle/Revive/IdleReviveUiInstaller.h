@@ -4,7 +4,7 @@ namespace game {
 
 class FeatureTypes;
 
-// How game/UI/Idle/Revive joins the game (FeatureTypes.h): its message types.
+// How game/UI/Idle/Revive joins the game (FeatureTypes.h): its window and message types.
 class IdleReviveUiInstaller {
 public:
     static void RegisterIdleReviveUiTypes(FeatureTypes& types);

@@ -1,34 +1,127 @@
 #include "game/UI/Idle/Revive/ReviveWindow.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/async/FrameAwaiters.h"
-#include "engine/core/FrameLoop.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Core/Advertisement/AdvertisementManager.h"
+#include "game/MobileNotifications/PauseListener.h"
 
 namespace game {
 
-ReviveWindow::ReviveWindow(engine::FrameLoop& loop, engine::IPublisher<UseReviveEvent>& useRevive)
-    : _loop(loop), _useRevive(useRevive) {}
+void ReviveWindow::Inject(AdvertisementManager* advertisementManager, PauseListener* pauseListener,
+                          engine::IPublisher<UseReviveEvent>& revivePub,
+                          engine::ISubscriber<UseReviveEvent>& reviveSub) {
+    _advertisementManager = advertisementManager;
+    _pauseListener = pauseListener;
+    _revivePub = &revivePub;
+    _reviveSub = &reviveSub;
+}
+
+void ReviveWindow::Start() {
+    const engine::CancellationToken life = DestroyCancellationToken();
+    if (engine::Button* button = reviveForAdButton.Get())
+        button->OnClick().AddListener([this] { ShowAdForRevive(); }).AddTo(life);
+    if (engine::Button* button = closeButton.Get())
+        button->OnClick().AddListener([this] { Cancel(); }).AddTo(life);
+    if (_reviveSub)
+        _reviveSub
+            ->Subscribe([this](const UseReviveEvent&) { Finish(true); },
+                        [](const UseReviveEvent& e) { return e.IsAuto; })
+            .AddTo(life);
+}
+
+void ReviveWindow::OnDestroy() {
+    Dispose();
+}
 
 engine::Task<bool> ReviveWindow::WaitForRevive(float countdownTime, engine::CancellationToken token) {
-    _shown = true;
-    _answer.reset();
-    const double end = _loop.Time().unscaledTime + countdownTime;
-    while (!_answer && _loop.Time().unscaledTime < end && !token.IsCancellationRequested()) {
-        const bool waited =
-            co_await engine::NextFrame(engine::FrameStage::UpdateAwaiters, token).SuppressCancellationThrow();
-        if (!waited) break;
+    engine::Log::Info("Begin revive");
+    _finished = false;
+    _countdownIsPaused = false;
+    _utcs.emplace();
+    Dispose();
+    _timerCancellationSource = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource({token, DestroyCancellationToken()}));
+    StartReviveCountdown(countdownTime, _timerCancellationSource->Token()).Forget();
+    engine::Task<bool> answer = _utcs->Task(token);
+    try {
+        co_return co_await std::move(answer);
+    } catch (const engine::OperationCanceledException&) {
+        // The caller gave up, or the window went with its scene before answering: no revive.
+        co_return false;
     }
-    _shown = false;
-    co_return _answer.value_or(false);
 }
 
-void ReviveWindow::Take() {
-    if (!_shown) return;
-    _answer = true;
-    _useRevive.Publish(UseReviveEvent{false});
+void ReviveWindow::ShowAdForRevive() {
+    if (_finished) return;
+    WatchAd().Forget();
 }
 
-void ReviveWindow::Decline() {
-    if (_shown) _answer = false;
+void ReviveWindow::Cancel() {
+    Finish(false);
+}
+
+void ReviveWindow::Dispose() {
+    _timerCancellationSource.reset();
+}
+
+engine::Task<void> ReviveWindow::StartReviveCountdown(float countdownTime, engine::CancellationToken token) {
+    _timeLeft = countdownTime;
+    ShowTime(countdownTime);
+    while (!token.IsCancellationRequested() && _timeLeft > 0) {
+        const bool outOfFocus = _pauseListener && _pauseListener->IsApplicationOutOfFocus();
+        if (!_countdownIsPaused && !outOfFocus) {
+            _timeLeft -= static_cast<float>(engine::Time::UnscaledDeltaTime());
+            ShowTime(countdownTime);
+        }
+        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+    }
+    if (!token.IsCancellationRequested()) Finish(false);
+}
+
+void ReviveWindow::ShowTime(float countdownTime) {
+    if (engine::Text* text = timerText.Get())
+        text->SetText(std::to_string(static_cast<int>(std::trunc(_timeLeft)) + 1));
+    if (engine::Image* fill = countdownFill.Get())
+        fill->SetFillAmount(countdownTime > 0 ? _timeLeft / countdownTime : 0.0f);
+}
+
+engine::Task<void> ReviveWindow::WatchAd() {
+    if (!_advertisementManager) co_return;
+    engine::Ref<ReviveWindow> self(this);
+    _countdownIsPaused = true;
+    const bool watched = co_await _advertisementManager->ShowAD(std::string(Placement), false);
+    if (!self) co_return;
+    _countdownIsPaused = false;
+    if (!watched) co_return;
+    engine::Log::Info("Finished watching ad");
+    Finish(true);
+}
+
+void ReviveWindow::Finish(bool revive) {
+    // One answer only: a later close tap or auto request (during the disappear animation) publishes
+    // nothing, starts no second animation and destroys nothing twice.
+    if (_finished) return;
+    _finished = true;
+    if (revive && _revivePub) _revivePub->Publish(UseReviveEvent{false});
+    if (_timerCancellationSource) _timerCancellationSource->Cancel();
+    engine::Log::Info("Closing ReviveWindow");
+    engine::Ref<ReviveWindow> self(this);
+    auto done = [self, revive] {
+        ReviveWindow* window = self.Get();
+        if (!window) return;
+        if (window->_utcs) window->_utcs->TrySetResult(revive);
+        engine::Destroy(window->GetObject());
+    };
+    if (AnimateAppear* animation = appear.Get())
+        animation->Disappear(done).Forget();
+    else
+        done();
 }
 
 }  // namespace game

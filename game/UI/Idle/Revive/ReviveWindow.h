@@ -1,39 +1,92 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/CancellationToken.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/Injectable.h"
 #include "engine/messaging/IPublisher.h"
+#include "engine/messaging/ISubscriber.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Core/UI/Abstract/IUiWindow.h"
+#include "game/UI/Animation/AnimateAppear.h"
 #include "game/UI/Idle/Revive/ReviveEvents.h"
-
-namespace engine {
-class FrameLoop;
-}
 
 namespace game {
 
-// The revive offer: the player takes the revive or lets its countdown run out. The countdown runs in
-// unscaled time, as the game is paused while it is shown. One per battle scene.
-class ReviveWindow {
-public:
-    using Dependencies = engine::TypeList<engine::FrameLoop&, engine::IPublisher<UseReviveEvent>&>;
-    ReviveWindow(engine::FrameLoop& loop, engine::IPublisher<UseReviveEvent>& useRevive);
+class AdvertisementManager;
+class PauseListener;
 
-    // True when the player takes the revive; false when declined, when the countdown ends first or when
-    // cancelled.
+// The revive offer shown when the player's health runs out: a rewarded ad revives, the close button or
+// the end of the countdown declines. The countdown runs on unscaled time (the game is paused) and holds
+// while an ad plays or the application is in the background. An auto play request (UseReviveEvent with
+// IsAuto) counts as a watched ad. The window answers once and destroys itself after its disappear
+// animation.
+class ReviveWindow : public engine::Component,
+                     public IUiWindow<ReviveWindow>,
+                     public engine::Injectable<ReviveWindow> {
+public:
+    static constexpr std::string_view TypeName = "ReviveWindow";
+    static constexpr std::string_view Placement = "Revive";
+
+    engine::Ref<engine::Button> reviveForAdButton;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Image> countdownFill;
+    engine::Ref<engine::Text> timerText;
+    engine::Ref<AnimateAppear> appear;
+
+    // The ads and the focus flag are optional: without ads the ad button declines nothing and grants
+    // nothing; without the listener the countdown never holds for the background.
+    void Inject(AdvertisementManager* advertisementManager, PauseListener* pauseListener,
+                engine::IPublisher<UseReviveEvent>& revivePub,
+                engine::ISubscriber<UseReviveEvent>& reviveSub);
+
+    engine::Component& WindowComponent() override { return *this; }
+    void Start() override;
+    void OnDestroy() override;
+
+    // True once a watched ad or an auto play request revives; false when declined, when the countdown
+    // runs out, or when `token` ends (the countdown stops then and the window stays as it is).
     engine::Task<bool> WaitForRevive(float countdownTime, engine::CancellationToken token);
-    bool IsShown() const { return _shown; }
-    // The player's answer to the offer shown now; nothing happens while none is shown.
-    void Take();
-    void Decline();
+    void ShowAdForRevive();
+    void Cancel();
+    void Dispose();
+
+    // Seconds of countdown left; what the fill and the label show.
+    float TimeLeft() const { return _timeLeft; }
+    bool IsFinishing() const { return _finished; }
+
+    template <class V>
+    void Visit(V& v) {
+        v("reviveForAdButton", reviveForAdButton);
+        v("closeButton", closeButton);
+        v("countdownFill", countdownFill);
+        v("timerText", timerText);
+        v("appear", appear);
+    }
 
 private:
-    engine::FrameLoop& _loop;
-    engine::IPublisher<UseReviveEvent>& _useRevive;
-    bool _shown = false;
-    std::optional<bool> _answer;
+    engine::Task<void> StartReviveCountdown(float countdownTime, engine::CancellationToken token);
+    engine::Task<void> WatchAd();
+    void Finish(bool revive);
+    void ShowTime(float countdownTime);
+
+    AdvertisementManager* _advertisementManager = nullptr;
+    PauseListener* _pauseListener = nullptr;
+    engine::IPublisher<UseReviveEvent>* _revivePub = nullptr;
+    engine::ISubscriber<UseReviveEvent>* _reviveSub = nullptr;
+    std::optional<engine::TaskCompletionSource<bool>> _utcs;
+    std::unique_ptr<engine::CancellationTokenSource> _timerCancellationSource;
+    bool _countdownIsPaused = false;
+    bool _finished = false;
+    float _timeLeft = 0;
 };
 
 }  // namespace game
