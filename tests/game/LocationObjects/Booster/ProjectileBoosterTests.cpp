@@ -7,20 +7,26 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/random/Random.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/DamageArea/DamageArea.h"
+#include "game/Data/Booster/ConfigurableBoosters/DotConfigurableBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/OverrideParameterBoosterData.h"
 #include "game/Data/Booster/ProjectileBoosters/ExplosionOnHitBoosterData.h"
 #include "game/Data/Booster/ProjectileBoosters/WeaponMarkerBoosterData.h"
 #include "game/Data/Booster/ProjectileBoosters/WeaponProjectileBoosterData.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/BallisticProjectileWithChanceBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/ExplosionOnHitBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/WeaponMarkerBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/WeaponProjectileBoosters.h"
+#include "game/LocationObjects/BoosterApplyingArea/BoosterApplyingAreaRadial.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 #include "game/Units/ParamsModifiers/WeaponHitBoosters.h"
@@ -518,4 +524,115 @@ TEST_F(ProjectileBoosterTests, DescriptionsShowTheChosenValuesAndRefuseTheChance
     EXPECT_EQ(ring.GetValueForParameter(ParameterToFormat::DamageModificator), "150%");
     WeaponProjectileOnHitBoosterData volley;
     EXPECT_THROW(volley.GetValueForParameter(ParameterToFormat::Chance), engine::ArgumentOutOfRangeException);
+}
+
+namespace {
+
+struct AreaTests : ProjectileBoosterTests {
+    AreaTests() {
+        auto& puddle = field.ProjectileTemplate<BoosterApplyingAreaRadial>("Puddle");
+        puddle.GetObject().AddComponent<engine::SphereCollider>();
+        puddle._area = engine::Ref<DamageArea>(&puddle.GetObject().AddComponent<DamageArea>());
+        dot.TickDelay = 100;
+        dot.ModificatorType = ModificatorType::Pct;
+        dot.Modificator = 1;
+        data.Area = "Puddle";
+        data.Data.Boosters = {&dot};
+        data.Data.Stacks = 1;
+        data.Data.StacksLimit = 10;
+        data.Data.StackDuration = 100;
+        data.Data.FixedRadius = 2;
+        data.Data.FixedPauseBetweenApplying = 1;
+        data.Data.AreaLifetime = 2.5f;
+        data.Data.AoeDamageMultiplier = Optional<float>(0.5f);
+        field.Shooter(Gun());
+    }
+    const DotConfigurableBooster* Dot(Enemy& enemy) {
+        for (DotConfigurableBooster* e : enemy.BoosterEffectsHolder()->GetBoosters<DotConfigurableBooster>())
+            return e;
+        return nullptr;
+    }
+
+    DotConfigurableBoosterData& dot = context.Definitions().Add<DotConfigurableBoosterData>("Acid");
+    SpawnBoosterApplyingAreaOnHitBoosterData& data =
+        context.Definitions().Add<SpawnBoosterApplyingAreaOnHitBoosterData>("AcidPool");
+};
+
+}  // namespace
+
+// One pass on the first frame and one at 1 s and 2 s; gone after 2.5 s. Each pass adds a stack and hands
+// the effect half the hit's damage.
+TEST_F(AreaTests, AnAreaAppliesOnItsFirstFrameAndThenEveryPauseUntilItsLifetimeEnds) {
+    Enemy& inside = field.Target("Inside", 1, 0, 1000);
+    Enemy& outside = field.Target("Outside", 3, 0, 1000);
+    Unit& owner = field.ShooterUnit();
+    auto* booster =
+        dynamic_cast<SpawnBoosterApplyingAreaOnHitBooster*>(owner.AddEffect(&data, 1, EquipType::MainWeapon));
+    ASSERT_NE(booster, nullptr);
+    booster->SpawnArea(owner, {0, 0, 0}, nullptr, EquipType::MainWeapon, 40, 2, true);
+    field.Run(0.5);
+    ASSERT_NE(Dot(inside), nullptr);
+    EXPECT_EQ(Dot(inside)->StackCount(), 1);
+    EXPECT_FLOAT_EQ(Dot(inside)->Damage(), 20);
+    EXPECT_EQ(Dot(outside), nullptr);
+    field.Run(2.5);
+    EXPECT_EQ(Dot(inside)->StackCount(), 3);
+    EXPECT_EQ(field.Pool().PooledComponentCount("Puddle"), 1u);
+}
+
+TEST_F(AreaTests, AnAreaRefusesAnEffectThatIsNoConfigurableDamageOverTime) {
+    field.Target("Inside", 1, 0, 1000);
+    auto& plain = ParamDefinition(context, "Slow", ParamType::MoveSpeed, ModificatorType::Pct, -10);
+    data.Data.Boosters = {&plain};
+    Unit& owner = field.ShooterUnit();
+    auto* booster =
+        dynamic_cast<SpawnBoosterApplyingAreaOnHitBooster*>(owner.AddEffect(&data, 1, EquipType::MainWeapon));
+    ASSERT_NE(booster, nullptr);
+    booster->SpawnArea(owner, {0, 0, 0}, nullptr, EquipType::MainWeapon, 40, 1, false);
+    auto& area = field.Pool().Get<BoosterApplyingAreaRadial>("Puddle");
+    area.Initialize(&owner, {0, 0, 0}, EquipType::MainWeapon, 40, 1, false, data.Data);
+    EXPECT_THROW(area.Update(), engine::NotImplementedException);
+}
+
+// Four grenades from the burst point of a grenade of its own slot, heading 90 degrees apart (no
+// inaccuracy), each a generation after the grenade that burst.
+TEST_F(ProjectileBoosterTests, AGrenadeRingLandsEvenlyAroundTheBurstPoint) {
+    auto& lobber = context.Definitions().Add<BallisticWeaponCharacteristic>("Lobber");
+    lobber.weaponType = WeaponType::Ball_Launcher;
+    lobber.bullet = "Shell";
+    field.ProjectileTemplate<BallisticBullet>("Shell");
+    field.ProjectileTemplate<BallisticBullet>("Shard");
+    field.Shooter(Gun());
+    auto& data = context.Definitions().Add<BallisticProjectileWithChanceBoosterData>("Cluster");
+    data.BallisticBullet = "Shard";
+    data.ProjectileCount = 4;
+    data.BulletsSpreadDistance = 3;
+    data.DamageModificator = Optional<float>(0.25f);
+    BallisticProjectileWithChanceBooster booster(data, context.Locks(), EquipType::MainWeapon);
+    const FakeBullet burst(2);
+    booster.TrySpawn(field.ShooterUnit(), field.Pool(), lobber, burst, &field.Applier(), {5, 0, 5}, 40, true,
+                     false, EquipType::SecondWeapon);
+    std::vector<BallisticBullet*> shards;
+    for (engine::SceneObject* object :
+         field.Context().World().Engine().Scenes().ActiveScene().GetRootObjects())
+        if (object->Name() == "Shard" && object->ActiveSelf())
+            shards.push_back(object->GetComponent<BallisticBullet>());
+    EXPECT_TRUE(shards.empty());
+    booster.TrySpawn(field.ShooterUnit(), field.Pool(), lobber, burst, &field.Applier(), {5, 0, 5}, 40, true,
+                     false, EquipType::MainWeapon);
+    for (engine::SceneObject* object :
+         field.Context().World().Engine().Scenes().ActiveScene().GetRootObjects())
+        if (object->Name() == "Shard" && object->ActiveSelf())
+            shards.push_back(object->GetComponent<BallisticBullet>());
+    ASSERT_EQ(shards.size(), 4u);
+    std::vector<float> headings;
+    for (BallisticBullet* shard : shards) {
+        EXPECT_EQ(shard->Generation(), 3u);
+        // Launched from the burst point, facing its landing point.
+        EXPECT_NEAR(shard->GetTransform().Position().x, 5, 1e-4);
+        EXPECT_NEAR(shard->GetTransform().Position().z, 5, 1e-4);
+        headings.push_back(Heading(shard->GetTransform().Forward()));
+    }
+    std::sort(headings.begin(), headings.end());
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_NEAR(headings[i] - headings[i - 1], 90, 1e-3);
 }
