@@ -26,6 +26,7 @@
 #include "game/Data/Booster/ProjectileBoosters/ExplosionOnHitBoosterData.h"
 #include "game/Data/Booster/ProjectileBoosters/WeaponMarkerBoosterData.h"
 #include "game/Data/Booster/ProjectileBoosters/WeaponProjectileBoosterData.h"
+#include "game/Data/Booster/Spawning/SpawnBoosterData.h"
 #include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 #include "game/LocationObjects/Booster/BoosterEvents.h"
 #include "game/LocationObjects/BoosterApplyingArea/BoosterApplyingAreaRadial.h"
@@ -83,6 +84,9 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<ExplosionOnHitBoosterData>();
     types.Record<SpawnBoosterApplyingAreaOnHitBoosterData>();
     types.Component<BoosterApplyingAreaRadial>();
+    types.Record<SpawnBoosterData>();
+    types.Record<MultiSpawnDamageAreaBoosterData>();
+    types.Record<EnemyDamageAreaHubBoosterData>();
 }
 
 }  // namespace game

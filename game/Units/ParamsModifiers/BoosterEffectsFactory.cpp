@@ -29,6 +29,7 @@
 #include "game/Data/Booster/ProjectileBoosters/ExplosionOnHitBoosterData.h"
 #include "game/Data/Booster/ProjectileBoosters/WeaponMarkerBoosterData.h"
 #include "game/Data/Booster/ProjectileBoosters/WeaponProjectileBoosterData.h"
+#include "game/Data/Booster/Spawning/SpawnBoosterData.h"
 #include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
@@ -60,9 +61,11 @@
 #include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/ExplosionOnHitBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/WeaponMarkerBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/WeaponProjectileBoosters.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Spawning/SpawnBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/WorldBoss/IncreaseWorldBossScoreBooster.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/Experience/IExperienceController.h"
+#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsHolder.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
@@ -107,12 +110,21 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
                     b.stacks, b.casterSlot);
             });
 
-    // The allies' kinds: the player's mirrored parameters, then MultiSpawnDamageAreaBoosterData.
-    _allyKinds.Add<PlayerMirroringParametersBoosterData, PlayerMirroringParametersBooster>(
-        Rule::Reactivate, [](const BoosterBuild& b, const PlayerMirroringParametersBoosterData& d) {
-            return std::make_unique<PlayerMirroringParametersBooster>(d, b.locksResolver, b.casterSlot,
-                                                                      b.owner, b.container);
-        });
+    // The allies' kinds: the player's mirrored parameters, then the ring of damage areas.
+    _allyKinds
+        .Add<PlayerMirroringParametersBoosterData, PlayerMirroringParametersBooster>(
+            Rule::Reactivate,
+            [](const BoosterBuild& b, const PlayerMirroringParametersBoosterData& d) {
+                return std::make_unique<PlayerMirroringParametersBooster>(d, b.locksResolver, b.casterSlot,
+                                                                          b.owner, b.container);
+            })
+        .Add<MultiSpawnDamageAreaBoosterData, MultiSpawnDamageAreaBooster>(
+            Rule::Reactivate, [](const BoosterBuild& b, const MultiSpawnDamageAreaBoosterData& d) {
+                return std::make_unique<MultiSpawnDamageAreaBooster>(
+                    d, b.locksResolver,
+                    b.container.TryResolve<engine::ISubscriber<MultiSpawnDamageAreaEvent>>(),
+                    b.container.TryResolve<ChapterPassModule>(), b.casterSlot);
+            });
 
     // Every unit's kinds: the weapon booster, then the parameter definitions, stacked, by subtype.
     _kinds
@@ -180,7 +192,10 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
             Rule::New, [](const BoosterBuild& b, const InstantDamageHealthChangeBoosterData& d) {
                 return std::make_unique<InstantDamageHealthChangeBooster>(d, b.caster, b.locksResolver);
             });
-    // SpawnBoosterData joins here.
+    _kinds.Add<SpawnBoosterData, SpawnBooster>(
+        Rule::New, [](const BoosterBuild& b, const SpawnBoosterData& d) {
+            return std::make_unique<SpawnBooster>(d, b.container, b.locksResolver);
+        });
     _kinds
         .Add<ShieldsBoosterData, ShieldsBooster>(Rule::OneAtATime,
                                                  [](const BoosterBuild& b, const ShieldsBoosterData& d) {
@@ -226,7 +241,17 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
         Rule::Reactivate, [](const BoosterBuild& b, const MobDeathBoosterData& d) {
             return std::make_unique<MobDeathBooster>(d, b.container, b.locksResolver);
         });
-    // EnemyDamageAreaHubBoosterData joins here.
+    _kinds.Add<EnemyDamageAreaHubBoosterData, EnemyDamageAreaHubBooster>(
+        Rule::New,
+        [](const BoosterBuild& b, const EnemyDamageAreaHubBoosterData& d) -> std::unique_ptr<BoosterEffect> {
+            // An enemy without a progression table spawns without the area.
+            try {
+                return std::make_unique<EnemyDamageAreaHubBooster>(d, b.owner, b.container, b.locksResolver);
+            } catch (const engine::NullReferenceException& e) {
+                engine::Log::Error(std::string(e.what()) + "; " + d.Id() + " is not added");
+                return nullptr;
+            }
+        });
     _kinds.Add<BuffApplyingBoosterData, BuffApplyingBooster>(
         Rule::Reactivate,
         [](const BoosterBuild& b, const BuffApplyingBoosterData& d) -> std::unique_ptr<BoosterEffect> {
