@@ -42,7 +42,7 @@ namespace {
 
 // A bullet of a chosen generation.
 struct FakeBullet final : IWeaponBullet {
-    explicit FakeBullet(std::uint32_t generation) : generation(generation) {}
+    explicit FakeBullet(std::uint32_t value) : generation(value) {}
     std::uint32_t Generation() const override { return generation; }
     std::uint32_t generation;
 };
