@@ -7,6 +7,7 @@
 #include "game/Contexts/BattleRunScope.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
+#include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -39,6 +40,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);
     LevelScenariosInstaller::InstallLevelScenarios(battle);
+    StatChangeDisplayInstaller::InstallStatChangeDisplay(battle);
     RegisterOptional(builder);
     // The run scope stays the parent of this scope only; later scopes choose their own.
     builder.RegisterBuildCallback([this](engine::Container&) { _parentOverrideScope.Dispose(); });

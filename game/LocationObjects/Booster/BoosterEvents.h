@@ -2,10 +2,9 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
+#include "game/Units/Unit.h"
 
 namespace game {
-
-class Unit;
 
 // Messages of the runtime boosters and the effects meta features grant, published on the message broker.
 // Plain records: their fields come with the code that publishes them.

@@ -7,12 +7,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "game/DamageArea/DamageArea.h"
 #include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 
 namespace game {
 
-class DamageArea;
 class EnemiesContainer;
 class ObjectPool;
 class Unit;
