@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/di_scene/SceneInjection.h"
+#include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/serialization/JsonValue.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Definitions/InvalidCastException.h"
 #include "game/Meta/AppliedEffects/AppliedEffectViews.h"
 #include "game/Meta/AppliedEffects/AppliedEffectsWindow.h"
 #include "game/Meta/Locks/ILocksResolver.h"
 #include "tests/game/UI/Support/UiWorld.h"
+#include "tests/support/TempFolder.h"
 
 using namespace game;
 
@@ -97,4 +104,34 @@ TEST_F(AppliedEffectsWindowTests, ARowRefusesARecordOfAnotherKind) {
     TreeEffectView& view = window.GetObject().AddComponent<TreeEffectView>();
     const auto plain = Record(ParamType::Damage, 0.1f);
     EXPECT_THROW(view.SetUp(plain), InvalidCastException);
+}
+
+// Both shipped variants list the records in their own rows and close from their buttons.
+TEST_F(AppliedEffectsWindowTests, TheShippedWindowsListTheBreakdown) {
+    for (const std::string name : {"AppliedEffectsWindow", "TreeAppliedEffectsWindow"}) {
+        std::ifstream in(testing_support::SourceRoot() / "content/Templates" / (name + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        const engine::JsonDocument document = engine::JsonDocument::Parse(text.str(), name + ".json");
+        engine::SceneObject& prototype = engine::SceneDocument::BuildTemplate(
+            document.Root(), engine::SceneSystem::Current().AssetStorage(), name, nullptr);
+        AppliedEffectsWindow& window = engine::Instantiate(
+            ui.Scope(), *prototype.GetComponent<AppliedEffectsWindow>(), &ui.Manager().Canvas()->GetTransform());
+        ui.Frames(1);
+        TreeParamModificatorEffectInfo tree;
+        tree.ParamType = ParamType::Damage;
+        tree.ModificatorType = ModificatorType::Pct;
+        tree.Value = 0.2f;
+        tree.Synergy = true;
+        const auto plain = Record(ParamType::Damage, 0.2f);
+        const IAppliedEffectInfo* record = name == "AppliedEffectsWindow" ? static_cast<const IAppliedEffectInfo*>(&plain)
+                                                                          : &tree;
+        ui.Manager().Show(window, AppliedEffectsWindow::ShowData({record}));
+        int shown = 0;
+        for (const auto& view : window.Views()) shown += view && view->GetObject().ActiveSelf();
+        EXPECT_EQ(shown, 1) << name;
+        EXPECT_FALSE(window._template->GetObject().ActiveSelf()) << name;
+        window._closeButtons.back()->OnClick().Invoke();
+        EXPECT_FALSE(window.GetObject().ActiveSelf()) << name;
+    }
 }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/messaging/MessageBroker.h"
+#include "engine/scene/SceneDocument.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/serialization/JsonValue.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -12,6 +18,7 @@
 #include "game/Meta/StatChange/Display/StatChangeControllers.h"
 #include "game/Meta/StatChange/Display/StatChangeWindow.h"
 #include "tests/game/UI/Support/UiWorld.h"
+#include "tests/support/TempFolder.h"
 
 using namespace game;
 
@@ -127,4 +134,32 @@ TEST_F(StatChangeDisplayTests, AStatWithoutARowIsIgnored) {
     EXPECT_TRUE(Shown(0));
     Window()->DisplayStatChange("Armor", 5, 5);
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(Shown(i)) << i;
+}
+
+// The shipped overlay: each tracked stat and the might have their row, found by the names the
+// controllers give.
+TEST(ShippedStatChangeWindowTests, TheShippedOverlayHasARowForEveryTrackedStatAndTheMight) {
+    ui_test_support::UiWorld ui;
+    std::ifstream in(testing_support::SourceRoot() / "content/Templates/StatChangeWindow.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const engine::JsonDocument document = engine::JsonDocument::Parse(text.str(), "StatChangeWindow.json");
+    engine::SceneObject& prototype = engine::SceneDocument::BuildTemplate(
+        document.Root(), engine::SceneSystem::Current().AssetStorage(), "StatChangeWindow", nullptr);
+    StatChangeWindow& window = engine::Instantiate(ui.Scope(), *prototype.GetComponent<StatChangeWindow>(),
+                                                   &ui.Manager().Canvas()->GetTransform());
+    ui.Manager().Show(window);
+    ui.Frames(1);
+    ASSERT_EQ(window._stats.size(), 4u);
+    int row = 0;
+    for (const ParamType stat : StatChangeController::TrackedStats) {
+        window.DisplayStatChange(std::string(engine::EnumName(stat)), 100, 5);
+        EXPECT_TRUE(window._stats[static_cast<std::size_t>(row)]->GetObject().ActiveSelf()) << row;
+        EXPECT_EQ(window._stats[static_cast<std::size_t>(row)]->_valueText->GetText(), "100") << row;
+        ++row;
+    }
+    window.DisplayStatChange("Might", 2500, -40);
+    EXPECT_TRUE(window._stats[3]->GetObject().ActiveSelf());
+    ui.Seconds(3);
+    EXPECT_FALSE(window.GetObject().ActiveSelf());
 }
