@@ -4,6 +4,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/BattleSession/Idle/BattleRunInstaller.h"
+#include "game/BattleSession/Idle/IdleProgressionInstaller.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -29,7 +30,7 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Experience>());
     ParamsModifiersInstaller::InstallParamsModifiers(run);
     BattleRunInstaller::InstallBattleRun(run);
-    // IdleProgressionController
+    IdleProgressionInstaller::InstallIdleProgression(run);
     LevelScenariosInstaller::InstallLevelScenarios(run);
     // BattleRunQuickAdsService
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Viewers>());

@@ -1,5 +1,6 @@
 #include "game/Contexts/Installers/CommonGameServicesInstaller.h"
 
+#include "game/BattleSession/Idle/IdleProgressionInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/RateUs/RateUsInstaller.h"
@@ -17,6 +18,7 @@ void CommonGameServicesInstaller::InstallCommonScopedGameServices(engine::Contai
     // EnemyAIStatesResolver, FSMFactory<Enemy>, InputProvider, PlayerPickUpHelper, EnemyTargetFinder,
     // BoosterEffectsApplier, LazyPlayer, IdleStatUtil, ObjectPool
     AiInstaller::InstallAi(common);
+    IdleProgressionInstaller::InstallIdleProgression(common);
     UiUtilsInstaller::InstallUiUtils(common);
     // the level scenarios, the resource scalers
     CheatsInstaller::InstallCheats(common);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
+#include "game/BattleSession/Idle/IdleProgressionInstaller.h"
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/BattleContext.h"
 #include "game/Contexts/BattleRunScope.h"
@@ -76,6 +77,7 @@
 #include "game/UI/Shop/ShopUiInstaller.h"
 #include "game/UI/UiInstaller.h"
 #include "game/Units/AI/AiInstaller.h"
+#include "game/Units/Drop/DropInstaller.h"
 #include "game/Units/Enemies/EnemiesInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
@@ -113,6 +115,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     EnemiesInstaller::RegisterEnemiesTypes(types);
     LevelsInstaller::RegisterLevelsTypes(types);
     BattleSessionInstaller::RegisterBattleSessionTypes(types);
+    IdleProgressionInstaller::RegisterIdleProgressionTypes(types);
+    DropInstaller::RegisterDropTypes(types);
     SkillsInstaller::RegisterSkillsTypes(types);
     DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(types);
     HudUiInstaller::RegisterHudUiTypes(types);

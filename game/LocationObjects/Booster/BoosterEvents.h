@@ -6,9 +6,16 @@
 
 namespace game {
 
+class DropData;
+
 // Messages of the runtime boosters and the effects meta features grant, published on the message broker.
 // Plain records: their fields come with the code that publishes them.
-struct ResourceDropEvent {};
+// Drop loot of `Unit` at `Position`, limited to the resources of `DropData`'s items.
+struct ResourceDropEvent {
+    const game::DropData* DropData = nullptr;
+    engine::Vector3 Position{0.0f};
+    game::Unit* Unit = nullptr;
+};
 struct ForceFinishBattle {};
 // A summoned ally asks its ring booster for a ring of damage areas around Center, the first one mirrored
 // from StartPosition.

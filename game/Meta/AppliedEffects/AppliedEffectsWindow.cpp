@@ -52,7 +52,7 @@ bool ParamEffectView::GetIcon(const ParamModificatorEffectInfo& info, engine::Sp
     if (!_paramConfig) return false;
     for (const StatParamConfig& stat : _paramConfig->Stats) {
         if (stat.Type != info.ParamType) continue;
-        icon = info.UseSmallIcon ? stat.SmallIcon : stat.Icon;
+        icon = info.UseSmallIcon ? stat.SmallIcon : stat.ColorfulIcon;
         return true;
     }
     return false;

@@ -11,6 +11,9 @@ struct EnemyKilledEvent {
     Enemy* EnemyUnit = nullptr;
     bool KilledByRevive = false;
 };
-struct ForceCollectResourceEvent {};
+// Collect the resource objects lying on the field; with ForceAllObjectsToMove they also fly to the player.
+struct ForceCollectResourceEvent {
+    bool ForceAllObjectsToMove = false;
+};
 
 }  // namespace game

@@ -76,12 +76,12 @@ void PlayerBoosterEffectsHolder::SetBoosterStacksEnabled(bool enabled,
 
 void PlayerBoosterEffectsHolder::OnAdd(BoosterEffect& effect, float stacks, bool reactivated) {
     BoosterEffectsHolder::OnAdd(effect, stacks, reactivated);
-    _added.Publish(EffectAddedEvent{&effect, stacks, reactivated, GetUnit()});
+    if (!SilentEvents) _added.Publish(EffectAddedEvent{&effect, stacks, reactivated, GetUnit()});
 }
 
 void PlayerBoosterEffectsHolder::OnRemove(BoosterEffect& effect) {
     BoosterEffectsHolder::OnRemove(effect);
-    _removed.Publish(EffectRemovedEvent{&effect, GetUnit()});
+    if (!SilentEvents) _removed.Publish(EffectRemovedEvent{&effect, GetUnit()});
 }
 
 void PlayerBoosterEffectsHolder::OnAdBuffAdded(const AdBuffAddedEvent& e) {

@@ -47,6 +47,9 @@ public:
     void SetBoosterStacksEnabled(bool enabled, const ParamModificatorBoosterData* definition, float stacks);
     void Dispose() override;
 
+    // While set, changes publish no added or removed message (trial changes that are taken back).
+    bool SilentEvents = false;
+
 protected:
     void OnAdd(BoosterEffect& effect, float stacks, bool reactivated) override;
     void OnRemove(BoosterEffect& effect) override;

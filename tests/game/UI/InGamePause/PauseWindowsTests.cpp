@@ -44,11 +44,11 @@ using namespace game;
 // The price of each stat's next level, set by the test; a stat without one is at its maximum level.
 class FakeProgression final : public IdleProgressionController {
 public:
-    const IPriceData* GetNextPrice(const ParamModificatorBoosterData* booster) const override {
+    const PriceData* GetNextPrice(const BoosterEffectData* booster) const override {
         auto found = prices.find(booster);
         return found == prices.end() ? nullptr : &found->second;
     }
-    std::map<const ParamModificatorBoosterData*, PriceData> prices;
+    std::map<const BoosterEffectData*, PriceData> prices;
 };
 
 class FakeSaves final : public IPauseSaves {

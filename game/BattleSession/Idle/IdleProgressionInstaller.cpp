@@ -1,0 +1,26 @@
+#include "game/BattleSession/Idle/IdleProgressionInstaller.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/BattleSession/Idle/IdleProgressionController.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/Idle/IdleProgressionConfig.h"
+#include "game/Levels/IdleStatUtil.h"
+#include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void IdleProgressionInstaller::InstallIdleProgression(const FeatureRows& rows) {
+    rows.CommonScoped([](engine::ContainerBuilder& builder) {
+        builder.Register<IdleStatUtil>(engine::Lifespan::Scoped).AsSelf();
+    });
+    rows.BattleRun([](engine::ContainerBuilder& builder) {
+        builder.Register<IdleProgressionController>(engine::Lifespan::Singleton).AsSelf();
+    });
+}
+
+void IdleProgressionInstaller::RegisterIdleProgressionTypes(FeatureTypes& types) {
+    ForEachIdleProgressionKind([&types]<class Kind>(int) { types.Record<Kind>(); });
+}
+
+}  // namespace game
