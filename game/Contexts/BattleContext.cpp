@@ -8,6 +8,7 @@
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
+#include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
 #include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
@@ -50,6 +51,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
     HudUiInstaller::InstallHudUi(battle);
     LoseScreenInstaller::InstallLoseScreen(battle);
+    StatChangeDisplayInstaller::InstallStatChangeDisplay(battle);
     RegisterOptional(builder);
     // Last: it starts the level once every other entry point of the scene has started.
     LevelScenariosInstaller::InstallLevelScenarios(battle.At<LevelScenariosInstaller::Starter>());

@@ -26,6 +26,7 @@
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
 #include "game/LocationObjects/LocationObjectsInstaller.h"
 #include "game/Meta/AdBuffs/AdBuffsInstaller.h"
+#include "game/Meta/AppliedEffects/AppliedEffectsInstaller.h"
 #include "game/Meta/Artifacts/ArtifactsInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/ChallengeModes/ChallengeModesInstaller.h"
@@ -56,6 +57,7 @@
 #include "game/Meta/Roulette/RouletteInstaller.h"
 #include "game/Meta/Shop/ShopInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
+#include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
 #include "game/Meta/StatChange/StatChangeInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
@@ -144,6 +146,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     AdBuffsInstaller::RegisterAdBuffsTypes(types);
     IdleMetaUiInstaller::RegisterIdleMetaUiTypes(types);
     StatChangeInstaller::RegisterStatChangeTypes(types);
+    StatChangeDisplayInstaller::RegisterStatChangeDisplayTypes(types);
+    AppliedEffectsInstaller::RegisterAppliedEffectsTypes(types);
     RouletteInstaller::RegisterRouletteTypes(types);
     LimitedEventsInstaller::RegisterLimitedEventsTypes(types);
     TreeProgressionInstaller::RegisterTreeProgressionTypes(types);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/scene/Ref.h"
+#include "game/Units/Unit.h"
 
 namespace game {
 
 class DropData;
-class Unit;
 
 // Messages of the runtime boosters and the effects meta features grant, published on the message broker.
 // Plain records: their fields come with the code that publishes them.
@@ -16,7 +17,19 @@ struct ResourceDropEvent {
     game::Unit* Unit = nullptr;
 };
 struct ForceFinishBattle {};
-struct MultiSpawnDamageAreaEvent {};
+// A summoned ally asks its ring booster for a ring of damage areas around Center, the first one mirrored
+// from StartPosition.
+struct MultiSpawnDamageAreaEvent {
+    engine::Ref<Unit> Owner;
+    engine::Vector3 Center{0.0f};
+    engine::Vector3 StartPosition{0.0f};
+    bool Clockwise = false;
+
+    MultiSpawnDamageAreaEvent() = default;
+    MultiSpawnDamageAreaEvent(Unit* owner, const engine::Vector3& center,
+                              const engine::Vector3& startPosition, bool clockwise)
+        : Owner(owner), Center(center), StartPosition(startPosition), Clockwise(clockwise) {}
+};
 struct ApplyBoosterEffectEvent {};
 struct RemoveBoosterEffectEvent {};
 

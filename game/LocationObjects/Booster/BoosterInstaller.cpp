@@ -8,6 +8,7 @@
 #include "game/Data/Booster/ApplyingBoosters/BuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
 #include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
 #include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
 #include "game/Data/Booster/EventBoosters/EventBoosterData.h"
@@ -22,8 +23,13 @@
 #include "game/Data/Booster/ModifyingParameters/MultipliedParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/OverrideParameterBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
+#include "game/Data/Booster/ProjectileBoosters/ExplosionOnHitBoosterData.h"
+#include "game/Data/Booster/ProjectileBoosters/WeaponMarkerBoosterData.h"
+#include "game/Data/Booster/ProjectileBoosters/WeaponProjectileBoosterData.h"
+#include "game/Data/Booster/Spawning/SpawnBoosterData.h"
 #include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 #include "game/LocationObjects/Booster/BoosterEvents.h"
+#include "game/LocationObjects/BoosterApplyingArea/BoosterApplyingAreaRadial.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
@@ -69,6 +75,18 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<IncreaseWorldBossScoreBoosterData>();
     types.Record<AfterWavePassedBoosterData>();
     types.Record<LevelUpBoosterData>();
+    types.Record<WeaponBoosterData>();
+    types.Record<PierceBoosterData>();
+    types.Record<CriticalBoosterData>();
+    types.Record<WeaponProjectileOnHitBoosterData>();
+    types.Record<WeaponProjectileWithChanceBoosterData>();
+    types.Record<BallisticProjectileWithChanceBoosterData>();
+    types.Record<ExplosionOnHitBoosterData>();
+    types.Record<SpawnBoosterApplyingAreaOnHitBoosterData>();
+    types.Component<BoosterApplyingAreaRadial>();
+    types.Record<SpawnBoosterData>();
+    types.Record<MultiSpawnDamageAreaBoosterData>();
+    types.Record<EnemyDamageAreaHubBoosterData>();
 }
 
 }  // namespace game

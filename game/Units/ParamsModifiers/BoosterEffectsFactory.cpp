@@ -11,6 +11,7 @@
 #include "game/Data/Booster/ApplyingBoosters/BuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
+#include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
 #include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
 #include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
 #include "game/Data/Booster/EventBoosters/EventBoosterData.h"
@@ -25,6 +26,10 @@
 #include "game/Data/Booster/ModifyingParameters/MultipliedParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/OverrideParameterBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
+#include "game/Data/Booster/ProjectileBoosters/ExplosionOnHitBoosterData.h"
+#include "game/Data/Booster/ProjectileBoosters/WeaponMarkerBoosterData.h"
+#include "game/Data/Booster/ProjectileBoosters/WeaponProjectileBoosterData.h"
+#include "game/Data/Booster/Spawning/SpawnBoosterData.h"
 #include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
@@ -34,6 +39,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/BuffApplyingBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/DebuffApplyingBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/OnEffectAppliedBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/WarmUpBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/ReflectDamageBooster.h"
@@ -51,9 +57,15 @@
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/MultipliedParamModificatorBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/OverrideParameterBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/PlayerMirroringParametersBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/BallisticProjectileWithChanceBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/ExplosionOnHitBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/WeaponMarkerBoosters.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/WeaponProjectileBoosters.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Spawning/SpawnBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/WorldBoss/IncreaseWorldBossScoreBooster.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/Experience/IExperienceController.h"
+#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsHolder.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
@@ -98,16 +110,28 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
                     b.stacks, b.casterSlot);
             });
 
-    // The allies' kinds: the player's mirrored parameters, then MultiSpawnDamageAreaBoosterData.
-    _allyKinds.Add<PlayerMirroringParametersBoosterData, PlayerMirroringParametersBooster>(
-        Rule::Reactivate, [](const BoosterBuild& b, const PlayerMirroringParametersBoosterData& d) {
-            return std::make_unique<PlayerMirroringParametersBooster>(d, b.locksResolver, b.casterSlot,
-                                                                      b.owner, b.container);
-        });
+    // The allies' kinds: the player's mirrored parameters, then the ring of damage areas.
+    _allyKinds
+        .Add<PlayerMirroringParametersBoosterData, PlayerMirroringParametersBooster>(
+            Rule::Reactivate,
+            [](const BoosterBuild& b, const PlayerMirroringParametersBoosterData& d) {
+                return std::make_unique<PlayerMirroringParametersBooster>(d, b.locksResolver, b.casterSlot,
+                                                                          b.owner, b.container);
+            })
+        .Add<MultiSpawnDamageAreaBoosterData, MultiSpawnDamageAreaBooster>(
+            Rule::Reactivate, [](const BoosterBuild& b, const MultiSpawnDamageAreaBoosterData& d) {
+                return std::make_unique<MultiSpawnDamageAreaBooster>(
+                    d, b.locksResolver,
+                    b.container.TryResolve<engine::ISubscriber<MultiSpawnDamageAreaEvent>>(),
+                    b.container.TryResolve<ChapterPassModule>(), b.casterSlot);
+            });
 
-    // Every unit's kinds. WeaponBoosterData (Reactivate) joins first; then the parameter definitions,
-    // stacked, by subtype.
+    // Every unit's kinds: the weapon booster, then the parameter definitions, stacked, by subtype.
     _kinds
+        .Add<WeaponBoosterData, WeaponBooster>(Rule::Reactivate,
+                                               [](const BoosterBuild& b, const WeaponBoosterData& d) {
+                                                   return std::make_unique<WeaponBooster>(d, b.locksResolver);
+                                               })
         .Add<BySlotParamModificatorBoosterData, BySlotParamModificatorBooster>(
             Rule::Stack,
             [](const BoosterBuild& b, const BySlotParamModificatorBoosterData& d) {
@@ -149,8 +173,11 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
                 return std::make_unique<OverrideParameterBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
             })
         .AddWithoutEffect<ModifyingParametersBoosterData>(Rule::Stack);
-    // PierceBoosterData joins here.
     _kinds
+        .Add<PierceBoosterData, PierceBooster>(Rule::Reactivate,
+                                               [](const BoosterBuild& b, const PierceBoosterData& d) {
+                                                   return std::make_unique<PierceBooster>(d, b.locksResolver);
+                                               })
         .Add<DotHealthChangeBoosterData, DotHealthChangeBooster>(
             Rule::Reactivate,
             [](const BoosterBuild& b, const DotHealthChangeBoosterData& d) {
@@ -165,7 +192,10 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
             Rule::New, [](const BoosterBuild& b, const InstantDamageHealthChangeBoosterData& d) {
                 return std::make_unique<InstantDamageHealthChangeBooster>(d, b.caster, b.locksResolver);
             });
-    // SpawnBoosterData joins here.
+    _kinds.Add<SpawnBoosterData, SpawnBooster>(
+        Rule::New, [](const BoosterBuild& b, const SpawnBoosterData& d) {
+            return std::make_unique<SpawnBooster>(d, b.container, b.locksResolver);
+        });
     _kinds
         .Add<ShieldsBoosterData, ShieldsBooster>(Rule::OneAtATime,
                                                  [](const BoosterBuild& b, const ShieldsBoosterData& d) {
@@ -192,7 +222,10 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
         Rule::Reactivate, [](const BoosterBuild& b, const OnHitBoosterData& d) {
             return std::make_unique<OnHitBooster>(d, b.locksResolver, &b.container, b.stacks, b.casterSlot);
         });
-    // CriticalBoosterData (SameId) joins here.
+    _kinds.Add<CriticalBoosterData, CriticalBooster>(
+        Rule::SameId, [](const BoosterBuild& b, const CriticalBoosterData& d) {
+            return std::make_unique<CriticalBooster>(d, b.locksResolver);
+        });
     _kinds.Add<HealthDependentBoosterData, HealthDependentBooster>(
         Rule::Reactivate, [](const BoosterBuild& b, const HealthDependentBoosterData& d) {
             return std::make_unique<HealthDependentBooster>(d, b.locksResolver, b.stacks, &b.container,
@@ -208,7 +241,17 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
         Rule::Reactivate, [](const BoosterBuild& b, const MobDeathBoosterData& d) {
             return std::make_unique<MobDeathBooster>(d, b.container, b.locksResolver);
         });
-    // EnemyDamageAreaHubBoosterData joins here.
+    _kinds.Add<EnemyDamageAreaHubBoosterData, EnemyDamageAreaHubBooster>(
+        Rule::New,
+        [](const BoosterBuild& b, const EnemyDamageAreaHubBoosterData& d) -> std::unique_ptr<BoosterEffect> {
+            // An enemy without a progression table spawns without the area.
+            try {
+                return std::make_unique<EnemyDamageAreaHubBooster>(d, b.owner, b.container, b.locksResolver);
+            } catch (const engine::NullReferenceException& e) {
+                engine::Log::Error(std::string(e.what()) + "; " + d.Id() + " is not added");
+                return nullptr;
+            }
+        });
     _kinds.Add<BuffApplyingBoosterData, BuffApplyingBooster>(
         Rule::Reactivate,
         [](const BoosterBuild& b, const BuffApplyingBoosterData& d) -> std::unique_ptr<BoosterEffect> {
@@ -224,8 +267,24 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
         Rule::Stack, [](const BoosterBuild& b, const BoosterApplyingBoosterData& d) {
             return std::make_unique<BoosterApplyingBooster>(d, b.locksResolver, b.casterSlot, b.stacks);
         });
-    // WeaponProjectileWithChanceBoosterData, WeaponProjectileOnHitBoosterData,
-    // BallisticProjectileWithChanceBoosterData.
+    _kinds
+        .Add<WeaponProjectileWithChanceBoosterData, WeaponProjectileWithChanceBooster>(
+            Rule::Reactivate,
+            [](const BoosterBuild& b, const WeaponProjectileWithChanceBoosterData& d) {
+                return std::make_unique<WeaponProjectileWithChanceBooster>(d, b.locksResolver, &b.container,
+                                                                           b.casterSlot);
+            })
+        .Add<WeaponProjectileOnHitBoosterData, WeaponProjectileOnHitBooster>(
+            Rule::New,
+            [](const BoosterBuild& b, const WeaponProjectileOnHitBoosterData& d) {
+                return std::make_unique<WeaponProjectileOnHitBooster>(d, b.locksResolver, &b.container,
+                                                                      b.casterSlot);
+            })
+        .Add<BallisticProjectileWithChanceBoosterData, BallisticProjectileWithChanceBooster>(
+            Rule::Reactivate, [](const BoosterBuild& b, const BallisticProjectileWithChanceBoosterData& d) {
+                return std::make_unique<BallisticProjectileWithChanceBooster>(d, b.locksResolver,
+                                                                              b.casterSlot);
+            });
     _kinds.Add<DebuffApplyingBoosterData, DebuffApplyingBooster>(
         Rule::Reactivate, [](const BoosterBuild& b, const DebuffApplyingBoosterData& d) {
             return std::make_unique<DebuffApplyingBooster>(d, b.locksResolver, b.container.Resolve<IPlayer>(),
@@ -241,12 +300,19 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
         Rule::Reactivate, [](const BoosterBuild& b, const StunStateBoosterData& d) {
             return std::make_unique<StunStateBooster>(d, b.locksResolver, b.casterSlot);
         });
-    // ExplosionOnHitBoosterData.
+    _kinds.Add<ExplosionOnHitBoosterData, ExplosionOnHitBooster>(
+        Rule::New, [](const BoosterBuild& b, const ExplosionOnHitBoosterData& d) {
+            return std::make_unique<ExplosionOnHitBooster>(
+                d, b.locksResolver, b.container.TryResolve<EnemiesContainer>(), b.casterSlot);
+        });
     _kinds.Add<OnEffectAppliedBoosterData, OnEffectAppliedBooster>(
         Rule::New, [](const BoosterBuild& b, const OnEffectAppliedBoosterData& d) {
             return std::make_unique<OnEffectAppliedBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
         });
-    // SpawnBoosterApplyingAreaOnHitBoosterData.
+    _kinds.Add<SpawnBoosterApplyingAreaOnHitBoosterData, SpawnBoosterApplyingAreaOnHitBooster>(
+        Rule::New, [](const BoosterBuild& b, const SpawnBoosterApplyingAreaOnHitBoosterData& d) {
+            return std::make_unique<SpawnBoosterApplyingAreaOnHitBooster>(d, b.locksResolver, b.casterSlot);
+        });
     _kinds.Add<CooldownWrapperBoosterData, CooldownWrapperBooster>(
         Rule::Reactivate, [](const BoosterBuild& b, const CooldownWrapperBoosterData& d) {
             return std::make_unique<CooldownWrapperBooster>(d, b.locksResolver, b.stacks, b.casterSlot);

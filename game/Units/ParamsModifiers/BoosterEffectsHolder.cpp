@@ -1,4 +1,5 @@
 #include "game/Units/ParamsModifiers/BoosterEffectsHolder.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/WeaponMarkerBoosters.h"
 
 #include <algorithm>
 #include <limits>
@@ -491,8 +492,9 @@ bool BoosterEffectsHolder::ProcessOverrideParameterBoosters(ParamType type, Rang
     return Override(type, value, slot, weapon);
 }
 
-bool BoosterEffectsHolder::PierceEnabled(const BaseWeaponCharacteristics*, EquipType) {
-    // No pierce effect kind is held by this build's table.
+bool BoosterEffectsHolder::PierceEnabled(const BaseWeaponCharacteristics* weapon, EquipType) {
+    for (PierceBooster* booster : EffectsOfType<PierceBooster>(_effects))
+        if (booster->AppliesTo(weapon)) return true;
     return false;
 }
 

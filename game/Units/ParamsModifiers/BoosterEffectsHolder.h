@@ -80,7 +80,14 @@ public:
 
     // IParamsModifier.
     Event<ParamType>& OnParamAffected() override { return _onParamAffected; }
+    // While a pierce effect for the weapon's tags is held.
     bool PierceEnabled(const BaseWeaponCharacteristics* weapon, EquipType source) override;
+    EffectsOfType<WeaponBooster> WeaponBoosters() const override {
+        return EffectsOfType<WeaponBooster>(_effects);
+    }
+    EffectsOfType<CriticalBooster> CriticalBoosters() const override {
+        return EffectsOfType<CriticalBooster>(_effects);
+    }
     float GetAbsModifier(ParamType type, const WeaponTagSet& weaponTags, EquipType sourceSlot,
                          WeaponType weaponType) override;
     float GetPctStackModifier(ParamType type, const WeaponTagSet& weaponTags, EquipType sourceSlot,
