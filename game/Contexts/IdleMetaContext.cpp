@@ -6,6 +6,7 @@
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
+#include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -18,6 +19,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows meta(FeatureRows::List::MetaScene, builder);
     ParamsModifiersInstaller::InstallParamsModifiers(meta);
     CheatsInstaller::InstallCheats(meta);
+    ExperienceInstaller::InstallExperience(meta);
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
