@@ -21,7 +21,6 @@
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperButton.h"
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperWindow.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
-#include "game/Meta/Might/IMightProvider.h"
 #include "game/Meta/Might/MightEvents.h"
 #include "game/UI/Idle/Meta/ForceOpenTabs.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -30,22 +29,9 @@
 namespace game {
 namespace {
 
-// The equipment's share of the might, as the test sets it.
-class FixedEquipmentMight final : public IMightProvider {
-public:
-    GameFeature Feature() const override { return GameFeature::Parts; }
-    float GetMight() override { return might; }
-    std::string GetMightAsString() override { return std::to_string(static_cast<int>(might)); }
-    void Dispose() override {}
-    float might = 1234;
-};
-
 class EnhancementHelperWindowTests : public ::testing::Test {
 protected:
-    EnhancementHelperWindowTests()
-        : context({.extra = [this](engine::ContainerBuilder& builder) {
-              builder.RegisterInstance(equipmentMight).As<IMightProvider>();
-          }}) {
+    EnhancementHelperWindowTests() {
         context.World().Frames(1);
         scene = context.Root().CreateChild([](engine::ContainerBuilder& builder) {
             EnhancementHelperInstaller::InstallEnhancementHelper(
@@ -102,7 +88,6 @@ protected:
     UiWindowsManager& Windows() { return scene->Resolve<UiWindowsManager>(); }
     static std::string TextOf(const engine::Ref<engine::Text>& text) { return text->GetText(); }
 
-    FixedEquipmentMight equipmentMight;
     root_test_support::MetaRootContext context;
     std::unique_ptr<engine::Container> scene;
     engine::Subscription opened;
@@ -121,18 +106,18 @@ TEST_F(EnhancementHelperWindowTests, MightChangesWithinAFrameRefreshTheButtonOnc
     ReachWave(AdvisorWave());
     EnhancementHelperButton& button = MakeButton();
     ASSERT_TRUE(button.GetObject().ActiveSelf());
-    EXPECT_EQ(TextOf(button._mightText), "1234");
+    EXPECT_EQ(TextOf(button._mightText), "0") << "nothing equipped";
     EXPECT_TRUE(button._poi->ActiveSelf()) << "never pressed";
 
     auto& scheduler = engine::TaskScheduler::Current();
     const std::size_t queued = scheduler.QueuedCount(engine::FrameStage::EndOfFrame);
-    equipmentMight.might = 2000;
+    button._mightText->SetText("stale");
     auto& changed = context.Root().Resolve<engine::IPublisher<FeatureChangeEvent>>();
     for (int i = 0; i < 3; ++i) changed.Publish(FeatureChangeEvent{GameFeature::Parts});
     EXPECT_EQ(scheduler.QueuedCount(engine::FrameStage::EndOfFrame), queued + 1) << "one refresh waits";
-    EXPECT_EQ(TextOf(button._mightText), "1234") << "not before the frame's end";
+    EXPECT_EQ(TextOf(button._mightText), "stale") << "not before the frame's end";
     context.World().Frames(1);
-    EXPECT_EQ(TextOf(button._mightText), "2000");
+    EXPECT_EQ(TextOf(button._mightText), "0");
 
     button._button->Press();
     EXPECT_FALSE(button._poi->ActiveSelf());
@@ -172,8 +157,10 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     EXPECT_TRUE(window._tabs[1]._controlledHolder->ActiveSelf());
     EXPECT_FALSE(window._tabs[0]._controlledHolder->ActiveSelf());
     ASSERT_EQ(window.MightRows().size(), 1u);
-    EXPECT_EQ(TextOf(window.MightRows()[0]->_mightScore), "1234");
-    EXPECT_EQ(TextOf(window._totalMight), "1234");
+    EXPECT_EQ(window.MightRows()[0]->Feature, GameFeature::Parts);
+    EXPECT_EQ(TextOf(window.MightRows()[0]->_title), "Equipment");
+    EXPECT_EQ(TextOf(window.MightRows()[0]->_mightScore), "0");
+    EXPECT_EQ(TextOf(window._totalMight), "0");
 
     window.Close();
     EXPECT_FALSE(window.GetObject().ActiveSelf());
