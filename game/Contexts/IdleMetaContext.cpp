@@ -8,6 +8,7 @@
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -23,6 +24,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
+    PlayerResourceScalersInstaller::InstallPlayerResourceScalers(meta);
     // The hub's player (PlayersInstaller) joins here once the hub scene carries one: a fresh save has
     // no body part for it yet.
     builder.RegisterEntryPoint<MetaSceneStarter>();
