@@ -23,6 +23,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Might/MightEvents.h"
 #include "game/UI/Idle/Meta/ForceOpenTabs.h"
+#include "game/Units/Players/Events/PlayerEvents.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 

@@ -14,6 +14,7 @@
 #include "game/Meta/Might/EquipmentMightProvider.h"
 #include "game/Meta/Parts/PartsModule.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "tests/game/Data/Support/RecordsInCode.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 
 namespace game {
@@ -125,6 +126,34 @@ TEST_F(EquipmentMightProviderTests, AMissingCoefficientFailsTheReadNamingRecordA
         EXPECT_NE(message.find("EquipmentMightConfig"), std::string::npos) << message;
         EXPECT_NE(message.find('3'), std::string::npos) << message;
     }
+}
+
+// A group of the catalog, listing its parts by tier.
+class CatalogGroup final : public PartTiersGroup {
+public:
+    static constexpr std::string_view TypeName = "Tests.Might.CatalogGroup";
+    std::vector<PartTierResource> tiers;
+    std::vector<std::shared_ptr<PartCharacteristics>> presets;
+    const std::vector<PartTierResource>& Tiers() const override { return tiers; }
+    const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override {
+        return presets;
+    }
+    template <class V>
+    void Visit(V&) {}
+};
+
+TEST(PartsCatalogTests, APartsGroupIsTheOneListingItsDefinitionAtSomeTier) {
+    economy_test::RecordsInCode records;
+    CatalogGroup saw;
+    saw.tiers = {{PartTier::Tier1, "Saw_T1"}, {PartTier::Tier3, "Saw_T3"}};
+    CatalogGroup vest;
+    vest.tiers = {{PartTier::Tier1, "Vest_T1"}};
+    records.Add(std::move(saw), "Saw");
+    records.Add(std::move(vest), "Vest");
+    PartsModule catalog(&records.Provider());
+    EXPECT_EQ(catalog.GetPartGroup("Saw_T3").Id(), "Saw");
+    EXPECT_EQ(catalog.GetPartGroup("Vest_T1").Id(), "Vest");
+    EXPECT_THROW(catalog.GetPartGroup("Saw"), engine::KeyNotFoundException) << "a group is no part";
 }
 
 }  // namespace
