@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di_scene/ContainerScope.h"
+#include "game/Core/Advertisement/Abstractions/InGamePauseWindow.h"
 #include "game/Core/Advertisement/AdvertisementModule.h"
 #include "game/Core/Advertisement/AdvertisementProvider.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
@@ -11,7 +12,6 @@
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Meta/Utils/ITimeProvider.h"
 #include "game/UI/Idle/PopUps/NoAdPopUp.h"
-#include "game/UI/InGamePause/PauseWindowBase.h"
 #include "game/UI/ModalBlockerWindow.h"
 
 namespace game {
@@ -34,6 +34,7 @@ AdvertisementManager::AdvertisementManager(
       _advertisementModule(advertisementModule),
       _timeProvider(timeProvider),
       _preferences(preferences),
+      _container(container),
       _isInCore(dynamic_cast<IBattleScope*>(container.Scope()) != nullptr),
       _cumulativeAdsWatched(preferences.Read<int>(CumulativeAdsWatchedKey, 0)) {}
 
@@ -47,7 +48,8 @@ engine::TimeSpan AdvertisementManager::AdWatchTime() const {
 
 void AdvertisementManager::PauseInGameWhenAds() {
     // The battle stays paused behind the ad until the player continues.
-    _uiWindowsManager.Show<PauseWindowBase>();
+    if (const auto* pause = _container.TryResolve<InGamePauseWindow>(); pause && pause->Type)
+        _uiWindowsManager.Show(*pause->Type);
 }
 
 engine::Task<bool> AdvertisementManager::ShowAD(std::string placementType, bool inGame) {

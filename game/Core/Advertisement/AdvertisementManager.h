@@ -73,6 +73,7 @@ private:
     AdvertisementModule& _advertisementModule;
     ITimeProvider& _timeProvider;
     IPreferencesProvider& _preferences;
+    engine::Container& _container;
     bool _isInCore = false;
     engine::DateTime _adStartTime;
     int _cumulativeAdsWatched = 0;

@@ -1,6 +1,10 @@
 #include "game/UI/InGamePause/InGamePauseUiInstaller.h"
 
+#include <memory>
+
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/Advertisement/Abstractions/InGamePauseWindow.h"
+#include "game/Core/UI/UiWindowType.h"
 #include "game/UI/Idle/Settings/SettingsPanel.h"
 #include "game/UI/InGamePause/PauseBeforeBattle.h"
 #include "game/UI/InGamePause/PauseSaves.h"
@@ -15,6 +19,9 @@ namespace game {
 void InGamePauseUiInstaller::InstallInGamePauseUi(const FeatureRows& rows) {
     rows.Root([](engine::ContainerBuilder& builder) {
         builder.Register<PauseSaves>(engine::Lifespan::Singleton).AsInterfaces();
+        // An ad in a battle opens the pause window behind it.
+        builder.RegisterInstance(
+            std::make_unique<InGamePauseWindow>(InGamePauseWindow{&UiWindowType::Of<PauseWindowBase>()}));
     });
 }
 
