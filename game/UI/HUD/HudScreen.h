@@ -21,11 +21,11 @@
 #include "game/BattleSession/BattleRunEvents.h"
 #include "game/Core/UI/Abstract/IUIOverridePrefabName.h"
 #include "game/Core/UI/Abstract/IUiWindow.h"
+#include "game/Data/Skills/BasePartSkillData.h"
 #include "game/Levels/IHudScreen.h"
 #include "game/Levels/Loading/LevelMode.h"
 #include "game/Meta/Experience/ExperienceEvents.h"
 #include "game/Skills/IPartActiveSkill.h"
-#include "game/Skills/PartActiveSkillData.h"
 #include "game/UI/HUD/HudEvents.h"
 #include "game/Utils/Event.h"
 
