@@ -17,6 +17,7 @@
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Levels/Loading/LevelModeExtensions.h"
 #include "game/Meta/Experience/IdleExperienceController.h"
+#include "game/Skills/PassiveSkillsController.h"
 #include "game/Skills/ShieldedHealthPassiveSkill.h"
 #include "game/UI/HUD/ActiveSkillButton.h"
 #include "game/UI/HUD/PopupTextMovingUp.h"
