@@ -5,6 +5,7 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/AccountLevelProgression.h"
 #include "game/Data/BattleGlobals.h"
+#include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Data/Idle/FollowersMultiplierConfig.h"
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Data/ReviveConfig.h"
@@ -79,6 +80,7 @@ void LevelsInstaller::RegisterLevelsTypes(FeatureTypes& types) {
     types.Record<FollowersMultiplierConfig>();
     types.Record<IdleMetaLevelData>();
     types.Record<AccountLevelProgression>();
+    types.Record<LinkedToProgressChaptersConfig>();
 }
 
 }  // namespace game

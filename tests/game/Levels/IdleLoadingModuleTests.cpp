@@ -13,6 +13,7 @@
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Levels/Loading/LoadingConfig.h"
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/SceneLoader.h"
@@ -68,7 +69,7 @@ struct LoadingFixture : ::testing::Test {
         bossRush.Chapters = {challenge};
         bossRush.Scenes = {{PartTier::Tier1, "ArenaTier1"}};
         loading.MainChapters = &main;
-        loading.ModesChapters = {{LevelMode::BossRush, &bossRush}};
+        loading.BossRushChapters = &bossRush;
         for (const char* name :
              {"Chapter1", "Chapter2", "Chapter3", "ArenaTier1", "IdleMeta", "LoadingScene"})
             world.Engine().Scenes().RegisterSceneBuilder(name, [](engine::Scene&) {});
@@ -109,6 +110,30 @@ TEST_F(LoadingFixture, LoadCoreFindsTheChapterOfTheWaveLoadsItsSceneAndCountsOne
     EXPECT_EQ(holder.WaveIndex, 20);
     EXPECT_EQ(ActiveScene(), "Chapter3");
     EXPECT_FALSE(module->TryLoadNextChapter());
+    EXPECT_EQ(Runs().GetRunsCount(), 1);
+}
+
+TEST_F(LoadingFixture, ADevelopmentBattleReplacesTheHandOverOnceAndSeatsAPlayerWithoutAChair) {
+    Build();
+    game::IdleLoadingModule::DevelopmentBattle =
+        game::IdleLoadingModule::DevelopmentStart{LevelMode::Main, 12};
+    module->LoadMetaOrCore();
+    EXPECT_FALSE(game::IdleLoadingModule::DevelopmentBattle.has_value());
+    EXPECT_EQ(holder.Mode, LevelMode::Main);
+    EXPECT_EQ(holder.ChapterIndex, 1);
+    EXPECT_EQ(holder.WaveIndex, 12);
+    EXPECT_EQ(ActiveScene(), "Chapter2");
+    EXPECT_EQ(Runs().GetRunsCount(), 1);
+    const game::IPartInventoryData* chair = equipment.PartIn(game::EquipType::PartBody);
+    ASSERT_NE(chair, nullptr);
+    float health = 0;
+    EXPECT_TRUE(chair->TryGetStat(game::ParamType::MaxHealth, health));
+    EXPECT_GT(health, 0);
+
+    // A chair already equipped stays; the next hand-over goes to the meta scene as usual.
+    module->LoadMetaOrCore();
+    EXPECT_EQ(equipment.PartIn(game::EquipType::PartBody), chair);
+    EXPECT_EQ(ActiveScene(), "IdleMeta");
     EXPECT_EQ(Runs().GetRunsCount(), 1);
 }
 

@@ -58,7 +58,7 @@ TEST_F(WaveLoopFixture, TheScenesStartAnnouncesTheRunAndShowsTheHudBeforeTheLeve
 
 TEST_F(WaveLoopFixture, AChapterExitingAfterItselfAnnouncesEachWaveThenFinishesTheLastOnce) {
     battle.AddChapter({Wave(1, 2), Wave(1, 2), Wave(1, 2)}, {"Grunt"});
-    battle.Chapters().ExitPlayModeCondition = game::ExitPlayModeCondition::ExitAfterEachChapter;
+    battle.Chapters().ExitPlayModeCondition = game::ChapterExitCondition::ExitAfterEachChapter;
     int finished = 0;
     battle.Start(LevelMode::Main, 0, 0);
     battle.Scenario().OnFinished.Add([&] { ++finished; });
