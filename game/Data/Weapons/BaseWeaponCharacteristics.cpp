@@ -23,6 +23,7 @@ const BaseWeaponCharacteristics* BaseWeaponCharacteristics::GetForPart(const IPa
 
 void BaseWeaponCharacteristics::LinkReferences(IDefinitionsProvider& definitions) {
     for (EffectToApply& entry : PermanentBoosters) entry.Link(definitions, Id(), "PermanentBoosters");
+    boosters.Link(definitions, Id());
 }
 
 }  // namespace game

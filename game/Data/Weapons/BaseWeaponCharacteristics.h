@@ -11,6 +11,7 @@
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Data/Trajectory/TrajectoryData.h"
+#include "game/Data/Weapons/BoosterChanceData.h"
 #include "game/Data/Weapons/BallisticWeaponAttackType.h"
 #include "game/Data/Weapons/ProjectileRicochetType.h"
 #include "game/Data/Weapons/RangeWeaponAttackType.h"
@@ -48,6 +49,8 @@ public:
     std::int32_t aoeDamage = 0;
     // Factor on booster chances.
     float effectChanceModifier = 1;
+    // The weapon's own on-hit booster roll.
+    BoosterChanceData boosters;
     std::vector<std::string> attackSounds;
     std::vector<EffectToApply> PermanentBoosters;
     std::vector<std::string> weaponTags;
@@ -106,6 +109,7 @@ public:
         v("aoeRadius", aoeRadius);
         v("aoeDamage", aoeDamage);
         v("effectChanceModifier", effectChanceModifier);
+        v("boosters", boosters);
         v("attackSounds", attackSounds);
         v("PermanentBoosters", PermanentBoosters);
         v("weaponTags", weaponTags);
