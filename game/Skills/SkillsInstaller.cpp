@@ -29,6 +29,7 @@ void SkillsInstaller::RegisterSkillsTypes(FeatureTypes& types) {
     types.Record<PushbackActiveSkillData>();
     types.Record<SpawnUnitActiveSkillData>();
     types.Record<ShieldedHealthPassiveSkillData>();
+    types.Record<VFXConfig>();
     // The parts that carry the skills.
     types.Record<GadgetPartDataConfig>();
     types.Record<GamepadPartDataConfig>();

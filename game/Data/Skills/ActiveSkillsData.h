@@ -14,6 +14,9 @@ namespace game {
 class BoosterEffectData;
 class RangeWeaponCharacteristic;
 
+// A unit template (an Enemy) per part tier.
+using TierUnitDictionary = std::map<PartTier, AssetReference<engine::SceneObject>>;
+
 // The definitions of the active skill kinds besides the attach-booster one; their numbers come from
 // the upgrade rows.
 
@@ -113,8 +116,7 @@ class SpawnUnitActiveSkillData final : public PartActiveSkillData {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.SpawnUnitActiveSkillData";
 
-    // The unit template (an Enemy) per tier.
-    std::map<PartTier, AssetReference<engine::SceneObject>> Units;
+    TierUnitDictionary Units;
     // Given to the spawned unit with the row's damage as its stacks.
     DefinitionReference<BoosterEffectData> DamageBooster;
 
@@ -125,6 +127,20 @@ public:
         PartActiveSkillData::Visit(v);
         v("Units", Units);
         v("DamageBooster", DamageBooster);
+    }
+};
+
+// A small configuration of effects: what the battle player shows when it buys an in-run stat
+// upgrade.
+class VFXConfig final : public IDefinitionSingle {
+public:
+    static constexpr std::string_view TypeName = "Data.Idle.VFXConfig";
+
+    AssetReference<engine::SceneObject> PlayerStatUpgrade;
+
+    template <class V>
+    void Visit(V& v) {
+        v("PlayerStatUpgrade", PlayerStatUpgrade);
     }
 };
 

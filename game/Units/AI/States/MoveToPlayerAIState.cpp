@@ -89,7 +89,8 @@ void MoveToPlayerAIState::OnUpdate() {
     engine::NavigationAgent* mover = _e.Mover();
     if (!target || !mover) return;
     const engine::Vector3 position = target->Position();
-    const engine::Vector3 moved = position - _currentTargetPosition;
+    const engine::Vector3 moved =
+        _currentTargetPosition ? position - *_currentTargetPosition : engine::Vector3(1, 0, 0);
     if (glm::dot(moved, moved) >= 1e-10f) {
         mover->SetDestination(position);
         _currentTargetPosition = position;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -42,7 +44,9 @@ private:
     bool _isBursting = false;
     float _updateDistTimer = 0;
     bool _needSpawnVfx = true;
-    engine::Vector3 _currentTargetPosition{0, 0, 0};
+    // The last destination sent; none before the first, so a player standing at the origin is still
+    // walked to.
+    std::optional<engine::Vector3> _currentTargetPosition;
 };
 
 }  // namespace game

@@ -174,6 +174,7 @@ TEST_F(EnemyAIStatesTests, WalkingToThePlayerRunsAtMoveSpeedTimesTheBattleFactor
     engine::NavigationAgent& agent = *enemy.Mover();
     EXPECT_FLOAT_EQ(agent.MaxSpeed(), 2 * context.Units().Globals().moveActionSpeedMultiplier);
     context.Frames(4);
+    EXPECT_TRUE(agent.HasDestination()) << "a player standing at the origin is walked to";
     EXPECT_EQ(agent.Destination(), context.Player().Transform().Position());
     context.Player().Transform().SetPosition({0, 0, 3});
     context.Frames(4);
