@@ -5,6 +5,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/BattleSession/Idle/BattleRunInstaller.h"
 #include "game/BattleSession/Idle/IdleProgressionInstaller.h"
+#include "game/BattleSession/Idle/RunRecordLogInstaller.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -36,6 +37,7 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Viewers>());
     // BattleRunAnalytics, CombatMasteryExperienceControllerCore
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Resources>());
+    RunRecordLogInstaller::InstallRunRecordLog(run);
 }
 
 }  // namespace game

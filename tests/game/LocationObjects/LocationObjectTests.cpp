@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/ContainerBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "game/LocationObjects/LocationObject.h"
 #include "game/LocationObjects/LocationObjectCollider.h"
