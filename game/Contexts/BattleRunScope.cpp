@@ -6,6 +6,7 @@
 #include "game/BattleSession/Analytics/BattleRunAnalyticsInstaller.h"
 #include "game/BattleSession/Idle/BattleRunInstaller.h"
 #include "game/BattleSession/Idle/IdleProgressionInstaller.h"
+#include "game/BattleSession/Idle/RunRecordLogInstaller.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -40,6 +41,7 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     // CombatMasteryExperienceControllerCore
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Resources>());
     EffectCardsInstaller::InstallEffectCards(run);
+    RunRecordLogInstaller::InstallRunRecordLog(run);
 }
 
 }  // namespace game

@@ -5,13 +5,13 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "game/Units/Drop/DropItem.h"
 
 namespace engine {
 class SceneObject;
-class TextRenderer;
-class Transform;
 }  // namespace engine
 
 namespace game {

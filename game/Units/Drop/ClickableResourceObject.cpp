@@ -2,6 +2,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
 #include "game/Units/Drop/GameResourceObject.h"
 #include "game/Units/Drop/ResourceHeapController.h"

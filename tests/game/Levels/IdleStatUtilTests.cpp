@@ -84,7 +84,7 @@ struct IdleStatUtilTests : testing::Test {
 
 TEST(IdleStatUtilFormatTests, WholeValuesHaveNoDecimalsOthersTwo) {
     const std::vector<std::pair<float, std::string>> cases = {
-        {3.0f, "3"}, {2.5f, "2.50"}, {0.1f, "0.10"},   {0.05f * 3 * 100, "15"},
+        {3.0f, "3"}, {2.5f, "2.50"}, {0.1f, "0.10"},        {0.05f * 3 * 100, "15"},
         {0.0f, "0"}, {-4.0f, "-4"},  {123456.0f, "123456"}, {7.25f, "7.25"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(IdleStatUtil::FormatVal(value), text) << value;

@@ -1,5 +1,6 @@
 #include "tests/game/Units/Drop/DropTestContext.h"
 
+#include "engine/di/ContainerBuilder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Units/Drop/ClickableResourceObject.h"
 #include "tests/game/Units/Drop/DropTestContext.h"
 

@@ -1,0 +1,38 @@
+# A development battle replays exactly: played headless twice with one seed it writes the same run
+# record line and the same analytics lines (the loading time is wall-clock time and is left out); with
+# another seed it still plays to its end.
+#   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DSEED=N -DOTHER_SEED=M
+#         [-DEMULATOR=...] -P BattleReplay.cmake
+function(play seed folder out_record out_events)
+  file(REMOVE_RECURSE "${folder}")
+  execute_process(COMMAND ${EMULATOR} ${GAME} --headless --data "${folder}" --content "${CONTENT}"
+    --battle "${BATTLE}" --seed ${seed} --script "${SCRIPT}" RESULT_VARIABLE code OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+  set(log "${out}${err}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the ${BATTLE} run with seed ${seed} exited with ${code}:\n${log}")
+  endif()
+  string(REGEX MATCHALL "RunRecord {[^\n]*}" records "${log}")
+  list(LENGTH records count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "the ${BATTLE} run with seed ${seed} wrote ${count} run records:\n${log}")
+  endif()
+  set(file "${folder}/AnalyticsEvents.jsonl")
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "no AnalyticsEvents.jsonl in ${folder}")
+  endif()
+  file(READ "${file}" events)
+  string(REGEX REPLACE "\"LoadingTime\":[-0-9.eE+]+" "\"LoadingTime\":_" events "${events}")
+  set(${out_record} "${records}" PARENT_SCOPE)
+  set(${out_events} "${events}" PARENT_SCOPE)
+endfunction()
+
+play(${SEED} "${DATA}/first" first_record first_events)
+play(${SEED} "${DATA}/second" second_record second_events)
+if(NOT first_record STREQUAL second_record)
+  message(FATAL_ERROR "seed ${SEED} gave two run records:\n${first_record}\n${second_record}")
+endif()
+if(NOT first_events STREQUAL second_events)
+  message(FATAL_ERROR "seed ${SEED} gave two analytics records:\n${first_events}\n----\n${second_events}")
+endif()
+play(${OTHER_SEED} "${DATA}/other" other_record other_events)

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/messaging/MessageBroker.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/IdleParamsConfig.h"
+#include "game/Levels/Events/LevelEvents.h"
+#include "game/Levels/IdleStatUtil.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Meta/Statistic/BattleData/BattleDataCollector.h"
+#include "game/Skills/Events/SkillEvents.h"
+#include "game/UI/InGamePause/PauseScreenEvents.h"
+#include "game/Units/AI/Pets/SummonedAllyEvents.h"
+#include "game/Units/ParamsModifiers/BoosterEffectEvents.h"
+#include "game/Units/Players/Events/PlayerEvents.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "game/Units/UnitEvents.h"
+#include "tests/game/Levels/LevelsTestDoubles.h"
+#include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/game/Utils/Support/FakeLocalizationManager.h"
+
+using namespace game;
+
+namespace {
+
+struct BattleDataCollectorTests : testing::Test {
+    BattleDataCollectorTests() {
+        units.Equip(EquipType::MainWeapon, PartType::Weapon, {}, "Gun");
+        units.Equip(EquipType::Gadget1, PartType::Gadget, {}, "Gadget");
+        scope = units.Root().CreateChild([this](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance<IPlayer>(player);
+            builder.Register<LazyPlayer>(engine::Lifespan::Scoped).AsSelf();
+        });
+        lazy = &scope->Resolve<LazyPlayer>();
+        stats = std::make_unique<IdleStatUtil>(*scope, config, localization, *lazy);
+        run = std::make_unique<BattleRunData>(killed, adWatch, adFail, units.Definitions(),
+                                              units.World().Loop());
+        // An earlier chapter of the run already dealt damage with the weapon.
+        run->DamageDealtByEquippedItem.emplace_back(EquipType::MainWeapon, 5.0f);
+        collector = std::make_unique<BattleDataCollector>(analytics, *run, damage, effects, death, skills,
+                                                          waves, giveUp, summons, pets, *lazy, *stats, config,
+                                                          Passes(), holder, units.Equipment());
+    }
+    LevelPassStatisticModule& Passes() { return units.Root().Resolve<LevelPassStatisticModule>(); }
+    std::vector<std::pair<std::string, std::int32_t>> Reports() const {
+        std::vector<std::pair<std::string, std::int32_t>> reports;
+        for (const auto& sent : analytics.events) {
+            std::int32_t uses = -1;
+            for (const auto& [key, value] : sent.parameters) {
+                if (key == "SkillUses") uses = std::get<std::int32_t>(value);
+            }
+            EXPECT_EQ(sent.networks, AnalyticsNetworkType::Tenjin);
+            reports.emplace_back(sent.name, uses);
+        }
+        return reports;
+    }
+
+    units_test::UnitsTestContext units{[](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(std::make_unique<LevelPassStatisticState>());
+        builder.Register<LazyState<LevelPassStatisticState>>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<LevelPassStatisticModule>(engine::Lifespan::Singleton).AsSelf();
+    }};
+    PlayerCore& player = units.SpawnPlayer();
+    std::unique_ptr<engine::Container> scope;
+    LazyPlayer* lazy = nullptr;
+    IdleParamsConfig config;
+    test::FakeLocalizationManager localization{{}};
+    std::unique_ptr<IdleStatUtil> stats;
+    IdleLevelDataHolder holder;
+    levels_test::RecordingAnalytics analytics;
+    engine::MessageBroker<EnemyKilledEvent> killed;
+    engine::MessageBroker<AdWatchEvent> adWatch;
+    engine::MessageBroker<AdFailEvent> adFail;
+    engine::MessageBroker<DamageReceiveEvent> damage;
+    engine::MessageBroker<EffectAddedEvent> effects;
+    engine::MessageBroker<PlayerStartDeathEvent> death;
+    engine::MessageBroker<SkillUsedEvent> skills;
+    engine::MessageBroker<NewWaveEvent> waves;
+    engine::MessageBroker<GiveUpEvent> giveUp;
+    engine::MessageBroker<PlayerSummonDamageDealtEvent> summons;
+    engine::MessageBroker<TemporaryPetDamageDealtEvent> pets;
+    std::unique_ptr<BattleRunData> run;
+    std::unique_ptr<BattleDataCollector> collector;
+};
+
+}  // namespace
+
+TEST_F(BattleDataCollectorTests, EveryDamagingItemIsListedAndOnlyThePlayersHitsCount) {
+    // The weapon keeps its earlier damage; the gadget has no damaging skill and is not listed.
+    EXPECT_EQ(run->DamageDealtByEquippedItem,
+              (std::vector<std::pair<EquipType, float>>{{EquipType::MainWeapon, 5}}));
+    Enemy& enemy = units.SpawnEnemy("Walker");
+    DamageReceiveEvent hit;
+    hit.Owner = &enemy;
+    hit.DamageSource = &player;
+    hit.DamageValue = 3;
+    hit.UnclampedDamage = 7;
+    hit.CausedByType = EquipType::MainWeapon;
+    damage.Publish(hit);
+    hit.CausedByType = EquipType::SecondWeapon;
+    damage.Publish(hit);
+    // An enemy's hit on the player and a hit without an attacker add nothing.
+    DamageReceiveEvent taken = hit;
+    taken.Owner = &player;
+    taken.DamageSource = &enemy;
+    damage.Publish(taken);
+    taken.DamageSource = nullptr;
+    damage.Publish(taken);
+    EXPECT_EQ(run->DamageDealtByEquippedItem,
+              (std::vector<std::pair<EquipType, float>>{{EquipType::MainWeapon, 12},
+                                                        {EquipType::SecondWeapon, 7}}));
+}
+
+TEST_F(BattleDataCollectorTests, SkillUsesAreReportedPerWaveAndCountedPerSlot) {
+    skills.Publish(SkillUsedEvent{});
+    skills.Publish(SkillUsedEvent{});
+    waves.Publish(NewWaveEvent{1, true});
+    for (int i = 0; i < 3; ++i) skills.Publish(SkillUsedEvent{});
+    waves.Publish(NewWaveEvent{2, false});
+    skills.Publish(SkillUsedEvent{});
+    death.Publish(PlayerStartDeathEvent{});
+    EXPECT_EQ(Reports(), (std::vector<std::pair<std::string, std::int32_t>>{
+                             {"WaveStarted", 2}, {"WaveStarted", 3}, {"LevelFailed", 1}}));
+    EXPECT_EQ(collector->Counter("SkillUses"), 1);
+    ASSERT_EQ(run->SkillUsageCumulative.size(), 1u);
+    EXPECT_EQ(run->SkillUsageCumulative[0].second, 6);
+}
+
+TEST_F(BattleDataCollectorTests, GivingUpReportsExitLevelAndStoresTheModesMainResource) {
+    holder.Mode = LevelMode::WorldBoss;
+    const auto& crystals =
+        units.Definitions().Add<CrystalsResource>(std::string(CrystalsResource::CrystalsResourceName));
+    run->BattleResourceData.CollectedResources.emplace_back(&crystals, 42.0f);
+    giveUp.Publish(GiveUpEvent{});
+    EXPECT_EQ(Reports(), (std::vector<std::pair<std::string, std::int32_t>>{{"ExitLevel", 0}}));
+    // What the run record gives for the mode is stored (its rule keeps a count for the None mode only).
+    EXPECT_EQ(Passes().GetResourceCollectedInLevelMode(LevelMode::WorldBoss),
+              run->GetModeMainResourceCount(LevelMode::WorldBoss));
+}
