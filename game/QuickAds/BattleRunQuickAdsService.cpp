@@ -63,6 +63,10 @@ BattleRunQuickAdsService::BattleRunQuickAdsService(
     _subs.Add(newWave.Subscribe([this](const NewWaveEvent& wave) { OnNewWave(wave); }));
 }
 
+std::int32_t BattleRunQuickAdsService::Count() const {
+    return _battleData.Count;
+}
+
 BattleRunQuickAdsService::~BattleRunQuickAdsService() {
     Dispose();
 }
@@ -109,7 +113,7 @@ void BattleRunQuickAdsService::OnNewWave(const NewWaveEvent& wave) {
         std::optional<QuickAdData> data = TryBuild(entry, *variant, wave.GlobalIdx);
         // A pet offer with no pet or skin to give is not made; a later entry may be.
         if (!data) continue;
-        ++_count;
+        ++_battleData.Count;
         _showAdPub.Publish(ShowQuickAdEvent{std::make_shared<const QuickAdData>(std::move(*data))});
         return;
     }

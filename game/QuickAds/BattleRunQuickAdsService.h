@@ -14,6 +14,7 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/messaging/ISubscriber.h"
 #include "game/Levels/Events/LevelEvents.h"
+#include "game/QuickAds/IQuickAdGrants.h"
 #include "game/QuickAds/QuickAdData.h"
 #include "game/QuickAds/QuickAdEvents.h"
 
@@ -36,9 +37,10 @@ struct QuickAdEntry;
 // Decides at every wave of a campaign or hard run whether one quick-ad offer is made, builds it and
 // announces it; grants a claimed offer and counts it per run and per day. One per run, in the run scope;
 // in every other mode it stays inert.
-class BattleRunQuickAdsService {
+class BattleRunQuickAdsService final : public IQuickAdGrants {
 public:
     using QuickAdData = game::QuickAdData;
+    using Interfaces = engine::TypeList<IQuickAdGrants>;
     using Dependencies =
         engine::TypeList<QuickAdsService&, engine::ISubscriber<NewWaveEvent>&, const QuickAdsConfig&,
                          engine::IPublisher<ShowQuickAdEvent>&, IdleExperienceController&,
@@ -56,18 +58,18 @@ public:
                              PetSkinsModule& petSkinsModule,
                              engine::IPublisher<RequestSpawnTemporaryPetEvent>& spawnTemporaryPetPub,
                              QuickAdBattleRunData& battleData);
-    ~BattleRunQuickAdsService();
+    ~BattleRunQuickAdsService() override;
     BattleRunQuickAdsService(const BattleRunQuickAdsService&) = delete;
     BattleRunQuickAdsService& operator=(const BattleRunQuickAdsService&) = delete;
 
     // Offers shown in this run.
-    std::int32_t Count() const { return _count; }
+    std::int32_t Count() const override;
 
     // A claimed resource offer; isDoubled doubles the amount. Ignored for any other variant.
-    void GrantResources(const std::shared_ptr<const QuickAdData>& data, bool isDoubled);
+    void GrantResources(const std::shared_ptr<const QuickAdData>& data, bool isDoubled) override;
     // A claimed pet offer: counted and announced now, the spawn request after the award delay of game
     // time, unless the run ends first.
-    void GrantPet(const std::shared_ptr<const QuickAdData>& data);
+    void GrantPet(const std::shared_ptr<const QuickAdData>& data) override;
 
     void Dispose();
 
@@ -103,7 +105,6 @@ private:
     std::map<std::string, std::int32_t, std::less<>> _adsPerRun;
     engine::CancellationTokenSource _cancellationTokenSource;
     engine::DisposableBag _subs;
-    std::int32_t _count = 0;
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ void QuickAdsInstaller::InstallQuickAds(const FeatureRows& rows) {
     // The offers of one run live as long as the run, across its chapter scenes.
     rows.BattleRun([](engine::ContainerBuilder& builder) {
         builder.Register<QuickAdBattleRunData>(engine::Lifespan::Singleton).AsSelf();
-        builder.Register<BattleRunQuickAdsService>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<BattleRunQuickAdsService>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     });
 }
 

@@ -11,6 +11,12 @@
 #include "game/UI/HUD/PopUps/CorePopUpsController.h"
 #include "game/UI/HUD/PopUps/PlayPausePopUp.h"
 #include "game/UI/HUD/PopupTextMovingUp.h"
+#include "game/UI/HUD/QuickAds/QuickAdAnalytics.h"
+#include "game/UI/HUD/QuickAds/QuickAdPetElement.h"
+#include "game/UI/HUD/QuickAds/QuickAdResourceElement.h"
+#include "game/UI/HUD/QuickAds/QuickAdView.h"
+#include "game/UI/HUD/QuickAds/QuickAdsModalWindow.h"
+#include "game/UI/HUD/QuickAds/QuickAdsPetModalWindow.h"
 #include "game/UI/HUD/SpeedUpButton.h"
 #include "game/UI/HUD/StatUpgradeButton.h"
 #include "game/UI/HUD/TextScaleHandler.h"
@@ -36,6 +42,7 @@ void HudUiInstaller::InstallHudUi(const FeatureRows& rows) {
                 })
             .AsSelf()
             .As<IHudScreen>();
+        builder.Register<QuickAdAnalytics>(engine::Lifespan::Scoped).AsSelf();
     });
 }
 
@@ -57,6 +64,11 @@ void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Component<WaveProgress>();
     types.Component<StatUpgradeButton>();
     types.Component<UpgradeButtonsSorter>();
+    types.Component<QuickAdView>();
+    types.Component<QuickAdResourceElement>();
+    types.Component<QuickAdPetElement>();
+    types.Component<QuickAdsModalWindow>();
+    types.Component<QuickAdsPetModalWindow>();
 }
 
 }  // namespace game
