@@ -110,7 +110,7 @@ TEST_F(ShippedResultContentTests, TheRouletteTableHasThreeFixedRewardsWithDouble
     ASSERT_EQ(config.FixedRewards.size(), 3u);
     bool doubleCoins = false;
     for (const RewardWrapper& reward : config.FixedRewards)
-        doubleCoins = doubleCoins || LoseScreenRouletteCell::IsDoubleCoins(reward);
+        doubleCoins = doubleCoins || LoseScreenRouletteCell::DoubleGold(reward);
     EXPECT_TRUE(doubleCoins);
     ASSERT_EQ(config.RewardsSets.size(), 2u);
     for (const auto& set : config.RewardsSets) {
