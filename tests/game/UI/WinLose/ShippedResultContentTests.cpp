@@ -9,11 +9,13 @@
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRoulette.h"
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteConfig.h"
 #include "game/IdleMonetization/AfterBattleRoulette/MultiplyResourceAfterBattle.h"
+#include "game/Levels/Loading/IResultScreens.h"
 #include "game/Meta/CombatMastership/UI/CombatMasteryNewBuffWindow.h"
 #include "game/UI/DamageDealtStatistics/BattleRunStatisticsView.h"
 #include "game/UI/DamageDealtStatistics/DamageDealtStatisticsView.h"
 #include "game/UI/Idle/LoseScreen/IdleLoseScreen.h"
 #include "game/UI/Idle/LoseScreen/ModesAutoRewardScreen.h"
+#include "game/UI/Idle/LoseScreen/ResultScreens.h"
 #include "game/UI/Idle/Revive/ReviveWindow.h"
 #include "game/UI/WinLose/IdleBattleStatisticsHandler.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
@@ -117,6 +119,10 @@ TEST_F(ShippedResultContentTests, TheRouletteTableHasThreeFixedRewardsWithDouble
         EXPECT_GE(set.Rewards.size(), 3u);
         EXPECT_GT(set.Weight(), 0);
     }
+}
+
+TEST_F(ShippedResultContentTests, TheRunsEndFindsTheResultScreensInTheRoot) {
+    EXPECT_NE(dynamic_cast<ResultScreens*>(context.Root().TryResolve<IResultScreens>()), nullptr);
 }
 
 TEST_F(ShippedResultContentTests, TheEnglishTableHoldsTheResultTexts) {
