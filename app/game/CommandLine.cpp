@@ -2,12 +2,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/game/Product.h"
 #include "engine/core/Exceptions.h"
 #include "engine/rpc/RpcAddress.h"
+#include "engine/serialization/EnumNames.h"
 
 namespace app {
 namespace {
@@ -48,6 +51,34 @@ std::pair<int, int> ParseSize(const std::string& option, const std::string& text
         throw engine::ArgumentException("Option " + option + " needs a size WxH (1 to 16384 each), got '" +
                                         text + "'");
     return {width, height};
+}
+
+// "MODE:WAVE": a level mode by its name (not None) and a global wave index of 0 or more.
+BattleStart ParseBattle(const std::string& option, const std::string& text) {
+    const std::size_t colon = text.find(':');
+    const std::string_view name = std::string_view(text).substr(0, colon);
+    std::optional<game::LevelMode> mode;
+    for (std::size_t i = 0; i < engine::EnumMemberNames<game::LevelMode>().size(); ++i) {
+        if (engine::EnumMemberNames<game::LevelMode>()[i] == name)
+            mode = engine::EnumValues<game::LevelMode>()[i];
+    }
+    std::int64_t wave = -1;
+    if (colon != std::string::npos) {
+        const char* begin = text.data() + colon + 1;
+        const char* end = text.data() + text.size();
+        auto [last, error] = std::from_chars(begin, end, wave);
+        if (error != std::errc() || last != end || begin == end) wave = -1;
+    }
+    if (!mode || *mode == game::LevelMode::None || wave < 0 || wave > INT32_MAX) {
+        std::string modes;
+        for (std::string_view member : engine::EnumMemberNames<game::LevelMode>()) {
+            if (member == "None") continue;
+            modes += (modes.empty() ? "" : ", ") + std::string(member);
+        }
+        throw engine::ArgumentException("Option " + option + " needs MODE:WAVE (MODE one of " + modes +
+                                        ", WAVE a wave index of 0 or more), got '" + text + "'");
+    }
+    return BattleStart{*mode, static_cast<std::int32_t>(wave)};
 }
 
 struct Option {
@@ -95,6 +126,10 @@ const std::vector<Option>& Options() {
         {"--scene", "NAME", "the boot flow, from the scene Preload",
          "Start in the content scene NAME instead of the boot flow.",
          [](CommandLine& l, const std::string&, const std::string& v) { l.scene = v; }},
+        {"--battle", "MODE:WAVE", "the meta scene after sign-in",
+         "Development: after the boot flow, start a run of the level mode MODE (Main, BossRush, ...) at "
+         "the global wave index WAVE (0 is the first wave of the first chapter) instead of the meta scene.",
+         [](CommandLine& l, const std::string& o, const std::string& v) { l.battle = ParseBattle(o, v); }},
         {"--version", "", "", "Print the version and the kind of build, then end.",
          [](CommandLine& l, const std::string&, const std::string&) { l.version = true; }},
         {"--help", "", "", "Print this text, then end (also -h).",

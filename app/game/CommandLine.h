@@ -7,7 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/Levels/Loading/LevelMode.h"
+
 namespace app {
+
+// A battle to start in at once (development): the level mode and the global wave index.
+struct BattleStart {
+    game::LevelMode mode = game::LevelMode::Main;
+    std::int32_t wave = 0;
+};
 
 // Options of the `game` executable.
 struct CommandLine {
@@ -23,6 +31,8 @@ struct CommandLine {
     std::optional<std::pair<int, int>> size;
     // The content scene to start in; without it, "Boot".
     std::optional<std::string> scene;
+    // Set: the hand-over after sign-in starts this battle instead of the meta scene.
+    std::optional<BattleStart> battle;
     bool help = false;
     bool version = false;
 };

@@ -21,6 +21,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/Installers/GameTypes.h"
+#include "game/Levels/Loading/Run/IdleLoadingModule.h"
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
 
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
         game::GameTypes::Register();
         game::SavesManager::Init();
         if (line.server) game::AppRoot::ServerAddress = *line.server;
+        if (line.battle)
+            game::IdleLoadingModule::DevelopmentBattle =
+                game::IdleLoadingModule::DevelopmentStart{line.battle->mode, line.battle->wave};
         if (line.scene) {
             // A scene of development: the root is built at once and the scene joins its scope.
             game::AppRoot::Init();

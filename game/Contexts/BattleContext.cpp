@@ -42,6 +42,8 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     LevelScenariosInstaller::InstallLevelScenarios(battle);
     LoseScreenInstaller::InstallLoseScreen(battle);
     RegisterOptional(builder);
+    // Last: it starts the level once every other entry point of the scene has started.
+    LevelScenariosInstaller::InstallLevelScenarios(battle.At<LevelScenariosInstaller::Starter>());
     // The run scope stays the parent of this scope only; later scopes choose their own.
     builder.RegisterBuildCallback([this](engine::Container&) { _parentOverrideScope.Dispose(); });
 }

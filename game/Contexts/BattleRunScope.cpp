@@ -3,6 +3,7 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/BattleSession/Analytics/BattleRunAnalyticsInstaller.h"
 #include "game/BattleSession/Idle/BattleRunInstaller.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -33,7 +34,8 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     LevelScenariosInstaller::InstallLevelScenarios(run);
     // BattleRunQuickAdsService
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Viewers>());
-    // BattleRunAnalytics, CombatMasteryExperienceControllerCore
+    BattleRunAnalyticsInstaller::InstallBattleRunAnalytics(run);
+    // CombatMasteryExperienceControllerCore
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Resources>());
 }
 

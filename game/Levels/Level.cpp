@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/platform/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Audio/AudioPlayer.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
@@ -19,6 +20,14 @@ std::vector<SpawnPoint*> Level::ActivePointsUnder(const engine::Ref<engine::Tran
         if (root->GetObject().ActiveInHierarchy()) return root->GetComponentsInChildren<SpawnPoint>();
     }
     return {};
+}
+
+std::int32_t Level::BattleNumber(const engine::Preferences& preferences) {
+    return preferences.GetInt(BattleNumberKey, 0);
+}
+
+void Level::SetBattleNumber(engine::Preferences& preferences, std::int32_t value) {
+    preferences.SetInt(BattleNumberKey, value);
 }
 
 void Level::Awake() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -15,6 +16,10 @@
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Levels/ILevelScenario.h"
 #include "game/Utils/Event.h"
+
+namespace engine {
+class Preferences;
+}
 
 namespace game {
 
@@ -42,6 +47,11 @@ public:
     // Raised with (start points, wave points) when the spawn points change.
     Event<std::span<SpawnPoint* const>, std::span<SpawnPoint* const>> OnSpawnPointsUpdated;
     Event<> OnSectionPassed;
+
+    // The runs started on this device: the preference "BattleNumber" (0 when never set).
+    static constexpr std::string_view BattleNumberKey = "BattleNumber";
+    static std::int32_t BattleNumber(const engine::Preferences& preferences);
+    static void SetBattleNumber(engine::Preferences& preferences, std::int32_t value);
 
     void Inject(EnemiesContainer& unitModule, AudioPlayer* audioPlayer, IScenarioResolver* scenarioResolver,
                 IdleLevelDataHolder& idleLevelDataHolder);

@@ -3,7 +3,9 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/AccountLevelProgression.h"
 #include "game/Data/BattleGlobals.h"
+#include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Data/Idle/FollowersMultiplierConfig.h"
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Data/ReviveConfig.h"
@@ -77,6 +79,8 @@ void LevelsInstaller::RegisterLevelsTypes(FeatureTypes& types) {
     types.Record<ReviveConfig>();
     types.Record<FollowersMultiplierConfig>();
     types.Record<IdleMetaLevelData>();
+    types.Record<AccountLevelProgression>();
+    types.Record<LinkedToProgressChaptersConfig>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Levels/LevelScenarios/BattleStarter.h"
 #include "game/Levels/LevelScenarios/ChapterCompletionController.h"
 #include "game/Levels/LevelScenarios/ReviveController.h"
 #include "game/Levels/LevelScenarios/ScenarioResolver.h"
@@ -26,6 +27,9 @@ void LevelScenariosInstaller::InstallLevelScenarios(const FeatureRows& rows) {
     });
     rows.BattleScene<Optional>([](engine::ContainerBuilder& builder) {
         builder.Register<ReviveController>(engine::Lifespan::Scoped).As<IReviveController>();
+    });
+    rows.BattleScene<Starter>([](engine::ContainerBuilder& builder) {
+        builder.Register<BattleStarter>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
     });
 }
 

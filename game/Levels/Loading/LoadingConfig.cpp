@@ -7,12 +7,39 @@
 namespace game {
 
 const IdleChapterConfig& LoadingConfig::GetChaptersConfig(LevelMode levelMode) const {
-    if (levelMode == LevelMode::Main && MainChapters) return *MainChapters;
-    for (const ModeChapters& entry : ModesChapters) {
-        if (entry.Mode == levelMode && entry.Chapters) return *entry.Chapters;
+    const IdleChapterConfig* chapters = nullptr;
+    switch (levelMode) {
+        case LevelMode::Main:
+            chapters = MainChapters.TryGet();
+            break;
+        case LevelMode::Hard:
+            chapters = HardChapters.TryGet();
+            break;
+        case LevelMode::BossRush:
+            chapters = BossRushChapters.TryGet();
+            break;
+        case LevelMode::GoldRush:
+            chapters = GoldRushChapters.TryGet();
+            break;
+        case LevelMode::CollabMode:
+            chapters = CollabModeChapters.TryGet();
+            break;
+        case LevelMode::LabMode:
+            chapters = LabModeChapters.TryGet();
+            break;
+        case LevelMode::PetShowcase:
+            chapters = PetShowcaseChapters.TryGet();
+            break;
+        case LevelMode::WorldBoss:
+            chapters = WorldBossChapters.TryGet();
+            break;
+        default:
+            break;
     }
-    throw engine::NotImplementedException("LoadingConfig has no chapters for the level mode " +
-                                          engine::EnumToString(levelMode));
+    if (chapters == nullptr)
+        throw engine::NotImplementedException("LoadingConfig has no chapters for the level mode " +
+                                              engine::EnumToString(levelMode));
+    return *chapters;
 }
 
 }  // namespace game

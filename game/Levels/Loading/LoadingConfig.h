@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "game/Core/Definitions/DefinitionRef.h"
 #include "game/Core/Definitions/IDefinition.h"
@@ -10,34 +9,34 @@
 
 namespace game {
 
-// The chapter list of one mode.
-struct ModeChapters {
-    LevelMode Mode = LevelMode::None;
-    DefinitionRef<IdleChapterConfig> Chapters;
-
-    template <class V>
-    void Visit(V& v) {
-        v("Mode", Mode);
-        v("Chapters", Chapters);
-    }
-};
-
-// Which chapters each mode plays.
+// Which chapters each mode plays: one list per mode.
 class LoadingConfig final : public IDefinitionSingle {
 public:
     static constexpr std::string_view TypeName = "Levels.Loading.LoadingConfig";
 
     DefinitionRef<MainChaptersConfig> MainChapters;
-    std::vector<ModeChapters> ModesChapters;
+    DefinitionRef<MainChaptersConfig> HardChapters;
+    DefinitionRef<IdleChapterConfig> BossRushChapters;
+    DefinitionRef<IdleChapterConfig> GoldRushChapters;
+    DefinitionRef<IdleChapterConfig> CollabModeChapters;
+    DefinitionRef<IdleChapterConfig> LabModeChapters;
+    DefinitionRef<LinkedToProgressChaptersConfig> PetShowcaseChapters;
+    DefinitionRef<LinkedToProgressChaptersConfig> WorldBossChapters;
 
-    // The main chapters for Main; the listed chapters otherwise. Throws NotImplementedException, naming
-    // the mode, for a mode without any.
+    // The list of the mode. Throws NotImplementedException naming the mode for None, a value outside the
+    // enumeration, or a mode whose list the asset does not name.
     const IdleChapterConfig& GetChaptersConfig(LevelMode levelMode) const;
 
     template <class V>
     void Visit(V& v) {
         v("MainChapters", MainChapters);
-        v("ModesChapters", ModesChapters);
+        v("HardChapters", HardChapters);
+        v("BossRushChapters", BossRushChapters);
+        v("GoldRushChapters", GoldRushChapters);
+        v("CollabModeChapters", CollabModeChapters);
+        v("LabModeChapters", LabModeChapters);
+        v("PetShowcaseChapters", PetShowcaseChapters);
+        v("WorldBossChapters", WorldBossChapters);
     }
 };
 

@@ -13,6 +13,8 @@ public:
     // Spends the mode's ticket (the ticketless modes succeed without) and updates its progress; whether
     // the run counts as completed.
     virtual bool FinishChallengeRun(LevelMode mode, std::int32_t chapterIndex) = 0;
+    // The tickets the player holds for the mode.
+    virtual std::int64_t GetTicketsCount(LevelMode mode) const = 0;
 };
 
 }  // namespace game

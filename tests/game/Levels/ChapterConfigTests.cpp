@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-using game::ExitPlayModeCondition;
+using game::ChapterExitCondition;
 using game::IdleChapterData;
 using game::IdleLevelData;
 using game::PartTier;
@@ -62,14 +63,14 @@ TEST(ChapterConfigTests, ATrailingChapterWithoutLevelDataEndsTheRunAfterTheChapt
 TEST(ChapterConfigTests, EachExitConditionDecidesWhetherPlayLeavesAfterAChapter) {
     Chapters c({10, 10, 10, 0}, {PartTier::Tier1, PartTier::Tier1, PartTier::Tier2, PartTier::Tier3});
     struct Case {
-        ExitPlayModeCondition condition;
+        ChapterExitCondition condition;
         std::vector<bool> exitAfter;  // after chapters 0, 1, 2
     };
     const std::vector<Case> cases = {
-        {ExitPlayModeCondition::OnLoseOnly, {false, false, true}},
-        {ExitPlayModeCondition::ExitAfterEachChapter, {true, true, true}},
+        {ChapterExitCondition::OnLoseOnly, {false, false, true}},
+        {ChapterExitCondition::ExitAfterEachChapter, {true, true, true}},
         // The campaign list compares tiers only toward a chapter with level data.
-        {ExitPlayModeCondition::ExitWhenTierChanged, {false, true, false}},
+        {ChapterExitCondition::ExitWhenTierChanged, {false, true, false}},
     };
     for (const Case& k : cases) {
         c.main.ExitPlayModeCondition = k.condition;
@@ -89,6 +90,52 @@ TEST(ChapterConfigTests, AChallengeListComparesTiersOnlyWhereBothChaptersHaveOne
     EXPECT_FALSE(challenge.CheckChaptersTier(1, 2));
     EXPECT_FALSE(challenge.CheckChaptersTier(1, 3));
     EXPECT_EQ(challenge.GetChapterByIndex(-1), nullptr);
+}
+
+TEST(ChapterConfigTests, EachModeReadsItsOwnList) {
+    game::MainChaptersConfig main, hard;
+    game::ChallengeChaptersConfig bossRush, goldRush, collab, lab;
+    game::LinkedToProgressChaptersConfig pets, worldBoss;
+    game::LoadingConfig loading;
+    loading.MainChapters = &main;
+    loading.HardChapters = &hard;
+    loading.BossRushChapters = &bossRush;
+    loading.GoldRushChapters = &goldRush;
+    loading.CollabModeChapters = &collab;
+    loading.LabModeChapters = &lab;
+    loading.PetShowcaseChapters = &pets;
+    loading.WorldBossChapters = &worldBoss;
+    using game::LevelMode;
+    const std::vector<std::pair<LevelMode, const game::IdleChapterConfig*>> cases = {
+        {LevelMode::Main, &main},         {LevelMode::Hard, &hard},          {LevelMode::BossRush, &bossRush},
+        {LevelMode::GoldRush, &goldRush}, {LevelMode::CollabMode, &collab},  {LevelMode::LabMode, &lab},
+        {LevelMode::PetShowcase, &pets},  {LevelMode::WorldBoss, &worldBoss}};
+    for (const auto& [mode, list] : cases) EXPECT_EQ(&loading.GetChaptersConfig(mode), list);
+    EXPECT_THROW((void)loading.GetChaptersConfig(LevelMode::None), engine::NotImplementedException);
+    EXPECT_THROW((void)loading.GetChaptersConfig(static_cast<LevelMode>(8)), engine::NotImplementedException);
+}
+
+TEST(ChapterConfigTests, AProgressLinkedListPicksTheChapterCoveringTheMainWave) {
+    const auto list = [](std::vector<std::pair<int, int>> ranges) {
+        game::LinkedToProgressChaptersConfig config;
+        for (const auto& [min, max] : ranges) {
+            IdleChapterData chapter;
+            chapter.MinWave = min;
+            chapter.MaxWave = max;
+            config.Chapters.push_back(chapter);
+        }
+        return config;
+    };
+    const game::LinkedToProgressChaptersConfig full = list({{0, 49}, {50, 99}});
+    EXPECT_EQ(full.GetChapterByPlayerProgress(120), &full.Chapters[1]);
+    EXPECT_EQ(full.GetChapterByPlayerProgress(75), &full.Chapters[1]);
+    EXPECT_EQ(full.GetChapterByPlayerProgress(49), &full.Chapters[0]);
+    const game::LinkedToProgressChaptersConfig gap = list({{10, 49}, {60, 99}});
+    EXPECT_EQ(gap.GetChapterByPlayerProgress(5), nullptr);
+    EXPECT_EQ(gap.GetChapterByPlayerProgress(55), nullptr);
+    EXPECT_EQ(gap.GetChapterByPlayerProgress(100), &gap.Chapters[1]);
+    EXPECT_EQ(list({}).GetChapterByPlayerProgress(3), nullptr);
+    EXPECT_EQ(gap.Chapters[0].LabelInInspector(), "Waves [10,49]");
 }
 
 TEST(ChapterConfigTests, AModeWithoutAChapterListIsNotImplemented) {

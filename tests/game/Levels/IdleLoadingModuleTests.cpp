@@ -68,7 +68,7 @@ struct LoadingFixture : ::testing::Test {
         bossRush.Chapters = {challenge};
         bossRush.Scenes = {{PartTier::Tier1, "ArenaTier1"}};
         loading.MainChapters = &main;
-        loading.ModesChapters = {{LevelMode::BossRush, &bossRush}};
+        loading.BossRushChapters = &bossRush;
         for (const char* name :
              {"Chapter1", "Chapter2", "Chapter3", "ArenaTier1", "IdleMeta", "LoadingScene"})
             world.Engine().Scenes().RegisterSceneBuilder(name, [](engine::Scene&) {});

@@ -45,9 +45,20 @@ struct WaveLoopFixture : ::testing::Test {
     }
 };
 
+TEST_F(WaveLoopFixture, TheScenesStartAnnouncesTheRunAndShowsTheHudBeforeTheLevelStarts) {
+    battle.AddChapter({Wave(1, 2), Wave(1, 2)}, {"Grunt"});
+    battle.Start(LevelMode::Main, 0, 0);
+    // One run start, heard before the first wave was announced; the HUD is up when the waves begin.
+    EXPECT_EQ(battle.RunStartedAt(), (std::vector<int>{0}));
+    EXPECT_EQ(battle.Log(), (Lines{"NewWave 0 first"}));
+    EXPECT_EQ(battle.Hud().shows, 1);
+    EXPECT_EQ(battle.Hud().hides, 0);
+    EXPECT_NE(battle.Level().LevelScenario(), nullptr);
+}
+
 TEST_F(WaveLoopFixture, AChapterExitingAfterItselfAnnouncesEachWaveThenFinishesTheLastOnce) {
     battle.AddChapter({Wave(1, 2), Wave(1, 2), Wave(1, 2)}, {"Grunt"});
-    battle.Chapters().ExitPlayModeCondition = game::ExitPlayModeCondition::ExitAfterEachChapter;
+    battle.Chapters().ExitPlayModeCondition = game::ChapterExitCondition::ExitAfterEachChapter;
     int finished = 0;
     battle.Start(LevelMode::Main, 0, 0);
     battle.Scenario().OnFinished.Add([&] { ++finished; });
@@ -127,7 +138,8 @@ TEST_F(WaveLoopFixture, ABossDeathEndsTheWavesSpawningKillsTheRestAndLowersTheTa
     const int spawnedBefore = battle.Registry().EnemiesCount();
     battle.Frames(20);
     EXPECT_EQ(battle.Registry().EnemiesCount(), spawnedBefore);
-    EXPECT_EQ(battle.Hud().shows, 1);
+    // Shown by the scene's start, then again once the boss's death played out.
+    EXPECT_EQ(battle.Hud().shows, 2);
     EXPECT_FALSE(battle.Scenario().IsBossAlive);
     // The wave ends only after the boss's death played out: the first wave's enemies no longer count.
     EXPECT_EQ(battle.Log(),

@@ -65,11 +65,11 @@ bool MainChaptersConfig::CheckChaptersTier(std::int32_t a, std::int32_t b) const
 
 bool IdleChapterConfig::ShouldExitPlaymode(std::int32_t index) const {
     switch (ExitPlayModeCondition) {
-        case game::ExitPlayModeCondition::ExitAfterEachChapter:
+        case ChapterExitCondition::ExitAfterEachChapter:
             return true;
-        case game::ExitPlayModeCondition::ExitWhenTierChanged:
+        case ChapterExitCondition::ExitWhenTierChanged:
             return CheckChaptersTier(index, index + 1);
-        case game::ExitPlayModeCondition::OnLoseOnly:
+        case ChapterExitCondition::OnLoseOnly:
         default:
             return TryGetNextChapter(index) == nullptr;
     }
@@ -80,6 +80,15 @@ const std::string* IdleChapterConfig::GetSceneForTier(PartTier tier) const {
         if (entry.Tier == tier) return &entry.Scene;
     }
     return nullptr;
+}
+
+const IdleChapterData* LinkedToProgressChaptersConfig::GetChapterByPlayerProgress(
+    std::int32_t currentMainWave) const {
+    for (const IdleChapterData& chapter : Chapters) {
+        if (chapter.MinWave <= currentMainWave && currentMainWave <= chapter.MaxWave) return &chapter;
+    }
+    if (Chapters.empty() || Chapters.back().MaxWave >= currentMainWave) return nullptr;
+    return &Chapters.back();
 }
 
 }  // namespace game

@@ -12,12 +12,12 @@
 namespace game {
 
 // When a run of the chapter list goes back to the meta scene besides a loss.
-enum class ExitPlayModeCondition : std::int32_t {
+enum class ChapterExitCondition : std::int32_t {
     OnLoseOnly = 0,
     ExitAfterEachChapter = 1,
     ExitWhenTierChanged = 2
 };
-ENGINE_ENUM_NAMES(ExitPlayModeCondition, OnLoseOnly, ExitAfterEachChapter, ExitWhenTierChanged)
+ENGINE_ENUM_NAMES(ChapterExitCondition, OnLoseOnly, ExitAfterEachChapter, ExitWhenTierChanged)
 
 // A scene per part tier, for chapter lists played in one scene chosen by the equipped chair's tier.
 struct SceneForTier {
@@ -37,7 +37,7 @@ public:
     static constexpr std::string_view TypeName = "Data.Idle.Chapters.IdleChapterConfig";
 
     std::vector<IdleChapterData> Chapters;
-    game::ExitPlayModeCondition ExitPlayModeCondition = game::ExitPlayModeCondition::OnLoseOnly;
+    ChapterExitCondition ExitPlayModeCondition = ChapterExitCondition::OnLoseOnly;
     // Empty for a campaign list, whose chapters name their own scenes.
     std::vector<SceneForTier> Scenes;
 
@@ -84,6 +84,16 @@ public:
 class ChallengeChaptersConfig final : public IdleChapterConfig {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Chapters.ChallengeChaptersConfig";
+};
+
+// Chapters picked by the player's progress in the campaign: each covers a range of main waves.
+class LinkedToProgressChaptersConfig final : public IdleChapterConfig {
+public:
+    static constexpr std::string_view TypeName = "Data.Idle.Chapters.LinkedToProgressChaptersConfig";
+
+    // The first chapter with MinWave <= wave <= MaxWave; else the last chapter when the wave lies above
+    // every range, and none when it lies below or between them.
+    const IdleChapterData* GetChapterByPlayerProgress(std::int32_t currentMainWave) const;
 };
 
 }  // namespace game

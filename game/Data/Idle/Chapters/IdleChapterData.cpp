@@ -19,4 +19,8 @@ std::int32_t IdleChapterData::GetInitialResourceCount(std::string_view resourceI
     return 0;
 }
 
+std::string IdleChapterData::LabelInInspector() const {
+    return "Waves [" + std::to_string(MinWave) + "," + std::to_string(MaxWave) + "]";
+}
+
 }  // namespace game

@@ -37,6 +37,9 @@ struct IdleChapterData {
     std::int32_t NumberOfStars = 0;
     // Set on the chapters of a challenge list: paid at every successful finish.
     std::optional<std::vector<RewardData>> ClearReward;
+    // The main waves a chapter picked by the player's progress covers, both included.
+    std::int32_t MinWave = 0;
+    std::int32_t MaxWave = 0;
 
     bool IsChallengeChapter() const { return ClearReward.has_value(); }
     // The level's name (the key level wins are counted under); empty without a level.
@@ -44,6 +47,9 @@ struct IdleChapterData {
 
     // The number of waves of its level; 0 without one.
     std::int32_t WavesCount() const;
+    std::int32_t GetWavesCount() const { return WavesCount(); }
+    // "Waves [{MinWave},{MaxWave}]".
+    std::string LabelInInspector() const;
     // The configured starting amount of that resource; 0 when none is listed.
     std::int32_t GetInitialResourceCount(std::string_view resourceId) const;
 
@@ -55,6 +61,8 @@ struct IdleChapterData {
         v("SceneName", SceneName);
         v("NumberOfStars", NumberOfStars);
         v("ClearReward", ClearReward);
+        v("MinWave", MinWave);
+        v("MaxWave", MaxWave);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/serialization/EnumNames.h"
@@ -9,6 +10,7 @@
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
+#include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Levels/Loading/IResultScreens.h"
 #include "game/Levels/Loading/LevelModeExtensions.h"
 #include "game/Levels/Loading/LoadingConfig.h"
@@ -54,10 +56,32 @@ float IdleLoadingModule::GameTime() const {
 }
 
 void IdleLoadingModule::LoadMetaOrCore() {
+    if (DevelopmentBattle) {
+        const DevelopmentStart start = *DevelopmentBattle;
+        DevelopmentBattle.reset();
+        engine::Log::Info("Development battle: " + engine::EnumToString(start.mode) + " from wave " +
+                          std::to_string(start.waveIndex));
+        SeatDevelopmentChairIfNone();
+        LoadCore(start.mode, start.waveIndex);
+        return;
+    }
     if (_tutorialModule && _tutorialModule->ShouldRestartGame())
         LoadCore(LevelMode::Main, 0);
     else
         LoadMeta();
+}
+
+// The player's health is its chair's: a development battle on an installation whose player owns no
+// chair yet seats it on the first shipped one, so that the battle can be played at all.
+void IdleLoadingModule::SeatDevelopmentChairIfNone() {
+    if (_equipmentModule.PartIn(EquipType::PartBody) != nullptr) return;
+    auto chair = std::make_shared<PartInventoryData>(std::string(DevelopmentChairId), PartType::Body,
+                                                     PartTier::Tier1, 0, std::string(), RarityType::Common,
+                                                     std::map<RarityType, std::string>(), engine::DateTime());
+    chair->SetLevelStats({{ParamType::MaxHealth, DevelopmentChairHealth}});
+    _equipmentModule.Equip(EquipType::PartBody, UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
+    engine::Log::Warning("Development battle: no chair equipped, seated on " +
+                         std::string(DevelopmentChairId));
 }
 
 void IdleLoadingModule::LoadCore(LevelMode mode, std::int32_t waveIndex) {
@@ -174,6 +198,7 @@ void IdleLoadingModule::FinishRun(UiWindowsManager& windows, BattleRunData& run,
 
 void IdleLoadingModule::OpenLoseScreen(UiWindowsManager& windows, BattleRunData& run, RunEndType endType) {
     run.StopTimer();
+    engine::Log::Info("Run ended: " + engine::EnumToString(endType));
     _runEndedPub.Publish(RunEndedEvent{endType});
     ShowLoseScreen(windows);
 }

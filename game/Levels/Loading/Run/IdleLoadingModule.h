@@ -61,7 +61,16 @@ public:
     IdleLoadingModule(const IdleLoadingModule&) = delete;
     IdleLoadingModule& operator=(const IdleLoadingModule&) = delete;
 
-    // Once sign-in is done: the first battle when the tutorial asks for a restart, else the meta scene.
+    // A battle of development (the program's --battle option): the next hand-over after sign-in starts
+    // it, once, instead of the meta scene.
+    struct DevelopmentStart {
+        LevelMode mode = LevelMode::Main;
+        std::int32_t waveIndex = 0;
+    };
+    static inline std::optional<DevelopmentStart> DevelopmentBattle;
+
+    // Once sign-in is done: the development battle when one is set; else the first battle when the
+    // tutorial asks for a restart, else the meta scene.
     void LoadMetaOrCore() override;
     // Starts a run at a global wave index. Throws NotImplementedException for a mode without chapters.
     void LoadCore(LevelMode mode, std::int32_t waveIndex) override;
@@ -92,6 +101,9 @@ public:
     void Dispose();
 
 private:
+    static constexpr std::string_view DevelopmentChairId = "Chair_T1";
+    static constexpr float DevelopmentChairHealth = 100;
+    void SeatDevelopmentChairIfNone();
     void SubscribeStartAnalytics();
     void SendStartAnalytics();
     void LoadScene(const std::string& sceneName);

@@ -14,6 +14,7 @@
 #include "game/Data/Rewards/ResourceRewardData.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Events/LevelEvents.h"
+#include "game/Levels/LevelScenarios/BattleStarter.h"
 #include "game/Levels/LevelScenarios/IdleLevelScenario.h"
 #include "game/Levels/LevelScenarios/ScenarioResolver.h"
 #include "game/Levels/LevelScenarios/WinLoseController.h"
@@ -79,6 +80,8 @@ SeededBattle::SeededBattle(std::uint64_t seed) {
     _player = &_context->SpawnPlayer(100);
     engine::Container& root = _context->Root();
     const auto note = [this](std::string line) { _log.push_back(std::move(line)); };
+    _subs.push_back(root.Resolve<engine::ISubscriber<game::RunStartedEvent>>().Subscribe(
+        [this](const game::RunStartedEvent&) { _runStartedAt.push_back(static_cast<int>(_log.size())); }));
     _subs.push_back(root.Resolve<engine::ISubscriber<game::NewWaveEvent>>().Subscribe(
         [note](const game::NewWaveEvent& e) {
             note("NewWave " + std::to_string(e.GlobalIdx) + (e.IsFirstWave ? " first" : ""));
@@ -159,12 +162,13 @@ void SeededBattle::Start(game::LevelMode mode, std::int32_t chapterIndex, std::i
         b.Register<game::BattleRunData>(engine::Lifespan::Scoped).AsSelf();
         // Started by hand once the level is injected, as the scene's entry point would be.
         b.Register<game::WinLoseController>(engine::Lifespan::Scoped).AsSelf();
+        b.Register<game::BattleStarter>(engine::Lifespan::Scoped).AsSelf();
     });
     _scene->Inject(*_level);
     WinLose().Start();
     // The bookkeeping hears the first announcement, as in a built battle scene.
     Completion();
-    _level->Initialize();
+    _scene->Resolve<game::BattleStarter>().Start();
 }
 
 game::IdleLevelScenario& SeededBattle::Scenario() {

@@ -89,7 +89,9 @@ public:
         ++finished;
         return completes;
     }
+    std::int64_t GetTicketsCount(game::LevelMode) const override { return tickets; }
     bool completes = true;
+    std::int64_t tickets = 3;
     int finished = 0;
 };
 
@@ -104,7 +106,7 @@ public:
 // A seeded headless battle scene built in code: a level with tagged wave points, enemy templates, the
 // chapter list the run holds, the scene's spawner, wave bookkeeping and scenario, with recording
 // stand-ins for the run's resources, experience and HUD. Start() initialises the level, which starts
-// the scenario; messages of the waves are logged in order.
+// the scenario through the scene's starter; messages of the waves are logged in order.
 class SeededBattle {
 public:
     explicit SeededBattle(std::uint64_t seed = 11);
@@ -139,6 +141,8 @@ public:
     // How the run ended, in order of the calls of the held run's finish.
     const std::vector<game::RunEndType>& RunEnds() const { return _runEnds; }
     const std::vector<std::string>& Log() const { return _log; }
+    // For each RunStartedEvent, how many lines the log held when it came.
+    const std::vector<int>& RunStartedAt() const { return _runStartedAt; }
 
     // Runs frames of `dt` seconds.
     void Frames(int count, double dt = 0.25);
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<engine::Container> _scene;
     std::vector<engine::Subscription> _subs;
     std::vector<std::string> _log;
+    std::vector<int> _runStartedAt;
 };
 
 }  // namespace levels_test

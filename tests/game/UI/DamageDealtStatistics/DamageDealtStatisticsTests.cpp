@@ -27,6 +27,7 @@ struct MasteryLock final : ICombatMasteryModule {
         wave = lockWave;
         return unlocked;
     }
+    std::pair<std::string, std::string> GetAnalyticsMasteryString() const override { return {}; }
     bool unlocked = false;
     std::int32_t lockWave = 31;
 };

@@ -1,0 +1,47 @@
+# A development battle of a first launch, headless: the script accepts the consent and waits while the
+# run plays; the run must end as END with the run's end announced, the result stand-in holding the game,
+# and the analytics lines of the start and the result pause recorded.
+#   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DEND=RunEndType
+#         [-DSCENES=Chapter1;Chapter2] [-DEMULATOR=...] -P HeadlessBattle.cmake
+file(REMOVE_RECURSE "${DATA}")
+execute_process(COMMAND ${EMULATOR} ${GAME} --headless --data "${DATA}" --content "${CONTENT}" --battle "${BATTLE}"
+  --script "${SCRIPT}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(log "${out}${err}")
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the ${BATTLE} run exited with ${code}:\n${log}")
+endif()
+string(REGEX MATCH "^[A-Za-z]+" mode "${BATTLE}")
+set(order "Development battle: ${mode} from wave")
+foreach(scene ${SCENES})
+  string(APPEND order ".*Loading: ${scene}\n.*HUD shown \\(${mode}\\)")
+endforeach()
+string(APPEND order ".*Run ended: ${END}\n.*Run finished in ${mode}: the result screen holds the game")
+if(NOT log MATCHES "${order}")
+  message(FATAL_ERROR "the ${BATTLE} run did not play its scenes and end as ${END} in order:\n${log}")
+endif()
+string(REGEX MATCHALL "Run ended: " ends "${log}")
+list(LENGTH ends count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "the ${BATTLE} run ended ${count} times:\n${log}")
+endif()
+if(log MATCHES "\\[(Error|Exception)\\]")
+  message(FATAL_ERROR "the ${BATTLE} run logged errors:\n${log}")
+endif()
+set(file "${DATA}/AnalyticsEvents.jsonl")
+if(NOT EXISTS "${file}")
+  message(FATAL_ERROR "no AnalyticsEvents.jsonl in ${DATA}")
+endif()
+file(READ "${file}" events)
+# The first load of the run reports the start once; the result stand-in pauses the battle.
+foreach(line "\"event\":\"StartGame\",\"discarded\":true,\"parameters\":{\"RAM\":[0-9]+,\"Quality\":\"(High|Low)\",\"LoadingTime\":"
+             "\"event\":\"game_launched\""
+             "\"event\":\"GamePause\",\"discarded\":true,\"parameters\":{\"IsPause\":0,\"InBattlePause\":1,")
+  if(NOT events MATCHES "${line}")
+    message(FATAL_ERROR "AnalyticsEvents.jsonl lacks ${line}:\n${events}")
+  endif()
+endforeach()
+foreach(line ${ANALYTICS})
+  if(NOT events MATCHES "${line}")
+    message(FATAL_ERROR "AnalyticsEvents.jsonl lacks ${line}:\n${events}")
+  endif()
+endforeach()
