@@ -36,17 +36,17 @@ using namespace game;
 using results_test::ResultsTestWorld;
 using results_test::SoundLog;
 
-struct Saves final : IPauseSaves {
+struct ResultSaves final : IPauseSaves {
     void StartLocalSave() override { ++saves; }
     int saves = 0;
 };
-struct Loading final : ILevelLoading {
+struct ResultLoading final : ILevelLoading {
     void LoadCore(LevelMode, int) override {}
     void LoadMeta() override { ++metaLoads; }
     void LoadMetaOrCore() override {}
     int metaLoads = 0;
 };
-struct Mastery final : ICombatMasteryExperienceController {
+struct ResultMastery final : ICombatMasteryExperienceController {
     bool TryGetUnlockedGlobalEffects(std::vector<EffectToApply>& out) override {
         ++asked;
         if (effects.empty()) return false;
@@ -56,7 +56,7 @@ struct Mastery final : ICombatMasteryExperienceController {
     std::vector<EffectToApply> effects;
     int asked = 0;
 };
-struct Chests final : ILoseChestSource {
+struct ResultChests final : ILoseChestSource {
     bool CanReceiveLoseChestForFree() override { return free; }
     std::vector<AppliedRewardData> ReceiveLoseChest() override {
         ++received;
@@ -187,12 +187,12 @@ protected:
     }
 
     IdleLevelDataHolder holder;
-    Loading loading;
-    Saves saves;
+    ResultLoading loading;
+    ResultSaves saves;
     SoundLog sounds;
-    Mastery mastery;
+    ResultMastery mastery;
     RateUsState rateUsState;
-    Chests chests;
+    ResultChests chests;
     ResultScreens opener{&chests};
     PlayerCore* player = nullptr;
     const GameResource* exp = nullptr;
