@@ -155,7 +155,7 @@ engine::Task<void> LoseScreenRoulette::Roll() {
     co_await _view->Animate(token);
 
     std::vector<AppliedRewardData> applied;
-    if (LoseScreenRouletteCell::IsDoubleCoins(_reward) && _coinsResource) {
+    if (LoseScreenRouletteCell::DoubleGold(_reward) && _coinsResource) {
         const float collected = _battleRunData->BattleResourceData.GetCollected(*_coinsResource);
         const auto amount = static_cast<std::int32_t>(std::floor(collected));
         if (amount > 0) {

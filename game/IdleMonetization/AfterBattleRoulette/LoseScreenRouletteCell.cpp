@@ -16,13 +16,13 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 
 }  // namespace
 
-bool LoseScreenRouletteCell::IsDoubleCoins(const RewardWrapper& reward) {
+bool LoseScreenRouletteCell::DoubleGold(const RewardWrapper& reward) {
     return reward.Count == 2 && dynamic_cast<const CoinsResource*>(reward.Resource.TryGet()) != nullptr;
 }
 
 bool LoseScreenRouletteCell::SetReward(const RewardWrapper& reward) {
     bool shown = true;
-    if (IsDoubleCoins(reward)) {
+    if (DoubleGold(reward)) {
         if (engine::Image* icon = _icon.Get()) icon->SetSprite(reward.Resource.TryGet()->ContainerIcon());
         if (engine::Text* count = _countText.Get()) count->SetText("x" + std::to_string(reward.Count));
     } else if (const GameResourceBase* resource = reward.Resource.TryGet();

@@ -24,8 +24,8 @@ public:
     engine::Ref<engine::SceneObject> _vfxWhenSelected;
     engine::Ref<engine::SceneObject> _collected;
 
-    // A coins reward of count 2 stands for the run's coins doubled.
-    static bool IsDoubleCoins(const RewardWrapper& reward);
+    // A coins reward of count 2 stands for the run's coins doubled (double gold).
+    static bool DoubleGold(const RewardWrapper& reward);
 
     // Shows the reward and clears the cell; false when the reward is of a kind a cell cannot show.
     bool SetReward(const RewardWrapper& reward);

@@ -202,8 +202,9 @@ TEST_F(LoseScreenRouletteTests, TheFixedRewardsComeInOrderThenEachSetGivesEveryR
         const auto& rewards = config.RewardsSets[static_cast<std::size_t>(state.SelectedSetIndex)].Rewards;
         // A set changes, or is drawn again, only once all its rewards were won; it starts with none won.
         if (state.SelectedSetRewards.empty()) {
-            if (set >= 0)
+            if (set >= 0) {
                 EXPECT_EQ(winners.size(), config.RewardsSets[static_cast<std::size_t>(set)].Rewards.size());
+            }
             set = state.SelectedSetIndex;
             winners.clear();
         }
@@ -235,16 +236,16 @@ TEST_F(LoseScreenRouletteTests,
         }
     EXPECT_EQ(static_cast<std::size_t>(view->Index()), first);
     for (std::size_t i = 0; i < strip.size(); ++i) {
-        if (!LoseScreenRouletteCell::IsDoubleCoins(strip[i])) continue;
+        if (!LoseScreenRouletteCell::DoubleGold(strip[i])) continue;
         EXPECT_EQ(view->Cell(i)->_countText->GetText(), "x2");
         EXPECT_EQ(view->Cell(i)->_icon->GetSprite(), coins->ContainerIcon());
     }
-    EXPECT_FALSE(LoseScreenRouletteCell::IsDoubleCoins(RewardWrapper(*coins, 3)));
+    EXPECT_FALSE(LoseScreenRouletteCell::DoubleGold(RewardWrapper(*coins, 3)));
 }
 
 TEST_F(LoseScreenRouletteTests, DoubleCoinsInARunWithoutCoinsGrantNothingButTheWinIsRecorded) {
     LoseScreenRoulette& roulette = Screen();
-    ASSERT_TRUE(LoseScreenRouletteCell::IsDoubleCoins(roulette.Reward()));
+    ASSERT_TRUE(LoseScreenRouletteCell::DoubleGold(roulette.Reward()));
     ResultsTestWorld::Click(roulette.GetObject(), "Roll");
     world.Seconds(6);
     EXPECT_TRUE(roulette.Rolled());

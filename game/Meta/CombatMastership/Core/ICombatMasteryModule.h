@@ -11,9 +11,13 @@ namespace game {
 class ICombatMasteryModule {
 public:
     virtual ~ICombatMasteryModule() = default;
-    virtual bool Unlocked() const = 0;
+    // Locked, at wave 0, until the feature says otherwise.
+    virtual bool Unlocked() const { return false; }
     // The same flag; `wave` is the wave of a completed-waves lock, else 0.
-    virtual bool IsUnlocked(std::int32_t& wave) const = 0;
+    virtual bool IsUnlocked(std::int32_t& wave) const {
+        wave = 0;
+        return Unlocked();
+    }
     virtual std::pair<std::string, std::string> GetAnalyticsMasteryString() const = 0;
 };
 

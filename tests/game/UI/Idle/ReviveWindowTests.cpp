@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,13 @@ TEST_F(ReviveWindowTests, ACountdownOfZeroOrLessDeclinesWithoutCounting) {
 }
 
 TEST_F(ReviveWindowTests, AWatchedAdHoldsTheCountdownWhileItPlaysThenRevivesOnce) {
+    std::vector<std::string> lines;
+    const auto logged =
+        engine::Log::Subscribe([&lines](std::string_view message, std::string_view, engine::LogType) {
+            if (message == "Begin revive" || message == "Finished watching ad" ||
+                message == "Closing ReviveWindow")
+                lines.emplace_back(message);
+        });
     engine::Task<bool> task = Open(3);
     world.Seconds(0.5);
     Click("Ad");
@@ -91,6 +99,9 @@ TEST_F(ReviveWindowTests, AWatchedAdHoldsTheCountdownWhileItPlaysThenRevivesOnce
     EXPECT_TRUE(task.GetResult());
     EXPECT_EQ(published, (std::vector<bool>{false}));
     EXPECT_EQ(world.AdPlacements(), (std::vector<std::string>{"Revive"}));
+    engine::Log::Unsubscribe(logged);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Begin revive", "Finished watching ad", "Closing ReviveWindow"}));
 }
 
 TEST_F(ReviveWindowTests, AFailedAdLetsTheCountdownGoOnFromWhereItStood) {

@@ -36,17 +36,17 @@ using namespace game;
 using results_test::ResultsTestWorld;
 using results_test::SoundLog;
 
-struct Saves final : IPauseSaves {
+struct ResultSaves final : IPauseSaves {
     void StartLocalSave() override { ++saves; }
     int saves = 0;
 };
-struct Loading final : ILevelLoading {
+struct ResultLoading final : ILevelLoading {
     void LoadCore(LevelMode, int) override {}
     void LoadMeta() override { ++metaLoads; }
     void LoadMetaOrCore() override {}
     int metaLoads = 0;
 };
-struct Mastery final : ICombatMasteryExperienceController {
+struct ResultMastery final : ICombatMasteryExperienceController {
     bool TryGetUnlockedGlobalEffects(std::vector<EffectToApply>& out) override {
         ++asked;
         if (effects.empty()) return false;
@@ -56,7 +56,7 @@ struct Mastery final : ICombatMasteryExperienceController {
     std::vector<EffectToApply> effects;
     int asked = 0;
 };
-struct Chests final : ILoseChestSource {
+struct ResultChests final : ILoseChestSource {
     bool CanReceiveLoseChestForFree() override { return free; }
     std::vector<AppliedRewardData> ReceiveLoseChest() override {
         ++received;
@@ -187,12 +187,12 @@ protected:
     }
 
     IdleLevelDataHolder holder;
-    Loading loading;
-    Saves saves;
+    ResultLoading loading;
+    ResultSaves saves;
     SoundLog sounds;
-    Mastery mastery;
+    ResultMastery mastery;
     RateUsState rateUsState;
-    Chests chests;
+    ResultChests chests;
     ResultScreens opener{&chests};
     PlayerCore* player = nullptr;
     const GameResource* exp = nullptr;
@@ -347,6 +347,47 @@ TEST_F(ResultScreensTests, ATemplateWithoutAFieldFailsWhenTheScreenIsMadeNamingT
         EXPECT_NE(std::string(e.what()).find("ChallengeModeLoseScreen"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("_rewardsContainer"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(ResultScreensTests, TheSweepScreenShowsItsRewardsClosesOnContinueAndCanBeSkippedAgainWhenShownAgain) {
+    engine::SceneObject& root = world.AddTemplate("ModesAutoRewardScreen");
+    auto& made = root.AddComponent<ModesAutoRewardScreen>();
+    made._closeAreaBtn = &ResultsTestWorld::AddButton(root, "CloseArea");
+    made._maxWaveTraveledText = &ResultsTestWorld::Child(root, "Wave").AddComponent<engine::Text>();
+    engine::SceneObject& rewards = ResultsTestWorld::Child(root, "Rewards");
+    auto& grid = rewards.AddComponent<RewardsGrid>();
+    engine::SceneObject& cell = ResultsTestWorld::Child(rewards, "Cell");
+    grid._template = &cell.AddComponent<ResourceView>();
+    cell.SetActive(false);
+    made._rewardsContainer = &grid;
+    made._skipAnimAreaBtn = &ResultsTestWorld::AddButton(root, "SkipArea");
+    GameResource chest;
+    std::vector<AppliedRewardData> applied{
+        AppliedRewardData(chest, {ResourceData(coins, 5), ResourceData(gems, 0), ResourceData(gems, 3)}),
+        AppliedRewardData(ResourceData(coins, 0)), AppliedRewardData(ResourceData(gems, 7))};
+    for (int wave : {0, 1, 6}) {
+        SCOPED_TRACE(wave);
+        auto& screen =
+            world.Windows().Show<ModesAutoRewardScreen>(ModesAutoRewardScreen::ShowData(wave, applied), true);
+        screen.Show(true);
+        EXPECT_EQ(screen.Wave(), wave < 2 ? 1 : wave);
+        EXPECT_TRUE(screen._skipAnimAreaBtn->GetObject().ActiveSelf());
+        std::vector<ResourceData> earned = screen.GetEarnedResources(nullptr);
+        ASSERT_EQ(earned.size(), 3u);
+        EXPECT_EQ(earned[0].count, 5);
+        EXPECT_EQ(earned[1].count, 3);
+        EXPECT_EQ(earned[2].count, 7);
+        world.Seconds(wave == 1 ? 0.5 : 6);
+        if (wave == 1) ResultsTestWorld::Click(screen.GetObject(), "SkipArea");
+        world.Frames(2);
+        EXPECT_FALSE(screen.AnimationRunning());
+        EXPECT_EQ(screen._rewardsContainer->CellsInUse(), 3);
+        EXPECT_EQ(screen._maxWaveTraveledText->GetText(), std::to_string(screen.Wave()));
+        ResultsTestWorld::Click(screen.GetObject(), "CloseArea");
+        EXPECT_FALSE(screen.GetObject().ActiveSelf());
+    }
+    EXPECT_EQ(saves.saves, 3);
+    EXPECT_EQ(loading.metaLoads, 0);
 }
 
 TEST_F(ResultScreensTests, TheStatisticsShowTheRunsKillsAndTimeAndASkipHidesTheViewersPopUp) {

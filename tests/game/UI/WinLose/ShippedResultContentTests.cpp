@@ -9,11 +9,13 @@
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRoulette.h"
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteConfig.h"
 #include "game/IdleMonetization/AfterBattleRoulette/MultiplyResourceAfterBattle.h"
+#include "game/Levels/Loading/IResultScreens.h"
 #include "game/Meta/CombatMastership/UI/CombatMasteryNewBuffWindow.h"
 #include "game/UI/DamageDealtStatistics/BattleRunStatisticsView.h"
 #include "game/UI/DamageDealtStatistics/DamageDealtStatisticsView.h"
 #include "game/UI/Idle/LoseScreen/IdleLoseScreen.h"
 #include "game/UI/Idle/LoseScreen/ModesAutoRewardScreen.h"
+#include "game/UI/Idle/LoseScreen/ResultScreens.h"
 #include "game/UI/Idle/Revive/ReviveWindow.h"
 #include "game/UI/WinLose/IdleBattleStatisticsHandler.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
@@ -110,13 +112,17 @@ TEST_F(ShippedResultContentTests, TheRouletteTableHasThreeFixedRewardsWithDouble
     ASSERT_EQ(config.FixedRewards.size(), 3u);
     bool doubleCoins = false;
     for (const RewardWrapper& reward : config.FixedRewards)
-        doubleCoins = doubleCoins || LoseScreenRouletteCell::IsDoubleCoins(reward);
+        doubleCoins = doubleCoins || LoseScreenRouletteCell::DoubleGold(reward);
     EXPECT_TRUE(doubleCoins);
     ASSERT_EQ(config.RewardsSets.size(), 2u);
     for (const auto& set : config.RewardsSets) {
         EXPECT_GE(set.Rewards.size(), 3u);
         EXPECT_GT(set.Weight(), 0);
     }
+}
+
+TEST_F(ShippedResultContentTests, TheRunsEndFindsTheResultScreensInTheRoot) {
+    EXPECT_NE(dynamic_cast<ResultScreens*>(context.Root().TryResolve<IResultScreens>()), nullptr);
 }
 
 TEST_F(ShippedResultContentTests, TheEnglishTableHoldsTheResultTexts) {
