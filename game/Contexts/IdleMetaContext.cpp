@@ -7,7 +7,6 @@
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
-#include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -22,9 +21,9 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
-    StatChangeDisplayInstaller::InstallStatChangeDisplay(meta);
     // The hub's player (PlayersInstaller) joins here once the hub scene carries one: a fresh save has
-    // no body part for it yet.
+    // no body part for it yet. The stat change overlay (StatChangeDisplayInstaller), which measures
+    // that player, joins after it.
     builder.RegisterEntryPoint<MetaSceneStarter>();
     builder.RegisterBuildCallback(
         [](engine::Container& container) { container.Resolve<UiWindowsManager>().Show<MetaScreen>(); });
