@@ -9,7 +9,6 @@
 #include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
-#include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -25,10 +24,10 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
-    StatChangeDisplayInstaller::InstallStatChangeDisplay(meta);
     PlayerResourceScalersInstaller::InstallPlayerResourceScalers(meta);
     // The hub's player (PlayersInstaller) joins here once the hub scene carries one: a fresh save has
-    // no body part for it yet.
+    // no body part for it yet. The stat change overlay (StatChangeDisplayInstaller), which measures
+    // that player, joins after it.
     builder.RegisterEntryPoint<MetaSceneStarter>();
     builder.RegisterBuildCallback(
         [](engine::Container& container) { container.Resolve<UiWindowsManager>().Show<MetaScreen>(); });

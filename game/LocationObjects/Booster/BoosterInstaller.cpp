@@ -11,6 +11,7 @@
 #include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
 #include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
 #include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
+#include "game/Data/Booster/Drop/DropBoosterData.h"
 #include "game/Data/Booster/EventBoosters/EventBoosterData.h"
 #include "game/Data/Booster/EventBoosters/OnHitBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
@@ -87,6 +88,8 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<SpawnBoosterData>();
     types.Record<MultiSpawnDamageAreaBoosterData>();
     types.Record<EnemyDamageAreaHubBoosterData>();
+    types.Record<HealthDependentDropBoosterData>();
+    types.Record<ResourceDropBoosterData>();
 }
 
 }  // namespace game

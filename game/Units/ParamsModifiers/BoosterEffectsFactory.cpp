@@ -14,6 +14,7 @@
 #include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
 #include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
 #include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
+#include "game/Data/Booster/Drop/DropBoosterData.h"
 #include "game/Data/Booster/EventBoosters/EventBoosterData.h"
 #include "game/Data/Booster/EventBoosters/OnHitBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
@@ -44,6 +45,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/WarmUpBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/ReflectDamageBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/StunStateBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Drop/DropBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/DeathAndReviveBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/OnHitBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/ProgressBoosters.h"
@@ -231,12 +233,20 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
             return std::make_unique<HealthDependentBooster>(d, b.locksResolver, b.stacks, &b.container,
                                                             b.casterSlot);
         });
-    // HealthDependentDropBoosterData joins here.
+    _kinds.Add<HealthDependentDropBoosterData, HealthDependentDropBooster>(
+        Rule::Reactivate, [](const BoosterBuild& b, const HealthDependentDropBoosterData& d) {
+            return std::make_unique<HealthDependentDropBooster>(
+                d, b.container.TryResolve<engine::IPublisher<ResourceDropEvent>>(), b.locksResolver);
+        });
     _kinds.Add<EnemyKilledBoosterData, EnemyKilledBooster>(
         Rule::Reactivate, [](const BoosterBuild& b, const EnemyKilledBoosterData& d) {
             return std::make_unique<EnemyKilledBooster>(d, b.container, b.locksResolver);
         });
-    // ResourceDropBoosterData (SameId) joins here.
+    _kinds.Add<ResourceDropBoosterData, ResourceDropBooster>(
+        Rule::SameId, [](const BoosterBuild& b, const ResourceDropBoosterData& d) {
+            return std::make_unique<ResourceDropBooster>(
+                d, b.container.TryResolve<engine::IPublisher<ResourceDropEvent>>(), b.locksResolver);
+        });
     _kinds.Add<MobDeathBoosterData, MobDeathBooster>(
         Rule::Reactivate, [](const BoosterBuild& b, const MobDeathBoosterData& d) {
             return std::make_unique<MobDeathBooster>(d, b.container, b.locksResolver);

@@ -32,6 +32,7 @@
 #include "game/Units/ParamsModifiers/WeaponHitBoosters.h"
 #include "game/Units/Players/UnitParameters.h"
 #include "game/Units/Projectiles/BallisticBullet.h"
+#include "game/Utils/DestroyAfterScript.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Units/Support/WeaponsSandbox.h"
 
@@ -496,6 +497,26 @@ TEST_F(ExplosionTests, ACascadeOfExplosionsStopsAtAFixedDepth) {
     EXPECT_EQ(losses[5], 0);
     EXPECT_EQ(losses[7], 0);
     static_assert(ExplosionOnHitBooster::MaxCascadeDepth == 4);
+}
+
+// An explosion whose damage is processed down to nothing sets off no further explosion: one blast only.
+TEST_F(ExplosionTests, AZeroHitInsideACascadeSetsOffNothing) {
+    field.ProjectileTemplate<DestroyAfterScript>("Blast").lifeTime = 10;
+    std::vector<Enemy*> row;
+    for (int i = 0; i < 3; ++i)
+        row.push_back(&field.Target("Row" + std::to_string(i), static_cast<float>(i) * 1.5f, 5, 1000));
+    ExplosionOnHitBoosterData& data = Explosion("Dud");
+    data.FixedAoeRadius = 1.6f;
+    data.DamageModifier = 0;
+    data.WeaponUsageCascade = true;
+    data.VFX = "Blast";
+    field.ShooterUnit().AddEffect(&data, 1, EquipType::MainWeapon);
+    Hit(*row[0], 10, &gun);
+    int blasts = 0;
+    for (engine::SceneObject* object : context.World().Engine().Scenes().ActiveScene().GetRootObjects())
+        blasts += object->Name() == "Blast" && object->ActiveSelf();
+    EXPECT_EQ(blasts, 1);
+    EXPECT_EQ(WeaponsSandbox::Losses(row), (std::vector<float>{10, 0, 0}));
 }
 
 TEST_F(ProjectileBoosterTests, PierceHoldsForTheWeaponsWithItsTagOrForEveryWeaponWithoutOne) {

@@ -26,7 +26,7 @@ using namespace units_test;
 
 namespace {
 
-class SpawnWaves final : public ICurrentWaveSource {
+class ToxicWaves final : public ICurrentWaveSource {
 public:
     std::optional<int> CurrentWave() const override { return wave; }
     std::optional<int> wave = 0;
@@ -119,7 +119,7 @@ struct ToxicTests : SpawningBoosterTests {
 }  // namespace
 
 TEST_F(ToxicTests, EachAddLeavesAnAreaSizedByTheWaveThatOutlivesTheBooster) {
-    SpawnWaves waves;
+    ToxicWaves waves;
     waves.wave = 1;
     std::unique_ptr<engine::Container> scope =
         context.Root().CreateChild([&waves](engine::ContainerBuilder& builder) {
@@ -145,7 +145,7 @@ TEST_F(ToxicTests, EachAddLeavesAnAreaSizedByTheWaveThatOutlivesTheBooster) {
 }
 
 TEST_F(ToxicTests, AWaveWithoutToxicValuesIsAConfigurationError) {
-    SpawnWaves waves;
+    ToxicWaves waves;
     waves.wave = 0;
     std::unique_ptr<engine::Container> scope =
         context.Root().CreateChild([&waves](engine::ContainerBuilder& builder) {

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"
 #include "engine/ui/Text.h"
+#include "game/Contexts/Installers/GameTypes.h"
 #include "game/Core/Definitions/InvalidCastException.h"
 #include "game/Meta/AppliedEffects/AppliedEffectViews.h"
 #include "game/Meta/AppliedEffects/AppliedEffectsWindow.h"
@@ -108,6 +109,8 @@ TEST_F(AppliedEffectsWindowTests, ARowRefusesARecordOfAnotherKind) {
 
 // Both shipped variants list the records in their own rows and close from their buttons.
 TEST_F(AppliedEffectsWindowTests, TheShippedWindowsListTheBreakdown) {
+    // The shipped templates name the game's component types.
+    game::GameTypes::Register();
     for (const std::string name : {"AppliedEffectsWindow", "TreeAppliedEffectsWindow"}) {
         std::ifstream in(testing_support::SourceRoot() / "content/Templates" / (name + ".json"));
         std::stringstream text;
@@ -115,8 +118,9 @@ TEST_F(AppliedEffectsWindowTests, TheShippedWindowsListTheBreakdown) {
         const engine::JsonDocument document = engine::JsonDocument::Parse(text.str(), name + ".json");
         engine::SceneObject& prototype = engine::SceneDocument::BuildTemplate(
             document.Root(), engine::SceneSystem::Current().AssetStorage(), name, nullptr);
-        AppliedEffectsWindow& window = engine::Instantiate(
-            ui.Scope(), *prototype.GetComponent<AppliedEffectsWindow>(), &ui.Manager().Canvas()->GetTransform());
+        AppliedEffectsWindow& window =
+            engine::Instantiate(ui.Scope(), *prototype.GetComponent<AppliedEffectsWindow>(),
+                                &ui.Manager().Canvas()->GetTransform());
         ui.Frames(1);
         TreeParamModificatorEffectInfo tree;
         tree.ParamType = ParamType::Damage;
@@ -124,8 +128,8 @@ TEST_F(AppliedEffectsWindowTests, TheShippedWindowsListTheBreakdown) {
         tree.Value = 0.2f;
         tree.Synergy = true;
         const auto plain = Record(ParamType::Damage, 0.2f);
-        const IAppliedEffectInfo* record = name == "AppliedEffectsWindow" ? static_cast<const IAppliedEffectInfo*>(&plain)
-                                                                          : &tree;
+        const IAppliedEffectInfo* record =
+            name == "AppliedEffectsWindow" ? static_cast<const IAppliedEffectInfo*>(&plain) : &tree;
         ui.Manager().Show(window, AppliedEffectsWindow::ShowData({record}));
         int shown = 0;
         for (const auto& view : window.Views()) shown += view && view->GetObject().ActiveSelf();

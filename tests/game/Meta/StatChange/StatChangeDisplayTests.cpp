@@ -2,18 +2,19 @@
 
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/messaging/MessageBroker.h"
 #include "engine/scene/SceneDocument.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/Contexts/Installers/GameTypes.h"
 #include "game/Levels/IdleStatUtil.h"
 #include "game/Meta/StatChange/Display/StatChangeControllers.h"
 #include "game/Meta/StatChange/Display/StatChangeWindow.h"
@@ -139,6 +140,8 @@ TEST_F(StatChangeDisplayTests, AStatWithoutARowIsIgnored) {
 // The shipped overlay: each tracked stat and the might have their row, found by the names the
 // controllers give.
 TEST(ShippedStatChangeWindowTests, TheShippedOverlayHasARowForEveryTrackedStatAndTheMight) {
+    // The shipped templates name the game's component types.
+    game::GameTypes::Register();
     ui_test_support::UiWorld ui;
     std::ifstream in(testing_support::SourceRoot() / "content/Templates/StatChangeWindow.json");
     std::stringstream text;
