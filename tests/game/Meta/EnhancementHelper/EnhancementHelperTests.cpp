@@ -177,3 +177,28 @@ TEST_F(EnhancementHelperTests, AvailabilityFollowsTheConfiguredLock) {
 }
 
 }  // namespace game
+
+namespace game {
+
+TEST(EnhancementHelperConfigTests, AnEmptyRankListOrAFeatureListedTwiceIsRefusedNamingRecordAndField) {
+    EnhancementHelperConfig config;
+    config.SetAssetName("Advisor");
+    config.FeatureSettings = {{GameFeature::Parts, {}}, {GameFeature::Rarity, {}}};
+    try {
+        config.Check();
+        FAIL() << "no ranks";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()), "Advisor: RankValues is empty");
+    }
+    config.RankValues = {{EnhancementRank::Terrible, 0, engine::Color::White()}};
+    EXPECT_NO_THROW(config.Check());
+    config.FeatureSettings.push_back({GameFeature::Parts, {}});
+    try {
+        config.Check();
+        FAIL() << "parts twice";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()), "Advisor: FeatureSettings[2] lists Parts again");
+    }
+}
+
+}  // namespace game
