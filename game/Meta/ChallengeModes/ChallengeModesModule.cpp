@@ -1,7 +1,6 @@
 #include "game/Meta/ChallengeModes/ChallengeModesModule.h"
 
 #include "engine/core/Exceptions.h"
-
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Levels/Loading/LoadingConfig.h"
 
