@@ -29,8 +29,7 @@ void PlayersInstaller::InstallPlayers(const FeatureRows& rows) {
     rows.BattleScene([](engine::ContainerBuilder& builder) {
         engine::RegisterComponentInHierarchy<PlayerCore>(builder).AsSelf().As<IPlayer>();
         builder.Register<LazyPlayer>(engine::Lifespan::Scoped).AsSelf();
-    });
-    rows.CommonScoped([](engine::ContainerBuilder& builder) {
+        // Beside the scene's unit registry it searches.
         builder.Register<EnemyFinder>(engine::Lifespan::Scoped).AsSelf();
     });
 }
