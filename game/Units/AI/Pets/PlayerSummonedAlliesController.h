@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/messaging/DisposableBag.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/messaging/ISubscriber.h"
