@@ -1,6 +1,7 @@
 #include "tests/game/Units/Drop/DropTestContext.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
