@@ -4,6 +4,19 @@
 #include "engine/core/Log.h"
 
 namespace game {
+namespace {
+
+// Truncated as the table's numbers are; a value no 32-bit integer holds is refused rather than wrapped.
+std::int32_t Truncated(const ExtraParametersMap& map, const char* key) {
+    const float value = map.at(key);
+    if (!(value > -2147483648.0f && value < 2147483648.0f)) {
+        throw engine::FormatException(std::string("the extra parameter ") + key +
+                                      " is no 32-bit whole number");
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
 
 const std::vector<std::string>& RangeEnemyProgressionParameters::FieldsToFind() {
     static const std::vector<std::string> fields{"Range"};
@@ -33,7 +46,7 @@ std::unique_ptr<ExtraEnemyProgressionParametersBase> ExtraParametersFactory::Get
     if (!map) return nullptr;
     if (HasAllFieldsInDictionary(RangeEnemyProgressionParameters::FieldsToFind(), *map)) {
         auto range = std::make_unique<RangeEnemyProgressionParameters>();
-        range->Range = static_cast<std::int32_t>(map->at("Range"));
+        range->Range = Truncated(*map, "Range");
         return range;
     }
     if (HasAllFieldsInDictionary(ToxicEnemyProgressionParameters::FieldsToFind(), *map)) {
@@ -46,7 +59,7 @@ std::unique_ptr<ExtraEnemyProgressionParametersBase> ExtraParametersFactory::Get
     if (HasAllFieldsInDictionary(BufferEnemyProgressionParameters::FieldsToFind(), *map)) {
         auto buffer = std::make_unique<BufferEnemyProgressionParameters>();
         buffer->Radius = map->at("Radius");
-        buffer->HpPct = static_cast<std::int32_t>(map->at("HpPct"));
+        buffer->HpPct = Truncated(*map, "HpPct");
         return buffer;
     }
     return nullptr;

@@ -18,8 +18,9 @@ void IdleBaseProgressionConfig::Build(const std::optional<std::map<std::string, 
                                       bool binary) {
     if (!resources) {
         constexpr const char* message = "Value cannot be null. (Parameter 'resources')";
+        // A read error of either form, so that a table names where it failed.
         if (binary) throw engine::BinaryFormatException(message);
-        throw engine::ArgumentNullException(message);
+        throw engine::FormatException(message);
     }
     _resources.clear();
     for (const auto& [id, amount] : *resources) {

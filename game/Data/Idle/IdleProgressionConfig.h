@@ -30,7 +30,7 @@ public:
 };
 
 // The shared layout of the fourteen row kinds. A row is refused when read without a price map
-// (ArgumentNullException), and a table row whose price keeps no amount above 0 fails the linking of
+// (FormatException), and a table row whose price keeps no amount above 0 fails the linking of
 // the definitions: an upgrade must cost something.
 class IdleBaseProgressionConfig : public IIdleProgressionConfig, public IDefinitionWithReferences {
 public:

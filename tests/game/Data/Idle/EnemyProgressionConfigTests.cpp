@@ -99,6 +99,9 @@ TEST(EnemyProgressionConfigTests, ExtraParametersTakeTheFirstKindWhoseKeysAreAll
         EXPECT_EQ(kind, c.kind);
     }
     EXPECT_EQ(ExtraParametersFactory::GetParameters(nullptr), nullptr);
+    // A number no 32-bit integer holds is refused, not wrapped.
+    const ExtraParametersMap huge{{"Range", 3e9f}};
+    EXPECT_THROW((void)ExtraParametersFactory::GetParameters(&huge), engine::FormatException);
 }
 
 TEST(EnemyProgressionConfigTests, TheJsonFormHoldsColumnsWithOneRowPerDamageEntry) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
