@@ -6,6 +6,7 @@
 #include "game/BattleSession/Analytics/BattleRunAnalyticsInstaller.h"
 #include "game/BattleSession/Idle/BattleRunInstaller.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
+#include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -32,7 +33,7 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     BattleRunInstaller::InstallBattleRun(run);
     // IdleProgressionController
     LevelScenariosInstaller::InstallLevelScenarios(run);
-    // BattleRunQuickAdsService
+    QuickAdsInstaller::InstallQuickAds(run);
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Viewers>());
     BattleRunAnalyticsInstaller::InstallBattleRunAnalytics(run);
     // CombatMasteryExperienceControllerCore
