@@ -9,6 +9,7 @@
 #include "game/BattleSession/Idle/RunRecordLogInstaller.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
+#include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -35,7 +36,7 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     BattleRunInstaller::InstallBattleRun(run);
     IdleProgressionInstaller::InstallIdleProgression(run);
     LevelScenariosInstaller::InstallLevelScenarios(run);
-    // BattleRunQuickAdsService
+    QuickAdsInstaller::InstallQuickAds(run);
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Viewers>());
     BattleRunAnalyticsInstaller::InstallBattleRunAnalytics(run);
     // CombatMasteryExperienceControllerCore

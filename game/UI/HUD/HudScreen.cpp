@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/async/FrameAwaiters.h"
+#include "engine/core/Log.h"
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -64,6 +65,18 @@ bool HudScreen::ShowsMainResource(LevelMode mode) {
 
 float HudScreen::RoundGain(float amount) {
     return std::nearbyint(amount * static_cast<float>(RoundedVal)) / static_cast<float>(RoundedVal);
+}
+
+void HudScreen::Show() {
+    GetObject().SetActive(true);
+    if (_levelDataHolder)
+        engine::Log::Info("HUD shown (" + std::string(engine::EnumName(_levelDataHolder->Mode)) + ")");
+}
+
+void HudScreen::Hide() {
+    GetObject().SetActive(false);
+    if (_levelDataHolder)
+        engine::Log::Info("HUD hidden (" + std::string(engine::EnumName(_levelDataHolder->Mode)) + ")");
 }
 
 void HudScreen::Awake() {

@@ -119,8 +119,8 @@ public:
     void Dispose() override;
 
     // Hidden around a boss's death: per-frame work stops, the counters keep up.
-    void Show() override { GetObject().SetActive(true); }
-    void Hide() override { GetObject().SetActive(false); }
+    void Show() override;
+    void Hide() override;
 
     void Handle(const ResourceReceivedInBattleEvent& message);
     void Handle(const ExperienceCountChanged& message);

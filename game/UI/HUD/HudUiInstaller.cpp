@@ -1,13 +1,15 @@
 #include "game/UI/HUD/HudUiInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/UI/UiWindowsManager.h"
-#include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/UI/HUD/ActiveSkillButton.h"
+#include "game/UI/HUD/AdSpeedUpButton.h"
 #include "game/UI/HUD/CollapsingTab.h"
 #include "game/UI/HUD/HudEvents.h"
 #include "game/UI/HUD/HudScreen.h"
+#include "game/UI/HUD/HudScreenOpener.h"
 #include "game/UI/HUD/IdleParticleFXControllerOnWaveFinished.h"
+#include "game/UI/HUD/PopUps/AdSpeedUpPlaymodePopup.h"
+#include "game/UI/HUD/PopUps/AdSpeedUpPopup.h"
 #include "game/UI/HUD/PopUps/CorePopUpsController.h"
 #include "game/UI/HUD/PopUps/PlayPausePopUp.h"
 #include "game/UI/HUD/PopupTextMovingUp.h"
@@ -20,6 +22,7 @@
 #include "game/UI/HUD/SpeedUpButton.h"
 #include "game/UI/HUD/StatUpgradeButton.h"
 #include "game/UI/HUD/TextScaleHandler.h"
+#include "game/UI/HUD/TimedSpeedUpButton.h"
 #include "game/UI/HUD/UpgradeButtonsSorter.h"
 #include "game/UI/HUD/WaveProgress.h"
 #include "game/UI/HUD/WaveTimer.h"
@@ -30,18 +33,9 @@
 namespace game {
 
 void HudUiInstaller::InstallHudUi(const FeatureRows& rows) {
-    // The battle's HUD opens, from its mode's template, when the battle first asks for it.
+    // The battle's HUD opens, from its mode's template, when the battle first shows it.
     rows.BattleScene([](engine::ContainerBuilder& builder) {
-        builder
-            .RegisterFactory(
-                engine::Lifespan::Scoped,
-                [](engine::Container& scope) -> HudScreen& {
-                    const LevelMode mode = scope.Resolve<IdleLevelDataHolder>().Mode;
-                    return scope.Resolve<UiWindowsManager>().Show<HudScreen, HudScreen::ShowData>(
-                        HudScreen::ShowData(mode), true);
-                })
-            .AsSelf()
-            .As<IHudScreen>();
+        builder.Register<HudScreenOpener>(engine::Lifespan::Scoped).AsSelf().As<IHudScreen>();
         builder.Register<QuickAdAnalytics>(engine::Lifespan::Scoped).AsSelf();
     });
 }
@@ -65,6 +59,10 @@ void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Component<StatUpgradeButton>();
     types.Component<UpgradeButtonsSorter>();
     types.Component<QuickAdView>();
+    types.Component<AdSpeedUpPlaymodePopup>();
+    types.Component<AdSpeedUpPopup>();
+    types.Component<AdSpeedUpButton>();
+    types.Component<TimedSpeedUpButton>();
     types.Component<QuickAdResourceElement>();
     types.Component<QuickAdPetElement>();
     types.Component<QuickAdsModalWindow>();

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void ShowIf(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* live = object.Get()) live->SetActive(shown);
 }
 
@@ -46,10 +46,10 @@ void QuickAdsModalWindow::ShowAmount(float amount, const engine::Color& color) {
 
 void QuickAdsModalWindow::OnShow() {
     Opened();
-    SetShown(_watchAdText, true);
-    SetShown(_collectText, false);
-    SetShown(_firstState, true);
-    SetShown(_multipleState, false);
+    ShowIf(_watchAdText, true);
+    ShowIf(_collectText, false);
+    ShowIf(_firstState, true);
+    ShowIf(_multipleState, false);
     AnimateIn();
     Track("opened");
 }
@@ -75,13 +75,13 @@ engine::Task<void> QuickAdsModalWindow::Action() {
                          co_await _advertisementManager->ShowAD(std::string(Placement) + ResourceId(), false);
     if (!watched || !self.IsAlive()) co_return;
     _grantResourceOnClose = true;
-    SetShown(_watchAdText, false);
-    SetShown(_collectText, true);
+    ShowIf(_watchAdText, false);
+    ShowIf(_collectText, true);
     if (ButtonWithStates* live = _actionButton.Get())
         live->ChangeState(ButtonWithStates::ButtonState::Enabled);
     const bool doubling = Data() && Data()->IsDoubled;
-    SetShown(_multipleState, doubling);
-    SetShown(_firstState, !doubling);
+    ShowIf(_multipleState, doubling);
+    ShowIf(_firstState, !doubling);
 }
 
 engine::Task<void> QuickAdsModalWindow::Double() {
@@ -93,8 +93,8 @@ engine::Task<void> QuickAdsModalWindow::Double() {
     const bool watched = _advertisementManager && co_await _advertisementManager->ShowAD(
                                                       std::string(DoublePlacement) + ResourceId(), false);
     if (!watched || !self.IsAlive()) co_return;
-    SetShown(_firstState, true);
-    SetShown(_multipleState, false);
+    ShowIf(_firstState, true);
+    ShowIf(_multipleState, false);
     _isRewardDoubled = true;
     ShowAmount(Data() ? 2 * Data()->Value : 0.0f, _doubledTextColor);
 }
