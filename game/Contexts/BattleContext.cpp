@@ -8,7 +8,6 @@
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
-#include "game/UI/Idle/LoseScreen/LoseScreenInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
@@ -40,7 +39,6 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);
     LevelScenariosInstaller::InstallLevelScenarios(battle);
-    LoseScreenInstaller::InstallLoseScreen(battle);
     RegisterOptional(builder);
     // Last: it starts the level once every other entry point of the scene has started.
     LevelScenariosInstaller::InstallLevelScenarios(battle.At<LevelScenariosInstaller::Starter>());
