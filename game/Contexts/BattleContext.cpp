@@ -12,7 +12,6 @@
 #include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
-#include "game/UI/Idle/LoseScreen/LoseScreenInstaller.h"
 #include "game/Units/Drop/DropInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -50,7 +49,6 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     EffectCardsInstaller::InstallEffectCards(battle);
     EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
     HudUiInstaller::InstallHudUi(battle);
-    LoseScreenInstaller::InstallLoseScreen(battle);
     StatChangeDisplayInstaller::InstallStatChangeDisplay(battle);
     RegisterOptional(builder);
     // Last: it starts the level once every other entry point of the scene has started.

@@ -1,10 +1,12 @@
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRoulette.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/async/FrameAwaiters.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
@@ -26,9 +28,8 @@ namespace game {
 
 void LoseScreenRoulette::Inject(LoseScreenRouletteState& state, const LoseScreenRouletteConfig& config,
                                 UiWindowsManager& uiWindowsManager, RewardsApplier& rewardsApplier,
-                                RewardWindowHelper* rewardWindowHelper,
-                                AdvertisementManager& advertisementManager, BattleRunData& battleRunData,
-                                IDefinitionsProvider& definitions) {
+                                RewardWindowHelper* rewardWindowHelper, engine::Container& adsResolver,
+                                BattleRunData& battleRunData, IDefinitionsProvider& definitions) {
     if (!_view || !_rewardsGrid)
         throw engine::InvalidOperationException("The roulette on " + GetObject().Name() + " has no " +
                                                 (!_view ? "_view" : "_rewardsGrid"));
@@ -37,11 +38,23 @@ void LoseScreenRoulette::Inject(LoseScreenRouletteState& state, const LoseScreen
     _uiWindowsManager = &uiWindowsManager;
     _rewardsApplier = &rewardsApplier;
     _rewardWindowHelper = rewardWindowHelper;
-    _advertisementManager = &advertisementManager;
+    _adsResolver = &adsResolver;
     _battleRunData = &battleRunData;
     GameResourceBase* coins = nullptr;
     definitions.TryGet<GameResourceBase>("Coins_Res", coins);
     _coinsResource = coins;
+}
+
+AdvertisementManager* LoseScreenRoulette::Ads() {
+    if (!_advertisementManager && _adsResolver) {
+        engine::Container* resolver = std::exchange(_adsResolver, nullptr);
+        try {
+            _advertisementManager = resolver->TryResolve<AdvertisementManager>();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("No rewarded ads in this scene: ") + e.what());
+        }
+    }
+    return _advertisementManager;
 }
 
 void LoseScreenRoulette::Start() {
@@ -136,7 +149,9 @@ engine::Task<void> LoseScreenRoulette::Roll() {
     engine::Ref<LoseScreenRoulette> self(this);
     const engine::CancellationToken token = DestroyCancellationToken();
     _rolling = true;
-    const bool watched = co_await _advertisementManager->ShowAD(std::string(_source), false);
+    AdvertisementManager* ads = Ads();
+    bool watched = false;
+    if (ads) watched = co_await ads->ShowAD(std::string(_source), false);
     if (!self) co_return;
     if (!watched) {
         _rolling = false;

@@ -17,6 +17,10 @@
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteView.h"
 #include "game/UI/WinLose/RewardsGrid.h"
 
+namespace engine {
+class Container;
+}
+
 namespace game {
 
 class AdvertisementManager;
@@ -46,7 +50,7 @@ public:
 
     void Inject(LoseScreenRouletteState& state, const LoseScreenRouletteConfig& config,
                 UiWindowsManager& uiWindowsManager, RewardsApplier& rewardsApplier,
-                RewardWindowHelper* rewardWindowHelper, AdvertisementManager& advertisementManager,
+                RewardWindowHelper* rewardWindowHelper, engine::Container& adsResolver,
                 BattleRunData& battleRunData, IDefinitionsProvider& definitions);
     void Start() override;
 
@@ -70,6 +74,9 @@ public:
     }
 
 private:
+    // The scene's rewarded ads, asked for at the first use: a scene whose ads cannot be made leaves the
+    // window usable, every ad refused (logged once).
+    AdvertisementManager* Ads();
     void InitialiseRewardsPool();
     void InitialiseRandomRewards();
     void Finish();
@@ -80,6 +87,7 @@ private:
     UiWindowsManager* _uiWindowsManager = nullptr;
     RewardsApplier* _rewardsApplier = nullptr;
     RewardWindowHelper* _rewardWindowHelper = nullptr;
+    engine::Container* _adsResolver = nullptr;
     AdvertisementManager* _advertisementManager = nullptr;
     BattleRunData* _battleRunData = nullptr;
     const GameResourceBase* _coinsResource = nullptr;

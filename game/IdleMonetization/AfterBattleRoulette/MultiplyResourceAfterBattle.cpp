@@ -1,9 +1,13 @@
 #include "game/IdleMonetization/AfterBattleRoulette/MultiplyResourceAfterBattle.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Core/Advertisement/AdvertisementManager.h"
@@ -16,8 +20,7 @@
 
 namespace game {
 
-void MultiplyResourceAfterBattle::Inject(AdvertisementManager& advertisementManager,
-                                         RewardsApplier& rewardsApplier,
+void MultiplyResourceAfterBattle::Inject(engine::Container& adsResolver, RewardsApplier& rewardsApplier,
                                          RewardWindowHelper* rewardWindowHelper,
                                          UiWindowsManager& uiWindowsManager, BattleRunData& battleRunData,
                                          IDefinitionsProvider& definitions) {
@@ -27,11 +30,23 @@ void MultiplyResourceAfterBattle::Inject(AdvertisementManager& advertisementMana
             "The multiply button on " + GetObject().Name() + " has no " +
             (_rewardsGrid ? "resource \"" + _res + "\"" : std::string("_rewardsGrid")));
     _resource = resource;
-    _advertisementManager = &advertisementManager;
+    _adsResolver = &adsResolver;
     _rewardsApplier = &rewardsApplier;
     _rewardWindowHelper = rewardWindowHelper;
     _uiWindowsManager = &uiWindowsManager;
     _battleRunData = &battleRunData;
+}
+
+AdvertisementManager* MultiplyResourceAfterBattle::Ads() {
+    if (!_advertisementManager && _adsResolver) {
+        engine::Container* resolver = std::exchange(_adsResolver, nullptr);
+        try {
+            _advertisementManager = resolver->TryResolve<AdvertisementManager>();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("No rewarded ads in this scene: ") + e.what());
+        }
+    }
+    return _advertisementManager;
 }
 
 void MultiplyResourceAfterBattle::Start() {
@@ -51,7 +66,9 @@ std::int32_t MultiplyResourceAfterBattle::Amount() const {
 engine::Task<void> MultiplyResourceAfterBattle::TryMultiply() {
     engine::Ref<MultiplyResourceAfterBattle> self(this);
     _busy = true;
-    const bool watched = co_await _advertisementManager->ShowAD(_adSource, false);
+    AdvertisementManager* ads = Ads();
+    bool watched = false;
+    if (ads) watched = co_await ads->ShowAD(_adSource, false);
     if (!self) co_return;
     _busy = false;
     if (!watched) {

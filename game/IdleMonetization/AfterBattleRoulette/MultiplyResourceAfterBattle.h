@@ -12,6 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/UI/WinLose/RewardsGrid.h"
 
+namespace engine {
+class Container;
+}
+
 namespace game {
 
 class AdvertisementManager;
@@ -39,7 +43,7 @@ public:
     engine::Ref<engine::Text> _available;
     engine::Color _noMoreAdsColor{0.6f, 0.6f, 0.6f, 1.0f};
 
-    void Inject(AdvertisementManager& advertisementManager, RewardsApplier& rewardsApplier,
+    void Inject(engine::Container& adsResolver, RewardsApplier& rewardsApplier,
                 RewardWindowHelper* rewardWindowHelper, UiWindowsManager& uiWindowsManager,
                 BattleRunData& battleRunData, IDefinitionsProvider& definitions);
     void Start() override;
@@ -61,6 +65,11 @@ public:
     }
 
 private:
+    // The scene's rewarded ads, asked for at the first use: a scene whose ads cannot be made leaves the
+    // window usable, every ad refused (logged once).
+    AdvertisementManager* Ads();
+
+    engine::Container* _adsResolver = nullptr;
     AdvertisementManager* _advertisementManager = nullptr;
     RewardsApplier* _rewardsApplier = nullptr;
     RewardWindowHelper* _rewardWindowHelper = nullptr;

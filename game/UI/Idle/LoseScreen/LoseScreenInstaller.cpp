@@ -6,7 +6,6 @@
 #include "game/UI/Idle/LoseScreen/IdleLoseScreen.h"
 #include "game/UI/Idle/LoseScreen/ModesAutoRewardScreen.h"
 #include "game/UI/Idle/LoseScreen/ResultScreens.h"
-#include "game/UI/Idle/RewardWindowHelper.h"
 #include "game/UI/WinLose/IdleBattleStatisticsHandler.h"
 #include "game/UI/WinLose/RewardsGrid.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -17,10 +16,6 @@ namespace game {
 void LoseScreenInstaller::InstallLoseScreen(const FeatureRows& rows) {
     rows.Root([](engine::ContainerBuilder& builder) {
         builder.Register<ResultScreens>(engine::Lifespan::Singleton).AsInterfaces();
-    });
-    // The lose chest, the roulette and the multiply show what they grant in the reward windows.
-    rows.BattleScene([](engine::ContainerBuilder& builder) {
-        builder.Register<RewardWindowHelper>(engine::Lifespan::Scoped).AsSelf();
     });
 }
 

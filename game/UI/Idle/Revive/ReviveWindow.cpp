@@ -2,24 +2,38 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/async/FrameAwaiters.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Core/Advertisement/AdvertisementManager.h"
 #include "game/MobileNotifications/PauseListener.h"
 
 namespace game {
 
-void ReviveWindow::Inject(AdvertisementManager* advertisementManager, PauseListener* pauseListener,
+void ReviveWindow::Inject(engine::Container& adsResolver, PauseListener* pauseListener,
                           engine::IPublisher<UseReviveEvent>& revivePub,
                           engine::ISubscriber<UseReviveEvent>& reviveSub) {
-    _advertisementManager = advertisementManager;
+    _adsResolver = &adsResolver;
     _pauseListener = pauseListener;
     _revivePub = &revivePub;
     _reviveSub = &reviveSub;
+}
+
+AdvertisementManager* ReviveWindow::Ads() {
+    if (!_advertisementManager && _adsResolver) {
+        engine::Container* resolver = std::exchange(_adsResolver, nullptr);
+        try {
+            _advertisementManager = resolver->TryResolve<AdvertisementManager>();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("No rewarded ads in this scene: ") + e.what());
+        }
+    }
+    return _advertisementManager;
 }
 
 void ReviveWindow::Start() {
@@ -92,10 +106,11 @@ void ReviveWindow::ShowTime(float countdownTime) {
 }
 
 engine::Task<void> ReviveWindow::WatchAd() {
-    if (!_advertisementManager) co_return;
+    AdvertisementManager* ads = Ads();
+    if (!ads) co_return;
     engine::Ref<ReviveWindow> self(this);
     _countdownIsPaused = true;
-    const bool watched = co_await _advertisementManager->ShowAD(std::string(Placement), false);
+    const bool watched = co_await ads->ShowAD(std::string(Placement), false);
     if (!self) co_return;
     _countdownIsPaused = false;
     if (!watched) co_return;

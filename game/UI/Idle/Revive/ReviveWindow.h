@@ -19,6 +19,10 @@
 #include "game/UI/Animation/AnimateAppear.h"
 #include "game/UI/Idle/Revive/ReviveEvents.h"
 
+namespace engine {
+class Container;
+}
+
 namespace game {
 
 class AdvertisementManager;
@@ -42,9 +46,9 @@ public:
     engine::Ref<engine::Text> timerText;
     engine::Ref<AnimateAppear> appear;
 
-    // The ads and the focus flag are optional: without ads the ad button declines nothing and grants
-    // nothing; without the listener the countdown never holds for the background.
-    void Inject(AdvertisementManager* advertisementManager, PauseListener* pauseListener,
+    // The focus flag is optional: without the listener the countdown never holds for the background.
+    // Without ads the ad button does nothing and the countdown goes on.
+    void Inject(engine::Container& adsResolver, PauseListener* pauseListener,
                 engine::IPublisher<UseReviveEvent>& revivePub,
                 engine::ISubscriber<UseReviveEvent>& reviveSub);
 
@@ -73,11 +77,15 @@ public:
     }
 
 private:
+    // The scene's rewarded ads, asked for at the first use: a scene whose ads cannot be made leaves the
+    // window usable, every ad refused (logged once).
+    AdvertisementManager* Ads();
     engine::Task<void> StartReviveCountdown(float countdownTime, engine::CancellationToken token);
     engine::Task<void> WatchAd();
     void Finish(bool revive);
     void ShowTime(float countdownTime);
 
+    engine::Container* _adsResolver = nullptr;
     AdvertisementManager* _advertisementManager = nullptr;
     PauseListener* _pauseListener = nullptr;
     engine::IPublisher<UseReviveEvent>* _revivePub = nullptr;
