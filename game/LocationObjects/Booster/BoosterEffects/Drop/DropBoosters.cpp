@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/SceneObject.h"
 #include "game/Units/Health.h"
 #include "game/Units/Unit.h"
 
@@ -82,6 +83,10 @@ void HealthDependentDropBooster::Stop(Unit*) {
     _watching = false;
     _valueSub.Dispose();
     _reviveSub.Dispose();
+    // A unit out of play (pooled, or going with its scene, whose message broker may already be gone)
+    // drops nothing more.
+    Unit* unit = _unit.Get();
+    if (!unit || !unit->GetObject().ActiveInHierarchy()) return;
     for (const Range& range : EffectData().healthRangeBoostersList)
         if (!Dropped(range)) Drop(range);
 }

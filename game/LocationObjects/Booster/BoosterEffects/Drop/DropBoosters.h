@@ -15,8 +15,8 @@ namespace game {
 class Health;
 
 // Loot of its unit as its health falls: one drop for each band entered, and for every band passed on
-// the way down in one hit; the bands not dropped yet drop when it stops, so each band drops at least
-// once. A reactivation lets every band drop again.
+// the way down in one hit; the bands not dropped yet drop when it stops while its unit is in play, so
+// each band drops at least once. A reactivation lets every band drop again.
 class HealthDependentDropBooster final : public TypedBoosterEffect<HealthDependentDropBoosterData> {
 public:
     using Range = HealthDependentDropBoosterData::HealthRangeBoosters;
