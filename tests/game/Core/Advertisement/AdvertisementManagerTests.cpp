@@ -14,6 +14,7 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Core/Advertisement/Abstractions/InGamePauseWindow.h"
 #include "game/Core/Advertisement/AdvertisementManager.h"
 #include "game/Core/Advertisement/AdvertisementModule.h"
 #include "game/Core/Advertisement/CASAdvertisementProvider.h"
@@ -22,6 +23,7 @@
 #include "game/Core/Analytics/TenjinSettings.h"
 #include "game/Core/Meta/States/LazyState.h"
 #include "game/Core/StandIns/PlatformStandInsConfig.h"
+#include "game/Core/UI/UiWindowType.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
 #include "game/Data/Locks/MonetizationLocks.h"
@@ -119,6 +121,7 @@ protected:
         engine::RegisterMessageBrokers<AdWatchEvent, AdFailEvent, GameOnPauseEvent>(builder, {});
         builder.RegisterInstance(world.Loop());
         builder.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();
+        builder.RegisterInstance(pauseWindow);
         engine::SceneObject& ui = engine::SceneObject::Create("UiWindowsManager");
         windows = &ui.AddComponent<UiWindowsManager>();
         builder.RegisterInstance(*windows);
@@ -174,6 +177,7 @@ protected:
     CASAdvertisementProvider provider{tenjin, analytics, standIns};
     WindowTemplates templates;
     UiWindowsManager* windows = nullptr;
+    InGamePauseWindow pauseWindow{&UiWindowType::Of<PauseWindowBase>()};
     std::unique_ptr<engine::Container> scope;
     AdvertisementManager* manager = nullptr;
     engine::Subscription watched;
