@@ -8,6 +8,9 @@
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
+#include "game/Meta/Experience/ExperienceInstaller.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
 #include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
 #include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
@@ -39,6 +42,9 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ParamsModifiersInstaller::InstallParamsModifiers(battle);
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);
+    ExperienceInstaller::InstallExperience(battle);
+    GameResourcesInstaller::InstallGameResources(battle);
+    PlayerResourceScalersInstaller::InstallPlayerResourceScalers(battle);
     LevelsInstaller::InstallLevels(battle);
     DropInstaller::InstallDrop(battle);
     BattleDataInstaller::InstallBattleData(battle);
@@ -46,6 +52,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);
     LevelScenariosInstaller::InstallLevelScenarios(battle);
+    ExperienceInstaller::InstallExperience(battle.At<ExperienceInstaller::Applier>());
     EffectCardsInstaller::InstallEffectCards(battle);
     EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
     HudUiInstaller::InstallHudUi(battle);
