@@ -49,12 +49,18 @@ engine::SceneObject& Child(engine::SceneObject& parent, const char* name) {
 }
 
 // A HUD over a ready player character in a campaign run, with its texts, bar, vignette and pop-ups.
+// The stat values the HUD shows: none in the benchmark.
+class NoStats final : public IdleStatUtil {
+public:
+    float GetStatValue(ParamType) const override { return 0.0f; }
+};
+
 struct HudScene {
     units_test::UnitsTestContext context;
     NoPrototypes prototypes;
     IdleLevelDataHolder holder;
     Resources resources;
-    IdleStatUtil stats;
+    NoStats stats;
     std::unique_ptr<IdleExperienceController> experience;
     std::unique_ptr<engine::Container> scope;
     ObjectPool* pool = nullptr;
@@ -74,7 +80,7 @@ struct HudScene {
             b.RegisterInstance(player).As<IPlayer>();
             b.RegisterInstance(resources).As<IBattleResourceController>();
             b.RegisterInstance(*experience);
-            b.RegisterInstance(stats);
+            b.RegisterInstance(stats).As<IdleStatUtil>();
         });
         engine::Engine& engine = context.World().Engine();
         pool->Inject(prototypes, *scope, engine.GetPlatform().GetApplication(), engine.Assets());
