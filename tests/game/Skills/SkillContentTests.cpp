@@ -47,8 +47,8 @@ class SkillContentTests : public ::testing::Test {
 protected:
     SkillContentTests() {
         const std::filesystem::path content = testing_support::SourceRoot() / "content";
-        for (const char* folder :
-             {"Configs/Skills", "Configs/Parts", "Configs/Boosters", "Configs/EnemyWeapons", "Configs/AI"}) {
+        for (const char* folder : {"Configs/Skills", "Configs/Parts", "Configs/Boosters",
+                                   "Configs/EnemyWeapons", "Configs/AI", "Configs/Weapons/Stats"}) {
             for (const auto& entry : std::filesystem::directory_iterator(content / folder)) {
                 const std::string text = ReadText(entry.path());
                 const engine::JsonDocument document =
