@@ -34,6 +34,7 @@
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/SceneLoader.h"
+#include "game/Meta/EffectCards/EffectCardsInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
@@ -147,6 +148,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     PlayerInfoInstaller::InstallPlayerInfo(root);
     MetaCoreInstaller::InstallMeta(builder);
     MightProvidersInstaller::InstallMightProviders(root);
+    EffectCardsInstaller::InstallEffectCards(root);
     KovraRenderInstaller::InstallKovraRender(root);
     AdvertisementInstaller::InstallAdvertisement(root);
     PushNotificationsInstaller::InstallPushNotifications(root);

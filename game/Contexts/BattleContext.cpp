@@ -7,6 +7,7 @@
 #include "game/Contexts/BattleRunScope.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
+#include "game/Meta/EffectCards/EffectCardsInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -39,6 +40,8 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);
     LevelScenariosInstaller::InstallLevelScenarios(battle);
+    EffectCardsInstaller::InstallEffectCards(battle);
+    EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
     RegisterOptional(builder);
     // Last: it starts the level once every other entry point of the scene has started.
     LevelScenariosInstaller::InstallLevelScenarios(battle.At<LevelScenariosInstaller::Starter>());

@@ -6,6 +6,7 @@
 #include "game/BattleSession/Analytics/BattleRunAnalyticsInstaller.h"
 #include "game/BattleSession/Idle/BattleRunInstaller.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
+#include "game/Meta/EffectCards/EffectCardsInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -37,6 +38,7 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     BattleRunAnalyticsInstaller::InstallBattleRunAnalytics(run);
     // CombatMasteryExperienceControllerCore
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Resources>());
+    EffectCardsInstaller::InstallEffectCards(run);
 }
 
 }  // namespace game

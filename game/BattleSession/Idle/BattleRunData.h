@@ -16,6 +16,7 @@
 #include "game/Core/Advertisement/Abstractions/AdvertisementEvents.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Idle/Parts/EquipType.h"
+#include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Data/Units/EnemyTag.h"
 #include "game/Levels/Loading/LevelMode.h"
 #include "game/Units/Enemies/EnemyEvents.h"
@@ -76,6 +77,8 @@ public:
     std::optional<float> health;
     std::int32_t starsCount = 0;
     std::vector<std::pair<EnemyTag, std::vector<const BoosterEffectData*>>> enemyLevelingBoosters;
+    // The effects of the enemy cards applied in this run, given to every enemy spawned afterwards.
+    std::vector<EffectToApply> EnemyAdditionalEffects;
     float waveCapacityMultiplier = 1;
     engine::TimeSpan totalTime;
     // Unscaled seconds of frames whose time scale was above 0.

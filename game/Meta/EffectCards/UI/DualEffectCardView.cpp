@@ -1,0 +1,214 @@
+#include "game/Meta/EffectCards/UI/DualEffectCardView.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/serialization/EnumNames.h"
+#include "engine/tween/GraphicTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Data/Booster/Abstractions/BoosterEffectData.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Meta/EffectCards/EffectCardData.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
+#include "game/Utils/Formatting/StringFormat.h"
+#include "game/Utils/Random/ByWeightRandom.h"
+
+namespace game {
+namespace {
+
+// The inline sprite of the resources a card may show an amount of.
+std::string_view SpriteString(const GameResource* resource) {
+    if (dynamic_cast<const FollowersResources*>(resource)) return " <sprite=11>";
+    if (dynamic_cast<const ExperienceResource*>(resource)) return " <sprite=10>";
+    if (dynamic_cast<const CoinsResource*>(resource)) return " <sprite=9>";
+    return "";
+}
+
+void SetAlpha(engine::Image* image, float alpha) {
+    if (!image) return;
+    engine::Color color = image->GetColor();
+    color.a = alpha;
+    image->SetColor(color);
+}
+
+void SetText(engine::Text* text, std::string_view value) {
+    if (text) text->SetText(value);
+}
+
+}  // namespace
+
+std::unordered_set<const FlavorText*>& DualEffectCardView::ExcludedFlavorTexts() {
+    static std::unordered_set<const FlavorText*> shown;
+    return shown;
+}
+
+engine::RandomGenerator& DualEffectCardView::Random() {
+    static engine::RandomGenerator random;
+    return random;
+}
+
+void DualEffectCardView::Inject(ILocalizationManager& localizationManager,
+                                ResourceScalingModule& resourceScalingModule,
+                                IDefinitionsProvider& definitions) {
+    _localizationManager = &localizationManager;
+    _resourceScalingModule = &resourceScalingModule;
+    FlavorTextScriptableObject* pool = nullptr;
+    if (!_flavorTextScriptableObject.empty() && !definitions.TryGet(_flavorTextScriptableObject, pool)) {
+        engine::Log::Error("DualEffectCardView " + GetObject().Name() + ": no flavour-line pool named \"" +
+                           _flavorTextScriptableObject + "\"");
+    }
+    _flavorTexts = pool;
+}
+
+void DualEffectCardView::Awake() {
+    if (_button) _button->OnClick().AddListener([this] { OnClick(); }).AddTo(DestroyCancellationToken());
+}
+
+void DualEffectCardView::OnClick() {
+    if (OnSelect.HasHandlers()) OnSelect.Invoke(CardEffects());
+}
+
+void DualEffectCardView::Setup(const EffectCardData& mainEffectCard, const EffectCardData& sideEffectCard,
+                               std::int32_t rarity, std::int32_t rollNumber) {
+    for (const engine::Ref<engine::SceneObject>& skull : _skulls) {
+        if (skull) engine::Destroy(*skull);
+    }
+    _skulls.clear();
+    SetAlpha(_flashImage.Get(), 0);
+    SetAlpha(_shadowImage.Get(), 0);
+    _cardGoodEffect = EffectCardWithRarity{&mainEffectCard, rarity, rollNumber};
+    _cardBadEffect = EffectCardWithRarity{&sideEffectCard, rarity, rollNumber};
+
+    if (_icon) {
+        engine::SpritePtr icon = mainEffectCard.Icon();
+        if (!icon && mainEffectCard.EffectCardType() == EffectCardType::AddResource &&
+            mainEffectCard.GameResource())
+            icon = mainEffectCard.GameResource()->Icon();
+        if (!icon && mainEffectCard.EffectCardType() == EffectCardType::ApplyPlayerEffect &&
+            mainEffectCard.EffectToApply().Effect)
+            icon = mainEffectCard.EffectToApply().Effect->icon;
+        _icon->SetSprite(icon);
+    }
+    if (_localizationManager) {
+        SetText(_name.Get(), CardName(mainEffectCard, sideEffectCard));
+        SetText(_buffDescription.Get(), GoodText(mainEffectCard));
+        SetText(_debuffDescription.Get(), BadText(sideEffectCard));
+    }
+    if (_skull && _skullContainer) {
+        for (std::int32_t i = 0; i < rarity; ++i)
+            _skulls.emplace_back(&engine::Instantiate(*_skull, _skullContainer.Get()));
+    }
+    ChooseFlavorText();
+}
+
+std::string DualEffectCardView::CardName(const EffectCardData& main, const EffectCardData& side) const {
+    std::string name;
+    if (!main.LocaleKey().empty()) {
+        name = _localizationManager->Localize(main.LocaleKey());
+    } else if (main.EffectCardType() == EffectCardType::AddResource && main.GameResource()) {
+        name = _localizationManager->Localize(*main.GameResource()).first;
+    } else if (main.EffectCardType() == EffectCardType::ApplyPlayerEffect && main.EffectToApply().Effect) {
+        name = main.EffectToApply().Effect->GetLocalizedEffectName(*_localizationManager);
+    }
+    if (!side.LocaleKey().empty()) name = _localizationManager->Localize(side.LocaleKey()) + " " + name;
+    return name;
+}
+
+std::string DualEffectCardView::GoodText(const EffectCardData& main) const {
+    if (!main.DescriptionLocaleKey().empty())
+        return _localizationManager->Localize(main.DescriptionLocaleKey());
+    switch (main.EffectCardType()) {
+        case EffectCardType::AddResource: {
+            const GameResource* resource = main.GameResource();
+            double amount = main.ResourceAmount();
+            if (_resourceScalingModule && resource)
+                _resourceScalingModule->ApplyScaling(resource, amount, true);
+            return StringFormat::Format("+{0}{1}", {amount, SpriteString(resource)});
+        }
+        case EffectCardType::ApplyPlayerEffect:
+            if (const BoosterEffectData* effect = main.EffectToApply().Effect.Get())
+                return effect->GetLocalizedInfoForLevel(static_cast<float>(main.EffectToApply().Stacks),
+                                                        *_localizationManager);
+            return {};
+        default:
+            return {};
+    }
+}
+
+std::string DualEffectCardView::BadText(const EffectCardData& side) const {
+    if (!side.DescriptionLocaleKey().empty())
+        return _localizationManager->Localize(side.DescriptionLocaleKey());
+    switch (side.EffectCardType()) {
+        case EffectCardType::ApplyPlayerEffect:
+        case EffectCardType::ApplyEnemyEffect:
+            if (const BoosterEffectData* effect = side.EffectToApply().Effect.Get())
+                return effect->GetLocalizedInfoForLevel(static_cast<float>(side.EffectToApply().Stacks),
+                                                        *_localizationManager);
+            return {};
+        case EffectCardType::SpawnEnemy: {
+            const std::string key = std::string(EffectCardData::EnemySpawnLocaleKey) + "_" +
+                                    std::string(engine::EnumName(side.EnemyTag()));
+            return StringFormat::Format(_localizationManager->Localize(key), {side.AmountToSpawn()});
+        }
+        default:
+            return {};
+    }
+}
+
+void DualEffectCardView::ChooseFlavorText() {
+    const FlavorTextScriptableObject* pool = _flavorTexts;
+    if (!pool || pool->FlavorTextList.empty()) {
+        SetText(_flavorText.Get(), "");
+        return;
+    }
+    std::unordered_set<const FlavorText*>& shown = ExcludedFlavorTexts();
+    std::size_t shownOfPool = 0;
+    for (const FlavorText& line : pool->FlavorTextList) shownOfPool += shown.contains(&line) ? 1 : 0;
+    // Every line was shown: they may all come again.
+    if (shownOfPool == pool->FlavorTextList.size()) {
+        for (const FlavorText& line : pool->FlavorTextList) shown.erase(&line);
+    }
+    const FlavorText* line = ByWeightRandom::RandomElementByWeight(
+        pool->FlavorTextList, Random(),
+        [&](const FlavorText& candidate) { return shown.contains(&candidate); });
+    SetText(_flavorText.Get(), line->Text);
+    shown.insert(line);
+}
+
+engine::Task<void> DualEffectCardView::PlaySwitchAnimation(engine::CancellationToken token) {
+    engine::Transform& body = Body();
+    engine::Tween shrink =
+        engine::TweenScaleX(body, 0, SWITCH_ANIMATION_HALF_DURATION).SetUnscaled().SetLink(GetObject());
+    co_await shrink.AsTask(token);
+    engine::TweenScaleX(body, 1, SWITCH_ANIMATION_HALF_DURATION).SetUnscaled().SetLink(GetObject());
+}
+
+engine::Task<void> DualEffectCardView::PlayChooseAnimation(engine::CancellationToken token) {
+    if (_flashImage) {
+        engine::TweenFade(*_flashImage, 0.07f, CHOOSE_ANIMATION_DURATION)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(2, engine::LoopType::Yoyo)
+            .SetUnscaled()
+            .SetLink(GetObject());
+    }
+    engine::Tween pulse = engine::TweenScale(Body(), 1.14f, CHOOSE_ANIMATION_DURATION)
+                              .SetEase(engine::Ease::InOutSine)
+                              .SetLoops(2, engine::LoopType::Yoyo)
+                              .SetUnscaled()
+                              .SetLink(GetObject());
+    co_await pulse.AsTask(token);
+}
+
+engine::Task<void> DualEffectCardView::PlayShadowAnimation() {
+    if (!_shadowImage) co_return;
+    engine::Tween fade = engine::TweenFade(*_shadowImage, 0.74f, CHOOSE_ANIMATION_DURATION)
+                             .SetEase(engine::Ease::InOutSine)
+                             .SetUnscaled()
+                             .SetLink(GetObject());
+    co_await fade.AsTask();
+}
+
+}  // namespace game

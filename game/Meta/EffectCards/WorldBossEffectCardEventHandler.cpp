@@ -1,0 +1,70 @@
+#include "game/Meta/EffectCards/WorldBossEffectCardEventHandler.h"
+
+#include <vector>
+
+#include "game/LocationObjects/Booster/BoosterEvents.h"
+#include "game/Meta/ChallengeModes/WorldBoss/Events/WorldBossEvents.h"
+#include "game/Meta/EffectCards/EffectCardSequentialSourceSet.h"
+#include "game/Meta/EffectCards/EffectCardSource.h"
+
+namespace game {
+namespace {
+
+// A pool of the cache lent to one choice's set: the cache keeps it.
+class LentSource final : public IEffectCardSource {
+public:
+    explicit LentSource(std::shared_ptr<EffectCardSource> pool) : _pool(std::move(pool)) {}
+    const std::vector<DefinitionRef<EffectCardData>>& Cards() const override { return _pool->Cards(); }
+    std::int32_t Weight() const override { return _pool->Weight(); }
+
+private:
+    std::shared_ptr<EffectCardSource> _pool;
+};
+
+// The set of a choice lives as long as the choice.
+engine::Task<void> RunChoice(IEffectCardService& service,
+                             std::unique_ptr<EffectCardSequentialSourceSet> set) {
+    co_await service.ProcessEffectCardSetsChoice(*set, set->Count(), false, {});
+}
+
+}  // namespace
+
+WorldBossEffectCardEventHandler::WorldBossEffectCardEventHandler(
+    IEffectCardService& effectCardService,
+    engine::ISubscriber<WorldBossEffectCardChoiceEvent>& buffSubscriber,
+    engine::ISubscriber<ForceFinishBattle>& finishSubscriber)
+    : _effectCardService(effectCardService),
+      _buffSubscriber(buffSubscriber),
+      _finishSubscriber(finishSubscriber) {}
+
+WorldBossEffectCardEventHandler::~WorldBossEffectCardEventHandler() {
+    Dispose();
+}
+
+void WorldBossEffectCardEventHandler::Start() {
+    _buffSubscription = _buffSubscriber.Subscribe(
+        [this](const WorldBossEffectCardChoiceEvent& e) { OnWorldBossEffectCardChoice(e); });
+    _finishSubscription = _finishSubscriber.Subscribe(
+        [this](const ForceFinishBattle&) { _effectCardService.SetBattleFinished(true); });
+}
+
+void WorldBossEffectCardEventHandler::Dispose() {
+    _buffSubscription.Dispose();
+    _finishSubscription.Dispose();
+}
+
+void WorldBossEffectCardEventHandler::OnWorldBossEffectCardChoice(
+    const WorldBossEffectCardChoiceEvent& choiceEvent) {
+    std::vector<std::unique_ptr<IEffectCardSource>> pools;
+    for (const EffectCardSourceScriptableObject* asset : choiceEvent.PoolSets) {
+        if (!asset) continue;
+        std::shared_ptr<EffectCardSource>& pool = _poolCache[asset];
+        if (!pool) pool = std::make_shared<EffectCardSource>(*asset);
+        pools.push_back(std::make_unique<LentSource>(pool));
+    }
+    auto set =
+        std::make_unique<EffectCardSequentialSourceSet>(std::move(pools), EffectCardSelectionType::None);
+    RunChoice(_effectCardService, std::move(set)).Forget();
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/Meta/ProgressionModes/HardMode/UI/UIBossChallengeHudWidget.h"
+
+#include "engine/core/Log.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Meta/EffectCards/EffectCardEvents.h"
+#include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
+#include "game/Meta/ProgressionModes/HardMode/HardModeEffectCardEventHandler.h"
+
+namespace game {
+
+void UIBossChallengeHudWidget::Inject(
+    HardModeEffectCardEventHandler* eventHandler, BattleRunData& battleRunData,
+    const HardModeConfig* hardModeConfig,
+    engine::IPublisher<EffectCardChallengeChoiceEvent>& onChoiceRequestPublisher) {
+    _eventHandler = eventHandler;
+    _battleRunData = &battleRunData;
+    _hardModeConfig = hardModeConfig;
+    _onChoiceRequestPublisher = &onChoiceRequestPublisher;
+}
+
+void UIBossChallengeHudWidget::Update() {
+    if (_connected) return;
+    _connected = true;
+    if (!_eventHandler || !_eventHandler->IsStarted()) {
+        engine::Log::Error("Event handler not started!");
+        return;
+    }
+    _progressSubscription =
+        _eventHandler->OnChallengeFillProgressChanged.Subscribe([this](float v) { SetProgress(v); });
+    _readySubscription = _eventHandler->OnChallengeReady.Subscribe([this] { OnChallengeReady(); });
+    if (_slider) _slider->SetValueWithoutNotify(_eventHandler->ChallengeFill());
+    if (_button) _button->OnClick().AddListener([this] { OnClick(); }).AddTo(DestroyCancellationToken());
+}
+
+void UIBossChallengeHudWidget::ShowReady(bool ready) {
+    _isReady = ready;
+    if (_vfxContainer) _vfxContainer->SetActive(ready);
+    if (!_particles) return;
+    if (ready) {
+        _particles->Play();
+    } else {
+        _particles->Stop();
+    }
+}
+
+void UIBossChallengeHudWidget::SetProgress(float value) {
+    if (value == 0 && _isReady) ShowReady(false);
+    if (_slider) _slider->SetValueWithoutNotify(value);
+}
+
+void UIBossChallengeHudWidget::OnChallengeReady() {
+    if (_slider) _slider->SetValueWithoutNotify(1);
+    ShowReady(true);
+}
+
+void UIBossChallengeHudWidget::OnClick() {
+    const bool cheat = _battleRunData && _battleRunData->CheatInfinityReroll;
+    if (!_isReady && !cheat) return;
+    if (_onChoiceRequestPublisher) _onChoiceRequestPublisher->Publish(EffectCardChallengeChoiceEvent{});
+    ShowReady(false);
+}
+
+}  // namespace game

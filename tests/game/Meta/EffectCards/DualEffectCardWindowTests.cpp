@@ -1,0 +1,206 @@
+#include "game/Meta/EffectCards/UI/UIDualEffectCardSelectionWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/messaging/ISubscriber.h"
+#include "engine/scene/SceneObject.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/UI/UiWindowsManager.h"
+#include "game/Meta/EffectCards/DualEffectCardSource.h"
+#include "game/Meta/EffectCards/EffectCardSequentialSourceSet.h"
+#include "game/Meta/EffectCards/FlavorText.h"
+#include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/game/Meta/EffectCards/EffectCardsTestSupport.h"
+
+namespace {
+
+using namespace game;
+
+class DualEffectCardWindowTests : public ::testing::Test {
+protected:
+    DualEffectCardWindowTests() {
+        context.World().Frames(1);
+        engine::Container& root = context.Root();
+        run = std::make_unique<BattleRunData>(root.Resolve<engine::ISubscriber<EnemyKilledEvent>>(),
+                                              root.Resolve<engine::ISubscriber<AdWatchEvent>>(),
+                                              root.Resolve<engine::ISubscriber<AdFailEvent>>(),
+                                              root.Resolve<IDefinitionsProvider>(), context.World().Loop());
+        scene =
+            root.CreateChild([this](engine::ContainerBuilder& builder) { builder.RegisterInstance(*run); });
+        config = &root.Resolve<HardModeConfig>();
+        UIDualEffectCardSelectionWindow::Random().Seed(3);
+        DualEffectCardView::Random().Seed(3);
+        // Eight good cards and three bad ones per pool, so no roll has to repeat a card.
+        for (int p = 0; p < 3; ++p) {
+            std::vector<const EffectCardData*> goods;
+            std::vector<const EffectCardData*> bads;
+            for (int i = 0; i < 8; ++i)
+                goods.push_back(&shelf.Card("Good" + std::to_string(p) + std::to_string(i)));
+            for (int i = 0; i < 3; ++i)
+                bads.push_back(
+                    &shelf.Card("Bad" + std::to_string(p) + std::to_string(i), EffectCardType::SpawnEnemy));
+            const auto type = p == 0 ? DualEffectSourceType::Common : DualEffectSourceType::Rare;
+            pools.push_back(&shelf.Dual("Pool" + std::to_string(p), type, goods, &shelf.Pool("Sides", bads)));
+        }
+    }
+    ~DualEffectCardWindowTests() override {
+        if (auto* manager = scene->TryResolve<UiWindowsManager>())
+            engine::DestroyImmediate(manager->GetObject());
+        scene->Dispose();
+    }
+
+    // A set of the three pools in turn (common, rare, rare).
+    std::unique_ptr<IEffectCardSourceSet> Set() {
+        std::vector<std::unique_ptr<IEffectCardSource>> sources;
+        for (const auto* pool : pools) sources.push_back(std::make_unique<DualEffectCardSource>(*pool));
+        return std::make_unique<EffectCardSequentialSourceSet>(std::move(sources),
+                                                               EffectCardSelectionType::HardModeWave);
+    }
+    UIDualEffectCardSelectionWindow& Open(IEffectCardSourceSet& set, bool endless, bool isAuto) {
+        UIDualEffectCardSelectionWindowParameters parameters(set, config->WaveEffectCardSelectionPrefabName(),
+                                                             excluded, endless, isAuto, {});
+        return scene->Resolve<UiWindowsManager>().Show<UIDualEffectCardSelectionWindow>(std::move(parameters),
+                                                                                        true);
+    }
+    std::vector<const EffectCardData*> Mains(UIDualEffectCardSelectionWindow& window) {
+        std::vector<const EffectCardData*> mains;
+        for (const auto& view : window._cardViews) mains.push_back(view->CardEffects().first.CardData);
+        return mains;
+    }
+    std::string CounterText(UIDualEffectCardSelectionWindow& window) {
+        return window._rerollCounter->GetText();
+    }
+    void Reroll(UIDualEffectCardSelectionWindow& window) {
+        window.OnRerollClick();
+        context.World().Seconds(0.5);
+    }
+
+    root_test_support::MetaRootContext context;
+    std::unique_ptr<BattleRunData> run;
+    std::unique_ptr<engine::Container> scene;
+    const HardModeConfig* config = nullptr;
+    effect_cards_test::CardShelf shelf;
+    std::vector<const DualEffectCardSourceScriptableObject*> pools;
+    std::unordered_set<const EffectCardData*> excluded;
+};
+
+TEST_F(DualEffectCardWindowTests, TheShippedHardModeHasThreeWaveRaritiesABossPoolAndFlavourLines) {
+    ASSERT_EQ(config->DualEffectCardSources().size(), 3u);
+    std::vector<DualEffectSourceType> rarities;
+    for (const auto& pool : config->DualEffectCardSources()) {
+        rarities.push_back(pool->SourceType());
+        EXPECT_NE(pool->RelatedSource(), nullptr) << pool.Id();
+    }
+    EXPECT_EQ(rarities,
+              (std::vector<DualEffectSourceType>{DualEffectSourceType::Common, DualEffectSourceType::Uncommon,
+                                                 DualEffectSourceType::Rare}));
+    EXPECT_FALSE(config->ChallengeDualEffectCardSources().empty());
+    FlavorTextScriptableObject* lines = nullptr;
+    EXPECT_TRUE(context.Root().Resolve<IDefinitionsProvider>().TryGet("EffectCardFlavorTexts", lines));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->FlavorTextList.size(), 10u);
+}
+
+TEST_F(DualEffectCardWindowTests, PaidRerollsCountDownAndNeverShowTheCardsOfTheRollBefore) {
+    auto& wallet = context.Root().Resolve<GameResourcesModule>();
+    const GameResourceBase& price = *config->RerollCostResourceType();
+    wallet.Add(price, 100, Grade::Common, "test");
+    const std::int64_t before = wallet.Count(price);
+    auto set = Set();
+    UIDualEffectCardSelectionWindow& window = Open(*set, false, false);
+    EXPECT_TRUE(window._rerollContainer->ActiveSelf());
+    EXPECT_EQ(CounterText(window), "3 / 3");
+    std::vector<const EffectCardData*> shown = Mains(window);
+    EXPECT_EQ(std::set<const EffectCardData*>(shown.begin(), shown.end()).size(), 3u);
+    for (int reroll = 1; reroll <= 3; ++reroll) {
+        Reroll(window);
+        const std::vector<const EffectCardData*> now = Mains(window);
+        for (const EffectCardData* card : now) {
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), card), 0) << "reroll " << reroll;
+        }
+        for (const auto& view : window._cardViews) EXPECT_EQ(view->CardEffects().first.RerollNumber, reroll);
+        shown = now;
+    }
+    EXPECT_EQ(wallet.Count(price), before - 3 * config->RerollCostValue());
+    EXPECT_NE(CounterText(window).find(">0</color> / 3"), std::string::npos) << CounterText(window);
+    EXPECT_FALSE(window._rerollButtonImageOn->GetObject().ActiveSelf());
+    // No rerolls left: a tap changes nothing.
+    Reroll(window);
+    EXPECT_EQ(Mains(window), shown);
+    EXPECT_EQ(wallet.Count(price), before - 3 * config->RerollCostValue());
+
+    // The tapped view's pair is the result; the window closes.
+    auto result = window.GetSelectedBuffs({});
+    const DualEffectCard tapped = window._cardViews[1]->CardEffects();
+    window.OnSelect(tapped);
+    context.World().Seconds(0.5);
+    ASSERT_TRUE(result.IsCompleted());
+    EXPECT_EQ(result.GetResult(), tapped);
+    EXPECT_EQ(tapped.first.Rarity, 3);
+    EXPECT_EQ(tapped.second.Rarity, 3);
+    EXPECT_FALSE(window.GetObject().ActiveSelf());
+}
+
+TEST_F(DualEffectCardWindowTests, EndlessRerollsAreFreeHideTheCounterAndTwoQuickTapsRerollOnce) {
+    auto& wallet = context.Root().Resolve<GameResourcesModule>();
+    const GameResourceBase& price = *config->RerollCostResourceType();
+    const std::int64_t before = wallet.Count(price);
+    auto set = Set();
+    UIDualEffectCardSelectionWindow& window = Open(*set, true, false);
+    EXPECT_FALSE(window._rerollCounter->GetObject().ActiveSelf());
+    EXPECT_EQ(window._rerollPrice->GetText(), "");
+    window.OnRerollClick();
+    EXPECT_TRUE(window.IsRerolling());
+    window.OnRerollClick();
+    context.World().Seconds(0.5);
+    EXPECT_EQ(window.CurrentRollIndex(), config->MaxRerollCount() - 1);
+    for (int i = 0; i < 5; ++i) Reroll(window);
+    EXPECT_EQ(window.CurrentRollIndex(), config->MaxRerollCount() - 6);
+    EXPECT_EQ(wallet.Count(price), before);
+}
+
+TEST_F(DualEffectCardWindowTests, AutomaticChoiceTakesTheFirstRarestViewWithoutATap) {
+    auto set = Set();
+    UIDualEffectCardSelectionWindow& window = Open(*set, false, true);
+    EXPECT_FALSE(window._rerollContainer->ActiveSelf());
+    auto result = window.GetSelectedBuffs({});
+    context.World().Seconds(0.3);
+    EXPECT_FALSE(result.IsCompleted());
+    context.World().Seconds(1);
+    ASSERT_TRUE(result.IsCompleted());
+    // Common, rare, rare: the first rare.
+    EXPECT_EQ(window.BestCardIndex(), 1);
+    EXPECT_EQ(result.GetResult(), window._cardViews[1]->CardEffects());
+}
+
+TEST_F(DualEffectCardWindowTests, CardsShowTheirNamesTextsAndRarityMarks) {
+    auto set = Set();
+    UIDualEffectCardSelectionWindow& window = Open(*set, false, false);
+    DualEffectCardView& view = *window._cardViews[2];
+    EXPECT_EQ(view.SkullCount(), 3);
+    EXPECT_EQ(window._cardViews[0]->SkullCount(), 1);
+    // A spawn card's text comes from its tag's key with the count.
+    EffectCardData& spawn = shelf.Card("Tanks", EffectCardType::SpawnEnemy);
+    spawn._enemyTag = EnemyTag::Tank;
+    spawn._amountToSpawn = 2;
+    EffectCardData& good = shelf.Card("Good");
+    good._localeKey = "EffectCard_SharpShots_Name";
+    spawn._localeKey = "EffectCard_TankCall_Name";
+    view.Setup(good, spawn, 2, 0);
+    EXPECT_EQ(view._name->GetText(), "Heavy Sharp Shots");
+    EXPECT_EQ(view._debuffDescription->GetText(), "+2 tanks join the waves");
+    EXPECT_EQ(view.SkullCount(), 2);
+    EXPECT_FALSE(view._flavorText->GetText().empty());
+}
+
+}  // namespace
