@@ -35,6 +35,7 @@
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/SceneLoader.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
+#include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
@@ -149,6 +150,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     MetaCoreInstaller::InstallMeta(builder);
     MightProvidersInstaller::InstallMightProviders(root);
     EffectCardsInstaller::InstallEffectCards(root);
+    EnhancementHelperInstaller::InstallEnhancementHelper(root);
     KovraRenderInstaller::InstallKovraRender(root);
     AdvertisementInstaller::InstallAdvertisement(root);
     PushNotificationsInstaller::InstallPushNotifications(root);

@@ -6,7 +6,9 @@
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
+#include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -18,9 +20,11 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows meta(FeatureRows::List::MetaScene, builder);
     ParamsModifiersInstaller::InstallParamsModifiers(meta);
     CheatsInstaller::InstallCheats(meta);
+    ExperienceInstaller::InstallExperience(meta);
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
+    PlayerResourceScalersInstaller::InstallPlayerResourceScalers(meta);
     // The hub's player (PlayersInstaller) joins here once the hub scene carries one: a fresh save has
     // no body part for it yet.
     builder.RegisterEntryPoint<MetaSceneStarter>();

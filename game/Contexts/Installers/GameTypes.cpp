@@ -32,6 +32,7 @@
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
+#include "game/Meta/EnhancementHelper/UI/EnhancementHelperUiInstaller.h"
 #include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
@@ -152,6 +153,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     CustomizationInstaller::RegisterCustomizationTypes(types);
     MightProvidersInstaller::RegisterMightProvidersTypes(types);
     EnhancementHelperInstaller::RegisterEnhancementHelperTypes(types);
+    EnhancementHelperUiInstaller::RegisterEnhancementHelperUiTypes(types);
     CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);
     CalendarInstaller::RegisterCalendarTypes(types);

@@ -12,6 +12,7 @@
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Levels/Loading/Run/RunLoadingInstaller.h"
+#include "game/Meta/ChallengeModes/ChallengeModesInstaller.h"
 #include "game/Meta/Customization/CustomizationInstaller.h"
 #include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
@@ -68,7 +69,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
     // IdleChestsModule, LootBoxModule, LoginRewardModule, AdModesModule
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
-    // ChallengeModesModule
+    ChallengeModesInstaller::InstallChallengeModes(meta);
     LevelsInstaller::InstallLevels(meta);
     // OfflineRewardModule
     // RewardWindowHelper (scoped)

@@ -15,7 +15,11 @@ void ProgressResetter::Start() {
     LocksResolver& locks = _resolver.Resolve<LocksResolver>();
     TutorialModule* tutorial = _resolver.TryResolve<TutorialModule>();
     const bool complete = locks.IsUnlocked(_tutorData.tutorCondition);
-    if (tutorial) tutorial->SetIsTutorComplete(complete);
+    if (tutorial) {
+        tutorial->SetIsTutorComplete(complete);
+        tutorial->SetCustomEventGate(
+            [&locks, gate = _tutorData.tutorLockForCustomEvent] { return locks.IsUnlocked(gate); });
+    }
     if (complete) return;
     engine::Log::Info("The tutorial is not finished: the progress of this device is not kept");
     // The first start keeps its date: a wipe must not make an old player look new.

@@ -11,6 +11,7 @@
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Meta/Utils/ITimeProvider.h"
 #include "game/UI/Idle/PopUps/NoAdPopUp.h"
+#include "game/UI/InGamePause/PauseWindowBase.h"
 #include "game/UI/ModalBlockerWindow.h"
 
 namespace game {
@@ -45,7 +46,8 @@ engine::TimeSpan AdvertisementManager::AdWatchTime() const {
 }
 
 void AdvertisementManager::PauseInGameWhenAds() {
-    // The battle's pause window joins with the battle interface; no caller passes inGame yet.
+    // The battle stays paused behind the ad until the player continues.
+    _uiWindowsManager.Show<PauseWindowBase>();
 }
 
 engine::Task<bool> AdvertisementManager::ShowAD(std::string placementType, bool inGame) {

@@ -53,7 +53,7 @@ public:
     int CumulativeAdsWatched() const override { return _cumulativeAdsWatched; }
     // The attempt's start minus now (negative while time moves on).
     engine::TimeSpan AdWatchTime() const;
-    // Shows the battle's pause window; nothing outside a battle.
+    // Shows the battle's pause window, which holds the game paused until the player continues.
     void PauseInGameWhenAds();
     bool IsInCore() const { return _isInCore; }
 

@@ -8,7 +8,7 @@ namespace game {
 class ILevelPassStatistic {
 public:
     virtual ~ILevelPassStatistic() = default;
-    // The stored best wave of the mode + 1 (0 for a mode never played).
+    // The highest wave index reached in the mode + 1 (1 for a mode never played).
     virtual int WavesCount(LevelMode mode) const = 0;
 };
 

@@ -2,11 +2,13 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Meta/ChallengeModes joins the game (FeatureTypes.h): its message types.
+// How game/Meta/ChallengeModes joins the game (FeatureRows.h, FeatureTypes.h).
 class ChallengeModesInstaller {
 public:
+    static void InstallChallengeModes(const FeatureRows& rows);
     static void RegisterChallengeModesTypes(FeatureTypes& types);
 };
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "game/Data/Idle/Inventory/InventoryTabsLockConfig.h"
@@ -13,6 +14,7 @@
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Locks/LocksResolver.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
 
 namespace game {
 
@@ -21,6 +23,17 @@ namespace {
 [[noreturn]] void ThrowMissingModule(GameFeature feature, std::string_view module) {
     throw engine::InvalidOperationException("Rating " + std::string(engine::EnumName(feature)) + " needs " +
                                             std::string(module) + ", which is not installed");
+}
+
+// The value of the first entry whose key is `key`; a missing key names record and list.
+template <class TEntry, class TKey, class TGetKey>
+float ValueOf(const std::vector<TEntry>& entries, TKey key, TGetKey getKey, const std::string& record,
+              std::string_view list) {
+    for (const TEntry& entry : entries) {
+        if (getKey(entry) == key) return entry.Value;
+    }
+    throw engine::KeyNotFoundException(record + " has no " + std::string(list) + " entry for " +
+                                       std::string(engine::EnumName(key)));
 }
 
 bool ApproximatelyEqual(float a, float b) {
@@ -34,19 +47,21 @@ bool ApproximatelyEqual(float a, float b) {
 EnhancementHelper::EnhancementHelper(const EnhancementHelperConfig& config, EquipmentModule& equipment,
                                      LevelPassStatisticModule& levelPassStatistic,
                                      LocksResolver& locksResolver,
-                                     const InventoryTabsLockConfig& inventoryTabsLockConfig)
+                                     const InventoryTabsLockConfig& inventoryTabsLockConfig,
+                                     PartsUpgradeModule& partsUpgrade)
     : _config(config),
       _equipment(equipment),
       _levelPassStatistic(levelPassStatistic),
       _locksResolver(locksResolver),
-      _inventoryTabsLockConfig(inventoryTabsLockConfig) {}
+      _inventoryTabsLockConfig(inventoryTabsLockConfig),
+      _partsUpgrade(partsUpgrade) {}
 
 EnhancementEvaluation EnhancementHelper::Evaluate(GameFeature feature) {
     switch (feature) {
         case GameFeature::Rarity:
             return GetFinalEvaluation(RarityValue(), _config.TargetValuesRarity);
         case GameFeature::Parts:
-            ThrowMissingModule(feature, "PartsUpgradeModule");
+            return GetFinalEvaluation(PartsValue(), _config.TargetValuesParts);
         case GameFeature::Tree:
             ThrowMissingModule(feature, "TreeProgressionModule");
         case GameFeature::AdBuffs:
@@ -142,6 +157,22 @@ float EnhancementHelper::RarityValue() const {
             throw engine::KeyNotFoundException(_config.Id() + " has no RarityValues entry for " +
                                                std::string(engine::EnumName(part.RarityGrade())));
         total += found->Value;
+    });
+    return total;
+}
+
+float EnhancementHelper::PartsValue() const {
+    float total = 0.0f;
+    _equipment.ForEachPart([&](const IPartInventoryData& part, EquipType) {
+        const float type = ValueOf(
+            _config.PartTypes, part.Type(), [](const PartTypeValue& e) { return e.PartType; }, _config.Id(),
+            "PartTypes");
+        const float tier = ValueOf(
+            _config.PartTiers, part.Tier(), [](const PartTierValue& e) { return e.PartTier; }, _config.Id(),
+            "PartTiers");
+        const float level = static_cast<float>(_partsUpgrade.GetCurrentLevel(part) + 1);
+        total += type * tier * (_config.ValuePerStar * static_cast<float>(part.Stars())) *
+                 (_config.ValuePerLevel * level);
     });
     return total;
 }

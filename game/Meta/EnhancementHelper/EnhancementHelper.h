@@ -15,6 +15,7 @@ class EquipmentModule;
 class InventoryTabsLockConfig;
 class LevelPassStatisticModule;
 class LocksResolver;
+class PartsUpgradeModule;
 
 // Rates how far each feature that strengthens the player character is developed against the band
 // that configuration sets for the player's progress: a percentage 0 to 100 with a rank. It keeps no
@@ -26,11 +27,12 @@ class EnhancementHelper {
 public:
     using Dependencies =
         engine::TypeList<const EnhancementHelperConfig&, EquipmentModule&, LevelPassStatisticModule&,
-                         LocksResolver&, const InventoryTabsLockConfig&>;
+                         LocksResolver&, const InventoryTabsLockConfig&, PartsUpgradeModule&>;
 
     EnhancementHelper(const EnhancementHelperConfig& config, EquipmentModule& equipment,
                       LevelPassStatisticModule& levelPassStatistic, LocksResolver& locksResolver,
-                      const InventoryTabsLockConfig& inventoryTabsLockConfig);
+                      const InventoryTabsLockConfig& inventoryTabsLockConfig,
+                      PartsUpgradeModule& partsUpgrade);
 
     // Throws ArgumentOutOfRangeException ("feature") for a value outside GameFeature.
     EnhancementEvaluation Evaluate(GameFeature feature);
@@ -48,12 +50,14 @@ public:
 
 private:
     float RarityValue() const;
+    float PartsValue() const;
 
     const EnhancementHelperConfig& _config;
     EquipmentModule& _equipment;
     LevelPassStatisticModule& _levelPassStatistic;
     LocksResolver& _locksResolver;
     const InventoryTabsLockConfig& _inventoryTabsLockConfig;
+    PartsUpgradeModule& _partsUpgrade;
 };
 
 }  // namespace game

@@ -130,6 +130,10 @@ public:
     float ValuePerPartMasteryBuffs = 0.0f;
     std::vector<TargetValuesPerChapter> TargetValuesCombatMastery;
 
+    // Throws InvalidOperationException naming the record and the field when RankValues is empty or
+    // FeatureSettings lists a feature twice: the advisor's window keeps one row per feature.
+    void Check() const;
+
     template <class V>
     void Visit(V& v) {
         v("AvailabilityLock", AvailabilityLock);

@@ -28,6 +28,12 @@ std::int32_t LevelPassStatisticModule::WavesCount(LevelMode levelMode) {
     return entry->second + 1;
 }
 
+int LevelPassStatisticModule::WavesCount(LevelMode levelMode) const {
+    const auto& data = _state.Value().Data;
+    const auto found = data.find(engine::EnumToString(levelMode));
+    return (found == data.end() ? 0 : found->second) + 1;
+}
+
 std::string LevelPassStatisticModule::LevelKey(std::string_view lvl, std::int32_t starsCount) {
     std::string key(lvl);
     if (starsCount != 0) key += "#" + std::to_string(starsCount);

@@ -8,6 +8,7 @@
 #include "engine/messaging/IPublisher.h"
 #include "game/Core/Meta/Modules/MetaModuleBase.h"
 #include "game/Levels/Loading/LevelMode.h"
+#include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Meta/LevelPassStatistic/LevelPassEvents.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"
 
@@ -16,9 +17,9 @@ namespace game {
 // The record of the player's progress: the highest wave per mode, the wins per level and the best
 // collected main resource per mode. The battle run reports to it; unlock conditions, scaling, initial
 // resources and the advisor read it.
-class LevelPassStatisticModule : public MetaModuleBase<LevelPassStatisticState> {
+class LevelPassStatisticModule : public MetaModuleBase<LevelPassStatisticState>, public ILevelPassStatistic {
 public:
-    using Interfaces = engine::TypeList<IModule>;
+    using Interfaces = engine::TypeList<IModule, ILevelPassStatistic>;
     using Dependencies =
         engine::TypeList<LazyState<LevelPassStatisticState>&, engine::IPublisher<NewWaveReachedEvent>&,
                          engine::IPublisher<LevelPassedEvent>&>;
@@ -31,6 +32,8 @@ public:
     void OnWaveStart(LevelMode levelMode, std::int32_t wave);
     // The highest wave index reached + 1: 1 for a mode never played (its key is then stored with 0).
     std::int32_t WavesCount(LevelMode levelMode);
+    // The same count for readers of the interface, which leave the record as it is.
+    int WavesCount(LevelMode levelMode) const override;
     // Counts a win of level `lvl` under its key (with "#" and the stars when starsCount is not 0), and
     // publishes it unless `silence`.
     void OnLevelWin(const std::string& lvl, std::int32_t starsCount, bool silence);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Exceptions.h"
@@ -36,6 +37,18 @@ public:
         }
         throw engine::InvalidOperationException("No part definition for " + group.Id() + " at " +
                                                 engine::EnumToString(tier));
+    }
+
+    // The group listing the part definition `partId` at one of its tiers. Throws KeyNotFoundException,
+    // naming the id, when no group lists it.
+    virtual const PartTiersGroup& GetPartGroup(std::string_view partId) {
+        if (_definitions) {
+            for (const PartTiersGroup* group : _definitions->GetAllOf<PartTiersGroup>()) {
+                for (const PartTierResource& entry : group->Tiers())
+                    if (entry.PartId == partId) return *group;
+            }
+        }
+        throw engine::KeyNotFoundException("No part group lists the part " + std::string(partId));
     }
 
     // A new part record of the group at the tier, not added to the wallet.

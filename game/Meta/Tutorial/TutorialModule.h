@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace game {
 
@@ -19,8 +21,14 @@ public:
     bool IsTutorComplete() const { return _isTutorComplete; }
     void SetIsTutorComplete(bool value) { _isTutorComplete = value; }
 
+    // Whether the custom events' tutorial gate is open, asked anew each time; closed until the root hands
+    // the gate over after sign-in.
+    bool IsTutorCompleteForCustomEvent() const { return _customEventGate && _customEventGate(); }
+    void SetCustomEventGate(std::function<bool()> gate) { _customEventGate = std::move(gate); }
+
 private:
     bool _isTutorComplete = false;
+    std::function<bool()> _customEventGate;
 };
 
 }  // namespace game

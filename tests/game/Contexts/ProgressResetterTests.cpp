@@ -61,8 +61,17 @@ TEST(ProgressResetterTests,
         preferences.SetString(ITimeProvider::FirstStartTimeKey, "2024-03-06T12:34:56Z");
         SavesManager::disableSave = false;
 
+        auto customEventLock = std::make_shared<ByCompletedWavesLock>();
+        customEventLock->Wave = 6;
+        tutorData.tutorLockForCustomEvent = customEventLock;
+        EXPECT_FALSE(tutorial.IsTutorCompleteForCustomEvent());
+
         ProgressResetter(root, tutorData, preferences).Start();
         EXPECT_EQ(tutorial.IsTutorComplete(), finished);
+        // The custom events' gate is asked each time, so it opens once its own lock does.
+        EXPECT_FALSE(tutorial.IsTutorCompleteForCustomEvent());
+        scope.Resolve<LevelPassStatisticModule>().OnWaveStart(LevelMode::Main, 6);
+        EXPECT_TRUE(tutorial.IsTutorCompleteForCustomEvent());
         EXPECT_EQ(preferences.HasKey("ConsentGiven"), finished);
         EXPECT_EQ(SavesManager::disableSave, !finished);
         EXPECT_EQ(preferences.GetString(ITimeProvider::FirstStartTimeKey), "2024-03-06T12:34:56Z");

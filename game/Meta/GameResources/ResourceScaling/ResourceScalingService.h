@@ -24,7 +24,8 @@ public:
 
     // Once its scope is built: it becomes the module's current service.
     void Initialize() override;
-    // Its scene ended: the module keeps it current, without the scene's scalers.
+    // Its scene ended: when it was current, the module puts a service without scalers in its place
+    // (this object and its scalers go with the scope), so amounts are still rounded but not scaled.
     void Dispose() override;
 
     void ApplyScaling(const GameResourceBase*& resource, double& count, bool round);

@@ -27,10 +27,13 @@
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
 #include "game/IdleMonetization/Subscriptions/Core/ISubscriptionBuyPopUpOpener.h"
+#include "game/Levels/Events/LevelEvents.h"
+#include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Meta/Locks/ByNoAdsBuyWindowShownLockEvaluator.h"
 #include "game/Meta/Locks/ByWatchedAdsLockEvaluator.h"
 #include "game/UI/Idle/PopUps/NoAdPopUp.h"
+#include "game/UI/InGamePause/PauseWindowBase.h"
 #include "game/UI/ModalBlockerWindow.h"
 #include "tests/game/Core/Analytics/Support/RecordingAnalyticsProvider.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
@@ -87,6 +90,8 @@ protected:
             "ModalBlockerWindow", [](engine::SceneObject& root) { root.AddComponent<ModalBlockerWindow>(); });
         assets.RegisterTemplateBuilder("NoAdPopUp",
                                        [](engine::SceneObject& root) { root.AddComponent<NoAdPopUp>(); });
+        assets.RegisterTemplateBuilder(
+            "PauseWindowBase", [](engine::SceneObject& root) { root.AddComponent<PauseWindowBase>(); });
         standIns.MediationInitDelay = 0.5f;
         standIns.AdDuration = 2.0f;
         standIns.ImpressionNetwork = "AdMob";
@@ -111,7 +116,9 @@ protected:
         builder.Register<AdvertisementModule>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<AdvertisementManager>(engine::Lifespan::Scoped).AsSelf();
         builder.RegisterInstance(provider).As<AdvertisementProvider>();
-        engine::RegisterMessageBrokers<AdWatchEvent, AdFailEvent>(builder, {});
+        engine::RegisterMessageBrokers<AdWatchEvent, AdFailEvent, GameOnPauseEvent>(builder, {});
+        builder.RegisterInstance(world.Loop());
+        builder.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();
         engine::SceneObject& ui = engine::SceneObject::Create("UiWindowsManager");
         windows = &ui.AddComponent<UiWindowsManager>();
         builder.RegisterInstance(*windows);
@@ -129,8 +136,8 @@ protected:
     }
 
     // Runs ShowAD to its end, the game clock moving with the frames.
-    std::optional<bool> Show(std::string placement = "Revive") {
-        engine::Task<bool> task = manager->ShowAD(std::move(placement), false);
+    std::optional<bool> Show(std::string placement = "Revive", bool inGame = false) {
+        engine::Task<bool> task = manager->ShowAD(std::move(placement), inGame);
         for (int frame = 0; frame < 600 && !task.IsCompleted(); ++frame) {
             if (frame == 1)
                 shownWhilePlaying = engine::SceneSystem::Current().FindObject("AdPlaceholder") != nullptr;
@@ -241,6 +248,21 @@ TEST_F(AdvertisementManagerTests, AWatchedAdGrantsTheRewardAndReportsItsCompleti
     EXPECT_LT(watchTimes[0].TotalSeconds(), -1.9);
     EXPECT_GT(watchTimes[0].TotalSeconds(), -2.5);
     EXPECT_EQ(std::get<engine::TimeSpan>(ads.Get("ad_time")), watchTimes[0]);
+}
+
+TEST_F(AdvertisementManagerTests, AnAdInTheBattleLeavesItPausedUntilThePlayerContinues) {
+    Build();
+    ASSERT_EQ(Show("QuickTime_Coins", true), true);
+    auto* pause = windows->Get<PauseWindowBase>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->GetObject().ActiveInHierarchy());
+    EXPECT_TRUE(scope->Resolve<PauseManager>().IsPause());
+    pause->Close();
+    EXPECT_FALSE(scope->Resolve<PauseManager>().IsPause());
+
+    world.Seconds(2);  // the next ad loads
+    ASSERT_EQ(Show("Revive"), true);
+    EXPECT_EQ(windows->Get<PauseWindowBase>(), nullptr) << "outside the battle nothing pauses";
 }
 
 TEST_F(AdvertisementManagerTests, AnAdThatFailsOrIsClosedEarlyGrantsNothing) {

@@ -13,6 +13,7 @@
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Locks/LocksResolver.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 #include "tests/game/Meta/Support/EconomyWorld.h"
 
@@ -33,20 +34,27 @@ protected:
             config.RankValues.push_back({rank, min, engine::Color::White()});
         progress = &scope.Resolve<LevelPassStatisticModule>();
         helper = std::make_unique<EnhancementHelper>(config, equipment, *progress,
-                                                     scope.Resolve<LocksResolver>(), tabs);
+                                                     scope.Resolve<LocksResolver>(), tabs, levels);
     }
 
     void ReachWaveIndex(std::int32_t wave) { progress->OnWaveStart(LevelMode::Main, wave); }
 
-    void EquipPart(EquipType slot, RarityType rarity) {
-        auto part = std::make_shared<PartInventoryData>(
-            "Part", PartType::Weapon, PartTier::Tier1, 1, "Default", rarity,
-            std::map<RarityType, std::string>{}, engine::DateTime());
+    void EquipPart(EquipType slot, RarityType rarity, PartType type = PartType::Weapon,
+                   PartTier tier = PartTier::Tier1, std::int32_t stars = 1) {
+        auto part =
+            std::make_shared<PartInventoryData>("Part", type, tier, stars, "Default", rarity,
+                                                std::map<RarityType, std::string>{}, engine::DateTime());
         equipment.Equip(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
     }
 
+    // Each part's level is its star count plus one.
+    struct LevelsByStars final : PartsUpgradeModule {
+        int GetCurrentLevel(const IPartInventoryData& part) const override { return part.Stars() + 1; }
+    };
+
     economy_test::EconomyScope scope;
     economy_test::EconomyWorld world{scope, 4};
+    LevelsByStars levels;
     EquipmentModule equipment;
     InventoryTabsLockConfig tabs;
     EnhancementHelperConfig config;
@@ -109,6 +117,26 @@ TEST_F(EnhancementHelperTests, RarityAddsTheValueOfEachEquippedPartsRarity) {
     EXPECT_THROW(helper->Evaluate(GameFeature::Rarity), engine::KeyNotFoundException);
 }
 
+TEST_F(EnhancementHelperTests, PartsMultiplyTheirTypeTierStarsAndLevelWeights) {
+    config.PartTypes = {{PartType::Weapon, 2}, {PartType::Body, 3}};
+    config.PartTiers = {{PartTier::Tier1, 1}, {PartTier::Tier2, 1.5f}};
+    config.ValuePerStar = 0.5f;
+    config.ValuePerLevel = 2;
+    config.TargetValuesParts = {{1000, 10, 110}};
+    EquipPart(EquipType::MainWeapon, RarityType::Common, PartType::Weapon, PartTier::Tier2, 2);  // level 3
+    EquipPart(EquipType::PartBody, RarityType::Common, PartType::Body, PartTier::Tier1, 1);      // level 2
+    // 2 * 1.5 * (0.5 * 2) * (2 * 4) = 24 and 3 * 1 * (0.5 * 1) * (2 * 3) = 9: 33 rates 23 % of 10..110.
+    EXPECT_FLOAT_EQ(helper->Evaluate(GameFeature::Parts).Value, 23);
+
+    EquipPart(EquipType::Gadget1, RarityType::Common, PartType::Weapon, PartTier::Tier3, 1);
+    try {
+        helper->Evaluate(GameFeature::Parts);
+        FAIL() << "a tier without a weight cannot be rated";
+    } catch (const engine::KeyNotFoundException& e) {
+        EXPECT_EQ(std::string(e.what()), "Advisor has no PartTiers entry for Tier3");
+    }
+}
+
 TEST_F(EnhancementHelperTests, FeatureLocksGiveTheirWave) {
     std::int32_t wave = -1;
     EXPECT_TRUE(helper->IsFeatureUnlocked(GameFeature::Parts, wave));
@@ -146,6 +174,31 @@ TEST_F(EnhancementHelperTests, AvailabilityFollowsTheConfiguredLock) {
     EXPECT_FALSE(helper->IsUnlocked());
     ReachWaveIndex(5);
     EXPECT_TRUE(helper->IsUnlocked());
+}
+
+}  // namespace game
+
+namespace game {
+
+TEST(EnhancementHelperConfigTests, AnEmptyRankListOrAFeatureListedTwiceIsRefusedNamingRecordAndField) {
+    EnhancementHelperConfig config;
+    config.SetAssetName("Advisor");
+    config.FeatureSettings = {{GameFeature::Parts, {}}, {GameFeature::Rarity, {}}};
+    try {
+        config.Check();
+        FAIL() << "no ranks";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()), "Advisor: RankValues is empty");
+    }
+    config.RankValues = {{EnhancementRank::Terrible, 0, engine::Color::White()}};
+    EXPECT_NO_THROW(config.Check());
+    config.FeatureSettings.push_back({GameFeature::Parts, {}});
+    try {
+        config.Check();
+        FAIL() << "parts twice";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_EQ(std::string(e.what()), "Advisor: FeatureSettings[2] lists Parts again");
+    }
 }
 
 }  // namespace game

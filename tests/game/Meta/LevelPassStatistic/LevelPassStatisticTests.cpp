@@ -91,6 +91,16 @@ TEST_F(LevelPassStatisticTests, ANewPlayerIsOnWaveCountOneAndChapterOne) {
     EXPECT_EQ(passes->GetCurrentMaxChapterNumber(LevelMode::Main), 2);
 }
 
+TEST_F(LevelPassStatisticTests, ReadersOfTheSharedInterfaceGetTheSameCountsAndLeaveTheRecordAlone) {
+    Build();
+    const ILevelPassStatistic& shared = scope.Resolve<ILevelPassStatistic>();
+    EXPECT_EQ(&shared, static_cast<const ILevelPassStatistic*>(statistic));
+    EXPECT_EQ(shared.WavesCount(LevelMode::Hard), 1);
+    EXPECT_FALSE(statistic->State().Data.contains("Hard"));
+    statistic->OnWaveStart(LevelMode::Hard, 8);
+    EXPECT_EQ(shared.WavesCount(LevelMode::Hard), 9);
+}
+
 TEST_F(LevelPassStatisticTests, ChaptersCompleteOnceAWavePastTheirLastIsReached) {
     Build();
     EXPECT_EQ(passes->GetCurrentMaxChapterNumber(LevelMode::Main), 1);

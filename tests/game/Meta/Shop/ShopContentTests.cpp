@@ -96,7 +96,10 @@ TEST(ShopContentTests, TheAdvisorsConfigurationAndTheFeatureAndRankTextsShip) {
     const auto& advisor =
         root.Resolve<IDefinitionsProvider>().Get<EnhancementHelperConfig>("EnhancementHelperConfig");
     EXPECT_EQ(advisor.RankValues.size(), engine::EnumValues<EnhancementRank>().size());
-    EXPECT_EQ(advisor.FeatureSettings.size(), engine::EnumValues<GameFeature>().size());
+    // The window lists the features the game can rate so far, each once.
+    std::vector<GameFeature> listed;
+    for (const FeatureSetting& setting : advisor.FeatureSettings) listed.push_back(setting.Feature);
+    EXPECT_EQ(listed, (std::vector<GameFeature>{GameFeature::Parts, GameFeature::Rarity}));
     for (const auto* bands :
          {&advisor.TargetValuesParts, &advisor.TargetValuesTree, &advisor.TargetValuesRarity,
           &advisor.TargetValuesAdBuffs, &advisor.TargetValuesCollectables, &advisor.TargetValuesPets,

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Levels/Loading/LoadingConfig.h"
+#include "game/Meta/ChallengeModes/ChallengeModesModule.h"
+#include "game/Meta/Experience/IdleExperienceController.h"
+#include "game/Meta/Experience/InitialResourceApplier.h"
+#include "game/Meta/Experience/InitialResourceController.h"
+#include "game/Meta/GameResources/ResourceScaling/IResourceScaler.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalerFactory.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalingService.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "tests/game/Units/Support/TestBoosters.h"
+#include "tests/game/Units/Support/UnitsTestContext.h"
+
+using namespace game;
+using namespace units_test;
+
+namespace {
+
+// Coins of a scene that pays 1.3715 times the base.
+class CoinsTimes final : public GenericResourceScalerBase<CoinsResource> {
+public:
+    void Scale(double& count) override { count *= 1.3715; }
+};
+
+// What reaches the battle's intake.
+class RecordingBattleResources final : public IBattleResourceController {
+public:
+    struct Added {
+        const GameResourceBase* resource;
+        float count;
+        std::string source;
+        bool sendEvent;
+        bool isAlreadyScaled;
+    };
+    void Add(const ResourceRewardData&, std::string_view) override { ADD_FAILURE(); }
+    void Add(const GameResourceBase& resource, float count, std::string_view source, bool sendEvent,
+             bool isAlreadyScaled) override {
+        added.push_back({&resource, count, std::string(source), sendEvent, isAlreadyScaled});
+    }
+    void Add(std::span<const RewardWrapper>, std::string_view) override { ADD_FAILURE(); }
+    void AddUncollectedDrop(const GameResourceBase&, float) override {}
+    void CollectDrops() override {}
+    void OnDropCollected(const GameResourceBase&, float) override {}
+    float GetResourceCount(const GameResourceBase&) const override { return 0; }
+    std::vector<Added> added;
+};
+
+struct InitialResourcesTests : testing::Test {
+    InitialResourcesTests() {
+        coins = &context.Definitions().Add<CoinsResource>("Coins_Res");
+        exp = &context.Definitions().Add<ExperienceResource>("Exp_Res");
+        followers = &context.Definitions().Add<FollowersResources>("Followers_Res");
+        // Three main chapters of 10 waves starting with more the further they are.
+        for (int i = 0; i < 3; ++i) main.Chapters.push_back(Chapter("Main" + std::to_string(i), 10, i + 1));
+        // Challenge levels of 5 waves.
+        for (int i = 0; i < 4; ++i)
+            challenge.Chapters.push_back(Chapter("Boss" + std::to_string(i), 5, 100 * (i + 1)));
+        loading.MainChapters = &main;
+        loading.ModesChapters = {{LevelMode::BossRush, &challenge}};
+
+        player = &context.SpawnPlayer();
+        auto& bonus =
+            ParamDefinition(context, "ExpBonus", ParamType::ExperienceModifier, ModificatorType::Pct, 0.25f);
+        player->AddEffect(&bonus, 1, EquipType::None);
+
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(*player).As<IPlayer>();
+        builder.RegisterInstance(statisticState);
+        builder.RegisterInstance(coinsTimes).As<GenericResourceScalerBase<CoinsResource>>();
+        scope = builder.Build();
+        lazyPlayer = std::make_unique<LazyPlayer>(*scope);
+        lazyState = std::make_unique<LazyState<LevelPassStatisticState>>(*scope);
+        statistic = std::make_unique<LevelPassStatisticModule>(
+            *lazyState, context.Publisher<NewWaveReachedEvent>(), context.Publisher<LevelPassedEvent>());
+        challengeModes = std::make_unique<ChallengeModesModule>(loading);
+        factory = std::make_unique<ResourceScalerFactory>(*scope);
+        service = std::make_unique<ResourceScalingService>(scaling, factory.get());
+        service->Initialize();
+    }
+    ~InitialResourcesTests() override { service->Dispose(); }
+
+    // A chapter of `waves` waves listing `n` coins, 10n experience and 3n followers to start with.
+    IdleChapterData Chapter(const std::string& name, int waves, int n) {
+        auto& level = context.Definitions().Add<IdleLevelData>(name);
+        level.Waves.resize(static_cast<std::size_t>(waves));
+        IdleChapterData chapter;
+        chapter.LevelData = &level;
+        chapter.InitialResources = {{coins, n}, {exp, 10 * n}, {followers, 3 * n}};
+        return chapter;
+    }
+
+    InitialResourceController Controller(LazyPlayer* withPlayer) {
+        return InitialResourceController(loading, *challengeModes, *statistic, scaling, holder, withPlayer);
+    }
+
+    UnitsTestContext context;
+    const CoinsResource* coins = nullptr;
+    const ExperienceResource* exp = nullptr;
+    const FollowersResources* followers = nullptr;
+    MainChaptersConfig main;
+    ChallengeChaptersConfig challenge;
+    LoadingConfig loading;
+    PlayerCore* player = nullptr;
+    LevelPassStatisticState statisticState;
+    CoinsTimes coinsTimes;
+    std::unique_ptr<engine::Container> scope;
+    std::unique_ptr<LazyPlayer> lazyPlayer;
+    std::unique_ptr<LazyState<LevelPassStatisticState>> lazyState;
+    std::unique_ptr<LevelPassStatisticModule> statistic;
+    std::unique_ptr<ChallengeModesModule> challengeModes;
+    ResourceScalingModule scaling;
+    std::unique_ptr<ResourceScalerFactory> factory;
+    std::unique_ptr<ResourceScalingService> service;
+    IdleLevelDataHolder holder;
+};
+
+}  // namespace
+
+TEST_F(InitialResourcesTests, TheChapterIsTheChallengeLevelsOrThatOfTheBestWaveReached) {
+    InitialResourceController controller = Controller(lazyPlayer.get());
+    struct Case {
+        LevelMode mode;
+        std::int32_t lvl;
+        std::int32_t bestWave;  // -1: the mode was never played
+        std::int32_t coins;
+    };
+    const std::vector<Case> cases = {
+        {LevelMode::Main, 0, -1, 1},        // a new player starts in the first chapter
+        {LevelMode::Main, 0, 9, 1},         // the last wave of chapter 1
+        {LevelMode::Main, 0, 10, 2},        // the first of chapter 2
+        {LevelMode::Main, 3, 25, 3},        // the level plays no part outside the challenges
+        {LevelMode::Main, 0, 400, 3},       // past the end: the last chapter
+        {LevelMode::BossRush, 3, 19, 300},  // the third level, whatever waves were reached
+        {LevelMode::BossRush, 1, -1, 100}, {LevelMode::BossRush, 9, 0, 0},  // no such level: nothing
+        {LevelMode::BossRush, 0, 19, 0},                                    // no level passed yet: nothing
+    };
+    for (const Case& c : cases) {
+        statisticState.Data.clear();
+        if (c.bestWave >= 0) statistic->OnWaveStart(c.mode, c.bestWave);
+        const InitialResourceValues values = controller.GetInitialResources(c.mode, c.lvl);
+        EXPECT_EQ(values.Coins, c.coins) << engine::EnumToString(c.mode) << " " << c.lvl << " " << c.bestWave;
+        EXPECT_EQ(values.Exp, 10 * c.coins);
+        EXPECT_EQ(values.Followers, 3 * c.coins);
+    }
+}
+
+TEST_F(InitialResourcesTests, DisplayedCoinsAreScaledAndRoundedAndExperienceTakesThePlayersModifier) {
+    statistic->OnWaveStart(LevelMode::BossRush, 0);
+    // Level 4: 400 coins, 4000 experience, 1200 followers.
+    const InitialResourceValues shown =
+        Controller(lazyPlayer.get()).GetDisplayedInitialResources(LevelMode::BossRush, 4);
+    EXPECT_EQ(shown.Coins, 549);  // 548.6, rounded
+    EXPECT_EQ(shown.Exp, 5000);
+    EXPECT_EQ(shown.Followers, 1200);
+
+    // A scene without a player character shows the experience as listed.
+    EXPECT_EQ(Controller(nullptr).GetDisplayedInitialResources(LevelMode::BossRush, 4).Exp, 4000);
+}
+
+TEST_F(InitialResourcesTests, SetValuesAreGivenOnceInTheBattleThenCleared) {
+    InitialResourceController controller = Controller(lazyPlayer.get());
+    EXPECT_FALSE(controller.WillApplyInitialResources());
+    controller.SetInitialResources(LevelMode::BossRush, 2);
+    EXPECT_TRUE(controller.WillApplyInitialResources());
+
+    IdleExperienceController experience(context.Publisher<ExperienceCountChanged>());
+    RecordingBattleResources battle;
+    InitialResourceApplier applier(holder, experience, battle, context.Definitions(), *lazyPlayer);
+    applier.ApplyInitialResources("BossRushResourcesAtStart");
+
+    EXPECT_TRUE(applier.InitialResourcesApplied);
+    EXPECT_FLOAT_EQ(experience.ExperienceCount(), 2500);  // 2000 times the modifier
+    ASSERT_EQ(battle.added.size(), 1u);
+    EXPECT_EQ(battle.added[0].resource, coins);
+    EXPECT_FLOAT_EQ(battle.added[0].count, 200);  // the intake scales it itself, unrounded
+    EXPECT_EQ(battle.added[0].source, "BossRushResourcesAtStart");
+    EXPECT_TRUE(battle.added[0].sendEvent);
+    EXPECT_FALSE(battle.added[0].isAlreadyScaled);
+    EXPECT_FALSE(holder.InitialResources.HasValue());
+    EXPECT_FALSE(controller.WillApplyInitialResources());
+
+    // Given once: a second call finds nothing and leaves the mark as the pop-up set it.
+    applier.InitialResourcesApplied = false;
+    applier.ApplyInitialResources("BossRushResourcesAtStart");
+    EXPECT_FALSE(applier.InitialResourcesApplied);
+    EXPECT_EQ(battle.added.size(), 1u);
+    EXPECT_FLOAT_EQ(experience.ExperienceCount(), 2500);
+}
+
+TEST_F(InitialResourcesTests, FollowersAloneAreHeldAndCountedButNotGiven) {
+    holder.SetInitialResources({0, 0, 7});
+    EXPECT_TRUE(Controller(lazyPlayer.get()).WillApplyInitialResources());
+    IdleExperienceController experience(context.Publisher<ExperienceCountChanged>());
+    RecordingBattleResources battle;
+    InitialResourceApplier applier(holder, experience, battle, context.Definitions(), *lazyPlayer);
+    applier.ApplyInitialResources("skipTicket");
+    EXPECT_TRUE(applier.InitialResourcesApplied);
+    ASSERT_EQ(battle.added.size(), 1u);
+    EXPECT_FLOAT_EQ(battle.added[0].count, 0);
+    EXPECT_FLOAT_EQ(experience.TotalExp(), 0);
+    EXPECT_EQ(holder.InitialResources.Followers, 0);
+}
