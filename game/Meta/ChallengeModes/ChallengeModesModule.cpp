@@ -1,5 +1,6 @@
 #include "game/Meta/ChallengeModes/ChallengeModesModule.h"
 
+#include "engine/core/Exceptions.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Levels/Loading/LoadingConfig.h"
 
@@ -25,11 +26,11 @@ std::int32_t ChallengeModesModule::GetChallengeMaxLevel(LevelMode mode) const {
 }
 
 const IdleChapterConfig* ChallengeModesModule::FindChaptersConfig(LevelMode mode) const {
-    if (mode == LevelMode::Main) return _loadingConfig.MainChapters.Get();
-    for (const ModeChapters& entry : _loadingConfig.ModesChapters) {
-        if (entry.Mode == mode && entry.Chapters) return entry.Chapters.Get();
+    try {
+        return &_loadingConfig.GetChaptersConfig(mode);
+    } catch (const engine::NotImplementedException&) {
+        return nullptr;
     }
-    return nullptr;
 }
 
 std::int32_t ChallengeModesModule::MaxPassedLvl(LevelMode) const {

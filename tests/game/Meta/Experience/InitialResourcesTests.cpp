@@ -68,7 +68,7 @@ struct InitialResourcesTests : testing::Test {
         for (int i = 0; i < 4; ++i)
             challenge.Chapters.push_back(Chapter("Boss" + std::to_string(i), 5, 100 * (i + 1)));
         loading.MainChapters = &main;
-        loading.ModesChapters = {{LevelMode::BossRush, &challenge}};
+        loading.BossRushChapters = &challenge;
 
         player = &context.SpawnPlayer();
         auto& bonus =

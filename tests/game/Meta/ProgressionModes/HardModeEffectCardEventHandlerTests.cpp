@@ -99,7 +99,7 @@ struct HandlerFixture : ::testing::Test {
             chapter.LevelData = levels.back().get();
             chapters.Chapters.push_back(chapter);
         }
-        loading.ModesChapters.push_back({LevelMode::Hard, &chapters});
+        loading.HardChapters = &chapters;
         holder.Mode = LevelMode::Hard;
     }
     void Start() {
