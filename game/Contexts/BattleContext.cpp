@@ -8,6 +8,9 @@
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
+#include "game/Meta/Experience/ExperienceInstaller.h"
+#include "game/Meta/GameResources/GameResourcesInstaller.h"
+#include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -35,11 +38,15 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ParamsModifiersInstaller::InstallParamsModifiers(battle);
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);
+    ExperienceInstaller::InstallExperience(battle);
+    GameResourcesInstaller::InstallGameResources(battle);
+    PlayerResourceScalersInstaller::InstallPlayerResourceScalers(battle);
     LevelsInstaller::InstallLevels(battle);
     EffectsProvidersInstaller::InstallEffectsProviders(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);
     LevelScenariosInstaller::InstallLevelScenarios(battle);
+    ExperienceInstaller::InstallExperience(battle.At<ExperienceInstaller::Applier>());
     EffectCardsInstaller::InstallEffectCards(battle);
     EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
     RegisterOptional(builder);
