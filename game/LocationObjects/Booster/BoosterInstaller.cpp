@@ -9,11 +9,13 @@
 #include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
+#include "game/Data/Booster/CrowdControl/PushbackBoosterData.h"
 #include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
 #include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
 #include "game/Data/Booster/Drop/DropBoosterData.h"
 #include "game/Data/Booster/EventBoosters/EventBoosterData.h"
 #include "game/Data/Booster/EventBoosters/OnHitBoosterData.h"
+#include "game/Data/Booster/EventBoosters/TriggeredBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
@@ -29,6 +31,7 @@
 #include "game/Data/Booster/ProjectileBoosters/WeaponProjectileBoosterData.h"
 #include "game/Data/Booster/Spawning/SpawnBoosterData.h"
 #include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
+#include "game/Data/Booster/WorldBoss/WorldBossEarlyFinishBoosterData.h"
 #include "game/LocationObjects/Booster/BoosterEvents.h"
 #include "game/LocationObjects/BoosterApplyingArea/BoosterApplyingAreaRadial.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -90,6 +93,11 @@ void BoosterInstaller::RegisterBoosterTypes(FeatureTypes& types) {
     types.Record<EnemyDamageAreaHubBoosterData>();
     types.Record<HealthDependentDropBoosterData>();
     types.Record<ResourceDropBoosterData>();
+    types.Record<PushbackBoosterData>();
+    types.Record<AutoReviveBoosterData>();
+    types.Record<OnHitWithCooldownBoosterData>();
+    types.Record<OnSkillUsedBoosterData>();
+    types.Record<WorldBossEarlyFinishBoosterData>();
 }
 
 }  // namespace game

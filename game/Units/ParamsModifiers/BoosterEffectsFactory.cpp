@@ -6,17 +6,21 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/BuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
+#include "game/Data/Booster/CrowdControl/PushbackBoosterData.h"
 #include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
 #include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
 #include "game/Data/Booster/Drop/DropBoosterData.h"
 #include "game/Data/Booster/EventBoosters/EventBoosterData.h"
 #include "game/Data/Booster/EventBoosters/OnHitBoosterData.h"
+#include "game/Data/Booster/EventBoosters/TriggeredBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
 #include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
@@ -32,7 +36,9 @@
 #include "game/Data/Booster/ProjectileBoosters/WeaponProjectileBoosterData.h"
 #include "game/Data/Booster/Spawning/SpawnBoosterData.h"
 #include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
+#include "game/Data/Booster/WorldBoss/WorldBossEarlyFinishBoosterData.h"
 #include "game/Levels/EnemiesContainer.h"
+#include "game/Levels/IReviveController.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/CooldownWrapperBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/IntervalBooster.h"
@@ -43,12 +49,14 @@
 #include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ConfigurableBoosters/WarmUpBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/PushbackBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/ReflectDamageBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/CrowdControl/StunStateBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Drop/DropBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/DeathAndReviveBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/OnHitBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/ProgressBoosters.h"
+#include "game/LocationObjects/Booster/BoosterEffects/EventBoosters/TriggeredBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/DotHealthChangeBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealOverTimeBooster.h"
 #include "game/LocationObjects/Booster/BoosterEffects/HealthBoosters/HealthDependentBooster.h"
@@ -65,9 +73,11 @@
 #include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/WeaponProjectileBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Spawning/SpawnBoosters.h"
 #include "game/LocationObjects/Booster/BoosterEffects/WorldBoss/IncreaseWorldBossScoreBooster.h"
+#include "game/LocationObjects/Booster/BoosterEffects/WorldBoss/WorldBossEarlyFinishBooster.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/Experience/IExperienceController.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsHolder.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
@@ -77,9 +87,19 @@ namespace game {
 
 using Rule = HeldEffectRule;
 
+namespace {
+
+// Without the meta's part levels every part counts as level 0.
+PartsUpgradeModule& UpgradeModuleOf(engine::Container& container) {
+    static PartsUpgradeModule levelZero;
+    PartsUpgradeModule* module = container.TryResolve<PartsUpgradeModule>();
+    return module ? *module : levelZero;
+}
+
+}  // namespace
+
 BoosterEffectsFactory::BoosterEffectsFactory() {
-    // The player's kinds, in this order; WorldBossEarlyFinishBoosterData joins before
-    // AfterWavePassedBoosterData, AutoReviveBoosterData and PushbackBoosterData after it.
+    // The player's kinds, in this order.
     _playerKinds
         .Add<LevelUpBoosterData, LevelUpBooster>(Rule::FirstOfKind,
                                                  [](const BoosterBuild& b, const LevelUpBoosterData& d) {
@@ -105,11 +125,34 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
                     d, b.locksResolver, b.container.Resolve<BattleRunData>(),
                     b.container.TryResolve<IdleLevelDataHolder>(), b.casterSlot);
             })
+        .Add<WorldBossEarlyFinishBoosterData, WorldBossEarlyFinishBooster>(
+            Rule::New,
+            [](const BoosterBuild& b, const WorldBossEarlyFinishBoosterData& d) {
+                return std::make_unique<WorldBossEarlyFinishBooster>(
+                    d, b.locksResolver, b.container.Resolve<BattleRunData>(),
+                    b.container.TryResolve<engine::IPublisher<ForceFinishBattle>>(),
+                    b.container.TryResolve<IdleLevelDataHolder>(), b.container.TryResolve<UiWindowsManager>(),
+                    b.casterSlot);
+            })
         .Add<AfterWavePassedBoosterData, AfterWavePassedBooster>(
-            Rule::Stack, [](const BoosterBuild& b, const AfterWavePassedBoosterData& d) {
+            Rule::Stack,
+            [](const BoosterBuild& b, const AfterWavePassedBoosterData& d) {
                 return std::make_unique<AfterWavePassedBooster>(
                     b.container.Resolve<engine::ISubscriber<WaveFinishedEvent>>(), d, b.locksResolver,
                     b.stacks, b.casterSlot);
+            })
+        .Add<AutoReviveBoosterData, AutoReviveBooster>(
+            Rule::New,
+            [](const BoosterBuild& b, const AutoReviveBoosterData& d) {
+                return std::make_unique<AutoReviveBooster>(
+                    d, b.locksResolver, b.container.TryResolve<IReviveController>(), b.casterSlot);
+            })
+        .Add<PushbackBoosterData, PushbackBooster>(
+            Rule::New, [](const BoosterBuild& b, const PushbackBoosterData& d) {
+                return std::make_unique<PushbackBooster>(
+                    d, b.locksResolver, b.container.Resolve<IDefinitionsProvider>(),
+                    b.container.Resolve<EquipmentModule>(), UpgradeModuleOf(b.container), b.container,
+                    b.casterSlot);
             });
 
     // The allies' kinds: the player's mirrored parameters, then the ring of damage areas.
@@ -305,7 +348,11 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
                                                                    const IntervalBoosterData& d) {
         return std::make_unique<IntervalBooster>(d, b.locksResolver, b.stacks, b.casterSlot, &b.container);
     });
-    // OnHitWithCooldownBoosterData.
+    _kinds.Add<OnHitWithCooldownBoosterData, OnHitWithCooldownBooster>(
+        Rule::New, [](const BoosterBuild& b, const OnHitWithCooldownBoosterData& d) {
+            return std::make_unique<OnHitWithCooldownBooster>(d, b.locksResolver, &b.container, b.stacks,
+                                                              b.casterSlot);
+        });
     _kinds.Add<StunStateBoosterData, StunStateBooster>(
         Rule::Reactivate, [](const BoosterBuild& b, const StunStateBoosterData& d) {
             return std::make_unique<StunStateBooster>(d, b.locksResolver, b.casterSlot);
@@ -327,7 +374,12 @@ BoosterEffectsFactory::BoosterEffectsFactory() {
         Rule::Reactivate, [](const BoosterBuild& b, const CooldownWrapperBoosterData& d) {
             return std::make_unique<CooldownWrapperBooster>(d, b.locksResolver, b.stacks, b.casterSlot);
         });
-    // OnSkillUsedBoosterData.
+    _kinds.Add<OnSkillUsedBoosterData, OnSkillUsedBooster>(
+        Rule::Stack, [](const BoosterBuild& b, const OnSkillUsedBoosterData& d) {
+            return std::make_unique<OnSkillUsedBooster>(
+                d, b.locksResolver, b.container.TryResolve<engine::ISubscriber<SkillUsedEvent>>(), b.stacks,
+                b.casterSlot);
+        });
     _kinds.Add<ReflectDamageBoosterData, ReflectDamageBooster>(
         Rule::Stack, [](const BoosterBuild& b, const ReflectDamageBoosterData& d) {
             return std::make_unique<ReflectDamageBooster>(d, b.locksResolver, b.stacks, b.casterSlot);

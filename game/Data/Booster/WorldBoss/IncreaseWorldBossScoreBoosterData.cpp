@@ -1,4 +1,5 @@
 #include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
+#include "game/Data/Booster/WorldBoss/WorldBossEarlyFinishBoosterData.h"
 
 #include <array>
 
@@ -11,6 +12,13 @@ std::string IncreaseWorldBossScoreBoosterData::GetFormattedInfoForLevel(
     float, ILocalizationManager& localization) const {
     const std::string key = FormattedInfoLocalizationKey();
     const std::array<FormatArg, 2> values{FormatArg(PointsMultiplier * 100.0f), FormatArg(TickDelay)};
+    return LocalizationExtensions::FormatLocalized(key, localization.Localize(key), values);
+}
+
+std::string WorldBossEarlyFinishBoosterData::GetFormattedInfoForLevel(
+    float, ILocalizationManager& localization) const {
+    const std::string key = FormattedInfoLocalizationKey();
+    const std::array<FormatArg, 1> values{FormatArg(ScoreMultiplier)};
     return LocalizationExtensions::FormatLocalized(key, localization.Localize(key), values);
 }
 

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneObject.h"
@@ -39,16 +42,27 @@ std::string ReadText(const std::filesystem::path& path) {
 struct BoosterContentTests : testing::Test {
     BoosterContentTests() {
         const std::filesystem::path content = testing_support::SourceRoot() / "content";
-        for (const auto& entry : std::filesystem::directory_iterator(content / "Configs/Boosters")) {
-            const std::string text = ReadText(entry.path());
-            const engine::JsonDocument document =
-                engine::JsonDocument::Parse(text, entry.path().filename().string());
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(content / "Configs/Boosters"))
+            files.push_back(entry.path());
+        // With the skills the boosters name (only those: the others name weapons not loaded here).
+        std::set<std::filesystem::path> skills;
+        for (const std::filesystem::path& file : files) {
+            const std::string text = ReadText(file);
+            static const std::regex named("\"(Skill_[A-Za-z0-9_]+)\"");
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), named);
+                 it != std::sregex_iterator(); ++it)
+                skills.insert(content / "Configs/Skills" / ((*it)[1].str() + ".json"));
+        }
+        files.insert(files.end(), skills.begin(), skills.end());
+        for (const std::filesystem::path& file : files) {
+            const std::string text = ReadText(file);
+            const engine::JsonDocument document = engine::JsonDocument::Parse(text, file.filename().string());
             const std::string tag(document.Root().Get("$type").AsString());
             const auto* type = dynamic_cast<const DefinitionType*>(TypeRegistry::FindEither(tag, tag));
-            if (!type)
-                throw engine::FormatException(entry.path().filename().string() + ": unknown type " + tag);
-            const std::string id = entry.path().stem().string();
-            context.Definitions().Add(id, type->ReadDataAsset(text, id, entry.path().filename().string()));
+            if (!type) throw engine::FormatException(file.filename().string() + ": unknown type " + tag);
+            const std::string id = file.stem().string();
+            context.Definitions().Add(id, type->ReadDataAsset(text, id, file.filename().string()));
         }
         IDefinitionWithReferences::LinkAll(context.Definitions());
         for (const auto& entry : std::filesystem::directory_iterator(content / "Templates/Boosters")) {

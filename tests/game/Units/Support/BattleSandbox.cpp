@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Exceptions.h"
@@ -66,6 +68,16 @@ BattleSandbox::BattleSandbox()
     for (const auto& entry : std::filesystem::directory_iterator(content / "Configs/Boosters"))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    // With the skills the boosters name (only those: the others name weapons not loaded here).
+    std::set<std::filesystem::path> skills;
+    for (const std::filesystem::path& file : files) {
+        const std::string text = ReadText(file);
+        static const std::regex named("\"(Skill_[A-Za-z0-9_]+)\"");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator();
+             ++it)
+            skills.insert(content / "Configs/Skills" / ((*it)[1].str() + ".json"));
+    }
+    files.insert(files.end(), skills.begin(), skills.end());
     for (const std::filesystem::path& file : files) {
         const std::string text = ReadText(file);
         const std::string tag = TypeTag(text);

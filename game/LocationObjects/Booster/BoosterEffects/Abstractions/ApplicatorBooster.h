@@ -26,7 +26,8 @@ public:
 
     // The bound unit (the owner of this booster), or null.
     virtual Unit* Target() const { return _unit.Get(); }
-    bool HasActiveEffects() const { return !_activeEffects.empty(); }
+    // A target that is gone holds nothing any more.
+    bool HasActiveEffects() const { return !_activeEffects.empty() && Target() != nullptr; }
 
     float StackCount() const override { return _stackCount; }
     // The new count applies to the next application; applied effects keep their stacks.
@@ -49,7 +50,7 @@ public:
         _sub.Dispose();
     }
     bool Tick(Unit*, float) override { return true; }
-    // A subscription already held keeps its filter, which compares each event with the bound unit.
+    // A subscription already held keeps its filter, which compares each event with the target.
     void OnScopeChanged(Unit* unit, engine::Container&) override { Bind(unit); }
 
     // Adds each configured booster to the target with StackCount x its stacks from this booster's slot, and
@@ -64,10 +65,11 @@ public:
             BoosterEffect* effect = target->AddEffect(definition, stacks, -1, -1, this->SourceSlot());
             if (effect) Track(*effect, *definition, stacks);
         }
-        if (_subscriber && !_activeEffects.empty()) {
-            _sub =
-                _subscriber->Subscribe([this](const EffectRemovedEvent& e) { OnEffectRemoved(e); },
-                                       [this](const EffectRemovedEvent& e) { return e.Unit == _unit.Get(); });
+        // The removals are watched on the unit that holds the applied effects.
+        if (!_activeEffects.empty()) {
+            _sub = target->EffectRemovedSub().Subscribe(
+                [this](const EffectRemovedEvent& e) { OnEffectRemoved(e); },
+                [this](const EffectRemovedEvent& e) { return e.Unit == Target(); });
         }
     }
     virtual void OnEffectRemoved(const EffectRemovedEvent& e) {
@@ -100,10 +102,7 @@ private:
         bool stackable;
     };
 
-    void Bind(Unit* unit) {
-        _unit = unit;
-        _subscriber = unit ? &unit->EffectRemovedSub() : nullptr;
-    }
+    void Bind(Unit* unit) { _unit = unit; }
     // Several applications may add to one held effect: its stacks add up.
     void Track(const BoosterEffect& effect, const BoosterEffectData& definition, float stacks) {
         for (Applied& applied : _activeEffects) {
@@ -116,7 +115,6 @@ private:
             {&effect, &definition, stacks, dynamic_cast<const IStackableBooster*>(&effect) != nullptr});
     }
 
-    engine::ISubscriber<EffectRemovedEvent>* _subscriber = nullptr;
     std::vector<Applied> _activeEffects;
     engine::Subscription _sub;
     engine::Ref<Unit> _unit;
