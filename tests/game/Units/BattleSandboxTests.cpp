@@ -6,6 +6,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "tests/game/Units/Support/BattleSandbox.h"
+#include "tests/game/Units/Support/BoosterWavesSandbox.h"
 
 using namespace units_test;
 
@@ -56,4 +57,41 @@ TEST(BattleSandboxTests, TheScriptedBattleShowsWhatTheShippedDefinitionsDo) {
 TEST(BattleSandboxTests, AnIdTheContentDoesNotHoldIsNotFound) {
     BattleSandbox sandbox;
     EXPECT_THROW(sandbox.Booster("Booster_Missing"), engine::KeyNotFoundException);
+}
+
+TEST(BoosterWavesSandboxTests, TwoRunsOfTheScriptedWavesWriteTheSameLog) {
+    std::vector<std::string> first = BoosterWavesSandbox().Run();
+    std::vector<std::string> second = BoosterWavesSandbox().Run();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+TEST(BoosterWavesSandboxTests, TheScriptedWavesShowWhatTheShippedBoostersDo) {
+    const std::vector<std::string> log = BoosterWavesSandbox().Run();
+    std::string all;
+    for (const std::string& line : log) all += line + "\n";
+    const std::vector<std::string> expected = {
+        // A fifth of 200 as shields from the first frame.
+        "player holds 6 effects, shields 40.00",
+        // The rows' health above the walker's own 40, as +10 % stacks: 20, 40 and 60 of them.
+        "wave 0: walker health 120.00/120.00", "wave 1: walker health 200.00/200.00",
+        "wave 2: walker health 280.00/280.00",
+        // The shaman's war cry gives 2 stacks a frame to the walkers within 3 of it, for 6 frames.
+        "war cry: the walker beside the shaman has 12.00 more damage stacks",
+        // Every fifth kill blasts the enemies around it a frame later; the hits' chance and critical
+        // boosters slow their targets.
+        "wave 0: 24 hits, 1 slows, 1 bombs, 6 kills so far",
+        "wave 1: 40 hits, 18 slows, 2 bombs, 12 kills so far",
+        "wave 2: 56 hits, 18 slows, 3 bombs, 19 kills so far",
+        // Each finished wave adds a damage stack.
+        "after wave 0 the player deals 33.00", "after wave 1 the player deals 36.00",
+        "after wave 2 the player deals 39.00",
+        // The shield takes 30, then breaks on the next 30 (20 reach the health) and stuns the brute.
+        "struck: shields 10.00, health 200.00", "struck: shields 0.00, health 180.00",
+        "the broken shield stunned the brute: yes",
+        // The automatic revive brings back 30 % once, then leaves.
+        "struck down: alive yes, health 60.00, revives 1", "the automatic revive is gone",
+        // Two level-ups asked for together, 0.2 s apart, each the experience left to the next level.
+        "level 1 for 10 at 0.10", "level 2 for 15 at 0.30"};
+    for (const std::string& line : expected) EXPECT_TRUE(Has(log, line)) << line << " not in\n" << all;
 }

@@ -60,9 +60,7 @@ std::string TypeTag(const std::string& text) {
 
 }  // namespace
 
-BattleSandbox::BattleSandbox()
-    : _physicsSettings(ReadText(testing_support::SourceRoot() / "content/Settings/Physics.json")),
-      _context({}, _physicsSettings) {
+void LoadShippedBoosters(UnitsTestContext& context, const std::vector<std::string>& extraFiles) {
     const std::filesystem::path content = testing_support::SourceRoot() / "content";
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(content / "Configs/Boosters"))
@@ -78,6 +76,7 @@ BattleSandbox::BattleSandbox()
             skills.insert(content / "Configs/Skills" / ((*it)[1].str() + ".json"));
     }
     files.insert(files.end(), skills.begin(), skills.end());
+    for (const std::string& extra : extraFiles) files.push_back(content / extra);
     for (const std::filesystem::path& file : files) {
         const std::string text = ReadText(file);
         const std::string tag = TypeTag(text);
@@ -86,9 +85,15 @@ BattleSandbox::BattleSandbox()
             dynamic_cast<const game::DefinitionType*>(game::TypeRegistry::FindEither(tag, tag));
         if (!type) throw engine::FormatException(file.filename().string() + ": unknown type " + tag);
         const std::string id = file.stem().string();
-        _context.Definitions().Add(id, type->ReadDataAsset(text, id, file.filename().string()));
+        context.Definitions().Add(id, type->ReadDataAsset(text, id, file.filename().string()));
     }
-    game::IDefinitionWithReferences::LinkAll(_context.Definitions());
+    game::IDefinitionWithReferences::LinkAll(context.Definitions());
+}
+
+BattleSandbox::BattleSandbox()
+    : _physicsSettings(ReadText(testing_support::SourceRoot() / "content/Settings/Physics.json")),
+      _context({}, _physicsSettings) {
+    LoadShippedBoosters(_context);
 }
 
 const game::BoosterEffectData& BattleSandbox::Booster(std::string_view id) {

@@ -9,6 +9,10 @@
 
 namespace units_test {
 
+// Reads every booster definition under Configs/Boosters, the skills they name and `extraFiles` (paths
+// under content/) into the context's definitions, and links them.
+void LoadShippedBoosters(UnitsTestContext& context, const std::vector<std::string>& extraFiles = {});
+
 // A headless battle scene built from the shipped content: the physics layers of "Settings/Physics"
 // and every booster definition under Configs/Boosters, with the units' services of UnitsTestContext
 // and its seeded generator. Run() plays one scripted battle and returns what happened, one line per
