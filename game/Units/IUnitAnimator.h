@@ -6,6 +6,10 @@
 #include "game/Units/UnitAnimationInterfaces.h"
 #include "game/Utils/Event.h"
 
+namespace engine {
+class MaterialPropertyBlock;
+}
+
 namespace game {
 
 // The animator of a unit as the logic drives it: attacks, hits, death, movement and dance.
@@ -23,6 +27,8 @@ public:
     void RemoveDeathAnimationHandler(Event<>::HandlerId id) override {
         OnDeathAnimationEventInvoked.Remove(id);
     }
+    // The instanced kinds draw through a shared block; the others ignore it.
+    virtual void InjectPropertyBlock(engine::MaterialPropertyBlock& block) { (void)block; }
     virtual float AttackSpeed() const = 0;
     virtual void SetAttackSpeed(float speed) = 0;
     virtual float MoveSpeed() const = 0;

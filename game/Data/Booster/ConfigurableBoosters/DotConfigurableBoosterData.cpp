@@ -22,8 +22,10 @@ std::string DotConfigurableBoosterData::GetFormattedInfoForLevel(float level,
     const std::string value =
         FormatExtensions::AddPctSign(FormatExtensions::FixedStyleFloat(GetValue(level)), IsPercentage());
     const std::string delay = StringFormat::Format("{0:0.##}", {FormatArg(TickDelay)});
-    const std::array<FormatArg, 2> values{FormatArg(FormatExtensions::Style(FormatArg(value), "Accent")),
-                                          FormatArg(FormatExtensions::Style(FormatArg(delay), "Accent"))};
+    // FormatArg keeps a view: the styled texts must outlive the formatting.
+    const std::string styledValue = FormatExtensions::Style(FormatArg(value), "Accent");
+    const std::string styledDelay = FormatExtensions::Style(FormatArg(delay), "Accent");
+    const std::array<FormatArg, 2> values{FormatArg(styledValue), FormatArg(styledDelay)};
     return LocalizationExtensions::FormatLocalized(key, localization.Localize(key), values);
 }
 

@@ -20,7 +20,9 @@ std::string ParamModificatorConfigurableBoosterData::GetFormattedInfoForLevel(
         _overridePerStackFormat ? *_overridePerStackFormat : PerStackEffectLocalizationKey();
     const ParamModificatorBoosterData* modifier = ParamModificator.Get();
     const std::string value = modifier ? modifier->GetValueText(level) : std::string();
-    const std::array<FormatArg, 1> values{FormatArg(FormatExtensions::Style(FormatArg(value), "Accent"))};
+    // FormatArg keeps a view: the styled text must outlive the formatting.
+    const std::string styled = FormatExtensions::Style(FormatArg(value), "Accent");
+    const std::array<FormatArg, 1> values{FormatArg(styled)};
     return LocalizationExtensions::FormatLocalized(key, localization.Localize(key), values);
 }
 

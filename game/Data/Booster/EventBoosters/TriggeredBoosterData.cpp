@@ -36,7 +36,9 @@ std::string AutoReviveBoosterData::GetFormattedInfoForLevel(float, ILocalization
         key = std::string(DefaultFormat);
         pattern = localization.Localize(DefaultFormat);
     }
-    const std::array<FormatArg, 1> share{FormatArg(Percent(HpPercentAfterRevival))};
+    // FormatArg keeps a view: the texts it formats must outlive it.
+    const std::string percent = Percent(HpPercentAfterRevival);
+    const std::array<FormatArg, 1> share{FormatArg(percent)};
     std::string text = LocalizationExtensions::FormatLocalized(key, pattern, share);
     if (Usages >= 1) {
         const std::array<FormatArg, 1> usages{FormatArg(Usages)};
@@ -53,8 +55,8 @@ std::string OnHitWithCooldownBoosterData::GetFormattedInfoForLevel(float level,
         return LocalizationExtensions::FormatLocalized(DefaultFormat, localization.Localize(DefaultFormat),
                                                        values);
     }
-    const std::array<FormatArg, 3> values{FormatArg(effects), FormatArg(Percent(Chance)),
-                                          FormatArg(Cooldown)};
+    const std::string chance = Percent(Chance);
+    const std::array<FormatArg, 3> values{FormatArg(effects), FormatArg(chance), FormatArg(Cooldown)};
     return LocalizationExtensions::FormatLocalized(DefaultFormatWithChance,
                                                    localization.Localize(DefaultFormatWithChance), values);
 }
@@ -65,7 +67,8 @@ std::string OnSkillUsedBoosterData::GetDefaultEffectName(ILocalizationManager& l
 
 std::string OnSkillUsedBoosterData::GetFormattedInfoForLevel(float level,
                                                              ILocalizationManager& localization) const {
-    const std::array<FormatArg, 1> values{FormatArg(DescribeEffects(AppliedBoosters, level, localization))};
+    const std::string effects = DescribeEffects(AppliedBoosters, level, localization);
+    const std::array<FormatArg, 1> values{FormatArg(effects)};
     return LocalizationExtensions::FormatLocalized(DefaultFormat, localization.Localize(DefaultFormat),
                                                    values);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
 #include "tests/game/Units/Support/LoggedProblems.h"
 #include "tests/game/Units/Support/TestBoosters.h"
+#include "tests/game/Utils/Support/CultureScope.h"
+#include "tests/game/Utils/Support/FakeLocalizationManager.h"
 
 using namespace game;
 using namespace units_test;
@@ -265,4 +269,64 @@ TEST_F(WorldBossFinishTests, OutsideAWorldBossBattleAnEarlyFinishChangesNothingA
     EXPECT_TRUE(steps.empty());
     EXPECT_FLOAT_EQ(run.DamageDealt.Value(), 2000);
     EXPECT_EQ(problems.errors.size(), 1u);
+}
+
+namespace {
+
+std::map<std::string, std::string, std::less<>> TriggeredTexts() {
+    return {
+        {"ParamType_MoveSpeed", "Move speed"},
+        {"ParamModificatorFormat_ValueOnly", "{1} {0}"},
+        {"AutoReviveBoosterData_FormatDesc", "Revives with {0} health, "},
+        {"HealthDependentBooster_Usages", "{0} times per battle"},
+        {"Wind_FormatDesc", "Back with {0}"},
+        {"OnHitWithCooldownBoosterData_FormatDesc", "On hit: {0}, then {1} s of rest"},
+        {"OnHitWithCooldownAndChanceBoosterData_FormatDesc", "On hit, {1} chance: {0}, then {2} s of rest"},
+        {"OnSkillUsedFormat", "On skill use: {0}"},
+        {"Finisher_FormatDesc", "Ends the battle, the score times {0}"}};
+}
+
+}  // namespace
+
+// Each pattern takes its arguments in its own order; the revive's usages follow without a separator.
+TEST(TriggeredBoosterDescriptionTests, EachKindFillsItsPatternInItsOwnOrder) {
+    game::test::CultureScope culture("en-US");
+    game::test::FakeLocalizationManager localization(TriggeredTexts());
+    ParamModificatorBoosterData haste;
+    haste.SetAssetName("Haste");
+    haste.parameterType = ParamType::MoveSpeed;
+    haste.modificationType = ModificatorType::Pct;
+    haste.value = 0.25f;
+    const EffectToApply entry{DefinitionReference<BoosterEffectData>(&haste), 1};
+
+    AutoReviveBoosterData revive;
+    revive.SetAssetName("SecondWind");
+    revive.HpPercentAfterRevival = 0.3f;
+    revive.Usages = 2;
+    EXPECT_EQ(revive.GetFormattedInfoForLevel(1, localization),
+              "Revives with 30% health, 2 times per battle");
+    AutoReviveBoosterData own;
+    own.SetAssetName("Wind");
+    own.HpPercentAfterRevival = 0.3f;
+    own.Usages = 0;
+    EXPECT_EQ(own.GetFormattedInfoForLevel(1, localization), "Back with 30%");
+
+    OnHitWithCooldownBoosterData nova;
+    nova.SetAssetName("Nova");
+    nova.Cooldown = 2;
+    nova.AppliedBoosters.push_back(entry);
+    EXPECT_EQ(nova.GetFormattedInfoForLevel(1, localization), "On hit: Move speed +25%, then 2 s of rest");
+    nova.Chance = 0.5f;
+    EXPECT_EQ(nova.GetFormattedInfoForLevel(1, localization),
+              "On hit, 50% chance: Move speed +25%, then 2 s of rest");
+
+    OnSkillUsedBoosterData rage;
+    rage.SetAssetName("Rage");
+    rage.AppliedBoosters.push_back(entry);
+    EXPECT_EQ(rage.GetFormattedInfoForLevel(2, localization), "On skill use: Move speed +50%");
+
+    WorldBossEarlyFinishBoosterData finisher;
+    finisher.SetAssetName("Finisher");
+    finisher.ScoreMultiplier = 1.5f;
+    EXPECT_EQ(finisher.GetFormattedInfoForLevel(1, localization), "Ends the battle, the score times 1.5");
 }

@@ -79,6 +79,12 @@ Projectile& WeaponProjectileBoosterCore::SpawnOne(
     return projectile;
 }
 
+float WeaponProjectileOnHitBooster::CalculateDamage(Unit& owner, EquipType slot, float damage) const {
+    float value = damage * EffectData().DamageModificator.Or(1.0f);
+    WeaponProjectileBoosterCore::Process(EffectData(), owner, slot, ParamType::Damage, value);
+    return value;
+}
+
 bool WeaponProjectileOnHitBooster::ShouldApply(EquipType slot, const RangeWeaponCharacteristic& r) const {
     const WeaponProjectileOnHitBoosterData& data = EffectData();
     if (!CanApply()) return false;
@@ -99,8 +105,7 @@ void WeaponProjectileOnHitBooster::TrySpawn(Unit& owner, const RangeWeaponCharac
     const WeaponProjectileOnHitBoosterData& data = EffectData();
     const RangeWeaponParameters parameters =
         WeaponProjectileBoosterCore::GetOverrideWeaponParameters(data, weaponParameters);
-    float spawnDamage = damage * data.DamageModificator.Or(1.0f);
-    WeaponProjectileBoosterCore::Process(data, owner, slot, ParamType::Damage, spawnDamage);
+    const float spawnDamage = CalculateDamage(owner, slot, damage);
 
     const std::int32_t n = data.ProjectileCount;
     float step = 0;
@@ -141,6 +146,11 @@ bool WeaponProjectileWithChanceBooster::ShouldApply(EquipType slot,
     const WeaponProjectileWithChanceBoosterData& data = EffectData();
     if (!CanApply()) return false;
     if (data.ApplyAsRarityEffectToSourceOnly && slot != SourceSlot()) return false;
+    return CheckWeapon(r);
+}
+
+bool WeaponProjectileWithChanceBooster::CheckWeapon(const RangeWeaponCharacteristic& r) const {
+    const WeaponProjectileWithChanceBoosterData& data = EffectData();
     if (data.Weapons.empty()) return true;
     for (const auto& group : data.Weapons)
         if (group && group->ContainsWeapon(&r)) return true;

@@ -112,6 +112,8 @@ public:
 
 private:
     bool ShouldApply(EquipType slot, const RangeWeaponCharacteristic& r) const;
+    // The hit's damage x DamageModificator, through the owner's Damage modifiers of this definition.
+    float CalculateDamage(Unit& owner, EquipType slot, float damage) const;
 
     ProjectileActivationTracker _activationTracker;
 };
@@ -137,6 +139,8 @@ public:
 
 private:
     bool ShouldApply(EquipType slot, const RangeWeaponCharacteristic& r) const;
+    // No weapon groups take every weapon.
+    bool CheckWeapon(const RangeWeaponCharacteristic& r) const;
 };
 
 }  // namespace game
