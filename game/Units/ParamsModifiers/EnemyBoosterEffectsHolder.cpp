@@ -22,7 +22,11 @@ void EnemyBoosterEffectsHolder::Dispose() {
 void EnemyBoosterEffectsHolder::UpdateAnimatorSpeed() {
     Enemy* enemy = _enemy.Get();
     if (!enemy) return;
-    if (EnemyAnimator* animator = enemy->Animator())
+    if (!_animatorLookedUp) {
+        _animator = enemy->Animator();
+        _animatorLookedUp = true;
+    }
+    if (EnemyAnimator* animator = _animator.Get())
         animator->SetAnimatorSpeed(enemy->Parameters().MoveSpeed());
 }
 

@@ -9,6 +9,7 @@
 namespace game {
 
 class Enemy;
+class EnemyAnimator;
 
 // An enemy's effects: every change is published on the enemy's own pair of channels, and the enemy's
 // animation speed follows its move speed.
@@ -32,6 +33,9 @@ private:
     void UpdateAnimatorSpeed();
 
     engine::Ref<Enemy> _enemy;
+    // Looked up once: the enemy's template carries its animator (or none) from the start.
+    engine::Ref<EnemyAnimator> _animator;
+    bool _animatorLookedUp = false;
     engine::EventChannel<EffectAddedEvent> _added;
     engine::EventChannel<EffectRemovedEvent> _removed;
 };
