@@ -2,7 +2,8 @@
 # run plays; the run must end as END with the run's end announced, the result stand-in holding the game,
 # and the analytics lines of the start and the result pause recorded.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DEND=RunEndType
-#         [-DSCENES=Chapter1;Chapter2] [-DEMULATOR=...] -P HeadlessBattle.cmake
+#         [-DSCENES=Chapter1;Chapter2] [-DKILLS=N] [-DEMULATOR=...] -P HeadlessBattle.cmake
+# With KILLS, the run's record must count exactly that many enemies shot.
 file(REMOVE_RECURSE "${DATA}")
 execute_process(COMMAND ${EMULATOR} ${GAME} --headless --data "${DATA}" --content "${CONTENT}" --battle "${BATTLE}"
   --script "${SCRIPT}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -23,6 +24,9 @@ string(REGEX MATCHALL "Run ended: " ends "${log}")
 list(LENGTH ends count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "the ${BATTLE} run ended ${count} times:\n${log}")
+endif()
+if(DEFINED KILLS AND NOT log MATCHES "RunRecord {[^\n]*\"Kills\":${KILLS},")
+  message(FATAL_ERROR "the ${BATTLE} run did not end with ${KILLS} enemies shot:\n${log}")
 endif()
 if(log MATCHES "\\[(Error|Exception)\\]")
   message(FATAL_ERROR "the ${BATTLE} run logged errors:\n${log}")

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/random/RandomGenerator.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
+#include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Units/ParamsModifiers/IParamsModifier.h"
+#include "game/Units/ParamsModifiers/WeaponHitBoosters.h"
+#include "game/Utils/Random/ByWeightRandom.h"
 
 namespace game {
 
@@ -373,6 +377,40 @@ void UnitParameters::ProcessDamageByTag(std::string_view enemyTag, std::int32_t&
     float value = static_cast<float>(damage);
     _paramsModifier.ProcessDamageByTag(enemyTag, value, source);
     damage = static_cast<std::int32_t>(value);
+}
+
+void UnitParameters::ProcessWeaponChanceTable(const BaseWeaponCharacteristics& weapon,
+                                              BoosterEffectsApplier& applier, const engine::Vector3& position,
+                                              Unit* target, engine::RandomGenerator& random) {
+    const BoosterChanceData& table = weapon.boosters;
+    if (table.boosterChance <= 0 || table.boostersCount < 1) return;
+    const double roll = random.NextDouble();
+    if (!(static_cast<double>(weapon.effectChanceModifier * table.boosterChance) > roll)) return;
+    for (std::int32_t i = 0; i < table.boostersCount; ++i) {
+        const BoosterWeighElement* picked = ByWeightRandom::RandomElementByWeight(table.boosters, random);
+        if (picked == nullptr) return;
+        for (const BoosterElement& entry : picked->boosters)
+            applier.Process(entry.target, position, target, entry.targetVariable, entry.booster, 1);
+    }
+}
+
+void UnitParameters::ProcessWeaponBoosters(const BaseWeaponCharacteristics* weapon,
+                                           BoosterEffectsApplier& applier, const engine::Vector3& position,
+                                           Unit* target, bool isMain, bool isCritical) {
+    engine::RandomGenerator& random = WeaponHitBoosters::SharedRandom();
+    if (weapon) ProcessWeaponChanceTable(*weapon, applier, position, target, random);
+    WeaponHitBoosters::ProcessHeldWeaponBoosters(_paramsModifier, weapon, applier, position, target, isMain,
+                                                 isCritical, random);
+}
+
+void UnitParameters::ProcessBoosterTriggeredOnBulletHit(
+    Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot, IWeaponBullet& bullet,
+    const engine::Vector3& targetPosition, float damage, bool isCritical, bool isMain, Unit* target,
+    const std::optional<engine::Ray>& ray, const Projectile::CheckFunc* hitCheck,
+    const WeaponParameters& weaponParameters, float critMultiplier) {
+    WeaponHitBoosters::ProcessBoosterTriggeredOnBulletHit(_paramsModifier, owner, weapon, slot, bullet,
+                                                          targetPosition, damage, isCritical, isMain, target, ray,
+                                                          hitCheck, weaponParameters, critMultiplier);
 }
 
 float UnitParameters::GetBaseHealth() {

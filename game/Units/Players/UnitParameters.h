@@ -6,21 +6,31 @@
 #include <string_view>
 
 #include "engine/core/IDisposable.h"
+#include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Weapons/ProjectileRicochetType.h"
 #include "game/Data/Weapons/RangeWeaponAttackType.h"
+#include "game/Data/Weapons/WeaponParameters.h"
+#include "game/Units/Projectiles/Projectile.h"
 #include "game/Utils/BallisticsSettings.h"
 #include "game/Utils/Event.h"
+
+namespace engine {
+class RandomGenerator;
+}
 
 namespace game {
 
 class BallisticWeaponCharacteristic;
 class BaseWeaponCharacteristics;
+class BoosterEffectsApplier;
 class IEntityWithModifiableParameters;
 class IParamsModifier;
 class RangeWeaponCharacteristic;
 class SprayWeaponCharacteristic;
+class Unit;
 struct UnitCharacteristics;
 
 // The parameters of one unit: its configured values with its modifiers folded in (IParamsModifier, its
@@ -115,6 +125,24 @@ public:
     // Converted, forwarded and truncated.
     void ProcessDamageByTag(std::string_view enemyTag, std::int32_t& damage, EquipType source);
     virtual float GetBaseHealth();
+
+    // After a landed hit of any weapon: the weapon's own chance table (one roll; on success that many
+    // weighted picks, every entry of a pick applied with 1 stack), then the held weapon boosters and,
+    // on a critical hit, the critical boosters. Rolls draw from the generator all parameters share.
+    void ProcessWeaponBoosters(const BaseWeaponCharacteristics* weapon, BoosterEffectsApplier& applier,
+                               const engine::Vector3& position, Unit* target, bool isMain, bool isCritical);
+    // After a projectile's hit or a shell's explosion: the held effects that react to bullet hits.
+    // `hitCheck` may be null.
+    void ProcessBoosterTriggeredOnBulletHit(Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot,
+                                            IWeaponBullet& bullet, const engine::Vector3& targetPosition,
+                                            float damage, bool isCritical, bool isMain, Unit* target,
+                                            const std::optional<engine::Ray>& ray,
+                                            const Projectile::CheckFunc* hitCheck,
+                                            const WeaponParameters& weaponParameters, float critMultiplier);
+    // The weapon's own chance table alone, drawing from `random`.
+    static void ProcessWeaponChanceTable(const BaseWeaponCharacteristics& weapon, BoosterEffectsApplier& applier,
+                                         const engine::Vector3& position, Unit* target,
+                                         engine::RandomGenerator& random);
 
 protected:
     // Runs the folding of the modifier source for `weapon` (isMain when it is the main weapon) and `slot`.

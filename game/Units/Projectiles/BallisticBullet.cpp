@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Quaternions.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +18,14 @@
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game {
+namespace {
+
+engine::Vector3 BallisticHitNormal(const engine::Vector3& normal) {
+    const float length = glm::length(normal);
+    return length > 0.00001f ? normal / length : engine::Vector3(0.0f);
+}
+
+}  // namespace
 
 void BallisticBullet::Inject(ObjectPool* objectPool, BoosterEffectsApplier* boosterEffectsApplier,
                              engine::PhysicsWorld* physics, AttackLayers* attackLayers) {
@@ -87,10 +96,11 @@ void BallisticBullet::Update() {
 
 void BallisticBullet::TryGetDamage(Unit& e, const engine::Vector3& pos, float damage) {
     Unit* owner = _owner.Get();
-    e.GetDamage(damage, _knockBackForce, _isCritical, DamageType::Weapon, _ch->Id(),
-                owner ? owner->UnitDamageTag() : std::string_view(), _ch, engine::Ref<Unit>(owner),
-                _sourceEquipSlot);
-    (void)pos;
+    const bool ok = e.GetDamage(damage, _knockBackForce, _isCritical, DamageType::Weapon, _ch->Id(),
+                                owner ? owner->UnitDamageTag() : std::string_view(), _ch,
+                                engine::Ref<Unit>(owner), _sourceEquipSlot);
+    if (ok && _unitParameters && _boosterEffectsApplier)
+        _unitParameters->ProcessWeaponBoosters(_ch, *_boosterEffectsApplier, pos, &e, _isMain, _isCritical);
 }
 
 void BallisticBullet::Explode(const std::optional<engine::RaycastHit>& hit) {
@@ -125,6 +135,15 @@ void BallisticBullet::Explode(const std::optional<engine::RaycastHit>& hit) {
         _unitParameters->ProcessDamageByTag(unit->UnitDamageTag(), damage, _sourceEquipSlot);
         TryGetDamage(*unit, pos, damage);
         if (push) unit->HandleImpulse(pos, r, impulse);
+    }
+    if (owner && _unitParameters) {
+        const float critMulti =
+            _isCritical ? _unitParameters->GetCriticalHitMultiplier(_ch, _sourceEquipSlot) : 1.0f;
+        std::optional<engine::Ray> ray;
+        if (hit && hit->collider) ray = engine::Ray(hit->point, BallisticHitNormal(hit->normal));
+        _unitParameters->ProcessBoosterTriggeredOnBulletHit(*owner, _ch, _sourceEquipSlot, *this, pos, _damage,
+                                                            _isCritical, _isMain, nullptr, ray, nullptr,
+                                                            WeaponParameters(), critMulti);
     }
     if (_objectPool) {
         _objectPool->Release(_spawnedLandVFX.Get());

@@ -229,10 +229,17 @@ bool Projectile::TryHit(const std::optional<engine::RaycastHit>& hit, bool moveF
 }
 
 void Projectile::TryApplyBoosters(const engine::Ray& hitRay, Unit* target, bool isCritical) {
-    (void)hitRay;
-    (void)target;
-    (void)isCritical;
-    // The owner's on-hit boosters join here once the parameter source offers their passes.
+    Unit* owner = _owner.Get();
+    if (!_parameters || !owner) return;
+    if (_boosterEffectsApplier)
+        _parameters->ProcessWeaponBoosters(_weaponCharacteristics, *_boosterEffectsApplier, hitRay.origin, target,
+                                           _isMain, isCritical);
+    const engine::Vector3 at = target ? HitPointOf(*target) : hitRay.origin;
+    const game::WeaponParameters parameters = _weaponParameters;
+    _parameters->ProcessBoosterTriggeredOnBulletHit(*owner, _weaponCharacteristics, _sourceEquipSlot, *this,
+                                                    {at.x, GetTransform().Position().y, at.z}, _damage,
+                                                    _isCritical, _isMain, target, hitRay, &_tryTakeDamageAction,
+                                                    parameters, _criMult);
 }
 
 void Projectile::TryRemove(bool ignoreRicochet, engine::Transform* hitTransform,

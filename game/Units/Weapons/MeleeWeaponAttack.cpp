@@ -44,7 +44,10 @@ void MeleeWeaponAttack::SpawnEffect() {
 
 void MeleeWeaponAttack::AttackSingleTarget(Unit* target, float damage, bool crit) {
     Unit* u = nullptr;
-    TryTakeDamage(target, damage, parameters.GetKnockBackForce(&_m), crit, &_m, u);
+    if (!TryTakeDamage(target, damage, parameters.GetKnockBackForce(&_m), crit, &_m, u) || !u || !_b) return;
+    const Unit* self = Owner();
+    const engine::Vector3 at = self ? self->GetTransform().Position() : u->GetTransform().Position();
+    parameters.ProcessWeaponBoosters(&_m, *_b, at, u, IsMain(), crit);
 }
 
 engine::Task<void> MeleeWeaponAttack::Attack(Unit* target) {

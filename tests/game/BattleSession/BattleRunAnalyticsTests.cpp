@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Guid.h"
@@ -17,6 +18,7 @@
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Core/Meta/States/LazyState.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/Parts/BodyPartTiersGroup.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
@@ -226,6 +228,39 @@ TEST_F(AnalyticsFixture, AnEquippedPartReportsItsDetails) {
                               game::UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
     StartRun(LevelMode::Main, 0, 0);
     EXPECT_EQ(Last("LevelStarted").Get("Chair"), AnalyticsValue(std::string("Chair_T2_Tier2_S3_L1_Epic")));
+}
+
+// The chair's preset opens two weapon slots and one gadget slot: the slots beyond are locked, an open
+// empty one is "NA"; a chair whose preset no group knows offers every slot.
+TEST_F(AnalyticsFixture, SlotsTheChairsPresetDoesNotOpenAreLockedAndOpenEmptyOnesAreNA) {
+    auto& body = context.Definitions().Add<game::BodyPartDataConfig>("Chair_T2");
+    auto& group = context.Definitions().Add<game::BodyPartTiersGroup>("PartGroup_Chair");
+    game::BodyPartCharacteristics preset;
+    preset.PresetName = "Chair_A";
+    preset.Slots = {game::PartType::Weapon, game::PartType::Gadget, game::PartType::Weapon};
+    group._characteristics._presets = {preset};
+    group._tiers = {{game::PartTier::Tier2, &body}};
+    group.LinkReferences(context.Definitions());
+    const auto equipChair = [this](std::string presetName) {
+        auto chair = std::make_shared<game::PartInventoryData>(
+            "Chair_T2", game::PartType::Body, game::PartTier::Tier2, 1, std::move(presetName),
+            game::RarityType::Common, std::map<game::RarityType, std::string>(), engine::DateTime());
+        context.Equipment().Equip(game::EquipType::PartBody,
+                                  game::UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
+    };
+    const auto slots = [this] {
+        std::vector<std::string> texts;
+        const auto& started = Last("LevelStarted");
+        for (const char* key : {"Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Gadget1", "Gadget2"})
+            texts.push_back(std::get<std::string>(started.Get(key)));
+        return texts;
+    };
+    equipChair("Chair_A");
+    StartRun(LevelMode::Main, 0, 0);
+    EXPECT_EQ(slots(), (Names{"NA", "NA", "Locked", "Locked", "Locked", "NA", "Locked"}));
+    equipChair("Unknown");
+    StartRun(LevelMode::Main, 0, 0);
+    EXPECT_EQ(slots(), (Names{"NA", "NA", "NA", "NA", "NA", "NA", "NA"}));
 }
 
 }  // namespace
