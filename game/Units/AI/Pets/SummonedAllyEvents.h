@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 
 namespace game {
@@ -10,8 +11,8 @@ class Enemy;
 
 // A pet or skill unit of the equipment slot dealt damage (before the target's health capped it).
 struct PlayerSummonDamageDealtEvent {
-    EquipType Slot = EquipType::None;
-    float Damage = 0;
+    EquipType SourceSlot = EquipType::None;
+    float DamageValue = 0;
 };
 
 // An ally unit came onto the field.
@@ -21,8 +22,8 @@ struct TemporaryAllySpawnEvent {
 
 // A temporary pet dealt damage (before the target's health capped it).
 struct TemporaryPetDamageDealtEvent {
-    Enemy* Unit = nullptr;
-    float Damage = 0;
+    game::PetUIData PetUIData;
+    float DamageValue = 0;
 };
 
 }  // namespace game

@@ -8,6 +8,9 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/serialization/SubtypeRegistry.h"
 #include "game/Levels/EnemiesContainer.h"
+#include "game/Units/AI/Pets/BearMovementAiState.h"
+#include "game/Units/AI/Pets/DogePetMovementAIState.h"
+#include "game/Units/AI/Pets/PepinoPetMovementAIState.h"
 #include "game/Units/AI/States/AddBoosterState.h"
 #include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/AI/States/BoosterAIState.h"
@@ -71,8 +74,14 @@ std::unique_ptr<FSMEntity> EnemyAIStatesResolver::Resolve(Enemy& owner, const FS
         return std::make_unique<EnableDisableTransformState>(owner, *d);
     if (auto* d = dynamic_cast<const EnemyKilledTriggerStateData*>(data))
         return std::make_unique<EnemyKilledTriggerState>(*d, _objectResolver.Resolve<EnemiesContainer>());
+    if (auto* d = dynamic_cast<const BearMovementStateData*>(data))
+        return std::make_unique<BearMovementAiState>(owner, *d, _enemiesContainer);
     if (auto* d = dynamic_cast<const ChangeMainWeaponStateData*>(data))
         return std::make_unique<ChangeMainWeaponState>(owner, *d);
+    if (auto* d = dynamic_cast<const DogePetMovementAIStateData*>(data))
+        return std::make_unique<DogePetMovementAIState>(owner, *d, _enemiesContainer);
+    if (auto* d = dynamic_cast<const PepinoPetMovementAIStateData*>(data))
+        return std::make_unique<PepinoPetMovementAIState>(owner, *d, _enemiesContainer);
     if (auto* d = dynamic_cast<const BoosterAIStateData*>(data))
         return std::make_unique<BoosterAIState>(owner, *d);
     throw engine::ArgumentOutOfRangeException(
