@@ -21,9 +21,10 @@ std::vector<PetInfoWrapper> PetController::GetPetsInEquipment(bool useReal) cons
         for (const auto& [id, pet] : Pets) {
             if (pet.Equipped) equipped.push_back(pet);
         }
-        std::stable_sort(equipped.begin(), equipped.end(), [](const PetInfoWrapper& a, const PetInfoWrapper& b) {
-            return static_cast<int>(a.EquipSlot) < static_cast<int>(b.EquipSlot);
-        });
+        std::stable_sort(equipped.begin(), equipped.end(),
+                         [](const PetInfoWrapper& a, const PetInfoWrapper& b) {
+                             return static_cast<int>(a.EquipSlot) < static_cast<int>(b.EquipSlot);
+                         });
         return equipped;
     }
     for (EquipType slot : PetSlots) {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Data/GameResources/GameResourceBase.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Core/Definitions/DefinitionReference.h"
 #include "game/Core/ResourceSystem/AssetReference.h"
+#include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Data/Rewards/RewardWrapper.h"

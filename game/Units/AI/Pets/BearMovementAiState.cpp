@@ -12,7 +12,8 @@ namespace game {
 
 BearMovementAiState::BearMovementAiState(Enemy& e, const BearMovementStateData& data,
                                          game::EnemiesContainer& enemiesContainer)
-    : SelectRandomTargetInRangeMovementAiState(e, data, enemiesContainer), _speedMultiplier(e.SpeedMultiplier()) {}
+    : SelectRandomTargetInRangeMovementAiState(e, data, enemiesContainer),
+      _speedMultiplier(e.SpeedMultiplier()) {}
 
 void BearMovementAiState::OnEnter(FSMEntity* previousState) {
     SelectRandomTargetInRangeMovementAiState::OnEnter(previousState);

@@ -11,7 +11,8 @@ class BearMovementAiState final : public SelectRandomTargetInRangeMovementAiStat
 public:
     static constexpr float MaxAngle = 90;
 
-    BearMovementAiState(Enemy& e, const BearMovementStateData& data, game::EnemiesContainer& enemiesContainer);
+    BearMovementAiState(Enemy& e, const BearMovementStateData& data,
+                        game::EnemiesContainer& enemiesContainer);
 
     void OnEnter(FSMEntity* previousState) override;
     void OnUpdate() override;

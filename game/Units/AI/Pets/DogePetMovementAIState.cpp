@@ -34,7 +34,8 @@ float DogePetMovementAIState::PlayerRange() const {
 
 void DogePetMovementAIState::GoToPointNearPlayer() {
     const float share = _data.MovementRadiusConstraintModifier.RandomMinMax();
-    _destination = NearestNavigable(GetPlayerPosition() + RandomHorizontalDirection() * PlayerRange() * share);
+    _destination =
+        NearestNavigable(GetPlayerPosition() + RandomHorizontalDirection() * PlayerRange() * share);
     if (engine::NavigationAgent* mover = _e.Mover()) mover->SetDestination(_destination);
 }
 

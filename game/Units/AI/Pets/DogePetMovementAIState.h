@@ -7,7 +7,8 @@ namespace game {
 
 // A pet that roams from point to point around the player, at a distance tied to the player's weapon
 // range, while its weapon shoots at the target it keeps.
-class DogePetMovementAIState final : public SelectRandomTargetInRangeMovementAiState<DogePetMovementAIStateData> {
+class DogePetMovementAIState final
+    : public SelectRandomTargetInRangeMovementAiState<DogePetMovementAIStateData> {
 public:
     DogePetMovementAIState(Enemy& e, const DogePetMovementAIStateData& data,
                            game::EnemiesContainer& enemiesContainer);

@@ -57,8 +57,9 @@ void PepinoPetMovementAIState::OnUpdate() {
         _timer -= static_cast<float>(engine::Time::DeltaTime());
         if (_timer > 0) return;
         _timer = _data.TimePerDirection;
-        _destination = NearestNavigable(GetPlayerPosition() + RandomHorizontalDirection() * SearchTargetRange() *
-                                                                  _data.MovementRadiusConstraintModifier.RandomMinMax());
+        _destination =
+            NearestNavigable(GetPlayerPosition() + RandomHorizontalDirection() * SearchTargetRange() *
+                                                       _data.MovementRadiusConstraintModifier.RandomMinMax());
         if (mover) mover->SetDestination(_destination);
         return;
     }

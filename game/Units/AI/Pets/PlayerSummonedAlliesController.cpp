@@ -39,9 +39,9 @@ engine::Quaternion RandomTurn() {
 }  // namespace
 
 PlayerSummonedAlliesController::PlayerSummonedAlliesController(
-    ObjectPool* pool, engine::Container& resolver, EnemiesContainer& enemiesContainer, PetController* petController,
-    std::vector<IAllyEffectsProvider*> allyEffectsProviders, BattleRunData* battleRunData,
-    engine::IPublisher<TemporaryAllySpawnEvent>& temporaryAllySpawnPublisher,
+    ObjectPool* pool, engine::Container& resolver, EnemiesContainer& enemiesContainer,
+    PetController* petController, std::vector<IAllyEffectsProvider*> allyEffectsProviders,
+    BattleRunData* battleRunData, engine::IPublisher<TemporaryAllySpawnEvent>& temporaryAllySpawnPublisher,
     ILocalizationManager* localizationManager, engine::ISubscriber<DamageReceiveEvent>& damageReceived,
     engine::IPublisher<PlayerSummonDamageDealtEvent>& summonDamage,
     engine::IPublisher<TemporaryPetDamageDealtEvent>& temporaryPetDamage)
@@ -68,7 +68,8 @@ engine::Vector3 PlayerSummonedAlliesController::PlayerPosition() const {
 }
 
 Enemy* PlayerSummonedAlliesController::TakeUnit(const Enemy& unitTemplate) {
-    if (unitTemplate.disablePooling || !_pool) return &engine::Instantiate(_resolver, unitTemplate, nullptr, false);
+    if (unitTemplate.disablePooling || !_pool)
+        return &engine::Instantiate(_resolver, unitTemplate, nullptr, false);
     return &_pool->Get<Enemy>(&unitTemplate, nullptr, true);
 }
 
@@ -77,7 +78,8 @@ void PlayerSummonedAlliesController::SpawnPets() {
     for (const PetInfoWrapper& pet : _petController->GetPetsInEquipment(false)) {
         const Enemy* unitTemplate = EnemyOf(pet.Template);
         if (!unitTemplate) {
-            engine::Log::Error("Pet " + (pet.Config ? pet.Config->Id() : std::string()) + " has no unit template");
+            engine::Log::Error("Pet " + (pet.Config ? pet.Config->Id() : std::string()) +
+                               " has no unit template");
             continue;
         }
         SpawnPoint* point =
@@ -89,14 +91,15 @@ void PlayerSummonedAlliesController::SpawnPets() {
         Enemy* unit = TakeUnit(*unitTemplate);
         const EquipType slot = pet.Slot();
         std::vector<BoosterEffectInfo> effects;
-        const auto& levels = pet.Config ? pet.Config->characteristics.LevelProgression
-                                        : std::vector<PetLevelData>();
+        const auto& levels =
+            pet.Config ? pet.Config->characteristics.LevelProgression : std::vector<PetLevelData>();
         const int levelIndex = pet.Lvl - 1;
         if (levelIndex >= 0 && levelIndex < static_cast<int>(levels.size())) {
             for (const EffectToApply& stat : levels[static_cast<std::size_t>(levelIndex)].ActiveStats)
                 effects.emplace_back(stat.Effect.Get(), static_cast<float>(stat.Stacks), EquipType::None);
         }
-        for (IAllyEffectsProvider* provider : _allyEffectsProviders) provider->AddEffectsForAlly(effects, slot);
+        for (IAllyEffectsProvider* provider : _allyEffectsProviders)
+            provider->AddEffectsForAlly(effects, slot);
         unit->GetTransform().SetPositionAndRotation(point->GetTransform().Position(), RandomTurn());
         unit->Initialize(point, effects, EnemyBoosterData{});
         _allies.emplace_back(slot, engine::Ref<Enemy>(unit));
@@ -106,9 +109,9 @@ void PlayerSummonedAlliesController::SpawnPets() {
 bool PlayerSummonedAlliesController::SpawnTemporary(std::size_t index) {
     TemporaryPetBattleRunData& entry = _battleRunData->TemporaryPets[index];
     const Enemy* unitTemplate = EnemyOf(entry.PetTemplate);
-    SpawnPoint* point =
-        unitTemplate ? SpawnPoint::RandomPointInRadius(EnemyTag::Pet, PlayerPosition(), NoRadiusLimit, 0, true)
-                     : nullptr;
+    SpawnPoint* point = unitTemplate ? SpawnPoint::RandomPointInRadius(EnemyTag::Pet, PlayerPosition(),
+                                                                       NoRadiusLimit, 0, true)
+                                     : nullptr;
     if (!point) {
         engine::Log::Error(NoPetPointError);
         return false;
@@ -205,8 +208,8 @@ std::vector<Enemy*> PlayerSummonedAlliesController::GetAvailableAllies() const {
     return units;
 }
 
-std::vector<std::pair<Enemy*, const TemporaryPetBattleRunData*>> PlayerSummonedAlliesController::TemporaryPets()
-    const {
+std::vector<std::pair<Enemy*, const TemporaryPetBattleRunData*>>
+PlayerSummonedAlliesController::TemporaryPets() const {
     std::vector<std::pair<Enemy*, const TemporaryPetBattleRunData*>> pets;
     if (!_battleRunData) return pets;
     for (const TemporaryPet& pet : _temporaryPets)

@@ -58,12 +58,11 @@ public:
         std::size_t Index = 0;
     };
 
-    using Dependencies =
-        engine::TypeList<ObjectPool*, engine::Container&, EnemiesContainer&, PetController*,
-                         std::vector<IAllyEffectsProvider*>, BattleRunData*,
-                         engine::IPublisher<TemporaryAllySpawnEvent>&, ILocalizationManager*,
-                         engine::ISubscriber<DamageReceiveEvent>&, engine::IPublisher<PlayerSummonDamageDealtEvent>&,
-                         engine::IPublisher<TemporaryPetDamageDealtEvent>&>;
+    using Dependencies = engine::TypeList<
+        ObjectPool*, engine::Container&, EnemiesContainer&, PetController*,
+        std::vector<IAllyEffectsProvider*>, BattleRunData*, engine::IPublisher<TemporaryAllySpawnEvent>&,
+        ILocalizationManager*, engine::ISubscriber<DamageReceiveEvent>&,
+        engine::IPublisher<PlayerSummonDamageDealtEvent>&, engine::IPublisher<TemporaryPetDamageDealtEvent>&>;
 
     // `pool` may be null (units are then copied from their templates through `resolver`); without a pet
     // controller there are no equipped pets, without a run record no temporary ones.

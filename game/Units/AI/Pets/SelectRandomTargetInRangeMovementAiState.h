@@ -32,7 +32,8 @@ public:
 
     // The pet's search range for its main weapon, from the player.
     float SearchTargetRange() const {
-        return this->_e.Parameters().GetSearchTargetRange(this->_e.MainWeaponData(), EquipType::MainWeapon, 0);
+        return this->_e.Parameters().GetSearchTargetRange(this->_e.MainWeaponData(), EquipType::MainWeapon,
+                                                          0);
     }
     Unit* CurrentTarget() const {
         Weapon* weapon = this->_e.MainWeapon();

@@ -10,10 +10,10 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"
-#include "engine/runtime/Engine.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Core/Advertisement/Abstractions/AdvertisementEvents.h"
@@ -45,7 +45,8 @@ class PetContentTests : public ::testing::Test {
 protected:
     PetContentTests() {
         const std::filesystem::path content = testing_support::SourceRoot() / "content";
-        std::vector<std::filesystem::path> files = {content / "Configs/Boosters/Booster_Pet_SearchRange.json"};
+        std::vector<std::filesystem::path> files = {content /
+                                                    "Configs/Boosters/Booster_Pet_SearchRange.json"};
         for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI", "Configs/Pets"}) {
             for (const auto& entry : std::filesystem::directory_iterator(content / folder))
                 files.push_back(entry.path());
@@ -62,11 +63,11 @@ protected:
         IDefinitionWithReferences::LinkAll(context.Units().Definitions());
         for (const char* folder : {"Templates/Pets", "Templates/Enemies", "Templates/Projectiles"}) {
             for (const auto& entry : std::filesystem::directory_iterator(content / folder)) {
-                const engine::JsonDocument document =
-                    engine::JsonDocument::Parse(PetContentRead(entry.path()), entry.path().filename().string());
+                const engine::JsonDocument document = engine::JsonDocument::Parse(
+                    PetContentRead(entry.path()), entry.path().filename().string());
                 engine::SceneObject& made = engine::SceneDocument::BuildTemplate(
-                    document.Root(), engine::SceneSystem::Current().AssetStorage(), entry.path().stem().string(),
-                    nullptr);
+                    document.Root(), engine::SceneSystem::Current().AssetStorage(),
+                    entry.path().stem().string(), nullptr);
                 templates[made.Name()] = &made;
                 context.prototypes.push_back(&made);
             }
@@ -106,11 +107,10 @@ TEST_F(PetContentTests, EachShippedPetSpawnsBesideThePlayerAndHurtsAFoeInReach) 
         point.SetTags({EnemyTag::Pet});
         point.GetTransform().SetPosition({1, 0, 1});
         auto& units = context.Units();
-        PlayerSummonedAlliesController allies(nullptr, *scene, context.Registry(), &petController, {},
-                                              nullptr, units.Publisher<TemporaryAllySpawnEvent>(), nullptr,
-                                              units.Subscriber<DamageReceiveEvent>(),
-                                              units.Publisher<PlayerSummonDamageDealtEvent>(),
-                                              units.Publisher<TemporaryPetDamageDealtEvent>());
+        PlayerSummonedAlliesController allies(
+            nullptr, *scene, context.Registry(), &petController, {}, nullptr,
+            units.Publisher<TemporaryAllySpawnEvent>(), nullptr, units.Subscriber<DamageReceiveEvent>(),
+            units.Publisher<PlayerSummonDamageDealtEvent>(), units.Publisher<TemporaryPetDamageDealtEvent>());
         allies.SpawnPets();
         ASSERT_EQ(allies.GetAvailableAllies().size(), 1u);
         Enemy& pet = *allies.GetAvailableAllies()[0];

@@ -56,7 +56,8 @@ protected:
 
     ai_test::AiTestContext context;
     MeleeWeaponCharacteristic bite;
-    ParamModificatorBoosterData& range = context.Units().Definitions().Add<ParamModificatorBoosterData>("Range");
+    ParamModificatorBoosterData& range =
+        context.Units().Definitions().Add<ParamModificatorBoosterData>("Range");
     std::vector<Enemy*> pets;
 };
 

@@ -44,8 +44,8 @@ protected:
         documents.push_back(engine::JsonDocument::Parse(R"({"name": ")" + name + R"(", "components": [
             {"type": "Enemy", "fields": {"tag": "Pet", "faction": "Allies", "disablePooling": true}}]})",
                                                         name));
-        return &engine::SceneDocument::BuildTemplate(documents.back().Root(),
-                                                     engine::SceneSystem::Current().AssetStorage(), name, nullptr);
+        return &engine::SceneDocument::BuildTemplate(
+            documents.back().Root(), engine::SceneSystem::Current().AssetStorage(), name, nullptr);
     }
     SpawnPoint& PetPoint(engine::Vector3 at) {
         auto& point = engine::SceneObject::Create("PetPoint").AddComponent<SpawnPoint>();
@@ -90,8 +90,8 @@ protected:
         return grant;
     }
     static void Hit(Enemy& target, float damage, Unit* source) {
-        target.GetDamage(damage, 0, false, DamageType::Weapon, "Pet", "Pet", nullptr, engine::Ref<Unit>(source),
-                         EquipType::None);
+        target.GetDamage(damage, 0, false, DamageType::Weapon, "Pet", "Pet", nullptr,
+                         engine::Ref<Unit>(source), EquipType::None);
     }
 
     ai_test::AiTestContext context;
