@@ -12,6 +12,7 @@
 #include "game/Units/AI/StatesData/AttackAIStateData.h"
 #include "game/Units/AI/StatesData/BearMovementStateData.h"
 #include "game/Units/AI/StatesData/BoosterAIStateData.h"
+#include "game/Units/AI/StatesData/CapybaraAIStateData.h"
 #include "game/Units/AI/StatesData/ChangeMainWeaponStateData.h"
 #include "game/Units/AI/StatesData/DistanceTriggerData.h"
 #include "game/Units/AI/StatesData/DogePetMovementAIStateData.h"
@@ -55,6 +56,7 @@ void AiInstaller::RegisterAiTypes(FeatureTypes& types) {
     engine::RegisterSubtype<FSMStateData, AttackAIStateData>();
     engine::RegisterSubtype<FSMStateData, BearMovementStateData>();
     engine::RegisterSubtype<FSMStateData, BoosterAIStateData>();
+    engine::RegisterSubtype<FSMStateData, CapybaraAIStateData>();
     engine::RegisterSubtype<FSMStateData, ChangeMainWeaponStateData>();
     engine::RegisterSubtype<FSMStateData, DistanceTriggerData>();
     engine::RegisterSubtype<FSMStateData, DogePetMovementAIStateData>();

@@ -9,6 +9,7 @@
 #include "engine/serialization/SubtypeRegistry.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Units/AI/Pets/BearMovementAiState.h"
+#include "game/Units/AI/Pets/CapybaraAIState.h"
 #include "game/Units/AI/Pets/DogePetMovementAIState.h"
 #include "game/Units/AI/Pets/PepinoPetMovementAIState.h"
 #include "game/Units/AI/States/AddBoosterState.h"
@@ -78,6 +79,9 @@ std::unique_ptr<FSMEntity> EnemyAIStatesResolver::Resolve(Enemy& owner, const FS
         return std::make_unique<BearMovementAiState>(owner, *d, _enemiesContainer);
     if (auto* d = dynamic_cast<const ChangeMainWeaponStateData*>(data))
         return std::make_unique<ChangeMainWeaponState>(owner, *d);
+    if (auto* d = dynamic_cast<const CapybaraAIStateData*>(data))
+        return std::make_unique<CapybaraAIState>(
+            owner, *d, _enemiesContainer, _objectResolver.Resolve<engine::IPublisher<MultiSpawnDamageAreaEvent>>());
     if (auto* d = dynamic_cast<const DogePetMovementAIStateData*>(data))
         return std::make_unique<DogePetMovementAIState>(owner, *d, _enemiesContainer);
     if (auto* d = dynamic_cast<const PepinoPetMovementAIStateData*>(data))

@@ -43,7 +43,8 @@ AiTestContext::AiTestContext() : _prototypes(std::make_unique<Prototypes>(*this)
 
 game::Enemy& AiTestContext::SpawnEnemy(std::string name, const std::string& graph, engine::Vector3 position,
                                        game::EnemyCharacteristics characteristics, std::string weaponId,
-                                       game::EnemyTag tag, game::Faction faction) {
+                                       game::EnemyTag tag, game::Faction faction,
+                                       const std::function<void(engine::SceneObject&)>& prepare) {
     engine::SceneObject& object = engine::SceneObject::Create(std::move(name));
     object.GetTransform().SetPosition(position);
     object.AddComponent<engine::NavigationAgent>();
@@ -59,6 +60,7 @@ game::Enemy& AiTestContext::SpawnEnemy(std::string name, const std::string& grap
     enemy.aiData = graph;
     enemy.mainWeaponId = std::move(weaponId);
     _units->Root().Inject(enemy);
+    if (prepare) prepare(object);
     enemy.Initialize();
     Registry().TryAddEnemy(enemy);
     return enemy;

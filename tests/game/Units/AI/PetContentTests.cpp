@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,8 +20,10 @@
 #include "game/Core/Advertisement/Abstractions/AdvertisementEvents.h"
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/Core/ResourceSystem/TypeRegistry.h"
+#include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Levels/SpawnPoint.h"
 #include "game/Pets/PetController.h"
+#include "game/Units/AI/Pets/CapybaraAIState.h"
 #include "game/Units/AI/Pets/PlayerSummonedAlliesController.h"
 #include "game/Units/Health.h"
 #include "game/Units/Weapons/Weapon.h"
@@ -129,11 +132,48 @@ TEST_F(PetContentTests, EachShippedPetSpawnsBesideThePlayerAndHurtsAFoeInReach) 
             targeted |= pet.MainWeapon()->Target() == &foe;
         }
         EXPECT_TRUE(targeted) << "the pet took the foe as its target";
-        if (melee) EXPECT_LT(foe.IsAlive() ? foe.Health()->Value() : 0.0f, full) << "and hurt it";
+        if (melee) {
+            EXPECT_LT(foe.IsAlive() ? foe.Health()->Value() : 0.0f, full) << "and hurt it";
+        }
         foe.Die();
         pet.Die();
         engine::DestroyImmediate(point.GetObject());
     }
+}
+
+TEST_F(PetContentTests, TheShippedCapybaraOrbitsThePlayerAndShowsItsDamageAreaWhileItSweeps) {
+    PetConfig* config = nullptr;
+    ASSERT_TRUE(context.Units().Definitions().TryGet<PetConfig>("Pet_Capybara", config));
+    const engine::SceneObject* prototype = templates.at(config->Prefab.ObjectName());
+    Enemy& pet = engine::Instantiate(*scene, *prototype->GetComponent<Enemy>());
+    pet.Transform().SetPosition({8, 0, 0});
+    pet.Initialize(
+        nullptr,
+        std::vector<BoosterEffectInfo>(config->characteristics.LevelProgression[0].ActiveStats.begin(),
+                                       config->characteristics.LevelProgression[0].ActiveStats.end()),
+        EnemyBoosterData{});
+    context.Registry().TryAddEnemy(pet);
+    engine::Transform* area = pet.GetTransform().Find("Weapon/DamageArea");
+    ASSERT_NE(area, nullptr);
+    context.Units().World().Frames(2);
+    auto* state = dynamic_cast<CapybaraAIState*>(pet.AI()->CurrentState());
+    ASSERT_NE(state, nullptr);
+    EXPECT_FLOAT_EQ(state->BaseRadius(), 8) << "two stacks of the pets' search range";
+    EXPECT_FALSE(area->GetObject().ActiveSelf());
+    Enemy& foe =
+        engine::Instantiate(context.Units().Root(), *templates.at("Enemy_Melee")->GetComponent<Enemy>());
+    foe.Transform().SetPosition({0, 0, 8});
+    foe.Initialize();
+    foe.characteristics.moveSpeed = 0;
+    context.Registry().TryAddEnemy(foe);
+    bool shown = false;
+    for (int frame = 0; frame < 180 && !shown; ++frame) {
+        context.Units().World().Frames(1);
+        shown = state->AttackActive() && area->GetObject().ActiveSelf();
+    }
+    EXPECT_TRUE(shown) << "a sweep with the damage area shown";
+    const engine::Vector3 at = pet.Transform().Position();
+    EXPECT_NEAR(std::hypot(at.x, at.z), 8, 0.05f) << "on its orbit";
 }
 
 }  // namespace
