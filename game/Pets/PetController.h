@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/di/TypeList.h"
@@ -58,6 +59,17 @@ public:
     // The equipped pets in slot order. `useReal`: the real equipment's slots instead of the shown one's;
     // both are the same here. A slot whose item is no pet definition is left out.
     virtual std::vector<PetInfoWrapper> GetPetsInEquipment(bool useReal) const;
+
+    // The number of pets of level 1 or more and the sum of their levels.
+    virtual std::pair<int, int> GetUnlockedPetsCount() const {
+        std::pair<int, int> counts{0, 0};
+        for (const auto& [id, pet] : Pets) {
+            if (pet.Lvl < 1) continue;
+            ++counts.first;
+            counts.second += pet.Lvl;
+        }
+        return counts;
+    }
 
     std::map<std::string, PetInfoWrapper, std::less<>> Pets;
 

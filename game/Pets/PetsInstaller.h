@@ -4,7 +4,8 @@ namespace game {
 
 class FeatureRows;
 
-// How game/Pets joins the game (FeatureRows.h): the pet controller in the meta list, over the equipment.
+// How game/Pets joins the game (FeatureRows.h): the pet controller (over the equipment)
+// and the pet skins in the meta list.
 class PetsInstaller {
 public:
     static void InstallPets(const FeatureRows& rows);
