@@ -224,7 +224,7 @@ void PlayerSummonedAlliesController::OnDamage(const DamageReceiveEvent& e) {
             Enemy* unit = pet.Unit.Get();
             if (unit && unit == e.DamageSource && unit->IsAlive()) {
                 _temporaryPetDamage.Publish(TemporaryPetDamageDealtEvent{
-                    _battleRunData->TemporaryPets[pet.Index].UIData, e.UnclampedDamage});
+                    &_battleRunData->TemporaryPets[pet.Index].UIData, e.UnclampedDamage});
                 return;
             }
         }

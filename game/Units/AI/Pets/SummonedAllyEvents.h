@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 
 namespace game {
 
 class Enemy;
+struct PetUIData;
 
 // Messages of summoned allies and temporary pets, published on the message broker.
 
@@ -20,9 +20,10 @@ struct TemporaryAllySpawnEvent {
     Enemy* Unit = nullptr;
 };
 
-// A temporary pet dealt damage (before the target's health capped it).
+// A temporary pet dealt damage (before the target's health capped it). The display data is the pet's
+// entry in the run record, which outlives the message.
 struct TemporaryPetDamageDealtEvent {
-    game::PetUIData PetUIData;
+    const game::PetUIData* PetUIData = nullptr;
     float DamageValue = 0;
 };
 

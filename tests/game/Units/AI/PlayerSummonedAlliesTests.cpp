@@ -194,7 +194,7 @@ TEST_F(SummonedAlliesTests, DamageGoesToTheTemporaryPetFirstAndDeadAlliesAreNotC
     const engine::Subscription a = units.Subscriber<PlayerSummonDamageDealtEvent>().Subscribe(
         [&](const PlayerSummonDamageDealtEvent& e) { summons.emplace_back(e.SourceSlot, e.DamageValue); });
     const engine::Subscription b = units.Subscriber<TemporaryPetDamageDealtEvent>().Subscribe(
-        [&](const TemporaryPetDamageDealtEvent& e) { temporary.emplace_back(e.PetUIData, e.DamageValue); });
+        [&](const TemporaryPetDamageDealtEvent& e) { temporary.emplace_back(*e.PetUIData, e.DamageValue); });
 
     Enemy& foe = context.SpawnEnemy("Foe", "", {6, 0, 6});
     Hit(foe, 4, cat);
