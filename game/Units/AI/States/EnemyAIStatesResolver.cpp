@@ -22,6 +22,7 @@
 #include "game/Units/AI/States/HpTriggerState.h"
 #include "game/Units/AI/States/IdleAIState.h"
 #include "game/Units/AI/States/MoveToPlayerAIState.h"
+#include "game/Units/AI/States/MoveToWayPointState.h"
 #include "game/Units/AI/States/PeriodicTriggerState.h"
 #include "game/Units/AI/States/RandomNextState.h"
 #include "game/Units/AI/States/RemoveBoosterState.h"
@@ -69,6 +70,8 @@ std::unique_ptr<FSMEntity> EnemyAIStatesResolver::Resolve(Enemy& owner, const FS
         return std::make_unique<SpawnState>(owner, *d, _objectResolver, _enemiesContainer);
     if (auto* d = dynamic_cast<const RunAwayAIStateData*>(data))
         return std::make_unique<RunAwayAIState>(owner, *d);
+    if (auto* d = dynamic_cast<const MoveToWaypointStateData*>(data))
+        return std::make_unique<MoveToWayPointState>(owner, *d);
     if (dynamic_cast<const RandomNextStateData*>(data)) return std::make_unique<RandomNextState>();
     if (auto* d = dynamic_cast<const IdleAIStateData*>(data)) return std::make_unique<IdleAIState>(owner, *d);
     if (auto* d = dynamic_cast<const EnableDisableTransformStateData*>(data))
@@ -81,7 +84,8 @@ std::unique_ptr<FSMEntity> EnemyAIStatesResolver::Resolve(Enemy& owner, const FS
         return std::make_unique<ChangeMainWeaponState>(owner, *d);
     if (auto* d = dynamic_cast<const CapybaraAIStateData*>(data))
         return std::make_unique<CapybaraAIState>(
-            owner, *d, _enemiesContainer, _objectResolver.Resolve<engine::IPublisher<MultiSpawnDamageAreaEvent>>());
+            owner, *d, _enemiesContainer,
+            _objectResolver.Resolve<engine::IPublisher<MultiSpawnDamageAreaEvent>>());
     if (auto* d = dynamic_cast<const DogePetMovementAIStateData*>(data))
         return std::make_unique<DogePetMovementAIState>(owner, *d, _enemiesContainer);
     if (auto* d = dynamic_cast<const PepinoPetMovementAIStateData*>(data))
