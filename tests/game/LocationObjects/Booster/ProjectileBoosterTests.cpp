@@ -143,6 +143,16 @@ TEST_F(ProjectileBoosterTests, EveryNthHitActivatesAndAProjectileIsLimitedOnlyAf
         bullet.ReturnToPool();
         EXPECT_EQ(limited.TrackedCount(), 0u) << limit;
     }
+
+    // A projectile destroyed with its chapter scene while tracked: letting go of it later touches
+    // nothing of it (the sanitizer build would catch it).
+    data._activationLimit = Optional<std::int32_t>(1, true);
+    ProjectileActivationTracker runLong(data);
+    Projectile& gone = field.Pool().Get<Projectile>("Bullet", nullptr, nullptr, false);
+    ASSERT_TRUE(runLong.TryTrack(gone));
+    engine::DestroyImmediate(gone.GetObject());
+    runLong.Unsubscribe();
+    EXPECT_EQ(runLong.TrackedCount(), 0u);
 }
 
 TEST_F(ProjectileBoosterTests, AHitCountProcessedToZeroNeverActivates) {
