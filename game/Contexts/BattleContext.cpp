@@ -15,6 +15,7 @@
 #include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
+#include "game/Units/AI/AiInstaller.h"
 #include "game/Units/Drop/DropInstaller.h"
 #include "game/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
@@ -42,6 +43,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ParamsModifiersInstaller::InstallParamsModifiers(battle);
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);
+    AiInstaller::InstallAi(battle);
     ExperienceInstaller::InstallExperience(battle);
     GameResourcesInstaller::InstallGameResources(battle);
     PlayerResourceScalersInstaller::InstallPlayerResourceScalers(battle);

@@ -1,22 +1,35 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/di/TypeList.h"
 #include "engine/random/Random.h"
-
 #include "game/Data/Idle/Pets/PetConfig.h"
 #include "game/Pets/PetInfoWrapper.h"
 
 namespace game {
 
-// The owned pets as screens read them.
+class EquipmentModule;
+class IDefinitionsProvider;
+class IResourceProvider;
+
+// The owned pets as screens and the battle read them. With an equipment module the equipped pets are
+// those of its pet slots; without one, the pets of `Pets` marked as equipped.
 class PetController {
 public:
+    using Dependencies = engine::TypeList<EquipmentModule*, IDefinitionsProvider*, IResourceProvider*>;
+
+    PetController() = default;
+    PetController(EquipmentModule* equipment, IDefinitionsProvider* definitions, IResourceProvider* resources)
+        : _equipment(equipment), _definitions(definitions), _resources(resources) {}
     virtual ~PetController() = default;
+
     // The pet's view model, or none.
     virtual std::optional<PetInfoWrapper> GetPetInfoWrapper(const PetConfig& pet,
                                                             bool inRealEquipment) const {
@@ -43,7 +56,27 @@ public:
             engine::Random::Range(0, static_cast<std::int32_t>(candidates.size())))];
     }
 
+    // The equipped pets in slot order. `useReal`: the real equipment's slots instead of the shown one's;
+    // both are the same here. A slot whose item is no pet definition is left out.
+    virtual std::vector<PetInfoWrapper> GetPetsInEquipment(bool useReal) const;
+
+    // The number of pets of level 1 or more and the sum of their levels.
+    virtual std::pair<int, int> GetUnlockedPetsCount() const {
+        std::pair<int, int> counts{0, 0};
+        for (const auto& [id, pet] : Pets) {
+            if (pet.Lvl < 1) continue;
+            ++counts.first;
+            counts.second += pet.Lvl;
+        }
+        return counts;
+    }
+
     std::map<std::string, PetInfoWrapper, std::less<>> Pets;
+
+private:
+    EquipmentModule* _equipment = nullptr;
+    IDefinitionsProvider* _definitions = nullptr;
+    IResourceProvider* _resources = nullptr;
 };
 
 }  // namespace game

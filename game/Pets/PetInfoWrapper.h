@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string>
+
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
 #include "game/Pets/PetSkinWrapper.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 
-// A pet as screens show it.
+// A pet as screens and the battle read it.
 struct PetInfoWrapper {
     const PetConfig* Config = nullptr;
     PetSkinWrapper DefaultSkin;
@@ -13,6 +21,17 @@ struct PetInfoWrapper {
     int Lvl = 0;
     int UpgradeCopiesCount = 0;
     bool CanUpgrade = false;
+    // The battle unit's object template of the pet's current skin; null when it has none.
+    const engine::SceneObject* Template = nullptr;
+    // The number of levels of its configuration.
+    int MaxLvl = 0;
+    // The pet slot it is equipped in; None when it is not equipped.
+    EquipType EquipSlot = EquipType::None;
+
+    EquipType Slot() const { return EquipSlot; }
+    std::string GetPetName(ILocalizationManager& localization) const {
+        return Config ? localization.Localize(Config->TitleLocalizationKey()) : std::string();
+    }
 };
 
 }  // namespace game

@@ -43,6 +43,28 @@ public:
             engine::Random::Range(0, static_cast<std::int32_t>(candidates.size())))];
     }
 
+    // Epic skins with a level other than 0 and the sum of their levels, then the same for legendary ones.
+    struct UnlockedSkins {
+        int Epic = 0;
+        int EpicLevels = 0;
+        int Legendary = 0;
+        int LegendaryLevels = 0;
+    };
+    virtual UnlockedSkins GetSkinsUnlockedCount() const {
+        UnlockedSkins counts;
+        for (const auto& [id, skin] : Skins) {
+            if (!skin.Config || skin.Lvl == 0) continue;
+            if (skin.Config->Rarity == RarityType::Epic) {
+                ++counts.Epic;
+                counts.EpicLevels += skin.Lvl;
+            } else if (skin.Config->Rarity == RarityType::Legendary) {
+                ++counts.Legendary;
+                counts.LegendaryLevels += skin.Lvl;
+            }
+        }
+        return counts;
+    }
+
     std::map<std::string, PetSkinWrapper, std::less<>> Skins;
     std::map<std::string, PetSkinWrapper, std::less<>> DefaultSkins;
 };

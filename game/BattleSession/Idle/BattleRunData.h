@@ -19,6 +19,7 @@
 #include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Data/Units/EnemyTag.h"
 #include "game/Levels/Loading/LevelMode.h"
+#include "game/Units/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Units/Enemies/EnemyEvents.h"
 
 namespace engine {
@@ -40,16 +41,16 @@ struct PetUIData {
     bool operator==(const PetUIData&) const = default;
 };
 
-// A pet granted for a limited time in the run: its start effects, the unit template it is made from and
-// the time left.
+// A pet granted for a limited time in the run: its start effects (with their stacks), the unit template
+// it is made from and the time left.
 struct TemporaryPetBattleRunData {
-    std::vector<const BoosterEffectData*> StartEffects;
+    std::vector<BoosterEffectInfo> StartEffects;
     const engine::SceneObject* PetTemplate = nullptr;
     PetUIData UIData;
     float InitialDuration = 0;
     float Duration = 0;
 
-    TemporaryPetBattleRunData(std::vector<const BoosterEffectData*> startEffects,
+    TemporaryPetBattleRunData(std::vector<BoosterEffectInfo> startEffects,
                               const engine::SceneObject* petTemplate, PetUIData uiData, float duration)
         : StartEffects(std::move(startEffects)),
           PetTemplate(petTemplate),

@@ -31,6 +31,7 @@
 #include "game/Meta/Statistic/StatisticInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
+#include "game/Pets/PetsInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/RateUs/RateUsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -92,7 +93,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     AdvertisementInstaller::InstallAdvertisement(meta);
     // LimitedEventPoiHelper, LimitedEventAnalyticsHelper
     // SevenDaysEventQuestModule, LimitedEventSevenDaysEventQuestModule
-    // PetController
+    PetsInstaller::InstallPets(meta);
     // WorldBossModule, WorldBossServerLeaderboardModule
     CoreDefinitionsInstaller::InstallCoreDefinitions(meta);
     // RarityEffectsProvider

@@ -17,9 +17,12 @@
 #include "game/Meta/Might/MightEvents.h"
 #include "game/Meta/Might/MightService.h"
 #include "game/Meta/Might/PetMightConfig.h"
+#include "game/Meta/Might/PetMightProvider.h"
 #include "game/Meta/Might/TreeProgressionMightConfig.h"
 #include "game/Meta/Parts/PartsModule.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Pets/PetController.h"
+#include "game/Pets/PetSkinsModule.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -28,7 +31,7 @@ namespace game {
 void MightProvidersInstaller::InstallMightProviders(const FeatureRows& rows) {
     // The providers of each feature join here, before the service, as their features' modules land:
     // they subscribe to the feature changes first, so their caches are dropped before the service
-    // announces the change. The pets', collectables' and the others' wait for their modules.
+    // announces the change. The collectables' and the others' wait for their modules.
     rows.Root([](engine::ContainerBuilder& builder) {
         builder
             .RegisterFactory(engine::Lifespan::Singleton,
@@ -40,6 +43,17 @@ void MightProvidersInstaller::InstallMightProviders(const FeatureRows& rows) {
                                      c.Resolve<EquipmentModule>(), c.Resolve<PartsModule>(),
                                      c.Resolve<PartsUpgradeModule>());
                              })
+            .As<IMightProvider>()
+            .As<engine::IDisposable>();
+        builder
+            .RegisterFactory(
+                engine::Lifespan::Singleton,
+                [](engine::Container& c) {
+                    return std::make_unique<PetMightProvider>(
+                        c.Resolve<engine::ISubscriber<FeatureChangeEvent>>(),
+                        c.Resolve<IDefinitionsProvider>().Get<PetMightConfig>(PetMightProvider::ConfigId),
+                        c.Resolve<PetController>(), c.Resolve<PetSkinsModule>());
+                })
             .As<IMightProvider>()
             .As<engine::IDisposable>();
         builder.Register<MightService>(engine::Lifespan::Singleton).AsSelfAndInterfaces();

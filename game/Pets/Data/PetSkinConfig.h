@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Data/Idle/Rarity/RarityType.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ namespace game {
 struct PetSkinConfig {
     std::string TitleKey;
     std::string PetId;
+    // Epic and legendary skins add to the might.
+    RarityType Rarity = RarityType::Common;
 
     std::string Title(ILocalizationManager& localization) const { return localization.Localize(TitleKey); }
 };

@@ -5,19 +5,24 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/FSM/Runtime/Core/FSMDataObject.h"
 #include "game/FSM/Runtime/Core/FSMFactory.h"
+#include "game/Units/AI/Pets/PlayerSummonedAlliesController.h"
 #include "game/Units/AI/Pets/SummonedAllyEvents.h"
 #include "game/Units/AI/States/EnemyAIStatesResolver.h"
 #include "game/Units/AI/StatesData/AddBoosterStateData.h"
 #include "game/Units/AI/StatesData/AttackAIStateData.h"
+#include "game/Units/AI/StatesData/BearMovementStateData.h"
 #include "game/Units/AI/StatesData/BoosterAIStateData.h"
+#include "game/Units/AI/StatesData/CapybaraAIStateData.h"
 #include "game/Units/AI/StatesData/ChangeMainWeaponStateData.h"
 #include "game/Units/AI/StatesData/DistanceTriggerData.h"
+#include "game/Units/AI/StatesData/DogePetMovementAIStateData.h"
 #include "game/Units/AI/StatesData/EnableDisableTransformStateData.h"
 #include "game/Units/AI/StatesData/EnemyKilledTriggerStateData.h"
 #include "game/Units/AI/StatesData/HpPercentTriggerData.h"
 #include "game/Units/AI/StatesData/IdleAIStateData.h"
 #include "game/Units/AI/StatesData/MoveToPlayerAIStateData.h"
 #include "game/Units/AI/StatesData/MoveToWaypointStateData.h"
+#include "game/Units/AI/StatesData/PepinoPetMovementAIStateData.h"
 #include "game/Units/AI/StatesData/PeriodicTriggerData.h"
 #include "game/Units/AI/StatesData/RandomNextStateData.h"
 #include "game/Units/AI/StatesData/RemoveBoosterStateData.h"
@@ -35,6 +40,10 @@ void AiInstaller::InstallAi(const FeatureRows& rows) {
         builder.Register<EnemyAIStatesResolver>(engine::Lifespan::Scoped).As<IFSMStateResolver<Enemy>>();
         builder.Register<FSMFactory<Enemy>>(engine::Lifespan::Scoped).AsSelf();
     });
+    // The units fighting for the player belong to one battle scene; the scene's container ticks them.
+    rows.BattleScene([](engine::ContainerBuilder& builder) {
+        builder.Register<PlayerSummonedAlliesController>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+    });
 }
 
 void AiInstaller::RegisterAiTypes(FeatureTypes& types) {
@@ -45,15 +54,19 @@ void AiInstaller::RegisterAiTypes(FeatureTypes& types) {
     // The node records a graph asset holds under their type tags.
     engine::RegisterSubtype<FSMStateData, AddBoosterStateData>();
     engine::RegisterSubtype<FSMStateData, AttackAIStateData>();
+    engine::RegisterSubtype<FSMStateData, BearMovementStateData>();
     engine::RegisterSubtype<FSMStateData, BoosterAIStateData>();
+    engine::RegisterSubtype<FSMStateData, CapybaraAIStateData>();
     engine::RegisterSubtype<FSMStateData, ChangeMainWeaponStateData>();
     engine::RegisterSubtype<FSMStateData, DistanceTriggerData>();
+    engine::RegisterSubtype<FSMStateData, DogePetMovementAIStateData>();
     engine::RegisterSubtype<FSMStateData, EnableDisableTransformStateData>();
     engine::RegisterSubtype<FSMStateData, EnemyKilledTriggerStateData>();
     engine::RegisterSubtype<FSMStateData, HpPercentTriggerData>();
     engine::RegisterSubtype<FSMStateData, IdleAIStateData>();
     engine::RegisterSubtype<FSMStateData, MoveToPlayerAIStateData>();
     engine::RegisterSubtype<FSMStateData, MoveToWaypointStateData>();
+    engine::RegisterSubtype<FSMStateData, PepinoPetMovementAIStateData>();
     engine::RegisterSubtype<FSMStateData, PeriodicTriggerData>();
     engine::RegisterSubtype<FSMStateData, RandomNextStateData>();
     engine::RegisterSubtype<FSMStateData, RemoveBoosterStateData>();

@@ -105,6 +105,8 @@ public:
     ISoundPlayerForAttack* AudioPlayer() override;
     game::BoosterEffectsApplier* BoosterEffectsApplier() override { return nullptr; }
     Weapon* MainWeapon() override;
+    // The definition of its main weapon; null before it has one.
+    const BaseWeaponCharacteristics* MainWeaponData() const { return _weapon; }
     ObjectPool* Pool() override { return _pool.Get(); }
     engine::ISubscriber<EffectAddedEvent>& EffectAddedSub() override;
     engine::ISubscriber<EffectRemovedEvent>& EffectRemovedSub() override;

@@ -74,9 +74,9 @@ protected:
                 return std::make_unique<FakeDance>(d, b.locksResolver, b.casterSlot);
             });
         allies = std::make_unique<PlayerSummonedAlliesController>(
-            nullptr, units.Root(), context.Registry(), std::vector<IAllyEffectsProvider*>{},
-            units.Publisher<TemporaryAllySpawnEvent>(), units.Subscriber<DamageReceiveEvent>(),
-            units.Publisher<PlayerSummonDamageDealtEvent>());
+            nullptr, units.Root(), context.Registry(), nullptr, std::vector<IAllyEffectsProvider*>{}, nullptr,
+            units.Publisher<TemporaryAllySpawnEvent>(), nullptr, units.Subscriber<DamageReceiveEvent>(),
+            units.Publisher<PlayerSummonDamageDealtEvent>(), units.Publisher<TemporaryPetDamageDealtEvent>());
         scope = units.Root().CreateChild([this](engine::ContainerBuilder& builder) {
             builder.RegisterInstance(templates).As<IResourceProvider>();
             builder.RegisterInstance(*allies);

@@ -11,4 +11,10 @@ std::shared_ptr<IInventoryData> PetConfig::ToUnStackableInventoryData(game::Grad
     return std::make_shared<PetInventoryData>(Id(), true, resolver.Resolve<ITimeProvider>().GetTime());
 }
 
+void PetConfig::LinkReferences(IDefinitionsProvider& definitions) {
+    for (PetLevelData& level : characteristics.LevelProgression) {
+        for (EffectToApply& effect : level.ActiveStats) effect.Link(definitions, Id(), "ActiveStats");
+    }
+}
+
 }  // namespace game

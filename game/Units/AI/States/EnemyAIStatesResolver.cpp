@@ -8,6 +8,10 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/serialization/SubtypeRegistry.h"
 #include "game/Levels/EnemiesContainer.h"
+#include "game/Units/AI/Pets/BearMovementAiState.h"
+#include "game/Units/AI/Pets/CapybaraAIState.h"
+#include "game/Units/AI/Pets/DogePetMovementAIState.h"
+#include "game/Units/AI/Pets/PepinoPetMovementAIState.h"
 #include "game/Units/AI/States/AddBoosterState.h"
 #include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/AI/States/BoosterAIState.h"
@@ -18,6 +22,7 @@
 #include "game/Units/AI/States/HpTriggerState.h"
 #include "game/Units/AI/States/IdleAIState.h"
 #include "game/Units/AI/States/MoveToPlayerAIState.h"
+#include "game/Units/AI/States/MoveToWayPointState.h"
 #include "game/Units/AI/States/PeriodicTriggerState.h"
 #include "game/Units/AI/States/RandomNextState.h"
 #include "game/Units/AI/States/RemoveBoosterState.h"
@@ -65,14 +70,26 @@ std::unique_ptr<FSMEntity> EnemyAIStatesResolver::Resolve(Enemy& owner, const FS
         return std::make_unique<SpawnState>(owner, *d, _objectResolver, _enemiesContainer);
     if (auto* d = dynamic_cast<const RunAwayAIStateData*>(data))
         return std::make_unique<RunAwayAIState>(owner, *d);
+    if (auto* d = dynamic_cast<const MoveToWaypointStateData*>(data))
+        return std::make_unique<MoveToWayPointState>(owner, *d);
     if (dynamic_cast<const RandomNextStateData*>(data)) return std::make_unique<RandomNextState>();
     if (auto* d = dynamic_cast<const IdleAIStateData*>(data)) return std::make_unique<IdleAIState>(owner, *d);
     if (auto* d = dynamic_cast<const EnableDisableTransformStateData*>(data))
         return std::make_unique<EnableDisableTransformState>(owner, *d);
     if (auto* d = dynamic_cast<const EnemyKilledTriggerStateData*>(data))
         return std::make_unique<EnemyKilledTriggerState>(*d, _objectResolver.Resolve<EnemiesContainer>());
+    if (auto* d = dynamic_cast<const BearMovementStateData*>(data))
+        return std::make_unique<BearMovementAiState>(owner, *d, _enemiesContainer);
     if (auto* d = dynamic_cast<const ChangeMainWeaponStateData*>(data))
         return std::make_unique<ChangeMainWeaponState>(owner, *d);
+    if (auto* d = dynamic_cast<const CapybaraAIStateData*>(data))
+        return std::make_unique<CapybaraAIState>(
+            owner, *d, _enemiesContainer,
+            _objectResolver.Resolve<engine::IPublisher<MultiSpawnDamageAreaEvent>>());
+    if (auto* d = dynamic_cast<const DogePetMovementAIStateData*>(data))
+        return std::make_unique<DogePetMovementAIState>(owner, *d, _enemiesContainer);
+    if (auto* d = dynamic_cast<const PepinoPetMovementAIStateData*>(data))
+        return std::make_unique<PepinoPetMovementAIState>(owner, *d, _enemiesContainer);
     if (auto* d = dynamic_cast<const BoosterAIStateData*>(data))
         return std::make_unique<BoosterAIState>(owner, *d);
     throw engine::ArgumentOutOfRangeException(

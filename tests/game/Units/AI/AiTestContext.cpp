@@ -42,7 +42,9 @@ AiTestContext::AiTestContext() : _prototypes(std::make_unique<Prototypes>(*this)
 }
 
 game::Enemy& AiTestContext::SpawnEnemy(std::string name, const std::string& graph, engine::Vector3 position,
-                                       game::EnemyCharacteristics characteristics, std::string weaponId) {
+                                       game::EnemyCharacteristics characteristics, std::string weaponId,
+                                       game::EnemyTag tag, game::Faction faction,
+                                       const std::function<void(engine::SceneObject&)>& prepare) {
     engine::SceneObject& object = engine::SceneObject::Create(std::move(name));
     object.GetTransform().SetPosition(position);
     object.AddComponent<engine::NavigationAgent>();
@@ -53,9 +55,12 @@ game::Enemy& AiTestContext::SpawnEnemy(std::string name, const std::string& grap
     }
     game::Enemy& enemy = object.AddComponent<game::Enemy>();
     enemy.characteristics = characteristics;
+    enemy.tag = tag;
+    enemy.faction = faction;
     enemy.aiData = graph;
     enemy.mainWeaponId = std::move(weaponId);
     _units->Root().Inject(enemy);
+    if (prepare) prepare(object);
     enemy.Initialize();
     Registry().TryAddEnemy(enemy);
     return enemy;

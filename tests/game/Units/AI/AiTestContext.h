@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,18 @@ public:
     // An enemy with a navigation agent at `position`, running `graph` (none for no machine), filed in the
     // registry.
     game::Enemy& SpawnEnemy(std::string name, const std::string& graph, engine::Vector3 position = {0, 0, 0},
-                            game::EnemyCharacteristics characteristics = {}, std::string weaponId = {});
+                            game::EnemyCharacteristics characteristics = {}, std::string weaponId = {},
+                            game::EnemyTag tag = game::EnemyTag::Regular,
+                            game::Faction faction = game::Faction::Enemy,
+                            const std::function<void(engine::SceneObject&)>& prepare = {});
+    // An allied pet of that kind: SpawnEnemy for the allies' faction with the tag Pet.
+    // `prepare` adds to the object before the pet is initialised.
+    game::Enemy& SpawnPet(std::string name, const std::string& graph, engine::Vector3 position,
+                          game::EnemyCharacteristics characteristics, std::string weaponId,
+                          const std::function<void(engine::SceneObject&)>& prepare = {}) {
+        return SpawnEnemy(std::move(name), graph, position, characteristics, std::move(weaponId),
+                          game::EnemyTag::Pet, game::Faction::Allies, prepare);
+    }
 
     // The object templates the scope's prototype provider knows, by name.
     std::vector<engine::SceneObject*> prototypes;

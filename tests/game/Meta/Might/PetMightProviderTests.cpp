@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/messaging/MessageBroker.h"
+#include "game/Meta/Might/PetMightProvider.h"
+#include "game/Pets/PetController.h"
+#include "game/Pets/PetSkinsModule.h"
+
+namespace game {
+namespace {
+
+class PetMightProviderTests : public ::testing::Test {
+protected:
+    PetMightProviderTests() {
+        config.MightForOpenedPet = 150;
+        config.MightForEachPetLevel = 40;
+        config.MightForEpicSkinUnlocked = 200;
+        config.MightForEpicSkinUpgraded = 60;
+        config.MightForLegendarySkinUnlocked = 400;
+        config.MightForLegendarySkinUpgraded = 120;
+        Pet("Bear", 3);
+        Pet("Cat", 1);
+        Pet("Doge", 0);  // not opened
+        Skin("BearGold", RarityType::Epic, 2);
+        Skin("CatGold", RarityType::Epic, 0);  // not unlocked
+        Skin("DogeStar", RarityType::Legendary, 3);
+        Skin("BearPlain", RarityType::Common, 5);  // no share
+    }
+    void Pet(const std::string& id, int level) { pets.Pets[id].Lvl = level; }
+    void Skin(const std::string& id, RarityType rarity, int level) {
+        PetSkinConfig& skinConfig = skinConfigs[id];
+        skinConfig.Rarity = rarity;
+        PetSkinWrapper wrapper;
+        wrapper.Config = &skinConfig;
+        wrapper.Lvl = level;
+        skins.Skins[id] = wrapper;
+    }
+
+    engine::MessageBroker<FeatureChangeEvent> changes;
+    PetMightConfig config;
+    PetController pets;
+    PetSkinsModule skins;
+    std::map<std::string, PetSkinConfig> skinConfigs;
+    PetMightProvider provider{changes, config, pets, skins};
+};
+
+TEST_F(PetMightProviderTests, OpenedPetsAndUnlockedRareSkinsCountOnceThenPerFurtherLevel) {
+    // 150 x 2 pets + 40 x (4 - 2) levels + 200 x 1 + 60 x (2 - 1) + 400 x 1 + 120 x (3 - 1)
+    EXPECT_FLOAT_EQ(provider.GetMight(), 1280);
+    EXPECT_EQ(provider.Feature(), GameFeature::Pets);
+}
+
+TEST_F(PetMightProviderTests, TheShareIsKeptUntilThePetsFeatureChanges) {
+    const float before = provider.GetMight();
+    Pet("Doge", 2);
+    EXPECT_FLOAT_EQ(provider.GetMight(), before) << "cached";
+    changes.Publish(FeatureChangeEvent{GameFeature::Parts});
+    EXPECT_FLOAT_EQ(provider.GetMight(), before) << "another feature's change keeps it";
+    changes.Publish(FeatureChangeEvent{GameFeature::Pets});
+    EXPECT_FLOAT_EQ(provider.GetMight(), before + 150 + 40);
+}
+
+}  // namespace
+}  // namespace game
