@@ -86,6 +86,7 @@
 #include "game/Units/Drop/DropInstaller.h"
 #include "game/Units/Enemies/EnemiesInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
+#include "game/Units/Players/Inventory/PlayerInventoryInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
 #include "game/Units/Projectiles/ProjectilesInstaller.h"
 #include "game/Units/UnitsInstaller.h"
@@ -131,6 +132,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(types);
     HudUiInstaller::RegisterHudUiTypes(types);
     PlayersInstaller::RegisterPlayersTypes(types);
+    PlayerInventoryInstaller::RegisterPlayerInventoryTypes(types);
     ParamsModifiersInstaller::RegisterParamsModifiersTypes(types);
     ExperienceInstaller::RegisterExperienceTypes(types);
     GameResourcesInstaller::RegisterGameResourcesTypes(types);
