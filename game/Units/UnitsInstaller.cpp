@@ -11,6 +11,9 @@
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/HapticWrapper.h"
 #include "game/Units/HitCollider.h"
+#include "game/Units/LocationHealthBar.h"
+#include "game/Units/RangeVisualizer.h"
+#include "game/Units/TargetVisualizer.h"
 #include "game/Units/Unit.h"
 #include "game/Units/UnitEffectPlayer.h"
 #include "game/Units/UnitEvents.h"
@@ -44,6 +47,9 @@ void UnitsInstaller::RegisterUnitsTypes(FeatureTypes& types) {
     types.Component<UnitSoundPlayer>();
     types.Component<UnitEffectPlayer>();
     types.Component<BoosterIntensityIndicator>();
+    types.Component<LocationHealthBar>();
+    types.Component<RangeVisualizer>();
+    types.Component<TargetVisualizer>();
     types.Record<BattleGlobals>();
     types.Record<WeaponPartTiersGroup>();
 }

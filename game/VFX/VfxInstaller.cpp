@@ -9,6 +9,8 @@
 #include "game/VFX/LifetimeBar.h"
 #include "game/VFX/PetEffectsContainer.h"
 #include "game/VFX/SharedVfx.h"
+#include "game/VFX/WorldIndication/WorldNotificationObj.h"
+#include "game/VFX/WorldIndication/WorldNotificationsSpawner.h"
 
 namespace game {
 
@@ -18,6 +20,8 @@ void VfxInstaller::RegisterVfxTypes(FeatureTypes& types) {
     types.Component<GetGoldEffectSpawner>();
     types.Component<LifetimeBar>();
     types.Component<PetEffectsContainer>();
+    types.Component<WorldNotificationObj>();
+    types.Component<WorldNotificationsSpawner>();
 }
 
 }  // namespace game

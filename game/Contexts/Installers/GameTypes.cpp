@@ -22,7 +22,9 @@
 #include "game/IdleMonetization/AdSpeedUp/AdSpeedUpInstaller.h"
 #include "game/IdleMonetization/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
 #include "game/KovraRender/KovraRenderInstaller.h"
+#include "game/Levels/Endless/EndlessInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
+#include "game/Levels/Procedural/ProceduralInstaller.h"
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
 #include "game/LocationObjects/LocationObjectsInstaller.h"
 #include "game/Meta/AdBuffs/AdBuffsInstaller.h"
@@ -84,10 +86,12 @@
 #include "game/Units/Drop/DropInstaller.h"
 #include "game/Units/Enemies/EnemiesInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
+#include "game/Units/Players/Inventory/PlayerInventoryInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
 #include "game/Units/Projectiles/ProjectilesInstaller.h"
 #include "game/Units/UnitsInstaller.h"
 #include "game/Units/Weapons/WeaponsInstaller.h"
+#include "game/Utils/Camera/CameraInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
 #include "game/VFX/VfxInstaller.h"
@@ -118,6 +122,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ProjectilesInstaller::RegisterProjectilesTypes(types);
     EnemiesInstaller::RegisterEnemiesTypes(types);
     LevelsInstaller::RegisterLevelsTypes(types);
+    ProceduralInstaller::RegisterProceduralTypes(types);
+    EndlessInstaller::RegisterEndlessTypes(types);
     BattleSessionInstaller::RegisterBattleSessionTypes(types);
     IdleProgressionInstaller::RegisterIdleProgressionTypes(types);
     DropInstaller::RegisterDropTypes(types);
@@ -126,6 +132,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(types);
     HudUiInstaller::RegisterHudUiTypes(types);
     PlayersInstaller::RegisterPlayersTypes(types);
+    PlayerInventoryInstaller::RegisterPlayerInventoryTypes(types);
     ParamsModifiersInstaller::RegisterParamsModifiersTypes(types);
     ExperienceInstaller::RegisterExperienceTypes(types);
     GameResourcesInstaller::RegisterGameResourcesTypes(types);
@@ -191,6 +198,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     LocksInstaller::RegisterLocksTypes(types);
     PlayerInfoInstaller::RegisterPlayerInfoTypes(types);
     VfxInstaller::RegisterVfxTypes(types);
+    CameraInstaller::RegisterCameraTypes(types);
     ParamAvailabilityInstaller::RegisterParamAvailabilityTypes(types);
     DamageAreaInstaller::RegisterDamageAreaTypes(types);
     AdSpeedUpInstaller::RegisterAdSpeedUpTypes(types);

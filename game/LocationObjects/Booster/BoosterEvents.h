@@ -6,6 +6,7 @@
 
 namespace game {
 
+class BoosterEffectData;
 class DropData;
 
 // Messages of the runtime boosters and the effects meta features grant, published on the message broker.
@@ -30,7 +31,18 @@ struct MultiSpawnDamageAreaEvent {
                               const engine::Vector3& startPosition, bool clockwise)
         : Owner(owner), Center(center), StartPosition(startPosition), Clockwise(clockwise) {}
 };
-struct ApplyBoosterEffectEvent {};
-struct RemoveBoosterEffectEvent {};
+// A meta feature grants an effect to the units of a side.
+struct ApplyBoosterEffectEvent {
+    const game::BoosterEffectData* BoosterEffectData = nullptr;
+    Faction UnitType = Faction::Player;
+    float StackCount = 0;
+    game::EquipType EquipType = game::EquipType::None;
+};
+// A meta feature withdraws an effect.
+struct RemoveBoosterEffectEvent {
+    const game::BoosterEffectData* BoosterEffectData = nullptr;
+    float StackCount = 0;
+    game::EquipType EquipType = game::EquipType::None;
+};
 
 }  // namespace game
