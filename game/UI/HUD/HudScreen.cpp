@@ -130,9 +130,11 @@ engine::Task<void> HudScreen::StartAsync(engine::CancellationToken token) {
     }
 
     while (!_player->IsInitialized()) {
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool waited = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!waited) co_return;
     }
-    if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+    const bool settled = co_await engine::NextFrame(token).SuppressCancellationThrow();
+    if (!settled) co_return;
 
     HookHealth();
     RefreshDamage();

@@ -8,9 +8,11 @@
 #include "game/UI/HUD/HudScreen.h"
 #include "game/UI/HUD/HudScreenOpener.h"
 #include "game/UI/HUD/IdleParticleFXControllerOnWaveFinished.h"
+#include "game/UI/HUD/PopUps/AdBuffPopUp.h"
 #include "game/UI/HUD/PopUps/AdSpeedUpPlaymodePopup.h"
 #include "game/UI/HUD/PopUps/AdSpeedUpPopup.h"
 #include "game/UI/HUD/PopUps/CorePopUpsController.h"
+#include "game/UI/HUD/PopUps/InitialResourcesPopUp.h"
 #include "game/UI/HUD/PopUps/PlayPausePopUp.h"
 #include "game/UI/HUD/PopupTextMovingUp.h"
 #include "game/UI/HUD/QuickAds/QuickAdAnalytics.h"
@@ -48,6 +50,8 @@ void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Component<ActiveSkillButton>();
     types.Component<CorePopUpsController>();
     types.Component<PlayPausePopUp>();
+    types.Component<AdBuffPopUp>();
+    types.Component<InitialResourcesPopUp>();
     types.Component<HudScreen>();
     types.Component<PopupTextMovingUp>();
     types.Component<TextScaleHandler>();
