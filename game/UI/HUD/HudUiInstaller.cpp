@@ -3,6 +3,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/UI/HUD/ActiveSkillButton.h"
 #include "game/UI/HUD/AdSpeedUpButton.h"
+#include "game/UI/HUD/ClickHandler.h"
 #include "game/UI/HUD/CollapsingTab.h"
 #include "game/UI/HUD/HudEvents.h"
 #include "game/UI/HUD/HudScreen.h"
@@ -56,6 +57,7 @@ void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Component<PopupTextMovingUp>();
     types.Component<TextScaleHandler>();
     types.Component<CollapsingTab>();
+    types.Component<ClickHandler>();
     types.Component<IdleParticleFXControllerOnWaveFinished>();
     types.Component<WavesChecker>();
     types.Component<WaveTimer>();
