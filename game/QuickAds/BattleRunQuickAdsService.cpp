@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/async/Delay.h"
+#include "engine/core/Log.h"
 #include "engine/random/Random.h"
 #include "engine/random/RandomGenerator.h"
 #include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
@@ -21,6 +23,7 @@
 #include "game/Pets/PetSkinsModule.h"
 #include "game/QuickAds/QuickAdBattleRunData.h"
 #include "game/QuickAds/QuickAdsService.h"
+#include "game/Utils/Formatting/StringFormat.h"
 
 namespace game {
 
@@ -44,7 +47,7 @@ BattleRunQuickAdsService::BattleRunQuickAdsService(
     const QuickAdsConfig& config, engine::IPublisher<ShowQuickAdEvent>& showAdPub,
     IdleExperienceController& experienceController, IdleLevelDataHolder& levelDataHolder,
     engine::IPublisher<QuickAdClaimedEvent>& claimPub, IBattleResourceController& battleResourceController,
-    ILocksResolver& locksResolver, PetController& petController, PetSkinsModule& petSkinsModule,
+    ILocksResolver& locksResolver, PetController* petController, PetSkinsModule* petSkinsModule,
     engine::IPublisher<RequestSpawnTemporaryPetEvent>& spawnTemporaryPetPub, QuickAdBattleRunData& battleData)
     : _quickAdsService(quickAdsService),
       _config(config),
@@ -162,6 +165,7 @@ float BattleRunQuickAdsService::GetCoinsValue(std::int32_t globalIdx) const {
 
 std::optional<QuickAdPetData> BattleRunQuickAdsService::GetQuickAdPetData(
     const QuickAdPetVariant& variant) const {
+    if (!_petController || !_petSkinsModule) return std::nullopt;
     engine::RandomGenerator random(engine::Random::NewSeed());
     std::vector<std::pair<std::uint32_t, const AdvertisementPetData*>> shuffled;
     shuffled.reserve(variant.PetDataList.size());
@@ -176,19 +180,19 @@ std::optional<QuickAdPetData> BattleRunQuickAdsService::GetQuickAdPetData(
             chosen = candidate;
             break;
         }
-        const std::optional<PetInfoWrapper> pet = _petController.GetPetData(candidate->PetId);
+        const std::optional<PetInfoWrapper> pet = _petController->GetPetData(candidate->PetId);
         if (pet && !pet->Equipped) {
             chosen = candidate;
             break;
         }
     }
 
-    std::optional<PetInfoWrapper> pet =
-        chosen->RandomPet ? _petController.GetRandomPetData(true) : _petController.GetPetData(chosen->PetId);
+    std::optional<PetInfoWrapper> pet = chosen->RandomPet ? _petController->GetRandomPetData(true)
+                                                          : _petController->GetPetData(chosen->PetId);
     if (!pet || !pet->Config) return std::nullopt;
     const PetSkinConfig* skin = chosen->RandomPet || chosen->RandomSkin
-                                    ? _petSkinsModule.GetRandomSkinConfig(pet->Config->Id())
-                                    : _petSkinsModule.GetSkinConfig(chosen->SkinId);
+                                    ? _petSkinsModule->GetRandomSkinConfig(pet->Config->Id())
+                                    : _petSkinsModule->GetSkinConfig(chosen->SkinId);
     if (!skin) return std::nullopt;
     return QuickAdPetData(*chosen, std::move(*pet), skin);
 }
@@ -210,6 +214,8 @@ void BattleRunQuickAdsService::GrantResources(const std::shared_ptr<const QuickA
         _battleResourceController.Add(*resource, amount, QuickAdSource, true, false);
     }
     Count(*data);
+    engine::Log::Info("Quick ad granted: " + data->QuickAdId + ", " + StringFormat::ToText(amount) + " " +
+                      (resource ? resource->Id() : std::string("nothing")));
     _claimPub.Publish(QuickAdClaimedEvent{data, isDoubled});
 }
 

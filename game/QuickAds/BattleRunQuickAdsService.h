@@ -45,7 +45,7 @@ public:
         engine::TypeList<QuickAdsService&, engine::ISubscriber<NewWaveEvent>&, const QuickAdsConfig&,
                          engine::IPublisher<ShowQuickAdEvent>&, IdleExperienceController&,
                          IdleLevelDataHolder&, engine::IPublisher<QuickAdClaimedEvent>&,
-                         IBattleResourceController&, ILocksResolver&, PetController&, PetSkinsModule&,
+                         IBattleResourceController&, ILocksResolver&, PetController*, PetSkinsModule*,
                          engine::IPublisher<RequestSpawnTemporaryPetEvent>&, QuickAdBattleRunData&>;
 
     BattleRunQuickAdsService(QuickAdsService& quickAdsService, engine::ISubscriber<NewWaveEvent>& newWave,
@@ -54,8 +54,8 @@ public:
                              IdleLevelDataHolder& levelDataHolder,
                              engine::IPublisher<QuickAdClaimedEvent>& claimPub,
                              IBattleResourceController& battleResourceController,
-                             ILocksResolver& locksResolver, PetController& petController,
-                             PetSkinsModule& petSkinsModule,
+                             ILocksResolver& locksResolver, PetController* petController,
+                             PetSkinsModule* petSkinsModule,
                              engine::IPublisher<RequestSpawnTemporaryPetEvent>& spawnTemporaryPetPub,
                              QuickAdBattleRunData& battleData);
     ~BattleRunQuickAdsService() override;
@@ -98,8 +98,9 @@ private:
     engine::IPublisher<QuickAdClaimedEvent>& _claimPub;
     IBattleResourceController& _battleResourceController;
     ILocksResolver& _locksResolver;
-    PetController& _petController;
-    PetSkinsModule& _petSkinsModule;
+    // Without the pets' services no pet offer is made.
+    PetController* _petController;
+    PetSkinsModule* _petSkinsModule;
     engine::IPublisher<RequestSpawnTemporaryPetEvent>& _spawnTemporaryPetPub;
     QuickAdBattleRunData& _battleData;
     std::map<std::string, std::int32_t, std::less<>> _adsPerRun;

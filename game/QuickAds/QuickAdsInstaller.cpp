@@ -24,10 +24,12 @@ void QuickAdsInstaller::InstallQuickAds(const FeatureRows& rows) {
             if (const auto* config = c.TryResolve<QuickAdsConfig>()) config->Validate();
         });
     });
-    // The offers of one run live as long as the run, across its chapter scenes.
+    // The offers of one run live as long as the run, across its chapter scenes; the service is made
+    // with the run, since nothing asks for it before the first wave it must hear of.
     rows.BattleRun([](engine::ContainerBuilder& builder) {
         builder.Register<QuickAdBattleRunData>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<BattleRunQuickAdsService>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+        builder.RegisterBuildCallback([](engine::Container& c) { c.Resolve<BattleRunQuickAdsService>(); });
     });
 }
 

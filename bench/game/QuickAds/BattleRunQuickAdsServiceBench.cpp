@@ -81,7 +81,7 @@ void BM_QuickAdWalkOverTenEntries(benchmark::State& state) {
     PetSkinsModule skins;
     QuickAdBattleRunData battleData;
     BattleRunQuickAdsService service(scope->Resolve<QuickAdsService>(), newWave, config, show, experience,
-                                     holder, claim, intake, locks, pets, skins, spawn, battleData);
+                                     holder, claim, intake, locks, &pets, &skins, spawn, battleData);
 
     testing_support::AllocationCounter allocations;
     std::int64_t waves = 0;

@@ -42,8 +42,9 @@ struct PetUIData {
 };
 
 // A pet granted for a limited time in the run: its start effects (with their stacks), the unit template
-// it is made from and the time left.
+// it is made from and the time left. Serial tells grants apart where the list moves its entries.
 struct TemporaryPetBattleRunData {
+    std::uint64_t Serial = 0;
     std::vector<BoosterEffectInfo> StartEffects;
     const engine::SceneObject* PetTemplate = nullptr;
     PetUIData UIData;
@@ -52,11 +53,18 @@ struct TemporaryPetBattleRunData {
 
     TemporaryPetBattleRunData(std::vector<BoosterEffectInfo> startEffects,
                               const engine::SceneObject* petTemplate, PetUIData uiData, float duration)
-        : StartEffects(std::move(startEffects)),
+        : Serial(NextSerial()),
+          StartEffects(std::move(startEffects)),
           PetTemplate(petTemplate),
           UIData(std::move(uiData)),
           InitialDuration(duration),
           Duration(duration) {}
+
+private:
+    static std::uint64_t NextSerial() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
 };
 
 // The record of the current run, one per run scope: carried over from chapter to chapter of the run.

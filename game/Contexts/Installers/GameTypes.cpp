@@ -28,6 +28,7 @@
 #include "game/LocationObjects/Booster/BoosterInstaller.h"
 #include "game/LocationObjects/LocationObjectsInstaller.h"
 #include "game/Meta/AdBuffs/AdBuffsInstaller.h"
+#include "game/Meta/AdBuffs/UI/AdBuffsUiInstaller.h"
 #include "game/Meta/AppliedEffects/AppliedEffectsInstaller.h"
 #include "game/Meta/Artifacts/ArtifactsInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
@@ -71,6 +72,7 @@
 #include "game/RateUs/RateUsInstaller.h"
 #include "game/Skills/SkillsInstaller.h"
 #include "game/TreeProgression/TreeProgressionInstaller.h"
+#include "game/UI/BossHealth/BossHealthUiInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
 #include "game/UI/Idle/LoseScreen/LoseScreenInstaller.h"
 #include "game/UI/Idle/Meta/IdleMetaUiInstaller.h"
@@ -131,6 +133,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     SkillsInstaller::RegisterSkillsTypes(types);
     DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(types);
     HudUiInstaller::RegisterHudUiTypes(types);
+    BossHealthUiInstaller::RegisterBossHealthUiTypes(types);
     PlayersInstaller::RegisterPlayersTypes(types);
     PlayerInventoryInstaller::RegisterPlayerInventoryTypes(types);
     ParamsModifiersInstaller::RegisterParamsModifiersTypes(types);
@@ -152,6 +155,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     QuickAdsInstaller::RegisterQuickAdsTypes(types);
     InGamePauseUiInstaller::RegisterInGamePauseUiTypes(types);
     AdBuffsInstaller::RegisterAdBuffsTypes(types);
+    AdBuffsUiInstaller::RegisterAdBuffsUiTypes(types);
     IdleMetaUiInstaller::RegisterIdleMetaUiTypes(types);
     StatChangeInstaller::RegisterStatChangeTypes(types);
     StatChangeDisplayInstaller::RegisterStatChangeDisplayTypes(types);

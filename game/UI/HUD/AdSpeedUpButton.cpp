@@ -35,9 +35,10 @@ void AdSpeedUpButton::HideUntil(engine::DateTime time) {
 engine::Task<void> AdSpeedUpButton::ShowAgainAt(engine::DateTime time, engine::CancellationToken token) {
     const double seconds = (time - _timeProvider->GetTime()).TotalSeconds();
     // Real time: neither the battle speed nor a pause moves the end of the speed-up.
-    if (!co_await engine::Delay(seconds > 0 ? seconds : 0.0, engine::DelayType::Unscaled, token)
-             .SuppressCancellationThrow())
-        co_return;
+    const bool waited =
+        co_await engine::Delay(seconds > 0 ? seconds : 0.0, engine::DelayType::Unscaled, token)
+            .SuppressCancellationThrow();
+    if (!waited) co_return;
     GetObject().SetActive(true);
 }
 

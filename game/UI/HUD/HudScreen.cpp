@@ -132,9 +132,11 @@ engine::Task<void> HudScreen::StartAsync(engine::CancellationToken token) {
     }
 
     while (!_player->IsInitialized()) {
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool waited = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!waited) co_return;
     }
-    if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+    const bool settled = co_await engine::NextFrame(token).SuppressCancellationThrow();
+    if (!settled) co_return;
 
     // Without skills handed in, the battle player's own: it makes them when it starts.
     if (_skills.empty()) {

@@ -3,14 +3,17 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/UI/HUD/ActiveSkillButton.h"
 #include "game/UI/HUD/AdSpeedUpButton.h"
+#include "game/UI/HUD/ClickHandler.h"
 #include "game/UI/HUD/CollapsingTab.h"
 #include "game/UI/HUD/HudEvents.h"
 #include "game/UI/HUD/HudScreen.h"
 #include "game/UI/HUD/HudScreenOpener.h"
 #include "game/UI/HUD/IdleParticleFXControllerOnWaveFinished.h"
+#include "game/UI/HUD/PopUps/AdBuffPopUp.h"
 #include "game/UI/HUD/PopUps/AdSpeedUpPlaymodePopup.h"
 #include "game/UI/HUD/PopUps/AdSpeedUpPopup.h"
 #include "game/UI/HUD/PopUps/CorePopUpsController.h"
+#include "game/UI/HUD/PopUps/InitialResourcesPopUp.h"
 #include "game/UI/HUD/PopUps/PlayPausePopUp.h"
 #include "game/UI/HUD/PopupTextMovingUp.h"
 #include "game/UI/HUD/QuickAds/QuickAdAnalytics.h"
@@ -48,10 +51,13 @@ void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Component<ActiveSkillButton>();
     types.Component<CorePopUpsController>();
     types.Component<PlayPausePopUp>();
+    types.Component<AdBuffPopUp>();
+    types.Component<InitialResourcesPopUp>();
     types.Component<HudScreen>();
     types.Component<PopupTextMovingUp>();
     types.Component<TextScaleHandler>();
     types.Component<CollapsingTab>();
+    types.Component<ClickHandler>();
     types.Component<IdleParticleFXControllerOnWaveFinished>();
     types.Component<WavesChecker>();
     types.Component<WaveTimer>();

@@ -76,7 +76,8 @@ engine::Task<void> StatUpgradeButton::StartUp(engine::CancellationToken token) {
         MessageHandler<LocalizationChanged>::Bind<&StatUpgradeButton::OnLanguageChanged>(*this)));
     UpdateLevelText();
     while (!_player->IsInitialized()) {
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool waited = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!waited) co_return;
     }
     UpdateUIVisibility();
     if (IsPartEquipped) {

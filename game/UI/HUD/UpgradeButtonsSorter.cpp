@@ -36,7 +36,8 @@ engine::Task<void> UpgradeButtonsSorter::StartUp(engine::CancellationToken token
                            });
     };
     while (!allStarted()) {
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool waited = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!waited) co_return;
     }
     Sort();
     for (const engine::Ref<StatUpgradeButton>& button : _buttons)

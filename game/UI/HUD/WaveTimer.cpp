@@ -39,7 +39,8 @@ engine::Task<void> WaveTimer::StartTimer(float value) {
     const engine::CancellationToken token = _cancellationTokenSource->Token();
     while (timeLeft > 0 && !token.IsCancellationRequested() &&
            !(_waveProgressCompletion && _waveProgressCompletion->AllEnemiesKilled())) {
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) break;
+        const bool waited = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!waited) break;
         // Game time: a pause holds the countdown and a speed-up runs it faster.
         timeLeft -= engine::Time::DeltaTime();
         UpdateTimerValue(timeLeft);

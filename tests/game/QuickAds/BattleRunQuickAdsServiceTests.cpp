@@ -81,8 +81,8 @@ protected:
     BattleRunQuickAdsService& Service() {
         if (!service) {
             service = std::make_unique<BattleRunQuickAdsService>(*daily, newWave, config, showPub, experience,
-                                                                 holder, claimPub, intake, locks, pets, skins,
-                                                                 spawnPub, battleData);
+                                                                 holder, claimPub, intake, locks, &pets,
+                                                                 &skins, spawnPub, battleData);
         }
         return *service;
     }

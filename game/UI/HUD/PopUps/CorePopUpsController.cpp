@@ -27,7 +27,8 @@ engine::Task<void> CorePopUpsController::Run(engine::CancellationToken token) {
                          return pa > pb;
                      });
     while (!_player || !_player->IsInitialized()) {
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool waited = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!waited) co_return;
     }
     for (const engine::Ref<PlaymodePopUp>& popUp : _popUps) {
         if (PlaymodePopUp* live = popUp.Get()) co_await live->Check();
@@ -43,6 +44,7 @@ engine::Task<void> CorePopUpsController::Run(engine::CancellationToken token) {
     } else {
         engine::Log::Warning(std::string(NoSettingsPopUpWarning));
     }
+    engine::Log::Info("Start pop-ups shown");
     if (_corePopUpsShowedPublisher) _corePopUpsShowedPublisher->Publish(CorePopUpsShowedEvent{});
 }
 

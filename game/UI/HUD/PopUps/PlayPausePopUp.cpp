@@ -1,9 +1,20 @@
 #include "game/UI/HUD/PopUps/PlayPausePopUp.h"
 
+#include "engine/di/detail/Arguments.h"
+#include "game/Audio/AudioPlayer.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/UI/InGamePause/PauseWindow.h"
 
 namespace game {
+
+void PlayPausePopUp::Inject(UiWindowsManager& windowsManager, AudioPlayer* audioPlayer) {
+    PlaymodePopUp::Inject(windowsManager);
+    _audioPlayer = audioPlayer;
+}
+
+void PlayPausePopUp::InjectFrom(engine::Container& resolver) {
+    engine::detail::InjectMethod(*this, resolver);
+}
 
 void PlayPausePopUp::Start() {
     if (engine::Button* button = _settingsButton.Get())
@@ -12,6 +23,8 @@ void PlayPausePopUp::Start() {
 
 void PlayPausePopUp::Open() {
     if (!UIWindowsManager) return;
+    if (_audioPlayer && !_openSettingsAudioCLip.empty())
+        _audioPlayer->PlaySound(_openSettingsAudioCLip, nullptr);
     PauseWindow& window = UIWindowsManager->Show<PauseWindow>();
     _closed.emplace(window.OnClosed.Subscribe([this] {
         SetVisible(false);

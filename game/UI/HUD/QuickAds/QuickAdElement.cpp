@@ -78,7 +78,8 @@ engine::Task<void> QuickAdElement::Countdown(engine::CancellationToken token) {
     if (engine::Slider* slider = _timeSlider.Get()) slider->SetValueWithoutNotify(1);
     ShowTime(remaining);
     while (!token.IsCancellationRequested()) {
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool waited = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!waited) co_return;
         // Real time, held only by a pause (the offer's own window pauses the battle).
         if (_pauseManager && _pauseManager->IsPause()) continue;
         remaining -= static_cast<float>(engine::Time::UnscaledDeltaTime());

@@ -6,15 +6,23 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
+#include "game/Meta/AdBuffs/UI/AdBuffWindow.h"
+#include "game/UI/BossHealth/BossDefeatedWindow.h"
+#include "game/UI/BossHealth/BossHealth.h"
+#include "game/UI/BossHealth/PetTimerDisplay.h"
 #include "game/UI/HUD/ActiveSkillButton.h"
 #include "game/UI/HUD/CollapsingTab.h"
 #include "game/UI/HUD/HudScreen.h"
+#include "game/UI/HUD/PopUps/AdBuffPopUp.h"
 #include "game/UI/HUD/PopUps/CorePopUpsController.h"
+#include "game/UI/HUD/PopUps/InitialResourcesPopUp.h"
+#include "game/UI/HUD/PopUps/PlayPausePopUp.h"
 #include "game/UI/HUD/PopupTextMovingUp.h"
 #include "game/UI/HUD/StatUpgradeButton.h"
 #include "game/UI/HUD/WaveProgress.h"
 #include "game/UI/HUD/WaveTimer.h"
 #include "game/UI/HUD/WavesChecker.h"
+#include "game/UI/InGamePause/PauseBeforeBattle.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
 namespace {
@@ -71,6 +79,43 @@ TEST_F(ShippedHudContentTests, ThePanelHoldsAButtonForEveryStatOfTheWaveLocks) {
         EXPECT_TRUE(button->_cost.IsAlive());
     }
     EXPECT_EQ(found, expected);
+}
+
+TEST_F(ShippedHudContentTests, TheStartQueueThePetTimerAndTheBossWindowsAreWired) {
+    engine::SceneObject& hud = Template("HudScreen");
+    CorePopUpsController* queue = hud.GetComponentInChildren<CorePopUpsController>(true);
+    ASSERT_NE(queue, nullptr);
+    std::set<std::string> kinds;
+    for (const engine::Ref<PlaymodePopUp>& popUp : queue->_popUps) {
+        ASSERT_TRUE(popUp.IsAlive());
+        kinds.insert(popUp->TypeName());
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"AdBuffPopUp", "InitialResourcesPopUp", "PlayPausePopUp",
+                                            "AdSpeedUpPlaymodePopup"}));
+    InitialResourcesPopUp* resources = hud.GetComponentInChildren<InitialResourcesPopUp>(true);
+    ASSERT_NE(resources, nullptr);
+    EXPECT_TRUE(resources->_upgradesTab.IsAlive());
+    ASSERT_TRUE(resources->_initialResWindow.IsAlive());
+    EXPECT_NE(dynamic_cast<PauseBeforeBattle*>(resources->_initialResWindow.Get()), nullptr);
+    EXPECT_FALSE(resources->_initialResWindow->GetObject().ActiveSelf())
+        << "shown only with starting resources";
+
+    PetTimerDisplay* pet = hud.GetComponentInChildren<PetTimerDisplay>(true);
+    ASSERT_NE(pet, nullptr);
+    EXPECT_TRUE(pet->_petGrayIcon.IsAlive() && pet->_petFill.IsAlive() && pet->_frameFill.IsAlive());
+    EXPECT_EQ(pet->_selfRT.Get(), &pet->GetTransform());
+
+    BossHealth* bar = Template("BossHealth").GetComponent<BossHealth>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->nameText.IsAlive() && bar->image.IsAlive());
+    BossDefeatedWindow* banner = Template("BossDefeatedWindow").GetComponent<BossDefeatedWindow>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->_coinsText.IsAlive() && banner->_epxText.IsAlive() &&
+                banner->_resourceIcon.IsAlive());
+    AdBuffWindow* adBuff = Template("AdBuffWindow").GetComponent<AdBuffWindow>();
+    ASSERT_NE(adBuff, nullptr);
+    EXPECT_TRUE(adBuff->_description.IsAlive() && adBuff->_closeButton.IsAlive());
+    EXPECT_TRUE(context.ErrorLines().empty()) << context.ErrorLines().front();
 }
 
 }  // namespace
