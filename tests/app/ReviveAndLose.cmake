@@ -3,7 +3,7 @@
 # another, and continue loads the meta scene. Judged by the exit code, the log and the analytics file.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... [-DEMULATOR=...] -P ReviveAndLose.cmake
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND ${EMULATOR} ${GAME} --headless --battle Main:0 --seconds 150 --data "${DATA}"
+execute_process(COMMAND ${EMULATOR} ${GAME} --headless --battle Main:0 --data "${DATA}"
   --content "${CONTENT}" --script "${SCRIPT}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(log "${out}${err}")
 if(NOT code EQUAL 0)

@@ -93,7 +93,8 @@ engine::Task<void> ReviveWindow::StartReviveCountdown(float countdownTime, engin
             _timeLeft -= static_cast<float>(engine::Time::UnscaledDeltaTime());
             ShowTime(countdownTime);
         }
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!next) co_return;
     }
     if (!token.IsCancellationRequested()) Finish(false);
 }
