@@ -25,7 +25,8 @@ void EffectCardService::Start() {
 }
 
 void EffectCardService::Dispose() {
-    if (_effectCardEventHandler) _effectCardEventHandler->Dispose();
+    // The container that owns the handler disposes it; it may already be gone.
+    _effectCardEventHandler = nullptr;
 }
 
 engine::Task<void> EffectCardService::ProcessEffectCardSetsChoice(IEffectCardSourceSet& cardSourceSet,

@@ -5,6 +5,7 @@
 #include "engine/async/ReactiveProperty.h"
 #include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
+#include "engine/core/IDisposable.h"
 
 namespace game {
 
@@ -32,12 +33,11 @@ public:
                                                           engine::CancellationToken token) = 0;
 };
 
-// What starts a mode's choices from the battle's messages; started and disposed by the service.
-class IEffectCardEventHandler {
+// What starts a mode's choices from the battle's messages; started by the service and disposed by the
+// scene's container, which owns it.
+class IEffectCardEventHandler : public engine::IDisposable {
 public:
-    virtual ~IEffectCardEventHandler() = default;
     virtual void Start() = 0;
-    virtual void Dispose() = 0;
 };
 
 }  // namespace game

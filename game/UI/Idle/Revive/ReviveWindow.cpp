@@ -81,7 +81,11 @@ void ReviveWindow::Cancel() {
 }
 
 void ReviveWindow::Dispose() {
-    _timerCancellationSource.reset();
+    // The countdown awaits frames on this source's token: it must end before the window does.
+    if (_timerCancellationSource) {
+        _timerCancellationSource->Cancel();
+        _timerCancellationSource.reset();
+    }
 }
 
 engine::Task<void> ReviveWindow::StartReviveCountdown(float countdownTime, engine::CancellationToken token) {
