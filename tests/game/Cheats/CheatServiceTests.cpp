@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Cheats/CheatsScriptCommand.h"
@@ -16,6 +17,7 @@
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Players/PlayerCore.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct CheatServiceBattle {
     game::PlayerCore* player = &context.SpawnPlayer(200);
     std::unique_ptr<engine::Container> scope = context.Root().CreateChild([this](engine::ContainerBuilder& b) {
         b.RegisterInstance(static_cast<game::IPlayer&>(*player)).As<game::IPlayer>();
+        b.RegisterInstance(context.World().Loop()).As<engine::FrameLoop>();
         b.Register<game::BattleRunData>(engine::Lifespan::Singleton).AsSelf();
     });
     game::CheatService service{*scope};
