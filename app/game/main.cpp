@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
         game::GameTypes::Register();
         game::SavesManager::Init();
         if (line.server) game::AppRoot::ServerAddress = *line.server;
-        // A scripted run is a development run: its console commands work.
-        if (script) game::CheatsInstaller::UseWorkingService = true;
+        // A scripted run of a development build is a development run: its console commands work.
+        if (script && app::Product::DevelopmentBuild()) game::CheatsInstaller::UseWorkingService = true;
         if (line.battle)
             game::IdleLoadingModule::DevelopmentBattle =
                 game::IdleLoadingModule::DevelopmentStart{line.battle->mode, line.battle->wave};
