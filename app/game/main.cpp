@@ -42,8 +42,8 @@ void RunScriptConsoleLine(const std::string& name, const std::string* value) {
     game::AppRoot* root = game::AppRoot::Current();
     if (!root) throw engine::InvalidOperationException("the game's root scope is not built yet");
     engine::Container& container = root->GetContainer();
-    game::RunCheatsScriptCommand(container.Resolve<game::DevConsole>(), container.Resolve<game::CheatsVariables>(),
-                                 name, value);
+    game::RunCheatsScriptCommand(container.Resolve<game::DevConsole>(),
+                                 container.Resolve<game::CheatsVariables>(), name, value);
 }
 
 }  // namespace
@@ -146,11 +146,11 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<engine::InputScriptRunner> runner;
         if (script) {
-            engine::InputScriptRunner::Options options;
-            options.console = RunScriptConsoleLine;
-            runner = std::make_unique<engine::InputScriptRunner>(engine->Loop(), engine->Input(),
-                                                                 engine->GetPlatform().GetScreen(),
-                                                                 std::move(*script), std::move(options));
+            engine::InputScriptRunner::Options scriptOptions;
+            scriptOptions.console = RunScriptConsoleLine;
+            runner = std::make_unique<engine::InputScriptRunner>(
+                engine->Loop(), engine->Input(), engine->GetPlatform().GetScreen(), std::move(*script),
+                std::move(scriptOptions));
         }
         engine::RunLimit limit{line.frames, line.seconds};
         int code = engine->Run(limit);

@@ -25,16 +25,16 @@ struct InputScriptStep {
     };
     Kind kind = Kind::WaitFrames;
     int line = 0;
-    std::string command;   // the line's first word, for messages
-    std::string object;    // TapObject, AssertShown: a path from a root ("Canvas/Menu/Play") or a name;
-                           // Console: the action's or the variable's name
-    Vector2 from{0.0f};    // TapPoint, Drag: pixels from the bottom-left corner
-    Vector2 to{0.0f};      // Drag
-    double seconds = 0;    // Drag (its length), WaitSeconds
-    int frames = 0;        // WaitFrames
-    std::string text;      // Type: what is typed; Console: the variable's new value
+    std::string command;    // the line's first word, for messages
+    std::string object;     // TapObject, AssertShown: a path from a root ("Canvas/Menu/Play") or a name;
+                            // Console: the action's or the variable's name
+    Vector2 from{0.0f};     // TapPoint, Drag: pixels from the bottom-left corner
+    Vector2 to{0.0f};       // Drag
+    double seconds = 0;     // Drag (its length), WaitSeconds
+    int frames = 0;         // WaitFrames
+    std::string text;       // Type: what is typed; Console: the variable's new value
     bool hasValue = false;  // Console: a variable is set (text) rather than an action run
-    std::int32_t key = 0;  // Key: an engine::Key code
+    std::int32_t key = 0;   // Key: an engine::Key code
 };
 
 // A headless input script: a text of one step a line, played by InputScriptRunner.

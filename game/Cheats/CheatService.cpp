@@ -73,13 +73,14 @@ void CheatService::SetHealth(float targetHealth) {
     const float target = std::clamp(targetHealth, 0.0f, 100.0f) / 100.0f * health.MaxValue();
     const float current = health.Value();
     if (target >= current) {
-        health.SetHeal(target - current, false);
+        // Already there: no heal, which a dead player would refuse with a warning.
+        if (target > current) health.SetHeal(target - current, false);
         return;
     }
     const float damage = current - target;
     Unit* player = dynamic_cast<Unit*>(_resolver.TryResolve<IPlayer>());
-    health.SetDamage(DamageParams(damage, damage, false, DamageType::Weapon, kCheatSource, kCheatSource, player,
-                                  player, nullptr, EquipType::None));
+    health.SetDamage(DamageParams(damage, damage, false, DamageType::Weapon, kCheatSource, kCheatSource,
+                                  player, player, nullptr, EquipType::None));
 }
 
 }  // namespace game

@@ -116,7 +116,8 @@ TEST(InputScriptTests, ALineThatCannotBeReadIsReportedWithItsNumber) {
         {"type \"\"", "s.txt:1: type takes a text that is not empty"},
         {"key enter", "s.txt:1: unknown key \"enter\" (return, escape, backspace, tab or space)"},
         {"console", "s.txt:1: console takes an action, or a variable and its value: console NAME [VALUE]"},
-        {"console a b c", "s.txt:1: console takes an action, or a variable and its value: console NAME [VALUE]"},
+        {"console a b c",
+         "s.txt:1: console takes an action, or a variable and its value: console NAME [VALUE]"},
         {"console \"\"", "s.txt:1: console names no action or variable"},
     };
     for (const Case& c : cases) {

@@ -25,11 +25,12 @@ namespace {
 struct CheatServiceBattle {
     units_test::UnitsTestContext context;
     game::PlayerCore* player = &context.SpawnPlayer(200);
-    std::unique_ptr<engine::Container> scope = context.Root().CreateChild([this](engine::ContainerBuilder& b) {
-        b.RegisterInstance(static_cast<game::IPlayer&>(*player)).As<game::IPlayer>();
-        b.RegisterInstance(context.World().Loop()).As<engine::FrameLoop>();
-        b.Register<game::BattleRunData>(engine::Lifespan::Singleton).AsSelf();
-    });
+    std::unique_ptr<engine::Container> scope =
+        context.Root().CreateChild([this](engine::ContainerBuilder& b) {
+            b.RegisterInstance(static_cast<game::IPlayer&>(*player)).As<game::IPlayer>();
+            b.RegisterInstance(context.World().Loop()).As<engine::FrameLoop>();
+            b.Register<game::BattleRunData>(engine::Lifespan::Singleton).AsSelf();
+        });
     game::CheatService service{*scope};
 
     game::Health& Health() { return *player->Health(); }
