@@ -16,6 +16,7 @@
 #include "game/Units/Health.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Players/PlayerCore.h"
+#include "tests/game/Units/Support/LoggedProblems.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -47,6 +48,7 @@ TEST(CheatServiceTests, SetHealthMovesThePlayerToTheShareOfItsMaximumClampedToTh
         {200, 25, 50},   // a hit of the difference
         {50, 50, 100},   // a heal of the difference
         {120, -10, 0},   // down to nothing: the player dies
+        {100, 50, 100},  // already there: nothing to do
     };
     for (const Case& c : cases) {
         CheatServiceBattle battle;
@@ -54,6 +56,13 @@ TEST(CheatServiceTests, SetHealthMovesThePlayerToTheShareOfItsMaximumClampedToTh
         battle.service.SetHealth(c.percent);
         EXPECT_FLOAT_EQ(battle.Health().Value(), c.expected) << c.start << " to " << c.percent << "%";
     }
+    // A dead player asked for no health is left alone, without the refused heal's warning.
+    CheatServiceBattle battle;
+    battle.service.SetHealth(0);
+    units_test::LoggedProblems problems;
+    battle.service.SetHealth(0);
+    EXPECT_FLOAT_EQ(battle.Health().Value(), 0);
+    EXPECT_TRUE(problems.warnings.empty());
 }
 
 TEST(CheatServiceTests, ImmortalityKeepsThePlayerAliveAndIsReadFromTheRunRecord) {
