@@ -20,6 +20,10 @@
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Cheats/CheatsInstaller.h"
+#include "game/Cheats/CheatsScriptCommand.h"
+#include "game/Cheats/CheatsVariables.h"
+#include "game/Cheats/Console/DevConsole.h"
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Levels/Loading/Run/IdleLoadingModule.h"
@@ -31,6 +35,15 @@ namespace {
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "game: %s\n", message.c_str());
     return status;
+}
+
+// A script's console lines reach the root's developer console.
+void RunScriptConsoleLine(const std::string& name, const std::string* value) {
+    game::AppRoot* root = game::AppRoot::Current();
+    if (!root) throw engine::InvalidOperationException("the game's root scope is not built yet");
+    engine::Container& container = root->GetContainer();
+    game::RunCheatsScriptCommand(container.Resolve<game::DevConsole>(),
+                                 container.Resolve<game::CheatsVariables>(), name, value);
 }
 
 }  // namespace
@@ -112,6 +125,8 @@ int main(int argc, char** argv) {
         game::GameTypes::Register();
         game::SavesManager::Init();
         if (line.server) game::AppRoot::ServerAddress = *line.server;
+        // A scripted run of a development build is a development run: its console commands work.
+        if (script && app::Product::DevelopmentBuild()) game::CheatsInstaller::UseWorkingService = true;
         if (line.battle)
             game::IdleLoadingModule::DevelopmentBattle =
                 game::IdleLoadingModule::DevelopmentStart{line.battle->mode, line.battle->wave};
@@ -131,8 +146,11 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<engine::InputScriptRunner> runner;
         if (script) {
+            engine::InputScriptRunner::Options scriptOptions;
+            scriptOptions.console = RunScriptConsoleLine;
             runner = std::make_unique<engine::InputScriptRunner>(
-                engine->Loop(), engine->Input(), engine->GetPlatform().GetScreen(), std::move(*script));
+                engine->Loop(), engine->Input(), engine->GetPlatform().GetScreen(), std::move(*script),
+                std::move(scriptOptions));
         }
         engine::RunLimit limit{line.frames, line.seconds};
         int code = engine->Run(limit);

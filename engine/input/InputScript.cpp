@@ -145,6 +145,14 @@ InputScriptStep ParseLine(const std::vector<Token>& tokens) {
         if (arguments != 1) throw LineError("key takes one key name");
         step.kind = InputScriptStep::Kind::Key;
         step.key = KeyCode(tokens[1].text);
+    } else if (command == "console") {
+        if (arguments != 1 && arguments != 2)
+            throw LineError("console takes an action, or a variable and its value: console NAME [VALUE]");
+        step.kind = InputScriptStep::Kind::Console;
+        step.object = tokens[1].text;
+        if (step.object.empty()) throw LineError("console names no action or variable");
+        step.hasValue = arguments == 2;
+        if (step.hasValue) step.text = tokens[2].text;
     } else {
         throw LineError("unknown command \"" + command + "\"");
     }

@@ -20,18 +20,21 @@ struct InputScriptStep {
         WaitSeconds,
         AssertShown,
         Type,
-        Key
+        Key,
+        Console
     };
     Kind kind = Kind::WaitFrames;
     int line = 0;
-    std::string command;   // the line's first word, for messages
-    std::string object;    // TapObject, AssertShown: a path from a root ("Canvas/Menu/Play") or a name
-    Vector2 from{0.0f};    // TapPoint, Drag: pixels from the bottom-left corner
-    Vector2 to{0.0f};      // Drag
-    double seconds = 0;    // Drag (its length), WaitSeconds
-    int frames = 0;        // WaitFrames
-    std::string text;      // Type: what is typed
-    std::int32_t key = 0;  // Key: an engine::Key code
+    std::string command;    // the line's first word, for messages
+    std::string object;     // TapObject, AssertShown: a path from a root ("Canvas/Menu/Play") or a name;
+                            // Console: the action's or the variable's name
+    Vector2 from{0.0f};     // TapPoint, Drag: pixels from the bottom-left corner
+    Vector2 to{0.0f};       // Drag
+    double seconds = 0;     // Drag (its length), WaitSeconds
+    int frames = 0;         // WaitFrames
+    std::string text;       // Type: what is typed; Console: the variable's new value
+    bool hasValue = false;  // Console: a variable is set (text) rather than an action run
+    std::int32_t key = 0;   // Key: an engine::Key code
 };
 
 // A headless input script: a text of one step a line, played by InputScriptRunner.
@@ -46,6 +49,8 @@ struct InputScriptStep {
 //   assert-shown Canvas/Window   the object is shown (active, on a canvas, visible)
 //   type "Ace 77"                types the text into the selected text field (tap it first)
 //   key return                   presses a key: return, escape, backspace, tab, space
+//   console "Set health"         runs the developer console's action of that name
+//   console "Target Health %" 0  sets the developer console's variable of that name
 class InputScript {
 public:
     // Throws FormatException "<name>:<line>: <what is wrong>" for the first line that cannot be read.

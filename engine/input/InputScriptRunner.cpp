@@ -1,6 +1,8 @@
 #include "engine/input/InputScriptRunner.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -38,7 +40,7 @@ using namespace input_script_runner_detail;
 
 InputScriptRunner::InputScriptRunner(FrameLoop& loop, InputSystem& input, Screen& screen, InputScript script,
                                      Options options)
-    : _loop(loop), _input(input), _screen(screen), _script(std::move(script)), _options(options) {
+    : _loop(loop), _input(input), _screen(screen), _script(std::move(script)), _options(std::move(options)) {
     _hook = _loop.AddHook(FrameStage::PlatformEvents, HookOrder::InputScript, [this] { RunFrame(); });
 }
 
@@ -192,6 +194,14 @@ InputScriptRunner::Progress InputScriptRunner::Play(const InputScriptStep& step)
                 Touch(PlatformInputType::TouchUp, step.to);
                 _stage = 3;
                 return Progress::Waiting;
+            }
+            return Progress::Done;
+        case Kind::Console:
+            if (!_options.console) return Fail(step, "this run has no developer console");
+            try {
+                _options.console(step.object, step.hasValue ? &step.text : nullptr);
+            } catch (const std::exception& e) {
+                return Fail(step, e.what());
             }
             return Progress::Done;
     }

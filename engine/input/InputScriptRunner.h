@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/FrameLoop.h"
@@ -22,9 +23,15 @@ class Screen;
 // unless told otherwise, asks the loop to quit with 0. Main thread only.
 class InputScriptRunner {
 public:
+    // Plays a console step: runs the action `name` (no value) or sets the variable `name` to `*value`.
+    // Throws an exception saying what is wrong (no such action or variable, a value it cannot take).
+    using ConsoleCommand = std::function<void(const std::string& name, const std::string* value)>;
+
     struct Options {
         bool quitWhenDone = true;
         int failureExitCode = 1;
+        // The host's developer console; a console step fails without one.
+        ConsoleCommand console;
     };
 
     InputScriptRunner(FrameLoop& loop, InputSystem& input, Screen& screen, InputScript script,

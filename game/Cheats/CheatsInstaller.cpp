@@ -1,6 +1,7 @@
 #include "game/Cheats/CheatsInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Cheats/CheatService.h"
 #include "game/Cheats/CheatServiceMock.h"
 #include "game/Cheats/CheatsVariables.h"
 #include "game/Cheats/Console/DevConsole.h"
@@ -16,7 +17,11 @@ void CheatsInstaller::InstallCheats(const FeatureRows& rows) {
         builder.Register<CheatsVariables>(engine::Lifespan::Singleton).AsSelf();
     });
     rows.CommonScoped([](engine::ContainerBuilder& builder) {
-        builder.Register<CheatServiceMock>(engine::Lifespan::Scoped).AsInterfaces();
+        if (UseWorkingService) {
+            builder.Register<CheatService>(engine::Lifespan::Scoped).AsInterfaces();
+        } else {
+            builder.Register<CheatServiceMock>(engine::Lifespan::Scoped).AsInterfaces();
+        }
     });
     rows.MetaScene([](engine::ContainerBuilder& builder) {
         builder.Register<MetaLunarConsoleCheats>(engine::Lifespan::Scoped).AsInterfaces();

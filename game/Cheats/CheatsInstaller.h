@@ -10,6 +10,10 @@ class FeatureRows;
 class CheatsInstaller {
 public:
     static void InstallCheats(const FeatureRows& rows);
+
+    // Set before the root is built: the console's commands do their work (CheatService) instead of
+    // failing (CheatServiceMock, the shipped binding). Development runs set it.
+    static inline bool UseWorkingService = false;
 };
 
 }  // namespace game

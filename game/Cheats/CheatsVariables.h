@@ -41,6 +41,15 @@ public:
     ConsoleVariable<float> TimeScale{"Time scale", 1.0f};
     ConsoleVariable<int> GoldenUpgradeLvl{"Bracing Mocktail Lv", 1};
     ConsoleVariable<float> TargetHealth{"Target Health %", 100.0f};
+
+    // Calls f with every variable, in the order above.
+    template <class F>
+    void ForEach(F&& f) {
+        f(Language), f(GraphyEnabled), f(IsImmortal), f(MaxDamage), f(InfinityReroll), f(AutoQuests);
+        f(SuppressPopups), f(RunGameInBackground), f(ExpToAdd), f(ViewersToAdd), f(Wave), f(Resource);
+        f(ResourceAmount), f(PartId), f(PartTier), f(PartStars), f(PartRarity), f(PartLevel), f(PetId);
+        f(PetSkiId), f(CollectableId), f(TimeScale), f(GoldenUpgradeLvl), f(TargetHealth);
+    }
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/Levels/SceneLoader.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +22,11 @@ SceneLoader::~SceneLoader() {
 void SceneLoader::OnSceneLoaded() {
     _sceneLoadFrames = _loop.Time().frameCount;
     _sceneLoadTime = static_cast<float>(_loop.Time().time);
+    if (!std::exchange(_disposeRunScopeOnLoad, false)) return;
+    if (engine::SceneObject* runScope = _scenes.PersistentScene().FindByPath(RunScopeObjectName)) {
+        engine::Log::Info("Dispose the run scope");
+        _scenes.DestroyImmediate(*runScope);
+    }
 }
 
 float SceneLoader::FramesPerSecondSinceLoad() const {
@@ -43,11 +49,10 @@ void SceneLoader::LoadScene(std::string_view sceneName) {
 
 void SceneLoader::LoadIdle() {
     _loop.SetTimeScale(1);
-    // The run scope is kept across scene loads, so it sits at the root of the persistent scene.
-    if (engine::SceneObject* runScope = _scenes.PersistentScene().FindByPath(RunScopeObjectName)) {
-        engine::Log::Info("Dispose the run scope");
-        _scenes.DestroyImmediate(*runScope);
-    }
+    // The run scope is kept across scene loads, so it sits at the root of the persistent scene. It goes
+    // once the battle's scene has unloaded: until then that scene's objects and tasks still run (later
+    // in this very frame) and reach the run's services.
+    _disposeRunScopeOnLoad = true;
     LoadScene(IdleMetaScene);
 }
 

@@ -33,7 +33,7 @@ public:
     // the loading scene. Throws ArgumentException when the loading scene does not exist.
     void LoadScene(std::string_view sceneName);
     // Back to the meta scene: the time scale runs again and the run scope, when one exists, is disposed
-    // before the loading scene loads.
+    // as the loading scene loads, after the battle's scene has unloaded.
     void LoadIdle();
     // The remembered target, or nothing before the first request.
     const std::optional<std::string>& GetSceneToLoad() const { return _sceneToLoad; }
@@ -54,6 +54,7 @@ private:
     std::int64_t _sceneLoadFrames = 0;
     float _sceneLoadTime = 0;
     engine::SceneSystem::SubscriptionId _subscription = 0;
+    bool _disposeRunScopeOnLoad = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,13 @@ TEST(InputScriptTests, LinesReadIntoSteps) {
         "wait 1 frame\n"
         "wait 2.5 seconds\n"
         "wait 0 s\n"
-        "assert-shown Window",
+        "assert-shown Window\n"
+        "console \"Set health\"\n"
+        "console \"Target Health %\" 0",
         "demo.txt");
     using Kind = InputScriptStep::Kind;
     const auto& steps = script.Steps();
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 12u);
     EXPECT_EQ(script.Name(), "demo.txt");
     EXPECT_EQ(steps[0].kind, Kind::TapObject);
     EXPECT_EQ(steps[0].object, "Canvas/Menu/Play");
@@ -81,6 +84,12 @@ TEST(InputScriptTests, LinesReadIntoSteps) {
     EXPECT_EQ(steps[7].seconds, 2.5);
     EXPECT_EQ(steps[9].kind, Kind::AssertShown);
     EXPECT_EQ(steps[9].line, 12);
+    EXPECT_EQ(steps[10].kind, Kind::Console);
+    EXPECT_EQ(steps[10].object, "Set health");
+    EXPECT_FALSE(steps[10].hasValue);
+    EXPECT_EQ(steps[11].object, "Target Health %");
+    EXPECT_TRUE(steps[11].hasValue);
+    EXPECT_EQ(steps[11].text, "0");
 }
 
 TEST(InputScriptTests, ALineThatCannotBeReadIsReportedWithItsNumber) {
@@ -106,6 +115,10 @@ TEST(InputScriptTests, ALineThatCannotBeReadIsReportedWithItsNumber) {
         {"type", "s.txt:1: type takes one text (quote it when it has blanks)"},
         {"type \"\"", "s.txt:1: type takes a text that is not empty"},
         {"key enter", "s.txt:1: unknown key \"enter\" (return, escape, backspace, tab or space)"},
+        {"console", "s.txt:1: console takes an action, or a variable and its value: console NAME [VALUE]"},
+        {"console a b c",
+         "s.txt:1: console takes an action, or a variable and its value: console NAME [VALUE]"},
+        {"console \"\"", "s.txt:1: console names no action or variable"},
     };
     for (const Case& c : cases) {
         try {
@@ -138,10 +151,10 @@ protected:
         Log::SetConsoleEnabled(true);
     }
 
-    std::unique_ptr<InputScriptRunner> Start(InputScript script) {
+    std::unique_ptr<InputScriptRunner> Start(InputScript script, InputScriptRunner::Options options = {}) {
         return std::make_unique<InputScriptRunner>(world.Loop(), world.Engine().Input(),
                                                    world.Engine().GetPlatform().GetScreen(),
-                                                   std::move(script));
+                                                   std::move(script), std::move(options));
     }
     // Runs frames until the runner is finished (at most `limit`).
     void RunToEnd(const InputScriptRunner& runner, int limit = 200) {
@@ -275,4 +288,25 @@ TEST_F(InputScriptRunTests, AScriptTypesIntoTheTextFieldItTapped) {
     RunToEnd(*typing);
     EXPECT_EQ(typing->Failure(), "case:1: type: no text field is selected (tap one first)");
     EXPECT_EQ(field.GetText(), "Ace 78");
+}
+
+TEST_F(InputScriptRunTests, ConsoleStepsReachTheHostsConsoleInOrderAndItsRefusalFailsTheScript) {
+    std::vector<std::string> calls;
+    InputScriptRunner::Options options;
+    options.console = [&calls](const std::string& name, const std::string* value) {
+        if (name == "Missing") throw std::runtime_error("no action \"Missing\"");
+        calls.push_back(value ? name + "=" + *value : name);
+    };
+    auto runner = Start(InputScript::Parse("console \"Target Health %\" 0\nconsole \"Set health\"\n"
+                                           "console Missing\nconsole \"Set health\"",
+                                           "case"),
+                        options);
+    RunToEnd(*runner);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Target Health %=0", "Set health"}));
+    EXPECT_EQ(runner->Failure(), "case:3: console: no action \"Missing\"");
+    EXPECT_EQ(world.Loop().ExitCode(), 1);
+
+    auto without = Start(InputScript::Parse("console \"Set health\"", "case"));
+    RunToEnd(*without);
+    EXPECT_EQ(without->Failure(), "case:1: console: this run has no developer console");
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
@@ -32,6 +34,16 @@ public:
 };
 
 // Scenes built by code, each with one object named after the scene.
+// Notes whether the run scope was still there when its object went.
+class SceneLoaderRunScopeProbe final : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> runScope;
+    bool* report = nullptr;
+    void OnDestroy() override {
+        if (report) *report = runScope.IsAlive();
+    }
+};
+
 struct LoaderWorld {
     LoaderWorld() {
         for (const char* name : {"LoadingScene", "IdleMeta", "Chapter1", "Chapter2"}) {
@@ -99,14 +111,23 @@ TEST(SceneLoaderTests, LoadIdleDisposesTheRunScopeAndRunsTimeAgain) {
     engine::SceneObject& runScope = w.scenes().ActiveScene().CreateObject("BattleRunScope");
     engine::DontDestroyOnLoad(runScope);
     engine::Ref<engine::SceneObject> handle(runScope);
+    // An object of the battle's scene that reads the run scope as it goes.
+    engine::SceneObject& battleObject = w.scenes().ActiveScene().CreateObject("Battle");
+    auto& probe = battleObject.AddComponent<SceneLoaderRunScopeProbe>();
+    probe.runScope = handle;
     w.world.Loop().SetTimeScale(0);
     w.loader.LoadIdle();
-    // Gone before the loading scene loads.
-    EXPECT_FALSE(handle.IsAlive());
     EXPECT_EQ(w.world.Loop().Time().timeScale, 1);
     EXPECT_EQ(w.loader.GetSceneToLoad(), "IdleMeta");
+    // The rest of the frame still runs the battle's scene, which may reach the run's services.
+    EXPECT_TRUE(handle.IsAlive());
+    bool seen = false;
+    probe.report = &seen;
     w.world.Frames(1);
     EXPECT_EQ(w.Active(), "LoadingScene");
+    // Gone as the loading scene loaded, after the battle's scene.
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_TRUE(seen);
 }
 
 TEST(SceneLoaderTests, LoadIdleFromTheMetaSceneOnlyReloadsIt) {
