@@ -1,3 +1,4 @@
+#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/Contexts/BattleContext.h"
 
 #include "engine/di_scene/ComponentRegistration.h"
@@ -55,6 +56,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ExperienceInstaller::InstallExperience(battle.At<ExperienceInstaller::Applier>());
     EffectCardsInstaller::InstallEffectCards(battle);
     EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
+    AutoPlayInstaller::InstallAutoPlay(battle);
     HudUiInstaller::InstallHudUi(battle);
     StatChangeDisplayInstaller::InstallStatChangeDisplay(battle);
     RegisterOptional(builder);

@@ -1,3 +1,4 @@
+#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
 
 #include "engine/scene/ComponentRegistry.h"
@@ -170,6 +171,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     EnhancementHelperUiInstaller::RegisterEnhancementHelperUiTypes(types);
     CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);
+    AutoPlayInstaller::RegisterAutoPlayTypes(types);
     CalendarInstaller::RegisterCalendarTypes(types);
     PetSkinsDeliveryInstaller::RegisterPetSkinsDeliveryTypes(types);
     // Features without message types.

@@ -1,3 +1,4 @@
+#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
@@ -102,7 +103,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper
     // ArtifactsModule, GoldenUpgradeModule
-    // AutoPlayModule with AutoPlayStateBuilder
+    AutoPlayInstaller::InstallAutoPlay(meta);
     // ResourceBarHelper (scoped)
     // TimedRealPurchasesModule, LockedPartsModule, RetroactiveDistributionModule, NewTierMiniEventModule
     StreamHighlightsInstaller::InstallStreamHighlights(meta);

@@ -21,11 +21,15 @@ EffectCardService::~EffectCardService() {
 
 void EffectCardService::Start() {
     _effectCardEventHandler = _eventHandleFactory.Create();
-    if (_effectCardEventHandler) _effectCardEventHandler->Start();
+    if (!_effectCardEventHandler) return;
+    _handlerAlive = _effectCardEventHandler->AliveFlag();
+    _effectCardEventHandler->Start();
 }
 
 void EffectCardService::Dispose() {
-    if (_effectCardEventHandler) _effectCardEventHandler->Dispose();
+    // A handler the scope released first has disposed itself.
+    const std::shared_ptr<bool> alive = _handlerAlive.lock();
+    if (_effectCardEventHandler && alive && *alive) _effectCardEventHandler->Dispose();
 }
 
 engine::Task<void> EffectCardService::ProcessEffectCardSetsChoice(IEffectCardSourceSet& cardSourceSet,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/async/ReactiveProperty.h"
 #include "engine/async/Task.h"
@@ -35,9 +36,15 @@ public:
 // What starts a mode's choices from the battle's messages; started and disposed by the service.
 class IEffectCardEventHandler {
 public:
-    virtual ~IEffectCardEventHandler() = default;
+    virtual ~IEffectCardEventHandler() { *_alive = false; }
     virtual void Start() = 0;
     virtual void Dispose() = 0;
+
+    // False once the handler is destroyed: the scope may release it before the service that started it.
+    std::weak_ptr<bool> AliveFlag() const { return _alive; }
+
+private:
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace game
