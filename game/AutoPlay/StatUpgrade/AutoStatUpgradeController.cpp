@@ -1,10 +1,12 @@
 #include "game/AutoPlay/StatUpgrade/AutoStatUpgradeController.h"
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/async/Delay.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/messaging/Subscription.h"
 #include "game/AutoPlay/Data/AutoPlayConfig.h"
 #include "game/AutoPlay/StatUpgrade/StatUpgraderFactory.h"
@@ -30,14 +32,13 @@ void AutoStatUpgradeController::SetFactory(std::unique_ptr<StatUpgraderFactory> 
     _factory = std::move(factory);
 }
 
-std::vector<std::shared_ptr<IAutoStatUpgrader>> AutoStatUpgradeController::BuildList() {
+std::vector<std::shared_ptr<IAutoStatUpgrader>> AutoStatUpgradeController::BuildList(
+    const std::vector<StatUpgradeSetting>& settings,
+    const std::function<std::shared_ptr<IAutoStatUpgrader>(const StatUpgradeSetting&)>& get) {
     std::vector<std::shared_ptr<IAutoStatUpgrader>> entries;
-    if (!_config) return entries;
-    if (!_factory && _resolver) _factory = StatUpgraderFactory::Create(*_resolver);
-    if (!_factory) return entries;
     std::set<StatUpgraderGroupTag> groupsMet;
-    for (const StatUpgradeSetting& setting : _config->AutoUpgradedStats) {
-        std::shared_ptr<IAutoStatUpgrader> entry = _factory->Get(setting);
+    for (const StatUpgradeSetting& setting : settings) {
+        std::shared_ptr<IAutoStatUpgrader> entry = get(setting);
         if (!entry) continue;
         // A group stands at the place of its first available member.
         if (setting.Group != StatUpgraderGroupTag::None && !groupsMet.insert(setting.Group).second) continue;
@@ -47,7 +48,17 @@ std::vector<std::shared_ptr<IAutoStatUpgrader>> AutoStatUpgradeController::Build
 }
 
 engine::Task<void> AutoStatUpgradeController::Enable(engine::CancellationToken activation) {
-    std::vector<std::shared_ptr<IAutoStatUpgrader>> entries = BuildList();
+    std::vector<std::shared_ptr<IAutoStatUpgrader>> entries;
+    try {
+        if (!_factory && _resolver) _factory = StatUpgraderFactory::Create(*_resolver);
+    } catch (const engine::Exception& error) {
+        engine::Log::Error(std::string("Auto play cannot upgrade stats: ") + error.what());
+    }
+    if (_config && _factory) {
+        StatUpgraderFactory& factory = *_factory;
+        entries = BuildList(_config->AutoUpgradedStats,
+                            [&factory](const StatUpgradeSetting& setting) { return factory.Get(setting); });
+    }
     co_await Run(std::move(entries), std::move(activation));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/messaging/ISubscriber.h"
+#include "game/AutoPlay/Data/AutoPlayConfig.h"
 #include "game/AutoPlay/StatUpgrade/IAutoStatUpgrader.h"
 
 namespace engine {
@@ -15,7 +17,6 @@ class Container;
 namespace game {
 
 struct StatUpgradedEvent;
-class AutoPlayConfig;
 class StatUpgraderFactory;
 
 // Buys the configured stats while auto play runs: every 50 ms of unscaled time the first entry that
@@ -39,12 +40,17 @@ public:
     engine::Task<void> Run(std::vector<std::shared_ptr<IAutoStatUpgrader>> entries,
                            engine::CancellationToken activation);
 
+    // The entries for `settings` in order, each asked of `get`: a group stands at the place of its first
+    // available member.
+    static std::vector<std::shared_ptr<IAutoStatUpgrader>> BuildList(
+        const std::vector<StatUpgradeSetting>& settings,
+        const std::function<std::shared_ptr<IAutoStatUpgrader>(const StatUpgradeSetting&)>& get);
+
     // The list of the running activation.
     const std::vector<std::shared_ptr<IAutoStatUpgrader>>& Entries() const { return _entries; }
     void SetFactory(std::unique_ptr<StatUpgraderFactory> factory);
 
 private:
-    std::vector<std::shared_ptr<IAutoStatUpgrader>> BuildList();
 
     const AutoPlayConfig* _config = nullptr;
     engine::Container* _resolver = nullptr;

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
+
 #include "game/AutoPlay/AutoPlayWaits.h"
 #include "game/AutoPlay/Data/AutoPlayConfig.h"
 #include "game/BattleSession/Idle/IdleProgressionController.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
@@ -60,6 +63,7 @@ engine::Task<void> AutoStatUpgrader::Upgrade(engine::CancellationToken token) {
     if (!player) co_return;
     // Quests count the message: a refused purchase bought nothing, so it announces nothing.
     if (!Services.Progression.TryUpgrade(*player, booster)) co_return;
+    engine::Log::Info("Auto play upgrade: " + booster->Id());
     const bool maxedOut = !NextPriceCount(Services.Progression, booster);
     Services.StatUpgraded.Publish(StatUpgradedEvent{booster, maxedOut, true});
 }
