@@ -1,6 +1,7 @@
 # A development battle replays exactly: played headless twice with one seed it writes the same run
-# record line and the same analytics lines (the loading time is wall-clock time and is left out); with
-# another seed it still plays to its end.
+# record line and the same analytics lines (left out: the loading time, the play time and the frame rate,
+# which are unscaled time that the loading of scenes spends as the machine allows, the wall-clock stamps
+# and each installation's device id); with another seed it still plays to its end.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DSEED=N -DOTHER_SEED=M
 #         [-DEMULATOR=...] -P BattleReplay.cmake
 function(play seed folder out_record out_events)
@@ -22,7 +23,11 @@ function(play seed folder out_record out_events)
     message(FATAL_ERROR "no AnalyticsEvents.jsonl in ${folder}")
   endif()
   file(READ "${file}" events)
-  string(REGEX REPLACE "\"LoadingTime\":[-0-9.eE+]+" "\"LoadingTime\":_" events "${events}")
+  # Wall-clock stamps, the installation's own device id and the measured frame rate differ by nature.
+  string(REGEX REPLACE "\"time\":\"[^\"]*\"," "" events "${events}")
+  string(REGEX REPLACE "\"DeviceId\":\"[^\"]*\"" "\"DeviceId\":_" events "${events}")
+  string(REGEX REPLACE "\"(LoadingTime|time_in_core_wo_ads|FPS)\":[-0-9.eE+]+" "\"\\1\":_" events "${events}")
+  string(REGEX REPLACE "\"PlayTime\":[-0-9.eE+]+" "\"PlayTime\":_" records "${records}")
   set(${out_record} "${records}" PARENT_SCOPE)
   set(${out_events} "${events}" PARENT_SCOPE)
 endfunction()

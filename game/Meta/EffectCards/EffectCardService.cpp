@@ -21,15 +21,12 @@ EffectCardService::~EffectCardService() {
 
 void EffectCardService::Start() {
     _effectCardEventHandler = _eventHandleFactory.Create();
-    if (!_effectCardEventHandler) return;
-    _handlerAlive = _effectCardEventHandler->AliveFlag();
-    _effectCardEventHandler->Start();
+    if (_effectCardEventHandler) _effectCardEventHandler->Start();
 }
 
 void EffectCardService::Dispose() {
-    // A handler the scope released first has disposed itself.
-    const std::shared_ptr<bool> alive = _handlerAlive.lock();
-    if (_effectCardEventHandler && alive && *alive) _effectCardEventHandler->Dispose();
+    // The container that owns the handler disposes it; it may already be gone.
+    _effectCardEventHandler = nullptr;
 }
 
 engine::Task<void> EffectCardService::ProcessEffectCardSetsChoice(IEffectCardSourceSet& cardSourceSet,

@@ -44,7 +44,6 @@ private:
     EffectCardEventHandleFactory& _eventHandleFactory;
     bool _isBattleFinished = false;
     IEffectCardEventHandler* _effectCardEventHandler = nullptr;
-    std::weak_ptr<bool> _handlerAlive;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "engine/async/ReactiveProperty.h"
 #include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
+#include "engine/core/IDisposable.h"
 
 namespace game {
 
@@ -33,18 +33,11 @@ public:
                                                           engine::CancellationToken token) = 0;
 };
 
-// What starts a mode's choices from the battle's messages; started and disposed by the service.
-class IEffectCardEventHandler {
+// What starts a mode's choices from the battle's messages; started by the service and disposed by the
+// scene's container, which owns it.
+class IEffectCardEventHandler : public engine::IDisposable {
 public:
-    virtual ~IEffectCardEventHandler() { *_alive = false; }
     virtual void Start() = 0;
-    virtual void Dispose() = 0;
-
-    // False once the handler is destroyed: the scope may release it before the service that started it.
-    std::weak_ptr<bool> AliveFlag() const { return _alive; }
-
-private:
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace game

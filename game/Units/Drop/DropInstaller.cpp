@@ -1,5 +1,6 @@
 #include "game/Units/Drop/DropInstaller.h"
 
+#include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Drop/DropData.h"
@@ -16,6 +17,9 @@ namespace game {
 void DropInstaller::InstallDrop(const FeatureRows& rows) {
     rows.BattleScene([](engine::ContainerBuilder& builder) {
         builder.Register<DropSpawnController>(engine::Lifespan::Scoped).AsSelf();
+        // Nothing asks for the drop controller: it listens to the kills from the scene's start.
+        builder.RegisterBuildCallback(
+            [](engine::Container& container) { container.Resolve<DropSpawnController>(); });
         builder.Register<PlayerPickUpHelper>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<ResourceHeapController>(engine::Lifespan::Scoped).AsSelf();
     });

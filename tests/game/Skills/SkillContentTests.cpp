@@ -48,8 +48,9 @@ protected:
     SkillContentTests() {
         const std::filesystem::path content = testing_support::SourceRoot() / "content";
         for (const char* folder : {"Configs/Skills", "Configs/Parts", "Configs/Boosters",
-                                   "Configs/EnemyWeapons", "Configs/AI", "Configs/Weapons/Stats"}) {
-            for (const auto& entry : std::filesystem::directory_iterator(content / folder)) {
+                                   "Configs/EnemyWeapons", "Configs/AI", "Configs/Weapons"}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
+                if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
                 const std::string text = ReadText(entry.path());
                 const engine::JsonDocument document =
                     engine::JsonDocument::Parse(text, entry.path().string());

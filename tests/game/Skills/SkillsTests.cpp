@@ -384,7 +384,7 @@ TEST_F(SpawnSkillTests, ASummonedUnitFightsForItsSlotAndBlowsUpWhenItsLifetimeEn
     EXPECT_EQ(log.activations, 1) << "the damage booster, with the row's damage truncated as stacks";
     std::vector<std::pair<EquipType, float>> dealt;
     const engine::Subscription sub = units.Subscriber<PlayerSummonDamageDealtEvent>().Subscribe(
-        [&](const PlayerSummonDamageDealtEvent& e) { dealt.emplace_back(e.Slot, e.Damage); });
+        [&](const PlayerSummonDamageDealtEvent& e) { dealt.emplace_back(e.SourceSlot, e.DamageValue); });
     Enemy& foe = Foe("Foe", {5, 0, 5});
     foe.GetDamage(7, 0, false, DamageType::Weapon, "Turret", "Turret", nullptr, engine::Ref<Unit>(unit),
                   EquipType::Gadget1);

@@ -1,5 +1,6 @@
 #include "game/Meta/Statistic/BattleData/BattleDataCollector.h"
 
+#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -56,25 +57,6 @@ EquipType SourceOf(const Skill* skill) {
     }
 }
 
-// The damage messages of summons and temporary pets, where they carry their fields.
-template <class E>
-void AddSummonDamage(BattleDataCollector& collector, const E& e) {
-    if constexpr (requires {
-                      e.SourceSlot;
-                      e.DamageValue;
-                  })
-        collector.UpdateDamageDealtByEquippedItem(e.SourceSlot, e.DamageValue);
-}
-
-template <class Table, class E>
-void AddPetDamage(Table& table, const E& e) {
-    if constexpr (requires {
-                      e.PetUIData;
-                      e.DamageValue;
-                  })
-        EntryOf(table, e.PetUIData) += e.DamageValue;
-}
-
 }  // namespace
 
 BattleDataCollector::BattleDataCollector(
@@ -105,10 +87,11 @@ BattleDataCollector::BattleDataCollector(
         _levelPassStatisticModule.SaveResourceCollectedInLevelMode(
             mode, _battleRunData.GetModeMainResourceCount(mode));
     }));
-    _disposables.Add(
-        summons.Subscribe([this](const PlayerSummonDamageDealtEvent& e) { AddSummonDamage(*this, e); }));
+    _disposables.Add(summons.Subscribe([this](const PlayerSummonDamageDealtEvent& e) {
+        UpdateDamageDealtByEquippedItem(e.SourceSlot, e.DamageValue);
+    }));
     _disposables.Add(pets.Subscribe([this](const TemporaryPetDamageDealtEvent& e) {
-        AddPetDamage(_battleRunData.DamageDealtByTemporaryPet, e);
+        if (e.PetUIData) EntryOf(_battleRunData.DamageDealtByTemporaryPet, *e.PetUIData) += e.DamageValue;
     }));
     TrackEquipItemsThanCanCauseDamage(equipment);
 }
@@ -159,8 +142,11 @@ void BattleDataCollector::OnNewWave() {
 
 AnalyticsParameters BattleDataCollector::StatParams() const {
     AnalyticsParameters parameters;
+    std::set<ParamType> named;
     for (const StatParamConfig& stat : _statsConfig.Stats) {
-        if (!stat.PlayerBooster) continue;
+        // Stats are looked up by their parameter: the first entry of a parameter names it (the damage
+        // multiplier raises the damage too).
+        if (!stat.PlayerBooster || !named.insert(stat.Type).second) continue;
         parameters.Add("stat_" + std::string(engine::EnumName(stat.Type)),
                        _statUtil.GetAnalyticsLevel(stat.PlayerBooster.Get()));
     }

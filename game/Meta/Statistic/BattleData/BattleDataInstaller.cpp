@@ -1,5 +1,6 @@
 #include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
 
+#include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Meta/Statistic/BattleData/BattleDataCollector.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -9,6 +10,9 @@ namespace game {
 void BattleDataInstaller::InstallBattleData(const FeatureRows& rows) {
     rows.BattleScene([](engine::ContainerBuilder& builder) {
         builder.Register<BattleDataCollector>(engine::Lifespan::Scoped).AsSelf();
+        // Nothing asks for the collector: it records the battle from the scene's start.
+        builder.RegisterBuildCallback(
+            [](engine::Container& container) { container.Resolve<BattleDataCollector>(); });
     });
 }
 

@@ -81,7 +81,11 @@ void ReviveWindow::Cancel() {
 }
 
 void ReviveWindow::Dispose() {
-    _timerCancellationSource.reset();
+    // The countdown awaits frames on this source's token: it must end before the window does.
+    if (_timerCancellationSource) {
+        _timerCancellationSource->Cancel();
+        _timerCancellationSource.reset();
+    }
 }
 
 engine::Task<void> ReviveWindow::StartReviveCountdown(float countdownTime, engine::CancellationToken token) {
@@ -93,7 +97,8 @@ engine::Task<void> ReviveWindow::StartReviveCountdown(float countdownTime, engin
             _timeLeft -= static_cast<float>(engine::Time::UnscaledDeltaTime());
             ShowTime(countdownTime);
         }
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!next) co_return;
     }
     if (!token.IsCancellationRequested()) Finish(false);
 }

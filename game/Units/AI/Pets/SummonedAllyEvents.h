@@ -5,13 +5,14 @@
 namespace game {
 
 class Enemy;
+struct PetUIData;
 
 // Messages of summoned allies and temporary pets, published on the message broker.
 
 // A pet or skill unit of the equipment slot dealt damage (before the target's health capped it).
 struct PlayerSummonDamageDealtEvent {
-    EquipType Slot = EquipType::None;
-    float Damage = 0;
+    EquipType SourceSlot = EquipType::None;
+    float DamageValue = 0;
 };
 
 // An ally unit came onto the field.
@@ -19,10 +20,11 @@ struct TemporaryAllySpawnEvent {
     Enemy* Unit = nullptr;
 };
 
-// A temporary pet dealt damage (before the target's health capped it).
+// A temporary pet dealt damage (before the target's health capped it). The display data is the pet's
+// entry in the run record, which outlives the message.
 struct TemporaryPetDamageDealtEvent {
-    Enemy* Unit = nullptr;
-    float Damage = 0;
+    const game::PetUIData* PetUIData = nullptr;
+    float DamageValue = 0;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperWindow.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Might/MightEvents.h"
+#include "game/Meta/Might/MightService.h"
 #include "game/UI/Idle/Meta/ForceOpenTabs.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -107,7 +108,10 @@ TEST_F(EnhancementHelperWindowTests, MightChangesWithinAFrameRefreshTheButtonOnc
     ReachWave(AdvisorWave());
     EnhancementHelperButton& button = MakeButton();
     ASSERT_TRUE(button.GetObject().ActiveSelf());
-    EXPECT_EQ(TextOf(button._mightText), "0") << "nothing equipped";
+    MightService& might = context.Root().Resolve<MightService>();
+    const std::string defaultMight = might.GetMightAsString();
+    EXPECT_NE(defaultMight, "0") << "a new player has the default equipment";
+    EXPECT_EQ(TextOf(button._mightText), defaultMight);
     EXPECT_TRUE(button._poi->ActiveSelf()) << "never pressed";
 
     auto& scheduler = engine::TaskScheduler::Current();
@@ -118,7 +122,7 @@ TEST_F(EnhancementHelperWindowTests, MightChangesWithinAFrameRefreshTheButtonOnc
     EXPECT_EQ(scheduler.QueuedCount(engine::FrameStage::EndOfFrame), queued + 1) << "one refresh waits";
     EXPECT_EQ(TextOf(button._mightText), "stale") << "not before the frame's end";
     context.World().Frames(1);
-    EXPECT_EQ(TextOf(button._mightText), "0");
+    EXPECT_EQ(TextOf(button._mightText), defaultMight);
 
     button._button->Press();
     EXPECT_FALSE(button._poi->ActiveSelf());
@@ -160,8 +164,9 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     ASSERT_EQ(window.MightRows().size(), 1u);
     EXPECT_EQ(window.MightRows()[0]->Feature, GameFeature::Parts);
     EXPECT_EQ(TextOf(window.MightRows()[0]->_title), "Equipment");
-    EXPECT_EQ(TextOf(window.MightRows()[0]->_mightScore), "0");
-    EXPECT_EQ(TextOf(window._totalMight), "0");
+    MightService& might = context.Root().Resolve<MightService>();
+    EXPECT_EQ(TextOf(window.MightRows()[0]->_mightScore), might.GetMightAsString(GameFeature::Parts));
+    EXPECT_EQ(TextOf(window._totalMight), might.GetMightAsString()) << "the equipment's is all there is";
 
     window.Close();
     EXPECT_FALSE(window.GetObject().ActiveSelf());

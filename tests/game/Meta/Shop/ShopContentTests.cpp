@@ -87,7 +87,8 @@ TEST(ShopContentTests, TheMightCoefficientsCoverEveryTierAndRarity) {
     }
     EXPECT_NE(definitions.Get<MightConfig>().Lock, nullptr);
     auto& might = context.Root().Resolve<MightService>();
-    EXPECT_EQ(might.GetMight(), 0.0f) << "no feature rates yet";
+    EXPECT_GT(might.GetMight(), 0.0f)
+        << "a new player's default equipment has might, every group of it rated";
 }
 
 TEST(ShopContentTests, TheAdvisorsConfigurationAndTheFeatureAndRankTextsShip) {

@@ -117,6 +117,21 @@ TEST_F(BattleDataCollectorTests, EveryDamagingItemIsListedAndOnlyThePlayersHitsC
                                                         {EquipType::SecondWeapon, 7}}));
 }
 
+TEST_F(BattleDataCollectorTests, SummonsCountForTheirSlotAndTemporaryPetsForTheirDisplayData) {
+    summons.Publish(PlayerSummonDamageDealtEvent{EquipType::MainWeapon, 4});
+    summons.Publish(PlayerSummonDamageDealtEvent{EquipType::Gadget1, 2.5f});
+    EXPECT_EQ(run->DamageDealtByEquippedItem, (std::vector<std::pair<EquipType, float>>{
+                                                  {EquipType::MainWeapon, 9}, {EquipType::Gadget1, 2.5f}}));
+    const PetUIData capybara{"Capybara", 3, 10, "Icon_Capybara"};
+    const PetUIData monkey{"Monkey", 1, 10, "Icon_Monkey"};
+    pets.Publish(TemporaryPetDamageDealtEvent{&capybara, 6});
+    pets.Publish(TemporaryPetDamageDealtEvent{&monkey, 1});
+    pets.Publish(TemporaryPetDamageDealtEvent{&capybara, 2});
+    pets.Publish(TemporaryPetDamageDealtEvent{nullptr, 100});
+    EXPECT_EQ(run->DamageDealtByTemporaryPet,
+              (std::vector<std::pair<PetUIData, float>>{{capybara, 8}, {monkey, 1}}));
+}
+
 TEST_F(BattleDataCollectorTests, SkillUsesAreReportedPerWaveAndCountedPerSlot) {
     skills.Publish(SkillUsedEvent{});
     skills.Publish(SkillUsedEvent{});

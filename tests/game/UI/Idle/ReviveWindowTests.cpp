@@ -162,4 +162,16 @@ TEST_F(ReviveWindowTests, TheCloseButtonDeclines) {
     EXPECT_FALSE(task.GetResult());
 }
 
+TEST_F(ReviveWindowTests, AWindowDestroyedMidCountdownAnswersNoReviveAndItsCountdownEnds) {
+    engine::Task<bool> task = Open(5);
+    world.Seconds(1);
+    engine::DestroyImmediate(window->GetObject());
+    window = nullptr;
+    // The countdown would run on in the frames after; the sanitizer build catches any touch of the window.
+    world.Seconds(6);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.GetResult());
+    EXPECT_TRUE(published.empty());
+}
+
 }  // namespace

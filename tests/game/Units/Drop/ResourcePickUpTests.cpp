@@ -5,7 +5,6 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"

@@ -43,8 +43,9 @@ struct DefaultEquipmentTests : testing::Test {
     DefaultEquipmentTests() {
         engine::AssetRegistry::Current().AddSource(
             std::make_unique<engine::ContentFolderSource>(ContentFiles::Root()));
-        ContentFiles::LoadDefinitions(field.Context().Definitions(), {"Configs/Weapons", "Configs/Parts",
-                                                                      "Configs/Player", "Configs/Skills"});
+        ContentFiles::LoadDefinitions(field.Context().Definitions(),
+                                      {"Configs/Weapons", "Configs/Parts", "Configs/Player", "Configs/Skills",
+                                       "Configs/EnemyWeapons", "Configs/Boosters"});
         ContentFiles::LoadTemplates(field.Templates(),
                                     {"Templates/Weapons", "Templates/Projectiles", "Templates/Chairs"});
         field.Templates().Add("Player",
