@@ -18,6 +18,7 @@
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Levels/Loading/LevelModeExtensions.h"
 #include "game/Meta/Experience/IdleExperienceController.h"
+#include "game/Skills/ActiveSkillsController.h"
 #include "game/Skills/PassiveSkillsController.h"
 #include "game/Skills/ShieldedHealthPassiveSkill.h"
 #include "game/UI/HUD/ActiveSkillButton.h"
@@ -27,6 +28,7 @@
 #include "game/Units/ParamsModifiers/BoosterEffectEvents.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Players/PlayerBase.h"
+#include "game/Units/Players/PlayerCore.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/Utils/Formatting/StringFormat.h"
 #include "game/Utils/Pool/ObjectPool.h"
@@ -133,6 +135,14 @@ engine::Task<void> HudScreen::StartAsync(engine::CancellationToken token) {
         if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
     }
     if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+
+    // Without skills handed in, the battle player's own: it makes them when it starts.
+    if (_skills.empty()) {
+        if (auto* core = dynamic_cast<PlayerCore*>(_player); core && core->ActiveSkillsController()) {
+            for (const auto& skill : core->ActiveSkillsController()->Skills()) _skills.push_back(skill.get());
+            if (!_skills.empty()) SetupSkillButtons();
+        }
+    }
 
     HookHealth();
     RefreshDamage();

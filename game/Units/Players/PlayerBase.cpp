@@ -3,12 +3,15 @@
 #include "engine/async/FrameAwaiters.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Skins/BasePlayerData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Skills/PassiveSkillsController.h"
 #include "game/Units/EffectsProviders/IPlayerEffectsProvider.h"
 #include "game/Units/Health.h"
 #include "game/Units/HealthFactory.h"
@@ -35,9 +38,19 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
     _playerEffectsProviders = std::move(playerEffectsProviders);
     _equipmentModule = &equipmentModule;
     _resolver = &resolver;
-    _passiveSkills = passiveSkills;
     _pool = pool;
     _holder->ResetOwner(this, resolver);
+    // The equipment's passive skills, built for this set-up unless the caller brings its own.
+    if (!passiveSkills) {
+        if (_ownPassiveSkills) _ownPassiveSkills->Dispose();
+        _ownPassiveSkills.reset();
+        if (auto* upgrades = resolver.TryResolve<PartsUpgradeModule>()) {
+            _ownPassiveSkills = std::make_unique<game::PassiveSkillsController>(equipmentModule, definitions,
+                                                                                *upgrades, resolver, *this);
+            passiveSkills = _ownPassiveSkills.get();
+        }
+    }
+    _passiveSkills = passiveSkills;
     const BaseWeaponCharacteristics* ownWeapon = _playerData ? _playerData->WeaponData() : nullptr;
     // The health of an earlier set-up reads the parameters it was made with: it goes first, and the
     // parameters' subscriptions end before the new ones start.
@@ -176,6 +189,7 @@ void PlayerBase::Update() {
 void PlayerBase::OnDestroy() {
     Unit::OnDestroy();
     if (_parameters) _parameters->Dispose();
+    if (_ownPassiveSkills) _ownPassiveSkills->Dispose();
 }
 
 }  // namespace game

@@ -154,6 +154,8 @@ public:
 
 protected:
     engine::Container* Resolver() const { return _resolver; }
+    EquipmentModule* Equipment() const { return _equipmentModule; }
+    IDefinitionsProvider* Definitions() const { return _definitions; }
     bool IsSetUp() const { return _holder != nullptr; }
     Weapon* CurrentMainWeapon() const { return _mainWeapon.Get(); }
     void SetResourceProvider(IResourceProvider* resourceProvider) { _resourceProvider = resourceProvider; }
@@ -176,6 +178,9 @@ private:
     engine::Task<void> InitNextFrame();
 
     game::PlayerBoosterEffectsHolder* _holder = nullptr;
+    // The passive skills made at set-up when none is handed in; the parameters read them, so they go
+    // after the parameters.
+    std::unique_ptr<game::PassiveSkillsController> _ownPassiveSkills;
     std::unique_ptr<PlayerParameters> _parameters;
     EquipmentModule* _equipmentModule = nullptr;
     engine::Container* _resolver = nullptr;

@@ -5,11 +5,14 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/Skins/BasePlayerData.h"
 #include "game/Levels/IReviveController.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Skills/ActiveSkillsController.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/IParamsModifier.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
@@ -165,6 +168,11 @@ void PlayerCore::Start() {
         _targetSubscription =
             _targetFinder->OnTargetChanged.Subscribe([this](game::Unit* target) { SetNewTarget(target); });
     }
+    if (IsSetUp() && Equipment() && Definitions() && Resolver()) {
+        if (auto* upgrades = Resolver()->TryResolve<PartsUpgradeModule>())
+            _activeSkills = std::make_unique<game::ActiveSkillsController>(*Equipment(), *Definitions(),
+                                                                           *upgrades, *Resolver(), *this);
+    }
     if (IsSetUp() && _globals) {
         if (engine::RigidBody* body = _rigidbody.Get()) {
             game::Character* character = Character();
@@ -241,6 +249,7 @@ void PlayerCore::OnDestroy() {
         health->OnValueChanged.Remove(_saveHealthHandler);
     _saveHealthHandler = 0;
     _targetSubscription.Dispose();
+    if (_activeSkills) _activeSkills->Dispose();
     PlayerBase::OnDestroy();
 }
 

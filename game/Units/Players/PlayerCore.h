@@ -19,6 +19,7 @@
 
 namespace game {
 
+class ActiveSkillsController;
 class BattleGlobals;
 class BattleRunData;
 class DefaultPlayerMover;
@@ -40,6 +41,9 @@ public:
 
     // Seconds left of invulnerability (a revive sets it).
     float InvulnerabilityTime = 0;
+
+    // The equipment's active skills, made at the start; null before it and without an upgrades module.
+    game::ActiveSkillsController* ActiveSkillsController() const { return _activeSkills.get(); }
 
     // `finder`, `reviveController` and `battleRunData` are absent outside a battle scene.
     void Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
@@ -133,6 +137,7 @@ private:
     BattleRunData* _battleRunData = nullptr;
     std::unique_ptr<DefaultPlayerMover> _mover;
     std::unique_ptr<WeaponDelayController> _weaponDelayController;
+    std::unique_ptr<game::ActiveSkillsController> _activeSkills;
     engine::Ref<game::Unit> _target;
     engine::Ref<engine::SceneObject> _reviveEffect;
     Event<game::Unit*>::Subscription _targetSubscription;

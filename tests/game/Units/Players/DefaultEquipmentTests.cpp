@@ -1,22 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
+#include "engine/core/Guid.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/AssetSource.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Core/Definitions/DefinitionTable.h"
+#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "game/Data/Idle/Parts/DefaultEquipmentData.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Skins/BasePlayerData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/Parts/PartsModule.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Skills/ActiveSkillsController.h"
+#include "game/Skills/PassiveSkillsController.h"
 #include "game/Units/Health.h"
 #include "game/Units/Players/EnemyFinder.h"
 #include "game/Units/Players/PlayerCore.h"
@@ -38,6 +47,7 @@ struct DefaultEquipmentTests : testing::Test {
     std::unique_ptr<engine::Container> meta;
     WeaponsSandbox field{[](engine::ContainerBuilder& builder) {
         builder.Register<EnemyFinder>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<PartsUpgradeModule>(engine::Lifespan::Singleton).AsSelf();
     }};
 
     DefaultEquipmentTests() {
@@ -59,6 +69,26 @@ struct DefaultEquipmentTests : testing::Test {
         PartsModule parts(&field.Context().Definitions());
         Equipment().SetupDefaultEquipment(field.Context().Definitions().Get<DefaultEquipmentData>(), *meta,
                                           &parts);
+    }
+    // The skills' upgrade tables, read as the game reads its tables.
+    void LoadSkillTables() {
+        for (const auto& file : ContentFiles::Files("Configs/Definitions")) {
+            const std::string name = file.stem().string();
+            if (name.find("SkillUpgradesConfig") == std::string::npos) continue;
+            const auto* type = dynamic_cast<const DefinitionType*>(TypeRegistry::FindEither(name, name));
+            ASSERT_NE(type, nullptr) << name;
+            DefinitionTable table = type->ReadJsonTable(ContentFiles::ReadText(file), name);
+            int row = 0;
+            for (IDefinition* record : table.rows)
+                field.Context().Definitions().Add(name + std::to_string(row++),
+                                                  std::shared_ptr<IDefinition>(table.storage, record));
+        }
+    }
+    void EquipGadget(EquipType slot, const std::string& id) {
+        auto part = std::make_shared<PartInventoryData>(
+            id, PartType::Gadget, PartTier::Tier1, 0, std::string(), RarityType::Common,
+            std::map<RarityType, std::string>(), engine::DateTime());
+        Equipment().Equip(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
     }
     PlayerCore& Spawn() {
         engine::SceneObject& object = engine::Instantiate(
@@ -90,6 +120,22 @@ TEST_F(DefaultEquipmentTests, ANewPlayerGetsTheDefaultPartsWithTheirLevelZeroSta
     const auto& second = Equipment().At(EquipType::SecondWeapon);
     EXPECT_NE(main->Guid, second->Guid);
     EXPECT_NE(main->ItemData.get(), second->ItemData.get());
+}
+
+TEST_F(DefaultEquipmentTests, TheBattlePlayerBuildsThePassiveAndActiveSkillsOfItsGadgets) {
+    LoadSkillTables();
+    EquipDefaults();
+    EquipGadget(EquipType::Gadget1, "Gadget_ShieldedHealth");
+    EquipGadget(EquipType::Gadget2, "Gadget_Speedup");
+    EquipGadget(EquipType::Gadget3, "Gadget_Damageup");
+    PlayerCore& player = Spawn();
+    ASSERT_NE(player.PassiveSkillsController(), nullptr) << "made when the player is set up";
+    ASSERT_EQ(player.PassiveSkillsController()->Skills().size(), 1u);
+    EXPECT_EQ(player.PassiveSkillsController()->Skills()[0]->Data().Id(), "Skill_ShieldedHealth");
+    ASSERT_NE(player.ActiveSkillsController(), nullptr) << "made when the battle player starts";
+    ASSERT_EQ(player.ActiveSkillsController()->Skills().size(), 2u);
+    EXPECT_EQ(player.ActiveSkillsController()->Skills()[0]->Data().Id(), "Skill_Speedup") << "in slot order";
+    EXPECT_EQ(player.ActiveSkillsController()->Skills()[1]->Data().Id(), "Skill_Damageup");
 }
 
 TEST_F(DefaultEquipmentTests, ALaterEntryForASlotReplacesTheEarlierAndNonUniqueItemsAreSkipped) {
