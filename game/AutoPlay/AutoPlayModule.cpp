@@ -1,11 +1,12 @@
 #include "game/AutoPlay/AutoPlayModule.h"
 
+#include "engine/di/TypeId.h"
 #include "game/IdleMonetization/Subscriptions/Core/ISubscriptionsState.h"
 
 namespace game {
 
 AutoPlayModule::AutoPlayModule(LazyState<AutoPlayState>& state, ISubscriptionsState* subscriptions)
-    : MetaModuleBase(state, "AutoPlayModule") {
+    : MetaModuleBase(state, engine::TypeNameOf<AutoPlayModule>()) {
     Bind(StatUpgradeEnabled, &AutoPlaySettings::Stats);
     Bind(SkillUsageEnabled, &AutoPlaySettings::Skills);
     Bind(QuestClaimEnabled, &AutoPlaySettings::Quests);
