@@ -31,7 +31,8 @@ void AutoHardModeEffectCardController::Enable(bool isWaveChoiceAutomated, bool i
     _challengeReady.emplace(_handler->OnChallengeReady.Subscribe([this, token] {
         if (_isAutoChallenge) PublishWithDelay(ChallengeDelaySeconds, token);
     }));
-    if (isChallengeChoiceAutomated && _handler->IsChallengeReady()) PublishWithDelay(ChallengeDelaySeconds, token);
+    if (isChallengeChoiceAutomated && _handler->IsChallengeReady())
+        PublishWithDelay(ChallengeDelaySeconds, token);
     _registration.emplace(token.Register([this, alive = _alive] {
         if (*alive) OnCancelled();
     }));

@@ -22,7 +22,8 @@ public:
     AutoHardModeEffectCardController();
     ~AutoHardModeEffectCardController();
 
-    void Inject(HardModeEffectCardEventHandler& handler, engine::IPublisher<EffectCardChallengeChoiceEvent>& publisher);
+    void Inject(HardModeEffectCardEventHandler& handler,
+                engine::IPublisher<EffectCardChallengeChoiceEvent>& publisher);
 
     void Enable(bool isWaveChoiceAutomated, bool isChallengeChoiceAutomated, engine::CancellationToken token);
 

@@ -18,8 +18,8 @@ namespace game {
 
 void AutoPlayInstaller::InstallAutoPlay(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
-        MetaModuleRegistration::RegisterWithStateProvider<AutoPlayState, AutoPlayModule, AutoPlayStateBuilder>(
-            builder);
+        MetaModuleRegistration::RegisterWithStateProvider<AutoPlayState, AutoPlayModule,
+                                                          AutoPlayStateBuilder>(builder);
         // A broken configuration fails the start, named, rather than the first battle with auto play.
         builder.RegisterBuildCallback([](engine::Container& c) {
             if (const auto* config = c.TryResolve<AutoPlayConfig>()) config->Validate();

@@ -20,7 +20,9 @@ AutoPlayModule::AutoPlayModule(LazyState<AutoPlayState>& state, ISubscriptionsSt
     }
 }
 
-AutoPlayModule::~AutoPlayModule() { Dispose(); }
+AutoPlayModule::~AutoPlayModule() {
+    Dispose();
+}
 
 void AutoPlayModule::Bind(engine::ReactiveProperty<bool>& property, bool AutoPlaySettings::*field) {
     property.SetValue(State().Settings.*field);
@@ -31,7 +33,9 @@ void AutoPlayModule::Bind(engine::ReactiveProperty<bool>& property, bool AutoPla
     }));
 }
 
-AutoPlaySettings AutoPlayModule::GetCurrentSettings() const { return _state.Value().Settings; }
+AutoPlaySettings AutoPlayModule::GetCurrentSettings() const {
+    return _state.Value().Settings;
+}
 
 void AutoPlayModule::EnableSpeedyPassToggles() {
     StatUpgradeEnabled.SetValue(true);

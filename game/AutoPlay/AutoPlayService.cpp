@@ -32,9 +32,13 @@ AutoPlayService::AutoPlayService(AutoPlayModule& module, BattleRunData& battleRu
       _quests(std::make_unique<AutoClaimQuestController>()),
       _effectCards(std::make_unique<AutoHardModeEffectCardController>()) {}
 
-AutoPlayService::~AutoPlayService() { Dispose(); }
+AutoPlayService::~AutoPlayService() {
+    Dispose();
+}
 
-bool AutoPlayService::IsHardMode() const { return _levelData.Mode == LevelMode::Hard; }
+bool AutoPlayService::IsHardMode() const {
+    return _levelData.Mode == LevelMode::Hard;
+}
 
 engine::Task<void> AutoPlayService::StartAsync(engine::CancellationToken token) {
     if (!_injected) {

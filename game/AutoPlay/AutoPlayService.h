@@ -53,7 +53,9 @@ public:
     engine::ReadOnlyReactiveProperty<bool>& IsEnabled() { return _isEnabled; }
     bool IsRunning() const { return _cts && !_cts->IsCancellationRequested(); }
     // The current activation's token (none before the first one).
-    engine::CancellationToken ActivationToken() const { return _cts ? _cts->Token() : engine::CancellationToken(); }
+    engine::CancellationToken ActivationToken() const {
+        return _cts ? _cts->Token() : engine::CancellationToken();
+    }
 
     AutoStatUpgradeController& StatUpgrades() { return *_statUpgrade; }
     AutoSkillController& Skills() { return *_skills; }

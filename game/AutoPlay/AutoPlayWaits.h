@@ -28,8 +28,9 @@ inline engine::Task<void> CompleteAfter(double seconds, engine::TaskCompletionSo
 // much game time has passed, whichever comes first. A cancelled token ends the wait with
 // OperationCanceledException. The subscription and the timer end with the wait.
 template <class T>
-engine::Task<void> NextMessageOrDelay(engine::ISubscriber<T>& subscriber, std::function<bool(const T&)> filter,
-                                      std::optional<double> gameSeconds, engine::CancellationToken token) {
+engine::Task<void> NextMessageOrDelay(engine::ISubscriber<T>& subscriber,
+                                      std::function<bool(const T&)> filter, std::optional<double> gameSeconds,
+                                      engine::CancellationToken token) {
     engine::TaskCompletionSource<void> done;
     auto handler = [done](const T&) mutable { done.TrySetResult(); };
     engine::Subscription subscription = subscriber.Subscribe(std::move(handler), std::move(filter));

@@ -27,8 +27,9 @@ AutoQuickAdController::~AutoQuickAdController() {
     StopCountdown();
 }
 
-void AutoQuickAdController::Inject(engine::Container& resolver, INoAdsProvider& noAds, const AutoPlayConfig& config,
-                                   ITimeProvider& timeProvider, engine::ISubscriber<ShowQuickAdEvent>& shown,
+void AutoQuickAdController::Inject(engine::Container& resolver, INoAdsProvider& noAds,
+                                   const AutoPlayConfig& config, ITimeProvider& timeProvider,
+                                   engine::ISubscriber<ShowQuickAdEvent>& shown,
                                    engine::ISubscriber<QuickAdClaimedEvent>& claimed,
                                    engine::ISubscriber<QuickAdModalOpenedEvent>& opened,
                                    engine::ISubscriber<QuickAdModalClosedEvent>& closed) {
@@ -48,9 +49,8 @@ void AutoQuickAdController::Enable(engine::CancellationToken activation) {
     if (!_noAds || !_noAds->NoAds() || !_shown) return;
     _activation = activation;
     const engine::TimeSpan delay = engine::TimeSpan::FromSeconds(_config->QuickAdClaimDelay);
-    _subscriptions.push_back(_shown->Subscribe([this, delay](const ShowQuickAdEvent& e) {
-        StartCountdown(e.Data, delay);
-    }));
+    _subscriptions.push_back(
+        _shown->Subscribe([this, delay](const ShowQuickAdEvent& e) { StartCountdown(e.Data, delay); }));
     _subscriptions.push_back(_claimed->Subscribe([this](const QuickAdClaimedEvent&) { StopCountdown(); }));
     _subscriptions.push_back(_opened->Subscribe([this, delay](const QuickAdModalOpenedEvent&) {
         if (!_delayCts) return;
@@ -73,7 +73,8 @@ void AutoQuickAdController::StopCountdown() {
     _delayCts.reset();
 }
 
-void AutoQuickAdController::StartCountdown(std::shared_ptr<const QuickAdData> data, engine::TimeSpan duration) {
+void AutoQuickAdController::StartCountdown(std::shared_ptr<const QuickAdData> data,
+                                           engine::TimeSpan duration) {
     StopCountdown();
     _delayStartTime = _timeProvider->GetTime();
     _delayCts = std::make_unique<engine::CancellationTokenSource>(
@@ -82,7 +83,8 @@ void AutoQuickAdController::StartCountdown(std::shared_ptr<const QuickAdData> da
 }
 
 engine::Task<void> AutoQuickAdController::Countdown(std::shared_ptr<const QuickAdData> data,
-                                                   engine::TimeSpan duration, engine::CancellationToken token) {
+                                                    engine::TimeSpan duration,
+                                                    engine::CancellationToken token) {
     const std::shared_ptr<bool> alive = _alive;
     const bool waited = co_await engine::Delay(duration.TotalSeconds(), engine::DelayType::Unscaled, token)
                             .SuppressCancellationThrow();

@@ -23,8 +23,9 @@ public:
     AutoReviveController();
     ~AutoReviveController();
 
-    void Inject(INoAdsProvider& noAds, const AutoPlayConfig& config, engine::ISubscriber<StartReviveEvent>& started,
-                engine::ISubscriber<UseReviveEvent>& used, engine::IPublisher<UseReviveEvent>& use);
+    void Inject(INoAdsProvider& noAds, const AutoPlayConfig& config,
+                engine::ISubscriber<StartReviveEvent>& started, engine::ISubscriber<UseReviveEvent>& used,
+                engine::IPublisher<UseReviveEvent>& use);
 
     // Without no-ads at this moment, does nothing for the whole activation.
     void Enable(engine::CancellationToken activation);

@@ -62,7 +62,8 @@ void AutoSkillController::Inject(LazyPlayer& player, const AutoPlayConfig& confi
 }
 
 AutoSkillRule AutoSkillController::RuleOf(const ActiveSkill& skill) {
-    if (dynamic_cast<const AoeDamageActiveSkill*>(&skill) || dynamic_cast<const AttachBoosterActiveSkill*>(&skill) ||
+    if (dynamic_cast<const AoeDamageActiveSkill*>(&skill) ||
+        dynamic_cast<const AttachBoosterActiveSkill*>(&skill) ||
         dynamic_cast<const ProjectileActiveSkill*>(&skill))
         return AutoSkillRule::OnCooldown;
     if (dynamic_cast<const HealActiveSkill*>(&skill)) return AutoSkillRule::HealWhenHurt;
@@ -150,7 +151,8 @@ engine::Task<void> AutoSkillController::WaitUntilNotPaused() {
     co_await engine::WaitWhile(paused);
 }
 
-engine::Task<void> AutoSkillController::UseSkillOnCooldown(ActiveSkill& skill, engine::CancellationToken token) {
+engine::Task<void> AutoSkillController::UseSkillOnCooldown(ActiveSkill& skill,
+                                                           engine::CancellationToken token) {
     const std::shared_ptr<bool> alive = _alive;
     co_await WaitUntilNotPaused();
     if (!*alive || token.IsCancellationRequested()) co_return;
@@ -172,7 +174,7 @@ engine::Task<void> AutoSkillController::UseSkillOnCooldown(ActiveSkill& skill, e
 }
 
 engine::Task<void> AutoSkillController::UseSkillOnCooldownAndDamage(ActiveSkill& skill,
-                                                                   engine::CancellationToken token) {
+                                                                    engine::CancellationToken token) {
     const std::shared_ptr<bool> alive = _alive;
     co_await WaitUntilNotPaused();
     while (*alive && !token.IsCancellationRequested()) {
@@ -183,7 +185,8 @@ engine::Task<void> AutoSkillController::UseSkillOnCooldownAndDamage(ActiveSkill&
         std::function<bool(const DamageReceiveEvent&)> hit = [this](const DamageReceiveEvent& e) {
             return IsPlayerDamage(e);
         };
-        engine::Task<void> wait = NextMessageOrDelay(*_damageReceived, std::move(hit), CooldownLeft(skill), token);
+        engine::Task<void> wait =
+            NextMessageOrDelay(*_damageReceived, std::move(hit), CooldownLeft(skill), token);
         try {
             co_await wait;
         } catch (const engine::OperationCanceledException&) {
@@ -193,7 +196,7 @@ engine::Task<void> AutoSkillController::UseSkillOnCooldownAndDamage(ActiveSkill&
 }
 
 engine::Task<void> AutoSkillController::UseSkillOnCooldownAndAvailablePlace(ActiveSkill& skill, EnemyTag tag,
-                                                                           engine::CancellationToken token) {
+                                                                            engine::CancellationToken token) {
     const std::shared_ptr<bool> alive = _alive;
     co_await WaitUntilNotPaused();
     while (*alive && !token.IsCancellationRequested()) {
@@ -202,7 +205,8 @@ engine::Task<void> AutoSkillController::UseSkillOnCooldownAndAvailablePlace(Acti
         std::function<bool(const EnemyKilledEvent&)> freed = [tag](const EnemyKilledEvent& e) {
             return e.EnemyUnit != nullptr && e.EnemyUnit->Tag() == tag;
         };
-        engine::Task<void> wait = NextMessageOrDelay(*_enemyKilled, std::move(freed), CooldownLeft(skill), token);
+        engine::Task<void> wait =
+            NextMessageOrDelay(*_enemyKilled, std::move(freed), CooldownLeft(skill), token);
         try {
             co_await wait;
         } catch (const engine::OperationCanceledException&) {

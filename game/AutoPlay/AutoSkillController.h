@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -72,7 +72,8 @@ private:
     engine::Task<void> UseSkillOnCooldownAndAvailablePlace(ActiveSkill& skill, EnemyTag tag,
                                                            engine::CancellationToken token);
     void UseSkillOnDamage(ActiveSkill& skill, engine::CancellationToken token);
-    void UseSkillOnDamageWithoutImpulse(ActiveSkill& skill, ActiveSkill* impulse, engine::CancellationToken token);
+    void UseSkillOnDamageWithoutImpulse(ActiveSkill& skill, ActiveSkill* impulse,
+                                        engine::CancellationToken token);
     engine::Task<void> WaitUntilNotPaused();
     bool TryActivate(ActiveSkill& skill);
     bool IsPlayerDamage(const DamageReceiveEvent& e) const;

@@ -1,9 +1,9 @@
-#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/Contexts/BattleContext.h"
 
 #include "engine/di_scene/ComponentRegistration.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/BattleRunScope.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"

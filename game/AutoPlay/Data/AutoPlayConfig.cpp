@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 [[noreturn]] void Refuse(const std::string& field, const std::string& what) {
-    throw engine::InvalidOperationException(std::string(AutoPlayConfig::TypeName) + ": " + field + " " + what);
+    throw engine::InvalidOperationException(std::string(AutoPlayConfig::TypeName) + ": " + field + " " +
+                                            what);
 }
 
 }  // namespace

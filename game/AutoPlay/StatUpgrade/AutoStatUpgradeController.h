@@ -51,7 +51,6 @@ public:
     void SetFactory(std::unique_ptr<StatUpgraderFactory> factory);
 
 private:
-
     const AutoPlayConfig* _config = nullptr;
     engine::Container* _resolver = nullptr;
     engine::ISubscriber<StatUpgradedEvent>* _statUpgraded = nullptr;

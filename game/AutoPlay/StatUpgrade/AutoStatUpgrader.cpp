@@ -44,7 +44,9 @@ const ParamModificatorBoosterData* AutoStatUpgrader::Booster() {
     return _booster;
 }
 
-bool AutoStatUpgrader::ShouldStop() { return !NextPriceCount(Services.Progression, Booster()); }
+bool AutoStatUpgrader::ShouldStop() {
+    return !NextPriceCount(Services.Progression, Booster());
+}
 
 engine::Task<void> AutoStatUpgrader::Upgrade(engine::CancellationToken token) {
     const ParamModificatorBoosterData* booster = Booster();
@@ -52,9 +54,8 @@ engine::Task<void> AutoStatUpgrader::Upgrade(engine::CancellationToken token) {
     if (!count) co_return;
     if (!Services.Progression.CanUpgrade(Services.Progression.GetNextPrice(booster))) {
         const float needed = *count;
-        std::function<bool(const ExperienceCountChanged&)> enough = [needed](const ExperienceCountChanged& e) {
-            return e.TotalAmount >= needed;
-        };
+        std::function<bool(const ExperienceCountChanged&)> enough =
+            [needed](const ExperienceCountChanged& e) { return e.TotalAmount >= needed; };
         engine::Task<void> wait = NextMessage(Services.ExperienceChanged, std::move(enough), token);
         co_await wait;
         if (token.IsCancellationRequested()) co_return;
@@ -95,7 +96,8 @@ const ParamModificatorBoosterData* AttackSpeedUpgrader::Booster() {
 
 engine::Task<void> AttackSpeedUpgrader::Upgrade(engine::CancellationToken token) {
     co_await AutoStatUpgrader::Upgrade(token);
-    if (!_attackSpeedMaxed && !Services.Progression.GetNextPrice(AttackSpeedBooster())) _attackSpeedMaxed = true;
+    if (!_attackSpeedMaxed && !Services.Progression.GetNextPrice(AttackSpeedBooster()))
+        _attackSpeedMaxed = true;
 }
 
 void RegenUpgrader::UpdatePriority() {
@@ -110,8 +112,9 @@ bool ExperienceModifierUpgrader::ShouldUpgrade() {
     if (Services.Availability && Services.Availability->IsLocked(booster, false, lock)) return false;
     const std::optional<float> count = NextPriceCount(Services.Progression, booster);
     if (!count) return false;
-    auto* scenario = Services.BattleLevel ? dynamic_cast<IdleLevelScenario*>(Services.BattleLevel->LevelScenario())
-                                          : nullptr;
+    auto* scenario = Services.BattleLevel
+                         ? dynamic_cast<IdleLevelScenario*>(Services.BattleLevel->LevelScenario())
+                         : nullptr;
     if (!scenario) return false;
     const std::optional<WaveProgressEntry> wave = scenario->CurrentWave();
     if (!wave) return false;
@@ -126,8 +129,9 @@ bool ExperienceModifierUpgrader::ShouldUpgrade() {
         const IdleChapterData& data = k == i ? *chapter : all[static_cast<std::size_t>(k)];
         return static_cast<float>(data.GetInitialResourceCount(ExperienceResource::ExperienceResourceName));
     };
-    const float step = i + 1 != n && !chapters.CheckChaptersTier(i, i + 1) ? initialExp(i + 1) - initialExp(i)
-                                                                           : initialExp(i) - initialExp(i - 1);
+    const float step = i + 1 != n && !chapters.CheckChaptersTier(i, i + 1)
+                           ? initialExp(i + 1) - initialExp(i)
+                           : initialExp(i) - initialExp(i - 1);
     return *count < step / Services.Config.ExpCostThresholdDivisor;
 }
 

@@ -28,9 +28,9 @@ std::unique_ptr<StatUpgraderFactory> StatUpgraderFactory::Create(engine::Contain
         resolver.Resolve<engine::ISubscriber<ExperienceCountChanged>>(),
         resolver.Resolve<engine::IPublisher<StatUpgradedEvent>>(), resolver.Resolve<LazyPlayer>(),
         resolver.Resolve<IdleParamsConfig>(), resolver.TryResolve<ParamAvailabilityResolver>(),
-        resolver.Resolve<IdleLevelDataHolder>(), resolver.Resolve<LoadingConfig>(), resolver.TryResolve<Level>(),
-        resolver.Resolve<IdleProgressionController>(), resolver.TryResolve<IdleStatUtil>(),
-        resolver.Resolve<AutoPlayConfig>()});
+        resolver.Resolve<IdleLevelDataHolder>(), resolver.Resolve<LoadingConfig>(),
+        resolver.TryResolve<Level>(), resolver.Resolve<IdleProgressionController>(),
+        resolver.TryResolve<IdleStatUtil>(), resolver.Resolve<AutoPlayConfig>()});
     auto factory = std::make_unique<StatUpgraderFactory>(*services);
     factory->_owned = std::move(services);
     return factory;
@@ -73,8 +73,8 @@ std::shared_ptr<IAutoStatUpgrader> StatUpgraderFactory::Get(const StatUpgradeSet
     return GetGroup(setting.Group, std::move(upgrader));
 }
 
-std::shared_ptr<IAutoStatUpgrader> StatUpgraderFactory::GetGroup(StatUpgraderGroupTag tag,
-                                                                 std::unique_ptr<IAutoStatUpgrader> upgrader) {
+std::shared_ptr<IAutoStatUpgrader> StatUpgraderFactory::GetGroup(
+    StatUpgraderGroupTag tag, std::unique_ptr<IAutoStatUpgrader> upgrader) {
     auto* byPriority = dynamic_cast<IAutoStatUpgraderByPriority*>(upgrader.get());
     if (!byPriority) {
         const IAutoStatUpgrader& made = *upgrader;

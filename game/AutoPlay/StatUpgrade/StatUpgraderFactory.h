@@ -34,7 +34,8 @@ public:
 
 private:
     std::unique_ptr<IAutoStatUpgrader> Make(ParamType param) const;
-    std::shared_ptr<IAutoStatUpgrader> GetGroup(StatUpgraderGroupTag tag, std::unique_ptr<IAutoStatUpgrader> upgrader);
+    std::shared_ptr<IAutoStatUpgrader> GetGroup(StatUpgraderGroupTag tag,
+                                                std::unique_ptr<IAutoStatUpgrader> upgrader);
 
     // Owns the services when made from a container.
     std::shared_ptr<const AutoStatUpgraderServices> _owned;

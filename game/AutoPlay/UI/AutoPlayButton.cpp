@@ -40,7 +40,8 @@ void AutoPlayButton::SwitchToActiveState() {
     if (engine::SceneObject* background = _activeBackground.Get()) background->SetActive(true);
     engine::Transform* icon = _icon.Get();
     if (!icon || _turn.IsActive()) return;
-    _turn = engine::TweenLocalRotate(*icon, engine::Vector3(0, 0, -360), _rotationTime, engine::RotateMode::FastBeyond360)
+    _turn = engine::TweenLocalRotate(*icon, engine::Vector3(0, 0, -360), _rotationTime,
+                                     engine::RotateMode::FastBeyond360)
                 .SetRelative()
                 .SetEase(engine::Ease::Linear)
                 .SetLoops(-1, engine::LoopType::Restart)

@@ -11,8 +11,9 @@
 
 namespace game {
 
-void AutoPlayWindow::Inject(AutoPlayModule& module, AutoPlayService& service, ISubscriptionBuyPopUpOpener& popUps,
-                            ISubscriptionsState* subscriptions, INoAdsProvider& noAds, IAutoPlayProvider& autoPlay,
+void AutoPlayWindow::Inject(AutoPlayModule& module, AutoPlayService& service,
+                            ISubscriptionBuyPopUpOpener& popUps, ISubscriptionsState* subscriptions,
+                            INoAdsProvider& noAds, IAutoPlayProvider& autoPlay,
                             IdleLevelDataHolder& levelData) {
     _module = &module;
     _service = &service;
@@ -23,7 +24,9 @@ void AutoPlayWindow::Inject(AutoPlayModule& module, AutoPlayService& service, IS
     _levelData = &levelData;
 }
 
-bool AutoPlayWindow::IsHardMode() const { return _levelData && _levelData->Mode == LevelMode::Hard; }
+bool AutoPlayWindow::IsHardMode() const {
+    return _levelData && _levelData->Mode == LevelMode::Hard;
+}
 
 void AutoPlayWindow::Awake() {
     engine::RectTransform* panel = _panelContainer.Get();
@@ -59,7 +62,8 @@ void AutoPlayWindow::Start() {
     const engine::CancellationToken token = DestroyCancellationToken();
     if (engine::Button* start = _enableAutoPlay.Get())
         start->OnClick().AddListener([this] { EnableAutoPlay(); }).AddTo(token);
-    if (_subscriptions) _stateChanged.emplace(_subscriptions->StateChanged.Subscribe([this] { UpdateBuyButtons(); }));
+    if (_subscriptions)
+        _stateChanged.emplace(_subscriptions->StateChanged.Subscribe([this] { UpdateBuyButtons(); }));
     UpdateBuyButtons();
     if (engine::Button* buy = _buySpeedy.Get())
         buy->OnClick().AddListener([this] { ShowSpeedyPass(true); }).AddTo(token);
@@ -71,7 +75,9 @@ void AutoPlayWindow::Start() {
     }
 }
 
-void AutoPlayWindow::OnDestroy() { _stateChanged.reset(); }
+void AutoPlayWindow::OnDestroy() {
+    _stateChanged.reset();
+}
 
 void AutoPlayWindow::UpdateBuyButtons() {
     if (engine::Button* buy = _buySpeedy.Get()) buy->GetObject().SetActive(!_autoPlay->Active());
@@ -96,15 +102,17 @@ bool AutoPlayWindow::CheckSpeedyPassAndNoAds() {
 
 void AutoPlayWindow::ShowSpeedyPass(bool byPlayer) {
     if (_popUps)
-        _popUps->OpenSubscriptionBuyPopUp(SubscriptionType::SpeedyPass, byPlayer ? SourceByPlayer : SourceRequired,
-                                          byPlayer)
+        _popUps
+            ->OpenSubscriptionBuyPopUp(SubscriptionType::SpeedyPass,
+                                       byPlayer ? SourceByPlayer : SourceRequired, byPlayer)
             .Forget();
 }
 
 void AutoPlayWindow::ShowNoAdsPopUp(bool byPlayer) {
     if (_popUps)
-        _popUps->OpenSubscriptionBuyPopUp(SubscriptionType::NoAds, byPlayer ? SourceByPlayer : SourceRequired,
-                                          byPlayer)
+        _popUps
+            ->OpenSubscriptionBuyPopUp(SubscriptionType::NoAds, byPlayer ? SourceByPlayer : SourceRequired,
+                                       byPlayer)
             .Forget();
 }
 

@@ -1,7 +1,7 @@
-#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
 #include "game/BattleSession/Idle/IdleProgressionInstaller.h"
 #include "game/Contexts/AppRoot.h"

@@ -1,6 +1,6 @@
-#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 
+#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Definitions/CoreDefinitionsInstaller.h"

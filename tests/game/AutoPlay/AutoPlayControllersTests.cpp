@@ -36,7 +36,9 @@ struct ControllersNoAds final : INoAdsProvider {
 
 struct ControllersGrants final : IQuickAdGrants {
     std::int32_t Count() const override { return 0; }
-    void GrantResources(const std::shared_ptr<const QuickAdData>& data, bool) override { granted.push_back(data); }
+    void GrantResources(const std::shared_ptr<const QuickAdData>& data, bool) override {
+        granted.push_back(data);
+    }
     void GrantPet(const std::shared_ptr<const QuickAdData>& data) override { granted.push_back(data); }
     std::vector<std::shared_ptr<const QuickAdData>> granted;
 };

@@ -111,7 +111,8 @@ struct AutoPlayWindowTests : ::testing::Test {
         engine::SceneObject& hard = engine::SceneObject::Create("Hard", &panel.GetTransform());
         hard.AddRectTransform().SetSizeDelta({800, 200});
         window->_hardModeContainer = hard.GetRectTransform();
-        window->Inject(Module(), *service, subscriptions, &subscriptions, subscriptions, subscriptions, holder);
+        window->Inject(Module(), *service, subscriptions, &subscriptions, subscriptions, subscriptions,
+                       holder);
         window->OnClose.Add([this] { ++closes; });
         root->SetActive(true);
         world.Frames(1);

@@ -150,7 +150,8 @@ struct AutoStatUpgradeGroupTests : ::testing::Test {
     }
 };
 
-TEST_F(AutoStatUpgradeGroupTests, TheBestGainIsBoughtTiesGoToTheFirstAndPrioritiesRefreshAfterACompletedUpgrade) {
+TEST_F(AutoStatUpgradeGroupTests,
+       TheBestGainIsBoughtTiesGoToTheFirstAndPrioritiesRefreshAfterACompletedUpgrade) {
     Join(2);
     Join(5);
     Join(5);

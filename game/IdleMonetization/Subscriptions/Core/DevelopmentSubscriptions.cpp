@@ -25,10 +25,12 @@ DevelopmentSubscriptions::DevelopmentSubscriptions(engine::Application* applicat
     : _developmentBuild(application != nullptr && application->IsDevelopmentBuild()) {}
 
 engine::Task<void> DevelopmentSubscriptions::OpenSubscriptionBuyPopUp(SubscriptionType type,
-                                                                     std::string_view source, bool byPlayer) {
+                                                                      std::string_view source,
+                                                                      bool byPlayer) {
     const std::string name = SubscriptionName(type);
     if (_developmentBuild && byPlayer) {
-        engine::Log::Info("Development subscription taken: " + name + " (source " + std::string(source) + ")");
+        engine::Log::Info("Development subscription taken: " + name + " (source " + std::string(source) +
+                          ")");
         Buy(type);
     } else {
         engine::Log::Info("No " + name + " offer to show for " + std::string(source));

@@ -11,7 +11,9 @@ void AutoPlayPopUp::Inject(UiWindowsManager& windowsManager, PauseManager& pause
     _pauseManager = &pauseManager;
 }
 
-void AutoPlayPopUp::InjectFrom(engine::Container& resolver) { engine::detail::InjectMethod(*this, resolver); }
+void AutoPlayPopUp::InjectFrom(engine::Container& resolver) {
+    engine::detail::InjectMethod(*this, resolver);
+}
 
 void AutoPlayPopUp::Start() {
     if (engine::Button* button = _openButton.Get())
