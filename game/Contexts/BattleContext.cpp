@@ -3,6 +3,7 @@
 #include "engine/di_scene/ComponentRegistration.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/BattleRunScope.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
@@ -57,6 +58,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     ExperienceInstaller::InstallExperience(battle.At<ExperienceInstaller::Applier>());
     EffectCardsInstaller::InstallEffectCards(battle);
     EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
+    AutoPlayInstaller::InstallAutoPlay(battle);
     HudUiInstaller::InstallHudUi(battle);
     StatChangeDisplayInstaller::InstallStatChangeDisplay(battle);
     RegisterOptional(builder);

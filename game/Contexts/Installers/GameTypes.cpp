@@ -1,6 +1,7 @@
 #include "game/Contexts/Installers/GameTypes.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/BattleSession/BattleSessionInstaller.h"
 #include "game/BattleSession/Idle/IdleProgressionInstaller.h"
 #include "game/Contexts/AppRoot.h"
@@ -181,6 +182,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     EnhancementHelperUiInstaller::RegisterEnhancementHelperUiTypes(types);
     CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);
+    AutoPlayInstaller::RegisterAutoPlayTypes(types);
     CalendarInstaller::RegisterCalendarTypes(types);
     PetSkinsDeliveryInstaller::RegisterPetSkinsDeliveryTypes(types);
     // Features without message types.

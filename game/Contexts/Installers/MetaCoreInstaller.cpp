@@ -1,5 +1,6 @@
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 
+#include "game/AutoPlay/AutoPlayInstaller.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Definitions/CoreDefinitionsInstaller.h"
@@ -103,7 +104,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper
     // ArtifactsModule, GoldenUpgradeModule
-    // AutoPlayModule with AutoPlayStateBuilder
+    AutoPlayInstaller::InstallAutoPlay(meta);
     // ResourceBarHelper (scoped)
     // TimedRealPurchasesModule, LockedPartsModule, RetroactiveDistributionModule, NewTierMiniEventModule
     StreamHighlightsInstaller::InstallStreamHighlights(meta);

@@ -10,7 +10,7 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
-#include "game/IdleMonetization/Subscriptions/Core/NoSubscriptions.h"
+#include "game/IdleMonetization/Subscriptions/Core/DevelopmentSubscriptions.h"
 #include "game/UI/Idle/PopUps/NoAdPopUp.h"
 #include "game/UI/ModalBlockerWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -24,8 +24,9 @@ void AdvertisementInstaller::InstallAdvertisement(const FeatureRows& rows) {
             .As<AdvertisementProvider>()
             .AsSelfAndInterfaces();
         builder.Register<AdvertisementManager>(engine::Lifespan::Scoped).AsSelf().As<IAdWatchCount>();
-        // No subscription exists until the offers are built: the no-ads offer closes at once.
-        builder.Register<NoSubscriptions>(engine::Lifespan::Singleton).AsInterfaces();
+        // No subscription exists until the offers are built; a development build takes an offer the
+        // player opens.
+        builder.Register<DevelopmentSubscriptions>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
         // A bad pacing setting fails the start, naming its field.
         builder.RegisterBuildCallback(
             [](engine::Container& container) { container.Resolve<AdvertisementsNoAdsConfig>().Validate(); });

@@ -7,7 +7,7 @@
 
 namespace game {
 
-enum class SubscriptionType : std::int32_t { NoAds = 2 };
+enum class SubscriptionType : std::int32_t { SpeedyPass = 1, NoAds = 2 };
 
 // Opens a subscription's offer window.
 class ISubscriptionBuyPopUpOpener {

@@ -9,7 +9,7 @@ namespace game {
 
 engine::Task<void> NoSubscriptions::OpenSubscriptionBuyPopUp(SubscriptionType type, std::string_view source,
                                                              bool) {
-    if (type != SubscriptionType::NoAds)
+    if (type != SubscriptionType::NoAds && type != SubscriptionType::SpeedyPass)
         throw engine::ArgumentException("Unknown subscription type " +
                                         std::to_string(static_cast<int>(type)));
     engine::Log::Info("No subscription offer to show for " + std::string(source));

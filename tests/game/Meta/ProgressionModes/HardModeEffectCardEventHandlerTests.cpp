@@ -9,6 +9,7 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/messaging/MessageBroker.h"
+#include "game/AutoPlay/AutoHardModeEffectCardController.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Levels/Events/LevelEvents.h"
@@ -273,6 +274,50 @@ TEST_F(HandlerFixture, AutomaticChoicesAreHandedOnAndDisposalEndsEverything) {
     Kill(25);
     EXPECT_EQ(service.choices.size(), 1u);
     EXPECT_EQ(cards.ChallengeProgressValue, 0);
+}
+
+TEST_F(HandlerFixture, AutoPlayStartsAReadyChallengeAfterTwoAndAHalfSecondsOfGameTime) {
+    Start();
+    AutoHardModeEffectCardController automatic;
+    automatic.Inject(*handler, challenges);
+    engine::CancellationTokenSource activation;
+    automatic.Enable(false, true, activation.Token());
+    Kill(20);
+    ASSERT_TRUE(handler->IsChallengeReady());
+    world.Seconds(2.3);
+    EXPECT_TRUE(service.choices.empty());
+    world.Seconds(0.4);
+    ASSERT_EQ(service.choices.size(), 1u);
+    EXPECT_EQ(service.choices[0].type, EffectCardSelectionType::HardModeBoss);
+    EXPECT_TRUE(service.choices[0].isAuto);
+    activation.Cancel();
+}
+
+TEST_F(HandlerFixture, AutoPlayStartedOnAReadyBarWaitsItsDelayAndStoppingItHandsTheChoicesBack) {
+    Start();
+    Kill(20);
+    AutoHardModeEffectCardController automatic;
+    automatic.Inject(*handler, challenges);
+    engine::CancellationTokenSource activation;
+    automatic.Enable(true, true, activation.Token());
+    world.Seconds(1);
+    // Stopped during the delay: nothing is published, and the next choice is the player's.
+    activation.Cancel();
+    world.Seconds(3);
+    EXPECT_TRUE(service.choices.empty());
+    EXPECT_FALSE(automatic.IsPublicationPending());
+    Wave(0);
+    ASSERT_EQ(service.choices.size(), 1u);
+    EXPECT_FALSE(service.choices[0].isAuto);
+    // Ready before a new activation: published 2.5 s after it, and only while still ready.
+    engine::CancellationTokenSource again;
+    automatic.Enable(false, true, again.Token());
+    challenges.Publish(EffectCardChallengeChoiceEvent{});
+    world.Frames(2);
+    ASSERT_EQ(service.choices.size(), 2u);
+    world.Seconds(3);
+    EXPECT_EQ(service.choices.size(), 2u) << "the bar was no longer ready";
+    again.Cancel();
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/TimeSpan.h"
+#include "engine/messaging/MessageBroker.h"
+#include "game/AutoPlay/AutoSkillController.h"
+#include "game/AutoPlay/Data/AutoPlayConfig.h"
+#include "game/AutoPlay/StatUpgrade/StatUpgraderGroup.h"
+#include "game/Levels/Events/LevelEvents.h"
+#include "game/Levels/Pause/PauseManager.h"
+#include "game/Units/Enemies/EnemyEvents.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "game/Units/Players/PlayerCore.h"
+#include "game/Units/UnitEvents.h"
+#include "tests/game/Core/Meta/Support/MetaFakes.h"
+#include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+using namespace game;
+
+// A member whose gain is a stored figure: the benchmark measures the group, not the stat reads.
+struct AutoPlayBenchMember final : IAutoStatUpgraderByPriority {
+    bool ShouldUpgrade() override { return true; }
+    bool ShouldStop() override { return false; }
+    float Priority() const override { return priority; }
+    void UpdatePriority() override { priority = static_cast<float>((++updates * 7919) % 101); }
+    engine::Task<void> Upgrade(engine::CancellationToken) override { co_return; }
+    float priority = 0;
+    int updates = 0;
+};
+
+class AutoPlayBenchSkill final : public IPartActiveSkill<PartActiveSkillData> {
+public:
+    explicit AutoPlayBenchSkill(AutoSkillRule rule) : rule(rule) {}
+    const PartActiveSkillData& Data() const override { return data; }
+    float Cooldown() const override { return 5; }
+    engine::TimeSpan RemainingCooldown() const override { return remaining; }
+    void Activate() override { ++uses; }
+    AutoSkillRule rule;
+    engine::TimeSpan remaining;
+    PartActiveSkillData data;
+    int uses = 0;
+};
+
+}  // namespace
+
+// A group's priorities refreshed and its member chosen again, over four members, as after each
+// automatic upgrade of the group.
+static void BM_AutoPlayGroupPriorityUpdate4(benchmark::State& state) {
+    DpsUpgraderGroup group;
+    for (int i = 0; i < 4; ++i) group.Add(std::make_unique<AutoPlayBenchMember>());
+    testing_support::AllocationCounter allocations;
+    bool first = true;
+    for (auto _ : state) {
+        // The group's upgrade of a member that completes at once, then its refresh.
+        group.Upgrade({}).Forget();
+        benchmark::DoNotOptimize(group.Current());
+        if (first) {
+            allocations.Reset();
+            first = false;
+        }
+    }
+    state.counters["allocs/op"] =
+        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AutoPlayGroupPriorityUpdate4);
+
+// One hit of the player through the pushback and disco rules (the pushback cooling, so the disco
+// fires), as each hit of a battle goes.
+static void BM_AutoPlayDamageThroughSkillRules(benchmark::State& state) {
+    units_test::UnitsTestContext context;
+    PlayerCore& player = context.SpawnPlayer(100);
+    engine::MessageBroker<DamageReceiveEvent> damage;
+    engine::MessageBroker<EnemyKilledEvent> killed;
+    engine::MessageBroker<GameOnPauseEvent> paused;
+    meta_test_support::FakeAnalyticsProvider analytics;
+    PauseManager pause{paused, analytics, context.World().Loop()};
+    LazyPlayer lazy{context.Root()};
+    AutoPlayConfig config;
+    AutoSkillController controller;
+    controller.Inject(lazy, config, pause, damage, killed, nullptr, nullptr);
+    controller.Rules = [](const AutoSkillController::ActiveSkill& s) {
+        return static_cast<const AutoPlayBenchSkill&>(s).rule;
+    };
+    AutoPlayBenchSkill pushback(AutoSkillRule::PushbackOnDamage);
+    AutoPlayBenchSkill disco(AutoSkillRule::DiscoOnDamage);
+    pushback.remaining = engine::TimeSpan::FromSeconds(3);
+    engine::CancellationTokenSource activation;
+    controller.EnableFor({&pushback, &disco}, &player, activation.Token());
+    const DamageReceiveEvent hit{1, 1, &player};
+    damage.Publish(hit);
+    testing_support::AllocationCounter allocations;
+    for (auto _ : state) damage.Publish(hit);
+    state.counters["allocs/op"] =
+        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+    benchmark::DoNotOptimize(disco.uses);
+    activation.Cancel();
+}
+BENCHMARK(BM_AutoPlayDamageThroughSkillRules);
