@@ -7,6 +7,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/Levels/Loading/LevelMode.h"
+#include "game/UI/HUD/CollapsingTab.h"
 #include "game/UI/HUD/PopUps/PlaymodePopUp.h"
 #include "game/Utils/Event.h"
 
@@ -16,7 +17,6 @@ class Container;
 
 namespace game {
 
-class CollapsingTab;
 class IAnalyticsProvider;
 class IdleLevelDataHolder;
 class InitialResourceApplier;

@@ -197,7 +197,7 @@ protected:
         scope->Dispose();
     }
     TemporaryPetBattleRunData& Grant(const std::string& name, float duration) {
-        return run->TemporaryPets.emplace_back(std::vector<const BoosterEffectData*>{}, nullptr,
+        return run->TemporaryPets.emplace_back(std::vector<BoosterEffectInfo>{}, nullptr,
                                                PetUIData{name, 1, 5, ""}, duration);
     }
 
