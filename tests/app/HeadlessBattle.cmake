@@ -3,7 +3,7 @@
 # and the analytics lines of the start and the result pause recorded.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DEND=RunEndType
 #         [-DSCENES=Chapter1;Chapter2] [-DKILLS=N] [-DEMULATOR=...] -P HeadlessBattle.cmake
-# With KILLS, the run's record must count exactly that many enemies shot.
+# With KILLS (the enemies its waves hold), the run's record must count every enemy that came out as shot.
 file(REMOVE_RECURSE "${DATA}")
 execute_process(COMMAND ${EMULATOR} ${GAME} --headless --data "${DATA}" --content "${CONTENT}" --battle "${BATTLE}"
   --script "${SCRIPT}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -25,8 +25,14 @@ list(LENGTH ends count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "the ${BATTLE} run ended ${count} times:\n${log}")
 endif()
-if(DEFINED KILLS AND NOT log MATCHES "RunRecord {[^\n]*\"Kills\":${KILLS},")
-  message(FATAL_ERROR "the ${BATTLE} run did not end with ${KILLS} enemies shot:\n${log}")
+if(DEFINED KILLS)
+  # A spawn skipped for a taken point never comes out: it is not there to be shot.
+  string(REGEX MATCHALL "Skipped a spawn in level" skipped "${log}")
+  list(LENGTH skipped skips)
+  math(EXPR shot "${KILLS} - ${skips}")
+  if(NOT log MATCHES "RunRecord {[^\n]*\"Kills\":${shot},")
+    message(FATAL_ERROR "the ${BATTLE} run did not end with its ${shot} enemies shot:\n${log}")
+  endif()
 endif()
 if(log MATCHES "\\[(Error|Exception)\\]")
   message(FATAL_ERROR "the ${BATTLE} run logged errors:\n${log}")

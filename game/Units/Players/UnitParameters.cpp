@@ -409,8 +409,8 @@ void UnitParameters::ProcessBoosterTriggeredOnBulletHit(
     const std::optional<engine::Ray>& ray, const Projectile::CheckFunc* hitCheck,
     const WeaponParameters& weaponParameters, float critMultiplier) {
     WeaponHitBoosters::ProcessBoosterTriggeredOnBulletHit(_paramsModifier, owner, weapon, slot, bullet,
-                                                          targetPosition, damage, isCritical, isMain, target, ray,
-                                                          hitCheck, weaponParameters, critMultiplier);
+                                                          targetPosition, damage, isCritical, isMain, target,
+                                                          ray, hitCheck, weaponParameters, critMultiplier);
 }
 
 float UnitParameters::GetBaseHealth() {

@@ -133,16 +133,17 @@ public:
                                const engine::Vector3& position, Unit* target, bool isMain, bool isCritical);
     // After a projectile's hit or a shell's explosion: the held effects that react to bullet hits.
     // `hitCheck` may be null.
-    void ProcessBoosterTriggeredOnBulletHit(Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot,
-                                            IWeaponBullet& bullet, const engine::Vector3& targetPosition,
-                                            float damage, bool isCritical, bool isMain, Unit* target,
+    void ProcessBoosterTriggeredOnBulletHit(Unit& owner, const BaseWeaponCharacteristics* weapon,
+                                            EquipType slot, IWeaponBullet& bullet,
+                                            const engine::Vector3& targetPosition, float damage,
+                                            bool isCritical, bool isMain, Unit* target,
                                             const std::optional<engine::Ray>& ray,
                                             const Projectile::CheckFunc* hitCheck,
                                             const WeaponParameters& weaponParameters, float critMultiplier);
     // The weapon's own chance table alone, drawing from `random`.
-    static void ProcessWeaponChanceTable(const BaseWeaponCharacteristics& weapon, BoosterEffectsApplier& applier,
-                                         const engine::Vector3& position, Unit* target,
-                                         engine::RandomGenerator& random);
+    static void ProcessWeaponChanceTable(const BaseWeaponCharacteristics& weapon,
+                                         BoosterEffectsApplier& applier, const engine::Vector3& position,
+                                         Unit* target, engine::RandomGenerator& random);
 
 protected:
     // Runs the folding of the modifier source for `weapon` (isMain when it is the main weapon) and `slot`.

@@ -141,9 +141,9 @@ void BallisticBullet::Explode(const std::optional<engine::RaycastHit>& hit) {
             _isCritical ? _unitParameters->GetCriticalHitMultiplier(_ch, _sourceEquipSlot) : 1.0f;
         std::optional<engine::Ray> ray;
         if (hit && hit->collider) ray = engine::Ray(hit->point, BallisticHitNormal(hit->normal));
-        _unitParameters->ProcessBoosterTriggeredOnBulletHit(*owner, _ch, _sourceEquipSlot, *this, pos, _damage,
-                                                            _isCritical, _isMain, nullptr, ray, nullptr,
-                                                            WeaponParameters(), critMulti);
+        _unitParameters->ProcessBoosterTriggeredOnBulletHit(*owner, _ch, _sourceEquipSlot, *this, pos,
+                                                            _damage, _isCritical, _isMain, nullptr, ray,
+                                                            nullptr, WeaponParameters(), critMulti);
     }
     if (_objectPool) {
         _objectPool->Release(_spawnedLandVFX.Get());

@@ -232,14 +232,13 @@ void Projectile::TryApplyBoosters(const engine::Ray& hitRay, Unit* target, bool 
     Unit* owner = _owner.Get();
     if (!_parameters || !owner) return;
     if (_boosterEffectsApplier)
-        _parameters->ProcessWeaponBoosters(_weaponCharacteristics, *_boosterEffectsApplier, hitRay.origin, target,
-                                           _isMain, isCritical);
+        _parameters->ProcessWeaponBoosters(_weaponCharacteristics, *_boosterEffectsApplier, hitRay.origin,
+                                           target, _isMain, isCritical);
     const engine::Vector3 at = target ? HitPointOf(*target) : hitRay.origin;
     const game::WeaponParameters parameters = _weaponParameters;
-    _parameters->ProcessBoosterTriggeredOnBulletHit(*owner, _weaponCharacteristics, _sourceEquipSlot, *this,
-                                                    {at.x, GetTransform().Position().y, at.z}, _damage,
-                                                    _isCritical, _isMain, target, hitRay, &_tryTakeDamageAction,
-                                                    parameters, _criMult);
+    _parameters->ProcessBoosterTriggeredOnBulletHit(
+        *owner, _weaponCharacteristics, _sourceEquipSlot, *this, {at.x, GetTransform().Position().y, at.z},
+        _damage, _isCritical, _isMain, target, hitRay, &_tryTakeDamageAction, parameters, _criMult);
 }
 
 void Projectile::TryRemove(bool ignoreRicochet, engine::Transform* hitTransform,

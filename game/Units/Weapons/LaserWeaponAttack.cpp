@@ -119,10 +119,10 @@ void LaserWeaponAttack::Tick(float damage) {
         if (!IsInLaser({at.x, at.z}, target->ColliderRadius())) continue;
         float d = damage;
         const bool critical = CheckCritical(d);
-        const bool ok = target->GetDamage(d, _laserWeaponCharacteristic.knockBackForce, critical,
-                                          DamageType::Weapon, _laserWeaponCharacteristic.AssetName(),
-                                          unit->UnitDamageTag(), &_laserWeaponCharacteristic,
-                                          engine::Ref<Unit>(unit), WeaponSlot());
+        const bool ok =
+            target->GetDamage(d, _laserWeaponCharacteristic.knockBackForce, critical, DamageType::Weapon,
+                              _laserWeaponCharacteristic.AssetName(), unit->UnitDamageTag(),
+                              &_laserWeaponCharacteristic, engine::Ref<Unit>(unit), WeaponSlot());
         if (ok && _boosterEffects)
             parameters.ProcessWeaponBoosters(&_laserWeaponCharacteristic, *_boosterEffects,
                                              target->GetTransform().Position(), target, IsMain(), critical);

@@ -55,13 +55,13 @@ void SprayWeaponAttack::TryGetDamage(const engine::Vector3& pos, const engine::V
         return;
     const bool critical = CheckCritical(damage);
     Unit* shooter = Owner();
-    const bool ok = e.GetDamage(damage, _sprayWeaponCharacteristic.knockBackForce, critical, DamageType::Weapon,
-                                _sprayWeaponCharacteristic.AssetName(),
+    const bool ok = e.GetDamage(damage, _sprayWeaponCharacteristic.knockBackForce, critical,
+                                DamageType::Weapon, _sprayWeaponCharacteristic.AssetName(),
                                 shooter ? shooter->UnitDamageTag() : std::string_view(),
                                 &_sprayWeaponCharacteristic, engine::Ref<Unit>(shooter), WeaponSlot());
     if (ok && _boosterEffects)
-        parameters.ProcessWeaponBoosters(&_sprayWeaponCharacteristic, *_boosterEffects, e.GetTransform().Position(),
-                                         &e, IsMain(), critical);
+        parameters.ProcessWeaponBoosters(&_sprayWeaponCharacteristic, *_boosterEffects,
+                                         e.GetTransform().Position(), &e, IsMain(), critical);
     const WeaponBallisticImpulseSettings* impulse = _sprayWeaponCharacteristic.ballisticImpulseSettings.Get();
     if (impulse && impulse->MakeImpulseOnHit()) e.HandleImpulse(pos, distance, impulse);
 }

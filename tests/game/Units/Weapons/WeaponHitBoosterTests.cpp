@@ -190,7 +190,8 @@ TEST_F(WeaponChanceTableTests, OneRollAgainstTheFactorTimesTheChanceThenThatMany
     engine::RandomGenerator above{9};
     Roll(above);
     EXPECT_EQ(f.Burns(target), 6);
-    for (FakeEffect* e : target.BoosterEffectsHolder()->GetBoosters<FakeEffect>()) EXPECT_EQ(e->StackCount(), 1);
+    for (FakeEffect* e : target.BoosterEffectsHolder()->GetBoosters<FakeEffect>())
+        EXPECT_EQ(e->StackCount(), 1);
 }
 
 namespace {
