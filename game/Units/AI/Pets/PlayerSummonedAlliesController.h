@@ -8,6 +8,7 @@
 
 #include "engine/core/IDisposable.h"
 #include "engine/di/EntryPoints.h"
+#include "engine/di/TypeList.h"
 #include "engine/math/Math.h"
 #include "engine/messaging/DisposableBag.h"
 #include "engine/messaging/IPublisher.h"

@@ -7,7 +7,9 @@
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/random/Random.h"
+#include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Levels/EnemiesContainer.h"
+#include "game/Levels/SpawnPoint.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 
@@ -29,28 +31,29 @@ FSMEntity* SpawnState::EnterAndGetNext(FSMEntity*) {
         for (std::int32_t i = 0; i < _data.Count; ++i) {
             const std::string& name = _data.ToSpawn[static_cast<std::size_t>(
                 engine::Random::Range(0, static_cast<std::int32_t>(_data.ToSpawn.size())))];
-            engine::Vector3 position;
-            switch (_data.SpawnMode) {
-                case SpawnStateData::Mode::Navmesh:
-                    position = RandomNavigablePoint(_data.RadiusToSpawn);
-                    break;
-                case SpawnStateData::Mode::Spawnpoints:
-                    throw engine::NotSupportedException(
-                        "Spawning minions at level spawn points needs the level's spawn points, which this "
-                        "scene has "
-                        "none of");
-                default:
-                    throw engine::ArgumentOutOfRangeException(
-                        "Specified argument was out of the range of valid values. (Parameter 'SpawnMode')");
-            }
+            const bool atPoints = _data.SpawnMode == SpawnStateData::Mode::Spawnpoints;
+            if (!atPoints && _data.SpawnMode != SpawnStateData::Mode::Navmesh)
+                throw engine::ArgumentOutOfRangeException(
+                    "Specified argument was out of the range of valid values. (Parameter 'SpawnMode')");
             engine::SceneObject* prototype = prototypes.LoadPrototype(name, engine::TypeIdOf<Enemy>());
             auto* template_ = prototype ? prototype->GetComponent<Enemy>() : nullptr;
             if (!template_)
                 throw engine::InvalidOperationException("The spawn node's template " + name + " is no enemy");
+            SpawnPoint* point = nullptr;
+            engine::Vector3 position;
+            if (atPoints) {
+                point = SpawnPoint::RandomPointInRadius(template_->Tag(), _e.Transform().Position(),
+                                                        _data.RadiusToSpawn, 0, true);
+                // No point of the minion's tag in reach: this one is not called.
+                if (!point) continue;
+                position = point->GetTransform().Position();
+            } else {
+                position = RandomNavigablePoint(_data.RadiusToSpawn);
+            }
             Enemy& minion = engine::Instantiate(_r, *template_);
             minion.Transform().SetPosition(position);
             minion.Transform().SetRotation(engine::Quaternion(1, 0, 0, 0));
-            minion.Initialize();
+            minion.Initialize(point, {}, EnemyBoosterData{});
             _enemiesContainer.TryAddEnemy(minion);
         }
     }

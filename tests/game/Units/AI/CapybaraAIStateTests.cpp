@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Time.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/LocationObjects/Booster/BoosterEvents.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneSystem.h"
