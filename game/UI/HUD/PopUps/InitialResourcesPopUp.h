@@ -7,7 +7,9 @@
 
 #include "engine/scene/Ref.h"
 #include "game/Levels/Loading/LevelMode.h"
+#include "game/UI/HUD/CollapsingTab.h"
 #include "game/UI/HUD/PopUps/PlaymodePopUp.h"
+#include "game/UI/InGamePause/PauseWindowBase.h"
 #include "game/Utils/Event.h"
 
 namespace engine {
@@ -16,12 +18,10 @@ class Container;
 
 namespace game {
 
-class CollapsingTab;
 class IAnalyticsProvider;
 class IdleLevelDataHolder;
 class InitialResourceApplier;
 class InitialResourceController;
-class PauseWindowBase;
 
 // Gives the run's starting resources and, when there were any, shows the HUD's starting-resources
 // window, in which they are spent on stat upgrades before play; the upgrades panel cannot fold meanwhile.
