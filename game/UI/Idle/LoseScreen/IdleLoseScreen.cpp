@@ -19,9 +19,11 @@ engine::Task<void> IdleLoseScreen::ShowLoseChest(std::vector<AppliedRewardData> 
 }
 
 engine::Task<void> IdleLoseScreen::AnimTap(engine::CancellationToken token) {
+    engine::Ref<IdleLoseScreen> self(this);
     AnimateScale* roulette = _roulette.Get();
     if (roulette) roulette->GetTransform().SetLocalScale(engine::Vector3(0.0f));
     co_await BattleLoseScreen::AnimTap(token);
+    if (!self) co_return;
     roulette = _roulette.Get();
     if (!roulette) co_return;
     roulette->GetTransform().SetLocalScale(engine::Vector3(RouletteAppearScale));

@@ -109,12 +109,21 @@ void LoseScreenBase::Play(const std::string& sound) {
 
 engine::Task<void> LoseScreenBase::OnShowViewElements() {
     engine::Ref<LoseScreenBase> self(this);
-    const engine::CancellationToken token = _cancellationToken;
+    // A skip or the screen's end stops the sequence; a tween killed with the screen ends its wait
+    // normally, so the screen is checked after each step too.
+    const std::unique_ptr<engine::CancellationTokenSource> linked =
+        std::make_unique<engine::CancellationTokenSource>(
+            engine::CancellationTokenSource::CreateLinkedTokenSource(
+                {_cancellationToken, DestroyCancellationToken()}));
+    const engine::CancellationToken token = linked->Token();
     _animationRunning = true;
     try {
         co_await AnimateStats(token);
+        if (!self) co_return;
         co_await AdditionalAnimation();
+        if (!self) co_return;
         co_await AnimatePanel(token);
+        if (!self) co_return;
         std::vector<ResourceData> list = GetEarnedResources(nullptr);
         auto shown = std::make_shared<bool>(false);
         _rewardsContainer->SetRewardsList(
@@ -122,10 +131,12 @@ engine::Task<void> LoseScreenBase::OnShowViewElements() {
         while (!*shown) co_await engine::NextFrame(token);
         co_await engine::Delay(0.6, engine::DelayType::Unscaled, token);
         co_await AnimTap(token);
+        if (!self) co_return;
         if (engine::Button* skip = _skipAnimAreaBtn.Get()) skip->GetObject().SetActive(false);
         SetFinalState();
     } catch (const engine::OperationCanceledException&) {
-        if (self) self->SetFinalState();
+        // A skip lands in the final state; a screen being destroyed has nothing left to show it on.
+        if (self && !DestroyCancellationToken().IsCancellationRequested()) SetFinalState();
     }
     if (self) _animationRunning = false;
 }

@@ -256,6 +256,22 @@ TEST_F(ResultScreensTests, ASkipAtAnyStepLandsInTheSameFinalStateAndShowsTheBuff
     }
 }
 
+TEST_F(ResultScreensTests, AScreenDestroyedAtAnyStepOfItsAnimationStopsItThere) {
+    chests.free = false;
+    // The sanitizer build catches a step that goes on after its screen is gone.
+    for (double at : {0.1, 1.6, 3.3, 3.9, 4.3, 5.3}) {
+        SCOPED_TRACE(at);
+        Collect(coins, 10);
+        BattleLoseScreen& screen = Open(LevelMode::Main);
+        world.Seconds(at);
+        ASSERT_TRUE(screen.AnimationRunning());
+        world.Windows().Destroy<IdleLoseScreen>();
+        world.Seconds(8);
+        EXPECT_EQ(world.Windows().Get<IdleLoseScreen>(), nullptr);
+        Run().BattleResourceData.Clear();
+    }
+}
+
 TEST_F(ResultScreensTests, EarnedResourcesLeaveOutExperienceFollowersAndEmptyAmountsAndCutToWholeNumbers) {
     chests.free = false;
     Collect(exp, 50);
