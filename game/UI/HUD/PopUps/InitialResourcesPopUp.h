@@ -9,6 +9,7 @@
 #include "game/Levels/Loading/LevelMode.h"
 #include "game/UI/HUD/CollapsingTab.h"
 #include "game/UI/HUD/PopUps/PlaymodePopUp.h"
+#include "game/UI/InGamePause/PauseWindowBase.h"
 #include "game/Utils/Event.h"
 
 namespace engine {
@@ -21,7 +22,6 @@ class IAnalyticsProvider;
 class IdleLevelDataHolder;
 class InitialResourceApplier;
 class InitialResourceController;
-class PauseWindowBase;
 
 // Gives the run's starting resources and, when there were any, shows the HUD's starting-resources
 // window, in which they are spent on stat upgrades before play; the upgrades panel cannot fold meanwhile.
