@@ -160,7 +160,7 @@ std::string IdleStatUtil::GetCurrentValue(const ModifyingParametersBoosterData& 
         const auto* booster = dynamic_cast<const ParamModificatorBoosterData*>(&boosterEffectData);
         const float v = booster ? ProgressionController().GetCurrentValue(booster) : 0.0f;
         if (boosterEffectData.DisplayAsPtc())
-            return std::string(v >= 0 ? "+" : "-") + FormatVal(v * 100.0f) + "%";
+            return std::string(v >= 0 ? "+" : "-") + FormatVal(std::fabs(v) * 100.0f) + "%";
         return "x" + FormatVal(v + 1.0f);
     };
     switch (boosterEffectData.parameterType) {

@@ -1,6 +1,8 @@
 #include "game/Skills/ActiveSkillsController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/Exceptions.h"
@@ -34,6 +36,15 @@ void LogLeftOut(const PartActiveSkillData& data, std::string_view what, int leve
     engine::Log::Error("The skill " + data.Id() + " is left out: its definition has no " + std::string(what) +
                        " for tier " + std::string(engine::EnumName(tier)) + " at level " +
                        std::to_string(level));
+}
+
+// A table's damage as the turret's whole number, cut towards zero; values past the int range (or not a
+// number) are held at its ends instead of overflowing the conversion.
+int WholeDamage(float damage) {
+    if (std::isnan(damage)) return 0;
+    const double cut = std::trunc(static_cast<double>(damage));
+    return static_cast<int>(std::clamp(cut, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -80,7 +91,7 @@ std::unique_ptr<IPartActiveSkill<PartActiveSkillData>> ActiveSkillsController::C
         const auto* numbers = As<TurretSkillUpgradesConfig>(row);
         skill = std::make_unique<SpawnUnitActiveSkill>(
             *spawn, cooldown, player, resolver, numbers ? numbers->Duration : 0,
-            numbers ? static_cast<int>(std::trunc(numbers->Damage)) : 0, tier, source);
+            numbers ? WholeDamage(numbers->Damage) : 0, tier, source);
     } else if (const auto* aoe = dynamic_cast<const AoeDamageActiveSkillData*>(&data)) {
         const auto* numbers = As<BaseAoeDamageSkillProgressionConfig>(row);
         skill = std::make_unique<AoeDamageActiveSkill>(*aoe, cooldown, player, numbers ? numbers->Radius : 0,

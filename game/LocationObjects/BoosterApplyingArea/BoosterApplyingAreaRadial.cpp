@@ -1,6 +1,6 @@
 #include "game/LocationObjects/BoosterApplyingArea/BoosterApplyingAreaRadial.h"
 
-#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/DamageArea/DamageArea.h"
@@ -24,6 +24,7 @@ void BoosterApplyingAreaRadial::Initialize(Unit* owner, const engine::Vector3& p
     GetTransform().SetPosition(position);
     _applyCount = 0;
     _activeTime = 0;
+    _reportedUnknownKind = false;
     _initialized = true;
     if (!data.VFX.empty() && _objectPool) {
         engine::Transform& vfx = _objectPool->Get<engine::Transform>(data.VFX, &GetTransform());
@@ -52,10 +53,15 @@ void BoosterApplyingAreaRadial::Process() {
                                                         _data->StackDuration, _sourceSlot);
                 if (!effect) continue;
                 auto* dot = dynamic_cast<DotConfigurableBooster*>(effect);
-                if (!dot)
-                    throw engine::NotImplementedException(
-                        "The area of " + owner->GetObject().Name() +
-                        " applies only configurable damage over time, not " + effect->Data().Id());
+                if (!dot) {
+                    // Once per area: thrown from the frame it would stop the area's count and lifetime.
+                    if (!_reportedUnknownKind)
+                        engine::Log::Error("The area of " + owner->GetObject().Name() +
+                                           " applies only configurable damage over time, not " +
+                                           effect->Data().Id());
+                    _reportedUnknownKind = true;
+                    continue;
+                }
                 dot->SetParams(_damage, _isCrit, _critMultiplier);
             }
         }

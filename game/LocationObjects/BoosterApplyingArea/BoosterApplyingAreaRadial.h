@@ -57,6 +57,7 @@ private:
     engine::Ref<engine::Transform> _vfx;
     EquipType _sourceSlot = EquipType::None;
     bool _initialized = false;
+    bool _reportedUnknownKind = false;
     bool _isCrit = false;
     float _activeTime = 0;
     float _damage = 0;

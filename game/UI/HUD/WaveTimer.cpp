@@ -23,6 +23,9 @@ void WaveTimer::Inject(WaveProgressCompletion& waveProgressCompletion,
 
 void WaveTimer::ShowOrHideTimer() {
     if (_waveProgressCompletion && _waveProgressCompletion->HasKillAllEnemiesTimer()) {
+        // One countdown at a time: the one of an earlier status ends here without hiding the new one.
+        _cancellationTokenSource->Cancel();
+        _cancellationTokenSource = std::make_unique<engine::CancellationTokenSource>();
         StartTimer(_waveProgressCompletion->KillAllEnemiesTime()).Forget();
     } else {
         TryHideTimer();

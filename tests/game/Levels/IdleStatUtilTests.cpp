@@ -95,6 +95,9 @@ TEST_F(IdleStatUtilTests, ABoosterOfFivePercentBoughtThreeTimesReadsFifteenPerce
     EXPECT_EQ(util->GetCurrentValue(damage), "x1.15");
     damage._displayAs = ModificatorType::Pct;
     EXPECT_EQ(util->GetCurrentValue(damage), "+15%");
+    damage.value = -0.05f;
+    EXPECT_EQ(util->GetCurrentValue(damage), "-15%") << "a lowering share shows one sign";
+    damage.value = 0.05f;
     EXPECT_EQ(util->GetParamModificatorInPercent(ParamType::Damage), "+15%");
     EXPECT_EQ(util->GetAnalyticsLevel(ParamType::Damage), 3);
     EXPECT_EQ(util->GetAnalyticsLevel(ParamType::MaxHealth), 0);

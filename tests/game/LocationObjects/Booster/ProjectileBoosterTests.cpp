@@ -35,6 +35,7 @@
 #include "game/Utils/DestroyAfterScript.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Units/Support/WeaponsSandbox.h"
+#include "tests/game/Utils/Support/LogCapture.h"
 
 using namespace game;
 using namespace units_test;
@@ -143,6 +144,16 @@ TEST_F(ProjectileBoosterTests, EveryNthHitActivatesAndAProjectileIsLimitedOnlyAf
         bullet.ReturnToPool();
         EXPECT_EQ(limited.TrackedCount(), 0u) << limit;
     }
+
+    // A projectile destroyed with its chapter scene while tracked: letting go of it later touches
+    // nothing of it (the sanitizer build would catch it).
+    data._activationLimit = Optional<std::int32_t>(1, true);
+    ProjectileActivationTracker runLong(data);
+    Projectile& gone = field.Pool().Get<Projectile>("Bullet", nullptr, nullptr, false);
+    ASSERT_TRUE(runLong.TryTrack(gone));
+    engine::DestroyImmediate(gone.GetObject());
+    runLong.Unsubscribe();
+    EXPECT_EQ(runLong.TrackedCount(), 0u);
 }
 
 TEST_F(ProjectileBoosterTests, AHitCountProcessedToZeroNeverActivates) {
@@ -601,7 +612,7 @@ TEST_F(AreaTests, AnAreaAppliesOnItsFirstFrameAndThenEveryPauseUntilItsLifetimeE
     EXPECT_EQ(field.Pool().PooledComponentCount("Puddle"), 1u);
 }
 
-TEST_F(AreaTests, AnAreaRefusesAnEffectThatIsNoConfigurableDamageOverTime) {
+TEST_F(AreaTests, AnAreaReportsAnEffectThatIsNoConfigurableDamageOverTimeOnceAndStillEnds) {
     field.Target("Inside", 1, 0, 1000);
     auto& plain = ParamDefinition(context, "Slow", ParamType::MoveSpeed, ModificatorType::Pct, -10);
     data.Data.Boosters = {&plain};
@@ -609,10 +620,12 @@ TEST_F(AreaTests, AnAreaRefusesAnEffectThatIsNoConfigurableDamageOverTime) {
     auto* booster =
         dynamic_cast<SpawnBoosterApplyingAreaOnHitBooster*>(owner.AddEffect(&data, 1, EquipType::MainWeapon));
     ASSERT_NE(booster, nullptr);
+    test::LogCapture log;
     booster->SpawnArea(owner, {0, 0, 0}, nullptr, EquipType::MainWeapon, 40, 1, false);
-    auto& area = field.Pool().Get<BoosterApplyingAreaRadial>("Puddle");
-    area.Initialize(&owner, {0, 0, 0}, EquipType::MainWeapon, 40, 1, false, data.Data);
-    EXPECT_THROW(area.Update(), engine::NotImplementedException);
+    field.Run(3);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1) << "three passes, one report";
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
+    EXPECT_EQ(field.Pool().PooledComponentCount("Puddle"), 1u) << "its lifetime ends as usual";
 }
 
 // Four grenades from the burst point of a grenade of its own slot, heading 90 degrees apart (no

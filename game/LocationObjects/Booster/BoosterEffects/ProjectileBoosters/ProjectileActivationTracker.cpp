@@ -1,6 +1,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/ProjectileBoosters/ProjectileActivationTracker.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
@@ -37,17 +38,19 @@ bool ProjectileActivationTracker::TryTrack(Projectile& projectile) {
     if (!HasLimit(limit)) return false;
     auto [entry, added] = _activationCounter.try_emplace(&projectile);
     if (added) {
-        Projectile* tracked = &projectile;
-        auto handler = std::make_shared<Event<>::HandlerId>(0);
-        *handler = projectile.OnRemove.Add([this, tracked, handler] {
+        // The key only: a projectile of a chapter scene may be gone before this run-long tracker lets
+        // go of it, and the subscription outlives its event harmlessly.
+        const Projectile* tracked = &projectile;
+        auto subscription = std::make_shared<Event<>::Subscription>();
+        *subscription = projectile.OnRemove.Subscribe([this, tracked] {
             const auto found = _activationCounter.find(tracked);
             if (found != _activationCounter.end()) {
                 auto unsubscribe = std::move(found->second.Unsubscribe);
                 if (unsubscribe) unsubscribe();
             }
         });
-        entry->second.Unsubscribe = [this, tracked, handler] {
-            tracked->OnRemove.Remove(*handler);
+        entry->second.Unsubscribe = [this, tracked, subscription] {
+            subscription->Dispose();
             _activationCounter.erase(tracked);
         };
     }
