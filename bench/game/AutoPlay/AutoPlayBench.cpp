@@ -35,7 +35,7 @@ struct AutoPlayBenchMember final : IAutoStatUpgraderByPriority {
 
 class AutoPlayBenchSkill final : public IPartActiveSkill<PartActiveSkillData> {
 public:
-    explicit AutoPlayBenchSkill(AutoSkillRule skillRule) : rule(skillRule) {}
+    explicit AutoPlayBenchSkill(AutoSkillRule kind) : rule(kind) {}
     const PartActiveSkillData& Data() const override { return data; }
     float Cooldown() const override { return 5; }
     engine::TimeSpan RemainingCooldown() const override { return remaining; }

@@ -28,7 +28,7 @@ using namespace game;
 // A skill made in code with the rule the test gives it; it is ready while `remaining` is zero.
 class AutoSkillFake final : public IPartActiveSkill<PartActiveSkillData> {
 public:
-    AutoSkillFake(AutoSkillRule skillRule, float skillCooldown) : rule(skillRule), cooldown(skillCooldown) {}
+    AutoSkillFake(AutoSkillRule kind, float seconds) : rule(kind), cooldown(seconds) {}
     const PartActiveSkillData& Data() const override { return data; }
     float Cooldown() const override { return cooldown; }
     engine::TimeSpan RemainingCooldown() const override { return remaining; }
