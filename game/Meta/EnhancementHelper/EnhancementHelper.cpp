@@ -97,7 +97,9 @@ bool EnhancementHelper::IsFeatureUnlocked(GameFeature feature, std::int32_t& wav
             ThrowMissingModule(feature, "AdBuffModule");
         case GameFeature::Collectables:
         case GameFeature::Pets:
-            ThrowMissingModule(feature, "LimitedEventModule");
+            // Both open with the limited events' unlock condition; the game has no limited events yet,
+            // so nothing holds them back (the pets' might is listed, and the advisor must show it).
+            return true;
         case GameFeature::GoldenUpgrade:
             ThrowMissingModule(feature, "GoldenUpgradeModule");
         case GameFeature::Artifacts:

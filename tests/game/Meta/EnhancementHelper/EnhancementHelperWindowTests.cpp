@@ -158,15 +158,17 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     const std::string partsRank = TextOf(parts._ratingText);
     EXPECT_EQ(partsRank.rfind("<color=#", 0), 0u) << partsRank;
     EXPECT_EQ(TextOf(window._ratingText), "Your development: <size=\"25\">" + partsRank + "</size>");
-    // The might tab is the one shown first, with the equipment's share and the total.
+    // The might tab is the one shown first, with the equipment's and the pets' shares and the total.
     EXPECT_TRUE(window._tabs[1]._controlledHolder->ActiveSelf());
     EXPECT_FALSE(window._tabs[0]._controlledHolder->ActiveSelf());
-    ASSERT_EQ(window.MightRows().size(), 1u);
+    ASSERT_EQ(window.MightRows().size(), 2u);
     EXPECT_EQ(window.MightRows()[0]->Feature, GameFeature::Parts);
     EXPECT_EQ(TextOf(window.MightRows()[0]->_title), "Equipment");
+    EXPECT_EQ(window.MightRows()[1]->Feature, GameFeature::Pets);
     MightService& might = context.Root().Resolve<MightService>();
     EXPECT_EQ(TextOf(window.MightRows()[0]->_mightScore), might.GetMightAsString(GameFeature::Parts));
-    EXPECT_EQ(TextOf(window._totalMight), might.GetMightAsString()) << "the equipment's is all there is";
+    EXPECT_EQ(TextOf(window.MightRows()[1]->_mightScore), might.GetMightAsString(GameFeature::Pets));
+    EXPECT_EQ(TextOf(window._totalMight), might.GetMightAsString());
 
     window.Close();
     EXPECT_FALSE(window.GetObject().ActiveSelf());
