@@ -136,6 +136,13 @@ InputScriptStep ParseLine(const std::vector<Token>& tokens) {
         if (arguments != 1) throw LineError("assert-shown takes one object");
         step.kind = InputScriptStep::Kind::AssertShown;
         step.object = tokens[1].text;
+    } else if (command == "wait-shown") {
+        if (arguments != 2) throw LineError("wait-shown takes one object and the most seconds it waits");
+        step.kind = InputScriptStep::Kind::WaitShown;
+        step.object = tokens[1].text;
+        step.seconds = RequireNumber(tokens[2], "a time in seconds");
+        if (!(step.seconds > 0))
+            throw LineError("the longest wait for an object must be more than 0 seconds");
     } else if (command == "type") {
         if (arguments != 1) throw LineError("type takes one text (quote it when it has blanks)");
         step.kind = InputScriptStep::Kind::Type;

@@ -19,18 +19,19 @@ struct InputScriptStep {
         WaitFrames,
         WaitSeconds,
         AssertShown,
+        WaitShown,
         Type,
         Key,
         Console
     };
     Kind kind = Kind::WaitFrames;
     int line = 0;
-    std::string command;    // the line's first word, for messages
-    std::string object;     // TapObject, AssertShown: a path from a root ("Canvas/Menu/Play") or a name;
-                            // Console: the action's or the variable's name
+    std::string command;  // the line's first word, for messages
+    std::string object;   // TapObject, AssertShown, WaitShown: a path from a root ("Canvas/Menu/Play") or a
+                         // name; Console: the action's or the variable's name
     Vector2 from{0.0f};     // TapPoint, Drag: pixels from the bottom-left corner
     Vector2 to{0.0f};       // Drag
-    double seconds = 0;     // Drag (its length), WaitSeconds
+    double seconds = 0;     // Drag (its length), WaitSeconds, WaitShown (the most it waits)
     int frames = 0;         // WaitFrames
     std::string text;       // Type: what is typed; Console: the variable's new value
     bool hasValue = false;  // Console: a variable is set (text) rather than an action run
@@ -47,6 +48,7 @@ struct InputScriptStep {
 //   wait 10 frames               also: wait 1 frame
 //   wait 1.5 seconds             unscaled time; also: second, s
 //   assert-shown Canvas/Window   the object is shown (active, on a canvas, visible)
+//   wait-shown Canvas/Window 20  waits until the object is shown, for at most 20 s of unscaled time
 //   type "Ace 77"                types the text into the selected text field (tap it first)
 //   key return                   presses a key: return, escape, backspace, tab, space
 //   console "Set health"         runs the developer console's action of that name

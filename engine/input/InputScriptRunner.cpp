@@ -24,14 +24,16 @@ std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+// A number without trailing zeros: 2, 0.5.
+std::string Number(double v) {
+    std::string text = std::to_string(v);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 std::string PointText(const Vector2& p) {
-    auto number = [](float v) {
-        std::string text = std::to_string(v);
-        text.erase(text.find_last_not_of('0') + 1);
-        if (!text.empty() && text.back() == '.') text.pop_back();
-        return text;
-    };
-    return "(" + number(p.x) + ", " + number(p.y) + ")";
+    return "(" + Number(p.x) + ", " + Number(p.y) + ")";
 }
 
 }  // namespace input_script_runner_detail
@@ -115,6 +117,13 @@ InputScriptRunner::Progress InputScriptRunner::Play(const InputScriptStep& step)
             if (!object) return Fail(step, "no such object " + Quoted(step.object));
             if (!UiQuery::IsShown(*object)) return Fail(step, Quoted(step.object) + " is not shown");
             return Progress::Done;
+        }
+        case Kind::WaitShown: {
+            if (first) _stage = 1;
+            SceneObject* object = UiQuery::Find(step.object);
+            if (object && UiQuery::IsShown(*object)) return Progress::Done;
+            if (time.unscaledTime - _startTime + 1e-9 < step.seconds) return Progress::Waiting;
+            return Fail(step, Quoted(step.object) + " was not shown within " + Number(step.seconds) + " s");
         }
         case Kind::Type:
         case Kind::Key: {

@@ -110,6 +110,9 @@ TEST(InputScriptTests, ALineThatCannotBeReadIsReportedWithItsNumber) {
         {"drag 1 2 3 x", "s.txt:1: expected a number, got \"x\""},
         {"drag 1 2 3 4 0", "s.txt:1: the time of a drag must be more than 0 seconds"},
         {"assert-shown", "s.txt:1: assert-shown takes one object"},
+        {"wait-shown Menu", "s.txt:1: wait-shown takes one object and the most seconds it waits"},
+        {"wait-shown Menu 0", "s.txt:1: the longest wait for an object must be more than 0 seconds"},
+        {"wait-shown Menu soon", "s.txt:1: expected a time in seconds, got \"soon\""},
         {"\"tap\" Play", "s.txt:1: a line must start with a command, not a quoted name"},
         {"tap nan 4", "s.txt:1: tap takes an object (tap NAME) or a screen point (tap X Y)"},
         {"type", "s.txt:1: type takes one text (quote it when it has blanks)"},
@@ -199,6 +202,8 @@ TEST_F(InputScriptRunTests, AFailingStepStopsTheScriptAndAsksToQuitWithAClearMes
         {"tap Under", "case:1: tap: \"Under\" is covered by \"Cover\""},
         {"assert-shown Menu/Closed", "case:1: assert-shown: \"Menu/Closed\" is not shown"},
         {"assert-shown Ghost", "case:1: assert-shown: no such object \"Ghost\""},
+        {"wait-shown Menu/Closed 0.5", "case:1: wait-shown: \"Menu/Closed\" was not shown within 0.5 s"},
+        {"wait-shown Ghost 0.25", "case:1: wait-shown: \"Ghost\" was not shown within 0.25 s"},
         {"tap 500 2000", "case:1: tap: the point (500, 2000) is off the screen"},
         {"drag 10 10 -1 10", "case:1: drag: the point (-1, 10) is off the screen"},
     };
@@ -215,6 +220,17 @@ TEST_F(InputScriptRunTests, AFailingStepStopsTheScriptAndAsksToQuitWithAClearMes
         EXPECT_EQ(world.Loop().ExitCode(), 1);
     }
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputScriptRunTests, AWaitForAnObjectEndsInTheFrameItIsShown) {
+    auto runner = Start(InputScript::Parse("wait-shown Menu/Closed 5\nwait 1 frame", "case"));
+    world.Frames(30);
+    EXPECT_FALSE(runner->Finished()) << "still waiting after half a second";
+    UiQuery::Find("Menu/Closed")->SetActive(true);
+    world.Frames(2);
+    EXPECT_TRUE(runner->Finished());
+    EXPECT_FALSE(runner->Failed()) << runner->Failure();
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(InputScriptRunTests, ADragMovesATouchAcrossTheScreenAndDragsWhatIsUnderIt) {
