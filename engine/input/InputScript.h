@@ -26,9 +26,9 @@ struct InputScriptStep {
     };
     Kind kind = Kind::WaitFrames;
     int line = 0;
-    std::string command;  // the line's first word, for messages
-    std::string object;   // TapObject, AssertShown, WaitShown: a path from a root ("Canvas/Menu/Play") or a
-                         // name; Console: the action's or the variable's name
+    std::string command;    // the line's first word, for messages
+    std::string object;     // TapObject, AssertShown, WaitShown: a path from a root ("Canvas/Menu/Play") or a
+                            // name; Console: the action's or the variable's name
     Vector2 from{0.0f};     // TapPoint, Drag: pixels from the bottom-left corner
     Vector2 to{0.0f};       // Drag
     double seconds = 0;     // Drag (its length), WaitSeconds, WaitShown (the most it waits)
