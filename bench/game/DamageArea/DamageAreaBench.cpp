@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,15 @@
 #include "engine/scene/SceneObject.h"
 #include "game/DamageArea/DamageArea.h"
 #include "game/DamageArea/DamageAreaHub.h"
+#include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Levels/EnemiesContainer.h"
+#include "game/LocationObjects/Booster/BoosterEffects/ApplyingBoosters/DebuffApplyingBooster.h"
 #include "game/Units/HitCollider.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
+#include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 #include "game/Units/Players/LazyPlayer.h"
+#include "game/Units/Players/PlayerCore.h"
 #include "game/Units/Weapons/AttackLayers.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/support/AllocationCounter.h"
@@ -110,3 +115,64 @@ static void BM_HubTickThreeAreasThreeHundredUnits(benchmark::State& state) {
     damage_area_bench::ReportAllocations(state, allocations);
 }
 BENCHMARK(BM_HubTickThreeAreasThreeHundredUnits);
+
+// One frame of the battle's booster work over a wave: 300 filed enemies each ticking 5 timed effects,
+// 20 hubs of one area each across the field and two debuff auras of the player.
+static void BM_BoosterFrameThreeHundredEnemiesTwentyHubsTwoAuras(benchmark::State& state) {
+    damage_area_bench::Field field;
+    units_test::UnitsTestContext& context = field.context;
+    game::PlayerCore& player = context.SpawnPlayer();
+    std::vector<game::ParamModificatorBoosterData*> timed;
+    for (int i = 0; i < 5; ++i) {
+        auto& data =
+            context.Definitions().Add<game::ParamModificatorBoosterData>("Timed" + std::to_string(i));
+        data.parameterType = static_cast<game::ParamType>(i);
+        data.modificationType = game::ModificatorType::Pct;
+        data.value = 0.1f;
+        data.time = 1e9f;
+        timed.push_back(&data);
+    }
+    std::vector<game::EnemyBoosterEffectsHolder*> holders;
+    for (game::Enemy* enemy : field.Units().GetAvailableEnemies()) {
+        for (game::ParamModificatorBoosterData* data : timed)
+            enemy->AddEffect(data, 1, game::EquipType::None);
+        holders.push_back(enemy->BoosterEffectsHolder());
+    }
+    std::vector<damage_area_bench::BenchHub*> hubs;
+    for (int i = 0; i < 20; ++i) {
+        engine::SceneObject& object = engine::SceneObject::Create("Hub" + std::to_string(i));
+        object.SetActive(false);
+        auto& hub = object.AddComponent<damage_area_bench::BenchHub>();
+        engine::SceneObject& zone = engine::SceneObject::Create("Zone", &object.GetTransform());
+        zone.GetTransform().SetLocalPosition(
+            {static_cast<float>(i % 5) * 4.0f, 0, static_cast<float>(i / 5) * 4.0f});
+        zone.AddComponent<engine::SphereCollider>().SetRadius(1.5f);
+        context.Root().Inject(zone.AddComponent<game::DamageArea>());
+        context.Root().Inject(hub);
+        object.SetActive(true);
+        hubs.push_back(&hub);
+    }
+    auto& slow = context.Definitions().Add<game::ParamModificatorBoosterData>("Slow");
+    slow.parameterType = game::ParamType::MoveSpeed;
+    slow.modificationType = game::ModificatorType::Pct;
+    slow.value = -0.1f;
+    std::vector<std::unique_ptr<game::DebuffApplyingBooster>> auras;
+    for (const char* id : {"Frost", "Fear"}) {
+        auto& aura = context.Definitions().Add<game::DebuffApplyingBoosterData>(id);
+        aura.RangeBasedOnPlayerRange = 10;
+        aura.Effects.push_back({game::DefinitionReference<game::BoosterEffectData>(&slow), 1});
+        auras.push_back(std::make_unique<game::DebuffApplyingBooster>(aura, context.Locks(), player,
+                                                                      field.Units(), game::EquipType::None));
+        auras.back()->Activate(&player);
+        auras.back()->Tick(&player, 1.0f / 60);
+    }
+    testing_support::AllocationCounter allocations;
+    for (auto _ : state) {
+        for (game::EnemyBoosterEffectsHolder* holder : holders) holder->Tick(1.0f / 60);
+        for (damage_area_bench::BenchHub* hub : hubs) hub->Tick();
+        for (auto& aura : auras) aura->Tick(&player, 1.0f / 60);
+    }
+    damage_area_bench::ReportAllocations(state, allocations);
+    for (auto& aura : auras) aura->Stop(&player);
+}
+BENCHMARK(BM_BoosterFrameThreeHundredEnemiesTwentyHubsTwoAuras)->Unit(benchmark::kMicrosecond);
