@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,6 +23,7 @@
 #include "game/LocationObjects/BoosterApplyingArea/BoosterApplyingAreaRadial.h"
 #include "game/Units/Projectiles/BallisticBullet.h"
 #include "game/Units/Projectiles/Projectile.h"
+#include "tests/game/Units/Support/BattleSandbox.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/support/TempFolder.h"
 
@@ -49,10 +49,8 @@ struct BoosterContentTests : testing::Test {
         std::set<std::filesystem::path> skills;
         for (const std::filesystem::path& file : files) {
             const std::string text = ReadText(file);
-            static const std::regex named("\"(Skill_[A-Za-z0-9_]+)\"");
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), named);
-                 it != std::sregex_iterator(); ++it)
-                skills.insert(content / "Configs/Skills" / ((*it)[1].str() + ".json"));
+            for (const std::string& id : units_test::SkillIdsNamedIn(text))
+                skills.insert(content / "Configs/Skills" / (id + ".json"));
         }
         files.insert(files.end(), skills.begin(), skills.end());
         for (const std::filesystem::path& file : files) {

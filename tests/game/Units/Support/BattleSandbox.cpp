@@ -1,10 +1,10 @@
 #include "tests/game/Units/Support/BattleSandbox.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -60,6 +60,18 @@ std::string TypeTag(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::string> SkillIdsNamedIn(std::string_view text) {
+    std::vector<std::string> ids;
+    constexpr std::string_view prefix = "\"Skill_";
+    for (std::size_t at = text.find(prefix); at != std::string_view::npos; at = text.find(prefix, at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        if (end < text.size() && text[end] == '"') ids.emplace_back(text.substr(at + 1, end - at - 1));
+    }
+    return ids;
+}
+
 void LoadShippedBoosters(UnitsTestContext& context, const std::vector<std::string>& extraFiles) {
     const std::filesystem::path content = testing_support::SourceRoot() / "content";
     std::vector<std::filesystem::path> files;
@@ -70,10 +82,8 @@ void LoadShippedBoosters(UnitsTestContext& context, const std::vector<std::strin
     std::set<std::filesystem::path> skills;
     for (const std::filesystem::path& file : files) {
         const std::string text = ReadText(file);
-        static const std::regex named("\"(Skill_[A-Za-z0-9_]+)\"");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator();
-             ++it)
-            skills.insert(content / "Configs/Skills" / ((*it)[1].str() + ".json"));
+        for (const std::string& id : SkillIdsNamedIn(text))
+            skills.insert(content / "Configs/Skills" / (id + ".json"));
     }
     files.insert(files.end(), skills.begin(), skills.end());
     for (const std::string& extra : extraFiles) files.push_back(content / extra);

@@ -9,6 +9,9 @@
 
 namespace units_test {
 
+// The skill ids a definition's text names as quoted strings ("Skill_Heal"), in text order.
+std::vector<std::string> SkillIdsNamedIn(std::string_view text);
+
 // Reads every booster definition under Configs/Boosters, the skills they name and `extraFiles` (paths
 // under content/) into the context's definitions, and links them.
 void LoadShippedBoosters(UnitsTestContext& context, const std::vector<std::string>& extraFiles = {});
