@@ -18,6 +18,7 @@ AutoHardModeEffectCardController::~AutoHardModeEffectCardController() {
 void AutoHardModeEffectCardController::Inject(HardModeEffectCardEventHandler& handler,
                                               engine::IPublisher<EffectCardChallengeChoiceEvent>& publisher) {
     _handler = &handler;
+    _handlerLife = handler.Life();
     _publisher = &publisher;
 }
 
@@ -58,13 +59,15 @@ engine::Task<void> AutoHardModeEffectCardController::Publish(double delay, engin
     if (!waited || !*alive || !_delayCts || _delayCts->IsCancellationRequested()) co_return;
     _delayCts.reset();
     // The handler takes it as a press on the challenge button.
-    if (_handler->IsChallengeReady()) _publisher->Publish(EffectCardChallengeChoiceEvent{});
+    if (!_handlerLife.expired() && _handler->IsChallengeReady())
+        _publisher->Publish(EffectCardChallengeChoiceEvent{});
 }
 
 void AutoHardModeEffectCardController::OnCancelled() {
     DropPending();
     _challengeReady.reset();
-    if (_handler) _handler->SetAuto(false, false);
+    // At the battle scene's end the handler may be gone before auto play's token is cancelled.
+    if (_handler && !_handlerLife.expired()) _handler->SetAuto(false, false);
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@ private:
     void DropPending();
 
     HardModeEffectCardEventHandler* _handler = nullptr;
+    std::weak_ptr<const void> _handlerLife;
     engine::IPublisher<EffectCardChallengeChoiceEvent>* _publisher = nullptr;
     std::optional<engine::CancellationRegistration> _registration;
     std::optional<Event<>::Subscription> _challengeReady;

@@ -63,7 +63,12 @@ public:
     // The kills counted toward the current challenge over those it needs.
     float ChallengeFill() const;
 
+    // Expires when the handler is destroyed: what outlives it in the battle scene (auto play's
+    // controller) checks it before calling in.
+    std::weak_ptr<const void> Life() const { return _life; }
+
 private:
+    std::shared_ptr<const void> _life = std::make_shared<int>(0);
     engine::Task<void> OnNewWave(std::int32_t waveId, engine::CancellationToken token);
     engine::Task<void> ProcessFirstWaveCardChoice(engine::CancellationToken token);
     void OnEnemyKilled();

@@ -82,9 +82,10 @@ TEST(BossDefeatedWindowTests, TheBannerShowsTheRunsMainResourceAndTheBossesRewar
     EXPECT_EQ(window._resourceIcon->GetSprite(), coins.Icon());
     EXPECT_EQ(window._coinsText->GetText(), "0") << "a boss without a stage row is worth nothing";
     EXPECT_EQ(window._epxText->GetText(), "0");
+    const engine::Ref<engine::Text> coinsText = window._coinsText;
     window.Close();
     context.World().Frames(1);
-    EXPECT_FALSE(window._coinsText.Get()) << "closing destroys the banner";
+    EXPECT_FALSE(coinsText.Get()) << "closing destroys the banner";
 }
 
 // The boss bar over bosses of 100 health each, closed by its own delay.
@@ -130,6 +131,8 @@ TEST_F(BossHealthBarTests, TheBarStartsEmptyAndNamelessThenFillsForABossFromTheN
 }
 
 TEST_F(BossHealthBarTests, AfterTheFirstOfTwoBossesDiesTheBarShowsTheSecondAloneAndClosesOnlyAfterBoth) {
+    // The bar goes with its window: its image is asked after, never the bar.
+    const engine::Ref<engine::Image> image = bar->image;
     Enemy& first = Boss("First");
     Enemy& second = Boss("Second");
     bar->AddBoss(first);
@@ -145,26 +148,27 @@ TEST_F(BossHealthBarTests, AfterTheFirstOfTwoBossesDiesTheBarShowsTheSecondAlone
     EXPECT_FLOAT_EQ(bar->TotalHealth(), 100);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 1) << "the unhurt second boss fills the bar";
     context.World().Seconds(bar->afterDeathDelay + 1);
-    ASSERT_TRUE(bar->image.Get()) << "one boss still lives";
+    ASSERT_TRUE(image.Get()) << "one boss still lives";
     BossHealthHit(second, 100);
     EXPECT_FALSE(second.IsAlive());
     context.World().Seconds(bar->afterDeathDelay - 0.5);
-    ASSERT_TRUE(bar->image.Get()) << "the bar waits its delay after the last death";
+    ASSERT_TRUE(image.Get()) << "the bar waits its delay after the last death";
     context.World().Seconds(1);
-    EXPECT_FALSE(bar->image.Get()) << "then the window goes";
+    EXPECT_FALSE(image.Get()) << "then the window goes";
 }
 
 TEST_F(BossHealthBarTests, TheClosingDelayIsGameTime) {
+    const engine::Ref<engine::Image> image = bar->image;
     Enemy& boss = Boss("Boss");
     bar->AddBoss(boss);
     context.World().Seconds(1);
     boss.Die();
     engine::Time::SetTimeScale(0);
     context.World().Seconds(bar->afterDeathDelay + 1);
-    ASSERT_TRUE(bar->image.Get()) << "a pause holds the closing";
+    ASSERT_TRUE(image.Get()) << "a pause holds the closing";
     engine::Time::SetTimeScale(1);
     context.World().Seconds(bar->afterDeathDelay + 0.1);
-    EXPECT_FALSE(bar->image.Get());
+    EXPECT_FALSE(image.Get());
 }
 
 // The HUD's pet timer over the run record's temporary pets.
