@@ -146,6 +146,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     DefinitionsInstaller::InstallDefinitions(builder, byResources,
                                              serializationConfig.UseBinarySerialization());
     AnalyticsInstaller::InstallAnalytics(root);
+    AnalyticsInstaller::InstallCustomEvents(root);
     LevelsInstaller::InstallLevels(root);
     GameResourcesInstaller::InstallGameResources(root);
     PlayerInfoInstaller::InstallPlayerInfo(root);

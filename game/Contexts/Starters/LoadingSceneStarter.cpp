@@ -68,7 +68,9 @@ engine::Task<void> LoadingSceneStarter::StartAsync(engine::CancellationToken tok
 
 engine::Task<void> LoadingSceneStarter::CheckForConnection(engine::CancellationToken token) {
     while (!token.IsCancellationRequested()) {
-        if (co_await _downloadableContentManager.HasConnection(5, token)) {
+        // Awaited into a local: an await inside the condition is a compiler fault (engine/async/Task.h).
+        const bool connected = co_await _downloadableContentManager.HasConnection(5, token);
+        if (connected) {
             _ui.Hide<PoorInternetConnectionWindow>();
             // The next check follows in the next frame, so that a server answering at once cannot
             // hold the frame.
@@ -81,7 +83,8 @@ engine::Task<void> LoadingSceneStarter::CheckForConnection(engine::CancellationT
 
 engine::Task<void> LoadingSceneStarter::WaitForPoorConnectionWindow(engine::CancellationToken token) {
     PoorInternetConnectionWindow& window = _ui.Show<PoorInternetConnectionWindow>();
-    co_await window.IsShown.WaitUntil([](const bool& shown) { return !shown; }, token);
+    auto closed = [](const bool& shown) { return !shown; };
+    co_await window.IsShown.WaitUntil(closed, token);
 }
 
 engine::Task<void> LoadingSceneStarter::DownloadTargetBundle(const std::string& target,

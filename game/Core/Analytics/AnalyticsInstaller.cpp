@@ -57,6 +57,8 @@ void AnalyticsInstaller::InstallAnalytics(const FeatureRows& rows) {
     });
 }
 
+void AnalyticsInstaller::InstallCustomEvents(const FeatureRows&) {}
+
 void AnalyticsInstaller::RegisterAnalyticsTypes(FeatureTypes& types) {
     types.Record<TenjinSettings>();
     types.Record<PlatformStandInsConfig>();

@@ -13,6 +13,9 @@ public:
     struct FirebaseStart {};
 
     static void InstallAnalytics(const FeatureRows& rows);
+    // The root's place for the game's own event types, right after the analytics; none are registered
+    // yet.
+    static void InstallCustomEvents(const FeatureRows& rows);
     static void RegisterAnalyticsTypes(FeatureTypes& types);
 };
 

@@ -16,6 +16,7 @@
 #include "game/Levels/Level.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/UI/Utils/AnalyticsUIExtensions.h"
 #include "game/Units/Players/PlayerCore.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
@@ -68,6 +69,34 @@ TEST(BattleRunScopeTests, TheBattleScenesOfOneRunShareItsScopeUntilItIsDisposed)
     EXPECT_FALSE(game::IBattleRunScope::DisposeAlive(scenes));
     game::BattleContext& next = MakeBattleScope("Chapter1Again");
     EXPECT_EQ(next.GetContainer().Resolve<game::BattleRunData>().numbersKilledEnemy, 0);
+    EXPECT_TRUE(context.ErrorLines().empty());
+}
+
+// The analytics builders read the battle through the scope that resolved them.
+TEST(BattleRunScopeTests, TheBattleScopesAnalyticsBuildersReadItsStats) {
+    root_test_support::MetaRootContext context;
+    EquipChair(context.Root());
+    game::BattleContext& battle = MakeBattleScope("Chapter1");
+    ASSERT_TRUE(battle.IsBuilt());
+    auto& extensions = battle.GetContainer().Resolve<game::AnalyticsUIExtensions>();
+
+    const game::AnalyticsParameters stats = extensions.GetStatParams();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : stats) keys.push_back(key);
+    ASSERT_GE(keys.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 4),
+              (std::vector<std::string>{"BattleNumber", "Mode", "core_id", "Wave"}));
+    EXPECT_EQ(keys.back(), "DamageMultiplierLevel");
+    EXPECT_EQ(stats.Find("ScrollingSpeedLevel"), nullptr) << "the lab's stat only in the lab";
+    ASSERT_NE(stats.Find("DamageLevel"), nullptr);
+    EXPECT_EQ(*stats.Find("DamageLevel"), game::AnalyticsValue(-1)) << "no weapon, so no damage on offer";
+    EXPECT_EQ(*stats.Find("Wave"), game::AnalyticsValue(1)) << "before the level's scenario starts";
+
+    const game::AnalyticsParameters run = extensions.GetRunParameters(false);
+    ASSERT_NE(run.Find("skill_build"), nullptr);
+    EXPECT_EQ(std::get<std::string>(*run.Find("skill_build")),
+              "dmg_0,as_0,hp_0,critmulti_0,critchance_0,exp_0,gold_0,regen_0,dmgmulti_0");
+    EXPECT_EQ(*run.Find("gadget_usage"), game::AnalyticsValue(0));
     EXPECT_TRUE(context.ErrorLines().empty());
 }
 

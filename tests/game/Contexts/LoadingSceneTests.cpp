@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/bundles/AssetBundle.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Contexts/IdleMetaContext.h"
+#include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
+#include "game/Core/ResourceSystem/Bundles/IAssetBundleNamesToLoadProvider.h"
 #include "game/Core/Server/ServerRewardsHelper.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Levels/SceneLoader.h"
@@ -13,8 +20,10 @@
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingService.h"
 #include "game/Meta/Saves/SavesManager.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
+#include "game/UI/SceneLoading/Connection/PoorInternetConnectionWindow.h"
 #include "game/UI/SceneLoading/SceneLoaderScreen.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/game/Core/ResourceSystem/Bundles/Support/BundleServer.h"
 
 using namespace root_test_support;
 
@@ -41,6 +50,59 @@ struct LoadingWorld {
     }
 
     MetaRootContext context;
+};
+
+// The root served by a content server of its own: bundle "far" holds resource "Far", bundle "scenes"
+// the target scene's resource "Target"; neither is on the device.
+struct LoadingBundlesWorld {
+    LoadingBundlesWorld() {
+        bundles.AddBundle("far", 1, {{"Texts/Far.txt", std::string(4000, 'f')}});
+        bundles.AddBundle("scenes", 1, {{"Texts/Target.txt", "t"}});
+        bundles.Server().Serve("/cdn", "");
+        RootOptions options;
+        options.extra = [this](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance(std::make_unique<game::BundlesConfig>(bundles.Config())).AsSelf();
+            builder
+                .RegisterFactory(engine::Lifespan::Singleton,
+                                 [this](engine::Container& c) {
+                                     return std::make_unique<game::BundlesResourceProvider>(
+                                         c.Resolve<game::BundlesConfig>(),
+                                         c.Resolve<engine::Application>().PersistentDataPath(),
+                                         bundles.Manifest());
+                                 })
+                .AsSelf();
+        };
+        context = std::make_unique<MetaRootContext>(options);
+        Scenes().RegisterSceneBuilder("Target", [](engine::Scene& scene) { scene.CreateObject("Target"); });
+    }
+    ~LoadingBundlesWorld() {
+        context.reset();
+        engine::AssetBundle::UnloadAllAssetBundles(true);
+    }
+    engine::SceneSystem& Scenes() { return context->World().Engine().Scenes(); }
+    game::IBundlesToDownloadHolder& ToDownload() {
+        return context->Root().Resolve<game::IBundlesToDownloadHolder>();
+    }
+    bool Reaches(std::string_view scene) {
+        return context->World().FramesUntil([&] { return Scenes().ActiveScene().Name() == scene; }, 10);
+    }
+    // The poor-connection window once it is on screen; null when it did not come within a few seconds.
+    game::PoorInternetConnectionWindow* ShownPoorConnectionWindow() {
+        game::PoorInternetConnectionWindow* window = nullptr;
+        context->World().FramesUntil(
+            [&] {
+                window = Scenes().FindFirstObjectOfType<game::PoorInternetConnectionWindow>();
+                return window && window->GetObject().ActiveInHierarchy();
+            },
+            5);
+        if (!window || !window->GetObject().ActiveInHierarchy()) return nullptr;
+        // Its buttons answer from its first frame on.
+        context->World().Frames(1);
+        return window;
+    }
+
+    bundles_test_support::BundleServer bundles;
+    std::unique_ptr<MetaRootContext> context;
 };
 
 }  // namespace loading_scene_tests
@@ -97,4 +159,54 @@ TEST(LoadingSceneTests, TheMetaScopeShowsTheMetaScreen) {
     EXPECT_EQ(&meta.Resolve<game::EnhancementHelper>(), &meta.Resolve<game::EnhancementHelper>());
     EXPECT_NE(meta.TryResolve<game::ServerRewardsHelper>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::ResourceScalingService>(), nullptr);
+}
+
+TEST(LoadingSceneTests, TheWatchdogShowsThePoorConnectionWindowUntilTheServerAnswersAgain) {
+    LoadingBundlesWorld w;
+    w.bundles.Server().FailNext("/cdn", 1, 503);
+    // The first attempt stalls past the stall time-out, so the download lasts about a second.
+    w.bundles.Server().StallNext(bundles_test_support::BundleServer::UrlPath("far", 1), 1, 0, 5.0);
+    w.ToDownload().SetBundlesToDownload({"Far"});
+    w.context->Root().Resolve<game::SceneLoader>().LoadScene("Target");
+
+    game::PoorInternetConnectionWindow* window = w.ShownPoorConnectionWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(w.Scenes().ActiveScene().Name(), "LoadingScene") << "the download waits while the window shows";
+    window->_retryButton.Get()->OnClick().Invoke();
+    EXPECT_FALSE(window->IsShown.Value());
+    EXPECT_FALSE(window->GetObject().ActiveInHierarchy());
+
+    ASSERT_TRUE(w.Reaches("Target"));
+    EXPECT_TRUE(w.context->Root().Resolve<game::BundlesResourceProvider>().IsBundleLoaded("far"));
+    EXPECT_GE(w.bundles.Server().RequestCount("/cdn"), 2) << "the checks go on after a retry";
+    EXPECT_EQ(Count(w.context->ErrorLines(), "Failed to connect to CDN: 503"), 1);
+}
+
+TEST(LoadingSceneTests, AFailedDownloadOfTheTargetsBundleShowsThePoorConnectionWindow) {
+    struct Case {
+        bool retry;
+        std::string_view reached;
+        bool namesCleared;
+    };
+    for (const Case& test : {Case{true, "Target", false}, Case{false, "IdleMeta", true}}) {
+        SCOPED_TRACE(test.retry ? "retry" : "return");
+        LoadingBundlesWorld w;
+        // Every attempt of the first download of the target's bundle fails.
+        w.bundles.Server().FailNext(bundles_test_support::BundleServer::UrlPath("scenes", 1), 3, 500);
+        w.ToDownload().SetBundlesToDownload({"Far"});
+        w.context->Root().Resolve<game::SceneLoader>().LoadScene("Target");
+
+        game::PoorInternetConnectionWindow* window = w.ShownPoorConnectionWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(Contains(w.context->ErrorLines(), "Downloading the bundle of Target failed"));
+        if (test.retry)
+            window->_retryButton.Get()->OnClick().Invoke();
+        else
+            window->_returnButton.Get()->OnClick().Invoke();
+
+        ASSERT_TRUE(w.Reaches(test.reached));
+        EXPECT_EQ(w.context->Root().Resolve<game::BundlesResourceProvider>().IsBundleLoaded("scenes"),
+                  test.retry);
+        EXPECT_EQ(w.ToDownload().GetAssetBundleNames().empty(), test.namesCleared);
+    }
 }

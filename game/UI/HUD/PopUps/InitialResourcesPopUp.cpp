@@ -13,18 +13,21 @@
 #include "game/Meta/Experience/InitialResourceController.h"
 #include "game/UI/HUD/CollapsingTab.h"
 #include "game/UI/InGamePause/PauseWindowBase.h"
+#include "game/UI/Utils/AnalyticsUIExtensions.h"
 
 namespace game {
 
 void InitialResourcesPopUp::Inject(UiWindowsManager& windowsManager,
                                    InitialResourceController& initialResourceController,
                                    InitialResourceApplier& initialResourceApplier,
-                                   IAnalyticsProvider& analytics, IdleLevelDataHolder& idleLevelDataHolder) {
+                                   IAnalyticsProvider& analytics, IdleLevelDataHolder& idleLevelDataHolder,
+                                   AnalyticsUIExtensions* analyticsExtensions) {
     PlaymodePopUp::Inject(windowsManager);
     _initialResourceController = &initialResourceController;
     _initialResourceApplier = &initialResourceApplier;
     _analytics = &analytics;
     _idleLevelDataHolder = &idleLevelDataHolder;
+    _analyticsExtensions = analyticsExtensions;
 }
 
 void InitialResourcesPopUp::InjectFrom(engine::Container& resolver) {
@@ -64,7 +67,8 @@ void InitialResourcesPopUp::OnPlayAfterSkip() {
     if (CollapsingTab* tab = _upgradesTab.Get()) tab->EnableCollapse();
     SetVisible(false);
     if (!_analytics) return;
-    AnalyticsParameters parameters;
+    AnalyticsParameters parameters =
+        _analyticsExtensions ? _analyticsExtensions->GetStatParams() : AnalyticsParameters{};
     // Game time: a pause while the window is open does not count.
     parameters.Add("ExecutionTime",
                    static_cast<float>(engine::Time::TimeSinceStart() - _statUpgradeStartTime));

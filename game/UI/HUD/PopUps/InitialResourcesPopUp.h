@@ -18,6 +18,7 @@ class Container;
 
 namespace game {
 
+class AnalyticsUIExtensions;
 class IAnalyticsProvider;
 class IdleLevelDataHolder;
 class InitialResourceApplier;
@@ -34,7 +35,7 @@ public:
 
     void Inject(UiWindowsManager& windowsManager, InitialResourceController& initialResourceController,
                 InitialResourceApplier& initialResourceApplier, IAnalyticsProvider& analytics,
-                IdleLevelDataHolder& idleLevelDataHolder);
+                IdleLevelDataHolder& idleLevelDataHolder, AnalyticsUIExtensions* analyticsExtensions);
     void InjectFrom(engine::Container& resolver) override;
 
     std::int32_t Priority() const override { return 0; }
@@ -61,6 +62,8 @@ private:
     InitialResourceApplier* _initialResourceApplier = nullptr;
     IAnalyticsProvider* _analytics = nullptr;
     IdleLevelDataHolder* _idleLevelDataHolder = nullptr;
+    // The battle's stat parameters of the press; absent where the scope has no analytics builders.
+    AnalyticsUIExtensions* _analyticsExtensions = nullptr;
     double _statUpgradeStartTime = 0;
     std::optional<Event<>::Subscription> _closed;
 };

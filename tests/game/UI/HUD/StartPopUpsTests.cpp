@@ -132,7 +132,7 @@ protected:
         resources->_initialResWindow = resourcesWindow;
         settings = &Child<PlayPausePopUp>(hud, "Settings");
         adBuff->InjectFrom(*scope);
-        resources->Inject(*manager, *controller, *applier, analytics, holder);
+        resources->Inject(*manager, *controller, *applier, analytics, holder, nullptr);
         scope->Inject(*settings);
         auto& queue = hud.AddComponent<CorePopUpsController>();
         for (PlaymodePopUp* popUp : std::vector<PlaymodePopUp*>{settings, resources, adBuff})

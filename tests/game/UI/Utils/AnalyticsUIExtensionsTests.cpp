@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
+#include "game/Data/Idle/WaveLocksHUDConfig.h"
+#include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/UI/Utils/AnalyticsUIExtensions.h"
 #include "tests/game/Core/Analytics/Support/RecordingAnalyticsProvider.h"
+#include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 
 namespace game::test {
@@ -22,8 +27,15 @@ class AnalyticsUIExtensionsTests : public ::testing::Test {
 protected:
     Recorder analytics;
     Waves waves;
-    AnalyticsUIExtensions extensions{analytics, waves};
+    std::unique_ptr<engine::Container> scope = engine::ContainerBuilder().Build();
+    AnalyticsUIExtensions extensions{analytics, waves, *scope};
 };
+
+std::vector<std::string> KeysOf(const AnalyticsParameters& parameters) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : parameters) keys.push_back(key);
+    return keys;
+}
 
 TEST_F(AnalyticsUIExtensionsTests, EventsHaveTheirNamesParametersAndNetworks) {
     extensions.TrackWindowOpened("RateUsWindow");
@@ -66,6 +78,71 @@ TEST_F(AnalyticsUIExtensionsTests, ThePublisherPrefixGoesWhereverItStands) {
     EXPECT_EQ(AnalyticsUIExtensions::WithoutPublisherPrefix("pelicanforge.a.pelicanforge.b"), "a.b");
     EXPECT_EQ(AnalyticsUIExtensions::WithoutPublisherPrefix("other.id"), "other.id");
     EXPECT_EQ(AnalyticsUIExtensions::GetCardRarityString(2, 1, 0), "common_2,uncommon_1,rare_0");
+}
+
+// Damage is offered at level 3, health is locked, regeneration is not on offer; the rest at level 1.
+std::vector<AnalyticsUIExtensions::StatEntry> AnalyticsStatEntries(bool lab) {
+    std::vector<AnalyticsUIExtensions::StatEntry> stats;
+    for (ParamType type : AnalyticsUIExtensions::StatTable) {
+        const bool allowed = type != ParamType::LevelScrollingSpeed || lab;
+        const bool offered = type != ParamType::MaxHealth && type != ParamType::HealthChangeCount;
+        stats.push_back({type, allowed, offered, type == ParamType::Damage ? 3 : 1});
+    }
+    return stats;
+}
+
+TEST(AnalyticsUIExtensionsBuilderTests, StatParamsNameEachAllowedStatWithMinusOneForThoseNotOnOffer) {
+    const AnalyticsParameters mainParams =
+        AnalyticsUIExtensions::StatParams(12, LevelMode::Main, 7, 4, AnalyticsStatEntries(false), -1);
+    const std::vector<AnalyticsParameters::Entry> main(mainParams.begin(), mainParams.end());
+    EXPECT_EQ(KeysOf(mainParams), (std::vector<std::string>{"BattleNumber", "Mode", "core_id", "Wave", "DamageLevel",
+                                                      "AttackSpeedLevel", "HpLevel", "RegenLevel",
+                                                      "CritMultiplierLevel", "CritChanceLevel", "XpBonusLevel",
+                                                      "CoinBonusLevel", "DamageMultiplierLevel"}));
+    const std::vector<AnalyticsValue> expected{12, AnalyticsEnum{"Main"}, 7, 4, 3, 1, -1, -1, 1, 1, 1, 1, -1};
+    ASSERT_EQ(main.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(main[i].second, expected[i]) << main[i].first;
+
+    const AnalyticsParameters labParams =
+        AnalyticsUIExtensions::StatParams(1, LevelMode::LabMode, 0, 1, AnalyticsStatEntries(true), 2);
+    const std::vector<AnalyticsParameters::Entry> lab(labParams.begin(), labParams.end());
+    ASSERT_EQ(lab.size(), main.size() + 1);
+    EXPECT_EQ(lab[4].first, "ScrollingSpeedLevel");
+    EXPECT_EQ(lab[4].second, AnalyticsValue(1));
+    EXPECT_EQ(lab[lab.size() - 1].second, AnalyticsValue(2));
+}
+
+TEST(AnalyticsUIExtensionsBuilderTests, TheSkillBuildJoinsTheLevelsAfterTheirLabels) {
+    // In the stat table's order: speed, damage, attack speed, health, regeneration, crit multiplier,
+    // crit chance, experience, coins.
+    const std::array<std::int32_t, 9> levels{9, 1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(AnalyticsUIExtensions::SkillBuild(levels, 10, false),
+              "dmg_1,as_2,hp_3,critmulti_5,critchance_6,exp_7,gold_8,regen_4,dmgmulti_10");
+    EXPECT_EQ(AnalyticsUIExtensions::SkillBuild(levels, 0, true),
+              "dmg_1,as_2,hp_3,critmulti_5,critchance_6,exp_7,gold_8,regen_4,dmgmulti_0,slow_lab_lvl_9");
+}
+
+TEST(AnalyticsUIExtensionsBuilderTests, AStatIsUnlockedByTheFirstPairOfAnUpgradeThatModifiesIt) {
+    units_test::UnitsTestContext context;
+    auto& health = units_test::ParamDefinition(context, "Health", ParamType::MaxHealth,
+                                               ModificatorType::Pct, 0.1f);
+    auto& damage = units_test::ParamDefinition(context, "Damage", ParamType::Damage, ModificatorType::Pct,
+                                               0.1f);
+    auto& moreDamage = units_test::ParamDefinition(context, "MoreDamage", ParamType::Damage,
+                                                   ModificatorType::Abs, 1);
+    auto closed = std::make_shared<ByCompletedWavesLock>();
+    auto open = std::make_shared<ByCompletedWavesLock>();
+    WaveLocksHUDConfig config;
+    config.LocksAndBoostersData = {{&health, open, nullptr}, {&damage, closed, nullptr},
+                                   {&moreDamage, nullptr, nullptr}};
+    context.Locks().closed = {closed.get()};
+    EXPECT_TRUE(AnalyticsUIExtensions::IsStatUnlocked(config, context.Locks(), ParamType::MaxHealth));
+    EXPECT_FALSE(AnalyticsUIExtensions::IsStatUnlocked(config, context.Locks(), ParamType::Damage))
+        << "a later open pair of the same stat does not count";
+    EXPECT_TRUE(AnalyticsUIExtensions::IsStatUnlocked(config, context.Locks(), ParamType::AttackSpeed))
+        << "no pair";
+    context.Locks().closed.clear();
+    EXPECT_TRUE(AnalyticsUIExtensions::IsStatUnlocked(config, context.Locks(), ParamType::Damage));
 }
 
 }  // namespace
