@@ -8,8 +8,8 @@
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
-#include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
+#include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Levels/IdleStatUtil.h"
 #include "game/Levels/Level.h"
@@ -38,8 +38,8 @@ constexpr std::array<std::pair<ParamType, std::string_view>, 8> SkillBuildLabels
 }};
 
 std::size_t StatIndex(ParamType type) {
-    const auto* found = std::find(AnalyticsUIExtensions::StatTable.begin(),
-                                  AnalyticsUIExtensions::StatTable.end(), type);
+    const auto* found =
+        std::find(AnalyticsUIExtensions::StatTable.begin(), AnalyticsUIExtensions::StatTable.end(), type);
     return static_cast<std::size_t>(found - AnalyticsUIExtensions::StatTable.begin());
 }
 
@@ -59,16 +59,26 @@ AnalyticsUIExtensions::AnalyticsUIExtensions(IAnalyticsProvider& analyticsProvid
 
 std::string_view AnalyticsUIExtensions::StatName(ParamType type) {
     switch (type) {
-        case ParamType::LevelScrollingSpeed: return "ScrollingSpeed";
-        case ParamType::Damage: return "DPS";
-        case ParamType::AttackSpeed: return "AttackSpeed";
-        case ParamType::MaxHealth: return "Hp";
-        case ParamType::HealthChangeCount: return "Regen";
-        case ParamType::CriticalHitMultiplier: return "CritMultiplier";
-        case ParamType::CriticalHitChance: return "CritChance";
-        case ParamType::ExperienceModifier: return "XpBonus";
-        case ParamType::CoinModifier: return "CoinBonus";
-        default: return {};
+        case ParamType::LevelScrollingSpeed:
+            return "ScrollingSpeed";
+        case ParamType::Damage:
+            return "DPS";
+        case ParamType::AttackSpeed:
+            return "AttackSpeed";
+        case ParamType::MaxHealth:
+            return "Hp";
+        case ParamType::HealthChangeCount:
+            return "Regen";
+        case ParamType::CriticalHitMultiplier:
+            return "CritMultiplier";
+        case ParamType::CriticalHitChance:
+            return "CritChance";
+        case ParamType::ExperienceModifier:
+            return "XpBonus";
+        case ParamType::CoinModifier:
+            return "CoinBonus";
+        default:
+            return {};
     }
 }
 

@@ -43,10 +43,10 @@ public:
     };
     // The stats of the stat parameters, in their order.
     static constexpr std::array<ParamType, 9> StatTable{
-        ParamType::LevelScrollingSpeed,   ParamType::Damage,
-        ParamType::AttackSpeed,           ParamType::MaxHealth,
-        ParamType::HealthChangeCount,     ParamType::CriticalHitMultiplier,
-        ParamType::CriticalHitChance,     ParamType::ExperienceModifier,
+        ParamType::LevelScrollingSpeed, ParamType::Damage,
+        ParamType::AttackSpeed,         ParamType::MaxHealth,
+        ParamType::HealthChangeCount,   ParamType::CriticalHitMultiplier,
+        ParamType::CriticalHitChance,   ParamType::ExperienceModifier,
         ParamType::CoinModifier};
     // The stat's name in the parameters ("DPS" for damage); empty for a type outside the table.
     static std::string_view StatName(ParamType type);
@@ -66,8 +66,8 @@ public:
                                           std::int32_t wave, const std::vector<StatEntry>& stats,
                                           std::int32_t damageMultiplierLevel);
     // "dmg_{level},as_{level},...": `levels` in the order of StatTable, the lab part only when asked.
-    static std::string SkillBuild(const std::array<std::int32_t, 9>& levels, std::int32_t damageMultiplierLevel,
-                                  bool includeLabLvl);
+    static std::string SkillBuild(const std::array<std::int32_t, 9>& levels,
+                                  std::int32_t damageMultiplierLevel, bool includeLabLvl);
     // The first lock pair whose upgrade modifies `type` has no lock or an open one, or there is none.
     static bool IsStatUnlocked(const WaveLocksHUDConfig& config, ILocksResolver& locks, ParamType type);
 

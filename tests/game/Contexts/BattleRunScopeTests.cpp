@@ -15,8 +15,8 @@
 #include "game/Levels/IReviveController.h"
 #include "game/Levels/Level.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
-#include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
 #include "game/UI/Utils/AnalyticsUIExtensions.h"
+#include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
 #include "game/Units/Players/PlayerCore.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 

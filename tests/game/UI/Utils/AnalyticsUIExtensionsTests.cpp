@@ -95,10 +95,11 @@ TEST(AnalyticsUIExtensionsBuilderTests, StatParamsNameEachAllowedStatWithMinusOn
     const AnalyticsParameters mainParams =
         AnalyticsUIExtensions::StatParams(12, LevelMode::Main, 7, 4, AnalyticsStatEntries(false), -1);
     const std::vector<AnalyticsParameters::Entry> main(mainParams.begin(), mainParams.end());
-    EXPECT_EQ(KeysOf(mainParams), (std::vector<std::string>{"BattleNumber", "Mode", "core_id", "Wave", "DamageLevel",
-                                                      "AttackSpeedLevel", "HpLevel", "RegenLevel",
-                                                      "CritMultiplierLevel", "CritChanceLevel", "XpBonusLevel",
-                                                      "CoinBonusLevel", "DamageMultiplierLevel"}));
+    EXPECT_EQ(KeysOf(mainParams),
+              (std::vector<std::string>{"BattleNumber", "Mode", "core_id", "Wave", "DamageLevel",
+                                        "AttackSpeedLevel", "HpLevel", "RegenLevel", "CritMultiplierLevel",
+                                        "CritChanceLevel", "XpBonusLevel", "CoinBonusLevel",
+                                        "DamageMultiplierLevel"}));
     const std::vector<AnalyticsValue> expected{12, AnalyticsEnum{"Main"}, 7, 4, 3, 1, -1, -1, 1, 1, 1, 1, -1};
     ASSERT_EQ(main.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(main[i].second, expected[i]) << main[i].first;
@@ -124,17 +125,17 @@ TEST(AnalyticsUIExtensionsBuilderTests, TheSkillBuildJoinsTheLevelsAfterTheirLab
 
 TEST(AnalyticsUIExtensionsBuilderTests, AStatIsUnlockedByTheFirstPairOfAnUpgradeThatModifiesIt) {
     units_test::UnitsTestContext context;
-    auto& health = units_test::ParamDefinition(context, "Health", ParamType::MaxHealth,
-                                               ModificatorType::Pct, 0.1f);
-    auto& damage = units_test::ParamDefinition(context, "Damage", ParamType::Damage, ModificatorType::Pct,
-                                               0.1f);
-    auto& moreDamage = units_test::ParamDefinition(context, "MoreDamage", ParamType::Damage,
-                                                   ModificatorType::Abs, 1);
+    auto& health =
+        units_test::ParamDefinition(context, "Health", ParamType::MaxHealth, ModificatorType::Pct, 0.1f);
+    auto& damage =
+        units_test::ParamDefinition(context, "Damage", ParamType::Damage, ModificatorType::Pct, 0.1f);
+    auto& moreDamage =
+        units_test::ParamDefinition(context, "MoreDamage", ParamType::Damage, ModificatorType::Abs, 1);
     auto closed = std::make_shared<ByCompletedWavesLock>();
     auto open = std::make_shared<ByCompletedWavesLock>();
     WaveLocksHUDConfig config;
-    config.LocksAndBoostersData = {{&health, open, nullptr}, {&damage, closed, nullptr},
-                                   {&moreDamage, nullptr, nullptr}};
+    config.LocksAndBoostersData = {
+        {&health, open, nullptr}, {&damage, closed, nullptr}, {&moreDamage, nullptr, nullptr}};
     context.Locks().closed = {closed.get()};
     EXPECT_TRUE(AnalyticsUIExtensions::IsStatUnlocked(config, context.Locks(), ParamType::MaxHealth));
     EXPECT_FALSE(AnalyticsUIExtensions::IsStatUnlocked(config, context.Locks(), ParamType::Damage))

@@ -10,8 +10,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
-#include "tests/support/HeadlessWorld.h"
 #include "tests/game/Core/ResourceSystem/Bundles/Support/BundleServer.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace bundles_test_support {
 
