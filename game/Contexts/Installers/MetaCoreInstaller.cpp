@@ -20,6 +20,7 @@
 #include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
+#include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
@@ -88,10 +89,11 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // AdBuffModule, TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
     // IdleSubscriptionsModule, CollabModeModule
     PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());
-    // PetShowcaseModule, AdvertisementModule, LimitedEventModule,
+    // PetShowcaseModule, AdvertisementModule
+    AdvertisementInstaller::InstallAdvertisement(meta);
+    LimitedEventsInstaller::InstallLimitedEvents(meta);
     // LimitedEventTaskModule, CollectablesModule, RouletteBattlePassModule, RaffleBattlePassModule,
     // RouletteServerLeaderboardModule
-    AdvertisementInstaller::InstallAdvertisement(meta);
     // LimitedEventPoiHelper, LimitedEventAnalyticsHelper
     // SevenDaysEventQuestModule, LimitedEventSevenDaysEventQuestModule
     PetsInstaller::InstallPets(meta);

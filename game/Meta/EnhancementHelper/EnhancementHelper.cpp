@@ -13,6 +13,7 @@
 #include "game/Levels/Loading/LevelMode.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Meta/LimitedEvents/LimitedEventModule.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
 
@@ -48,13 +49,14 @@ EnhancementHelper::EnhancementHelper(const EnhancementHelperConfig& config, Equi
                                      LevelPassStatisticModule& levelPassStatistic,
                                      LocksResolver& locksResolver,
                                      const InventoryTabsLockConfig& inventoryTabsLockConfig,
-                                     PartsUpgradeModule& partsUpgrade)
+                                     PartsUpgradeModule& partsUpgrade, LimitedEventModule& limitedEventModule)
     : _config(config),
       _equipment(equipment),
       _levelPassStatistic(levelPassStatistic),
       _locksResolver(locksResolver),
       _inventoryTabsLockConfig(inventoryTabsLockConfig),
-      _partsUpgrade(partsUpgrade) {}
+      _partsUpgrade(partsUpgrade),
+      _limitedEventModule(limitedEventModule) {}
 
 EnhancementEvaluation EnhancementHelper::Evaluate(GameFeature feature) {
     switch (feature) {
@@ -97,9 +99,8 @@ bool EnhancementHelper::IsFeatureUnlocked(GameFeature feature, std::int32_t& wav
             ThrowMissingModule(feature, "AdBuffModule");
         case GameFeature::Collectables:
         case GameFeature::Pets:
-            // Both open with the limited events' unlock condition; the game has no limited events yet,
-            // so nothing holds them back (the pets' might is listed, and the advisor must show it).
-            return true;
+            // Both open with the limited events.
+            return _limitedEventModule.IsUnlocked(wave);
         case GameFeature::GoldenUpgrade:
             ThrowMissingModule(feature, "GoldenUpgradeModule");
         case GameFeature::Artifacts:

@@ -14,6 +14,7 @@ namespace game {
 class EquipmentModule;
 class InventoryTabsLockConfig;
 class LevelPassStatisticModule;
+class LimitedEventModule;
 class LocksResolver;
 class PartsUpgradeModule;
 
@@ -27,12 +28,13 @@ class EnhancementHelper {
 public:
     using Dependencies =
         engine::TypeList<const EnhancementHelperConfig&, EquipmentModule&, LevelPassStatisticModule&,
-                         LocksResolver&, const InventoryTabsLockConfig&, PartsUpgradeModule&>;
+                         LocksResolver&, const InventoryTabsLockConfig&, PartsUpgradeModule&,
+                         LimitedEventModule&>;
 
     EnhancementHelper(const EnhancementHelperConfig& config, EquipmentModule& equipment,
                       LevelPassStatisticModule& levelPassStatistic, LocksResolver& locksResolver,
                       const InventoryTabsLockConfig& inventoryTabsLockConfig,
-                      PartsUpgradeModule& partsUpgrade);
+                      PartsUpgradeModule& partsUpgrade, LimitedEventModule& limitedEventModule);
 
     // Throws ArgumentOutOfRangeException ("feature") for a value outside GameFeature.
     EnhancementEvaluation Evaluate(GameFeature feature);
@@ -58,6 +60,7 @@ private:
     LocksResolver& _locksResolver;
     const InventoryTabsLockConfig& _inventoryTabsLockConfig;
     PartsUpgradeModule& _partsUpgrade;
+    LimitedEventModule& _limitedEventModule;
 };
 
 }  // namespace game

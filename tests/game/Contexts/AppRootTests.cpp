@@ -56,6 +56,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.PlayerInfo.PlayerInfoState",
                                               "Data.Poi.PoiShowModuleState",
                                               "Core.Advertisement.AdvertisementModuleState",
+                                              "Meta.LimitedEvents.LimitedEventState",
                                               "AutoPlay.AutoPlayState",
                                               "Meta.StreamHighlights.StreamHighlightsModuleState",
                                               "Meta.GameResources.GameResourceRefundState",
@@ -102,7 +103,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 19);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 20);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

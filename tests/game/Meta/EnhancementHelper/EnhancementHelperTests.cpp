@@ -12,6 +12,10 @@
 #include "game/Meta/EnhancementHelper/EnhancementHelper.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Meta/LimitedEvents/Data/LimitedEventsConfig.h"
+#include "game/Meta/LimitedEvents/LimitedEventModule.h"
+#include "game/Meta/LimitedEvents/LimitedEventState.h"
+#include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
@@ -22,8 +26,15 @@ namespace game {
 class EnhancementHelperTests : public ::testing::Test {
 protected:
     EnhancementHelperTests() {
-        scope.Extra = [this](engine::ContainerBuilder& builder) { world.Register(builder); };
-        scope.Build(economy_test::EconomyWorld::WalletAndLocks());
+        limitedEvents.UnlockCondition = std::make_shared<ByCompletedWavesLock>();
+        static_cast<ByCompletedWavesLock&>(*limitedEvents.UnlockCondition).Wave = 30;
+        scope.Extra = [this](engine::ContainerBuilder& builder) {
+            world.Register(builder);
+            builder.RegisterInstance(limitedEvents);
+        };
+        auto installs = economy_test::EconomyWorld::WalletAndLocks();
+        installs.emplace_back(&LimitedEventsInstaller::InstallLimitedEvents);
+        scope.Build(installs);
         config.SetAssetName("Advisor");
         for (auto [rank, min] :
              std::vector<std::pair<EnhancementRank, float>>{{EnhancementRank::Terrible, 0},
@@ -33,8 +44,9 @@ protected:
                                                             {EnhancementRank::Amazing, 80}})
             config.RankValues.push_back({rank, min, engine::Color::White()});
         progress = &scope.Resolve<LevelPassStatisticModule>();
-        helper = std::make_unique<EnhancementHelper>(config, equipment, *progress,
-                                                     scope.Resolve<LocksResolver>(), tabs, levels);
+        helper =
+            std::make_unique<EnhancementHelper>(config, equipment, *progress, scope.Resolve<LocksResolver>(),
+                                                tabs, levels, scope.Resolve<LimitedEventModule>());
     }
 
     void ReachWaveIndex(std::int32_t wave) { progress->OnWaveStart(LevelMode::Main, wave); }
@@ -52,7 +64,8 @@ protected:
         int GetCurrentLevel(const IPartInventoryData& part) const override { return part.Stars() + 1; }
     };
 
-    economy_test::EconomyScope scope;
+    LimitedEventsConfig limitedEvents;
+    economy_test::EconomyScope scope{{std::string(LimitedEventState::TypeName)}};
     economy_test::EconomyWorld world{scope, 4};
     LevelsByStars levels;
     EquipmentModule equipment;
@@ -150,8 +163,17 @@ TEST_F(EnhancementHelperTests, FeatureLocksGiveTheirWave) {
     tabs.TabConstrains = {craft};
     EXPECT_FALSE(helper->IsFeatureUnlocked(GameFeature::Rarity, wave));
     EXPECT_EQ(wave, 15);
+    // The pets and the collectables open with the limited events.
+    for (GameFeature feature : {GameFeature::Pets, GameFeature::Collectables}) {
+        EXPECT_FALSE(helper->IsFeatureUnlocked(feature, wave));
+        EXPECT_EQ(wave, 30);
+    }
     ReachWaveIndex(20);
     EXPECT_TRUE(helper->IsRarityUnlocked(wave));
+    EXPECT_FALSE(helper->IsFeatureUnlocked(GameFeature::Pets, wave));
+    ReachWaveIndex(29);
+    EXPECT_TRUE(helper->IsFeatureUnlocked(GameFeature::Pets, wave));
+    EXPECT_TRUE(helper->IsFeatureUnlocked(GameFeature::Collectables, wave));
     EXPECT_THROW(helper->IsFeatureUnlocked(static_cast<GameFeature>(42), wave),
                  engine::ArgumentOutOfRangeException);
     EXPECT_THROW(helper->Evaluate(static_cast<GameFeature>(42)), engine::ArgumentOutOfRangeException);

@@ -167,7 +167,9 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     EXPECT_EQ(window.MightRows()[1]->Feature, GameFeature::Pets);
     MightService& might = context.Root().Resolve<MightService>();
     EXPECT_EQ(TextOf(window.MightRows()[0]->_mightScore), might.GetMightAsString(GameFeature::Parts));
-    EXPECT_EQ(TextOf(window.MightRows()[1]->_mightScore), might.GetMightAsString(GameFeature::Pets));
+    // The pets open with the limited events, later than the advisor: their row shows its lock.
+    EXPECT_FALSE(window.MightRows()[1]->IsOpen());
+    EXPECT_TRUE(window.MightRows()[1]->_locked->ActiveSelf());
     EXPECT_EQ(TextOf(window._totalMight), might.GetMightAsString());
 
     window.Close();
