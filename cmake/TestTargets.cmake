@@ -1,8 +1,8 @@
 # Build settings of the test executables (game_test_target in tests/CMakeLists.txt).
 #
-# Their own sources compile at -O1 in a release build: most of a test batch's compile time is
-# optimisation, and the code under test (the libraries) keeps -O2. A test batch compiles in about 70%
-# of its -O2 time.
+# Their own sources compile at -O1 in a release build (-O0 in the sanitizer build): most of a test
+# batch's compile time is optimisation, and the code under test (the libraries) keeps -O2. A test batch
+# compiles in about 70% of its -O2 time.
 #
 # GAME_PRECOMPILED_HEADERS (off by default) precompiles the test framework, the standard library and
 # the engine headers most tests include. Measured on a game test batch, it halves the parsing but
@@ -21,7 +21,33 @@ set(GAME_TEST_PRECOMPILED_HEADERS
 
 function(game_test_target target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+  # In the sanitizer build the tests' own code is not optimised at all: a test batch compiles in half
+  # its -O1 time there (110 against 220 s of CPU, 2 GB), and the code under test keeps -O1.
+  if(GAME_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
   if(GAME_PRECOMPILED_HEADERS AND NOT GAME_HEADER_CHECK)
     target_precompile_headers(${target} PRIVATE ${GAME_TEST_PRECOMPILED_HEADERS})
+  endif()
+endfunction()
+
+# The tests of a test executable as ctests. One ctest per test in a normal build: each test runs in a
+# process of its own there, and the shuffled run of ./dev test runs them all in one. The sanitizer
+# build runs the same tests in GAME_SANITIZER_SHARDS processes per executable instead: what it looks
+# for (memory errors, undefined behaviour, leaks) shows whatever the grouping, while starting one
+# instrumented process per test cost most of its run (half a second of CPU each, for a few
+# milliseconds of test).
+set(GAME_SANITIZER_SHARDS 24 CACHE STRING "Processes per test executable in the sanitizer build's ctest")
+function(game_discover_tests target)
+  if(GAME_SANITIZE)
+    math(EXPR last "${GAME_SANITIZER_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${target}_shard_${shard} COMMAND ${target} --gtest_brief=1)
+      set_tests_properties(${target}_shard_${shard} PROPERTIES ENVIRONMENT
+        "ENGINE_TEST_ROOT=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${GAME_SANITIZER_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "ENGINE_TEST_ROOT=${PROJECT_SOURCE_DIR}")
   endif()
 endfunction()
