@@ -28,10 +28,6 @@ function(play seed folder out_record out_events)
   string(REGEX REPLACE "\"DeviceId\":\"[^\"]*\"" "\"DeviceId\":_" events "${events}")
   string(REGEX REPLACE "\"(LoadingTime|time_in_core_wo_ads|FPS)\":[-0-9.eE+]+" "\"\\1\":_" events "${events}")
   string(REGEX REPLACE "\"PlayTime\":[-0-9.eE+]+" "\"PlayTime\":_" records "${records}")
-  # Known to differ: the two lasers of one fire group can split a dying enemy's last ticks either way
-  # between runs (their sum is the same), so the table of damage by item is left out until that is
-  # found.
-  string(REGEX REPLACE "\"DamageByItem\":{[^}]*}" "\"DamageByItem\":_" records "${records}")
   set(${out_record} "${records}" PARENT_SCOPE)
   set(${out_events} "${events}" PARENT_SCOPE)
 endfunction()
