@@ -108,6 +108,10 @@ public:
     void SetTimeScale(double scale);
     void SetFixedDeltaTime(double seconds);
     void ResetTimeSinceLevelLoad() { _time.timeSinceLevelLoad = 0; }
+    // Drops the part of a fixed step already accumulated: the next fixed step runs once a whole fixed
+    // step of scaled time has passed from now. A scene loaded alone starts so, whatever the loading of it
+    // cost in frames, and what it does in fixed steps keeps its phase to its own frames.
+    void RestartFixedSteps() { _fixedAccumulator = 0; }
     const FrameLoopOptions& Options() const { return _options; }
 
     // The stage running now, or Count between frames.

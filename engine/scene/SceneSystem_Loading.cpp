@@ -108,7 +108,10 @@ void SceneSystem::Activate(std::shared_ptr<SceneLoadOperation> operation, const 
     for (SceneObject* root : scene.GetRootObjects()) {
         if (root->IsAlive()) RefreshActivation(*root, true);
     }
-    if (mode == LoadSceneMode::Single) _loop.ResetTimeSinceLevelLoad();
+    if (mode == LoadSceneMode::Single) {
+        _loop.ResetTimeSinceLevelLoad();
+        _loop.RestartFixedSteps();
+    }
     operation->Finish(&scene, nullptr);
     auto handlers = _sceneLoaded;
     for (auto& [id, handler] : handlers) {

@@ -1,13 +1,15 @@
 # A development battle replays exactly: played headless twice with one seed it writes the same run
 # record line and the same analytics lines (left out: the loading time, the play time and the frame rate,
 # which are unscaled time that the loading of scenes spends as the machine allows, the wall-clock stamps
-# and each installation's device id); with another seed it still plays to its end.
-#   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DSEED=N -DOTHER_SEED=M
-#         [-DEMULATOR=...] -P BattleReplay.cmake
-function(play seed folder out_record out_events)
+# and each installation's device id); with another seed it still plays to its end. The second play of the
+# seed may follow another script (LATER_SCRIPT) that starts the battle some frames later: its frames then
+# fall otherwise on the fixed steps, as they do when the loading takes longer on a busy machine.
+#   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... [-DLATER_SCRIPT=...] -DBATTLE=Mode:Wave -DSEED=N
+#         -DOTHER_SEED=M [-DEMULATOR=...] -P BattleReplay.cmake
+function(play seed folder script out_record out_events)
   file(REMOVE_RECURSE "${folder}")
   execute_process(COMMAND ${EMULATOR} ${GAME} --headless --data "${folder}" --content "${CONTENT}"
-    --battle "${BATTLE}" --seed ${seed} --script "${SCRIPT}" RESULT_VARIABLE code OUTPUT_VARIABLE out
+    --battle "${BATTLE}" --seed ${seed} --script "${script}" RESULT_VARIABLE code OUTPUT_VARIABLE out
     ERROR_VARIABLE err)
   set(log "${out}${err}")
   if(NOT code EQUAL 0)
@@ -28,20 +30,19 @@ function(play seed folder out_record out_events)
   string(REGEX REPLACE "\"DeviceId\":\"[^\"]*\"" "\"DeviceId\":_" events "${events}")
   string(REGEX REPLACE "\"(LoadingTime|time_in_core_wo_ads|FPS)\":[-0-9.eE+]+" "\"\\1\":_" events "${events}")
   string(REGEX REPLACE "\"PlayTime\":[-0-9.eE+]+" "\"PlayTime\":_" records "${records}")
-  # Known to differ: the two lasers of one fire group can split a dying enemy's last ticks either way
-  # between runs (their sum is the same), so the table of damage by item is left out until that is
-  # found.
-  string(REGEX REPLACE "\"DamageByItem\":{[^}]*}" "\"DamageByItem\":_" records "${records}")
   set(${out_record} "${records}" PARENT_SCOPE)
   set(${out_events} "${events}" PARENT_SCOPE)
 endfunction()
 
-play(${SEED} "${DATA}/first" first_record first_events)
-play(${SEED} "${DATA}/second" second_record second_events)
+if(NOT LATER_SCRIPT)
+  set(LATER_SCRIPT "${SCRIPT}")
+endif()
+play(${SEED} "${DATA}/first" "${SCRIPT}" first_record first_events)
+play(${SEED} "${DATA}/second" "${LATER_SCRIPT}" second_record second_events)
 if(NOT first_record STREQUAL second_record)
   message(FATAL_ERROR "seed ${SEED} gave two run records:\n${first_record}\n${second_record}")
 endif()
 if(NOT first_events STREQUAL second_events)
   message(FATAL_ERROR "seed ${SEED} gave two analytics records:\n${first_events}\n----\n${second_events}")
 endif()
-play(${OTHER_SEED} "${DATA}/other" other_record other_events)
+play(${OTHER_SEED} "${DATA}/other" "${SCRIPT}" other_record other_events)

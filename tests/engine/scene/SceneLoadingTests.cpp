@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/async/Task.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "tests/engine/scene/SceneTestSupport.h"
@@ -140,6 +143,38 @@ TEST_F(SceneLoadingTests, TimeSinceLevelLoadRestartsOnASingleLoad) {
     EXPECT_EQ(world.Loop().Time().timeSinceLevelLoad, 0.0);
     world.Frames(1);
     EXPECT_NEAR(world.Loop().Time().timeSinceLevelLoad, 1.0 / 60.0, 1e-9);
+}
+
+// A replayed level must not depend on how many frames its loading took: its fixed steps fall on the
+// same of its own frames whatever the frames before the load were.
+TEST_F(SceneLoadingTests, FixedStepsKeepTheirPhaseToASingleLoadWhateverFramesCameBefore) {
+    std::vector<std::int64_t> fixedFrames;
+    world.Loop().AddHook(FrameStage::FixedUpdate, 0,
+                         [this, &fixedFrames] { fixedFrames.push_back(world.Loop().Time().frameCount); });
+    std::vector<std::int64_t> first;
+    for (int before = 0; before < 6; ++before) {
+        world.Frames(before);
+        Scenes().LoadScene(before % 2 == 0 ? "Level" : "Menu");
+        world.Frames(1);
+        const std::int64_t loadedIn = world.Loop().Time().frameCount;
+        fixedFrames.clear();
+        world.Frames(12);
+        std::vector<std::int64_t> relative;
+        for (std::int64_t frame : fixedFrames) relative.push_back(frame - loadedIn);
+        if (before == 0) {
+            first = relative;
+            // 12 frames of 1/60 s hold 10 fixed steps of 0.02 s.
+            EXPECT_EQ(first.size(), 10u);
+        } else {
+            EXPECT_EQ(relative, first) << "after " << before << " frames";
+        }
+    }
+    // Loading another scene beside the active one leaves the fixed steps' phase alone.
+    world.Frames(1);
+    fixedFrames.clear();
+    Scenes().LoadScene("Menu", LoadSceneMode::Additive);
+    world.Frames(3);
+    EXPECT_EQ(fixedFrames.size(), 3u);
 }
 
 TEST_F(SceneLoadingTests, AFailingBuilderFinishesTheOperationWithAnErrorAndKeepsTheScenes) {
