@@ -15,6 +15,7 @@
 #include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
 #include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
+#include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
 #include "game/Units/AI/AiInstaller.h"
 #include "game/Units/Drop/DropInstaller.h"
@@ -45,6 +46,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     UnitsInstaller::InstallUnits(battle);
     PlayersInstaller::InstallPlayers(battle);
     AiInstaller::InstallAi(battle);
+    QuickAdsInstaller::InstallQuickAds(battle);
     ExperienceInstaller::InstallExperience(battle);
     GameResourcesInstaller::InstallGameResources(battle);
     PlayerResourceScalersInstaller::InstallPlayerResourceScalers(battle);

@@ -223,8 +223,19 @@ void BattleRunQuickAdsService::GrantPet(const std::shared_ptr<const QuickAdData>
     if (!data || !data->PetData || !data->Variant) return;
     RequestSpawnTemporaryPetEvent request;
     request.Data = data;
-    // The pet records carry no level progression, legendary bonuses or object template yet: the request
-    // goes out with what they hold.
+    // The stats of the offered level (held within the pet's levels) and the pet's battle unit; the
+    // skins carry no legendary bonuses yet.
+    const PetInfoWrapper& pet = data->PetData->PetInfoData();
+    if (pet.Config) {
+        const auto& levels = pet.Config->characteristics.LevelProgression;
+        const int last = std::min(pet.MaxLvl, static_cast<int>(levels.size())) - 1;
+        if (last >= 0) {
+            const int index = std::clamp(data->PetData->AdPetData().PetLevel - 1, 0, last);
+            for (const EffectToApply& stat : levels[static_cast<std::size_t>(index)].ActiveStats)
+                request.Effects.emplace_back(stat);
+        }
+    }
+    request.PetPrefab = pet.Template;
     _claimPub.Publish(QuickAdClaimedEvent{data, false});
     Count(*data);
     if (!_active) return;

@@ -10,6 +10,7 @@
 #include "game/QuickAds/BattleRunQuickAdsService.h"
 #include "game/QuickAds/QuickAdBattleRunData.h"
 #include "game/QuickAds/QuickAdEvents.h"
+#include "game/QuickAds/QuickAdPetSpawner.h"
 #include "game/QuickAds/QuickAdsService.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -30,6 +31,12 @@ void QuickAdsInstaller::InstallQuickAds(const FeatureRows& rows) {
         builder.Register<QuickAdBattleRunData>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<BattleRunQuickAdsService>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
         builder.RegisterBuildCallback([](engine::Container& c) { c.Resolve<BattleRunQuickAdsService>(); });
+    });
+    // The granted pets join the chapter scene they are granted in; made with the scene, since nothing
+    // else asks for it.
+    rows.BattleScene([](engine::ContainerBuilder& builder) {
+        builder.Register<QuickAdPetSpawner>(engine::Lifespan::Scoped).AsSelf();
+        builder.RegisterBuildCallback([](engine::Container& c) { c.Resolve<QuickAdPetSpawner>(); });
     });
 }
 

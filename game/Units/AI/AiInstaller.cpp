@@ -5,6 +5,7 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/FSM/Runtime/Core/FSMDataObject.h"
 #include "game/FSM/Runtime/Core/FSMFactory.h"
+#include "game/Units/AI/Pets/OctopusUltimateWeaponHelper.h"
 #include "game/Units/AI/Pets/PlayerSummonedAlliesController.h"
 #include "game/Units/AI/Pets/SummonedAllyEvents.h"
 #include "game/Units/AI/States/EnemyAIStatesResolver.h"
@@ -13,6 +14,7 @@
 #include "game/Units/AI/StatesData/BearMovementStateData.h"
 #include "game/Units/AI/StatesData/BoosterAIStateData.h"
 #include "game/Units/AI/StatesData/CapybaraAIStateData.h"
+#include "game/Units/AI/StatesData/CatPetMovementAIStateData.h"
 #include "game/Units/AI/StatesData/ChangeMainWeaponStateData.h"
 #include "game/Units/AI/StatesData/DistanceTriggerData.h"
 #include "game/Units/AI/StatesData/DogePetMovementAIStateData.h"
@@ -20,8 +22,10 @@
 #include "game/Units/AI/StatesData/EnemyKilledTriggerStateData.h"
 #include "game/Units/AI/StatesData/HpPercentTriggerData.h"
 #include "game/Units/AI/StatesData/IdleAIStateData.h"
+#include "game/Units/AI/StatesData/MonkeyPetMovementAiStateData.h"
 #include "game/Units/AI/StatesData/MoveToPlayerAIStateData.h"
 #include "game/Units/AI/StatesData/MoveToWaypointStateData.h"
+#include "game/Units/AI/StatesData/OctopusPetMovementAIStateData.h"
 #include "game/Units/AI/StatesData/PepinoPetMovementAIStateData.h"
 #include "game/Units/AI/StatesData/PeriodicTriggerData.h"
 #include "game/Units/AI/StatesData/RandomNextStateData.h"
@@ -51,15 +55,19 @@ void AiInstaller::RegisterAiTypes(FeatureTypes& types) {
     types.Message<TemporaryAllySpawnEvent>();
     types.Message<TemporaryPetDamageDealtEvent>();
     types.Record<FSMDataObject>();
+    types.Component<OctopusUltimateWeaponHelper>();
     // The node records a graph asset holds under their type tags.
     engine::RegisterSubtype<FSMStateData, AddBoosterStateData>();
     engine::RegisterSubtype<FSMStateData, AttackAIStateData>();
     engine::RegisterSubtype<FSMStateData, BearMovementStateData>();
     engine::RegisterSubtype<FSMStateData, BoosterAIStateData>();
     engine::RegisterSubtype<FSMStateData, CapybaraAIStateData>();
+    engine::RegisterSubtype<FSMStateData, CatPetMovementAIStateData>();
     engine::RegisterSubtype<FSMStateData, ChangeMainWeaponStateData>();
     engine::RegisterSubtype<FSMStateData, DistanceTriggerData>();
     engine::RegisterSubtype<FSMStateData, DogePetMovementAIStateData>();
+    engine::RegisterSubtype<FSMStateData, MonkeyPetMovementAiStateData>();
+    engine::RegisterSubtype<FSMStateData, OctopusPetMovementAIStateData>();
     engine::RegisterSubtype<FSMStateData, EnableDisableTransformStateData>();
     engine::RegisterSubtype<FSMStateData, EnemyKilledTriggerStateData>();
     engine::RegisterSubtype<FSMStateData, HpPercentTriggerData>();

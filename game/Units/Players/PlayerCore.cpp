@@ -13,6 +13,7 @@
 #include "game/Levels/IReviveController.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Skills/ActiveSkillsController.h"
+#include "game/Units/AI/Pets/PlayerSummonedAlliesController.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/IParamsModifier.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
@@ -151,6 +152,18 @@ void PlayerCore::Init() {
             agent->SetRadius(collider->Radius() + 0.5f);
         agent->SetEnabled(true);
     }
+    SetUpPets();
+    SetUpTemporaryPets();
+}
+
+void PlayerCore::SetUpPets() {
+    if (auto* allies = Resolver() ? Resolver()->TryResolve<PlayerSummonedAlliesController>() : nullptr)
+        allies->SpawnPets();
+}
+
+void PlayerCore::SetUpTemporaryPets() {
+    if (auto* allies = Resolver() ? Resolver()->TryResolve<PlayerSummonedAlliesController>() : nullptr)
+        allies->SpawnTemporaryPets();
 }
 
 void PlayerCore::ResetColliderForces(bool blockRotation) {

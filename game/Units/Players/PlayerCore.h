@@ -79,8 +79,12 @@ public:
     void Revive(float hpPercent, float reviveVfxRadius, const engine::SceneObject* reviveVfx);
     void Revive(float hpPercent) { ReviveSilently(hpPercent); }
     void ReviveSilently(float hpPercent);
-    // A later chapter of a run keeps the effects of the earlier ones; then enables local avoidance.
+    // A later chapter of a run keeps the effects of the earlier ones; then enables local avoidance and
+    // brings the pets, the equipped ones and then the run's temporary ones.
     void Init() override;
+    // Forward to the scene's summoned-allies controller; nothing when the scene has none.
+    void SetUpPets();
+    void SetUpTemporaryPets();
     void ResetColliderForces(bool blockRotation);
     // Also splits the weapons into fire groups.
     void SetupWeapons() override;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
 #include "engine/random/Random.h"
+#include "engine/scene/SceneObject.h"
 #include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
 #include "game/Core/Meta/States/LazyState.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
@@ -24,6 +26,7 @@
 #include "game/Pets/PetController.h"
 #include "game/Pets/PetSkinsModule.h"
 #include "game/QuickAds/QuickAdBattleRunData.h"
+#include "game/QuickAds/QuickAdEvents.h"
 #include "game/QuickAds/QuickAdsService.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -71,7 +74,10 @@ protected:
         claimed = std::make_unique<engine::Subscription>(claimPub.Subscribe(
             [this](const QuickAdClaimedEvent& e) { claims.push_back(e.Data->QuickAdId); }));
         spawned = std::make_unique<engine::Subscription>(
-            spawnPub.Subscribe([this](const RequestSpawnTemporaryPetEvent&) { ++spawns; }));
+            spawnPub.Subscribe([this](const RequestSpawnTemporaryPetEvent& e) {
+                ++spawns;
+                requested = e;
+            }));
     }
     ~BattleRunQuickAdsServiceTests() override {
         service.reset();
@@ -118,6 +124,7 @@ protected:
     engine::MessageBroker<ShowQuickAdEvent> showPub;
     engine::MessageBroker<QuickAdClaimedEvent> claimPub;
     engine::MessageBroker<RequestSpawnTemporaryPetEvent> spawnPub;
+    std::optional<RequestSpawnTemporaryPetEvent> requested;
     engine::MessageBroker<ExperienceCountChanged> experienceChanged;
     IdleExperienceController experience{experienceChanged};
     IdleLevelDataHolder holder;
@@ -196,6 +203,7 @@ TEST_F(BattleRunQuickAdsServiceTests, OffersAreCutToTensForCrystalsExperienceAnd
     for (const Case& c : cases) {
         config.QuickAds.clear();
         shown.clear();
+        state.WatchCount.clear();  // the day's limit of the offer
         Entry("Offer", {&ResourceVariant("V" + std::to_string(variants.size()), *c.resource, c.value)});
         Service();
         Wave(c.wave);
@@ -340,6 +348,45 @@ TEST_F(BattleRunQuickAdsPetTests, AClaimedPetIsRequestedAfterTheDelayUnlessTheRu
     world.Seconds(2);
     EXPECT_EQ(spawns, 1) << "a grant still waiting when the run ends spawns nothing";
     EXPECT_EQ(state.WatchCount.at("Pet_P"), 2) << "its claim stands";
+}
+
+TEST_F(BattleRunQuickAdsPetTests, ARequestedPetCarriesItsOfferedLevelsStatsHeldToItsLevelsAndItsUnit) {
+    // Three levels whose stats tell them apart by their stacks.
+    PetConfig& dog = *petConfigs[1];
+    for (int level = 1; level <= 3; ++level) {
+        EffectToApply stat;
+        stat.Stacks = level * 10;
+        dog.characteristics.LevelProgression.push_back(PetLevelData{{stat}});
+    }
+    engine::SceneObject& unit = engine::SceneObject::Create("DogUnit");
+    pets.Pets["Dog"].MaxLvl = 3;
+    pets.Pets["Dog"].Template = &unit;
+    struct Case {
+        std::int32_t offeredLevel;
+        float stacks;
+    };
+    int wave = 0;
+    for (const Case& c : {Case{2, 20}, Case{7, 30}, Case{0, 10}}) {
+        SCOPED_TRACE(c.offeredLevel);
+        service.reset();
+        variants.clear();
+        config.QuickAds.clear();
+        shown.clear();
+        state.WatchCount.clear();  // the day's limit of the offer
+        Entry("Pet", {&PetVariant("P", {{"Dog", "DogSkin", false, false, c.offeredLevel, 60}})});
+        Service();
+        // A wave of its own: the run makes at most one offer per wave.
+        Wave(wave++);
+        ASSERT_EQ(shown.size(), 1u);
+        requested.reset();
+        Service().GrantPet(shown[0]);
+        world.Seconds(1.2);
+        ASSERT_TRUE(requested);
+        ASSERT_EQ(requested->Effects.size(), 1u);
+        EXPECT_EQ(requested->Effects[0].StackCount, c.stacks);
+        EXPECT_EQ(requested->Effects[0].EquipType, EquipType::None);
+        EXPECT_EQ(requested->PetPrefab, &unit);
+    }
 }
 
 }  // namespace

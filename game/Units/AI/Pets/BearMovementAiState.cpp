@@ -46,12 +46,10 @@ void BearMovementAiState::OnUpdate() {
 }
 
 void BearMovementAiState::MoveToTarget(Unit* target) {
-    const engine::Vector3 forward = _e.Transform().Forward();
+    const engine::Vector3 forward = Forward();
     float angle = MaxAngle;
     if (target) {
-        engine::Transform* hitPoint = target->HitPoint();
-        const engine::Vector3 towards =
-            (hitPoint ? hitPoint->Position() : target->Transform().Position()) - _e.Transform().Position();
+        const engine::Vector3 towards = TowardsTarget();
         const float lengths = glm::dot(forward, forward) * glm::dot(towards, towards);
         if (lengths < 1e-15f) {
             angle = 0;

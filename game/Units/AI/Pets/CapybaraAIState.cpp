@@ -14,6 +14,7 @@
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/PlayerMirroringParametersBooster.h"
+#include "game/Units/AI/Pets/PetGeometry.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
@@ -25,7 +26,7 @@ namespace game {
 
 namespace {
 
-constexpr float TwoPi = 6.28318530718f;
+constexpr float CapybaraTwoPi = 6.28318530718f;
 
 engine::Transform* FindDeep(engine::Transform& root, std::string_view name) {
     for (int i = 0; i < root.ChildCount(); ++i) {
@@ -34,10 +35,6 @@ engine::Transform* FindDeep(engine::Transform& root, std::string_view name) {
         if (engine::Transform* found = FindDeep(child, name)) return found;
     }
     return nullptr;
-}
-
-float HorizontalDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
 }
 
 // Clamps as the authoring tool does: the lower bound wins when the bounds cross.
@@ -52,10 +49,6 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-engine::Vector3 OnCircle(const engine::Vector3& centre, float angle, float radius) {
-    return centre + engine::Vector3(std::cos(angle), 0, std::sin(angle)) * radius;
-}
-
 }  // namespace
 
 CapybaraAIState::CapybaraAIState(Enemy& e, const CapybaraAIStateData& data,
@@ -67,7 +60,7 @@ CapybaraAIState::CapybaraAIState(Enemy& e, const CapybaraAIStateData& data,
       _spawnZones(spawnZones),
       _cts(std::make_unique<engine::CancellationTokenSource>(
           engine::CancellationTokenSource::CreateLinkedTokenSource({e.DestroyCancellationToken()}))) {
-    _currentRadius = _previousRadius = HorizontalDistance(Centre(), _e.Transform().Position());
+    _currentRadius = _previousRadius = pet_geometry::HorizontalDistance(Centre(), _e.Transform().Position());
     engine::Transform* area = FindDeep(_e.GetTransform(), "DamageArea");
     if (!area)
         throw engine::InvalidOperationException("The capybara " + _e.GetObject().Name() +
@@ -129,7 +122,7 @@ float CapybaraAIState::MinRadius() {
 }
 
 float CapybaraAIState::Speed() const {
-    if (_attackActive) return TwoPi / AttackTime() * _movementDirection;
+    if (_attackActive) return CapybaraTwoPi / AttackTime() * _movementDirection;
     return _movementDirection * _e.characteristics.moveSpeed;
 }
 
@@ -148,7 +141,7 @@ float CapybaraAIState::Radius() const {
         if (!enemy || !enemy->IsAlive() ||
             (enemy->Tag() != EnemyTag::Boss && enemy->Tag() != EnemyTag::Elite))
             continue;
-        const float d = HorizontalDistance(centre, unit->Transform().Position());
+        const float d = pet_geometry::HorizontalDistance(centre, unit->Transform().Position());
         if (d < best) {
             best = d;
             found = true;
@@ -162,7 +155,7 @@ void CapybaraAIState::OnEnter(FSMEntity* previousState) {
     const engine::Vector3 centre = Centre();
     const engine::Vector3 at = _e.Transform().Position();
     _angle = std::atan2(at.z - centre.z, at.x - centre.x);
-    const float d = HorizontalDistance(centre, at);
+    const float d = pet_geometry::HorizontalDistance(centre, at);
     const float r = ClampToRange(d, MinRadius(), BaseRadius());
     _isMovingToValidPosition = std::abs(r - d) > 1e-5f;
     _currentRadius = r;
@@ -179,7 +172,7 @@ void CapybaraAIState::TurnToward(const engine::Vector3& direction, float factor)
 void CapybaraAIState::OnUpdate() {
     const auto deltaTime = static_cast<float>(engine::Time::DeltaTime());
     if (_isMovingToValidPosition) {
-        const engine::Vector3 target = OnCircle(Centre(), _angle, _currentRadius);
+        const engine::Vector3 target = pet_geometry::OnCircle(Centre(), _angle, _currentRadius);
         const engine::Vector3 at = _e.Transform().Position();
         const engine::Vector3 towards = target - at;
         const float distance = glm::length(towards);
@@ -213,9 +206,9 @@ void CapybaraAIState::UpdateRadius(float deltaTime) {
 
 void CapybaraAIState::Move(float deltaTime) {
     const engine::Vector3 centre = Centre();
-    const engine::Vector3 from = OnCircle(centre, _angle, _previousRadius);
+    const engine::Vector3 from = pet_geometry::OnCircle(centre, _angle, _previousRadius);
     _angle += Speed() * deltaTime;
-    const engine::Vector3 to = OnCircle(centre, _angle, _currentRadius);
+    const engine::Vector3 to = pet_geometry::OnCircle(centre, _angle, _currentRadius);
     const engine::Vector3 step = to - from;
     if (glm::dot(step, step) > 0)
         TurnToward(glm::normalize(step), RotationSpeed() * _data.CatchUpRotationSpeedModifier * deltaTime);
@@ -261,7 +254,7 @@ engine::Task<void> CapybaraAIState::Sweep(engine::CancellationToken token) {
         _spawnZones.Publish(ring);
     }
     Move(static_cast<float>(engine::Time::DeltaTime()));
-    const double seconds = AttackTime() * (super ? SuperCircles : 1.0f);
+    const double seconds = AttackTime() * CirclesPerAttack();
     const bool waited =
         co_await engine::Delay(seconds, engine::DelayType::Scaled, token).SuppressCancellationThrow();
     // Cancelled: the state or the pet is gone.

@@ -51,6 +51,8 @@ public:
 private:
     engine::Vector3 Centre() const;
     bool SuperAttack() const { return _attackCount == 2; }
+    // Circles of one sweep: 7/3 for the super sweep.
+    float CirclesPerAttack() const { return SuperAttack() ? SuperCircles : 1.0f; }
     float Speed() const;
     float RotationSpeed() const;
     float Radius() const;

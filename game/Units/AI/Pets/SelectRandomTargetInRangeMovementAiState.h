@@ -49,6 +49,16 @@ public:
         return glm::length(engine::Vector2(at.x - player.x, at.z - player.z));
     }
 
+    engine::Vector3 Forward() const { return this->_e.Transform().Forward(); }
+    // From the pet to its current target's hit point (its position without one); zero without a target.
+    engine::Vector3 TowardsTarget() const {
+        Unit* target = CurrentTarget();
+        if (!target) return engine::Vector3(0, 0, 0);
+        engine::Transform* hitPoint = target->HitPoint();
+        return (hitPoint ? hitPoint->Position() : target->Transform().Position()) -
+               this->_e.Transform().Position();
+    }
+
     bool NeedToFindNewTarget() const {
         Unit* target = CurrentTarget();
         if (!target || !target->IsAlive()) return true;

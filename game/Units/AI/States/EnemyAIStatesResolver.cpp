@@ -8,10 +8,15 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/serialization/SubtypeRegistry.h"
 #include "game/Levels/EnemiesContainer.h"
+#include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Units/AI/Pets/BearMovementAiState.h"
 #include "game/Units/AI/Pets/CapybaraAIState.h"
+#include "game/Units/AI/Pets/CatPetMovementAIState.h"
 #include "game/Units/AI/Pets/DogePetMovementAIState.h"
+#include "game/Units/AI/Pets/MonkeyPetMovementAiState.h"
+#include "game/Units/AI/Pets/OctopusPetMovementAIState.h"
 #include "game/Units/AI/Pets/PepinoPetMovementAIState.h"
+#include "game/Units/AI/Pets/PlayerSummonedAlliesController.h"
 #include "game/Units/AI/States/AddBoosterState.h"
 #include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/AI/States/BoosterAIState.h"
@@ -86,8 +91,20 @@ std::unique_ptr<FSMEntity> EnemyAIStatesResolver::Resolve(Enemy& owner, const FS
         return std::make_unique<CapybaraAIState>(
             owner, *d, _enemiesContainer,
             _objectResolver.Resolve<engine::IPublisher<MultiSpawnDamageAreaEvent>>());
+    if (auto* d = dynamic_cast<const CatPetMovementAIStateData*>(data))
+        return std::make_unique<CatPetMovementAIState>(owner, *d, _enemiesContainer);
     if (auto* d = dynamic_cast<const DogePetMovementAIStateData*>(data))
         return std::make_unique<DogePetMovementAIState>(owner, *d, _enemiesContainer);
+    if (auto* d = dynamic_cast<const MonkeyPetMovementAiStateData*>(data))
+        return std::make_unique<MonkeyPetMovementAiState>(owner, *d, _enemiesContainer,
+                                                          _objectResolver.TryResolve<EquipmentModule>());
+    // Not kept for the scope's end: a pet destroyed first would leave it dangling, and the state ends
+    // its subscriptions itself when it goes.
+    if (auto* d = dynamic_cast<const OctopusPetMovementAIStateData*>(data))
+        return std::make_unique<OctopusPetMovementAIState>(
+            owner, *d, _enemiesContainer,
+            _objectResolver.Resolve<engine::ISubscriber<TemporaryAllySpawnEvent>>(),
+            _objectResolver.TryResolve<PlayerSummonedAlliesController>());
     if (auto* d = dynamic_cast<const PepinoPetMovementAIStateData*>(data))
         return std::make_unique<PepinoPetMovementAIState>(owner, *d, _enemiesContainer);
     if (auto* d = dynamic_cast<const BoosterAIStateData*>(data))

@@ -49,8 +49,10 @@ class PetContentTests : public ::testing::Test {
 protected:
     PetContentTests() {
         const std::filesystem::path content = testing_support::SourceRoot() / "content";
-        std::vector<std::filesystem::path> files = {content /
-                                                    "Configs/Boosters/Booster_Pet_SearchRange.json"};
+        std::vector<std::filesystem::path> files = {
+            content / "Configs/Boosters/Booster_Pet_SearchRange.json",
+            content / "Configs/Boosters/Booster_Medkit.json",
+            content / "Configs/Boosters/Booster_Stat_DamageMultiplier.json"};
         for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI", "Configs/Pets"}) {
             for (const auto& entry : std::filesystem::directory_iterator(content / folder))
                 files.push_back(entry.path());
@@ -89,9 +91,11 @@ protected:
 };
 
 TEST_F(PetContentTests, EachShippedPetSpawnsBesideThePlayerAndHurtsAFoeInReach) {
-    // Ranged pets' projectiles need the physics scene to land, so only the melee ones are held to harm.
-    const std::vector<std::pair<std::string, bool>> pets = {
-        {"Pet_Bear", true}, {"Pet_Doge", false}, {"Pet_Pepino", true}};
+    // Ranged pets' projectiles and the monkey's damage area need the physics scene to land and the cat
+    // roams off, so only the melee ones that chase are held to harm.
+    const std::vector<std::pair<std::string, bool>> pets = {{"Pet_Bear", true},     {"Pet_Cat", false},
+                                                            {"Pet_Doge", false},    {"Pet_Monkey", false},
+                                                            {"Pet_Octopus", false}, {"Pet_Pepino", true}};
     for (const auto& [name, melee] : pets) {
         SCOPED_TRACE(name);
         PetConfig* config = nullptr;
