@@ -33,9 +33,10 @@ struct PlayerValues {
 
 PlayerValues Read(LazyPlayer& lazy) {
     IPlayer& player = lazy.Value();
-    const std::optional<WeaponInSlot> range = player.WeaponWithMaxRange();
-    const std::optional<WeaponInSlot> damage = player.WeaponWithMaxDamage();
-    return {player.Parameters(), range ? range->first : nullptr, damage ? damage->second : EquipType::None};
+    const std::optional<WeaponInfo> range = player.WeaponWithMaxRange();
+    const std::optional<WeaponInfo> damage = player.WeaponWithMaxDamage();
+    return {player.Parameters(), range ? range->WeaponCharacteristics : nullptr,
+            WeaponInfoExtensions::GetEquipType(damage)};
 }
 
 }  // namespace

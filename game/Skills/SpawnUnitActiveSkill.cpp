@@ -58,7 +58,7 @@ void SpawnUnitActiveSkill::Activate() {
     _lastUnit = unit;
     const float duration = Duration();
     if (!(duration > 0)) return;
-    // The scene's end (the player's destruction) or the unit's own stops the wait.
+    // The scene's end (the player's destruction), the unit's own or its death stops the wait.
     auto source = std::make_shared<engine::CancellationTokenSource>(
         engine::CancellationTokenSource::CreateLinkedTokenSource(
             {unit->DestroyCancellationToken(), Player().DestroyCancellationToken()}));
@@ -71,6 +71,10 @@ engine::Task<void> SpawnUnitActiveSkill::EndLifetime(
     std::shared_ptr<engine::CancellationTokenSource> source) {
     // Holds nothing of the skill, and keeps its own source: a disposed skill's units still end.
     const engine::CancellationToken token = source->Token();
+    // A pooled summon outlives its death: the wait ends with this life, so that a later life of the same
+    // object is not cut short.
+    Event<Enemy&>::Subscription died;
+    if (Enemy* living = unit.Get()) died = living->OnDead.Subscribe([source](Enemy&) { source->Cancel(); });
     const bool ended =
         co_await engine::Delay(seconds, engine::DelayType::Scaled, token).SuppressCancellationThrow();
     if (!ended) co_return;

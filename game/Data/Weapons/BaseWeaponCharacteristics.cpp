@@ -53,9 +53,9 @@ void RangeWeaponCharacteristic::SetDataRange(float attackSpeedValue, float attac
                                              std::int32_t projectileCountValue, float projectileSpeedValue,
                                              bool canPierce) {
     SetData(attackSpeedValue, attackDistance, aoeRadiusImp, aoeDamageImp);
-    additionalAttackDistance = attackAdditionalDistance;
-    projectileCount = projectileCountValue;
-    projectileSpeed = projectileSpeedValue;
+    _attackAdditionalDistance = attackAdditionalDistance;
+    _projectileCount = projectileCountValue;
+    _projectileSpeed = projectileSpeedValue;
     pierce = canPierce;
 }
 

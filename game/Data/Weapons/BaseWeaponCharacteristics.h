@@ -40,8 +40,8 @@ public:
     float _attackDistance = 0;
     std::int32_t knockBackForce = 0;
     // Percent.
-    float criticalChance = 0;
-    float criticalMultiplier = 1;
+    float _critHitChance = 0;
+    float _critHitMultiplyer = 1;
     // The attack deals area damage (melee and kamikaze read it).
     bool aoe = false;
     float aoeRadius = 0;
@@ -59,6 +59,11 @@ public:
     bool IgnoreTargetAliveStatus = false;
 
     ~BaseWeaponCharacteristics() override = default;
+
+    float CriticalHitChance() const { return _critHitChance; }
+    float CriticalHitMultiplier() const { return _critHitMultiplyer; }
+    const std::vector<std::string>& AttackSounds() const { return attackSounds; }
+    std::int32_t BasePower() const { return basePower; }
 
     // The values a shot of this weapon resolves from `unitParameters` for `weaponSlot`; none for kinds
     // without shot parameters. Defined with the units, which own the parameter source.
@@ -80,7 +85,7 @@ public:
     }
     // This definition as a T, or null.
     template <class T>
-    const T* SafeAs() const {
+    const T* SafeT() const {
         return dynamic_cast<const T*>(this);
     }
 
@@ -104,8 +109,8 @@ public:
         v("damageDistance", damageDistance);
         v("_attackDistance", _attackDistance);
         v("knockBackForce", knockBackForce);
-        v("criticalChance", criticalChance);
-        v("criticalMultiplier", criticalMultiplier);
+        v("_critHitChance", _critHitChance);
+        v("_critHitMultiplyer", _critHitMultiplyer);
         v("aoeRadius", aoeRadius);
         v("aoeDamage", aoeDamage);
         v("effectChanceModifier", effectChanceModifier);
@@ -128,12 +133,12 @@ class RangeWeaponCharacteristic : public BaseWeaponCharacteristics {
 public:
     static constexpr std::string_view TypeName = "Data.Weapons.RangeWeaponCharacteristic";
 
-    float additionalAttackDistance = 0;
-    std::int32_t projectileCount = 1;
-    float projectileSpeed = 10;
+    float _attackAdditionalDistance = 0;
+    std::int32_t _projectileCount = 1;
+    float _projectileSpeed = 10;
     float maxSpeed = 0;
     float acceleration = 0;
-    float accuracyAngle = 0;
+    float _accuracyAngle = 0;
     bool pierce = false;
     bool ReturnToOwner = false;
     RangeWeaponAttackType AttackType = RangeWeaponAttackType::Default;
@@ -160,6 +165,14 @@ public:
     bool raycastAlwaysTarget = false;
 
     bool HasHoming() const { return homingSpeed > 0 && homingMaxAngle > 0; }
+    float AttackAdditionalDistance() const { return _attackAdditionalDistance; }
+    std::int32_t ProjectileCount() const { return _projectileCount; }
+    float ProjectileSpeed() const { return _projectileSpeed; }
+    float ProjectileMaxSpeed() const { return maxSpeed; }
+    float ProjectileAcceleration() const { return acceleration; }
+    float AccuracyAngle() const { return _accuracyAngle; }
+    bool CanPierce() const { return pierce; }
+    bool ProjectileKeepsHeight() const { return _projectileKeepsHeight; }
     const std::string& ProjectileTemplate() const { return _projectileTemplate; }
     const std::string& ProjectileTemplateCritical() const { return _projectileTemplateCritical; }
     const WeaponBallisticImpulseSettings* ImpulseSettings() const { return impulseSettings.Get(); }
@@ -184,12 +197,12 @@ public:
     template <class V>
     void Visit(V& v) {
         BaseWeaponCharacteristics::Visit(v);
-        v("additionalAttackDistance", additionalAttackDistance);
-        v("projectileCount", projectileCount);
-        v("projectileSpeed", projectileSpeed);
+        v("_attackAdditionalDistance", _attackAdditionalDistance);
+        v("_projectileCount", _projectileCount);
+        v("_projectileSpeed", _projectileSpeed);
         v("maxSpeed", maxSpeed);
         v("acceleration", acceleration);
-        v("accuracyAngle", accuracyAngle);
+        v("_accuracyAngle", _accuracyAngle);
         v("pierce", pierce);
         v("ReturnToOwner", ReturnToOwner);
         v("AttackType", AttackType);
@@ -219,6 +232,9 @@ public:
     // Seconds between the shots of a burst.
     float inBurstDelay = 0;
 
+    std::int32_t ShotsPerBurst() const { return shotsPerBurst; }
+    float InBurstDelay() const { return inBurstDelay; }
+
     template <class V>
     void Visit(V& v) {
         RangeWeaponCharacteristic::Visit(v);
@@ -234,7 +250,7 @@ public:
 
     using Target = BallisticWeaponTarget;
 
-    std::int32_t shotsCount = 1;
+    std::int32_t shootsCount = 1;
     // Seconds between the shots of a volley.
     float perShootDelay = 0;
     // Launch speed.
@@ -262,7 +278,7 @@ public:
     template <class V>
     void Visit(V& v) {
         BaseWeaponCharacteristics::Visit(v);
-        v("shotsCount", shotsCount);
+        v("shootsCount", shootsCount);
         v("perShootDelay", perShootDelay);
         v("velocity", velocity);
         v("gravity", gravity);
@@ -295,6 +311,11 @@ public:
     float effectStopDelay = 0;
     float effectDisableDelay = 0;
     bool returnEffectToPoolAfterUse = false;
+
+    float TicksPerSecond() const { return ticksPerSecond; }
+    float SprayLength() const { return sprayLength; }
+    float SprayAngle() const { return sprayAngle; }
+    float SprayTime() const { return sprayTime; }
 
     // Authoring: SetData and the spray values.
     void SetDataSpray(float attackSpeedValue, float attackDistance, float aoeRadiusImp,
@@ -333,6 +354,12 @@ public:
     // Seconds; -1 fires until stopped.
     float laserTime = -1;
     float laserCalculationPositionOffSet = 0;
+
+    float AttackTickTime() const { return attackTickTime; }
+    float LaserLength() const { return laserLength; }
+    float LaserWidth() const { return laserWidth; }
+    float LaserTime() const { return laserTime; }
+    float LaserCalculationPositionOffSet() const { return laserCalculationPositionOffSet; }
 
     template <class V>
     void Visit(V& v) {

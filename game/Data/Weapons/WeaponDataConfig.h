@@ -43,6 +43,13 @@ public:
         std::int32_t basePower = 1;
         std::int32_t powerPerLevel = 1;
 
+        const std::vector<DefinitionReference<BoosterEffectData>>& MainBoosters() const {
+            return mainBoosters;
+        }
+        const std::vector<DefinitionReference<BoosterEffectData>>& PerLevelStackableBoosters() const {
+            return perLevelStackableBoosters;
+        }
+
         template <class V>
         void Visit(V& v) {
             v("grade", grade);

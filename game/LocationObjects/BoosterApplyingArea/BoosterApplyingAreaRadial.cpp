@@ -20,8 +20,9 @@ void BoosterApplyingAreaRadial::Initialize(Unit* owner, const engine::Vector3& p
     _critMultiplier = critMultiplier;
     _data = &data;
     _damage = data.AoeDamageMultiplier.Or(1.0f) * damage;
-    if (DamageArea* area = _area.Get()) area->SetSize(data.FixedRadius);
+    // Placed before it is sized: sizing caches the area's bounds where it stands.
     GetTransform().SetPosition(position);
+    if (DamageArea* area = _area.Get()) area->SetSize(data.FixedRadius);
     _applyCount = 0;
     _activeTime = 0;
     _reportedUnknownKind = false;

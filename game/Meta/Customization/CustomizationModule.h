@@ -6,14 +6,18 @@
 #include <tuple>
 
 #include "engine/async/ReactiveProperty.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Sprite.h"
+#include "game/Core/ResourceSystem/AssetReference.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
 
 namespace game {
 
-// An avatar's picture.
+// An avatar's picture and the object template of the player character's look (none: the character
+// keeps its own body).
 struct AvatarDefinition {
     engine::SpritePtr Image;
+    AssetReference<engine::SceneObject> Template;
 };
 
 // A frame's picture and the object template of its profile frame.

@@ -20,6 +20,10 @@ engine::RandomGenerator& WeaponHitBoosters::SharedRandom() {
     return generator;
 }
 
+void WeaponHitBoosters::SeedSharedRandom(std::uint64_t seed) {
+    SharedRandom().Seed(seed);
+}
+
 void WeaponHitBoosters::ProcessHeldWeaponBoosters(const IParamsModifier& modifier,
                                                   const BaseWeaponCharacteristics* weapon,
                                                   BoosterEffectsApplier& applier,
@@ -71,7 +75,7 @@ void WeaponHitBoosters::ProcessBoosterTriggeredOnBulletHit(
     for (ITriggerBoosterOnBulletHit* trigger : modifier.GetBoosters<ITriggerBoosterOnBulletHit>()) {
         if (!trigger->CanBeTriggered(weapon, slot, bullet)) continue;
         if (auto* ballistic = dynamic_cast<BallisticProjectileWithChanceBooster*>(trigger)) {
-            const auto* grenades = weapon ? weapon->SafeAs<BallisticWeaponCharacteristic>() : nullptr;
+            const auto* grenades = weapon ? weapon->SafeT<BallisticWeaponCharacteristic>() : nullptr;
             ObjectPool* pool = owner.Pool();
             if (grenades && pool)
                 ballistic->TrySpawn(owner, *pool, *grenades, bullet, owner.BoosterEffectsApplier(),
@@ -79,7 +83,7 @@ void WeaponHitBoosters::ProcessBoosterTriggeredOnBulletHit(
             continue;
         }
         if (auto* projectiles = dynamic_cast<IWeaponProjectileBooster*>(trigger)) {
-            const auto* range = weapon ? weapon->SafeAs<RangeWeaponCharacteristic>() : nullptr;
+            const auto* range = weapon ? weapon->SafeT<RangeWeaponCharacteristic>() : nullptr;
             auto* projectile = dynamic_cast<Projectile*>(&bullet);
             const auto* parameters = std::get_if<RangeWeaponParameters>(&weaponParameters);
             ObjectPool* pool = owner.Pool();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/math/Math.h"
@@ -33,8 +34,10 @@ public:
     };
 
     // The generator every unit's parameters draw the hit rolls from (seeded from the engine's seed
-    // sequence, so tests that set the engine's state repeat the rolls).
+    // sequence, so tests that set the engine's state repeat the rolls). Each run seeds it again at its
+    // start (SeedSharedRandom), so a run's rolls do not depend on what earlier runs drew.
     static engine::RandomGenerator& SharedRandom();
+    static void SeedSharedRandom(std::uint64_t seed);
 
     // Every weapon booster of `modifier` (its own roll each, the weapon's effect-chance factor x its
     // chance against it, greater or equal passing; main-weapon-only ones skipped off the main weapon),

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 
 #include "game/Data/Idle/Parts/EquipType.h"
+#include "game/Units/Players/WeaponInfo.h"
 
 namespace engine {
 class Transform;
@@ -11,14 +11,10 @@ class Transform;
 
 namespace game {
 
-class BaseWeaponCharacteristics;
 class IParamsModifier;
 class PlayerBoosterEffectsHolder;
 class UnitParameters;
 class Weapon;
-
-// A weapon's characteristics with the equipment slot it is in.
-using WeaponInSlot = std::pair<const BaseWeaponCharacteristics*, EquipType>;
 
 // The player character as other parts of the game see it. Main thread only.
 class IPlayer {
@@ -34,8 +30,8 @@ public:
     // The main weapon component, or null.
     virtual Weapon* MainWeapon() = 0;
     // The weapon with the highest damage and the one with the longest range; none without weapons.
-    virtual std::optional<WeaponInSlot> WeaponWithMaxDamage() = 0;
-    virtual std::optional<WeaponInSlot> WeaponWithMaxRange() = 0;
+    virtual std::optional<WeaponInfo> WeaponWithMaxDamage() = 0;
+    virtual std::optional<WeaponInfo> WeaponWithMaxRange() = 0;
     // The weapon component equipped in `slot`, or null.
     virtual Weapon* GetEquippedWeapon(EquipType slot) = 0;
     // True once the character has finished its initialisation (its health then starts regenerating).

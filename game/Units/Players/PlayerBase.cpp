@@ -31,7 +31,7 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
                        IDefinitionsProvider& definitions, engine::Container& resolver,
                        game::PassiveSkillsController* passiveSkills, ObjectPool* pool,
                        std::vector<IPlayerEffectsProvider*> playerEffectsProviders) {
-    _holder = &holder;
+    _effectsHolder = &holder;
     _definitions = &definitions;
     // The skin's characteristics are the player's own when the content has a skin.
     if (_playerData) characteristics = _playerData->Characteristics();
@@ -39,7 +39,7 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
     _equipmentModule = &equipmentModule;
     _resolver = &resolver;
     _pool = pool;
-    _holder->ResetOwner(this, resolver);
+    _effectsHolder->ResetOwner(this, resolver);
     // The equipment's passive skills, built for this set-up unless the caller brings its own.
     if (!passiveSkills) {
         if (_ownPassiveSkills) _ownPassiveSkills->Dispose();
@@ -55,9 +55,9 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
     // The health of an earlier set-up reads the parameters it was made with: it goes first, and the
     // parameters' subscriptions end before the new ones start.
     SetupHealth(nullptr);
-    if (_parameters) _parameters->Dispose();
-    _parameters = std::make_unique<PlayerParameters>(characteristics, ownWeapon, holder, equipmentModule,
-                                                     passiveSkills, definitions);
+    if (_playerParameters) _playerParameters->Dispose();
+    _playerParameters = std::make_unique<PlayerParameters>(characteristics, ownWeapon, holder,
+                                                           equipmentModule, passiveSkills, definitions);
     SetupHealth(HealthFactory::CreateHealth(*this, StartHealth(), nullptr, GetComponent<UnitSoundPlayer>(),
                                             GetComponent<UnitEffectPlayer>(), resolver));
 }
@@ -71,6 +71,8 @@ void PlayerBase::Start() {
         if (_playerData && _resourceProvider && !_playerData->Template.ObjectName().empty())
             ChangeSkin(*_playerData);
         SetupChairBody();
+        SetupGadgets();
+        SetupGamepad();
         SetupWeapons();
     }
     InitNextFrame().Forget();
@@ -78,22 +80,22 @@ void PlayerBase::Start() {
 
 engine::Task<void> PlayerBase::InitNextFrame() {
     const bool running = co_await engine::NextFrame(DestroyCancellationToken()).SuppressCancellationThrow();
-    if (running && !_initialized && _holder) Init();
+    if (running && !_initialized && _effectsHolder) Init();
 }
 
 void PlayerBase::ThrowIfNotSetUp() const {
-    if (!_holder) throw engine::InvalidOperationException("The player " + Name() + " is not set up");
+    if (!_effectsHolder) throw engine::InvalidOperationException("The player " + Name() + " is not set up");
 }
 
 void PlayerBase::Init() {
     ThrowIfNotSetUp();
-    _holder->RemoveEffectsWithSource();
+    _effectsHolder->RemoveEffectsWithSource();
     ApplyEffects();
     if (game::Health* health = Health()) {
         health->ResetToMax();
         health->OnMaxHealthChanged();
     }
-    _holder->ResetVisualEffects();
+    _effectsHolder->ResetVisualEffects();
     _initialized = true;
 }
 
@@ -107,17 +109,17 @@ void PlayerBase::ApplyEffects() {
 
 UnitParameters& PlayerBase::Parameters() {
     ThrowIfNotSetUp();
-    return *_parameters;
+    return *_playerParameters;
 }
 
 IParamsModifier& PlayerBase::ParamsModifier() {
     ThrowIfNotSetUp();
-    return *_holder;
+    return *_effectsHolder;
 }
 
 game::PlayerBoosterEffectsHolder& PlayerBase::PlayerBoosterEffectsHolder() {
     ThrowIfNotSetUp();
-    return *_holder;
+    return *_effectsHolder;
 }
 
 Weapon* PlayerBase::GetEquippedWeapon(EquipType slot) {
@@ -127,11 +129,11 @@ Weapon* PlayerBase::GetEquippedWeapon(EquipType slot) {
     return nullptr;
 }
 
-std::optional<WeaponInSlot> PlayerBase::WeaponWithMaxDamage() {
+std::optional<WeaponInfo> PlayerBase::WeaponWithMaxDamage() {
     return _weaponWithMaxDamage;
 }
 
-std::optional<WeaponInSlot> PlayerBase::WeaponWithMaxRange() {
+std::optional<WeaponInfo> PlayerBase::WeaponWithMaxRange() {
     return _weaponWithMaxRange;
 }
 
@@ -154,41 +156,42 @@ void PlayerBase::SetDead() {
 }
 
 BoosterEffect* PlayerBase::AddEffect(const BoosterEffectData* data, float stackCount, EquipType source) {
-    if (!_holder || dynamic_cast<const IEffectForSummonedAlly*>(data)) return nullptr;
+    if (!_effectsHolder || dynamic_cast<const IEffectForSummonedAlly*>(data)) return nullptr;
     if (!IsAlive() && !(data && data->CanApplyOnDeadUnits())) return nullptr;
-    BoosterEffect* effect = _holder->AddEffect(data, _holder, stackCount, source);
+    BoosterEffect* effect = _effectsHolder->AddEffect(data, _effectsHolder, stackCount, source);
     UpdateWeaponWithMaxDamage();
     return effect;
 }
 
 BoosterEffect* PlayerBase::AddEffect(const BoosterEffectData* data, float stackCount, float stackLimit,
                                      float stackDuration, EquipType source) {
-    if (!_holder) return nullptr;
+    if (!_effectsHolder) return nullptr;
     if (!IsAlive() && !(data && data->CanApplyOnDeadUnits())) return nullptr;
-    BoosterEffect* effect = _holder->AddEffect(data, _holder, stackCount, stackLimit, stackDuration, source);
+    BoosterEffect* effect =
+        _effectsHolder->AddEffect(data, _effectsHolder, stackCount, stackLimit, stackDuration, source);
     UpdateWeaponWithMaxDamage();
     return effect;
 }
 
 void PlayerBase::RemoveEffect(const BoosterEffectData* data) {
-    if (!_holder || dynamic_cast<const IEffectForSummonedAlly*>(data)) return;
-    _holder->Remove(data);
+    if (!_effectsHolder || dynamic_cast<const IEffectForSummonedAlly*>(data)) return;
+    _effectsHolder->Remove(data);
     UpdateWeaponWithMaxDamage();
 }
 
 void PlayerBase::RemoveEffectStacks(const BoosterEffectData* data, float stackCount, EquipType sourceSlot) {
-    if (!_holder) return;
-    _holder->RemoveStacks(data, stackCount, sourceSlot);
+    if (!_effectsHolder) return;
+    _effectsHolder->RemoveStacks(data, stackCount, sourceSlot);
     UpdateWeaponWithMaxDamage();
 }
 
 void PlayerBase::Update() {
-    if (_holder) _holder->Tick(static_cast<float>(engine::Time::DeltaTime()));
+    if (_effectsHolder) _effectsHolder->Tick(static_cast<float>(engine::Time::DeltaTime()));
 }
 
 void PlayerBase::OnDestroy() {
     Unit::OnDestroy();
-    if (_parameters) _parameters->Dispose();
+    if (_playerParameters) _playerParameters->Dispose();
     if (_ownPassiveSkills) _ownPassiveSkills->Dispose();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Core/ResourceSystem/AssetReference.h"
 #include "game/Data/Idle/Parts/ChairSlot.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Units/Players/IPlayer.h"
@@ -29,6 +30,7 @@ class DefaultPlayerData;
 class ChairView;
 class Character;
 class EquipmentModule;
+class IDefinitionById;
 class IDefinitionsProvider;
 class IPartInventoryData;
 class IResourceProvider;
@@ -72,6 +74,12 @@ public:
     // chair template), forgetting the slots taken and the anchors found. Throws InvalidOperationException
     // naming the template when the chair has no ChairView.
     void SetupChairBody();
+    // Rebuilds the gadget objects of the equipped gadget parts on free chair slots, in equipment order
+    // (a gadget without an object template shows nothing). Throws what GetAvailableChairSlot throws.
+    void SetupGadgets();
+    // Rebuilds the equipped gamepad's object under the anchor named by its slot; nothing without a
+    // gamepad, an object template or that anchor.
+    void SetupGamepad();
     // The first of the part's slots not in `usedSlots` (all of its slots when every one is used) whose
     // anchor exists, with the anchor. Throws InvalidOperationException naming the part when none has one.
     std::pair<ChairSlot, engine::Transform*> GetAvailableChairSlot(const IWearablePart& part,
@@ -98,7 +106,7 @@ public:
     // Picks the weapon part of the highest expected damage per second (the first of equals), leaving
     // out the boosters of attach-booster skills; keeps the previous pick without weapon parts.
     void UpdateWeaponWithMaxDamage();
-    std::optional<WeaponInSlot> WeaponWithMinRange() const { return _weaponWithMinRange; }
+    std::optional<WeaponInfo> WeaponWithMinRange() const { return _weaponWithMinRange; }
     ChairView* GetChairView() const { return _chairView.Get(); }
     engine::SceneObject* ChairBody() const { return _chairBody.Get(); }
 
@@ -109,8 +117,8 @@ public:
     game::PlayerBoosterEffectsHolder& PlayerBoosterEffectsHolder() override;
     // The weapon of the longest configured attack distance (the first of equals), or null.
     Weapon* MainWeapon() override { return _mainWeapon.Get(); }
-    std::optional<WeaponInSlot> WeaponWithMaxDamage() override;
-    std::optional<WeaponInSlot> WeaponWithMaxRange() override;
+    std::optional<WeaponInfo> WeaponWithMaxDamage() override;
+    std::optional<WeaponInfo> WeaponWithMaxRange() override;
     // The first weapon component of the character in that slot, or null.
     Weapon* GetEquippedWeapon(EquipType slot) override;
     bool IsInitialized() const override { return _initialized; }
@@ -156,7 +164,7 @@ protected:
     engine::Container* Resolver() const { return _resolver; }
     EquipmentModule* Equipment() const { return _equipmentModule; }
     IDefinitionsProvider* Definitions() const { return _definitions; }
-    bool IsSetUp() const { return _holder != nullptr; }
+    bool IsSetUp() const { return _effectsHolder != nullptr; }
     Weapon* CurrentMainWeapon() const { return _mainWeapon.Get(); }
     void SetResourceProvider(IResourceProvider* resourceProvider) { _resourceProvider = resourceProvider; }
     void SetBoosterEffectsApplier(game::BoosterEffectsApplier* applier) { _boosterEffectsApplier = applier; }
@@ -175,13 +183,17 @@ protected:
 
 private:
     void ThrowIfNotSetUp() const;
+    // A copy of a part's object template under `anchor`, injected. Throws InvalidOperationException
+    // naming the template and the part when the reference gives no object template.
+    engine::SceneObject& InstantiatePart(const AssetReference<engine::SceneObject>& reference,
+                                         const IDefinitionById& part, engine::Transform& anchor);
     engine::Task<void> InitNextFrame();
 
-    game::PlayerBoosterEffectsHolder* _holder = nullptr;
+    game::PlayerBoosterEffectsHolder* _effectsHolder = nullptr;
     // The passive skills made at set-up when none is handed in; the parameters read them, so they go
     // after the parameters.
     std::unique_ptr<game::PassiveSkillsController> _ownPassiveSkills;
-    std::unique_ptr<PlayerParameters> _parameters;
+    std::unique_ptr<PlayerParameters> _playerParameters;
     EquipmentModule* _equipmentModule = nullptr;
     engine::Container* _resolver = nullptr;
     game::PassiveSkillsController* _passiveSkills = nullptr;
@@ -196,12 +208,14 @@ private:
     engine::Ref<engine::SceneObject> _chairBody;
     engine::Ref<ChairView> _chairView;
     std::map<ChairSlot, engine::Ref<engine::Transform>> _cachedChairSlots;
+    std::vector<engine::Ref<engine::SceneObject>> _gadgets;
+    engine::Ref<engine::SceneObject> _gamepad;
     std::vector<engine::Ref<Weapon>> _weapons;
     engine::Ref<Weapon> _mainWeapon;
     std::map<std::string, MeleeWeaponRotation> _meleeWeaponRotations;
-    std::optional<WeaponInSlot> _weaponWithMaxDamage;
-    std::optional<WeaponInSlot> _weaponWithMaxRange;
-    std::optional<WeaponInSlot> _weaponWithMinRange;
+    std::optional<WeaponInfo> _weaponWithMaxDamage;
+    std::optional<WeaponInfo> _weaponWithMaxRange;
+    std::optional<WeaponInfo> _weaponWithMinRange;
 };
 
 }  // namespace game

@@ -1,4 +1,8 @@
+#include "engine/animation/AnimationAssets.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
@@ -73,7 +77,13 @@ void PlayerBase::SetupChairBody() {
     game::Character* character = _character.Get();
     if (character) {
         if (CharacterAnimator* animator = character->Animator()) {
-            animator->SetOverrideAnimatorController(nullptr);
+            // The body's own controller, or the character's default when it names none.
+            engine::RuntimeAnimatorControllerPtr controller;
+            if (!config->OverrideAnimatorController.empty()) {
+                if (auto* animation = Resolver()->TryResolve<engine::AnimationSystem>())
+                    controller = animation->Assets().LoadController(config->OverrideAnimatorController);
+            }
+            animator->SetOverrideAnimatorController(std::move(controller));
             animator->SetupChairView(view);
         }
         if (engine::Transform* seat = view->CharacterPosition()) {
@@ -86,6 +96,52 @@ void PlayerBase::SetupChairBody() {
         defaultBottom ? defaultBottom->GetTransform().Rotation() : GetTransform().Rotation();
     const bool ownBottom = view->SetChairBottomParent(_chairBottomContainer.Get(), rotation);
     if (defaultBottom) defaultBottom->SetActive(!ownBottom);
+}
+
+void PlayerBase::SetupGadgets() {
+    for (const engine::Ref<engine::SceneObject>& gadget : _gadgets) {
+        if (engine::SceneObject* object = gadget.Get()) engine::DestroyImmediate(*object);
+    }
+    SetActiveChildObjectsInChairSlots(&_gadgetSlots, false);
+    _gadgets.clear();
+    _gadgetSlots.clear();
+    if (!_equipmentModule || !_definitions) return;
+    for (const auto& [part, slot] : _equipmentModule->GetGadgetParts()) {
+        GadgetPartDataConfig* config = nullptr;
+        if (!part || !_definitions->TryGet(part->DefId(), config) || !config) continue;
+        if (config->Template.ObjectName().empty() && !config->Template.Object()) continue;
+        const auto [chairSlot, anchor] = GetAvailableChairSlot(*config, _gadgetSlots);
+        _gadgetSlots.insert(chairSlot);
+        _gadgets.emplace_back(&InstantiatePart(config->Template, *config, *anchor));
+    }
+    SetActiveChildObjectsInChairSlots(&_gadgetSlots, true);
+}
+
+void PlayerBase::SetupGamepad() {
+    if (engine::SceneObject* previous = _gamepad.Get()) engine::DestroyImmediate(*previous);
+    _gamepad = nullptr;
+    const IPartInventoryData* part =
+        _equipmentModule ? _equipmentModule->PartIn(EquipType::PartGamepad) : nullptr;
+    GamepadPartDataConfig* config = nullptr;
+    if (!part || !_definitions || !_definitions->TryGet(part->DefId(), config) || !config) return;
+    if (config->Template.ObjectName().empty() && !config->Template.Object()) return;
+    engine::Transform* anchor = GetTransform().FindDeep(engine::EnumToString(config->Slot));
+    if (!anchor) {
+        engine::Log::Error("No anchor " + std::string(engine::EnumToString(config->Slot)) +
+                           " for the gamepad " + config->Id());
+        return;
+    }
+    _gamepad = &InstantiatePart(config->Template, *config, *anchor);
+}
+
+engine::SceneObject& PlayerBase::InstantiatePart(const AssetReference<engine::SceneObject>& reference,
+                                                 const IDefinitionById& part, engine::Transform& anchor) {
+    std::shared_ptr<engine::SceneObject> original = reference.Object();
+    if (!original && _resourceProvider) original = reference.Load(*_resourceProvider);
+    if (!original)
+        throw engine::InvalidOperationException("The template " + reference.ObjectName() + " of " +
+                                                part.Id() + " is not an object template");
+    return engine::Instantiate(*Resolver(), *original, &anchor, false);
 }
 
 std::pair<ChairSlot, engine::Transform*> PlayerBase::GetAvailableChairSlot(

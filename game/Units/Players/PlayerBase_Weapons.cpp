@@ -109,22 +109,22 @@ Weapon* PlayerBase::SetupWeaponPart(const IPartInventoryData& part, EquipType sl
         character && character->CharacterSoundPlayer()
             ? static_cast<ISoundPlayerForAttack*>(character->CharacterSoundPlayer())
             : AudioPlayer();
-    weapon->Initialize(*_parameters, weaponData, this, animator, sounds, reference.ObjectName(),
+    weapon->Initialize(*_playerParameters, weaponData, this, animator, sounds, reference.ObjectName(),
                        BoosterEffectsApplier(), Pool(), slot);
     weapon->SetIsEnable(true);
 
     const float distance = weaponData->_attackDistance;
-    if (!_weaponWithMaxRange || distance > _weaponWithMaxRange->first->_attackDistance) {
-        _weaponWithMaxRange = WeaponInSlot{weaponData, slot};
+    if (!_weaponWithMaxRange || distance > _weaponWithMaxRange->WeaponCharacteristics->_attackDistance) {
+        _weaponWithMaxRange = WeaponInfo{weaponData, slot};
         _mainWeapon = weapon;
     }
-    if (!_weaponWithMinRange || distance < _weaponWithMinRange->first->_attackDistance)
-        _weaponWithMinRange = WeaponInSlot{weaponData, slot};
+    if (!_weaponWithMinRange || distance < _weaponWithMinRange->WeaponCharacteristics->_attackDistance)
+        _weaponWithMinRange = WeaponInfo{weaponData, slot};
     return weapon;
 }
 
 void PlayerBase::UpdateWeaponWithMaxDamage() {
-    if (!_parameters || !_equipmentModule || !_definitions) return;
+    if (!_playerParameters || !_equipmentModule || !_definitions) return;
     const std::vector<PartInSlot> parts = _equipmentModule->GetWeaponParts();
     if (parts.empty()) return;
     std::vector<const BoosterEffectData*> excluded;
@@ -135,10 +135,10 @@ void PlayerBase::UpdateWeaponWithMaxDamage() {
     for (const auto& [part, slot] : parts) {
         const BaseWeaponCharacteristics* weaponData = CharacteristicsOf(_definitions, *part);
         if (!weaponData) continue;
-        float value = _parameters->GetWeaponDPS(weaponData, slot, excluded);
-        _parameters->ProcessCrit(nullptr, slot, value);
+        float value = _playerParameters->GetWeaponDPS(weaponData, slot, excluded);
+        _playerParameters->ProcessCrit(nullptr, slot, value);
         if (value > best) {
-            _weaponWithMaxDamage = WeaponInSlot{weaponData, slot};
+            _weaponWithMaxDamage = WeaponInfo{weaponData, slot};
             best = value;
         }
     }

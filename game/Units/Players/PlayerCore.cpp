@@ -7,8 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/random/Random.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/BattleGlobals.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
+#include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Data/Skins/BasePlayerData.h"
 #include "game/Levels/IReviveController.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
@@ -17,6 +20,7 @@
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/IParamsModifier.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Units/ParamsModifiers/WeaponHitBoosters.h"
 #include "game/Units/Players/Character/Character.h"
 #include "game/Units/Players/DefaultPlayerMover.h"
 #include "game/Units/Players/EnemyFinder.h"
@@ -39,7 +43,8 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
                         std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
                         IReviveController* reviveController, BattleRunData* battleRunData,
                         IResourceProvider* resourceProvider, DefaultPlayerData* playerData,
-                        game::BoosterEffectsApplier* boosterEffectsApplier) {
+                        game::BoosterEffectsApplier* boosterEffectsApplier, Level* level,
+                        WaveLocksHUDConfig* waveLocks) {
     SetBoosterEffectsApplier(boosterEffectsApplier);
     _globals = &globals;
     _damagePublisher = &damageReceived;
@@ -47,6 +52,8 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
     _targetFinder = finder;
     _reviveController = reviveController;
     _battleRunData = battleRunData;
+    _level = level;
+    _waveLocks = waveLocks;
     SetResourceProvider(resourceProvider);
     SetPlayerData(playerData);
     Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool,
@@ -144,7 +151,11 @@ void PlayerCore::Init() {
         PlayerBoosterEffectsHolder().ResetVisualEffects();
         SetInitialized();
     } else {
-        if (_battleRunData) _battleRunData->startBoostersSetup = true;
+        if (_battleRunData) {
+            _battleRunData->startBoostersSetup = true;
+            // The run's first chapter: the hit rolls start from the run's own draw of the seed sequence.
+            WeaponHitBoosters::SeedSharedRandom(engine::Random::NewSeed());
+        }
         PlayerBase::Init();
     }
     if (engine::AvoidanceAgent* agent = _rvoController.Get()) {
@@ -164,6 +175,13 @@ void PlayerCore::SetUpPets() {
 void PlayerCore::SetUpTemporaryPets() {
     if (auto* allies = Resolver() ? Resolver()->TryResolve<PlayerSummonedAlliesController>() : nullptr)
         allies->SpawnTemporaryPets();
+}
+
+void PlayerCore::RemoveCoreUpgradeEffects() {
+    if (_waveLocks) {
+        for (const LockPair& pair : _waveLocks->LocksAndBoostersData) RemoveEffect(pair.BoosterData.Get());
+    }
+    Parameters().ClearCache();
 }
 
 void PlayerCore::ResetColliderForces(bool blockRotation) {
@@ -189,8 +207,9 @@ void PlayerCore::Start() {
     if (IsSetUp() && _globals) {
         if (engine::RigidBody* body = _rigidbody.Get()) {
             game::Character* character = Character();
-            _mover = PlayerMoverFactory::Create(*this, *body, character ? character->Animator() : nullptr,
-                                                *_globals, Parameters(), _tiltAngle, _tiltSpeedModifier);
+            _mover =
+                PlayerMoverFactory::Create(*this, *body, character ? character->Animator() : nullptr,
+                                           *_globals, Parameters(), _tiltAngle, _tiltSpeedModifier, _level);
             _mover->OnRotate.Add([this](const engine::Vector3& angle) {
                 OnRotateInvoke(angle);
                 AnimateOnRotate(angle);

@@ -25,6 +25,8 @@ class BattleRunData;
 class DefaultPlayerMover;
 class EnemyFinder;
 class IReviveController;
+class Level;
+class WaveLocksHUDConfig;
 class WeaponDelayController;
 
 // The player character of a battle scene; each battle scene has one active instance. It turns toward
@@ -45,7 +47,7 @@ public:
     // The equipment's active skills, made at the start; null before it and without an upgrades module.
     game::ActiveSkillsController* ActiveSkillsController() const { return _activeSkills.get(); }
 
-    // `finder`, `reviveController` and `battleRunData` are absent outside a battle scene.
+    // `finder`, `reviveController`, `battleRunData` and `level` are absent outside a battle scene.
     void Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
                 IDefinitionsProvider& definitions, BattleGlobals& globals,
                 engine::IPublisher<DamageReceiveEvent>& damageReceived,
@@ -54,7 +56,8 @@ public:
                 std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
                 IReviveController* reviveController, BattleRunData* battleRunData,
                 IResourceProvider* resourceProvider, DefaultPlayerData* playerData,
-                game::BoosterEffectsApplier* boosterEffectsApplier = nullptr);
+                game::BoosterEffectsApplier* boosterEffectsApplier = nullptr, Level* level = nullptr,
+                WaveLocksHUDConfig* waveLocks = nullptr);
 
     engine::Transform& AnchorTransform() override { return GetTransform(); }
     // The run record's health when a previous chapter left one, else the maximum.
@@ -86,6 +89,9 @@ public:
     void SetUpPets();
     void SetUpTemporaryPets();
     void ResetColliderForces(bool blockRotation);
+    // Takes back the in-run stat upgrades (the boosters of the wave-lock configuration) before the lose
+    // screen grants new effects, and clears the parameter caches.
+    void RemoveCoreUpgradeEffects();
     // Also splits the weapons into fire groups.
     void SetupWeapons() override;
     // Also aims the new weapon at the current target.
@@ -139,6 +145,9 @@ private:
     EnemyFinder* _targetFinder = nullptr;
     IReviveController* _reviveController = nullptr;
     BattleRunData* _battleRunData = nullptr;
+    // The scene's level: an endless one makes the mover face against its scrolling.
+    Level* _level = nullptr;
+    WaveLocksHUDConfig* _waveLocks = nullptr;
     std::unique_ptr<DefaultPlayerMover> _mover;
     std::unique_ptr<WeaponDelayController> _weaponDelayController;
     std::unique_ptr<game::ActiveSkillsController> _activeSkills;

@@ -16,17 +16,6 @@ bool IsWeaponSlot(EquipType slot) {
     return slot >= EquipType::MainWeapon && slot <= EquipType::SecondWeapon4;
 }
 
-// The gadgets' and the gamepad's rebuilds come with the chair's gadget support; until then their
-// slots change nothing on the chair.
-template <class P>
-void SetupGadgetsOf(P& player) {
-    if constexpr (requires { player.SetupGadgets(); }) player.SetupGadgets();
-}
-template <class P>
-void SetupGamepadOf(P& player) {
-    if constexpr (requires { player.SetupGamepad(); }) player.SetupGamepad();
-}
-
 }  // namespace
 
 void PlayerMeta::Start() {
@@ -53,7 +42,7 @@ void PlayerMeta::Start() {
     }
     if (_setupGamepad) {
         _subscriptions.push_back(
-            _setupGamepad->Subscribe([this](const SetupGamepadEvent&) { SetupGamepadOf(*this); }));
+            _setupGamepad->Subscribe([this](const SetupGamepadEvent&) { SetupGamepad(); }));
     }
 }
 
@@ -68,17 +57,17 @@ void PlayerMeta::HandleEquipmentChanged(const EquipmentChanged& message) {
     if (slot == EquipType::PartBody) {
         SetupChairBody();
         SetupWeapons();
-        SetupGadgetsOf(*this);
-        SetupGamepadOf(*this);
+        SetupGadgets();
+        SetupGamepad();
         SetRarityBoosters();
         return;
     }
     if (IsWeaponSlot(slot)) {
         SetupWeapons();
     } else if (EquipmentModule::IsGadget(slot)) {
-        SetupGadgetsOf(*this);
+        SetupGadgets();
     }
-    if (slot == EquipType::PartGamepad) SetupGamepadOf(*this);
+    if (slot == EquipType::PartGamepad) SetupGamepad();
     UpdateRarityBoosters(slot);
 }
 

@@ -1,14 +1,20 @@
 #include "game/Units/Players/PlayerMoverFactory.h"
 
+#include "game/Levels/Endless/EndlessScrollingLevel.h"
 #include "game/Units/Players/DefaultPlayerMover.h"
+#include "game/Units/Players/PlayerMoverForEndlessLevel.h"
 
 namespace game {
 
-std::unique_ptr<DefaultPlayerMover> PlayerMoverFactory::Create(Unit& player, engine::RigidBody& rigidbody,
-                                                               IAnimatorWithMove* animatorWithMove,
-                                                               BattleGlobals& globals,
-                                                               UnitParameters& unitParameters,
-                                                               float tiltAngle, float tiltSpeedModifier) {
+std::unique_ptr<DefaultPlayerMover> PlayerMoverFactory::Create(
+    Unit& player, engine::RigidBody& rigidbody, IAnimatorWithMove* animatorWithMove, BattleGlobals& globals,
+    UnitParameters& unitParameters, float tiltAngle, float tiltSpeedModifier, Level* level) {
+    if (auto* endless = dynamic_cast<EndlessScrollingLevel*>(level)) {
+        if (LevelMover* levelMover = endless->LevelMover())
+            return std::make_unique<PlayerMoverForEndlessLevel>(rigidbody, animatorWithMove, unitParameters,
+                                                                globals, player, tiltAngle, tiltSpeedModifier,
+                                                                *levelMover);
+    }
     return std::make_unique<DefaultPlayerMover>(rigidbody, animatorWithMove, unitParameters, globals, player,
                                                 tiltAngle, tiltSpeedModifier);
 }

@@ -10,6 +10,7 @@
 #include "game/Data/Skins/PlayerCharacterConfig.h"
 #include "game/Units/Players/ChairView.h"
 #include "game/Units/Players/Character/Character.h"
+#include "game/Units/Players/Character/PlayerCharacterAnimator.h"
 #include "game/Units/Players/EnemyFinder.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
 #include "game/Units/Players/LazyPlayer.h"
@@ -47,6 +48,7 @@ void PlayersInstaller::RegisterPlayersTypes(FeatureTypes& types) {
     types.Component<ChairSlotView>();
     types.Component<Character>();
     types.Component<CharacterAnimator>();
+    types.Component<PlayerCharacterAnimator>();
     types.Component<CharacterSoundPlayer>();
     types.Record<DefaultPlayerData>();
     types.Record<PlayerCharacterConfig>();

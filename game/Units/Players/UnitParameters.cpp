@@ -186,14 +186,14 @@ float UnitParameters::GetSprayAps(const SprayWeaponCharacteristic* weapon, Equip
 
 float UnitParameters::GetCriticalChance(const BaseWeaponCharacteristics* weapon, EquipType slot) {
     return PerSlot(ParamType::CriticalHitChance, slot, [&] {
-        return Fold(ParamType::CriticalHitChance, weapon ? weapon->criticalChance : 0.0f, weapon, slot);
+        return Fold(ParamType::CriticalHitChance, weapon ? weapon->_critHitChance : 0.0f, weapon, slot);
     });
 }
 
 float UnitParameters::GetCriticalHitMultiplier(const BaseWeaponCharacteristics* weapon, EquipType slot) {
     return PerSlot(ParamType::CriticalHitMultiplier, slot, [&] {
         const float folded =
-            Fold(ParamType::CriticalHitMultiplier, weapon ? weapon->criticalMultiplier : 1.0f, weapon, slot);
+            Fold(ParamType::CriticalHitMultiplier, weapon ? weapon->_critHitMultiplyer : 1.0f, weapon, slot);
         return std::max(1.0f, folded);
     });
 }
@@ -206,7 +206,7 @@ float UnitParameters::GetReviveHpPercent(float share) {
 
 float UnitParameters::GetAccuracyAngle(const RangeWeaponCharacteristic* weapon, EquipType slot) {
     return PerSlot(ParamType::AccuracyAngle, slot, [&] {
-        return Fold(ParamType::AccuracyAngle, weapon ? weapon->accuracyAngle : 0.0f, weapon, slot);
+        return Fold(ParamType::AccuracyAngle, weapon ? weapon->_accuracyAngle : 0.0f, weapon, slot);
     });
 }
 
@@ -243,7 +243,8 @@ float UnitParameters::GetSprayLength(const SprayWeaponCharacteristic* weapon, Eq
 }
 
 float UnitParameters::GetProjectileSpeed(const RangeWeaponCharacteristic* weapon) {
-    return Fold(ParamType::ProjectileSpeed, weapon ? weapon->projectileSpeed : 0.0f, weapon, EquipType::None);
+    return Fold(ParamType::ProjectileSpeed, weapon ? weapon->_projectileSpeed : 0.0f, weapon,
+                EquipType::None);
 }
 
 float UnitParameters::GetProjectileMaxSpeed(const RangeWeaponCharacteristic* weapon) {
@@ -257,7 +258,7 @@ float UnitParameters::GetProjectileAcceleration(const RangeWeaponCharacteristic*
 std::int32_t UnitParameters::GetProjectileCount(const RangeWeaponCharacteristic* weapon, EquipType slot) {
     return static_cast<std::int32_t>(PerSlot(ParamType::ProjectileCount, slot, [&] {
         return std::trunc(FoldWithOverrides(ParamType::ProjectileCount,
-                                            weapon ? static_cast<float>(weapon->projectileCount) : 0.0f,
+                                            weapon ? static_cast<float>(weapon->_projectileCount) : 0.0f,
                                             weapon, slot));
     }));
 }
@@ -265,7 +266,7 @@ std::int32_t UnitParameters::GetProjectileCount(const RangeWeaponCharacteristic*
 std::int32_t UnitParameters::GetProjectileCount(const BallisticWeaponCharacteristic* weapon, EquipType slot) {
     return static_cast<std::int32_t>(PerSlot(ParamType::ProjectileCount, slot, [&] {
         return std::trunc(FoldWithOverrides(ParamType::ProjectileCount,
-                                            weapon ? static_cast<float>(weapon->shotsCount) : 0.0f, weapon,
+                                            weapon ? static_cast<float>(weapon->shootsCount) : 0.0f, weapon,
                                             slot));
     }));
 }
@@ -273,7 +274,7 @@ std::int32_t UnitParameters::GetProjectileCount(const BallisticWeaponCharacteris
 float UnitParameters::GetProjectileDistance(const RangeWeaponCharacteristic* weapon, EquipType slot) {
     return PerSlot(ParamType::ProjectileDistance, slot, [&] {
         const float base =
-            GetAttackDistance(weapon, slot) + (weapon ? weapon->additionalAttackDistance : 0.0f);
+            GetAttackDistance(weapon, slot) + (weapon ? weapon->_attackAdditionalDistance : 0.0f);
         return FoldWithOverrides(ParamType::ProjectileDistance, base, weapon, slot);
     });
 }
@@ -329,7 +330,7 @@ std::int32_t UnitParameters::GetKnockBackForce(const BaseWeaponCharacteristics* 
 }
 
 float UnitParameters::GetAttackAdditionalDistance(const RangeWeaponCharacteristic* weapon) const {
-    return weapon ? weapon->additionalAttackDistance : 0.0f;
+    return weapon ? weapon->_attackAdditionalDistance : 0.0f;
 }
 
 float UnitParameters::GetReceivedDamage(float damage) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/async/Delay.h"
 #include "game/Units/Health.h"
@@ -83,10 +84,12 @@ engine::Task<void> WeaponGroup::Attack() {
     const double delay = 1.0 / (static_cast<double>(AttackSpeed()) * static_cast<double>(n));
     _volley.clear();
     _volley.assign(_weapons.begin(), _weapons.end());
-    std::stable_sort(_volley.begin(), _volley.end(),
-                     [](const engine::Ref<Weapon>& x, const engine::Ref<Weapon>& y) {
-                         return Comparer(x.Get(), y.Get());
-                     });
+    // A stable insertion sort: a group is a handful of weapons, and std::stable_sort would take a buffer
+    // from the heap on every volley.
+    for (std::size_t i = 1; i < _volley.size(); ++i) {
+        for (std::size_t j = i; j > 0 && Comparer(_volley[j].Get(), _volley[j - 1].Get()); --j)
+            std::swap(_volley[j], _volley[j - 1]);
+    }
     for (std::size_t i = 0; i < _volley.size(); ++i) {
         if (token.IsCancellationRequested()) break;
         // A member destroyed while the group waited reads as none.

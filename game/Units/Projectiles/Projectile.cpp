@@ -285,7 +285,7 @@ void Projectile::TurnTowards(const Unit& unit) {
 bool Projectile::TryRicochet(engine::Transform* hit, const engine::Vector3& normal, bool unitHit) {
     if (_ricochetCount < 1 || _disableRicochet) return false;
     --_ricochetCount;
-    _movement->Distance = _weaponCharacteristics->additionalAttackDistance;
+    _movement->Distance = _weaponCharacteristics->_attackAdditionalDistance;
     Unit* owner = _owner.Get();
     auto reflect = [&] {
         const engine::Vector3 forward = GetTransform().Forward();

@@ -27,6 +27,12 @@ public:
 
     // Throws ArgumentOutOfRangeException naming "faction" for a value outside the five.
     engine::LayerMask GetMaskForFaction(Faction faction) const;
+    // What each faction's attacks hit.
+    engine::LayerMask PlayerFaction() const { return GetMaskForFaction(Faction::Player); }
+    engine::LayerMask AlliesFaction() const { return GetMaskForFaction(Faction::Allies); }
+    engine::LayerMask EnemyFaction() const { return GetMaskForFaction(Faction::Enemy); }
+    engine::LayerMask NeutralFaction1() const { return GetMaskForFaction(Faction::Neutral1); }
+    engine::LayerMask NeutralFaction2() const { return GetMaskForFaction(Faction::Neutral2); }
     // The mask without the obstacles' layer.
     engine::LayerMask IgnoreObstacleHit(engine::LayerMask layer) const;
     // The layer a unit of the faction is put on; the same error.

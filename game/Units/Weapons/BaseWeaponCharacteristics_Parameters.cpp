@@ -18,7 +18,7 @@ RangeWeaponParameters RangeWeaponCharacteristic::GetRangeParameters(UnitParamete
 RangeWeaponParameters RangeWeaponCharacteristic::GetRangeParametersForSkill(
     const IEntityWithModifiableParameters* entity, UnitParameters& p, EquipType slot) const {
     RangeWeaponParameters parameters = GetRangeParameters(p, slot);
-    parameters.ProjectileCount = p.GetSkillParam(entity, ParamType::ProjectileCount, projectileCount, slot);
+    parameters.ProjectileCount = p.GetSkillParam(entity, ParamType::ProjectileCount, _projectileCount, slot);
     return parameters;
 }
 

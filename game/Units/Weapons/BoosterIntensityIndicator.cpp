@@ -15,24 +15,24 @@ void BoosterIntensityIndicator::Initialize(float stacksLimit, engine::Transform*
     if (!target) return;
     for (engine::Renderer* renderer : target->GetObject().GetComponentsInChildren<engine::Renderer>(true))
         _renderers.emplace_back(renderer);
-    ShowIntensity();
+    SetColorIntensity();
 }
 
 void BoosterIntensityIndicator::AddStacks(float stacks) {
-    _stacks += stacks;
-    ShowIntensity();
+    _stacksCount += stacks;
+    SetColorIntensity();
 }
 
 float BoosterIntensityIndicator::Intensity() const {
-    return _stacksLimit > 0 ? std::clamp(_stacks / _stacksLimit, 0.0f, 1.0f) : 0.0f;
+    return _stacksLimit > 0 ? std::clamp(_stacksCount / _stacksLimit, 0.0f, 1.0f) : 0.0f;
 }
 
 void BoosterIntensityIndicator::OnDisable() {
-    _stacks = 0;
-    ShowIntensity();
+    _stacksCount = 0;
+    SetColorIntensity();
 }
 
-void BoosterIntensityIndicator::ShowIntensity() {
+void BoosterIntensityIndicator::SetColorIntensity() {
     const float intensity = Intensity();
     for (const engine::Ref<engine::Renderer>& ref : _renderers) {
         engine::Renderer* renderer = ref.Get();

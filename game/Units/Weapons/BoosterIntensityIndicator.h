@@ -24,7 +24,7 @@ public:
     void Initialize(float stacksLimit, engine::Transform* target);
     // Adds `stacks` (negative to take away) and shows the new intensity.
     void AddStacks(float stacks);
-    float StackCount() const { return _stacks; }
+    float StackCount() const { return _stacksCount; }
     // stacks / limit, clamped to 0..1 (0 without a limit).
     float Intensity() const;
 
@@ -34,10 +34,10 @@ public:
     void Visit(V&) {}
 
 private:
-    void ShowIntensity();
+    void SetColorIntensity();
 
     float _stacksLimit = 0;
-    float _stacks = 0;
+    float _stacksCount = 0;
     std::vector<engine::Ref<engine::Renderer>> _renderers;
 };
 

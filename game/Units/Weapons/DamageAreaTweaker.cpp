@@ -71,18 +71,23 @@ engine::Task<void> DamageAreaTweaker::SetActive(bool value, bool force) {
         _effectCts->Cancel();
         _effectCts->Dispose();
     }
+    // Ends with the token Init gave and with this component: the waits below outlive neither.
     _effectCts = std::make_unique<engine::CancellationTokenSource>(
-        engine::CancellationTokenSource::CreateLinkedTokenSource({_token}));
+        engine::CancellationTokenSource::CreateLinkedTokenSource({_token, DestroyCancellationToken()}));
     const engine::CancellationToken token = _effectCts->Token();
-    if (!co_await engine::Delay(_additionalVFXLifeTime, engine::DelayType::Scaled, token)
-             .SuppressCancellationThrow())
-        co_return;
-    if (token.IsCancellationRequested()) co_return;
+    const bool lingered = co_await engine::Delay(_additionalVFXLifeTime, engine::DelayType::Scaled, token)
+                              .SuppressCancellationThrow();
+    if (!lingered || token.IsCancellationRequested()) co_return;
     if (engine::ParticleSystem* lingering = _particleSystem.Get()) lingering->Stop();
-    if (!co_await engine::Delay(_vfxDecayTime, engine::DelayType::Scaled, token).SuppressCancellationThrow())
-        co_return;
-    if (token.IsCancellationRequested()) co_return;
+    const bool faded =
+        co_await engine::Delay(_vfxDecayTime, engine::DelayType::Scaled, token).SuppressCancellationThrow();
+    if (!faded || token.IsCancellationRequested()) co_return;
     if (engine::SceneObject* vfx = _vfxContainer.Get()) vfx->SetActive(false);
+}
+
+void DamageAreaTweaker::OnDestroy() {
+    _dealDamageSubscription.Dispose();
+    if (_effectCts) _effectCts->Cancel();
 }
 
 void DamageAreaTweaker::OnAreaDealDamage(Unit& enemy, float damage) {

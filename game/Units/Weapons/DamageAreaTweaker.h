@@ -45,8 +45,8 @@ public:
     void Inject(IDefinitionsProvider* definitions) { _definitions = definitions; }
 
     WeaponDamageAreaHub* GetWeaponDamageAreaHub() const { return _weaponDamageAreaHub.Get(); }
-    // Takes the effect's scale per unit of area size and follows the hub's damage; `token` ends soft
-    // switch-offs.
+    // Takes the effect's scale per unit of area size and follows the hub's damage; `token` (as well as
+    // the component's destruction) ends soft switch-offs.
     void Init(engine::CancellationToken token = {});
     void SetDamageAreaSize(float value);
     void ChangeDamageAreaSize(float value);
@@ -59,6 +59,8 @@ public:
     float CurrentAreaSize() const { return _currentAreaSize; }
 
     void Awake() override;
+    // Ends a soft switch-off under way and stops following the hub.
+    void OnDestroy() override;
 
     template <class V>
     void Visit(V& v) {

@@ -118,9 +118,10 @@ void CameraMover::SetFieldOfView(float degrees) {
 void CameraMover::SetFov() {
     if (!_targetPlayer) return;
     float distance = _minRange;
-    if (const std::optional<WeaponInSlot> weapon = _targetPlayer->WeaponWithMaxRange();
-        weapon && weapon->first) {
-        distance = _targetPlayer->Parameters().GetAttackDistance(weapon->first, weapon->second);
+    if (const std::optional<WeaponInfo> weapon = _targetPlayer->WeaponWithMaxRange();
+        weapon && weapon->WeaponCharacteristics) {
+        distance =
+            _targetPlayer->Parameters().GetAttackDistance(weapon->WeaponCharacteristics, weapon->EquipType);
     }
     if (distance >= _maxRange) {
         SetFieldOfView(_maxFov);

@@ -235,8 +235,8 @@ namespace {
 struct WeaponHubTests : DamageAreaTests {
     WeaponHubTests() {
         weapon.damage = 10;
-        weapon.criticalChance = 30;
-        weapon.criticalMultiplier = 2;
+        weapon._critHitChance = 30;
+        weapon._critHitMultiplyer = 2;
         // The owner is not filed: its own hubs never reach it.
         owner = &context.SpawnEnemy("Owner");
     }
@@ -267,7 +267,7 @@ TEST_F(WeaponHubTests, TheCriticalChanceAccumulatesOverMissesAndDropsByAHundredO
         }
     }
     EXPECT_GE(crits, 10);
-    weapon.criticalChance = 0;
+    weapon._critHitChance = 0;
     auto& sure = MakeHub<WeaponDamageAreaHub>(1);
     sure.Initialize(&weapon, EquipType::SecondWeapon, owner);
     bool crit = true;
@@ -277,7 +277,7 @@ TEST_F(WeaponHubTests, TheCriticalChanceAccumulatesOverMissesAndDropsByAHundredO
 }
 
 TEST_F(WeaponHubTests, AHitCheckHubHitsOncePerEntryOrOncePerDelay) {
-    weapon.criticalChance = 0;
+    weapon._critHitChance = 0;
     auto& byArea = MakeHub<WeaponDamageAreaWithHitCheck>(1, false, [](WeaponDamageAreaWithHitCheck& h) {
         SetField(h, "_attacksPerSecond", 1000.0f);
         SetField(h, "_canDamageEnemy", true);

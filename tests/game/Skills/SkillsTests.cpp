@@ -367,7 +367,17 @@ protected:
         turret.DamageBooster = &Booster("TurretDamage");
         Equip(EquipType::Gadget1, turret);
     }
+    // Gives the turret a row of `lifetime` and `damage` and summons one; null when none came.
+    Enemy* Summon(float lifetime, float damage) {
+        Row<TurretSkillUpgradesConfig>(1.0f, lifetime, damage, PartTier::Tier1);
+        summoner = Active();
+        auto& skill = Only<SpawnUnitActiveSkill>(*summoner);
+        skill.Activate();
+        return skill.LastUnit();
+    }
+
     SpawnUnitActiveSkillData& turret = Skill<SpawnUnitActiveSkillData>("Turret");
+    std::unique_ptr<ActiveSkillsController> summoner;
 };
 
 TEST_F(SpawnSkillTests, ASummonedUnitFightsForItsSlotAndBlowsUpWhenItsLifetimeEnds) {
@@ -395,12 +405,21 @@ TEST_F(SpawnSkillTests, ASummonedUnitFightsForItsSlotAndBlowsUpWhenItsLifetimeEn
     EXPECT_TRUE(allies->GetAvailableAllies().empty());
 }
 
+// A pooled summon killed early takes its lifetime wait with it: in its next life (the pool initialises the
+// same object again) the old wait does not blow it up.
+TEST_F(SpawnSkillTests, ASummonKilledEarlyIsNotBlownUpInItsNextLife) {
+    Enemy* unit = Summon(3.0f, 4.9f);
+    ASSERT_NE(unit, nullptr);
+    units.World().Seconds(1);
+    unit->Die();
+    unit->Initialize();
+    ASSERT_TRUE(unit->IsAlive());
+    units.World().Seconds(2.5);
+    EXPECT_TRUE(unit->IsAlive()) << "the first life's wait ended at its death";
+}
+
 TEST_F(SpawnSkillTests, AUnitWhoseLifetimeModifiersLeaveNoTimeIsNeverBlownUpByTheSkill) {
-    Row<TurretSkillUpgradesConfig>(1.0f, 0.0f, 1.0f, PartTier::Tier1);
-    auto active = Active();
-    auto& skill = Only<SpawnUnitActiveSkill>(*active);
-    skill.Activate();
-    Enemy* unit = skill.LastUnit();
+    Enemy* unit = Summon(0.0f, 1.0f);
     ASSERT_NE(unit, nullptr);
     units.World().Seconds(30);
     EXPECT_TRUE(unit->IsAlive());

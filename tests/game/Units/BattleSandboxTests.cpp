@@ -73,16 +73,16 @@ TEST(BoosterWavesSandboxTests, TheScriptedWavesShowWhatTheShippedBoostersDo) {
     const std::vector<std::string> expected = {
         // A fifth of 200 as shields from the first frame.
         "player holds 6 effects, shields 40.00",
-        // The rows' health above the walker's own 40, as +10 % stacks: 20, 40 and 60 of them.
-        "wave 0: walker health 120.00/120.00", "wave 1: walker health 200.00/200.00",
-        "wave 2: walker health 280.00/280.00",
+        // The rows' health: the stage booster adds what lies above the walker's own 40, a point a stack.
+        "wave 0: walker health 60.00/60.00", "wave 1: walker health 80.00/80.00",
+        "wave 2: walker health 100.00/100.00",
         // The shaman's war cry gives 2 stacks a frame to the walkers within 3 of it, for 6 frames.
         "war cry: the walker beside the shaman has 12.00 more damage stacks",
         // Every fifth kill blasts the enemies around it a frame later; the hits' chance and critical
         // boosters slow their targets.
-        "wave 0: 24 hits, 1 slows, 1 bombs, 6 kills so far",
-        "wave 1: 40 hits, 18 slows, 2 bombs, 12 kills so far",
-        "wave 2: 56 hits, 18 slows, 3 bombs, 19 kills so far",
+        "wave 0: 12 hits, 0 slows, 1 bombs, 6 kills so far",
+        "wave 1: 16 hits, 5 slows, 2 bombs, 12 kills so far",
+        "wave 2: 21 hits, 8 slows, 3 bombs, 19 kills so far",
         // Each finished wave adds a damage stack.
         "after wave 0 the player deals 33.00", "after wave 1 the player deals 36.00",
         "after wave 2 the player deals 39.00",

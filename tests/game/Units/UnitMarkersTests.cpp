@@ -20,7 +20,7 @@ struct UnitMarkersTests : testing::Test {
     // An enemy scaled by 2 holding a main weapon that reaches `distance`.
     Enemy& MarkersArmedUnit(float distance) {
         auto& gun = context.Definitions().Add<RangeWeaponCharacteristic>("MarkersGun");
-        gun.projectileCount = 0;
+        gun._projectileCount = 0;
         gun._attackDistance = distance;
         gun.damageDistance = -1;
         Enemy& owner = context.SpawnEnemy("Gunner");

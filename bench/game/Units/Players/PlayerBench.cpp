@@ -67,7 +67,7 @@ static void BM_PlayerFrameStepWithFiveWeapons(benchmark::State& state) {
         auto& data = context.Definitions().Add<game::RangeWeaponCharacteristic>(id);
         data._attackDistance = reaches[i];
         data.attackSpeed = 3;
-        data.projectileCount = 0;
+        data._projectileCount = 0;
         data.damageDistance = -1;
         auto& resource = context.Definitions().Add<game::WeaponDataConfig>(id + "Data");
         resource.weaponCharacteristics = game::DefinitionReference<game::BaseWeaponCharacteristics>(&data);

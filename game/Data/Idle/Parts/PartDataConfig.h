@@ -83,11 +83,19 @@ public:
 };
 
 // A gadget part: ActiveSkill, when set, is the skill it grants (an active or a passive kind).
-class GadgetPartDataConfig final : public PartDataConfig, public IDefinitionWithReferences {
+class GadgetPartDataConfig final : public PartDataConfig,
+                                   public IDefinitionWithReferences,
+                                   public IWearablePart {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.GadgetPartDataConfig";
 
     DefinitionReference<BasePartSkillData> ActiveSkill;
+    // The gadget's object on the chair (none: the gadget shows nothing) and the chair slots it may take,
+    // in preference order.
+    AssetReference<engine::SceneObject> Template;
+    std::vector<ChairSlot> _chairSlots;
+
+    const std::vector<ChairSlot>& ChairSlots() const override { return _chairSlots; }
 
     std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
                                                                engine::Container& resolver) const override;
@@ -97,6 +105,8 @@ public:
     void Visit(V& v) {
         PartDataConfig::Visit(v);
         v("ActiveSkill", ActiveSkill);
+        v("Template", Template);
+        v("ChairSlots", _chairSlots);
     }
 };
 
@@ -106,6 +116,9 @@ public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.GamepadPartDataConfig";
 
     DefinitionReference<BasePartSkillData> ActiveSkill;
+    // The anchor the gamepad's object goes under, and that object (none: the gamepad shows nothing).
+    ChairSlot Slot = ChairSlot::DudeHand;
+    AssetReference<engine::SceneObject> Template;
 
     std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
                                                                engine::Container& resolver) const override;
@@ -115,6 +128,8 @@ public:
     void Visit(V& v) {
         PartDataConfig::Visit(v);
         v("ActiveSkill", ActiveSkill);
+        v("Slot", Slot);
+        v("Template", Template);
     }
 };
 

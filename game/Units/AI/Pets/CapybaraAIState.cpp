@@ -69,9 +69,10 @@ CapybaraAIState::CapybaraAIState(Enemy& e, const CapybaraAIStateData& data,
     area->GetObject().SetActive(false);
     _epicVFXScale = _data.EpicVFXScale.Min;
     if (_player && _player->MainWeapon()) {
-        if (const std::optional<WeaponInSlot> weapon = _player->WeaponWithMaxRange();
-            weapon && weapon->first) {
-            const float d = _player->Parameters().GetAttackDistance(weapon->first, weapon->second);
+        if (const std::optional<WeaponInfo> weapon = _player->WeaponWithMaxRange();
+            weapon && weapon->WeaponCharacteristics) {
+            const float d =
+                _player->Parameters().GetAttackDistance(weapon->WeaponCharacteristics, weapon->EquipType);
             const float span = _data.PlayerAttackDistance.Max - _data.PlayerAttackDistance.Min;
             const float t =
                 span != 0 ? std::clamp(std::max(0.0f, d - _data.PlayerAttackDistance.Min) / span, 0.0f, 1.0f)

@@ -26,10 +26,10 @@ void DogePetMovementAIState::OnEnter(FSMEntity* previousState) {
 
 float DogePetMovementAIState::PlayerRange() const {
     if (!Player) return _data.MinMovementRadiusValue;
-    const std::optional<WeaponInSlot> weapon = Player->WeaponWithMaxRange();
-    if (!weapon || !weapon->first) return _data.MinMovementRadiusValue;
+    const std::optional<WeaponInfo> weapon = Player->WeaponWithMaxRange();
+    if (!weapon || !weapon->WeaponCharacteristics) return _data.MinMovementRadiusValue;
     return std::max(_data.MinMovementRadiusValue,
-                    Player->Parameters().GetAttackDistance(weapon->first, weapon->second));
+                    Player->Parameters().GetAttackDistance(weapon->WeaponCharacteristics, weapon->EquipType));
 }
 
 void DogePetMovementAIState::GoToPointNearPlayer() {

@@ -62,8 +62,8 @@ struct ProjectileBoosterTests : testing::Test {
         gun.attackSpeed = 0;
         gun._attackDistance = 12;
         gun.damageDistance = -1;
-        gun.projectileCount = 1;
-        gun.projectileSpeed = 2;
+        gun._projectileCount = 1;
+        gun._projectileSpeed = 2;
         gun._projectileTemplate = "Bullet";
         field.ProjectileTemplate("Bullet");
         return gun;
@@ -562,22 +562,16 @@ namespace {
 
 struct AreaTests : ProjectileBoosterTests {
     AreaTests() {
-        auto& puddle = field.ProjectileTemplate<BoosterApplyingAreaRadial>("Puddle");
-        puddle.GetObject().AddComponent<engine::SphereCollider>();
-        puddle._area = engine::Ref<DamageArea>(&puddle.GetObject().AddComponent<DamageArea>());
-        dot.TickDelay = 100;
+        field.AcidPuddle(data, dot);
         dot.ModificatorType = ModificatorType::Pct;
         dot.Modificator = 1;
-        data.Area = "Puddle";
-        data.Data.Boosters = {&dot};
-        data.Data.Stacks = 1;
-        data.Data.StacksLimit = 10;
-        data.Data.StackDuration = 100;
-        data.Data.FixedRadius = 2;
-        data.Data.FixedPauseBetweenApplying = 1;
-        data.Data.AreaLifetime = 2.5f;
         data.Data.AoeDamageMultiplier = Optional<float>(0.5f);
         field.Shooter(Gun());
+    }
+    // The shooter's on-hit area booster of `data`.
+    SpawnBoosterApplyingAreaOnHitBooster* AreaBooster() {
+        return dynamic_cast<SpawnBoosterApplyingAreaOnHitBooster*>(
+            field.ShooterUnit().AddEffect(&data, 1, EquipType::MainWeapon));
     }
     const DotConfigurableBooster* Dot(Enemy& enemy) {
         for (DotConfigurableBooster* e : enemy.BoosterEffectsHolder()->GetBoosters<DotConfigurableBooster>())
@@ -598,8 +592,7 @@ TEST_F(AreaTests, AnAreaAppliesOnItsFirstFrameAndThenEveryPauseUntilItsLifetimeE
     Enemy& inside = field.Target("Inside", 1, 0, 1000);
     Enemy& outside = field.Target("Outside", 3, 0, 1000);
     Unit& owner = field.ShooterUnit();
-    auto* booster =
-        dynamic_cast<SpawnBoosterApplyingAreaOnHitBooster*>(owner.AddEffect(&data, 1, EquipType::MainWeapon));
+    SpawnBoosterApplyingAreaOnHitBooster* booster = AreaBooster();
     ASSERT_NE(booster, nullptr);
     booster->SpawnArea(owner, {0, 0, 0}, nullptr, EquipType::MainWeapon, 40, 2, true);
     field.Run(0.5);
@@ -617,8 +610,7 @@ TEST_F(AreaTests, AnAreaReportsAnEffectThatIsNoConfigurableDamageOverTimeOnceAnd
     auto& plain = ParamDefinition(context, "Slow", ParamType::MoveSpeed, ModificatorType::Pct, -10);
     data.Data.Boosters = {&plain};
     Unit& owner = field.ShooterUnit();
-    auto* booster =
-        dynamic_cast<SpawnBoosterApplyingAreaOnHitBooster*>(owner.AddEffect(&data, 1, EquipType::MainWeapon));
+    SpawnBoosterApplyingAreaOnHitBooster* booster = AreaBooster();
     ASSERT_NE(booster, nullptr);
     test::LogCapture log;
     booster->SpawnArea(owner, {0, 0, 0}, nullptr, EquipType::MainWeapon, 40, 1, false);
@@ -626,6 +618,26 @@ TEST_F(AreaTests, AnAreaReportsAnEffectThatIsNoConfigurableDamageOverTimeOnceAnd
     EXPECT_EQ(log.Count(engine::LogType::Error), 1) << "three passes, one report";
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
     EXPECT_EQ(field.Pool().PooledComponentCount("Puddle"), 1u) << "its lifetime ends as usual";
+}
+
+// A pooled area is placed before it is sized: its bounds follow it to each new spot.
+TEST_F(AreaTests, AnAreaCoversTheSpotItIsPlacedAtEachTimeItIsReused) {
+    Enemy& nearOrigin = field.Target("NearOrigin", 1, 0, 1000);
+    Enemy& east = field.Target("East", 10, 1, 1000);
+    Enemy& west = field.Target("West", -10, 1, 1000);
+    Unit& owner = field.ShooterUnit();
+    SpawnBoosterApplyingAreaOnHitBooster* booster = AreaBooster();
+    ASSERT_NE(booster, nullptr);
+    booster->SpawnArea(owner, {10, 0, 0}, nullptr, EquipType::MainWeapon, 40, 1, false);
+    field.Run(0.5);
+    EXPECT_NE(Dot(east), nullptr);
+    EXPECT_EQ(Dot(nearOrigin), nullptr) << "the area is not where the pool made it";
+    field.Run(2.5);
+    ASSERT_EQ(field.Pool().PooledComponentCount("Puddle"), 1u);
+    booster->SpawnArea(owner, {-10, 0, 0}, nullptr, EquipType::MainWeapon, 40, 1, false);
+    field.Run(0.5);
+    EXPECT_NE(Dot(west), nullptr) << "the reused area moved with its bounds";
+    EXPECT_EQ(Dot(nearOrigin), nullptr);
 }
 
 // Four grenades from the burst point of a grenade of its own slot, heading 90 degrees apart (no

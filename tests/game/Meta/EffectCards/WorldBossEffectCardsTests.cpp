@@ -40,8 +40,8 @@ public:
         throw engine::NotSupportedException("no character");
     }
     Weapon* MainWeapon() override { return nullptr; }
-    std::optional<WeaponInSlot> WeaponWithMaxDamage() override { return std::nullopt; }
-    std::optional<WeaponInSlot> WeaponWithMaxRange() override { return std::nullopt; }
+    std::optional<WeaponInfo> WeaponWithMaxDamage() override { return std::nullopt; }
+    std::optional<WeaponInfo> WeaponWithMaxRange() override { return std::nullopt; }
     Weapon* GetEquippedWeapon(EquipType) override { return nullptr; }
     bool IsInitialized() const override { return true; }
 };

@@ -157,6 +157,53 @@ TEST_F(ChairFixture, AChairTemplateWithoutAChairViewFailsNamingTheTemplateAndLea
     EXPECT_EQ(player.GetTransform().FindDeep("BareChair(Clone)"), nullptr);
 }
 
+// Gadgets take free chair slots in equipment order (the third shares the first slot) and light the
+// slots' effects; the gamepad goes under the anchor its part names; an equipment change rebuilds both.
+TEST_F(ChairFixture, GadgetsTakeFreeSlotsAndTheGamepadItsNamedAnchor) {
+    templates.Add("Lamp", R"({"name": "Lamp"})");
+    templates.Add("Pad", R"({"name": "Pad"})");
+    for (const char* id : {"LampA", "LampB", "LampC"}) {
+        auto& gadget = context.Definitions().Add<game::GadgetPartDataConfig>(id);
+        gadget.Template = game::AssetReference<engine::SceneObject>("Lamp");
+        gadget._chairSlots = {ChairSlot::TopRail, ChairSlot::LeftArm};
+    }
+    context.Definitions().Add<game::GadgetPartDataConfig>("Invisible")._chairSlots = {ChairSlot::GadgetTop};
+    auto& pad = context.Definitions().Add<game::GamepadPartDataConfig>("Pad");
+    pad.Template = game::AssetReference<engine::SceneObject>("Pad");
+    pad.Slot = ChairSlot::RightArm;
+    context.Equip(game::EquipType::Gadget1, game::PartType::Gadget, {}, "LampA");
+    context.Equip(game::EquipType::Gadget2, game::PartType::Gadget, {}, "Invisible");
+    context.Equip(game::EquipType::Gadget3, game::PartType::Gadget, {}, "LampB");
+    context.Equip(game::EquipType::Gadget4, game::PartType::Gadget, {}, "LampC");
+    context.Equip(game::EquipType::PartGamepad, game::PartType::Gamepad, {}, "Pad");
+    game::PlayerCore& player = Spawn();
+    engine::Transform& chair = player.ChairBody()->GetTransform();
+    EXPECT_EQ(chair.Find("TopRail")->ChildCount(), 3) << "two lamps and the slot's own effect";
+    EXPECT_EQ(chair.Find("LeftArm")->ChildCount(), 1);
+    EXPECT_TRUE(chair.Find("TopRail/Glow")->GetObject().ActiveSelf()) << "a taken slot shows its effect";
+    ASSERT_EQ(chair.Find("RightArm")->ChildCount(), 1);
+    EXPECT_EQ(chair.Find("RightArm")->GetChild(0).GetObject().Name(), "Pad(Clone)");
+
+    player.SetupGadgets();
+    player.SetupGamepad();
+    EXPECT_EQ(chair.Find("TopRail")->ChildCount(), 3) << "rebuilt, not added";
+    EXPECT_EQ(chair.Find("RightArm")->ChildCount(), 1);
+}
+
+TEST_F(ChairFixture, AGadgetWhoseSlotsHaveNoAnchorFailsNamingThePart) {
+    game::PlayerCore& player = Spawn();
+    auto& drone = context.Definitions().Add<game::GadgetPartDataConfig>("Drone");
+    drone.Template = game::AssetReference<engine::SceneObject>("Dude");
+    drone._chairSlots = {ChairSlot::GadgetLevitate_L};
+    context.Equip(game::EquipType::Gadget1, game::PartType::Gadget, {}, "Drone");
+    try {
+        player.SetupGadgets();
+        FAIL() << "no anchor";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("Drone"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -195,8 +242,11 @@ TEST_F(WeaponSetupFixture, TheLongestReachIsTheMainWeaponAndTiesKeepTheFirst) {
     ASSERT_EQ(player.Weapons().size(), 3u);
     ASSERT_NE(player.MainWeapon(), nullptr);
     EXPECT_EQ(player.MainWeapon()->WeaponSlot(), game::EquipType::SecondWeapon);
-    EXPECT_EQ(player.WeaponWithMaxRange()->first->Id(), "Pistol");
-    EXPECT_EQ(player.WeaponWithMinRange()->first->Id(), "Sling");
+    EXPECT_EQ(player.WeaponWithMaxRange()->WeaponCharacteristics->Id(), "Pistol");
+    EXPECT_EQ(game::WeaponInfoExtensions::GetEquipType(player.WeaponWithMaxRange()),
+              game::EquipType::SecondWeapon);
+    EXPECT_EQ(player.WeaponWithMinRange()->WeaponCharacteristics->Id(), "Sling");
+    EXPECT_EQ(game::WeaponInfoExtensions::GetEquipType(std::nullopt), game::EquipType::None);
     EXPECT_EQ(player.GetEquippedWeapon(game::EquipType::SecondWeapon3), nullptr);
     // Right arm, left arm, then the right arm again, shared.
     EXPECT_EQ(player.Weapons()[0]->GetTransform().Parent()->GetObject().Name(), "RightArm");

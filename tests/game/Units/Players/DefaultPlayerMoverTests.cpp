@@ -5,9 +5,15 @@
 #include <vector>
 
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Spline.h"
+#include "engine/render/SplineContainer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Levels/Endless/EndlessScrollingLevel.h"
+#include "game/Levels/Procedural/LevelMover.h"
 #include "game/Units/Health.h"
 #include "game/Units/Players/PlayerCore.h"
+#include "game/Units/Players/PlayerMoverFactory.h"
+#include "game/Units/Players/PlayerMoverForEndlessLevel.h"
 #include "game/Units/Players/TiltCompensator.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
@@ -112,3 +118,35 @@ TEST_F(MoverFixture, ATiltCompensatorTakesBackTheBodysRoll) {
 }
 
 }  // namespace
+
+// On an endless level scrolling along +x the player without a target turns to face -x; a level without
+// its mover, or any other level, leaves the default mover that keeps the body's rotation.
+TEST_F(MoverFixture, OnAnEndlessLevelThePlayerWithoutATargetFacesAgainstTheScrolling) {
+    engine::SceneObject& path = engine::SceneObject::Create("EndlessPath");
+    auto& spline = path.AddComponent<engine::SplineContainer>();
+    spline.SetSpline(engine::Spline::Smooth({{0, 0, 0}, {30, 0, 0}}, false));
+    engine::SceneObject& levelObject = engine::SceneObject::Create("EndlessLevel");
+    levelObject.SetActive(false);
+    auto& level = levelObject.AddComponent<game::EndlessScrollingLevel>();
+    auto& levelMover = levelObject.AddComponent<game::LevelMover>();
+    levelMover._spline = spline;
+    levelMover._scrollingSpeed = 6;
+    levelObject.SetActive(true);
+    context.World().Frames(2);
+    ASSERT_GT(levelMover.LevelMoveDirection().x, 0);
+
+    std::unique_ptr<game::DefaultPlayerMover> plain = game::PlayerMoverFactory::Create(
+        *player, *body, nullptr, context.Globals(), player->Parameters(), 10.0f, 2.0f, &level);
+    EXPECT_EQ(dynamic_cast<game::PlayerMoverForEndlessLevel*>(plain.get()), nullptr) << "no level mover yet";
+
+    level._levelMover = levelMover;
+    mover = game::PlayerMoverFactory::Create(*player, *body, nullptr, context.Globals(), player->Parameters(),
+                                             10.0f, 2.0f, &level);
+    ASSERT_NE(dynamic_cast<game::PlayerMoverForEndlessLevel*>(mover.get()), nullptr);
+    for (int i = 0; i < 40; ++i) mover->OnFixedUpdate();
+    EXPECT_NEAR(Yaw(), 270, 0.05f);
+
+    Target({0, 0, -10});
+    for (int i = 0; i < 40; ++i) mover->OnFixedUpdate();
+    EXPECT_NEAR(Yaw(), 180, 0.05f) << "a target still wins";
+}

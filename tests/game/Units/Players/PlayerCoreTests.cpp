@@ -9,12 +9,15 @@
 #include "engine/async/FrameAwaiters.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/Booster/ModifyingParameters/BySlotParamModificatorBoosterData.h"
+#include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Levels/IReviveController.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Units/ParamsModifiers/WeaponHitBoosters.h"
 #include "game/Units/Players/DefaultPlayerMover.h"
 #include "game/Units/Players/UnitParameters.h"
 #include "tests/game/Units/Support/TestBoosters.h"
@@ -44,9 +47,11 @@ public:
 
 struct PlayerCoreFixture : ::testing::Test {
     ScriptedRevive revive;
+    game::WaveLocksHUDConfig waveLocks;
     std::unique_ptr<game::BattleRunData> run;
     units_test::UnitsTestContext context{[this](engine::ContainerBuilder& builder) {
         builder.RegisterInstance(revive).As<game::IReviveController>();
+        builder.RegisterInstance(waveLocks);
         builder.RegisterFactory(engine::Lifespan::Singleton,
                                 [this](engine::Container&) -> game::BattleRunData& { return *run; });
     }};
@@ -166,6 +171,42 @@ TEST_F(PlayerCoreFixture, ALaterChapterKeepsTheEffectsOfTheEarlierOnes) {
     EXPECT_TRUE(second.IsInitialized());
     EXPECT_EQ(context.PlayerHolder().Effects().size(), 1u)
         << "the second chapter does not re-apply the effects";
+}
+
+// The lose screen takes back the run's stat upgrades (the wave-lock boosters) and keeps every other effect.
+TEST_F(PlayerCoreFixture, RemovingTheCoreUpgradesLeavesTheOtherEffects) {
+    auto& upgrade = units_test::ParamDefinition(context, "DamageUpgrade", ParamType::Damage,
+                                                game::ModificatorType::Abs, 5);
+    auto& mastery =
+        units_test::ParamDefinition(context, "Mastery", ParamType::MaxHealth, game::ModificatorType::Abs, 50);
+    waveLocks.LocksAndBoostersData.emplace_back();
+    waveLocks.LocksAndBoostersData.back().BoosterData =
+        game::DefinitionReference<game::ParamModificatorBoosterData>(&upgrade);
+    PlayerCore& player = context.SpawnPlayer(100);
+    player.AddEffect(&upgrade, 3, EquipType::None);
+    player.AddEffect(&mastery, 1, EquipType::None);
+    ASSERT_EQ(context.PlayerHolder().Effects().size(), 2u);
+    player.RemoveCoreUpgradeEffects();
+    ASSERT_EQ(context.PlayerHolder().Effects().size(), 1u);
+    EXPECT_EQ(&context.PlayerHolder().Effects().front()->Data(), &mastery);
+    EXPECT_FLOAT_EQ(player.Parameters().MaxHealth(), 150);
+}
+
+// Each run's first chapter seeds the hit rolls from the seed sequence: the same seed rolls the same again
+// whatever an earlier run drew; a later chapter goes on with the run's rolls.
+TEST_F(PlayerCoreFixture, EachRunStartsTheHitRollsFromItsSeed) {
+    const auto firstRoll = [&](bool newRun) {
+        if (newRun) run->startBoostersSetup = false;
+        engine::Random::InitState(31);
+        PlayerCore& player = context.SpawnPlayer(100);
+        const std::uint64_t roll = game::WeaponHitBoosters::SharedRandom().NextUInt64();
+        for (int i = 0; i < 5; ++i) game::WeaponHitBoosters::SharedRandom().NextUInt64();
+        engine::DestroyImmediate(player.GetObject());
+        return roll;
+    };
+    const std::uint64_t first = firstRoll(true);
+    EXPECT_EQ(firstRoll(true), first);
+    EXPECT_NE(firstRoll(false), first) << "a later chapter does not start the rolls again";
 }
 
 TEST_F(PlayerCoreFixture, TheDeferredStartInitialisesOnceAFrameLater) {

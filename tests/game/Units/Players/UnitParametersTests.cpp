@@ -95,8 +95,8 @@ TEST_F(UnitParametersTests, BoundsOverridesAndTheEnemysOwnSpeedsApply) {
     Enemy& enemy = context.SpawnEnemy("Runner", config);
     UnitParameters& parameters = enemy.Parameters();
     RangeWeaponCharacteristic& weapon = Weapon("Gun", 10);
-    weapon.criticalMultiplier = 0.8f;
-    weapon.projectileCount = 3;
+    weapon._critHitMultiplyer = 0.8f;
+    weapon._projectileCount = 3;
     EXPECT_EQ(parameters.GetCriticalHitMultiplier(&weapon, EquipType::MainWeapon), 1);
     Add(enemy, ParamDefinition(context, "Slow", ParamType::MoveSpeed, ModificatorType::Pct, -0.5f));
     EXPECT_EQ(parameters.MoveSpeedInBurst(), 3);

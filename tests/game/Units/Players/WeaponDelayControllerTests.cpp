@@ -37,7 +37,7 @@ struct FireGroupFixture : ::testing::Test {
             weapon = &context.Definitions().Add<SprayWeaponCharacteristic>(id);
         } else {
             auto& ranged = context.Definitions().Add<RangeWeaponCharacteristic>(id);
-            ranged.projectileCount = 0;
+            ranged._projectileCount = 0;
             weapon = &ranged;
         }
         weapon->attackSpeed = attackSpeed;

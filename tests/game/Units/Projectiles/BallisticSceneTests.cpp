@@ -56,7 +56,7 @@ TEST_F(BallisticSceneTests, AShellDealsTheAreaDamageToUnitsWithinTheRadiusOnTheG
 
 TEST_F(BallisticSceneTests, AVolleyThrowsItsShellsApartWhileTheWeaponReloads) {
     BallisticWeaponCharacteristic& lobber = Lobber();
-    lobber.shotsCount = 3;
+    lobber.shootsCount = 3;
     lobber.perShootDelay = 0.2f;
     Enemy& target = field.Target("Target", 0, 8, 1000);
     Weapon& weapon = field.Shooter(lobber);

@@ -32,8 +32,8 @@ struct ProjectileSceneTests : testing::Test {
         gun.attackSpeed = 0;
         gun._attackDistance = 12;
         gun.damageDistance = -1;
-        gun.projectileCount = 1;
-        gun.projectileSpeed = 2;
+        gun._projectileCount = 1;
+        gun._projectileSpeed = 2;
         gun._projectileTemplate = "Bullet";
         field.ProjectileTemplate("Bullet");
         return gun;
@@ -63,8 +63,8 @@ TEST_F(ProjectileSceneTests, APlainShotHitsOnlyTheUnitItMeetsAndComesBackToThePo
 
 TEST_F(ProjectileSceneTests, SplitProjectilesFanOutAtTheirOffsetsAndEachHitsItsOwnUnit) {
     RangeWeaponCharacteristic& gun = Gun();
-    gun.projectileCount = 3;
-    gun.accuracyAngle = 30;
+    gun._projectileCount = 3;
+    gun._accuracyAngle = 30;
     gun.splitProjectilesByAccuracyAngle = true;
     // Units at 0, +15 and -15 degrees from the aim, 6 ahead of the muzzle; one at +30 is left alone.
     std::vector<Enemy*> fan;
@@ -104,7 +104,7 @@ TEST_F(ProjectileSceneTests, UniqueClosestRicochetsVisitThreeDifferentUnitsClose
     gun.ricochetCount = 2;
     gun.RicochetType = ProjectileRicochetType::SelectClosestEnemyUnique;
     gun.RicochetSearchTargetRange = 20;
-    gun.additionalAttackDistance = 15;
+    gun._attackAdditionalDistance = 15;
     Enemy& first = field.Target("First", 0, 4);
     Enemy& second = field.Target("Second", 3, 5);
     Enemy& third = field.Target("Third", -4, 6);
@@ -120,8 +120,8 @@ TEST_F(ProjectileSceneTests, AnExplosionSparesTheDirectHitAndTakesTheCriticalMul
     gun.aoe = true;
     gun.aoeRadius = 2;
     gun.aoeDamage = 50;
-    gun.criticalChance = 100;
-    gun.criticalMultiplier = 3;
+    gun._critHitChance = 100;
+    gun._critHitMultiplyer = 3;
     Enemy& hit = field.Target("Hit", 0, 6);
     Enemy& beside = field.Target("Beside", 1.2f, 6);
     Enemy& away = field.Target("Away", 4, 6);
@@ -133,7 +133,7 @@ TEST_F(ProjectileSceneTests, AnExplosionSparesTheDirectHitAndTakesTheCriticalMul
 
 TEST_F(ProjectileSceneTests, MultiShotGivesEachUnitInRangeOneProjectile) {
     RangeWeaponCharacteristic& gun = Gun();
-    gun.projectileCount = 3;
+    gun._projectileCount = 3;
     gun.AttackType = RangeWeaponAttackType::MultiShot;
     Enemy& main = field.Target("Main", 0, 6);
     Enemy& other = field.Target("Other", 5, 5);
@@ -145,7 +145,7 @@ TEST_F(ProjectileSceneTests, MultiShotGivesEachUnitInRangeOneProjectile) {
 
 TEST_F(ProjectileSceneTests, BackShotAlsoFiresOneProjectileStraightBack) {
     RangeWeaponCharacteristic& gun = Gun();
-    gun.projectileCount = 2;
+    gun._projectileCount = 2;
     gun.AttackType = RangeWeaponAttackType::BackShot;
     Enemy& ahead = field.Target("Ahead", 0, 6);
     Enemy& behind = field.Target("Behind", 0, -5);
@@ -162,8 +162,8 @@ TEST_F(ProjectileSceneTests, ABurstFiresItsShotsApartAndReloadsOnlyAfterTheLastW
     burst.attackSpeed = 1;
     burst._attackDistance = 12;
     burst.damageDistance = -1;
-    burst.projectileCount = 1;
-    burst.projectileSpeed = 2;
+    burst._projectileCount = 1;
+    burst._projectileSpeed = 2;
     burst.pierce = true;
     burst._projectileTemplate = "Bullet";
     burst.shotsPerBurst = 3;
@@ -210,7 +210,7 @@ struct ChainAndAreaTests : ProjectileSceneTests {
         gun.ricochetCount = ricochets;
         gun.RicochetType = ProjectileRicochetType::SelectClosestEnemyUnique;
         gun.RicochetSearchTargetRange = 20;
-        gun.additionalAttackDistance = 20;
+        gun._attackAdditionalDistance = 20;
         field.ProjectileTemplate<ChainLightingProjectile>("Chain");
         return gun;
     }
@@ -247,7 +247,7 @@ TEST_F(ChainAndAreaTests, AChainWhoseTargetDiesTurnsToTheClosestOtherAndWithNone
 TEST_F(ChainAndAreaTests, AChainWhoseLifetimeEndsGoesBackToThePoolEvenWithJumpsLeft) {
     RangeWeaponCharacteristic& gun = Chain(3);
     gun.overrideProjectileLifeTime = 0.3f;
-    gun.projectileSpeed = 0.5f;
+    gun._projectileSpeed = 0.5f;
     Enemy& far = field.Target("Far", 0, 11);
     Weapon& weapon = field.Shooter(gun);
     Fire(weapon, far, 1);
@@ -328,7 +328,7 @@ TEST_F(ProjectileSceneTests, ADamageZoneShotsHubDealsItsShareOfTheShotsDamageToW
     gun.attackSpeed = 0;
     gun._attackDistance = 12;
     gun.damageDistance = -1;
-    gun.projectileSpeed = 0.2f;
+    gun._projectileSpeed = 0.2f;
     gun._projectileTemplate = "Goo";
     field.Templates().Add("Goo", kGooShot);
     Enemy& target = field.Target("Target", 0, 10, 1000);

@@ -15,6 +15,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
+#include "game/DamageArea/DamageArea.h"
+#include "game/LocationObjects/BoosterApplyingArea/BoosterApplyingAreaRadial.h"
 #include "game/Units/Health.h"
 #include "game/Units/HitCollider.h"
 #include "game/Units/Weapons/AttackLayers.h"
@@ -125,6 +127,22 @@ std::vector<float> WeaponsSandbox::Losses(const std::vector<game::Enemy*>& units
 
 void WeaponsSandbox::Run(double seconds) {
     _context.World().Seconds(seconds);
+}
+
+void WeaponsSandbox::AcidPuddle(game::SpawnBoosterApplyingAreaOnHitBoosterData& area,
+                                game::DotConfigurableBoosterData& dot) {
+    auto& puddle = ProjectileTemplate<game::BoosterApplyingAreaRadial>("Puddle");
+    puddle.GetObject().AddComponent<engine::SphereCollider>();
+    puddle._area = engine::Ref<game::DamageArea>(&puddle.GetObject().AddComponent<game::DamageArea>());
+    dot.TickDelay = 100;
+    area.Area = "Puddle";
+    area.Data.Boosters = {&dot};
+    area.Data.Stacks = 1;
+    area.Data.StacksLimit = 10;
+    area.Data.StackDuration = 100;
+    area.Data.FixedRadius = 2;
+    area.Data.FixedPauseBetweenApplying = 1;
+    area.Data.AreaLifetime = 2.5f;
 }
 
 }  // namespace units_test

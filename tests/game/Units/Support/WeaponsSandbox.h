@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
+#include "game/Data/Booster/ConfigurableBoosters/DotConfigurableBoosterData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsApplier.h"
@@ -42,6 +44,10 @@ public:
         if constexpr (std::is_base_of_v<game::Projectile, T>) projectile._lifeTime = 5;
         return projectile;
     }
+    // The pooled area template "Puddle" (a sphere damage area) and `area` set to drop it: one stack of
+    // `dot` (ticking every 100 s, so only its passes count) per pass, a pass a second, radius 2, for 2.5 s.
+    void AcidPuddle(game::SpawnBoosterApplyingAreaOnHitBoosterData& area,
+                    game::DotConfigurableBoosterData& dot);
     // Templates read from documents, such as the shipped ones.
     DocumentTemplates& Templates() { return _templates; }
     // A copy of the weapon template `prototype` on the allied shooter's muzzle, set up with `weapon`;

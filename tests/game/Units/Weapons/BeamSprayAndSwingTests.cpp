@@ -130,8 +130,8 @@ TEST_F(BeamSprayAndSwingTests, AnAreaSwingMakesOneCriticalDecisionAndHitsEveryUn
     bat.aoe = true;
     bat.aoeRadius = 2;
     bat.aoeDamage = 100;
-    bat.criticalChance = 50;
-    bat.criticalMultiplier = 2;
+    bat._critHitChance = 50;
+    bat._critHitMultiplyer = 2;
     // The swing's centre is the muzzle at (0, 1, 0.5); colliders of radius 0.4 at the ground.
     std::vector<Enemy*> near = {&field.Target("A", 0, 1.5f), &field.Target("B", 1, 1),
                                 &field.Target("C", -1, 1)};
@@ -161,7 +161,7 @@ TEST_F(BeamSprayAndSwingTests, ASwingWithoutAreaDamageHitsOnlyTheTarget) {
 
 TEST_F(BeamSprayAndSwingTests, ASweepingWeaponSwingsBetweenHalfItsAngleEitherSide) {
     auto& gun = Define<RangeWeaponCharacteristic>("Sweeper", 0);
-    gun.projectileCount = 0;
+    gun._projectileCount = 0;
     Enemy& owner = field.Target("Owner", 0, 0);
     engine::SceneObject& body = engine::SceneObject::Create("Sweep", &owner.GetTransform());
     auto& sweeper = body.AddComponent<RotatingWeapon>();

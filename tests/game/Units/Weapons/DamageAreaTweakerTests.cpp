@@ -93,3 +93,14 @@ TEST_F(DamageAreaTweakerTests, EveryUnitTheHubDamagesGetsTheEffectsOnHit) {
     tweaker->GetWeaponDamageAreaHub()->OnDealDamage.Invoke(enemy, 3);
     EXPECT_LT(enemy.Parameters().MoveSpeed(), before);
 }
+
+// A switch-off under way ends with the tweaker's object instead of waking up in it later.
+TEST_F(DamageAreaTweakerTests, DestroyingTheTweakerEndsASoftSwitchOffUnderWay) {
+    particles->Play();
+    engine::Task<void> switchOff = tweaker->SetActive(false, false);
+    field.Run(0.2);
+    ASSERT_FALSE(switchOff.IsCompleted());
+    engine::DestroyImmediate(root);
+    field.Run(0.1);
+    EXPECT_TRUE(switchOff.IsCompleted()) << "it would have waited another 0.8 s";
+}

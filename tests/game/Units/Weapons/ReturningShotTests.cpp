@@ -22,8 +22,8 @@ struct ReturningShotTests : testing::Test {
         gun.attackSpeed = 0;
         gun._attackDistance = 12;
         gun.damageDistance = -1;
-        gun.projectileCount = 1;
-        gun.projectileSpeed = 4;
+        gun._projectileCount = 1;
+        gun._projectileSpeed = 4;
         gun.ReturnToOwner = true;
         gun._projectileTemplate = "Bullet";
         field.ProjectileTemplate("Bullet");

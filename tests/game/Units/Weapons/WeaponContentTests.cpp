@@ -77,7 +77,7 @@ TEST_F(WeaponContentTests, EveryShippedWeaponFiresAtARowAndHurtsIt) {
         const bool zone = prototype.GetComponent<WeaponWithDamageArea>() != nullptr;
         // Zone weapons reach what touches their blade, swings a row at arm's length; the others shoot at
         // a row in range.
-        const bool melee = stats.SafeAs<MeleeWeaponCharacteristic>() != nullptr;
+        const bool melee = stats.SafeT<MeleeWeaponCharacteristic>() != nullptr;
         std::vector<Enemy*> row = zone ? std::vector<Enemy*>{&scene->Target("Near", 0, 1.2f, 1000)}
                                        : scene->Row("Row", 5, melee ? 1.5f : 4, 1000);
         Weapon& weapon = scene->Mount(prototype, stats);
@@ -101,14 +101,14 @@ TEST_F(WeaponContentTests, DefinitionsCarryGradeSettingsAndTheirTemplatesExist) 
         EXPECT_GT(data->GetPowerForLevel(2, Grade::Uncommon), data->GetPowerForLevel(0, Grade::Uncommon));
         EXPECT_NO_THROW(data->GetGradeInfoString(Grade::Uncommon, 1));
         EXPECT_THROW(data->GetSettingsForGrade(Grade::Mythic), engine::KeyNotFoundException);
-        if (const auto* ranged = data->Characteristics()->SafeAs<RangeWeaponCharacteristic>()) {
+        if (const auto* ranged = data->Characteristics()->SafeT<RangeWeaponCharacteristic>()) {
             EXPECT_TRUE(scene->Templates().Exist(ranged->ProjectileTemplate()))
                 << ranged->ProjectileTemplate();
             if (!ranged->ProjectileTemplateCritical().empty()) {
                 EXPECT_TRUE(scene->Templates().Exist(ranged->ProjectileTemplateCritical()));
             }
         }
-        if (const auto* ballistic = data->Characteristics()->SafeAs<BallisticWeaponCharacteristic>()) {
+        if (const auto* ballistic = data->Characteristics()->SafeT<BallisticWeaponCharacteristic>()) {
             EXPECT_NE(Template(ballistic->bullet).GetComponent<BallisticBullet>(), nullptr);
         }
         // A skin on the weapon object names this weapon's own definition.

@@ -53,7 +53,7 @@ TEST_F(WeaponDefinitionsTests, SetDataTurnsAreaDamageOnOnlyForAPositivePercentag
     EXPECT_FALSE(weapon.aoe);
     weapon.SetDataRange(2, 8, 1.5f, 1, 3, 4, 12, true);
     EXPECT_TRUE(weapon.aoe);
-    EXPECT_EQ(weapon.projectileCount, 4);
+    EXPECT_EQ(weapon._projectileCount, 4);
     EXPECT_TRUE(weapon.pierce);
     EXPECT_FLOAT_EQ(weapon._attackDistance, 8);
 }
@@ -64,7 +64,7 @@ TEST_F(WeaponDefinitionsTests, AsConvertsOnlyToTheDefinitionsOwnKind) {
     EXPECT_EQ(BaseWeaponCharacteristics::As<RangeWeaponCharacteristic>(weapon), &burst);
     EXPECT_EQ(BaseWeaponCharacteristics::As<SprayWeaponCharacteristic>(nullptr), nullptr);
     EXPECT_THROW(BaseWeaponCharacteristics::As<SprayWeaponCharacteristic>(weapon), InvalidCastException);
-    EXPECT_EQ(weapon->SafeAs<SprayWeaponCharacteristic>(), nullptr);
+    EXPECT_EQ(weapon->SafeT<SprayWeaponCharacteristic>(), nullptr);
 }
 
 TEST_F(WeaponDefinitionsTests, TheGradeTextComparesThePerLevelBonusesOfTheGradeBeforeWithThisOne) {

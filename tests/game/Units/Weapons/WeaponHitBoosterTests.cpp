@@ -71,8 +71,8 @@ const std::vector<WeaponHitKind>& WeaponHitKinds() {
         {"projectile",
          [](WeaponHitField& f) -> const BaseWeaponCharacteristics& {
              auto& gun = f.Define<RangeWeaponCharacteristic>("Gun", 10);
-             gun.projectileCount = 1;
-             gun.projectileSpeed = 10;
+             gun._projectileCount = 1;
+             gun._projectileSpeed = 10;
              gun._projectileTemplate = "Bullet";
              f.field.ProjectileTemplate("Bullet");
              return gun;
@@ -200,28 +200,17 @@ namespace {
 // is a fixed 5, times the critical multiplier of a critical shell.
 struct ShellPuddleTests : testing::Test {
     ShellPuddleTests() {
-        auto& puddle = f.field.ProjectileTemplate<BoosterApplyingAreaRadial>("Puddle");
-        puddle.GetObject().AddComponent<engine::SphereCollider>();
-        puddle._area = engine::Ref<DamageArea>(&puddle.GetObject().AddComponent<DamageArea>());
-        dot.TickDelay = 100;
+        f.field.AcidPuddle(area, dot);
         dot.ModificatorType = ModificatorType::Abs;
         dot.Modificator = 5;
-        area.Area = "Puddle";
-        area.Data.Boosters = {&dot};
-        area.Data.Stacks = 1;
-        area.Data.StacksLimit = 10;
-        area.Data.StackDuration = 100;
-        area.Data.FixedRadius = 2;
-        area.Data.FixedPauseBetweenApplying = 1;
-        area.Data.AreaLifetime = 2.5f;
         lobber.aoeRadius = 2;
         lobber.aoeDamage = 100;
         lobber.bullet = "Shell";
-        lobber.criticalMultiplier = 3;
+        lobber._critHitMultiplyer = 3;
         f.field.ProjectileTemplate<BallisticBullet>("Shell");
     }
     float PuddleDamageAfterOneShell(float criticalChance) {
-        lobber.criticalChance = criticalChance;
+        lobber._critHitChance = criticalChance;
         Enemy& target = f.field.Target("Target", 0, 1.5f, 1000);
         Weapon& weapon = f.field.Shooter(lobber);
         f.field.ShooterUnit().AddEffect(&area, 1, EquipType::MainWeapon);

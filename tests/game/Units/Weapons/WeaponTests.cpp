@@ -49,9 +49,9 @@ struct WeaponTests : testing::Test {
     RangeWeaponCharacteristic& Definition(float attackSpeed, float critChance = 0) {
         auto& weapon = context.Definitions().Add<RangeWeaponCharacteristic>("Gun");
         weapon.attackSpeed = attackSpeed;
-        weapon.projectileCount = 0;
-        weapon.criticalChance = critChance;
-        weapon.criticalMultiplier = 2;
+        weapon._projectileCount = 0;
+        weapon._critHitChance = critChance;
+        weapon._critHitMultiplyer = 2;
         weapon._attackDistance = 10;
         weapon.damageDistance = -1;
         return weapon;

@@ -39,12 +39,12 @@ public:
         return _core.PlayerBoosterEffectsHolder();
     }
     Weapon* MainWeapon() override { return nullptr; }
-    std::optional<WeaponInSlot> WeaponWithMaxDamage() override { return longest; }
-    std::optional<WeaponInSlot> WeaponWithMaxRange() override { return longest; }
+    std::optional<WeaponInfo> WeaponWithMaxDamage() override { return longest; }
+    std::optional<WeaponInfo> WeaponWithMaxRange() override { return longest; }
     Weapon* GetEquippedWeapon(EquipType) override { return nullptr; }
     bool IsInitialized() const override { return true; }
 
-    std::optional<WeaponInSlot> longest;
+    std::optional<WeaponInfo> longest;
 
 private:
     PlayerCore& _core;
@@ -89,7 +89,7 @@ struct CameraMoverTests : testing::Test {
         auto& gun =
             context.Definitions().Add<RangeWeaponCharacteristic>("CameraGun" + std::to_string(++guns));
         gun._attackDistance = distance;
-        seen->longest = WeaponInSlot{&gun, EquipType::MainWeapon};
+        seen->longest = WeaponInfo{&gun, EquipType::MainWeapon};
         player->Parameters().ClearCache();
     }
 

@@ -19,8 +19,9 @@ DebuffApplyingBooster::DebuffApplyingBooster(const DebuffApplyingBoosterData& da
       _enemiesContainer(enemiesContainer),
       _hasTime(data.Duration > 0) {
     float baseRange = 1;
-    if (const std::optional<WeaponInSlot> weapon = player.WeaponWithMaxRange(); weapon && weapon->first)
-        baseRange = weapon->first->_attackDistance;
+    if (const std::optional<WeaponInfo> weapon = player.WeaponWithMaxRange();
+        weapon && weapon->WeaponCharacteristics)
+        baseRange = weapon->WeaponCharacteristics->_attackDistance;
     const float range = data.RangeBasedOnPlayerRange * baseRange;
     _rangeSqr = range * range;
     const float scaleX = player.Transform().LocalScale().x;

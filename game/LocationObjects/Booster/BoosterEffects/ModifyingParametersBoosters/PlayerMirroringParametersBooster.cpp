@@ -44,11 +44,11 @@ bool PlayerMirroringParametersBooster::MirrorPlayerParameters(ParamType paramTyp
 float PlayerMirroringParametersBooster::LinkedValue(const LinkToPlayerParameter& link, float value) {
     if (!_player) _player = _resolver->TryResolve<IPlayer>();
     if (!_player) return value;
-    std::optional<WeaponInSlot> picked;
+    std::optional<WeaponInfo> picked;
     if (link.PlayerWeapon == ReferredWeapon::WithMaxDamage) picked = _player->WeaponWithMaxDamage();
     if (link.PlayerWeapon == ReferredWeapon::WithMaxRange) picked = _player->WeaponWithMaxRange();
-    const BaseWeaponCharacteristics* weapon = picked ? picked->first : nullptr;
-    const EquipType slot = picked ? picked->second : EquipType::None;
+    const BaseWeaponCharacteristics* weapon = picked ? picked->WeaponCharacteristics : nullptr;
+    const EquipType slot = WeaponInfoExtensions::GetEquipType(picked);
     UnitParameters& parameters = _player->Parameters();
     switch (link.LinkedToParamType.Value()) {
         case ParamType::AttackSpeed:
