@@ -16,6 +16,7 @@
 #include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
+#include "game/UI/BossHealth/CloseUp/BossCloseUpInstaller.h"
 #include "game/UI/HUD/HudUiInstaller.h"
 #include "game/Units/AI/AiInstaller.h"
 #include "game/Units/Drop/DropInstaller.h"
@@ -62,6 +63,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
     AutoPlayInstaller::InstallAutoPlay(battle);
     HudUiInstaller::InstallHudUi(battle);
+    BossCloseUpInstaller::InstallBossCloseUp(battle);
     StatChangeDisplayInstaller::InstallStatChangeDisplay(battle);
     RegisterOptional(builder);
     // Last: it starts the level once every other entry point of the scene has started.

@@ -38,7 +38,7 @@ void LoseScreenRoulette::Inject(LoseScreenRouletteState& state, const LoseScreen
     _uiWindowsManager = &uiWindowsManager;
     _rewardsApplier = &rewardsApplier;
     _rewardWindowHelper = rewardWindowHelper;
-    _adsResolver = &adsResolver;
+    _ads.Bind(adsResolver, "No rewarded ads in this scene: ");
     _battleRunData = &battleRunData;
     GameResourceBase* coins = nullptr;
     definitions.TryGet<GameResourceBase>("Coins_Res", coins);
@@ -46,15 +46,7 @@ void LoseScreenRoulette::Inject(LoseScreenRouletteState& state, const LoseScreen
 }
 
 AdvertisementManager* LoseScreenRoulette::Ads() {
-    if (!_advertisementManager && _adsResolver) {
-        engine::Container* resolver = std::exchange(_adsResolver, nullptr);
-        try {
-            _advertisementManager = resolver->TryResolve<AdvertisementManager>();
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("No rewarded ads in this scene: ") + e.what());
-        }
-    }
-    return _advertisementManager;
+    return _ads.Get();
 }
 
 void LoseScreenRoulette::Start() {

@@ -16,6 +16,7 @@
 #include "game/Data/Rewards/RewardWrapper.h"
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteView.h"
 #include "game/UI/WinLose/RewardsGrid.h"
+#include "game/Utils/Installation/LazyService.h"
 
 namespace engine {
 class Container;
@@ -87,8 +88,7 @@ private:
     UiWindowsManager* _uiWindowsManager = nullptr;
     RewardsApplier* _rewardsApplier = nullptr;
     RewardWindowHelper* _rewardWindowHelper = nullptr;
-    engine::Container* _adsResolver = nullptr;
-    AdvertisementManager* _advertisementManager = nullptr;
+    LazyService<AdvertisementManager> _ads;
     BattleRunData* _battleRunData = nullptr;
     const GameResourceBase* _coinsResource = nullptr;
     RewardWrapper _reward;

@@ -30,7 +30,7 @@ void MultiplyResourceAfterBattle::Inject(engine::Container& adsResolver, Rewards
             "The multiply button on " + GetObject().Name() + " has no " +
             (_rewardsGrid ? "resource \"" + _res + "\"" : std::string("_rewardsGrid")));
     _resource = resource;
-    _adsResolver = &adsResolver;
+    _ads.Bind(adsResolver, "No rewarded ads in this scene: ");
     _rewardsApplier = &rewardsApplier;
     _rewardWindowHelper = rewardWindowHelper;
     _uiWindowsManager = &uiWindowsManager;
@@ -38,15 +38,7 @@ void MultiplyResourceAfterBattle::Inject(engine::Container& adsResolver, Rewards
 }
 
 AdvertisementManager* MultiplyResourceAfterBattle::Ads() {
-    if (!_advertisementManager && _adsResolver) {
-        engine::Container* resolver = std::exchange(_adsResolver, nullptr);
-        try {
-            _advertisementManager = resolver->TryResolve<AdvertisementManager>();
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("No rewarded ads in this scene: ") + e.what());
-        }
-    }
-    return _advertisementManager;
+    return _ads.Get();
 }
 
 void MultiplyResourceAfterBattle::Start() {

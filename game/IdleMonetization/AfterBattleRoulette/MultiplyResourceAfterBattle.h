@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/UI/WinLose/RewardsGrid.h"
+#include "game/Utils/Installation/LazyService.h"
 
 namespace engine {
 class Container;
@@ -69,8 +70,7 @@ private:
     // window usable, every ad refused (logged once).
     AdvertisementManager* Ads();
 
-    engine::Container* _adsResolver = nullptr;
-    AdvertisementManager* _advertisementManager = nullptr;
+    LazyService<AdvertisementManager> _ads;
     RewardsApplier* _rewardsApplier = nullptr;
     RewardWindowHelper* _rewardWindowHelper = nullptr;
     UiWindowsManager* _uiWindowsManager = nullptr;

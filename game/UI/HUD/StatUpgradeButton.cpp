@@ -1,11 +1,15 @@
 #include "game/UI/HUD/StatUpgradeButton.h"
 
+#include <string>
+
 #include "engine/async/FrameAwaiters.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Core/Localization/LocalizationExtensions.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Data/Prices/IPriceData.h"
@@ -39,7 +43,7 @@ void StatUpgradeButton::Inject(IStatUpgradeProgression* progression, IPlayer& pl
                                engine::ISubscriber<WaveFinishedEvent>& waveFinished,
                                engine::ISubscriber<ExperienceCountChanged>& experienceChanged,
                                ILocalizationManager& localizationManager,
-                               ParamAvailabilityResolver& availability) {
+                               ParamAvailabilityResolver& availability, IDefinitionsProvider* definitions) {
     _progression = progression;
     _player = &player;
     _experience = &experience;
@@ -49,6 +53,13 @@ void StatUpgradeButton::Inject(IStatUpgradeProgression* progression, IPlayer& pl
     _experienceChanged = &experienceChanged;
     _localizationManager = &localizationManager;
     _availability = &availability;
+    // A template names its booster by id; the installation's records find it when the template was
+    // read without them.
+    if (definitions && _booster.IsSet() && !_booster.TryGet()) {
+        ParamModificatorBoosterData* found = nullptr;
+        if (definitions->TryGet(_booster.Id(), found))
+            _booster = DefinitionRef<ParamModificatorBoosterData>(found);
+    }
 }
 
 void StatUpgradeButton::Start() {
@@ -168,8 +179,11 @@ void StatUpgradeButton::Upgrade() {
     UpdateState();
     Animate();
     UpdateLevelText();
+    if (!upgraded) return;
+    engine::Log::Info("Stat upgraded: " + GetObject().Name() + " to level " +
+                      std::to_string(_progression->GetLevel(booster) + 1));
     // Quests count this message: a refused press buys nothing, so it announces nothing.
-    if (upgraded) _statUpgradedPublisher->Publish(StatUpgradedEvent{booster, IsMaxedOut, false});
+    _statUpgradedPublisher->Publish(StatUpgradedEvent{booster, IsMaxedOut, false});
 }
 
 void StatUpgradeButton::OnStatUpgraded(const StatUpgradedEvent& message) {

@@ -29,6 +29,8 @@
 
 namespace game {
 
+class IDefinitionsProvider;
+
 class IPlayer;
 class IPriceElement;
 class IStatUpgradeProgression;
@@ -71,7 +73,8 @@ public:
                 engine::ISubscriber<StatUpgradedEvent>& statUpgradedSubscriber,
                 engine::ISubscriber<WaveFinishedEvent>& waveFinished,
                 engine::ISubscriber<ExperienceCountChanged>& experienceChanged,
-                ILocalizationManager& localizationManager, ParamAvailabilityResolver& availability);
+                ILocalizationManager& localizationManager, ParamAvailabilityResolver& availability,
+                IDefinitionsProvider* definitions = nullptr);
 
     void Start() override;
     void OnDestroy() override;

@@ -1,8 +1,10 @@
 #include "game/UI/HUD/UpgradeButtonsSorter.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/async/FrameAwaiters.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/UI/HUD/StatUpgradeButton.h"
@@ -70,8 +72,12 @@ void UpgradeButtonsSorter::Sort() {
     std::sort(_order.begin(), _order.end(), [](const StatUpgradeButton* x, const StatUpgradeButton* y) {
         return StatUpgradeButtonComparer::Compare(x, y) < 0;
     });
-    for (std::size_t i = 0; i < _order.size(); ++i)
+    std::string order;
+    for (std::size_t i = 0; i < _order.size(); ++i) {
         _order[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
+        order += (i ? ", " : "") + _order[i]->GetObject().Name();
+    }
+    engine::Log::Info("Stat buttons sorted: " + order);
 }
 
 void UpgradeButtonsSorter::Disconnect() {

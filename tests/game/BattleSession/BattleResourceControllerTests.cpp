@@ -9,22 +9,13 @@
 #include "game/BattleSession/Idle/ResourceController/DefaultBattleResourceController.h"
 #include "game/BattleSession/Idle/ResourceController/DelayedBattleResourceController.h"
 #include "game/BattleSession/Idle/ViewersController.h"
-#include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
-#include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Data/Idle/FollowersMultiplierConfig.h"
-#include "game/Data/Idle/Parts/TiersVisualConfig.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
-#include "game/Levels/Loading/LoadingConfig.h"
-#include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
-#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
-#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
-#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
-#include "game/Meta/Rewards/RewardsInstaller.h"
-#include "game/Meta/Tutorial/TutorialModule.h"
+#include "tests/game/Meta/Rewards/Support/RewardsWallet.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -32,19 +23,10 @@ namespace {
 
 using namespace game;
 
-class NoTutorial final : public TutorialModule {
-public:
-    std::int32_t GetStep(std::int32_t) override { return 0; }
-};
-
 struct ResourceControllerFixture : ::testing::Test {
     testing_support::HeadlessWorld world;
-    economy_test::EconomyScope scope;
-    DefaultInventoryData inventory;
-    MainChaptersConfig main;
-    LoadingConfig loading;
-    TiersVisualConfig tiers;
-    NoTutorial tutorial;
+    rewards_test_support::RewardsWallet economy;
+    economy_test::EconomyScope& scope = economy.Scope();
     IdleLevelDataHolder holder;
     engine::MessageBroker<EnemyKilledEvent> killed;
     engine::MessageBroker<AdWatchEvent> watched;
@@ -61,25 +43,7 @@ struct ResourceControllerFixture : ::testing::Test {
         coins = &scope.Records().Add(CoinsResource{});
         crystals = &scope.Records().Add(CrystalsResource{});
         followers = &scope.Records().Add(FollowersResources{});
-        loading.MainChapters = &main;
-        scope.Extra = [this](engine::ContainerBuilder& builder) {
-            builder.RegisterInstance(loading);
-            builder.RegisterInstance(tiers);
-            builder.RegisterInstance(tutorial).As<TutorialModule>();
-            builder.RegisterInstance(inventory);
-        };
-        scope.Build(
-            {&LevelPassStatisticInstaller::InstallLevelPassStatistic,
-             [](const FeatureRows& rows) {
-                 LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
-             },
-             &GameResourcesInstaller::InstallGameResources, &LocksInstaller::InstallLocks,
-             &RewardsInstaller::InstallRewards,
-             [](const FeatureRows& rows) {
-                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
-                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
-             }});
-        wallet = &scope.Resolve<GameResourcesModule>();
+        wallet = &economy.Build();
         run = std::make_unique<BattleRunData>(killed, watched, failed, scope.Resolve<IDefinitionsProvider>(),
                                               world.Loop());
     }

@@ -14,23 +14,14 @@
 #include "engine/runtime/Engine.h"
 #include "engine/serialization/Json.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
-#include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
-#include "game/Data/Idle/Chapters/IdleChapterConfig.h"
-#include "game/Data/Idle/Parts/TiersVisualConfig.h"
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteConfig.h"
 #include "game/IdleMonetization/AfterBattleRoulette/LoseScreenRouletteState.h"
 #include "game/IdleMonetization/AfterBattleRoulette/MultiplyResourceAfterBattle.h"
-#include "game/Levels/Loading/LoadingConfig.h"
-#include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
-#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
-#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
-#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
-#include "game/Meta/Rewards/RewardsInstaller.h"
-#include "game/Meta/Tutorial/TutorialModule.h"
 #include "game/UI/Idle/PopUps/NoAdPopUp.h"
+#include "tests/game/Meta/Rewards/Support/RewardsWallet.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 #include "tests/game/UI/WinLose/Support/ResultsTestWorld.h"
 
@@ -38,11 +29,6 @@ namespace {
 
 using namespace game;
 using results_test::ResultsTestWorld;
-
-class RouletteNoTutorial final : public TutorialModule {
-public:
-    std::int32_t GetStep(std::int32_t) override { return 0; }
-};
 
 // The roulette and the multiply button of a lose screen, built here, granting into a wallet of the
 // economy's test scope; a screen is a fresh copy of the host, the saved state carried between them.
@@ -53,24 +39,7 @@ protected:
         crystals = &economy.Records().Add(CrystalsResource{});
         prism = &economy.Records().Add(PrismResource{});
         economy.Records().Add(FollowersResources{});
-        loading.MainChapters = &main;
-        economy.Extra = [this](engine::ContainerBuilder& builder) {
-            builder.RegisterInstance(loading);
-            builder.RegisterInstance(tiers);
-            builder.RegisterInstance(tutorial).As<TutorialModule>();
-            builder.RegisterInstance(inventory);
-        };
-        economy.Build(
-            {&LevelPassStatisticInstaller::InstallLevelPassStatistic,
-             [](const FeatureRows& rows) {
-                 LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
-             },
-             &GameResourcesInstaller::InstallGameResources, &LocksInstaller::InstallLocks,
-             &RewardsInstaller::InstallRewards,
-             [](const FeatureRows& rows) {
-                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
-                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
-             }});
+        wallets.Build();
         config.FixedRewards = {RewardWrapper(*coins, 2), RewardWrapper(*crystals, 25),
                                RewardWrapper(*prism, 10)};
         config.RewardsSets.resize(2);
@@ -162,12 +131,8 @@ protected:
     }
     GameResourcesModule& Wallet() { return economy.Resolve<GameResourcesModule>(); }
 
-    economy_test::EconomyScope economy;
-    DefaultInventoryData inventory;
-    MainChaptersConfig main;
-    LoadingConfig loading;
-    TiersVisualConfig tiers;
-    RouletteNoTutorial tutorial;
+    rewards_test_support::RewardsWallet wallets;
+    economy_test::EconomyScope& economy = wallets.Scope();
     LoseScreenRouletteConfig config;
     LoseScreenRouletteState state;
     const CoinsResource* coins = nullptr;

@@ -18,22 +18,14 @@ namespace game {
 void ReviveWindow::Inject(engine::Container& adsResolver, PauseListener* pauseListener,
                           engine::IPublisher<UseReviveEvent>& revivePub,
                           engine::ISubscriber<UseReviveEvent>& reviveSub) {
-    _adsResolver = &adsResolver;
+    _ads.Bind(adsResolver, "No rewarded ads in this scene: ");
     _pauseListener = pauseListener;
     _revivePub = &revivePub;
     _reviveSub = &reviveSub;
 }
 
 AdvertisementManager* ReviveWindow::Ads() {
-    if (!_advertisementManager && _adsResolver) {
-        engine::Container* resolver = std::exchange(_adsResolver, nullptr);
-        try {
-            _advertisementManager = resolver->TryResolve<AdvertisementManager>();
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("No rewarded ads in this scene: ") + e.what());
-        }
-    }
-    return _advertisementManager;
+    return _ads.Get();
 }
 
 void ReviveWindow::Start() {

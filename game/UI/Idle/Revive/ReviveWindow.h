@@ -18,6 +18,7 @@
 #include "game/Core/UI/Abstract/IUiWindow.h"
 #include "game/UI/Animation/AnimateAppear.h"
 #include "game/UI/Idle/Revive/ReviveEvents.h"
+#include "game/Utils/Installation/LazyService.h"
 
 namespace engine {
 class Container;
@@ -85,8 +86,7 @@ private:
     void Finish(bool revive);
     void ShowTime(float countdownTime);
 
-    engine::Container* _adsResolver = nullptr;
-    AdvertisementManager* _advertisementManager = nullptr;
+    LazyService<AdvertisementManager> _ads;
     PauseListener* _pauseListener = nullptr;
     engine::IPublisher<UseReviveEvent>* _revivePub = nullptr;
     engine::ISubscriber<UseReviveEvent>* _reviveSub = nullptr;

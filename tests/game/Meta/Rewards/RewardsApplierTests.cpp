@@ -7,25 +7,20 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
-#include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/Chapters/IdleChapterData.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Rewards/ResourceRewardList.h"
 #include "game/Data/Rewards/RewardSetting.h"
-#include "game/Levels/Loading/LoadingConfig.h"
-#include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
-#include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
-#include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
-#include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
-#include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
-#include "game/Meta/Tutorial/TutorialModule.h"
+#include "tests/game/Meta/Rewards/Support/RewardsWallet.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 
 namespace game {
@@ -45,11 +40,6 @@ public:
     }
     template <class V>
     void Visit(V&) {}
-};
-
-class RewardsNoTutorial final : public TutorialModule {
-public:
-    std::int32_t GetStep(std::int32_t) override { return 0; }
 };
 
 RewardsSet MakeSet(std::vector<ResourceRewardData> list, std::shared_ptr<Lock> lock = nullptr,
@@ -85,28 +75,10 @@ protected:
         level.Waves.resize(10);
         IdleChapterData chapter;
         chapter.LevelData = &records.Add(std::move(level), "L1");
-        main.Chapters = {chapter};
-        loading.MainChapters = &main;
-        scope.Extra = [this](engine::ContainerBuilder& builder) {
-            builder.RegisterInstance(loading);
-            builder.RegisterInstance(tiers);
-            builder.RegisterInstance(tutorial).As<TutorialModule>();
-            builder.RegisterInstance(inventory);
-        };
-        scope.Build(
-            {&LevelPassStatisticInstaller::InstallLevelPassStatistic,
-             [](const FeatureRows& rows) {
-                 LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
-             },
-             &GameResourcesInstaller::InstallGameResources, &LocksInstaller::InstallLocks,
-             &RewardsInstaller::InstallRewards,
-             [](const FeatureRows& rows) {
-                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
-                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
-             }});
+        economy.Main().Chapters = {chapter};
+        wallet = &economy.Build();
         scope.Resolve<RewardsRandom>().Generator.Seed(7);
         applier = &scope.Resolve<RewardsApplier>();
-        wallet = &scope.Resolve<GameResourcesModule>();
         locked = std::make_shared<ByCompletedWavesLock>();
         locked->Wave = 50;
     }
@@ -118,12 +90,8 @@ protected:
         return setting;
     }
 
-    economy_test::EconomyScope scope;
-    DefaultInventoryData inventory;
-    MainChaptersConfig main;
-    LoadingConfig loading;
-    TiersVisualConfig tiers;
-    RewardsNoTutorial tutorial;
+    rewards_test_support::RewardsWallet economy;
+    economy_test::EconomyScope& scope = economy.Scope();
     const CoinsResource* coins = nullptr;
     const CrystalsResource* crystals = nullptr;
     const RewardsTestPart* part = nullptr;

@@ -25,16 +25,12 @@
 #include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
+#include "tests/game/UI/HUD/Support/NoPrototypes.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
 namespace {
 
 using namespace game;
-
-class NoHudPrototypes final : public IPrototypeProvider {
-public:
-    engine::SceneObject* LoadPrototype(std::string_view, engine::TypeId) override { return nullptr; }
-};
 
 class CountingResources final : public IBattleResourceController {
 public:
@@ -161,7 +157,7 @@ protected:
     float BarFill() const { return hud->_healthBar->GetObject().GetRectTransform()->AnchorMax().x; }
 
     units_test::UnitsTestContext context;
-    NoHudPrototypes prototypes;
+    hud_test_support::NoPrototypes prototypes;
     IdleLevelDataHolder holder;
     CountingResources resources;
     FixedStats stats;

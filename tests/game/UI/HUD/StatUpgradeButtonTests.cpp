@@ -235,6 +235,26 @@ TEST_F(StatUpgradeButtonTests, APressBuysTheLevelRefreshesThenAnnouncesIt) {
     EXPECT_TRUE(button.IsMaxedOut);
 }
 
+// A shipped template is read without the installation's records: its booster is only an id until the
+// button is injected; an id no record has leaves the button hidden, as a stat the battle lacks.
+TEST_F(StatUpgradeButtonTests, ABoosterNamedOnlyByIdIsFoundInTheInstallationsRecords) {
+    progression->Set(health, {10});
+    experience->AddExpDirectly(10, false);
+    StatUpgradeButton& named = Button(health);
+    named._booster = DefinitionRef<ParamModificatorBoosterData>(health->Id(), nullptr);
+    StatUpgradeButton& unknown = Button(damage);
+    unknown._booster = DefinitionRef<ParamModificatorBoosterData>("NoSuchBooster", nullptr);
+    scope->Inject(named);
+    scope->Inject(unknown);
+    EXPECT_EQ(named.Booster(), health);
+    EXPECT_EQ(unknown.Booster(), nullptr);
+    Start();
+    EXPECT_TRUE(named.GetObject().ActiveSelf());
+    EXPECT_EQ(named._cost->GetText(), "10");
+    EXPECT_FALSE(unknown.GetObject().ActiveSelf());
+    EXPECT_EQ(unknown.IsInitialized(), std::optional<bool>(false));
+}
+
 TEST_F(StatUpgradeButtonTests, ARefusedPressStillRefreshesButAnnouncesNothing) {
     progression->Set(health, {50});
     experience->AddExpDirectly(10, false);

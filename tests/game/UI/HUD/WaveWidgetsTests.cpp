@@ -20,6 +20,7 @@
 #include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Levels/Support/SeededBattle.h"
+#include "tests/game/UI/HUD/Support/NoPrototypes.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
 namespace {
@@ -62,11 +63,6 @@ bool RunToWave(levels_test::SeededBattle& battle, std::int32_t wave) {
     }
     return false;
 }
-
-class NoWavePrototypes final : public IPrototypeProvider {
-public:
-    engine::SceneObject* LoadPrototype(std::string_view, engine::TypeId) override { return nullptr; }
-};
 
 // The wave widgets over a seeded battle of one chapter: waves 1 and 2 plain, 3 a boss wave, 4 plain.
 class WaveWidgetsTests : public ::testing::Test {
@@ -122,7 +118,7 @@ protected:
     }
 
     levels_test::SeededBattle battle;
-    NoWavePrototypes prototypes;
+    hud_test_support::NoPrototypes prototypes;
     ObjectPool* pool = nullptr;
 };
 
