@@ -21,6 +21,7 @@
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
@@ -31,6 +32,7 @@
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/Statistic/StatisticInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
+#include "game/Meta/Tasks/TasksInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/Pets/PetsInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
@@ -66,8 +68,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     RateUsInstaller::InstallRateUs(meta);
     ShopInstaller::InstallShop(meta);
     ResettableModuleInstaller::InstallResettableModule(meta);
-    // MainQuestModule with MainQuestStateProvider
-    // TaskWrapperFactory
+    MainQuestInstaller::InstallMainQuest(meta);
+    TasksInstaller::InstallTasks(meta);
     // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
     // IdleChestsModule, LootBoxModule, LoginRewardModule, AdModesModule
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);

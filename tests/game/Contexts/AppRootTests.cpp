@@ -50,6 +50,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.RateUs.RateUsState",
                                               "Meta.Shop.ShopModuleState",
                                               "Meta.ResettableModule.ResettableModuleState",
+                                              "Meta.MainQuest.MainQuestState",
                                               "Meta.Statistic.StatisticState",
                                               "QuickAds.QuickAdsState",
                                               "Meta.ServerLeaderboards.LeaderboardOverviewState",
@@ -102,7 +103,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 19);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 20);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
@@ -115,7 +116,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[10]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[11]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }
