@@ -14,6 +14,7 @@
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/Players/PlayerCore.h"
 #include "game/Units/UnitEvents.h"
+#include "tests/game/AutoPlay/Support/AutoSkillFake.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/support/AllocationCounter.h"
@@ -33,18 +34,7 @@ struct AutoPlayBenchMember final : IAutoStatUpgraderByPriority {
     int updates = 0;
 };
 
-class AutoPlayBenchSkill final : public IPartActiveSkill<PartActiveSkillData> {
-public:
-    explicit AutoPlayBenchSkill(AutoSkillRule kind) : rule(kind) {}
-    const PartActiveSkillData& Data() const override { return data; }
-    float Cooldown() const override { return 5; }
-    engine::TimeSpan RemainingCooldown() const override { return remaining; }
-    void Activate() override { ++uses; }
-    AutoSkillRule rule;
-    engine::TimeSpan remaining;
-    PartActiveSkillData data;
-    int uses = 0;
-};
+using auto_play_test::AutoSkillFake;
 
 }  // namespace
 
@@ -84,10 +74,10 @@ static void BM_AutoPlayDamageThroughSkillRules(benchmark::State& state) {
     AutoSkillController controller;
     controller.Inject(lazy, config, pause, damage, killed, nullptr, nullptr);
     controller.Rules = [](const AutoSkillController::ActiveSkill& s) {
-        return static_cast<const AutoPlayBenchSkill&>(s).rule;
+        return static_cast<const AutoSkillFake&>(s).rule;
     };
-    AutoPlayBenchSkill pushback(AutoSkillRule::PushbackOnDamage);
-    AutoPlayBenchSkill disco(AutoSkillRule::DiscoOnDamage);
+    AutoSkillFake pushback(AutoSkillRule::PushbackOnDamage);
+    AutoSkillFake disco(AutoSkillRule::DiscoOnDamage);
     pushback.remaining = engine::TimeSpan::FromSeconds(3);
     engine::CancellationTokenSource activation;
     controller.EnableFor({&pushback, &disco}, &player, activation.Token());

@@ -22,6 +22,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Meta/ResettableModule/ResettableModuleInstaller.h"
@@ -32,6 +33,7 @@
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/Statistic/StatisticInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
+#include "game/Meta/Tasks/TasksInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/Pets/PetsInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
@@ -67,8 +69,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     RateUsInstaller::InstallRateUs(meta);
     ShopInstaller::InstallShop(meta);
     ResettableModuleInstaller::InstallResettableModule(meta);
-    // MainQuestModule with MainQuestStateProvider
-    // TaskWrapperFactory
+    MainQuestInstaller::InstallMainQuest(meta);
+    TasksInstaller::InstallTasks(meta);
     // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
     // IdleChestsModule, LootBoxModule, LoginRewardModule, AdModesModule
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);

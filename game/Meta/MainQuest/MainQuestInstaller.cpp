@@ -1,12 +1,26 @@
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Meta/MainQuest/MainQuestConfig.h"
 #include "game/Meta/MainQuest/MainQuestEvents.h"
+#include "game/Meta/MainQuest/MainQuestModule.h"
+#include "game/Meta/MainQuest/MainQuestState.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
+void MainQuestInstaller::InstallMainQuest(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<MainQuestState, MainQuestModule>(builder);
+    });
+}
+
 void MainQuestInstaller::RegisterMainQuestTypes(FeatureTypes& types) {
     types.Message<MainQuestReadyToClaimEvent>();
+    types.Record<MainQuestConfig>();
 }
 
 }  // namespace game

@@ -2,11 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Meta/MainQuest joins the game (FeatureTypes.h): its message types.
+// How game/Meta/MainQuest joins the game (FeatureRows.h, FeatureTypes.h): the chain's module at the root,
+// its configuration and its message types.
 class MainQuestInstaller {
 public:
+    static void InstallMainQuest(const FeatureRows& rows);
     static void RegisterMainQuestTypes(FeatureTypes& types);
 };
 

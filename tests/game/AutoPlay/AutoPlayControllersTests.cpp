@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "game/QuickAds/QuickAdEvents.h"
 #include "game/UI/Idle/Revive/ReviveEvents.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
+#include "tests/game/Meta/MainQuest/Support/MainQuestScope.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -155,61 +157,55 @@ TEST(AutoReviveControllerTests, TheReviveIsTakenAfterItsDelayUnlessThePlayerRevi
     activation.Cancel();
 }
 
-struct ControllersQuests final : MainQuestModule {
-    bool CanClaimRewards() const override { return ready; }
-    void ClaimRewards() override {
-        ++claims;
-        ready = false;
-    }
-    bool ready = false;
-    int claims = 0;
-};
-
 struct AutoClaimQuestControllerTests : ::testing::Test {
     testing_support::HeadlessWorld world;
     engine::MessageBroker<GameOnPauseEvent> paused;
     meta_test_support::FakeAnalyticsProvider analytics;
     PauseManager pause{paused, analytics, world.Loop()};
     engine::MessageBroker<MainQuestReadyToClaimEvent> ready;
-    ControllersQuests quests;
+    // Three quests of ten coins each: the coins count the claims.
+    main_quest_test::MainQuestScope quests{{{"Q1", 1, 10}, {"Q2", 1, 10}, {"Q3", 1, 10}}};
     AutoPlayConfig config;
     AutoClaimQuestController controller;
     engine::CancellationTokenSource activation;
 
-    AutoClaimQuestControllerTests() { controller.Inject(&quests, config, pause, ready); }
+    AutoClaimQuestControllerTests() { controller.Inject(&quests.Module(), config, pause, ready); }
     ~AutoClaimQuestControllerTests() override { activation.Cancel(); }
+
+    void CompleteCurrent() { quests.Module().ForceComplete(*quests.Module().CurrentMainQuest()); }
+    std::int64_t Claims() { return quests.Coins() / 10; }
 };
 
 TEST_F(AutoClaimQuestControllerTests, AQuestFinishedBeforeTheStartIsClaimedOnceTheGameRuns) {
-    quests.ready = true;
+    CompleteCurrent();
     pause.Pause(true);
     controller.Enable(activation.Token());
     world.Seconds(0.5);
-    EXPECT_EQ(quests.claims, 0);
+    EXPECT_EQ(Claims(), 0);
     pause.Pause(false);
     world.Frames(2);
-    EXPECT_EQ(quests.claims, 1);
+    EXPECT_EQ(Claims(), 1);
 }
 
 TEST_F(AutoClaimQuestControllerTests, AReadyQuestIsClaimedAtOnceOrAfterTheDelayWhenItsCompletionIsAnimated) {
     controller.Enable(activation.Token());
     world.Frames(1);
-    quests.ready = true;
+    CompleteCurrent();
     ready.Publish(MainQuestReadyToClaimEvent{false});
     world.Frames(1);
-    EXPECT_EQ(quests.claims, 1);
-    quests.ready = true;
+    EXPECT_EQ(Claims(), 1);
+    CompleteCurrent();
     ready.Publish(MainQuestReadyToClaimEvent{true});
     world.Seconds(0.8);
-    EXPECT_EQ(quests.claims, 1);
+    EXPECT_EQ(Claims(), 1);
     world.Seconds(0.3);
-    EXPECT_EQ(quests.claims, 2);
+    EXPECT_EQ(Claims(), 2);
     // Stopped during the delay: no claim.
-    quests.ready = true;
+    CompleteCurrent();
     ready.Publish(MainQuestReadyToClaimEvent{true});
     activation.Cancel();
     world.Seconds(2);
-    EXPECT_EQ(quests.claims, 2);
+    EXPECT_EQ(Claims(), 2);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/Players/PlayerCore.h"
 #include "game/Units/UnitEvents.h"
+#include "tests/game/AutoPlay/Support/AutoSkillFake.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
@@ -25,21 +26,7 @@ namespace {
 
 using namespace game;
 
-// A skill made in code with the rule the test gives it; it is ready while `remaining` is zero.
-class AutoSkillFake final : public IPartActiveSkill<PartActiveSkillData> {
-public:
-    AutoSkillFake(AutoSkillRule kind, float seconds) : rule(kind), cooldown(seconds) {}
-    const PartActiveSkillData& Data() const override { return data; }
-    float Cooldown() const override { return cooldown; }
-    engine::TimeSpan RemainingCooldown() const override { return remaining; }
-    void Activate() override { ++uses; }
-
-    AutoSkillRule rule;
-    float cooldown;
-    engine::TimeSpan remaining;
-    PartActiveSkillData data;
-    int uses = 0;
-};
+using auto_play_test::AutoSkillFake;
 
 struct AutoSkillControllerTests : ::testing::Test {
     units_test::UnitsTestContext context;

@@ -50,6 +50,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.RateUs.RateUsState",
                                               "Meta.Shop.ShopModuleState",
                                               "Meta.ResettableModule.ResettableModuleState",
+                                              "Meta.MainQuest.MainQuestState",
                                               "Meta.Statistic.StatisticState",
                                               "QuickAds.QuickAdsState",
                                               "Meta.ServerLeaderboards.LeaderboardOverviewState",
@@ -116,7 +117,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[10]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[11]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Meta/EffectCards/DualEffectCardSource.h"
+#include "game/Meta/EffectCards/EffectCardCheats.h"
 #include "game/Meta/EffectCards/EffectCardData.h"
 #include "game/Meta/EffectCards/IEffectCardSourceSet.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
@@ -27,12 +28,14 @@ void UIDualEffectCardSelectionWindow::Inject(ILocksResolver& locksResolver,
                                              const HardModeConfig& hardModeConfig,
                                              BattleRunData& battleRunData,
                                              GameResourcesModule& gameResourcesModule,
-                                             UiWindowsManager& uiWindowsManager) {
+                                             UiWindowsManager& uiWindowsManager,
+                                             engine::Application* application) {
     _locksResolver = &locksResolver;
     _hardModeConfig = &hardModeConfig;
     _battleRunData = &battleRunData;
     _gameResourcesModule = &gameResourcesModule;
     _uiWindowsManager = &uiWindowsManager;
+    _application = application;
 }
 
 void UIDualEffectCardSelectionWindow::Awake() {
@@ -156,7 +159,7 @@ void UIDualEffectCardSelectionWindow::OnSelect(const DualEffectCard& dualEffectC
 
 void UIDualEffectCardSelectionWindow::OnRerollClick() {
     if (_isRerolling) return;
-    if (_battleRunData && _battleRunData->CheatInfinityReroll) {
+    if (_battleRunData && InfinityRerollCheatOn(*_battleRunData, _application)) {
         _isEndlessRerollAllowed = true;
         if (_rerollPrice) _rerollPrice->SetText("");
         Reroll(_token).Forget();

@@ -24,6 +24,10 @@
 #include "game/Meta/EffectCards/UI/UIDualEffectCardSelectionWindowParameters.h"
 #include "game/UI/Animation/AnimateAppear.h"
 
+namespace engine {
+class Application;
+}
+
 namespace game {
 
 class BattleRunData;
@@ -61,7 +65,7 @@ public:
 
     void Inject(ILocksResolver& locksResolver, const HardModeConfig& hardModeConfig,
                 BattleRunData& battleRunData, GameResourcesModule& gameResourcesModule,
-                UiWindowsManager& uiWindowsManager);
+                UiWindowsManager& uiWindowsManager, engine::Application* application);
     void Awake() override;
     void OnDestroy() override { *_alive = false; }
     engine::Component& WindowComponent() override { return *this; }
@@ -109,6 +113,7 @@ private:
     ILocksResolver* _locksResolver = nullptr;
     const HardModeConfig* _hardModeConfig = nullptr;
     BattleRunData* _battleRunData = nullptr;
+    engine::Application* _application = nullptr;
     GameResourcesModule* _gameResourcesModule = nullptr;
     UiWindowsManager* _uiWindowsManager = nullptr;
     std::unordered_set<const EffectCardData*> _selectedUniqueCards;

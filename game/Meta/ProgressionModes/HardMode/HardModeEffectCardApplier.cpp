@@ -17,6 +17,7 @@
 #include "game/Levels/Loading/LevelMode.h"
 #include "game/Levels/UnitSpawner.h"
 #include "game/Meta/EffectCards/EffectCardBattleRunData.h"
+#include "game/Meta/EffectCards/EffectCardCheats.h"
 #include "game/Meta/EffectCards/EffectCardData.h"
 #include "game/Meta/EffectCards/IEffectCardSourceSet.h"
 #include "game/Meta/EffectCards/UI/UIDualEffectCardSelectionWindow.h"
@@ -80,7 +81,8 @@ engine::Task<void> HardModeEffectCardApplier::ProcessEffectCardSelection(IEffect
                                                                          std::int32_t numOfSets, bool isAuto,
                                                                          engine::CancellationToken token) {
     (void)numOfSets;
-    const bool cheat = _battleRunData.CheatInfinityReroll;
+    const bool cheat =
+        InfinityRerollCheatOn(_battleRunData, _objectResolver.TryResolve<engine::Application>());
     DualEffectCard result;
     TriggerType trigger = TriggerType::Wave;
     bool boss = false;

@@ -1,5 +1,7 @@
 #include "game/Meta/ProgressionModes/HardMode/HardModeEffectCardEventHandler.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "game/Levels/Loading/LoadingConfig.h"
 #include "game/Meta/EffectCards/DualEffectCardSource.h"
 #include "game/Meta/EffectCards/EffectCardBattleRunData.h"
+#include "game/Meta/EffectCards/EffectCardCheats.h"
 #include "game/Meta/EffectCards/EffectCardEvents.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
 #include "game/UI/HUD/HudEvents.h"
@@ -26,12 +29,15 @@ namespace {
 // Game seconds between the start-of-battle pop-ups and a chapter's first choice.
 constexpr double kFirstWaveDelay = 0.2;
 
+// The configured pools, of one source type only when `only` is given.
 std::vector<std::unique_ptr<IEffectCardSource>> PoolsOf(
-    const std::vector<DefinitionRef<DualEffectCardSourceScriptableObject>>& configs) {
+    const std::vector<DefinitionRef<DualEffectCardSourceScriptableObject>>& configs,
+    std::optional<DualEffectSourceType> only = std::nullopt) {
     std::vector<std::unique_ptr<IEffectCardSource>> pools;
     pools.reserve(configs.size());
     for (const auto& config : configs) {
-        if (const DualEffectCardSourceScriptableObject* pool = config.Get())
+        const DualEffectCardSourceScriptableObject* pool = config.Get();
+        if (pool && (!only || pool->SourceType() == *only))
             pools.push_back(std::make_unique<DualEffectCardSource>(*pool));
     }
     return pools;
@@ -46,7 +52,7 @@ HardModeEffectCardEventHandler::HardModeEffectCardEventHandler(
     engine::ISubscriber<EffectCardChallengeChoiceEvent>& effectCardChallengeEventSubscriber,
     IEffectCardService& effectCardService, const HardModeConfig& hardModeConfig, BattleRunData& battleRunData,
     EffectCardBattleRunData& effectCardData, const LoadingConfig& loadingConfig,
-    IdleLevelDataHolder& idleLevelDataHolder)
+    IdleLevelDataHolder& idleLevelDataHolder, engine::Application* application)
     : _newWaveSubscriber(newWaveSubscriber),
       _popUpsShowedEventSubscriber(popUpsShowedEventSubscriber),
       _enemyKilledEventSubscriber(enemyKilledEventSubscriber),
@@ -56,7 +62,8 @@ HardModeEffectCardEventHandler::HardModeEffectCardEventHandler(
       _battleRunData(battleRunData),
       _effectCardData(effectCardData),
       _loadingConfig(loadingConfig),
-      _idleLevelDataHolder(idleLevelDataHolder) {}
+      _idleLevelDataHolder(idleLevelDataHolder),
+      _application(application) {}
 
 HardModeEffectCardEventHandler::~HardModeEffectCardEventHandler() {
     Dispose();
@@ -140,28 +147,19 @@ engine::Task<void> HardModeEffectCardEventHandler::OnNewWave(std::int32_t waveId
     }
 }
 
-std::vector<std::unique_ptr<IEffectCardSource>> HardModeEffectCardEventHandler::WavePools(
-    bool onlyStartType) const {
-    std::vector<std::unique_ptr<IEffectCardSource>> pools;
-    for (const auto& config : _hardModeConfig.DualEffectCardSources()) {
-        const DualEffectCardSourceScriptableObject* pool = config.Get();
-        if (pool && (!onlyStartType || pool->SourceType() == _hardModeConfig.StartCardSourceType()))
-            pools.push_back(std::make_unique<DualEffectCardSource>(*pool));
-    }
-    return pools;
-}
-
 engine::Task<void> HardModeEffectCardEventHandler::ProcessFirstWaveCardChoice(
     engine::CancellationToken token) {
     if (!_hardModeConfig.GiveEffectCardSetChoiceAtStart()) co_return;
     const bool random = _hardModeConfig.StartCardSourceType() == DualEffectSourceType::Random;
-    std::vector<std::unique_ptr<IEffectCardSource>> pools = WavePools(!random);
+    const auto& configs = _hardModeConfig.DualEffectCardSources();
+    std::vector<std::unique_ptr<IEffectCardSource>> pools =
+        random ? PoolsOf(configs) : PoolsOf(configs, _hardModeConfig.StartCardSourceType());
     if (pools.empty() && !random) {
         // A rarity no wave pool has would leave the first window with nothing to draw.
         engine::Log::Warning("HardModeConfig: no wave pool of the start card source type " +
                              std::string(engine::EnumName(_hardModeConfig.StartCardSourceType())) +
                              "; the first choice draws from every wave pool");
-        pools = WavePools(false);
+        pools = PoolsOf(configs);
     }
     EffectCardWeightedSourceSet set(std::move(pools), EffectCardSelectionType::HardModeFirst);
     if (token.IsCancellationRequested()) co_return;
@@ -183,14 +181,14 @@ void HardModeEffectCardEventHandler::OnEnemyKilled() {
 engine::Task<void> HardModeEffectCardEventHandler::OnEffectCardChallengeChoice(
     engine::CancellationToken token) {
     const std::shared_ptr<bool> alive = _alive;
-    if (!_isChallengeReady && !_battleRunData.CheatInfinityReroll) co_return;
+    if (!_isChallengeReady && !InfinityRerollCheatOn(_battleRunData, _application)) co_return;
     // A request while another choice runs waits for it, so the challenge is neither refused nor
     // counted without its own choice.
     if (_effectCardService.IsInProgress().Value()) {
         auto choiceOver = [this, alive] { return !*alive || !_effectCardService.IsInProgress().Value(); };
         co_await engine::WaitUntil(choiceOver, token);
         if (!*alive || token.IsCancellationRequested()) co_return;
-        if (!_isChallengeReady && !_battleRunData.CheatInfinityReroll) co_return;
+        if (!_isChallengeReady && !InfinityRerollCheatOn(_battleRunData, _application)) co_return;
     }
     _effectCardData.ChallengeProgressValue = 0;
     ++_effectCardData.ChallengeNumber;

@@ -14,6 +14,10 @@
 #include "game/Meta/EffectCards/IEffectCardService.h"
 #include "game/Utils/Event.h"
 
+namespace engine {
+class Application;
+}
+
 namespace game {
 
 struct CorePopUpsShowedEvent;
@@ -35,7 +39,7 @@ public:
                          engine::ISubscriber<EnemyKilledEvent>&,
                          engine::ISubscriber<EffectCardChallengeChoiceEvent>&, IEffectCardService&,
                          const HardModeConfig&, BattleRunData&, EffectCardBattleRunData&,
-                         const LoadingConfig&, IdleLevelDataHolder&>;
+                         const LoadingConfig&, IdleLevelDataHolder&, engine::Application*>;
     HardModeEffectCardEventHandler(
         engine::ISubscriber<NewWaveEvent>& newWaveSubscriber,
         engine::ISubscriber<CorePopUpsShowedEvent>& popUpsShowedEventSubscriber,
@@ -43,7 +47,8 @@ public:
         engine::ISubscriber<EffectCardChallengeChoiceEvent>& effectCardChallengeEventSubscriber,
         IEffectCardService& effectCardService, const HardModeConfig& hardModeConfig,
         BattleRunData& battleRunData, EffectCardBattleRunData& effectCardData,
-        const LoadingConfig& loadingConfig, IdleLevelDataHolder& idleLevelDataHolder);
+        const LoadingConfig& loadingConfig, IdleLevelDataHolder& idleLevelDataHolder,
+        engine::Application* application = nullptr);
     ~HardModeEffectCardEventHandler() override;
 
     // The bar's new fill, 0 to 1.
@@ -74,7 +79,6 @@ private:
     void OnEnemyKilled();
     engine::Task<void> OnEffectCardChallengeChoice(engine::CancellationToken token);
     void UpdateChallengeBarProgress();
-    std::vector<std::unique_ptr<IEffectCardSource>> WavePools(bool onlyStartType) const;
 
     engine::ISubscriber<NewWaveEvent>& _newWaveSubscriber;
     engine::ISubscriber<CorePopUpsShowedEvent>& _popUpsShowedEventSubscriber;
@@ -86,6 +90,7 @@ private:
     EffectCardBattleRunData& _effectCardData;
     const LoadingConfig& _loadingConfig;
     IdleLevelDataHolder& _idleLevelDataHolder;
+    engine::Application* _application;
     std::vector<engine::Subscription> _subscriptions;
     std::optional<EffectCardWeightedSourceSet> _waveSourceSet;
     std::optional<EffectCardWeightedSourceSet> _bossSourceSet;

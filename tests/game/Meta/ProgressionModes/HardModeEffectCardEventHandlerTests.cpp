@@ -9,6 +9,7 @@
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/messaging/MessageBroker.h"
+#include "engine/platform/Application.h"
 #include "game/AutoPlay/AutoHardModeEffectCardController.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/LevelData/IdleLevelData.h"
@@ -73,6 +74,7 @@ struct HandlerFixture : ::testing::Test {
     MainChaptersConfig chapters;
     LoadingConfig loading;
     IdleLevelDataHolder holder;
+    engine::Application application{engine::ApplicationOptions{}};
     std::unique_ptr<HardModeEffectCardEventHandler> handler;
 
     HandlerFixture() {
@@ -104,8 +106,8 @@ struct HandlerFixture : ::testing::Test {
         holder.Mode = LevelMode::Hard;
     }
     void Start() {
-        handler = std::make_unique<HardModeEffectCardEventHandler>(waves, popUps, kills, challenges, service,
-                                                                   config, *run, cards, loading, holder);
+        handler = std::make_unique<HardModeEffectCardEventHandler>(
+            waves, popUps, kills, challenges, service, config, *run, cards, loading, holder, &application);
         handler->Start();
     }
     // Announces the wave; the chapter's first wave goes through the pop-ups and the 0.2 s wait.
@@ -247,13 +249,19 @@ TEST_F(HandlerFixture, AChallengeAskedDuringAChoiceWaitsForIt) {
     EXPECT_EQ(cards.ChallengeProgressValue, 0);
 }
 
-TEST_F(HandlerFixture, AChallengeNeedsAFullBarUnlessTheRerollCheatIsOn) {
+TEST_F(HandlerFixture, AChallengeNeedsAFullBarUnlessTheRerollCheatIsOnInADevelopmentBuild) {
     Start();
     Kill(3);
     challenges.Publish(EffectCardChallengeChoiceEvent{});
     world.Frames(1);
     EXPECT_TRUE(service.choices.empty());
     run->CheatInfinityReroll = true;
+    // Outside a development build the cheat counts for nothing.
+    application.SetDevelopmentBuild(false);
+    challenges.Publish(EffectCardChallengeChoiceEvent{});
+    world.Frames(1);
+    EXPECT_TRUE(service.choices.empty());
+    application.SetDevelopmentBuild(true);
     challenges.Publish(EffectCardChallengeChoiceEvent{});
     world.Frames(1);
     ASSERT_EQ(service.choices.size(), 1u);

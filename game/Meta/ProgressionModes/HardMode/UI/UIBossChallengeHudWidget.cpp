@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/Meta/EffectCards/EffectCardCheats.h"
 #include "game/Meta/EffectCards/EffectCardEvents.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeEffectCardEventHandler.h"
@@ -11,11 +12,13 @@ namespace game {
 void UIBossChallengeHudWidget::Inject(
     HardModeEffectCardEventHandler* eventHandler, BattleRunData& battleRunData,
     const HardModeConfig* hardModeConfig,
-    engine::IPublisher<EffectCardChallengeChoiceEvent>& onChoiceRequestPublisher) {
+    engine::IPublisher<EffectCardChallengeChoiceEvent>& onChoiceRequestPublisher,
+    engine::Application* application) {
     _eventHandler = eventHandler;
     _battleRunData = &battleRunData;
     _hardModeConfig = hardModeConfig;
     _onChoiceRequestPublisher = &onChoiceRequestPublisher;
+    _application = application;
 }
 
 void UIBossChallengeHudWidget::Update() {
@@ -54,7 +57,7 @@ void UIBossChallengeHudWidget::OnChallengeReady() {
 }
 
 void UIBossChallengeHudWidget::OnClick() {
-    const bool cheat = _battleRunData && _battleRunData->CheatInfinityReroll;
+    const bool cheat = _battleRunData && InfinityRerollCheatOn(*_battleRunData, _application);
     if (!_isReady && !cheat) return;
     if (_onChoiceRequestPublisher) _onChoiceRequestPublisher->Publish(EffectCardChallengeChoiceEvent{});
     ShowReady(false);

@@ -11,6 +11,10 @@
 #include "engine/vfx/UiParticleEffect.h"
 #include "game/Utils/Event.h"
 
+namespace engine {
+class Application;
+}
+
 namespace game {
 
 struct EffectCardChallengeChoiceEvent;
@@ -33,7 +37,8 @@ public:
     // The handler is the battle scene's; null where the scene has none (no card choices).
     void Inject(HardModeEffectCardEventHandler* eventHandler, BattleRunData& battleRunData,
                 const HardModeConfig* hardModeConfig,
-                engine::IPublisher<EffectCardChallengeChoiceEvent>& onChoiceRequestPublisher);
+                engine::IPublisher<EffectCardChallengeChoiceEvent>& onChoiceRequestPublisher,
+                engine::Application* application);
     // Connects to the handler on the first update, once the scene's handler has started.
     void Update() override;
 
@@ -55,6 +60,7 @@ private:
 
     HardModeEffectCardEventHandler* _eventHandler = nullptr;
     BattleRunData* _battleRunData = nullptr;
+    engine::Application* _application = nullptr;
     const HardModeConfig* _hardModeConfig = nullptr;
     engine::IPublisher<EffectCardChallengeChoiceEvent>* _onChoiceRequestPublisher = nullptr;
     Event<float>::Subscription _progressSubscription;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/di/TypeList.h"
+#include "engine/messaging/IPublisher.h"
+#include "game/Meta/Tasks/ITaskWrapper.h"
+
+namespace engine {
+class Container;
+}
+
+namespace game {
+
+class TaskBase;
+struct QuestOrAchievementCompletedEvent;
+
+// Builds the tracker that fits a task's kind, with its collaborators from the root container, so
+// trackers hear the messages of battle scenes and the meta scene alike. A root singleton.
+class TaskWrapperFactory {
+public:
+    using Dependencies =
+        engine::TypeList<engine::Container&, engine::IPublisher<QuestOrAchievementCompletedEvent>&>;
+
+    TaskWrapperFactory(engine::Container& resolver,
+                       engine::IPublisher<QuestOrAchievementCompletedEvent>& completed);
+
+    // A live tracker: subscribed, its creation checks already run. With fireEventOnComplete the completion
+    // also publishes QuestOrAchievementCompletedEvent. Throws NotImplementedException naming the kind
+    // for a task no tracker counts yet.
+    std::unique_ptr<ITaskWrapper> Create(const TaskBase& data, ITaskWrapper::ProgressGetter progressGetter,
+                                         ITaskWrapper::ProgressSetter progressSetter,
+                                         ITaskWrapper::CompleteAction complete, bool fireEventOnComplete);
+
+private:
+    engine::Container& _resolver;
+    engine::IPublisher<QuestOrAchievementCompletedEvent>& _completed;
+};
+
+}  // namespace game
