@@ -51,7 +51,7 @@ protected:
         const std::filesystem::path content = testing_support::SourceRoot() / "content";
         std::vector<std::filesystem::path> files = {content /
                                                     "Configs/Boosters/Booster_Pet_SearchRange.json"};
-        for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI", "Configs/Pets"}) {
+        for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI", "Configs/Pets", "Configs/Drop"}) {
             for (const auto& entry : std::filesystem::directory_iterator(content / folder))
                 files.push_back(entry.path());
         }
