@@ -196,7 +196,7 @@ Enemy& UnitSpawner::SpawnEnemyInternal(const Enemy& enemyTemplate, std::int32_t 
     const std::vector<BoosterEffectInfo>& provided =
         _enemiesEffectsContainer.GetEffectsProvidersBoosters(enemyTemplate.Tag());
     boosters.insert(boosters.end(), provided.begin(), provided.end());
-    InitializeEnemy(enemy, &point, boosters);
+    enemy.Initialize(&point, boosters, *values);
     _unitModule.TryAddEnemy(enemy);
     return enemy;
 }

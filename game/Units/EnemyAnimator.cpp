@@ -91,8 +91,21 @@ void EnemyAnimator::PlayHitAnimation() {
     if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(_hitAnimationKey);
 }
 
-void EnemyAnimator::PlayDeathAnimation(std::string_view) {
-    if (engine::Animator* animator = _animator.Get()) animator->SetBool(_deadAnimationKey, true);
+void EnemyAnimator::PlayDeathAnimation(std::string_view source) {
+    engine::Animator* animator = _animator.Get();
+    if (!animator) return;
+    if (_animationOverrider) _animationOverrider->SetAnim(source);
+    animator->SetBool(_deadAnimationKey, true);
+}
+
+void EnemyAnimator::LinkOverrideConfig(IDefinitionsProvider& definitions) {
+    _overrideConfig.Link(definitions, GetObject().Name(), "_overrideConfig");
+    engine::Animator* animator = _animator.Get();
+    // An animator without a controller has no clips to replace.
+    if (_animationOverrider || !_overrideConfig || !animator || !animator->RuntimeAnimatorController())
+        return;
+    _animationOverrider = std::make_unique<EnemyAnimationOverrider>(
+        *animator, animator->RuntimeAnimatorController(), *_overrideConfig.Get());
 }
 
 void EnemyAnimator::PlayMoveAnimation(bool isMoved, bool) {

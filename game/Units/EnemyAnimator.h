@@ -8,6 +8,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/scene/Ref.h"
+#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Units/Enemies/AnimationOverrideConfig.h"
+#include "game/Units/Enemies/AnimatorOverrider.h"
 #include "game/Units/IUnitAnimator.h"
 
 namespace game {
@@ -29,7 +32,8 @@ public:
     // Dancing ends every attack wait.
     engine::Task<void> PlayDanceAnimation(bool dance) override;
     void PlayHitAnimation() override;
-    // `source` selects the death animation where an override config is set.
+    // `source` (the killing hit's source name) selects the death animation where an override config is
+    // set.
     void PlayDeathAnimation(std::string_view source) override;
     void PlayMoveAnimation(bool isMoved, bool isBack) override;
     void PlayMoveAnimationFlexible(float value);
@@ -47,6 +51,15 @@ public:
     void PlayReloadAnimation(bool isReload) { (void)isReload; }
     engine::CancellationToken DestroyToken() const { return DestroyCancellationToken(); }
 
+    // Links the override config and, once, builds its overrider over the animator's controller. Throws
+    // InvalidOperationException naming the object and the field when the id names no such config.
+    void LinkOverrideConfig(IDefinitionsProvider& definitions);
+    // The override config's id, for animators made in code; taken at the next link.
+    void SetOverrideConfig(std::string id) {
+        _overrideConfig = DefinitionReference<AnimationOverrideConfig>(std::move(id));
+    }
+    const EnemyAnimationOverrider* AnimationOverrider() const { return _animationOverrider.get(); }
+
     // Clip events.
     void AnimationEventDied();
     void AnimationEventAttack();
@@ -61,6 +74,7 @@ public:
         v("_moveAnimationKey", _moveAnimationKey);
         v("_hitAnimationKey", _hitAnimationKey);
         v("_deadAnimationKey", _deadAnimationKey);
+        v("_overrideConfig", _overrideConfig);
         v("_baseMovementSpeed", _baseMovementSpeed);
     }
 
@@ -72,6 +86,9 @@ private:
     std::string _moveAnimationKey = "move";
     std::string _hitAnimationKey = "hit";
     std::string _deadAnimationKey = "dead";
+    // Death animations by the killing weapon; none by default.
+    DefinitionReference<AnimationOverrideConfig> _overrideConfig;
+    std::unique_ptr<EnemyAnimationOverrider> _animationOverrider;
     std::unique_ptr<engine::CancellationTokenSource> _cts;
     bool _hasMoveSpeedMult = false;
     bool _hasAttackSpeedMult = false;

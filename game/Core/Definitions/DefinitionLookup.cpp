@@ -22,7 +22,10 @@ IDefinition* DefinitionLookup::Find(std::string_view id) const {
 }
 
 const DefinitionLookup* DefinitionLookup::Of(const engine::SerializationContext& context) {
-    return context.Find<const DefinitionLookup>();
+    if (const auto* own = context.Find<const DefinitionLookup>()) return own;
+    // The engine reads scene templates without the installation's readers: their references resolve
+    // through the installation's lookup all the same.
+    return DefinitionType::ReadContext().Find<const DefinitionLookup>();
 }
 
 void DefinitionLookup::ThrowMissing(std::string_view id) {

@@ -31,7 +31,8 @@ public:
     // cannot be loaded, and while no provider is attached.
     IDefinition* Find(std::string_view id) const;
 
-    // The lookup of a reading's context, or null (records read by the content tools resolve nothing).
+    // The lookup of a reading's context, else the installation's read lookup (scene templates), or null
+    // (records read by the content tools resolve nothing).
     static const DefinitionLookup* Of(const engine::SerializationContext& context);
 
     // The errors of a reference: KeyNotFoundException for an id that names nothing, InvalidCastException

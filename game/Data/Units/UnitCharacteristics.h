@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Data/Drop/DropData.h"
 #include "game/Utils/BallisticsSettings.h"
 
 namespace game {
@@ -115,6 +118,19 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     DodgeData dodgeSettings;
     // How explosions throw it.
     UnitBallisticJumpSettings jumpSettings;
+    // False keeps the unit out of target searches.
+    bool canBeTarget = true;
+    // What a kill drops (a DropData id), only while enableDrop is set.
+    bool enableDrop = false;
+    DefinitionReference<DropData> dropSettings;
+    // With a value, the unit's death asks for the lying resources to be collected after that many seconds.
+    std::optional<float> ForceCollectResourcesEventDelay;
+
+    bool CanBeTarget() const { return canBeTarget; }
+    bool DodgeEnabled() const { return dodgeEnabled; }
+    const DodgeData& DodgeSettings() const { return dodgeSettings; }
+    // Drops enabled, the drop data linked and holding drop sets.
+    bool HasDrop() const { return enableDrop && dropSettings && !dropSettings->DropSettings().empty(); }
 
     template <class V>
     void Visit(V& v) {
@@ -133,6 +149,10 @@ struct EnemyCharacteristics final : UnitCharacteristics {
         v("dodgeEnabled", dodgeEnabled);
         v("dodgeSettings", dodgeSettings);
         v("jumpSettings", jumpSettings);
+        v("canBeTarget", canBeTarget);
+        v("enableDrop", enableDrop);
+        v("dropSettings", dropSettings);
+        v("ForceCollectResourcesEventDelay", ForceCollectResourcesEventDelay);
     }
 };
 

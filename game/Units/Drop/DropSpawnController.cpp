@@ -12,6 +12,7 @@
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Drop/DropData.h"
 #include "game/Data/GameResources/GameResourceBase.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/LocationObjects/Booster/BoosterEvents.h"
 #include "game/Units/Drop/DropItem.h"
 #include "game/Units/Drop/GameResourceObject.h"
@@ -25,28 +26,6 @@
 namespace game {
 namespace {
 
-// Reads what the enemy's characteristics and stage row carry, where its type has them.
-template <class E>
-DropSource SourceOf(const E& enemy) {
-    DropSource source;
-    source.kind = enemy.Name();
-    source.position = enemy.GetTransform().Position();
-    const auto& characteristics = enemy.characteristics;
-    if constexpr (requires { characteristics.dropSettings.Get(); }) {
-        source.drop = characteristics.dropSettings.Get();
-    }
-    if constexpr (requires { characteristics.HasDrop(); }) {
-        source.hasDrop = characteristics.HasDrop();
-    } else {
-        source.hasDrop = source.drop != nullptr && !source.drop->DropSettings().empty();
-    }
-    if constexpr (requires { enemy.UpgradeConfig.Coin; }) {
-        source.coin = enemy.UpgradeConfig.Coin;
-        source.exp = enemy.UpgradeConfig.Exp;
-    }
-    return source;
-}
-
 template <class List>
 std::int64_t TotalWeight(const List& list) {
     std::int64_t total = 0;
@@ -55,13 +34,22 @@ std::int64_t TotalWeight(const List& list) {
 }
 
 bool IsCoinLike(std::string_view id) {
-    return id == "Coins_Res" || id == "TreeProgressionCoins_Res" || id == "Prism_Res";
+    return id == CoinsResource::CoinsResourceName ||
+           id == TreeProgressionCoinsResource::TreeProgressionCoinsResourceName ||
+           id == PrismResource::PrismResourceName;
 }
 
 }  // namespace
 
 DropSource DropSource::Of(const Enemy& enemy) {
-    return SourceOf(enemy);
+    DropSource source;
+    source.kind = enemy.Name();
+    source.position = enemy.GetTransform().Position();
+    source.drop = enemy.characteristics.dropSettings.Get();
+    source.hasDrop = enemy.characteristics.HasDrop();
+    source.coin = enemy.UpgradeConfig.Coin;
+    source.exp = enemy.UpgradeConfig.Exp;
+    return source;
 }
 
 DropSpawnController::DropSpawnController(engine::ISubscriber<EnemyKilledEvent>& killed,
@@ -186,7 +174,7 @@ void DropSpawnController::DropByWave(const DropSource& source, const engine::Vec
                 const std::string& id = resource->Id();
                 if (IsCoinLike(id)) {
                     reward = source.coin;
-                } else if (id == "Exp_Res") {
+                } else if (id == ExperienceResource::ExperienceResourceName) {
                     reward = source.exp;
                 } else {
                     continue;

@@ -45,7 +45,7 @@ struct DropSource {
     std::int32_t exp = 0;
     engine::Vector3 position{0.0f};
 
-    // The source of an enemy, from its characteristics and stage row where it has them.
+    // The source of an enemy: its drop settings and the coin and experience of its stage row.
     static DropSource Of(const Enemy& enemy);
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Units/Enemies/AnimationOverrideConfig.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Enemies/EnemyEvents.h"
 #include "game/Units/Enemies/KillAfter.h"
@@ -13,6 +14,7 @@ void EnemiesInstaller::RegisterEnemiesTypes(FeatureTypes& types) {
     types.Message<EnemyKilledEvent>();
     types.Message<ForceCollectResourceEvent>();
     types.Record<EnemyProgressionConfig>();
+    types.Record<AnimationOverrideConfig>();
     types.Component<Enemy>();
     types.Component<KillAfter>();
 }

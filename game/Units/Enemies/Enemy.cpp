@@ -53,12 +53,14 @@ Enemy::~Enemy() = default;
 
 void Enemy::Inject(engine::Container& resolver, const engine::EventFactory& eventFactory,
                    engine::IPublisher<DamageReceiveEvent>& damageReceived,
-                   engine::IPublisher<EnemyKilledEvent>& killed, IDefinitionsProvider& definitions,
-                   ObjectPool* pool) {
+                   engine::IPublisher<EnemyKilledEvent>& killed,
+                   engine::IPublisher<ForceCollectResourceEvent>& collectResources,
+                   IDefinitionsProvider& definitions, ObjectPool* pool) {
     _resolver = &resolver;
     _eventFactory = &eventFactory;
     _damageReceived = &damageReceived;
     _killed = &killed;
+    _collectResourcePublisher = &collectResources;
     _definitions = &definitions;
     _pool = pool;
 }
@@ -76,9 +78,8 @@ IParamsModifier* Enemy::PlayerModifier() {
 
 void Enemy::Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> effects,
                        const EnemyBoosterData& values) {
-    // The stage-booster values are not read yet: enemies have no upgrade configuration of their own.
-    (void)values;
     Initialize();
+    UpgradeConfig = values;
     for (const BoosterEffectInfo& info : effects) {
         if (info.Booster) AddEffect(info.Booster, info.StackCount, info.EquipType);
     }
@@ -105,6 +106,10 @@ void Enemy::Initialize() {
     }
     // A pooled enemy dodges at the same steps on every life.
     _currentDodgeDiff = 1;
+    // A life without a stage row drops no reward of the previous one.
+    UpgradeConfig = EnemyBoosterData{};
+    characteristics.dropSettings.Link(*_definitions, Name(), "characteristics.dropSettings");
+    if (EnemyAnimator* animator = Animator()) animator->LinkOverrideConfig(*_definitions);
     if (!mainWeaponId.empty()) {
         BaseWeaponCharacteristics* found = nullptr;
         if (_definitions->TryGet(mainWeaponId, found)) _weapon = found;
@@ -520,6 +525,14 @@ void Enemy::Die() {
         collider->SetEnabled(false);
     OnDead.Invoke(*this);
     if (faction == game::Faction::Enemy && _killed) _killed->Publish(EnemyKilledEvent{this, _killedByRevive});
+    if (characteristics.ForceCollectResourcesEventDelay && _collectResourcePublisher)
+        ForceCollectResources(*characteristics.ForceCollectResourcesEventDelay, DestroyCancellationToken())
+            .Forget();
+}
+
+engine::Task<void> Enemy::ForceCollectResources(float delay, engine::CancellationToken token) {
+    co_await engine::Delay(delay, engine::DelayType::Scaled, token);
+    _collectResourcePublisher->Publish(ForceCollectResourceEvent{true});
 }
 
 void Enemy::ExplodeByRevive() {

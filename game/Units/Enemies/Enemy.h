@@ -16,6 +16,7 @@
 #include "engine/messaging/Subscription.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Units/EnemyTag.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Units/Enemies/EnemyEvents.h"
@@ -31,7 +32,6 @@ namespace game {
 
 class EnemiesContainer;
 struct BoosterEffectInfo;
-struct EnemyBoosterData;
 class SpawnPoint;
 class EnemyAnimator;
 class FSM;
@@ -66,21 +66,25 @@ public:
     bool canSlowDown = false;
     float moveModifier = 1;
     float colliderRadius = 0.5f;
+    // The stage-booster row the unit was spawned with (its kill's coin and experience among them); copied
+    // in at initialisation, zero for a unit spawned without one.
+    EnemyBoosterData UpgradeConfig;
 
     Enemy();
     ~Enemy() override;
 
     void Inject(engine::Container& resolver, const engine::EventFactory& eventFactory,
                 engine::IPublisher<DamageReceiveEvent>& damageReceived,
-                engine::IPublisher<EnemyKilledEvent>& killed, IDefinitionsProvider& definitions,
-                ObjectPool* pool);
+                engine::IPublisher<EnemyKilledEvent>& killed,
+                engine::IPublisher<ForceCollectResourceEvent>& collectResources,
+                IDefinitionsProvider& definitions, ObjectPool* pool);
     // Builds the holder, the parameters, the weapon, the state machine of aiData and the health (at full
     // health). Once per life: again only after the enemy died (a pooled enemy's next life). Needs the
     // injection. Throws what building the machine throws, and
-    // InvalidOperationException when aiData names no state graph.
+    // InvalidOperationException when aiData names no state graph or the drop settings name no drop data.
     void Initialize();
     // As the spawners ask: Initialize, then the given effects in order, then the unit joins `point`
-    // (none: no point). `values` are the wave's stage-booster values.
+    // (none: no point). `values` are the wave's stage-booster values, kept as UpgradeConfig.
     void Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> effects,
                     const EnemyBoosterData& values);
     bool IsInitialized() const { return _holder != nullptr; }
@@ -115,7 +119,9 @@ public:
                    std::string_view source, std::string_view unitDamageTag,
                    const BaseWeaponCharacteristics* weapon, engine::Ref<game::Unit> sourceUnit,
                    EquipType sourceWeaponSlot) override;
-    bool IsCanBeTarget() const override { return IsAlive() && tag != EnemyTag::Untargetable; }
+    bool IsCanBeTarget() const override {
+        return IsAlive() && characteristics.CanBeTarget() && tag != EnemyTag::Untargetable;
+    }
     std::string_view UnitDamageTag() const override;
     // Once: the holder and parameters end, the health is set dead, the kill is announced.
     void Die() override;
@@ -219,11 +225,14 @@ private:
     // The finder's rule: an enemy looks for the player only, the player's side for the nearest target of
     // the registry.
     Unit* SearchTargetInRange(float range);
+    // Waits `delay` seconds of game time, then asks every lying resource to fly to the player.
+    engine::Task<void> ForceCollectResources(float delay, engine::CancellationToken token);
 
     engine::Container* _resolver = nullptr;
     const engine::EventFactory* _eventFactory = nullptr;
     engine::IPublisher<DamageReceiveEvent>* _damageReceived = nullptr;
     engine::IPublisher<EnemyKilledEvent>* _killed = nullptr;
+    engine::IPublisher<ForceCollectResourceEvent>* _collectResourcePublisher = nullptr;
     IDefinitionsProvider* _definitions = nullptr;
     engine::Ref<ObjectPool> _pool;
     std::unique_ptr<EnemyBoosterEffectsHolder> _holder;

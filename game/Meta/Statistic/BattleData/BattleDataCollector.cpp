@@ -91,7 +91,9 @@ BattleDataCollector::BattleDataCollector(
         UpdateDamageDealtByEquippedItem(e.SourceSlot, e.DamageValue);
     }));
     _disposables.Add(pets.Subscribe([this](const TemporaryPetDamageDealtEvent& e) {
-        if (e.PetUIData) EntryOf(_battleRunData.DamageDealtByTemporaryPet, *e.PetUIData) += e.DamageValue;
+        if (!e.PetUIData) return;
+        EntryOf(_battleRunData.DamageDealtByTemporaryPet, *e.PetUIData) += e.DamageValue;
+        AddToRunTotal(e.DamageValue);
     }));
     TrackEquipItemsThanCanCauseDamage(equipment);
 }
@@ -115,6 +117,11 @@ void BattleDataCollector::TrackEquipItemsThanCanCauseDamage(EquipmentModule& equ
 
 void BattleDataCollector::UpdateDamageDealtByEquippedItem(EquipType slot, float damage) {
     EntryOf(_battleRunData.DamageDealtByEquippedItem, slot) += damage;
+    AddToRunTotal(damage);
+}
+
+void BattleDataCollector::AddToRunTotal(float damage) {
+    if (_idleLevelDataHolder.Mode != LevelMode::WorldBoss) _battleRunData.AddDealtDamage(damage);
 }
 
 std::int32_t BattleDataCollector::Counter(std::string_view name) const {

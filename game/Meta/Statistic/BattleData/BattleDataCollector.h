@@ -33,7 +33,7 @@ struct TemporaryPetDamageDealtEvent;
 // Records into the run record how much damage each equipped item and temporary pet dealt and how often
 // each part's active skill was used, and reports the battle's "WaveStarted", "LevelFailed" and
 // "ExitLevel" with the skill uses since the last wave start. One per battle scene; the run record's
-// tables carry over the chapters of a run.
+// tables carry over the chapters of a run, and its DamageDealt is their sum.
 class BattleDataCollector {
 public:
     static constexpr std::string_view SkillUses = "SkillUses";
@@ -62,6 +62,9 @@ public:
 
     // Creates the slot's entry at 0 when missing, then adds.
     void UpdateDamageDealtByEquippedItem(EquipType slot, float damage);
+    // The run's total grows with every table entry, but in a world-boss battle, whose scenario counts
+    // the boss's damage as its score.
+    void AddToRunTotal(float damage);
     // A named counter of the battle ("SkillUses"); 0 when never set.
     std::int32_t Counter(std::string_view name) const;
     void Dispose();

@@ -6,6 +6,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
+#include "engine/serialization/EnumNames.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
@@ -157,4 +158,28 @@ TEST_F(BattleDataCollectorTests, GivingUpReportsExitLevelAndStoresTheModesMainRe
     // What the run record gives for the mode is stored (its rule keeps a count for the None mode only).
     EXPECT_EQ(Passes().GetResourceCollectedInLevelMode(LevelMode::WorldBoss),
               run->GetModeMainResourceCount(LevelMode::WorldBoss));
+}
+
+// The run's total is what the tables gained (the player's hits, summons, temporary pets); a world-boss
+// battle leaves it to its scenario's score.
+TEST_F(BattleDataCollectorTests, TheRunsDamageDealtIsTheSumOfWhatTheTablesGainedOutsideWorldBossBattles) {
+    struct Case {
+        LevelMode mode;
+        float total;
+    };
+    for (const Case& c : std::vector<Case>{{LevelMode::Main, 7 + 4 + 6}, {LevelMode::WorldBoss, 0}}) {
+        holder.Mode = c.mode;
+        run->SetDealtDamage(0);
+        DamageReceiveEvent hit;
+        hit.DamageSource = &player;
+        hit.DamageValue = 3;
+        hit.UnclampedDamage = 7;
+        hit.CausedByType = EquipType::MainWeapon;
+        damage.Publish(hit);
+        summons.Publish(PlayerSummonDamageDealtEvent{EquipType::Gadget1, 4});
+        const PetUIData capybara{"Capybara", 3, 10, "Icon_Capybara"};
+        pets.Publish(TemporaryPetDamageDealtEvent{&capybara, 6});
+        pets.Publish(TemporaryPetDamageDealtEvent{nullptr, 100});
+        EXPECT_FLOAT_EQ(run->DamageDealt.Value(), c.total) << engine::EnumName(c.mode);
+    }
 }

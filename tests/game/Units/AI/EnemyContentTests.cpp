@@ -42,7 +42,7 @@ class EnemyContentTests : public ::testing::Test {
 protected:
     EnemyContentTests() {
         const std::filesystem::path content = testing_support::SourceRoot() / "content";
-        for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI"}) {
+        for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI", "Configs/Drop"}) {
             for (const std::filesystem::path& file : Files(content / folder)) {
                 const std::string text = ReadText(file);
                 const engine::JsonDocument document =

@@ -53,7 +53,7 @@ protected:
             content / "Configs/Boosters/Booster_Pet_SearchRange.json",
             content / "Configs/Boosters/Booster_Medkit.json",
             content / "Configs/Boosters/Booster_Stat_DamageMultiplier.json"};
-        for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI", "Configs/Pets"}) {
+        for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI", "Configs/Pets", "Configs/Drop"}) {
             for (const auto& entry : std::filesystem::directory_iterator(content / folder))
                 files.push_back(entry.path());
         }
