@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/di_scene/SceneInjection.h"
@@ -42,20 +43,24 @@ class EnemyContentTests : public ::testing::Test {
 protected:
     EnemyContentTests() {
         const std::filesystem::path content = testing_support::SourceRoot() / "content";
+        // The boosters the pets' graphs name come first, so the graphs link.
+        std::vector<std::pair<std::string, std::filesystem::path>> read;
+        for (const char* booster : {"Booster_Medkit", "Booster_Stat_DamageMultiplier"})
+            read.emplace_back("Configs/Boosters",
+                              content / "Configs/Boosters" / (std::string(booster) + ".json"));
         for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI", "Configs/Drop"}) {
-            for (const std::filesystem::path& file : Files(content / folder)) {
-                const std::string text = ReadText(file);
-                const engine::JsonDocument document =
-                    engine::JsonDocument::Parse(text, file.filename().string());
-                const std::string tag(document.Root().Get("$type").AsString());
-                const auto* type =
-                    dynamic_cast<const game::DefinitionType*>(game::TypeRegistry::FindEither(tag, tag));
-                if (!type) throw engine::FormatException(file.filename().string() + ": unknown type " + tag);
-                const std::string id = file.stem().string();
-                context.Units().Definitions().Add(id,
-                                                  type->ReadDataAsset(text, id, file.filename().string()));
-                graphs += folder == std::string("Configs/AI");
-            }
+            for (const std::filesystem::path& file : Files(content / folder)) read.emplace_back(folder, file);
+        }
+        for (const auto& [folder, file] : read) {
+            const std::string text = ReadText(file);
+            const engine::JsonDocument document = engine::JsonDocument::Parse(text, file.filename().string());
+            const std::string tag(document.Root().Get("$type").AsString());
+            const auto* type =
+                dynamic_cast<const game::DefinitionType*>(game::TypeRegistry::FindEither(tag, tag));
+            if (!type) throw engine::FormatException(file.filename().string() + ": unknown type " + tag);
+            const std::string id = file.stem().string();
+            context.Units().Definitions().Add(id, type->ReadDataAsset(text, id, file.filename().string()));
+            graphs += folder == "Configs/AI";
         }
         game::IDefinitionWithReferences::LinkAll(context.Units().Definitions());
         for (const std::filesystem::path& file : Files(content / "Templates/Enemies")) {

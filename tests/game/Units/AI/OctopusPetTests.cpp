@@ -72,12 +72,12 @@ protected:
         return wave;
     }
     // The helper's object, built from its JSON as a child of the pet.
-    void AddUltimate(engine::SceneObject& pet, int waves) {
+    void AddUltimate(engine::SceneObject& owner, int waves) {
         documents.push_back(engine::JsonDocument::Parse(OctopusUltimateJson(waves), "Ultimate"));
         const engine::SceneObject& prototype = engine::SceneDocument::BuildTemplate(
             documents.back().Root(), engine::SceneSystem::Current().AssetStorage(), "Ultimate", nullptr);
         engine::SceneObject& ultimate = engine::Instantiate(context.Units().Root(), prototype);
-        ultimate.GetTransform().SetParent(&pet.GetTransform(), false);
+        ultimate.GetTransform().SetParent(&owner.GetTransform(), false);
     }
     // `speed` 0: it never reaches its point, so it never fires by itself.
     OctopusPetMovementAIState& Octopus(engine::Vector3 at, int waves, float speed = 20) {
@@ -184,13 +184,15 @@ TEST_F(OctopusPetTests, ItBuffsThePlayerWhileCurrentAndUltsTwoThirdsOfACooldownA
         context.Frames(1);
         auto* agent = pet->GetComponent<engine::NavigationAgent>();
         if (arrived < 0 && agent->ReachedDestination()) arrived = now;
-        if (arrived < 0) EXPECT_NEAR(state.UltDelay(), 1.0f / 1.5f, 1e-4f) << "not counted while walking";
+        if (arrived < 0) {
+            EXPECT_NEAR(state.UltDelay(), 1.0f / 1.5f, 1e-4f) << "not counted while walking";
+        }
         if (state.IsUsingUltimate()) ulted = now;
     }
     ASSERT_GE(arrived, 0);
     ASSERT_GE(ulted, 0);
     EXPECT_NEAR(ulted - arrived, 1.0 / 1.5, 2.5 * frame) << "two thirds of the cooldown after it arrived";
-    for (int frame = 0; frame < 120 && state.IsUsingUltimate(); ++frame) context.Frames(1);
+    for (int i = 0; i < 120 && state.IsUsingUltimate(); ++i) context.Frames(1);
     EXPECT_FALSE(state.IsUsingUltimate()) << "done with its one wave";
     EXPECT_NEAR(state.UltDelay(), 1, 1.0 / 20) << "the next one a full cooldown after";
     EXPECT_EQ(HealsGiven(), before) << "the heal waits its delay";
