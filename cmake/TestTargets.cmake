@@ -37,9 +37,10 @@ endfunction()
 # for (memory errors, undefined behaviour, leaks) shows whatever the grouping, while starting one
 # instrumented process per test cost most of its run (half a second of CPU each, for a few
 # milliseconds of test).
-set(GAME_SANITIZER_SHARDS 24 CACHE STRING "Processes per test executable in the sanitizer build's ctest")
+# 0 gives the sanitizer build one ctest per test as well.
+set(GAME_SANITIZER_SHARDS 24 CACHE STRING "Processes per test executable in the sanitizer build's ctest (0: one per test)")
 function(game_discover_tests target)
-  if(GAME_SANITIZE)
+  if(GAME_SANITIZE AND GAME_SANITIZER_SHARDS GREATER 0)
     math(EXPR last "${GAME_SANITIZER_SHARDS} - 1")
     foreach(shard RANGE ${last})
       add_test(NAME ${target}_shard_${shard} COMMAND ${target} --gtest_brief=1)
