@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/Players/PlayerCore.h"
+#include "game/Utils/VectorUtils.h"
 
 namespace game {
 
@@ -28,9 +29,7 @@ void LocationObjectCollider::Update() {
     if (!player) return;
     const engine::Vector3 a = GetTransform().Position();
     const engine::Vector3 b = player->GetTransform().Position();
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    if (std::sqrt(dx * dx + dz * dz) <= distanceToPlayerToActivate) _activateAction(*player);
+    if (VectorUtils::FastXZDist(a, b) <= distanceToPlayerToActivate) _activateAction(*player);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "game/Utils/VectorUtils.h"
 
 namespace game {
 
@@ -18,9 +19,7 @@ public:
     // Every enemy of the player.
     static std::vector<Unit*> All(EnemiesContainer* enemies);
     static bool Within(const engine::Vector3& a, const engine::Vector3& b, float radius) {
-        const float dx = a.x - b.x;
-        const float dz = a.z - b.z;
-        return dx * dx + dz * dz <= radius * radius;
+        return VectorUtils::FastXZSqrDist(a, b) <= radius * radius;
     }
 };
 

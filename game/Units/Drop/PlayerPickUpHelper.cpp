@@ -5,6 +5,7 @@
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/Players/UnitParameters.h"
+#include "game/Utils/VectorUtils.h"
 
 namespace game {
 
@@ -22,9 +23,7 @@ float PlayerPickUpHelper::GetPlayerPickUpRadius() {
 bool PlayerPickUpHelper::IsObjectInPickUpRadius(const engine::Vector3& position, float& pickUpRadius,
                                                 float& distance) {
     pickUpRadius = GetPlayerPickUpRadius();
-    const float dx = position.x - _playerPosition.x;
-    const float dz = position.z - _playerPosition.z;
-    distance = std::sqrt(dx * dx + dz * dz);
+    distance = VectorUtils::FastXZDist(position, _playerPosition);
     return distance <= pickUpRadius;
 }
 

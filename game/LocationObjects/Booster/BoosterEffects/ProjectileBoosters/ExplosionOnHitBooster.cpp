@@ -8,6 +8,7 @@
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Units/Unit.h"
 #include "game/Utils/Pool/ObjectPool.h"
+#include "game/Utils/VectorUtils.h"
 
 namespace game {
 
@@ -91,9 +92,7 @@ void ExplosionOnHitBooster::Explode(Unit& owner, const BaseWeaponCharacteristics
             if (!unit) continue;
             if (unit == targetRef.Get() && !data.DagameTrueTarget) continue;
             const engine::Vector3 position = unit->Transform().Position();
-            const float dx = position.x - centre.x;
-            const float dz = position.z - centre.z;
-            if (dx * dx + dz * dz > radius * radius) continue;
+            if (VectorUtils::FastXZSqrDist(position, centre) > radius * radius) continue;
             if (!ownerRef) break;
             unit->GetDamage(data.DamageModifier * damage, 0, isCritical, DamageType::Weapon, data.Id(),
                             owner.UnitDamageTag(), data.WeaponUsageCascade ? weapon : nullptr, ownerRef,

@@ -17,6 +17,7 @@
 #include "game/Units/Players/UnitParameters.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
+#include "game/Utils/VectorUtils.h"
 
 namespace game {
 
@@ -103,7 +104,7 @@ std::vector<engine::Vector3> MultiSpawnDamageAreaBooster::RingPositions(const en
                                                                         bool clockwise, std::uint32_t count) {
     std::vector<engine::Vector3> positions;
     if (count == 0) return positions;
-    const float radius = std::hypot(start.x - center.x, start.z - center.z);
+    const float radius = VectorUtils::FastXZDist(start, center);
     const float startAngle = std::atan2(start.z - center.z, start.x - center.x);
     const float reference = clockwise ? engine::kPi : 0.0f;
     float offset = reference - startAngle;
