@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -130,9 +131,12 @@ struct SortScene {
 };
 
 // A sort of the eight buttons: each one's priority from its state and locks, then the sibling order.
+// Each sort logs its order; the console is left out of the measure.
 void BM_SortEightStatButtonsWithLocks(benchmark::State& state) {
     SortScene scene;
+    engine::Log::SetConsoleEnabled(false);
     for (auto _ : state) scene.sorter->Sort();
+    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_SortEightStatButtonsWithLocks);
 
