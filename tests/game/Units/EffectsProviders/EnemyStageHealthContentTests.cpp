@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Units/EffectsProviders/EnemiesEffectsContainer.h"
