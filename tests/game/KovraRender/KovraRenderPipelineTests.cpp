@@ -6,6 +6,8 @@
 
 #include "game/Core/Definitions/DefinitionType.h"
 #include "game/KovraRender/Runtime/Data/RenderSettings.h"
+#include "game/KovraRender/Runtime/PostProcessing/Abstractions/PostProcessBase.h"
+#include "game/KovraRender/Runtime/SRP/KovraRenderPipeline.h"
 #include "tests/game/KovraRender/Support/PipelineFixture.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 
@@ -91,6 +93,20 @@ TEST_F(PipelineFixture, ThePipelineAppliesTheBatchingSwitchAndTheMipmapLimitWhen
     KovraRenderPipeline pipeline(Pipeline());
     EXPECT_FALSE(Render().UseScriptableRenderPipelineBatching());
     EXPECT_EQ(Render().GlobalTextureMipmapLimit(), 2);
+}
+
+TEST_F(PipelineFixture, ThePostEffectsFindNoShaderOnceEveryPipelineThatGaveThemIsGone) {
+    LogCapture log;
+    AddShader(std::string(PostProcessBase::CopyShaderName), engine::Shader::kQueueGeometry, {""});
+    auto first = std::make_unique<KovraRenderPipeline>(Pipeline());
+    auto second = std::make_unique<KovraRenderPipeline>(Pipeline());
+    ASSERT_NE(PostProcessBase::GetMaterial()->GetShader(), nullptr);
+    second.reset();
+    EXPECT_NE(PostProcessBase::GetMaterial()->GetShader(), nullptr) << "the first pipeline still draws";
+    first.reset();
+    // The render system and its shaders may go next: nothing may read them any more.
+    EXPECT_EQ(PostProcessBase::GetMaterial()->GetShader(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
 }
 
 TEST_F(PipelineFixture, TheCameraClearsByItsFlagsWithTheBackgroundColourUnchanged) {

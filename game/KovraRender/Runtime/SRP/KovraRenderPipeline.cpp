@@ -55,8 +55,14 @@ KovraRenderPipeline::KovraRenderPipeline(KovraRenderPipelineConfig& config)
     const engine::Screen& screen = *config.Services().screen;
     if (_defaultResolution == engine::Vector2Int(0, 0))
         _defaultResolution = {screen.Width(), screen.Height()};
-    PostProcessBase::UseShaders(&config.Services().render->Assets());
     UpdateSettings();
+    // Last, so that a pipeline whose settings are refused never hands out its shaders.
+    _shaderAssets = &config.Services().render->Assets();
+    PostProcessBase::UseShaders(_shaderAssets);
+}
+
+KovraRenderPipeline::~KovraRenderPipeline() {
+    PostProcessBase::ForgetShaders(_shaderAssets);
 }
 
 void KovraRenderPipeline::UpdateSettings() {

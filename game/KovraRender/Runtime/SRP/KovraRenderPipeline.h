@@ -10,6 +10,10 @@
 #include "game/KovraRender/Runtime/SRP/CameraRenderers/NormalCameraRenderer.h"
 #include "game/KovraRender/Runtime/SRP/CameraRenderers/SceneCameraRenderer.h"
 
+namespace engine {
+class RenderAssets;
+}  // namespace engine
+
 namespace game {
 
 // The game's render pipeline, made by its asset. Each frame, for every camera in the engine's order:
@@ -34,6 +38,8 @@ public:
     // still (0, 0), makes the renderers and applies the settings. Throws ArgumentOutOfRangeException for
     // a resolution scale outside the members.
     explicit KovraRenderPipeline(KovraRenderPipelineConfig& config);
+    // The post effects stop reading the render system's shaders, which may go with the pipeline.
+    ~KovraRenderPipeline() override;
 
     // The scriptable-pipeline batching switch, the global texture mipmap limit and the screen
     // resolution (the default one, scaled and truncated toward zero).
@@ -45,6 +51,8 @@ public:
 
 private:
     KovraRenderPipelineConfig& _config;
+    // The shaders given to the post effects, taken back when the pipeline goes.
+    engine::RenderAssets* _shaderAssets = nullptr;
     NormalCameraRenderer _cameraRenderer;
     SceneCameraRenderer _sceneCameraRenderer;
     DirectionalLightCameraRenderer _shadowAndLightCameraRenderer;

@@ -12,6 +12,7 @@ const int PostProcessBase::PostProcessSourceTexture =
 engine::MaterialPtr PostProcessBase::_copyMaterial;
 engine::RenderAssets* PostProcessBase::_shaders = nullptr;
 int PostProcessBase::_shadersGeneration = 0;
+int PostProcessBase::_shaderUsers = 0;
 std::unordered_set<std::string> PostProcessBase::_reportedShaders;
 
 bool PostProcessBase::Supported(const engine::Camera& camera) const {
@@ -21,9 +22,18 @@ bool PostProcessBase::Supported(const engine::Camera& camera) const {
 void PostProcessBase::UseShaders(engine::RenderAssets* assets) {
     // A new pipeline may come with a new render system, even one at the address of the last: its
     // shaders make the material anew.
+    if (assets != _shaders) _shaderUsers = 0;
     _shaders = assets;
+    if (assets) ++_shaderUsers;
     _copyMaterial.reset();
     _reportedShaders.clear();
+    ++_shadersGeneration;
+}
+
+void PostProcessBase::ForgetShaders(const engine::RenderAssets* assets) {
+    if (!assets || _shaders != assets || --_shaderUsers > 0) return;
+    _shaders = nullptr;
+    _copyMaterial.reset();
     ++_shadersGeneration;
 }
 

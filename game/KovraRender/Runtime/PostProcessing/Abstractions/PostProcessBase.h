@@ -54,6 +54,9 @@ public:
     // Where the copy shader is found; the render pipeline gives its render system's assets when it is
     // made, and the copy material is made anew from them.
     static void UseShaders(engine::RenderAssets* assets);
+    // A pipeline that gave `assets` is going: once no pipeline that gave them is left, no shader is
+    // found until the next UseShaders (materials made from them are made anew then).
+    static void ForgetShaders(const engine::RenderAssets* assets);
 
     // Checks the loaded values once: a value out of its range is named with the asset and the field,
     // and the field's default is used instead.
@@ -82,6 +85,8 @@ private:
     static engine::RenderAssets* _shaders;
     // Grows with every UseShaders: a material of an older generation went with its shaders.
     static int _shadersGeneration;
+    // How many living pipelines gave the shaders in use.
+    static int _shaderUsers;
     static std::unordered_set<std::string> _reportedShaders;
     int _materialGeneration = -1;
     bool _validated = false;
