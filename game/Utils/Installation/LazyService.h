@@ -28,7 +28,7 @@ public:
             try {
                 _service = resolver->TryResolve<T>();
             } catch (const std::exception& e) {
-                engine::Log::Error(std::string(_missing) + e.what());
+                engine::Log::Error(_missing + e.what());
             }
         }
         return _service;
@@ -36,7 +36,7 @@ public:
 
 private:
     engine::Container* _resolver = nullptr;
-    std::string_view _missing;
+    std::string _missing;
     T* _service = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Players/UnitParameters.h"
+#include "game/Utils/VectorUtils.h"
 #include "game/VFX/PetEffectsContainer.h"
 
 namespace game {
@@ -60,7 +61,7 @@ CapybaraAIState::CapybaraAIState(Enemy& e, const CapybaraAIStateData& data,
       _spawnZones(spawnZones),
       _cts(std::make_unique<engine::CancellationTokenSource>(
           engine::CancellationTokenSource::CreateLinkedTokenSource({e.DestroyCancellationToken()}))) {
-    _currentRadius = _previousRadius = pet_geometry::HorizontalDistance(Centre(), _e.Transform().Position());
+    _currentRadius = _previousRadius = VectorUtils::FastXZDist(Centre(), _e.Transform().Position());
     engine::Transform* area = FindDeep(_e.GetTransform(), "DamageArea");
     if (!area)
         throw engine::InvalidOperationException("The capybara " + _e.GetObject().Name() +
@@ -142,7 +143,7 @@ float CapybaraAIState::Radius() const {
         if (!enemy || !enemy->IsAlive() ||
             (enemy->Tag() != EnemyTag::Boss && enemy->Tag() != EnemyTag::Elite))
             continue;
-        const float d = pet_geometry::HorizontalDistance(centre, unit->Transform().Position());
+        const float d = VectorUtils::FastXZDist(centre, unit->Transform().Position());
         if (d < best) {
             best = d;
             found = true;
@@ -156,7 +157,7 @@ void CapybaraAIState::OnEnter(FSMEntity* previousState) {
     const engine::Vector3 centre = Centre();
     const engine::Vector3 at = _e.Transform().Position();
     _angle = std::atan2(at.z - centre.z, at.x - centre.x);
-    const float d = pet_geometry::HorizontalDistance(centre, at);
+    const float d = VectorUtils::FastXZDist(centre, at);
     const float r = ClampToRange(d, MinRadius(), BaseRadius());
     _isMovingToValidPosition = std::abs(r - d) > 1e-5f;
     _currentRadius = r;

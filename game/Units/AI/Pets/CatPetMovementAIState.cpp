@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/Units/AI/Pets/PetGeometry.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/Weapons/AttackLayers.h"
+#include "game/Utils/VectorUtils.h"
 
 namespace game {
 
@@ -83,7 +83,7 @@ void CatPetMovementAIState::OnUpdate() {
         SetRandomDestination();
     }
     const engine::Vector3 player = GetPlayerPosition();
-    if (pet_geometry::HorizontalDistance(_e.GetTransform().Position(), player) > SearchTargetRange())
+    if (VectorUtils::FastXZDist(_e.GetTransform().Position(), player) > SearchTargetRange())
         SetDestination(player);
 }
 

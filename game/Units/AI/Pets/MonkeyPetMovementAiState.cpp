@@ -17,6 +17,7 @@
 #include "game/Units/AI/Pets/PetGeometry.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/Weapons/WeaponWithDamageArea.h"
+#include "game/Utils/VectorUtils.h"
 #include "game/VFX/PetEffectsContainer.h"
 
 namespace game {
@@ -154,7 +155,7 @@ engine::Task<void> MonkeyPetMovementAiState::SpiralAttack(engine::CancellationTo
     engine::Vector3 centre = GetPlayerPosition();
     engine::Vector3 at = _e.Transform().Position();
     float angle = std::atan2(at.z - centre.z, at.x - centre.x);
-    const float startRadius = pet_geometry::HorizontalDistance(centre, at);
+    const float startRadius = VectorUtils::FastXZDist(centre, at);
     float spent = 0;
     while (true) {
         const auto deltaTime = static_cast<float>(engine::Time::DeltaTime());
@@ -165,7 +166,7 @@ engine::Task<void> MonkeyPetMovementAiState::SpiralAttack(engine::CancellationTo
         const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
         if (!running) co_return;
         if (!Player ||
-            pet_geometry::HorizontalDistance(GetPlayerPosition(), _e.Transform().Position()) <= _minRadius ||
+            VectorUtils::FastXZDist(GetPlayerPosition(), _e.Transform().Position()) <= _minRadius ||
             spent > SpiralTimeLimit)
             break;
     }

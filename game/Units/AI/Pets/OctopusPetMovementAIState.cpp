@@ -26,7 +26,9 @@ OctopusPetMovementAIState::OctopusPetMovementAIState(Enemy& e, const OctopusPetM
                                                      PlayerSummonedAlliesController* allies)
     : SelectRandomTargetInRangeMovementAiState(e, data, enemiesContainer),
       _allySpawnSubscriber(allySpawns),
-      _token(e.DestroyCancellationToken()),
+      _cancellation(std::make_unique<engine::CancellationTokenSource>(
+          engine::CancellationTokenSource::CreateLinkedTokenSource({e.DestroyCancellationToken()}))),
+      _token(_cancellation->Token()),
       _player(dynamic_cast<PlayerBase*>(e.Player())),
       _playerSummonedAlliesController(allies) {
     _octopusUltimateWeaponHelper = e.GetComponentInChildren<OctopusUltimateWeaponHelper>(true);
@@ -44,6 +46,7 @@ OctopusPetMovementAIState::~OctopusPetMovementAIState() {
 
 void OctopusPetMovementAIState::Dispose() {
     _sub.reset();
+    if (_cancellation) _cancellation->Cancel();
 }
 
 void OctopusPetMovementAIState::OnEnter(FSMEntity* previousState) {

@@ -67,6 +67,9 @@ private:
     engine::Task<void> HealLater(float seconds, engine::CancellationToken token);
 
     engine::ISubscriber<TemporaryAllySpawnEvent>& _allySpawnSubscriber;
+    // Ends the ultimate and the delayed heals with this state, which a pooled pet's next life replaces
+    // while its object lives on.
+    std::unique_ptr<engine::CancellationTokenSource> _cancellation;
     engine::CancellationToken _token;
     PlayerBase* _player;
     std::map<Enemy*, BuffedAlly> _vfxEffects;

@@ -6,11 +6,6 @@
 
 namespace game::pet_geometry {
 
-// The distance on the ground plane, heights left out.
-inline float HorizontalDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
-}
-
 // The point at `angle` (radians from +x toward +z) on the ground circle of `radius` about `centre`.
 inline engine::Vector3 OnCircle(const engine::Vector3& centre, float angle, float radius) {
     return centre + engine::Vector3(std::cos(angle), 0, std::sin(angle)) * radius;

@@ -18,6 +18,7 @@
 #include "game/Units/Players/UnitParameters.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "game/Utils/CollectionUtils.h"
+#include "game/Utils/VectorUtils.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ public:
     float DistanceTo(const Unit& unit) const {
         const engine::Vector3 at = const_cast<Unit&>(unit).Transform().Position();
         const engine::Vector3 player = GetPlayerPosition();
-        return glm::length(engine::Vector2(at.x - player.x, at.z - player.z));
+        return VectorUtils::FastXZDist(at, player);
     }
 
     engine::Vector3 Forward() const { return this->_e.Transform().Forward(); }

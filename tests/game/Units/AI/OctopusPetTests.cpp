@@ -151,6 +151,25 @@ TEST_F(OctopusPetTests, WavesStartOneDelayApartAndOverlapWhileTheirLifetimesLast
     EXPECT_FLOAT_EQ(helper._waveAreaTweakers[0]->CurrentAreaSize(), 0) << "a new row starts from nothing";
 }
 
+TEST_F(OctopusPetTests, APooledPetsNextLifeDropsTheHealItsLastLifeStillWaitedFor) {
+    Wave(0.2f, 0.2f).IsHealWave = true;
+    record->UltWeapon[0].HealDelay = 0.3f;
+    auto& state = Octopus({8, 0, 0}, 1, 20);
+    for (int i = 0; i < 600 && !state.IsUsingUltimate(); ++i) context.Frames(1);
+    ASSERT_TRUE(state.IsUsingUltimate());
+    for (int i = 0; i < 120 && state.IsUsingUltimate(); ++i) context.Frames(1);
+    ASSERT_FALSE(state.IsUsingUltimate());
+
+    // The last life's state goes with its next life (whose first frame buffs the player anew); the
+    // heal it still waited for must not come after it.
+    pet->Die();
+    pet->Initialize();
+    context.Frames(1);
+    const int before = HealsGiven();
+    context.Units().World().Seconds(0.5);
+    EXPECT_EQ(HealsGiven(), before);
+}
+
 TEST_F(OctopusPetTests, AWaveWithoutLifetimeIsOffTheFrameItStartsAndMismatchedWavesAreRefused) {
     Wave(0, 0);
     Octopus({8, 0, 0}, 1, 0);

@@ -57,7 +57,8 @@ TEST(LazyServiceTests, AScopeThatCannotMakeItLeavesNoServiceAndLogsOnce) {
                             });
     const std::unique_ptr<engine::Container> scope = builder.Build();
     game::LazyService<LazyServiceAds> ads;
-    ads.Bind(*scope, "No ads: ");
+    // A message built for the call, gone by the first use.
+    ads.Bind(*scope, std::string("No ") + "ads: ");
     LazyServiceErrors errors;
     EXPECT_EQ(ads.Get(), nullptr);
     EXPECT_EQ(ads.Get(), nullptr);
