@@ -23,8 +23,10 @@ function(game_test_target target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
   # In the sanitizer build the tests' own code is not optimised at all: a test batch compiles in half
   # its -O1 time there (110 against 220 s of CPU, 2 GB), and the code under test keeps -O1.
+  # GCC's may-be-uninitialised analysis gives false alarms on unoptimised instrumented code (in the
+  # engine's inline headers); the release build keeps the warning.
   if(GAME_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
+    target_compile_options(${target} PRIVATE -O0 -Wno-maybe-uninitialized)
   endif()
   if(GAME_PRECOMPILED_HEADERS AND NOT GAME_HEADER_CHECK)
     target_precompile_headers(${target} PRIVATE ${GAME_TEST_PRECOMPILED_HEADERS})

@@ -115,7 +115,7 @@ public:
 }  // namespace detail
 
 // Writing coroutines with GCC 12 (the compiler of this tool chain), two of its faults to keep clear of:
-// - no co_await in the condition of a while or for loop: await into a local, then test it;
+// - no co_await in the condition of a while or for loop or an if: await into a local, then test it;
 // - no co_await of an aggregate-initialised temporary (co_await Awaiter{x}): its members are
 //   destroyed twice. Await what a function returns, or a type with a constructor. A lambda written
 //   inside the co_await expression is such a temporary too: one that captures by value anything with

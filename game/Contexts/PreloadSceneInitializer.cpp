@@ -65,8 +65,9 @@ engine::Task<void> PreloadSceneInitializer::Run(engine::CancellationToken token)
     co_await engine::Delay(0.25, engine::DelayType::Scaled, token);
     engine::ContainerScope* root = engine::ContainerScope::Root();
     ENGINE_ASSERT(root != nullptr, "AppRoot::Init builds the root scope");
-    if (co_await WaitForAdProvider(root->GetContainer().Resolve<AdvertisementProvider>(), token))
-        engine::Log::Info("Preload: ad provider ready");
+    const bool ready =
+        co_await WaitForAdProvider(root->GetContainer().Resolve<AdvertisementProvider>(), token);
+    if (ready) engine::Log::Info("Preload: ad provider ready");
     SetProgress(1);
     co_await engine::Delay(0.25, engine::DelayType::Scaled, token);
     engine::Log::Info("Preload: StartScene activates");

@@ -143,7 +143,8 @@ engine::Task<bool> UnitSpawner::SpawnTimedWave(const IdleWaveData& waveData, eng
             spawnTimer = interval > 0 ? std::fmod(spawnTimer, interval) : 0;
         }
         SpawnTimedEnemies(waveNumber, queue, elapsed);
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) break;
+        const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!running) break;
     }
     co_return true;
 }

@@ -29,7 +29,8 @@ engine::Task<void> RateUsController::TryShowWindow(engine::CancellationToken can
     engine::Ref<RateUsWindow> window(_uiWindowsManager->Show<RateUsWindow>());
     _rateUsModule.SetShouldCheckOnMetaLoad(false);
     while (window.Get() && window.Get()->GetObject().ActiveInHierarchy()) {
-        if (!co_await engine::NextFrame(cancellation).SuppressCancellationThrow()) co_return;
+        const bool running = co_await engine::NextFrame(cancellation).SuppressCancellationThrow();
+        if (!running) co_return;
     }
 }
 

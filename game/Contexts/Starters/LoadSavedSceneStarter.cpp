@@ -234,7 +234,8 @@ engine::Task<void> LoadSavedSceneStarter::OnAuthSuccessful(engine::CancellationT
     for (;;) {
         std::string failure;
         try {
-            if (co_await AuthAttempt(token)) ContinueLoadingAsync(token).Forget();
+            const bool signedIn = co_await AuthAttempt(token);
+            if (signedIn) ContinueLoadingAsync(token).Forget();
             co_return;
         } catch (const engine::OperationCanceledException&) {
             throw;

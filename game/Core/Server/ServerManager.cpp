@@ -286,7 +286,8 @@ engine::Task<ServerManager::Answer<std::optional<LeaderboardGroupDataShared>>> S
     engine::CancellationToken token) {
     Answer<std::optional<LeaderboardGroupDataShared>> answer{false, std::nullopt};
     if (!Usable()) co_return answer;
-    if (!co_await WaitWhileUpdating(type, token)) co_return answer;
+    const bool idle = co_await WaitWhileUpdating(type, token);
+    if (!idle) co_return answer;
     MarkLeaderboardUpdating(type);
     std::exception_ptr failure;
     try {
@@ -327,7 +328,8 @@ engine::Task<ServerManager::Answer<engine::DateTime>> ServerManager::GetTimeOfNe
     std::string type, engine::CancellationToken token) {
     Answer<engine::DateTime> answer{false, engine::Clock::UtcNow()};
     if (!Usable()) co_return answer;
-    if (!co_await WaitWhileUpdating(type, token)) co_return answer;
+    const bool idle = co_await WaitWhileUpdating(type, token);
+    if (!idle) co_return answer;
     answer.second = engine::Clock::UtcNow();
     try {
         const LeaderboardRequestData request(type, UserId());
@@ -345,7 +347,8 @@ engine::Task<ServerManager::Answer<std::optional<RewardDataShared>>> ServerManag
     std::string type, engine::CancellationToken token) {
     Answer<std::optional<RewardDataShared>> answer{false, std::nullopt};
     if (!Usable()) co_return answer;
-    if (!co_await WaitWhileUpdating(type, token)) co_return answer;
+    const bool idle = co_await WaitWhileUpdating(type, token);
+    if (!idle) co_return answer;
     try {
         const LeaderboardRequestData request(type, UserId());
         answer.second = co_await CallFor<std::optional<RewardDataShared>>(
@@ -360,7 +363,8 @@ engine::Task<ServerManager::Answer<std::optional<RewardDataShared>>> ServerManag
 engine::Task<bool> ServerManager::MarkLeaderboardRewardsClaimed(std::string type,
                                                                 engine::CancellationToken token) {
     if (!Usable()) co_return false;
-    if (!co_await WaitWhileUpdating(type, token)) co_return false;
+    const bool idle = co_await WaitWhileUpdating(type, token);
+    if (!idle) co_return false;
     try {
         const LeaderboardRequestData request(type, UserId());
         co_await Call(ILeaderboardService::ClaimRewards, MessagePackSerializer::PackArguments(request),

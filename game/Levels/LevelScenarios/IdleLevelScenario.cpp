@@ -225,7 +225,8 @@ engine::Task<void> IdleLevelScenario::BossDeathTimer(float duration, engine::Can
     while (elapsed <= duration) {
         elapsed += static_cast<float>(_loop.Time().deltaTime);
         if (elapsed > duration) break;
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!running) co_return;
         if (!*alive) co_return;
     }
     if (_hud != nullptr) _hud->Show();

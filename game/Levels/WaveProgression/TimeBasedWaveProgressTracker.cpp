@@ -23,8 +23,9 @@ engine::Task<void> TimeBasedWaveProgressTracker::WaitForWaveCompletion() {
     float elapsed = 0;
     while (_progress < 1) {
         // The step runs at the frame's early point; completion is seen at its update point.
-        if (!co_await engine::NextFrame(engine::FrameStage::EarlyUpdate, Token).SuppressCancellationThrow())
-            co_return;
+        const bool running =
+            co_await engine::NextFrame(engine::FrameStage::EarlyUpdate, Token).SuppressCancellationThrow();
+        if (!running) co_return;
         if (_waveProgressCompletion.StopWaveProgress()) {
             _waveProgressCompletion.LoseIfConditionsFailed();
             continue;

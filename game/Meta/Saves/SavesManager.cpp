@@ -38,7 +38,8 @@ engine::Task<bool> SavesManager::Save(bool sendToServer, bool ignoreDelayForServ
     if (!ignoreDelayForServer && static_cast<float>(_serverConfig.DelayBetweenSaves) > sinceUpload)
         co_return saved;
     if (!_networkSaveProvider.Available()) co_return false;
-    if (!co_await _networkSaveProvider.Save(metaCore.States(), saveNumber)) co_return false;
+    const bool sent = co_await _networkSaveProvider.Save(metaCore.States(), saveNumber);
+    if (!sent) co_return false;
     _lastServerSaveTime = static_cast<float>(engine::Time::UnscaledTime());
     engine::Log::Info("Saved to server");
     co_return true;
@@ -50,7 +51,8 @@ engine::Task<void> SavesManager::Load(bool fromServer) {
             engine::Log::Error("Try to load from server, but it is not available");
         } else {
             try {
-                if (!co_await _networkSaveProvider.Load()) {
+                const bool loaded = co_await _networkSaveProvider.Load();
+                if (!loaded) {
                     throw engine::InvalidOperationException("Failed to load from server");
                 }
                 co_return;

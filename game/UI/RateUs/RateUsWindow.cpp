@@ -109,8 +109,9 @@ engine::Task<void> RateUsWindow::Countdown(engine::CancellationToken token) {
     while (elapsed < _delayBeforeClose) {
         if (engine::Text* skip = _skip.Get())
             skip->SetText(std::to_string(static_cast<int>(std::floor(_delayBeforeClose - elapsed)) + 1));
-        if (!co_await engine::NextFrame(engine::FrameStage::EarlyUpdate, token).SuppressCancellationThrow())
-            co_return;
+        const bool running =
+            co_await engine::NextFrame(engine::FrameStage::EarlyUpdate, token).SuppressCancellationThrow();
+        if (!running) co_return;
         if (_frameLoop) elapsed += _frameLoop->Time().deltaTime;
     }
     if (engine::SceneObject* back = _closeButtonSkipBack.Get()) back->SetActive(false);

@@ -36,7 +36,8 @@ void InternetErrorWindow::Close() {
 
 engine::Task<void> InternetErrorWindow::SignIn() {
     if (!_idProvider) co_return;
-    if (co_await _idProvider->AuthenticateManually()) {
+    const bool signedIn = co_await _idProvider->AuthenticateManually();
+    if (signedIn) {
         Auth().TrySetResult();
         GetObject().SetActive(false);
     } else {

@@ -422,7 +422,8 @@ engine::Task<void> Enemy::Jump(engine::Vector3 launchVelocity, UnitBallisticJump
             slideTime += deltaTime * settings.dropSpeed;
         }
         transform.SetPosition(next);
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!running) co_return;
     }
     if (Transform().Position().y == 0) {
         if (mover) mover->SetCanMove(true);
@@ -439,7 +440,8 @@ engine::Task<void> Enemy::Jump(engine::Vector3 launchVelocity, UnitBallisticJump
         engine::Transform& transform = Transform();
         transform.SetPosition(transform.Position() -
                               engine::Vector3(0, 9.81f * static_cast<float>(engine::Time::DeltaTime()), 0));
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) {
+        const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!running) {
             cancelled = true;
             break;
         }

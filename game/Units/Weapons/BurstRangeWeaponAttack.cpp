@@ -30,9 +30,9 @@ engine::Task<void> BurstRangeWeaponAttack::Attack(Unit* target) {
         if (auto* player = dynamic_cast<PlayerCore*>(unit); player && player->Target())
             aim = AimAt(player->Target());
         InstantiateProjectiles(aim, target);
-        if (!co_await engine::Delay(_weapon.inBurstDelay, engine::DelayType::Scaled, token)
-                 .SuppressCancellationThrow())
-            co_return;
+        const bool waited = co_await engine::Delay(_weapon.inBurstDelay, engine::DelayType::Scaled, token)
+                                .SuppressCancellationThrow();
+        if (!waited) co_return;
     }
 }
 

@@ -144,17 +144,18 @@ engine::Task<void> LaserWeaponAttack::Attack(Unit* target) {
     if (engine::SceneObject* effect = _effect.Get()) {
         effect->SetActive(true);
         _beamVisual = engine::Ref<engine::BeamVisual>(effect->GetComponent<engine::BeamVisual>());
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!running) co_return;
     }
     const float damage = parameters.GetDamage(&_laserWeaponCharacteristic, WeaponSlot());
     while (_isAttack &&
            (_laserWeaponCharacteristic.laserTime < 0 || _laserWeaponCharacteristic.laserTime > _laserTime) &&
            OwnerHasHealth(Owner()) && !token.IsCancellationRequested()) {
         Tick(damage);
-        if (!co_await engine::Delay(_laserWeaponCharacteristic.attackTickTime, engine::DelayType::Scaled,
-                                    token)
-                 .SuppressCancellationThrow())
-            co_return;
+        const bool ticked = co_await engine::Delay(_laserWeaponCharacteristic.attackTickTime,
+                                                   engine::DelayType::Scaled, token)
+                                .SuppressCancellationThrow();
+        if (!ticked) co_return;
         _laserTime += _laserWeaponCharacteristic.attackTickTime;
     }
     _isAttack = false;

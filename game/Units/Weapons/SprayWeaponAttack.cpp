@@ -124,8 +124,9 @@ engine::Task<void> SprayWeaponAttack::Attack(Unit* target) {
             rate = _sprayWeaponCharacteristic.ticksPerSecond != 0 ? _sprayWeaponCharacteristic.ticksPerSecond
                                                                   : 1;
         const float tick = 1.0f / rate;
-        if (!co_await engine::Delay(tick, engine::DelayType::Scaled, token).SuppressCancellationThrow())
-            co_return;
+        const bool ticked =
+            co_await engine::Delay(tick, engine::DelayType::Scaled, token).SuppressCancellationThrow();
+        if (!ticked) co_return;
         _sprayTime += tick;
     }
     _isAttack = false;
@@ -140,15 +141,16 @@ void SprayWeaponAttack::StopAttack(bool force) {
 }
 
 engine::Task<void> SprayWeaponAttack::StopEffect(engine::CancellationToken token) {
-    if (!co_await engine::Delay(_sprayWeaponCharacteristic.effectStopDelay, engine::DelayType::Scaled, token)
-             .SuppressCancellationThrow())
-        co_return;
+    const bool stopDelayRan =
+        co_await engine::Delay(_sprayWeaponCharacteristic.effectStopDelay, engine::DelayType::Scaled, token)
+            .SuppressCancellationThrow();
+    if (!stopDelayRan) co_return;
     if (engine::ParticleSystem* particles = _particleSystem.Get()) particles->Stop();
     if (engine::AudioSource* audio = _audioSource.Get()) audio->Stop();
-    if (!co_await engine::Delay(_sprayWeaponCharacteristic.effectDisableDelay, engine::DelayType::Scaled,
-                                token)
-             .SuppressCancellationThrow())
-        co_return;
+    const bool disableDelayRan = co_await engine::Delay(_sprayWeaponCharacteristic.effectDisableDelay,
+                                                        engine::DelayType::Scaled, token)
+                                     .SuppressCancellationThrow();
+    if (!disableDelayRan) co_return;
     DisableEffect();
 }
 
