@@ -96,7 +96,7 @@ TEST_F(PipelineFixture, ThePipelineAppliesTheBatchingSwitchAndTheMipmapLimitWhen
 }
 
 TEST_F(PipelineFixture, ThePostEffectsFindNoShaderOnceEveryPipelineThatGaveThemIsGone) {
-    LogCapture log;
+    game::test::LogCapture log;
     AddShader(std::string(PostProcessBase::CopyShaderName), engine::Shader::kQueueGeometry, {""});
     auto first = std::make_unique<KovraRenderPipeline>(Pipeline());
     auto second = std::make_unique<KovraRenderPipeline>(Pipeline());
