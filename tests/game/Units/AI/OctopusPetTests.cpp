@@ -168,6 +168,8 @@ TEST_F(OctopusPetTests, APooledPetsNextLifeDropsTheHealItsLastLifeStillWaitedFor
     const int before = HealsGiven();
     context.Units().World().Seconds(0.5);
     EXPECT_EQ(HealsGiven(), before);
+    // This life was started by hand, not by the allies' spawn, which would end it with the battle.
+    pet->Die();
 }
 
 TEST_F(OctopusPetTests, AWaveWithoutLifetimeIsOffTheFrameItStartsAndMismatchedWavesAreRefused) {
