@@ -72,12 +72,17 @@ EnemiesContainer::EnemiesContainer(LazyPlayer& player, engine::IPublisher<BossSp
 
 EnemiesContainer::~EnemiesContainer() {
     // The registry may go before the units it hooked (scope disposal order).
-    for (const Hook& hook : _deathHooks) hook.unit->OnDead.Remove(hook.id);
-    for (const Hook& hook : _spawnHooks) hook.unit->OnSpawned.Remove(hook.id);
+    for (const Hook& hook : _deathHooks) {
+        if (Enemy* unit = hook.unit.Get()) unit->OnDead.Remove(hook.id);
+    }
+    for (const Hook& hook : _spawnHooks) {
+        if (Enemy* unit = hook.unit.Get()) unit->OnSpawned.Remove(hook.id);
+    }
 }
 
 void EnemiesContainer::HookDeath(Enemy& unit) {
-    _deathHooks.push_back({&unit, unit.OnDead.Add([this](Enemy& dead) { RemoveEnemy(dead); })});
+    _deathHooks.push_back(
+        {engine::Ref<Enemy>(unit), unit.OnDead.Add([this](Enemy& dead) { RemoveEnemy(dead); })});
 }
 
 // One hook per call: a unit filed twice is hooked twice, and its death runs both. The earliest goes
@@ -122,8 +127,8 @@ void EnemiesContainer::TryAddEnemy(Enemy& newEnemy) {
                 ++it;
             }
         }
-        _spawnHooks.push_back(
-            {&newEnemy, newEnemy.OnSpawned.Add([this](Enemy& boss) { OnBossSpawn(boss); })});
+        _spawnHooks.push_back({engine::Ref<Enemy>(newEnemy),
+                               newEnemy.OnSpawned.Add([this](Enemy& boss) { OnBossSpawn(boss); })});
     }
 }
 

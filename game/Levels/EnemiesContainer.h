@@ -9,6 +9,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/math/Math.h"
 #include "engine/messaging/IPublisher.h"
+#include "engine/scene/Ref.h"
 #include "game/Data/Units/Faction.h"
 #include "game/Levels/Events/LevelEvents.h"
 #include "game/Units/Players/LazyPlayer.h"
@@ -78,8 +79,10 @@ public:
     Event<> OnEnemyAdded;
 
 private:
+    // A unit's object may be destroyed before the registry (a test, a scene's end): its hook is then
+    // gone with it.
     struct Hook {
-        Enemy* unit = nullptr;
+        engine::Ref<Enemy> unit;
         std::uint64_t id = 0;
     };
     void HookDeath(Enemy& unit);
