@@ -15,6 +15,7 @@
 #include "game/Units/Players/PlayerCore.h"
 #include "game/Units/UnitEvents.h"
 #include "tests/game/AutoPlay/Support/AutoSkillFake.h"
+#include "tests/game/AutoPlay/Support/AutoSkillRig.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/support/AllocationCounter.h"
@@ -62,29 +63,18 @@ BENCHMARK(BM_AutoPlayGroupPriorityUpdate4);
 // One hit of the player through the pushback and disco rules (the pushback cooling, so the disco
 // fires), as each hit of a battle goes.
 static void BM_AutoPlayDamageThroughSkillRules(benchmark::State& state) {
-    units_test::UnitsTestContext context;
-    PlayerCore& player = context.SpawnPlayer(100);
-    engine::MessageBroker<DamageReceiveEvent> damage;
-    engine::MessageBroker<EnemyKilledEvent> killed;
-    engine::MessageBroker<GameOnPauseEvent> paused;
-    meta_test_support::FakeAnalyticsProvider analytics;
-    PauseManager pause{paused, analytics, context.World().Loop()};
-    LazyPlayer lazy{context.Root()};
-    AutoPlayConfig config;
-    AutoSkillController controller;
-    controller.Inject(lazy, config, pause, damage, killed, nullptr, nullptr);
-    controller.Rules = [](const AutoSkillController::ActiveSkill& s) {
-        return static_cast<const AutoSkillFake&>(s).rule;
-    };
+    auto_play_test::AutoSkillRig rig;
+    AutoSkillController& controller = rig.controller;
+    controller.Inject(rig.lazy, rig.config, rig.pause, rig.damage, rig.killed, nullptr, nullptr);
     AutoSkillFake pushback(AutoSkillRule::PushbackOnDamage);
     AutoSkillFake disco(AutoSkillRule::DiscoOnDamage);
     pushback.remaining = engine::TimeSpan::FromSeconds(3);
     engine::CancellationTokenSource activation;
-    controller.EnableFor({&pushback, &disco}, &player, activation.Token());
-    const DamageReceiveEvent hit{1, 1, &player};
-    damage.Publish(hit);
+    controller.EnableFor({&pushback, &disco}, &rig.player, activation.Token());
+    const DamageReceiveEvent hit{1, 1, &rig.player};
+    rig.damage.Publish(hit);
     testing_support::AllocationCounter allocations;
-    for (auto _ : state) damage.Publish(hit);
+    for (auto _ : state) rig.damage.Publish(hit);
     state.counters["allocs/op"] =
         benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(disco.uses);

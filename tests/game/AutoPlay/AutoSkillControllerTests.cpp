@@ -19,6 +19,7 @@
 #include "game/Units/Players/PlayerCore.h"
 #include "game/Units/UnitEvents.h"
 #include "tests/game/AutoPlay/Support/AutoSkillFake.h"
+#include "tests/game/AutoPlay/Support/AutoSkillRig.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
@@ -28,25 +29,12 @@ using namespace game;
 
 using auto_play_test::AutoSkillFake;
 
-struct AutoSkillControllerTests : ::testing::Test {
-    units_test::UnitsTestContext context;
-    PlayerCore& player = context.SpawnPlayer(100);
-    engine::MessageBroker<DamageReceiveEvent> damage;
-    engine::MessageBroker<EnemyKilledEvent> killed;
-    engine::MessageBroker<GameOnPauseEvent> paused;
-    meta_test_support::FakeAnalyticsProvider analytics;
-    PauseManager pause{paused, analytics, context.World().Loop()};
-    LazyPlayer lazy{context.Root()};
-    AutoPlayConfig config;
-    AutoSkillController controller;
+struct AutoSkillControllerTests : ::testing::Test, auto_play_test::AutoSkillRig {
     engine::CancellationTokenSource activation;
     std::vector<std::unique_ptr<AutoSkillFake>> skills;
 
     AutoSkillControllerTests() {
         controller.Inject(lazy, config, pause, damage, killed, nullptr, &context.Locks());
-        controller.Rules = [](const AutoSkillController::ActiveSkill& s) {
-            return static_cast<const AutoSkillFake&>(s).rule;
-        };
         controller.UnitTags = [](const AutoSkillController::ActiveSkill&) { return EnemyTag::Regular; };
     }
     ~AutoSkillControllerTests() override { activation.Cancel(); }
