@@ -189,6 +189,8 @@ private:
     std::vector<Vector3> _positions;
     std::vector<Vector3> _preferred;
     float _maxBodyRadius = 0.0f;
+    // Whether a body stands (no agent, or one that has arrived): only such a body crowds a path's end.
+    bool _anyStanding = false;
     std::vector<int> _cellStart;
     std::vector<int> _cellBodies;
     std::vector<Vector2> _cellPositions;  // the positions of _cellBodies, side by side for the searches

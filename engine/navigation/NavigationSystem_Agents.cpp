@@ -46,7 +46,7 @@ void NavigationSystem::StepAgents(float seconds) {
             const int body = _bodyOfAgent[i];
             NavigationAgent& agent = *_agents[i];
             // Only an agent on the last leg of its path that the crowd holds up ends its path early.
-            if (body < 0 || agent._reachedEndOfPath || agent._path.empty() ||
+            if (!_anyStanding || body < 0 || agent._reachedEndOfPath || agent._path.empty() ||
                 agent._corner + 1 != agent._path.size() ||
                 SqrMagnitude(Flat(agent._velocity)) >
                     kCrowdedSpeed * kCrowdedSpeed * agent._maxSpeed * agent._maxSpeed) {
@@ -54,6 +54,7 @@ void NavigationSystem::StepAgents(float seconds) {
             }
             if (CrowdedAtEnd(agent, std::size_t(body))) {
                 agent.MarkArrived(agent.DistanceToEnd(_positions[i]));
+                _anyStanding = true;
                 _preferred[i] = Vector3(0.0f);
                 _bodies[std::size_t(body)].preferred = Vector2(0.0f);
                 _bodies[std::size_t(body)].moves = false;
@@ -100,6 +101,7 @@ void NavigationSystem::LinkAgents() {
 void NavigationSystem::CollectBodies(float seconds) {
     _bodies.clear();
     _maxBodyRadius = 0.0f;
+    _anyStanding = false;
     for (std::size_t i = 0; i < _avoiders.size(); ++i) {
         const AvoidanceAgent& avoider = *_avoiders[i];
         const int driver = _driverOf[i];
@@ -113,8 +115,10 @@ void NavigationSystem::CollectBodies(float seconds) {
             body.moves =
                 agent._localAvoidance && agent._canMove && agent._maxSpeed > 0.0f && !agent._reachedEndOfPath;
             _bodyOfAgent[std::size_t(driver)] = int(_bodies.size());
+            _anyStanding = _anyStanding || agent._reachedEndOfPath;
         } else {
             body.position = Flat(avoider.GetTransform().Position());
+            _anyStanding = true;
         }
         if (body.moves) {
             body.velocity = Flat(body.agent->_velocity);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "bench/engine/BenchLoop.h"
@@ -61,6 +63,16 @@ public:
         _navigation.SetPathBudget(engine::NavigationSystem::kDefaultPathBudget);
     }
     void Step() { _navigation.Step(0.02f); }
+    // A figure of where everyone stands: a change that should keep the walk shows the same.
+    double PositionSum() const {
+        double sum = 0;
+        for (std::size_t i = 0; i < _agents.size(); ++i) {
+            const engine::Vector3 at = _agents[i]->Position();
+            sum += static_cast<double>(i % 7 + 1) *
+                   (static_cast<double>(at.x) + 3.0 * static_cast<double>(at.z));
+        }
+        return sum;
+    }
 
     const int _agentCount;
 
@@ -91,40 +103,67 @@ static void BM_FixedStepOf500AgentsWithAvoidance(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStepOf500AgentsWithAvoidance);
 
+namespace navigation_bench {
+
+// The busiest single step and the busiest phase (50 steps, 1 s) of a series of step times.
+struct StepFigures {
+    static constexpr int kPhase = 50;
+    double total = 0, busiestStep = 0, busiestPhase = 0, phase = 0;
+    int inPhase = 0;
+
+    void Add(double seconds) {
+        total += seconds;
+        busiestStep = std::max(busiestStep, seconds);
+        phase += seconds;
+        if (++inPhase == kPhase) {
+            busiestPhase = std::max(busiestPhase, phase / kPhase);
+            phase = 0;
+            inPhase = 0;
+        }
+    }
+    void Report(benchmark::State& state, const std::string& prefix, std::int64_t steps) const {
+        const double mean = total / static_cast<double>(steps);
+        state.counters[prefix + "mean_ms"] = mean * 1e3;
+        state.counters[prefix + "busiest_step_ms"] = busiestStep * 1e3;
+        state.counters[prefix + "busiest_phase_ms"] = busiestPhase * 1e3;
+        state.counters[prefix + "per_agent_us"] = mean * 1e6 / static_cast<double>(state.range(0));
+    }
+};
+
+// This thread's processor time: on a shared machine the wall time also holds the waits for a core.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+}  // namespace navigation_bench
+
 // A whole crossing of 150 to 1,000 agents, all asking for their paths at once at its start (served by
 // the path budget): the mean step, the busiest single step (the path requests are in it), the busiest
 // phase (50 steps, 1 s), and the mean per agent, which stays flat when the cost grows with the crowd.
+// The same figures of the thread's processor time have the prefix "cpu_".
 static void BM_CrowdCrossing(benchmark::State& state) {
     navigation_bench::Crossing crossing(static_cast<int>(state.range(0)));
     constexpr int kSteps = 1500;
-    constexpr int kPhase = 50;
-    double total = 0, busiestStep = 0, busiestPhase = 0;
+    navigation_bench::StepFigures wall, cpu;
     std::int64_t steps = 0;
     for (auto _ : state) {
         crossing.Restart(false);
-        const double iterationStart = total;
-        double phase = 0;
+        const double iterationStart = wall.total;
         for (int i = 0; i < kSteps; ++i) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = navigation_bench::ThreadSeconds();
             crossing.Step();
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            total += seconds;
-            busiestStep = std::max(busiestStep, seconds);
-            phase += seconds;
-            if ((i + 1) % kPhase == 0) {
-                busiestPhase = std::max(busiestPhase, phase / kPhase);
-                phase = 0;
-            }
+            cpu.Add(navigation_bench::ThreadSeconds() - cpuStart);
+            wall.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         steps += kSteps;
-        state.SetIterationTime(total - iterationStart);
+        state.SetIterationTime(wall.total - iterationStart);
     }
-    const double mean = total / static_cast<double>(steps);
-    state.counters["mean_ms"] = mean * 1e3;
-    state.counters["busiest_step_ms"] = busiestStep * 1e3;
-    state.counters["busiest_phase_ms"] = busiestPhase * 1e3;
-    state.counters["per_agent_us"] = mean * 1e6 / static_cast<double>(state.range(0));
+    state.counters["positions"] = crossing.PositionSum();
+    wall.Report(state, "", steps);
+    cpu.Report(state, "cpu_", steps);
 }
 BENCHMARK(BM_CrowdCrossing)
     ->Arg(150)

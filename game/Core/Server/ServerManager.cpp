@@ -243,6 +243,8 @@ engine::Task<bool> ServerManager::Load() {
             co_await engine::File::WriteAllBytesAsync(
                 loading / _localSaveProvider.SavePathFromTypeName(*name).filename(), std::move(bytes));
         }
+        // A local write still queued would land in the swapped-in folder and bring an older record back.
+        engine::File::WaitForAsyncOperations();
         fs::rename(loading, loaded);
         if (fs::exists(saves)) fs::rename(saves, previous);
         fs::rename(loaded, saves);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/File.h"
@@ -11,6 +13,7 @@
 #include "game/VantorServerShared/Services/ServiceContracts.h"
 #include "tests/game/Core/Meta/Support/TestRecords.h"
 #include "tests/game/Core/Server/ServerTestContext.h"
+#include "tests/support/HeldFileWorker.h"
 
 using namespace server_test_support;
 using game::SaveCopyCodec;
@@ -158,6 +161,25 @@ TEST(ServerManagerTests, ADownloadReplacesTheWholeSaveFolder) {
     const auto info = context.Lines(engine::LogType::Log);
     EXPECT_NE(std::find(info.begin(), info.end(), "StartLoading data from server"), info.end());
     EXPECT_NE(std::find(info.begin(), info.end(), "Save loaded"), info.end());
+}
+
+// A slow disk: a local write still queued when the copy arrives lands before the swap, so it cannot
+// bring the record back into the downloaded folder (here an empty copy, which writes nothing itself).
+TEST(ServerManagerTests, ADownloadWaitsForTheLocalWritesStillQueued) {
+    ServerTestContext context;
+    context.server.SetSave("player-with-save", SaveCopyCodec::Pack(Pairs{}), "elsewhere", 3);
+    context.SignIn("player-with-save");
+    testing_support::HeldFileWorker held;
+    engine::Task<void> queued = context.meta.Saves().SaveAsync("Tests.Meta.WalletState", R"({"Coins":5})");
+    std::thread releaser([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        held.Release();
+    });
+    const bool loaded = context.Run(context.Manager().Load());
+    releaser.join();
+    context.Run(std::move(queued));
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(FolderBytes(context.meta.SaveDir()).empty()) << "a queued write came back after the swap";
 }
 
 TEST(ServerManagerTests, ADamagedCopyLeavesTheSaveFolderByteIdentical) {
