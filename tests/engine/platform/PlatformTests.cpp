@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -11,6 +13,7 @@
 #include "engine/platform/Directory.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/detail/FileWorker.h"
 #include "engine/runtime/Engine.h"
 #include "tests/engine/platform/PlatformTestLog.h"
 #include "tests/support/TempFolder.h"
@@ -61,6 +64,22 @@ TEST(PlatformTests, DeviceIdentifierAndPreferencesOutliveTheEngine) {
     Engine engine(HeadlessIn(folder.Path()));
     EXPECT_EQ(engine.GetPlatform().GetDevice().UniqueIdentifier(), identifier);
     EXPECT_EQ(engine.GetPlatform().GetPreferences().GetInt("BattleNumber"), 3);
+}
+
+// Quitting: a write started in the last frame is on disk once the engine has ended, even behind a
+// slow disk, though nobody sees its task end.
+TEST(PlatformTests, TheEngineEndsOnlyOnceTheWritesStartedInItAreOnDisk) {
+    TempFolder folder;
+    const auto path = folder.Path() / "last.txt";
+    {
+        Engine engine(HeadlessIn(folder.Path()));
+        engine::detail::FileWorker::Shared().Submit(
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+        engine::File::WriteAllTextAsync(path, "the last save").Forget();
+        EXPECT_FALSE(engine::File::Exists(path)) << "the write did not wait for the busy worker";
+    }
+    ASSERT_TRUE(engine::File::Exists(path));
+    EXPECT_EQ(engine::File::ReadAllText(path), "the last save");
 }
 
 TEST(PlatformTests, TheStartDeletesHalfDoneWritesOfTheDataFolderAndRestoresALostIdentifierFile) {
