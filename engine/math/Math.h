@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +17,7 @@
 //   Euler angles read back from a rotation are normalised to [0, 360);
 // - LookRotation(forward, up) turns +Z to `forward` with +Y as close to `up` as it can;
 // - matrices are column-major (glm), applied to column vectors: world = localToWorld * local.
+// <algorithm> stays out: nearly every source includes this header, most of them never sort.
 namespace engine {
 
 using Vector2 = glm::vec2;
@@ -40,12 +40,21 @@ inline constexpr float kRadToDeg = 180.0f / kPi;
 
 // |b - a| < max(1e-6 * max(|a|, |b|), 8 * smallest denormal). Needs IEEE denormals (no flush-to-zero).
 inline bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                       std::numeric_limits<float>::denorm_min() * 8.0f);
+    const float larger = std::fabs(a) < std::fabs(b) ? std::fabs(b) : std::fabs(a);
+    const float relative = 1e-6f * larger;
+    const float smallest = std::numeric_limits<float>::denorm_min() * 8.0f;
+    return std::fabs(b - a) < (relative < smallest ? smallest : relative);
 }
 
+namespace detail {
+// std::clamp's result, NaN included (a NaN value comes back as it is).
+inline float MathClamp(float value, float low, float high) {
+    return value < low ? low : (high < value ? high : value);
+}
+}  // namespace detail
+
 inline float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
+    return detail::MathClamp(value, 0.0f, 1.0f);
 }
 
 inline float Lerp(float a, float b, float t) {
@@ -59,7 +68,7 @@ inline float InverseLerp(float a, float b, float value) {
 
 // Wraps `t` into [0, length]: t - floor(t / length) * length, clamped.
 inline float Repeat(float t, float length) {
-    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+    return detail::MathClamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
 // The shortest signed difference from `current` to `target` in degrees, in (-180, 180].

@@ -1,5 +1,7 @@
 #include "engine/math/Quaternions.h"
 
+#include <algorithm>
+
 #include "engine/math/Vectors.h"
 
 namespace engine {

@@ -45,7 +45,7 @@ template <glm::length_t N>
 float Angle(const glm::vec<N, float>& from, const glm::vec<N, float>& to) {
     const float denominator = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
     if (denominator < 1e-15f) return 0.0f;
-    const float cosine = std::clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
+    const float cosine = detail::MathClamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * kRadToDeg;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/navigation/detail/VelocityObstacles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::detail {
