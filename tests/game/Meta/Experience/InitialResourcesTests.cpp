@@ -105,11 +105,11 @@ struct InitialResourcesTests : testing::Test {
         chapter.ExpForNextChapter = 10 * n;
         return chapter;
     }
-    // A challenge chapter whose runs start with `exp` experience and no coins.
-    ChallengeChapterData ChallengeChapter(const std::string& name, int waves, int exp) {
+    // A challenge chapter whose runs start with `startExp` experience and no coins.
+    ChallengeChapterData ChallengeChapter(const std::string& name, int waves, int startExp) {
         ChallengeChapterData chapter;
         chapter.LevelData = &Level(name, waves);
-        chapter._expStartCount = exp;
+        chapter._expStartCount = startExp;
         return chapter;
     }
 
