@@ -8,6 +8,7 @@
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Data/Idle/FollowersMultiplierConfig.h"
 #include "game/Data/LevelData/IdleLevelData.h"
+#include "game/Data/LevelData/WorldBossLevelData.h"
 #include "game/Data/ReviveConfig.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Events/LevelEvents.h"
@@ -79,6 +80,7 @@ void LevelsInstaller::RegisterLevelsTypes(FeatureTypes& types) {
     types.Record<ReviveConfig>();
     types.Record<FollowersMultiplierConfig>();
     types.Record<IdleMetaLevelData>();
+    types.Record<WorldBossLevelData>();
     types.Record<AccountLevelProgression>();
     types.Record<LinkedToProgressChaptersConfig>();
 }

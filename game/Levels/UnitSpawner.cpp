@@ -37,7 +37,8 @@ UnitSpawner::UnitSpawner(Level& level, EnemiesContainer& unitModule, ObjectPool&
     const auto* data = BaseLevelData::As<IdleLevelData>(level.Data());
     if (data == nullptr) return;
     _levelName = data->LevelName();
-    for (const std::string& name : data->EnemyTemplates) {
+    for (const EnemyAssetReference& reference : data->EnemyTemplates()) {
+        const std::string& name = reference.ObjectName();
         engine::SceneObject* root = prototypes.LoadPrototype(name, engine::TypeIdOf<Enemy>());
         const Enemy* enemy = root != nullptr ? root->GetComponent<Enemy>() : nullptr;
         if (enemy == nullptr)

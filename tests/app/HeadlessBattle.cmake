@@ -2,10 +2,11 @@
 # run plays; the run must end as END with the run's end announced, the result stand-in holding the game,
 # and the analytics lines of the start and the result pause recorded.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DEND=RunEndType
-#         [-DSCENES=Chapter1;Chapter2] [-DKILLS=N] [-DDROPS=ON] [-DEMULATOR=...] -P HeadlessBattle.cmake
+#         [-DSCENES=Chapter1;Chapter2] [-DKILLS=N] [-DDROPS=ON -DWAVE_EXP=N] [-DEMULATOR=...] -P HeadlessBattle.cmake
 # With KILLS (the enemies its waves hold), the run's record must count every enemy that came out as shot.
-# With DROPS, the kills' coins must have been credited: the record's collected coins are above 0 (the
-# drops' experience goes to the run's levels at once, not to the collected resources).
+# With DROPS, the kills' coins must have been credited: the record's collected coins are above 0; and the
+# drops' experience, which goes to the run's levels at once rather than to the collected resources, must
+# be in the run's gained experience: above what the waves' and chapters' rewards pay (WAVE_EXP).
 file(REMOVE_RECURSE "${DATA}")
 execute_process(COMMAND ${EMULATOR} ${GAME} --headless --data "${DATA}" --content "${CONTENT}" --battle "${BATTLE}"
   --script "${SCRIPT}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -38,6 +39,14 @@ if(DEFINED KILLS)
 endif()
 if(DROPS AND NOT log MATCHES "RunRecord {[^\n]*\"CollectedResources\":{[^}]*\"Coins_Res\":[1-9]")
   message(FATAL_ERROR "the ${BATTLE} run's record shows no coins collected from the kills' drops:\n${log}")
+endif()
+if(DROPS)
+  if(NOT log MATCHES "RunRecord {[^\n]*\"Experience\":([0-9]+)")
+    message(FATAL_ERROR "the ${BATTLE} run's record shows no experience:\n${log}")
+  endif()
+  if(NOT CMAKE_MATCH_1 GREATER "${WAVE_EXP}")
+    message(FATAL_ERROR "the ${BATTLE} run gained ${CMAKE_MATCH_1} experience, no more than its rewards' ${WAVE_EXP}: the drops gave none:\n${log}")
+  endif()
 endif()
 if(log MATCHES "\\[(Error|Exception)\\]")
   message(FATAL_ERROR "the ${BATTLE} run logged errors:\n${log}")

@@ -119,7 +119,7 @@ bool ExperienceModifierUpgrader::ShouldUpgrade() {
     const std::optional<WaveProgressEntry> wave = scenario->CurrentWave();
     if (!wave) return false;
     const IdleChapterConfig& chapters = Services.Loading.GetChaptersConfig(Services.LevelData.Mode);
-    const std::vector<IdleChapterData>& all = chapters.AllChapters();
+    const IdleChapterList all = chapters.AllChapters();
     const auto n = static_cast<std::int32_t>(all.size());
     std::int32_t i = 0;
     const IdleChapterData* chapter = chapters.GetChapterByWaveIndex(wave->GlobalIndex, i);

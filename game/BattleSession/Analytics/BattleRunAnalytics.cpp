@@ -181,7 +181,7 @@ void BattleRunAnalytics::ReportSecondNetworkStart() {
         const IdleChapterData* held = chapters->GetChapterByIndex(_idleLevelDataHolder.ChapterIndex);
         const auto& all = chapters->AllChapters();
         for (std::size_t i = 0; held != nullptr && i < all.size(); ++i) {
-            if (all[i].DropsTier == held->DropsTier) {
+            if (all[i].GetDropsTier() == held->GetDropsTier()) {
                 tierStart = chapters->GetWavesCountWhenChapterCompleted(static_cast<std::int32_t>(i));
                 break;
             }

@@ -4,6 +4,7 @@
 #include "engine/serialization/EnumNames.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/GameResources/GameResourceBase.h"
+#include "game/Meta/Experience/IdleExperienceController.h"
 #include "game/Utils/Formatting/NumberFormatInfo.h"
 #include "game/Utils/Formatting/NumberFormatter.h"
 
@@ -41,11 +42,11 @@ std::string Object(const Table& table, Key&& key) {
 
 void RunRecordLog::Initialize() {
     _subscription = _runEnded.Subscribe([this](const RunEndedEvent& e) {
-        engine::Log::Info(std::string(Prefix) + Format(_battleRunData, e.Type));
+        engine::Log::Info(std::string(Prefix) + Format(_battleRunData, _experience.TotalExp(), e.Type));
     });
 }
 
-std::string RunRecordLog::Format(const BattleRunData& data, RunEndType endType) {
+std::string RunRecordLog::Format(const BattleRunData& data, float experienceGained, RunEndType endType) {
     std::string out = "{\"End\":" + Quoted(engine::EnumName(endType));
     out += ",\"StartWave\":" + std::to_string(data.StartWaveNumber);
     out += ",\"PassedWaves\":" + std::to_string(data.PassedWavesCount);
@@ -56,6 +57,7 @@ std::string RunRecordLog::Format(const BattleRunData& data, RunEndType endType) 
     out += ",\"TotalTicks\":" + std::to_string(data.totalTime.Ticks());
     out += ",\"PlayTime\":" + Number(data.PlayTime);
     out += ",\"DamageDealt\":" + Number(data.DamageDealt.Value());
+    out += ",\"Experience\":" + Number(experienceGained);
     out += ",\"CollectedResources\":" +
            Object(data.BattleResourceData.CollectedResources,
                   [](const GameResourceBase* res) { return res ? res->Id() : std::string(); });

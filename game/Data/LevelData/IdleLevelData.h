@@ -6,8 +6,10 @@
 
 #include "game/Core/Definitions/DataAssetById.h"
 #include "game/Core/Definitions/InvalidCastException.h"
+#include "game/Core/ResourceSystem/IAssetDependenciesCollector.h"
 #include "game/Data/LevelData/IdleWaveData.h"
 #include "game/Data/Rewards/ResourceRewardData.h"
+#include "game/Data/Units/EnemyAssetReference.h"
 
 namespace game {
 
@@ -29,26 +31,29 @@ public:
     }
 };
 
-// A wave level: the enemy templates it may spawn (by name), its rewards and its waves in order. Without
-// a level name of its own it is known by its id.
-class IdleLevelData final : public BaseLevelData {
+// A wave level: the enemy templates it may spawn, its rewards and its waves in order. Without a level
+// name of its own it is known by its id.
+class IdleLevelData final : public BaseLevelData, public IAssetDependenciesCollector {
 public:
     static constexpr std::string_view TypeName = "Data.LevelData.IdleLevelData";
 
     std::string _levelName;
-    std::vector<std::string> EnemyTemplates;
+    std::vector<EnemyAssetReference> _enemyTemplatesReferences;
     std::vector<ResourceRewardData> Rewards;
     std::vector<IdleWaveData> Waves;
 
     std::string LevelName() const override { return _levelName.empty() ? Id() : _levelName; }
+    const std::vector<EnemyAssetReference>& EnemyTemplates() const { return _enemyTemplatesReferences; }
     const std::vector<IdleWaveData>& LevelWavesData() const { return Waves; }
+    // Nothing is loaded ahead of the battle.
+    std::vector<std::string> Dependencies() const override { return {}; }
 
     template <class V>
     void Visit(V& v) {
         v("_levelName", _levelName);
-        v("EnemyTemplates", EnemyTemplates);
-        v("Rewards", Rewards);
-        v("Waves", Waves);
+        v("_enemyTemplatesReferences", _enemyTemplatesReferences);
+        v("_rewards", Rewards);
+        v("_wavesData", Waves);
     }
 };
 

@@ -25,7 +25,7 @@ public:
     // Null when the skin has no weapon.
     const BaseWeaponCharacteristics* WeaponData() const { return _weaponData.Get(); }
 
-    UnitCharacteristics _characterCharacteristics;
+    CharacterCharacteristics _characterCharacteristics;
     DefinitionReference<BaseWeaponCharacteristics> _weaponData;
     CharacterAssetReference Template;
 

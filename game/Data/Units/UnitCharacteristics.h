@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Drop/DropData.h"
+#include "game/Data/Locks/Lock.h"
 #include "game/Utils/BallisticsSettings.h"
 
 namespace game {
@@ -25,10 +27,16 @@ struct UnitCharacteristics {
     // A killing hit of at least this much received damage makes the unit explode; negative: never.
     float damageForExplosion = -1;
     std::int32_t armor = 0;
-    float pickUpRadius = 0;
-    BallisticsSettings ballisticsSettings;
+    float pickUpRadius = 3;
+    game::BallisticsSettings ballisticsSettings;
     // Suppresses the explosion after death.
     bool dontExplodeAfterDeath = false;
+    // Configured only; nothing reads it.
+    float _addDamageForDistance = 0;
+
+    std::int32_t MaxHealth() const { return maxHealth; }
+    float DamageReduceDelimiter() const { return static_cast<float>(damageReduceDelimiter); }
+    const game::BallisticsSettings& BallisticsSettings() const { return ballisticsSettings; }
 
     template <class V>
     void Visit(V& v) {
@@ -42,6 +50,15 @@ struct UnitCharacteristics {
         v("pickUpRadius", pickUpRadius);
         v("ballisticsSettings", ballisticsSettings);
         v("dontExplodeAfterDeath", dontExplodeAfterDeath);
+        v("_addDamageForDistance", _addDamageForDistance);
+    }
+};
+
+// The player character's values; nothing of its own.
+struct CharacterCharacteristics final : UnitCharacteristics {
+    template <class V>
+    void Visit(V& v) {
+        UnitCharacteristics::Visit(v);
     }
 };
 
@@ -96,6 +113,18 @@ struct DodgeData {
 
 // An enemy's values: also its move speed in a burst and while speeding up on attack.
 struct EnemyCharacteristics final : UnitCharacteristics {
+    // An effect every spawned unit of the kind gets while its lock is open (none: always).
+    struct StartBooster {
+        std::shared_ptr<Lock> lock;
+        DefinitionReference<BoosterEffectData> booster;
+
+        template <class V>
+        void Visit(V& v) {
+            v("lock", lock);
+            v("booster", booster);
+        }
+    };
+
     float moveSpeedInBurst = 0;
     float attackSpeedUpSpeed = 0;
     // The unit's weight in a wave's spawn budget and in the registry's total strength.
@@ -125,6 +154,17 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     DefinitionReference<DropData> dropSettings;
     // With a value, the unit's death asks for the lying resources to be collected after that many seconds.
     std::optional<float> ForceCollectResourcesEventDelay;
+    // Configured only; nothing reads them.
+    bool enableReverseDamage = false;
+    std::int32_t reverseDamage = 0;
+    // Effects each spawned unit of the kind gets while their lock is open.
+    std::vector<StartBooster> fromStartBoosters;
+
+    float MoveSpeedInBurst() const { return moveSpeedInBurst; }
+    std::int32_t Strength() const { return strength; }
+    bool ReverseDamageEnabled() const { return enableReverseDamage; }
+    std::int32_t ReverseDamage() const { return reverseDamage; }
+    const std::vector<StartBooster>& FromStartBoosters() const { return fromStartBoosters; }
 
     bool CanBeTarget() const { return canBeTarget; }
     bool DodgeEnabled() const { return dodgeEnabled; }
@@ -153,6 +193,9 @@ struct EnemyCharacteristics final : UnitCharacteristics {
         v("enableDrop", enableDrop);
         v("dropSettings", dropSettings);
         v("ForceCollectResourcesEventDelay", ForceCollectResourcesEventDelay);
+        v("enableReverseDamage", enableReverseDamage);
+        v("reverseDamage", reverseDamage);
+        v("fromStartBoosters", fromStartBoosters);
     }
 };
 

@@ -103,7 +103,7 @@ std::int32_t IdleLevelScenario::BuildWaveProgress() {
     };
     if (config != nullptr) {
         for (const IdleChapterData& chapter : config->AllChapters()) {
-            if (const IdleLevelData* data = chapter.LevelData.TryGet()) add(*data);
+            if (const auto* data = dynamic_cast<const IdleLevelData*>(chapter.LevelData.TryGet())) add(*data);
         }
     } else if (_levelData != nullptr) {
         add(*_levelData);
@@ -251,11 +251,11 @@ void IdleLevelScenario::Finish() {
     }
     const LevelMode mode = _idleLevelDataHolder.Mode;
     if (LevelModeExtensions::IsChallenge(mode) && _idleLevelDataHolder.ChapterConfig != nullptr) {
-        const IdleChapterData* chapter =
-            _idleLevelDataHolder.ChapterConfig->GetChapterByIndex(_idleLevelDataHolder.ChapterIndex);
-        if (chapter != nullptr && chapter->IsChallengeChapter()) {
+        const auto* chapter = dynamic_cast<const ChallengeChapterData*>(
+            _idleLevelDataHolder.ChapterConfig->GetChapterByIndex(_idleLevelDataHolder.ChapterIndex));
+        if (chapter != nullptr) {
             const std::string source = "clearChallenge" + std::string(engine::EnumName(mode)) + "Level";
-            for (const RewardData& entry : *chapter->ClearReward) {
+            for (const RewardData& entry : chapter->ClearReward) {
                 for (const ResourceRewardData& reward : entry.rewardsSet.list)
                     _battleResourceController.Add(reward, source);
             }

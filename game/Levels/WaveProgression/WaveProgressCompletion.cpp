@@ -90,7 +90,7 @@ const IdleWaveData* WaveProgressCompletion::TryGetWave(std::int32_t globalIndex)
         config != nullptr && _idleLevelDataHolder.ChapterIndex >= 0) {
         const IdleChapterData* chapter = config->GetChapterByIndex(_idleLevelDataHolder.ChapterIndex);
         if (chapter == nullptr) return nullptr;
-        data = chapter->LevelData.Get();
+        data = chapter->WaveLevel();
         before = config->GetWavesCountWhenChapterCompleted(_idleLevelDataHolder.ChapterIndex);
     } else {
         // A scene played without a chapter keeps the level data it was made with.

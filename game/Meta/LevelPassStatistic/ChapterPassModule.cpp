@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 PartTier TierOf(const IdleChapterData& chapter) {
-    return chapter.DropsTier.value_or(PartTier::Tier1);
+    return chapter.GetDropsTier().value_or(PartTier::Tier1);
 }
 }  // namespace
 

@@ -36,7 +36,7 @@ void WaveProgress::BuildWaveList() {
     };
     if (const IdleChapterConfig* config = _levelDataHolder->ChapterConfig) {
         for (const IdleChapterData& chapter : config->AllChapters())
-            if (const IdleLevelData* data = chapter.LevelData.TryGet()) add(*data);
+            if (const auto* data = dynamic_cast<const IdleLevelData*>(chapter.LevelData.TryGet())) add(*data);
     } else if (const auto* data = dynamic_cast<const IdleLevelData*>(_level->Data())) {
         add(*data);
     }

@@ -78,9 +78,9 @@ struct AnalyticsFixture : ::testing::Test {
              {game::PartTier::Tier1, game::PartTier::Tier2, game::PartTier::Tier2, game::PartTier::Tier3}) {
             auto& level = *levels.emplace_back(std::make_unique<game::IdleLevelData>());
             level.Waves.resize(20);
-            game::IdleChapterData chapter;
+            game::MainChapterData chapter;
             chapter.LevelData = &level;
-            chapter.DropsTier = tier;
+            chapter._dropsTier = tier;
             campaign.Chapters.push_back(chapter);
         }
         Preferences().DeleteKey(game::Level::BattleNumberKey);

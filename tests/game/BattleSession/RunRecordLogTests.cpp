@@ -8,6 +8,8 @@
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/BattleSession/Idle/RunRecordLog.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Meta/Experience/IdleExperienceController.h"
+#include "game/Units/Players/PlayerCore.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
 using namespace game;
@@ -26,7 +28,13 @@ TEST(RunRecordLogTests, TheRunsEndWritesOneLineWithTheRecordsTables) {
     run.BattleResourceData.CollectedResources.emplace_back(&coins, 12.5f);
     run.DamageDealtByEquippedItem.emplace_back(EquipType::MainWeapon, 0.1f);
     run.SkillUsageCumulative.emplace_back(EquipType::Gadget1, 2);
-    RunRecordLog log(run, ended);
+    // Drops' experience reaches the run's levels through the player's modifier; rewards' directly.
+    engine::MessageBroker<ExperienceCountChanged> experienceChanged;
+    IdleExperienceController experience(experienceChanged);
+    experience.AddExp(8, units.SpawnPlayer().Parameters());
+    experience.AddExpDirectly(4.25f, false);
+    ASSERT_TRUE(experience.TrySpend(10));
+    RunRecordLog log(run, experience, ended);
     log.Initialize();
     std::vector<std::string> lines;
     const auto id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType) {
@@ -38,7 +46,8 @@ TEST(RunRecordLogTests, TheRunsEndWritesOneLineWithTheRecordsTables) {
     EXPECT_EQ(
         lines[0],
         "RunRecord {\"End\":\"Win\",\"StartWave\":1,\"PassedWaves\":3,\"Kills\":17,\"Revives\":0,\"Stars\":0,"
-        "\"AdsWatched\":0,\"TotalTicks\":0,\"PlayTime\":0,\"DamageDealt\":0,\"CollectedResources\":"
+        "\"AdsWatched\":0,\"TotalTicks\":0,\"PlayTime\":0,\"DamageDealt\":0,\"Experience\":12.25,"
+        "\"CollectedResources\":"
         "{\"Coins_Res\":12.5},\"DamageByItem\":{\"MainWeapon\":0.1},\"DamageByPet\":{},\"SkillUses\":"
         "{\"Gadget1\":2}}");
 }

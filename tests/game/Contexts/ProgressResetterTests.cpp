@@ -29,7 +29,7 @@ TEST(ProgressResetterTests,
         economy_test::EconomyScope scope;
         IdleLevelData level;
         level.Waves.resize(10);
-        IdleChapterData chapter;
+        MainChapterData chapter;
         chapter.LevelData = &scope.Records().Add(std::move(level), "L1");
         MainChaptersConfig main;
         main.Chapters = {chapter};

@@ -5,14 +5,18 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Levels/Loading/LoadingConfig.h"
+#include "tests/game/Units/Players/Support/ContentFiles.h"
+#include "tests/game/Units/Support/UnitsTestContext.h"
 
 namespace {
 
 using game::ChapterExitCondition;
 using game::IdleChapterData;
 using game::IdleLevelData;
+using game::MainChapterData;
 using game::PartTier;
 
 // Chapters of the given wave counts (0: a chapter without level data) and tiers.
@@ -22,8 +26,8 @@ struct Chapters {
 
     Chapters(std::vector<int> waves, std::vector<PartTier> tiers) {
         for (std::size_t i = 0; i < waves.size(); ++i) {
-            IdleChapterData chapter;
-            chapter.DropsTier = tiers[i];
+            MainChapterData chapter;
+            chapter._dropsTier = tiers[i];
             if (waves[i] > 0) {
                 levels.push_back(std::make_unique<IdleLevelData>());
                 levels.back()->Waves.resize(static_cast<std::size_t>(waves[i]));
@@ -80,16 +84,18 @@ TEST(ChapterConfigTests, EachExitConditionDecidesWhetherPlayLeavesAfterAChapter)
     }
 }
 
-TEST(ChapterConfigTests, AChallengeListComparesTiersOnlyWhereBothChaptersHaveOne) {
+TEST(ChapterConfigTests, AChallengeListHasNoDropsTiersSoItNeverLeavesOnATierChange) {
+    IdleLevelData level;
+    level.Waves.resize(3);
     game::ChallengeChaptersConfig challenge;
-    IdleChapterData a, b, untiered;
-    a.DropsTier = PartTier::Tier1;
-    b.DropsTier = PartTier::Tier2;
-    challenge.Chapters = {a, b, untiered};
-    EXPECT_TRUE(challenge.CheckChaptersTier(0, 1));
-    EXPECT_FALSE(challenge.CheckChaptersTier(1, 2));
-    EXPECT_FALSE(challenge.CheckChaptersTier(1, 3));
+    challenge.Chapters.resize(3);
+    for (game::ChallengeChapterData& chapter : challenge.Chapters) chapter.LevelData = &level;
+    challenge.ExitPlayModeCondition = ChapterExitCondition::ExitWhenTierChanged;
+    EXPECT_FALSE(challenge.CheckChaptersTier(0, 1));
+    EXPECT_FALSE(challenge.ShouldExitPlaymode(0));
+    EXPECT_FALSE(challenge.Chapters[0].GetDropsTier().has_value());
     EXPECT_EQ(challenge.GetChapterByIndex(-1), nullptr);
+    EXPECT_EQ(challenge.GetChapterByIndex(2), &challenge.Chapters[2]);
 }
 
 TEST(ChapterConfigTests, EachModeReadsItsOwnList) {
@@ -119,7 +125,7 @@ TEST(ChapterConfigTests, AProgressLinkedListPicksTheChapterCoveringTheMainWave) 
     const auto list = [](std::vector<std::pair<int, int>> ranges) {
         game::LinkedToProgressChaptersConfig config;
         for (const auto& [min, max] : ranges) {
-            IdleChapterData chapter;
+            game::LinkedToProgressChapterData chapter;
             chapter.MinWave = min;
             chapter.MaxWave = max;
             config.Chapters.push_back(chapter);
@@ -142,6 +148,57 @@ TEST(ChapterConfigTests, AModeWithoutAChapterListIsNotImplemented) {
     game::LoadingConfig loading;
     for (auto mode : {game::LevelMode::None, game::LevelMode::Main, game::LevelMode::WorldBoss})
         EXPECT_THROW((void)loading.GetChaptersConfig(mode), engine::NotImplementedException);
+}
+
+TEST(ChapterConfigTests, EachChapterKindStartsARunWithItsOwnResources) {
+    game::MainChapterData campaign;
+    campaign.CoinsForNextChapter = 150;
+    campaign.ExpForNextChapter = 40;
+    game::ChallengeChapterData challenge;
+    challenge._expStartCount = 20;
+    game::LinkedToProgressChapterData linked;
+    linked._expStartCount = 7;
+    struct Case {
+        const IdleChapterData* chapter;
+        int coins;
+        int exp;
+    };
+    for (const Case& c : {Case{&campaign, 150, 40}, Case{&challenge, 0, 20}, Case{&linked, 0, 7}}) {
+        EXPECT_EQ(c.chapter->GetInitialResourceCount(game::CoinsResource::CoinsResourceName), c.coins);
+        EXPECT_EQ(c.chapter->GetInitialResourceCount(game::ExperienceResource::ExperienceResourceName),
+                  c.exp);
+        EXPECT_EQ(c.chapter->GetInitialResourceCount("Followers_Res"), 0);
+    }
+    EXPECT_EQ(campaign.GetDropsTier(), PartTier::Tier1);
+    EXPECT_FALSE(linked.GetDropsTier().has_value());
+}
+
+// The shipped lists read into their kinds: the campaign's chapters name their scenes and start
+// resources, the boss rush is played in the scene of the chair's tier.
+TEST(ChapterConfigTests, TheShippedChapterListsReadIntoTheirKinds) {
+    units_test::UnitsTestContext context;
+    context.Definitions().Add<game::CoinsResource>("Coins_Res");
+    context.Definitions().Add<game::ExperienceResource>("Exp_Res");
+    units_test::ContentFiles::LoadDefinitions(context.Definitions(), {"Configs/Levels"});
+    const auto* main = &context.Definitions().Get<game::MainChaptersConfig>("MainChapters");
+    ASSERT_EQ(main->Chapters.size(), 3u);
+    EXPECT_EQ(main->Chapters[2].SceneName, "Chapter3");
+    EXPECT_EQ(main->Chapters[2].LevelData.Id(), "Level_3");
+    EXPECT_GT(main->Chapters[2].GetInitialResourceCount("Coins_Res"),
+              main->Chapters[1].GetInitialResourceCount("Coins_Res"));
+    EXPECT_TRUE(main->CheckChaptersTier(1, 2));
+
+    const game::IdleChapterConfig& bossRush =
+        context.Definitions().Get<game::ChallengeChaptersConfig>("BossRushChapters");
+    const auto* fixed = dynamic_cast<const game::IChaptersWithFixedScene*>(&bossRush);
+    ASSERT_NE(fixed, nullptr);
+    ASSERT_NE(fixed->Scenes().Find(PartTier::Tier2), nullptr);
+    EXPECT_EQ(*fixed->Scenes().Find(PartTier::Tier2), "ChapterBossRush");
+    const auto* challenge = dynamic_cast<const game::ChallengeChapterData*>(bossRush.GetChapterByIndex(0));
+    ASSERT_NE(challenge, nullptr);
+    EXPECT_EQ(challenge->GetInitialResourceCount("Exp_Res"), 20);
+    EXPECT_EQ(challenge->GetInitialResourceCount("Coins_Res"), 0);
+    EXPECT_FALSE(challenge->ClearReward.empty());
 }
 
 }  // namespace

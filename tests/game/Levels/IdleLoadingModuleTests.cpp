@@ -28,9 +28,9 @@
 
 namespace {
 
-using game::IdleChapterData;
 using game::IdleLevelData;
 using game::LevelMode;
+using game::MainChapterData;
 using game::PartTier;
 using game::RunEndType;
 
@@ -57,17 +57,16 @@ struct LoadingFixture : ::testing::Test {
             IdleLevelData level;
             level.Waves.resize(10);
             const auto& added = scope.Records().Add(std::move(level), "Level_" + std::to_string(i + 1));
-            IdleChapterData chapter;
+            MainChapterData chapter;
             chapter.LevelData = &added;
-            chapter.DropsTier = tiers[i];
+            chapter._dropsTier = tiers[i];
             chapter.SceneName = "Chapter" + std::to_string(i + 1);
             main.Chapters.push_back(chapter);
         }
-        IdleChapterData challenge;
+        game::ChallengeChapterData challenge;
         challenge.LevelData = main.Chapters[0].LevelData;
-        challenge.ClearReward.emplace();
         bossRush.Chapters = {challenge};
-        bossRush.Scenes = {{PartTier::Tier1, "ArenaTier1"}};
+        bossRush._scenes.Add(PartTier::Tier1, "ArenaTier1");
         loading.MainChapters = &main;
         loading.BossRushChapters = &bossRush;
         for (const char* name :
@@ -161,7 +160,7 @@ TEST_F(LoadingFixture, TheCheckpointIsTheStartOfTheTierOfTheFirstChapterNotWon) 
     };
     Build({PartTier::Tier1, PartTier::Tier1, PartTier::Tier1});
     for (const Case& c : cases) {
-        for (std::size_t i = 0; i < 3; ++i) main.Chapters[i].DropsTier = c.tiers[i];
+        for (std::size_t i = 0; i < 3; ++i) main.Chapters[i]._dropsTier = c.tiers[i];
         for (int i = 0; i < c.won; ++i) {
             const std::string level = "Level_" + std::to_string(i + 1);
             if (Passes().WinCount(level, 0) == 0) Passes().OnLevelWin(level, 0, true);

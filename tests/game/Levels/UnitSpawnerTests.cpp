@@ -135,7 +135,7 @@ IdleWaveData TimedWave(float duration, int total, std::vector<IdleTimedEnemy> ti
 
 TEST_F(SpawnerFixture, AnEmptyWaveCompletesInTheCallingFrame) {
     shelf.Make("Grunt", EnemyTag::Regular);
-    levelData.EnemyTemplates = {"Grunt"};
+    levelData._enemyTemplatesReferences = {"Grunt"};
     Build({{{EnemyTag::Regular}, {5, 0, 0}}});
     const IdleWaveData wave = TimedWave(10, 0);
     engine::Task<bool> task = spawner->SpawnTimedWave(wave, {}, 0);
@@ -145,7 +145,7 @@ TEST_F(SpawnerFixture, AnEmptyWaveCompletesInTheCallingFrame) {
 
 TEST_F(SpawnerFixture, RegularEnemiesComeOneIntervalApartAndALongFrameBringsSeveral) {
     shelf.Make("Grunt", EnemyTag::Regular);
-    levelData.EnemyTemplates = {"Grunt"};
+    levelData._enemyTemplatesReferences = {"Grunt"};
     Build({{{EnemyTag::Regular}, {5, 0, 0}},
            {{EnemyTag::Regular}, {-5, 0, 0}},
            {{EnemyTag::Regular}, {0, 0, 5}}});
@@ -171,7 +171,7 @@ TEST_F(SpawnerFixture, RegularEnemiesComeOneIntervalApartAndALongFrameBringsSeve
 TEST_F(SpawnerFixture, TimedEntriesDueTogetherComeOutOnConsecutiveFramesInListOrder) {
     shelf.Make("Tank", EnemyTag::Tank);
     shelf.Make("Boss", EnemyTag::Boss);
-    levelData.EnemyTemplates = {"Tank", "Boss"};
+    levelData._enemyTemplatesReferences = {"Tank", "Boss"};
     Build({{{EnemyTag::Tank}, {5, 0, 0}}, {{EnemyTag::Boss}, {-5, 0, 0}}, {{EnemyTag::Tank}, {0, 0, 5}}});
     IdleWaveData wave =
         TimedWave(1, 0,
@@ -199,7 +199,7 @@ TEST_F(SpawnerFixture, TimedEntriesDueTogetherComeOutOnConsecutiveFramesInListOr
 
 TEST_F(SpawnerFixture, CancellingEndsTheWaveWithTrueAndKeepsWhatSpawned) {
     shelf.Make("Grunt", EnemyTag::Regular);
-    levelData.EnemyTemplates = {"Grunt"};
+    levelData._enemyTemplatesReferences = {"Grunt"};
     Build({{{EnemyTag::Regular}, {5, 0, 0}}});
     const IdleWaveData wave = TimedWave(0.5f, 4);
     engine::FrameLoop& loop = context.World().Loop();
@@ -216,7 +216,7 @@ TEST_F(SpawnerFixture, CancellingEndsTheWaveWithTrueAndKeepsWhatSpawned) {
 
 TEST_F(SpawnerFixture, ASpawnThatCannotBeMadeIsReportedAndStillCounted) {
     shelf.Make("Chest", EnemyTag::Chest);
-    levelData.EnemyTemplates = {"Chest"};
+    levelData._enemyTemplatesReferences = {"Chest"};
     // One chest point and one inactive regular point; Tank has neither template nor point.
     Build({{{EnemyTag::Chest}, {5, 0, 0}}});
     IdleWaveData wave =
@@ -237,7 +237,7 @@ TEST_F(SpawnerFixture, WeightsAreSharedAmongATagsTemplatesThatCarryAnAskedLabel)
     shelf.Make("FireGrunt", EnemyTag::Regular, {"fire"});
     shelf.Make("IceTank", EnemyTag::Tank, {"ice", "big"});
     shelf.Make("Swarmer", EnemyTag::Swarm);
-    levelData.EnemyTemplates = {"IceGrunt", "FireGrunt", "IceTank", "IceGrunt", "Swarmer"};
+    levelData._enemyTemplatesReferences = {"IceGrunt", "FireGrunt", "IceTank", "IceGrunt", "Swarmer"};
     Build({{{EnemyTag::Regular}, {5, 0, 0}}});
     const std::vector<IdleWeightedEnemy> kinds{
         IdleWeightedEnemy(EnemyTag::Regular, 4), IdleWeightedEnemy(EnemyTag::Tank, 1),
@@ -270,7 +270,7 @@ TEST_F(SpawnerFixture,
 }
 
 TEST_F(SpawnerFixture, ATemplateLoadingNoEnemyFailsNamingItAndTheLevel) {
-    levelData.EnemyTemplates = {"Missing"};
+    levelData._enemyTemplatesReferences = {"Missing"};
     try {
         Build({});
         FAIL() << "no error";
@@ -283,7 +283,7 @@ TEST_F(SpawnerFixture, ATemplateLoadingNoEnemyFailsNamingItAndTheLevel) {
 TEST_F(SpawnerFixture, KillAllEnemiesLeavesChestsAndFacesSpawnedEnemiesTowardThePlayer) {
     shelf.Make("Grunt", EnemyTag::Regular);
     shelf.Make("Chest", EnemyTag::Chest);
-    levelData.EnemyTemplates = {"Grunt", "Chest"};
+    levelData._enemyTemplatesReferences = {"Grunt", "Chest"};
     Build({{{EnemyTag::Regular}, {0, 0, 10}}, {{EnemyTag::Chest}, {10, 0, 0}}});
     spawner->SpawnExtraEnemy(EnemyTag::Regular, 1, 0);
     spawner->SpawnExtraEnemy(EnemyTag::Chest, 1, 0);

@@ -186,10 +186,11 @@ TEST_F(WaveLoopFixture,
     game::IdleLevelData& level = battle.AddChapter({wave}, {"Grunt"});
     level.Rewards = {game::ResourceRewardData(coins, 30, game::Grade::Common)};
     game::ChallengeChaptersConfig challenge;
-    challenge.Chapters = battle.Chapters().Chapters;
+    game::ChallengeChapterData& chapter = challenge.Chapters.emplace_back();
+    chapter.LevelData = battle.Chapters().Chapters[0].LevelData;
     game::RewardData clear;
     clear.rewardsSet.list = {game::ResourceRewardData(coins, 9, game::Grade::Common)};
-    challenge.Chapters[0].ClearReward = std::vector<game::RewardData>{clear};
+    chapter.ClearReward = {clear};
     battle.Passes().OnLevelWin("Level_1", 0, true);
     battle.Start(LevelMode::BossRush, 0, 0, &challenge);
     RunToFinish();

@@ -182,11 +182,11 @@ TEST(BattleRunQuickAdsWaveTests, TheVariantDrawTakesTheFirstWhoseRunningWeightRe
 TEST_F(BattleRunQuickAdsServiceTests, OffersAreCutToTensForCrystalsExperienceAndCoinsOnly) {
     IdleLevelData level;
     level.Waves.resize(5);
-    IdleChapterConfig chapters;
+    MainChaptersConfig chapters;
     for (int startCoins : {37, 90}) {
-        IdleChapterData& chapter = chapters.Chapters.emplace_back();
-        chapter.LevelData = DefinitionRef<IdleLevelData>(&level);
-        chapter.InitialResources.push_back({DefinitionRef<GameResourceBase>(&coins), startCoins});
+        MainChapterData& chapter = chapters.Chapters.emplace_back();
+        chapter.LevelData = &level;
+        chapter.CoinsForNextChapter = startCoins;
     }
     holder.ChapterConfig = &chapters;
     experience.AddExpDirectly(123, false);

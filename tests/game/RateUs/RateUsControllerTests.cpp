@@ -26,7 +26,7 @@ protected:
     RateUsControllerTests() {
         IdleLevelData level;
         level.Waves.resize(10);
-        IdleChapterData chapter;
+        MainChapterData chapter;
         chapter.LevelData = &scope.Records().Add(std::move(level), "L1");
         main.Chapters = {chapter};
         loading.MainChapters = &main;

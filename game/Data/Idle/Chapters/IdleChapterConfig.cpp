@@ -4,16 +4,34 @@
 
 namespace game {
 
+std::int32_t IdleChapterList::IndexOf(const IdleChapterData& chapter) const {
+    for (std::size_t i = 0; i < _size; ++i) {
+        if (&(*this)[i] == &chapter) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
+std::vector<std::string> IdleChapterConfig::Dependencies() const {
+    std::vector<std::string> names;
+    for (const IdleChapterData& chapter : AllChapters()) {
+        const auto* collector = dynamic_cast<const IAssetDependenciesCollector*>(chapter.LevelData.TryGet());
+        if (collector == nullptr) continue;
+        std::vector<std::string> own = collector->Dependencies();
+        names.insert(names.end(), own.begin(), own.end());
+    }
+    return names;
+}
+
 const IdleChapterData* IdleChapterConfig::GetChapterByWaveIndex(std::int32_t wave,
                                                                 std::int32_t& index) const {
     const IdleChapterData* last = nullptr;
     std::int32_t position = -1;
     std::int64_t total = 0;
-    for (const IdleChapterData& chapter : Chapters) {
+    for (const IdleChapterData& chapter : AllChapters()) {
         if (!chapter.LevelData) continue;
         ++position;
         last = &chapter;
-        total += chapter.WavesCount();
+        total += chapter.GetWavesCount();
         if (total > wave) {
             index = position;
             return &chapter;
@@ -24,24 +42,26 @@ const IdleChapterData* IdleChapterConfig::GetChapterByWaveIndex(std::int32_t wav
 }
 
 std::int32_t IdleChapterConfig::GetWavesCountWhenChapterCompleted(std::int32_t chapterCount) const {
+    const IdleChapterList chapters = AllChapters();
     std::int32_t total = 0;
-    const std::size_t count = std::min(Chapters.size(), static_cast<std::size_t>(std::max(chapterCount, 0)));
-    for (std::size_t i = 0; i < count; ++i) total += Chapters[i].WavesCount();
+    const std::size_t count = std::min(chapters.size(), static_cast<std::size_t>(std::max(chapterCount, 0)));
+    for (std::size_t i = 0; i < count; ++i) total += chapters[i].GetWavesCount();
     return total;
 }
 
 std::int32_t IdleChapterConfig::GetWavesCountWhenChapterCompleted(const IdleChapterData& chapter) const {
     std::int32_t total = 0;
-    for (const IdleChapterData& entry : Chapters) {
-        total += entry.WavesCount();
+    for (const IdleChapterData& entry : AllChapters()) {
+        total += entry.GetWavesCount();
         if (&entry == &chapter) break;
     }
     return total;
 }
 
 const IdleChapterData* IdleChapterConfig::GetChapterByIndex(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= Chapters.size()) return nullptr;
-    return &Chapters[static_cast<std::size_t>(index)];
+    const IdleChapterList chapters = AllChapters();
+    if (index < 0 || static_cast<std::size_t>(index) >= chapters.size()) return nullptr;
+    return &chapters[static_cast<std::size_t>(index)];
 }
 
 const IdleChapterData* IdleChapterConfig::TryGetNextChapter(std::int32_t index) const {
@@ -52,15 +72,16 @@ const IdleChapterData* IdleChapterConfig::TryGetNextChapter(std::int32_t index) 
 bool IdleChapterConfig::CheckChaptersTier(std::int32_t a, std::int32_t b) const {
     const IdleChapterData* first = GetChapterByIndex(a);
     const IdleChapterData* second = GetChapterByIndex(b);
-    return first && second && first->DropsTier && second->DropsTier &&
-           *first->DropsTier != *second->DropsTier;
+    if (first == nullptr || second == nullptr) return false;
+    const std::optional<PartTier> firstTier = first->GetDropsTier();
+    const std::optional<PartTier> secondTier = second->GetDropsTier();
+    return firstTier && secondTier && *firstTier != *secondTier;
 }
 
 bool MainChaptersConfig::CheckChaptersTier(std::int32_t a, std::int32_t b) const {
     const IdleChapterData* first = GetChapterByIndex(a);
     const IdleChapterData* second = GetChapterByIndex(b);
-    return first && second && second->LevelData &&
-           first->DropsTier.value_or(PartTier::Tier1) != second->DropsTier.value_or(PartTier::Tier1);
+    return first && second && second->LevelData && first->GetDropsTier() != second->GetDropsTier();
 }
 
 bool IdleChapterConfig::ShouldExitPlaymode(std::int32_t index) const {
@@ -75,16 +96,9 @@ bool IdleChapterConfig::ShouldExitPlaymode(std::int32_t index) const {
     }
 }
 
-const std::string* IdleChapterConfig::GetSceneForTier(PartTier tier) const {
-    for (const SceneForTier& entry : Scenes) {
-        if (entry.Tier == tier) return &entry.Scene;
-    }
-    return nullptr;
-}
-
-const IdleChapterData* LinkedToProgressChaptersConfig::GetChapterByPlayerProgress(
+const LinkedToProgressChapterData* LinkedToProgressChaptersConfig::GetChapterByPlayerProgress(
     std::int32_t currentMainWave) const {
-    for (const IdleChapterData& chapter : Chapters) {
+    for (const LinkedToProgressChapterData& chapter : Chapters) {
         if (chapter.MinWave <= currentMainWave && currentMainWave <= chapter.MaxWave) return &chapter;
     }
     if (Chapters.empty() || Chapters.back().MaxWave >= currentMainWave) return nullptr;

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/serialization/EnumNames.h"
 #include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/ResourceSystem/IAssetDependenciesCollector.h"
 #include "game/Data/Idle/Chapters/IdleChapterData.h"
+#include "game/Utils/SerializableDictionary.h"
 
 namespace game {
 
@@ -19,42 +23,90 @@ enum class ChapterExitCondition : std::int32_t {
 };
 ENGINE_ENUM_NAMES(ChapterExitCondition, OnLoseOnly, ExitAfterEachChapter, ExitWhenTierChanged)
 
-// A scene per part tier, for chapter lists played in one scene chosen by the equipped chair's tier.
-struct SceneForTier {
-    PartTier Tier = PartTier::Tier1;
-    std::string Scene;
+// A read-only view of a list's chapters, whatever their kind, in order.
+class IdleChapterList {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = IdleChapterData;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const IdleChapterData*;
+        using reference = const IdleChapterData&;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Tier", Tier);
-        v("Scene", Scene);
+        Iterator() = default;
+        Iterator(const IdleChapterList* list, std::size_t index) : _list(list), _index(index) {}
+        reference operator*() const { return (*_list)[_index]; }
+        pointer operator->() const { return &(*_list)[_index]; }
+        Iterator& operator++() {
+            ++_index;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++_index;
+            return before;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a._index == b._index; }
+
+    private:
+        const IdleChapterList* _list = nullptr;
+        std::size_t _index = 0;
+    };
+
+    IdleChapterList() = default;
+    template <class T>
+    explicit IdleChapterList(const std::vector<T>& chapters)
+        : _items(&chapters), _size(chapters.size()), _at(&At<T>) {}
+
+    std::size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    const IdleChapterData& operator[](std::size_t index) const { return _at(_items, index); }
+    const IdleChapterData& front() const { return (*this)[0]; }
+    const IdleChapterData& back() const { return (*this)[_size - 1]; }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, _size}; }
+    // The position of `chapter` in the list; -1 when it is not one of its chapters.
+    std::int32_t IndexOf(const IdleChapterData& chapter) const;
+
+private:
+    template <class T>
+    static const IdleChapterData& At(const void* items, std::size_t index) {
+        return (*static_cast<const std::vector<T>*>(items))[index];
     }
+
+    const void* _items = nullptr;
+    std::size_t _size = 0;
+    const IdleChapterData& (*_at)(const void*, std::size_t) = nullptr;
+};
+
+// A scene per part tier.
+class ScenesPerTier : public SerializableDictionary<PartTier, std::string> {};
+
+// A chapter list played in one scene chosen by the equipped chair's tier, whatever the chapter.
+class IChaptersWithFixedScene {
+public:
+    virtual ~IChaptersWithFixedScene() = default;
+    virtual const ScenesPerTier& Scenes() const = 0;
 };
 
 // The chapters of a mode in order; waves are counted globally over them from 0.
-class IdleChapterConfig : public DataAssetById {
+class IdleChapterConfig : public DataAssetById, public IAssetDependenciesCollector {
 public:
-    static constexpr std::string_view TypeName = "Data.Idle.Chapters.IdleChapterConfig";
-
-    std::vector<IdleChapterData> Chapters;
     ChapterExitCondition ExitPlayModeCondition = ChapterExitCondition::OnLoseOnly;
-    // Empty for a campaign list, whose chapters name their own scenes.
-    std::vector<SceneForTier> Scenes;
+
+    // The level data of every chapter that has one, in chapter order.
+    std::vector<std::string> Dependencies() const override;
+    virtual IdleChapterList AllChapters() const = 0;
+    // Whether the chapters at `a` and `b` both have drops tiers and they differ.
+    virtual bool CheckChaptersTier(std::int32_t a, std::int32_t b) const;
 
     // The chapter at that position; null outside the list.
     const IdleChapterData* GetChapterByIndex(std::int32_t index) const;
     // The chapter after `index` when it exists and has level data.
     const IdleChapterData* TryGetNextChapter(std::int32_t index) const;
-    // Whether the chapter at `b` starts another drops tier than the one at `a`.
-    virtual bool CheckChaptersTier(std::int32_t a, std::int32_t b) const;
     // Whether play goes back to the meta scene after the chapter at `index`.
     bool ShouldExitPlaymode(std::int32_t index) const;
-    // Whether the list is played in the scene of the chair's tier (it lists scenes).
-    bool HasFixedScenes() const { return !Scenes.empty(); }
-    // The scene of that tier; null when the list names none for it.
-    const std::string* GetSceneForTier(PartTier tier) const;
-
-    const std::vector<IdleChapterData>& AllChapters() const { return Chapters; }
     // Among the chapters with level data, the one whose running wave total first exceeds `wave`, and
     // its position among them; past the end the last of them. Null when no chapter has level data.
     const IdleChapterData* GetChapterByWaveIndex(std::int32_t wave, std::int32_t& index) const;
@@ -62,38 +114,65 @@ public:
     std::int32_t GetWavesCountWhenChapterCompleted(std::int32_t chapterCount) const;
     // The waves up to and including `chapter` (all chapters when it is not among them).
     std::int32_t GetWavesCountWhenChapterCompleted(const IdleChapterData& chapter) const;
-
-    template <class V>
-    void Visit(V& v) {
-        v("Chapters", Chapters);
-        v("ExitPlayModeCondition", ExitPlayModeCondition);
-        v("Scenes", Scenes);
-    }
 };
 
-// The main campaign's chapters.
+// The campaign's chapters, each in its own scene.
 class MainChaptersConfig final : public IdleChapterConfig {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Chapters.MainChaptersConfig";
 
+    std::vector<MainChapterData> Chapters;
+
+    IdleChapterList AllChapters() const override { return IdleChapterList(Chapters); }
     // Both exist, the later one has level data and their tiers differ.
     bool CheckChaptersTier(std::int32_t a, std::int32_t b) const override;
+
+    template <class V>
+    void Visit(V& v) {
+        v("ExitPlayModeCondition", ExitPlayModeCondition);
+        v("Chapters", Chapters);
+    }
 };
 
-// The chapters of a challenge mode: each chapter is a level.
-class ChallengeChaptersConfig final : public IdleChapterConfig {
+// The chapters of a challenge mode.
+class ChallengeChaptersConfig final : public IdleChapterConfig, public IChaptersWithFixedScene {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Chapters.ChallengeChaptersConfig";
+
+    std::vector<ChallengeChapterData> Chapters;
+    ScenesPerTier _scenes;
+
+    IdleChapterList AllChapters() const override { return IdleChapterList(Chapters); }
+    const ScenesPerTier& Scenes() const override { return _scenes; }
+
+    template <class V>
+    void Visit(V& v) {
+        v("ExitPlayModeCondition", ExitPlayModeCondition);
+        v("Chapters", Chapters);
+        v("Scenes", _scenes);
+    }
 };
 
 // Chapters picked by the player's progress in the campaign: each covers a range of main waves.
-class LinkedToProgressChaptersConfig final : public IdleChapterConfig {
+class LinkedToProgressChaptersConfig final : public IdleChapterConfig, public IChaptersWithFixedScene {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Chapters.LinkedToProgressChaptersConfig";
 
+    std::vector<LinkedToProgressChapterData> Chapters;
+    ScenesPerTier _scenes;
+
+    IdleChapterList AllChapters() const override { return IdleChapterList(Chapters); }
+    const ScenesPerTier& Scenes() const override { return _scenes; }
     // The first chapter with MinWave <= wave <= MaxWave; else the last chapter when the wave lies above
     // every range, and none when it lies below or between them.
-    const IdleChapterData* GetChapterByPlayerProgress(std::int32_t currentMainWave) const;
+    const LinkedToProgressChapterData* GetChapterByPlayerProgress(std::int32_t currentMainWave) const;
+
+    template <class V>
+    void Visit(V& v) {
+        v("ExitPlayModeCondition", ExitPlayModeCondition);
+        v("Chapters", Chapters);
+        v("Scenes", _scenes);
+    }
 };
 
 }  // namespace game

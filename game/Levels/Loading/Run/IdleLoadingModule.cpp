@@ -92,7 +92,7 @@ void IdleLoadingModule::LoadCore(LevelMode mode, std::int32_t waveIndex) {
     if (chapter == nullptr)
         throw engine::InvalidOperationException("The chapters of " + chapters.Id() + " have no level data");
     // The position in the whole list, chapters without level data included.
-    const auto chapterIndex = static_cast<std::int32_t>(chapter - chapters.AllChapters().data());
+    const std::int32_t chapterIndex = chapters.AllChapters().IndexOf(*chapter);
     _previousProgressionMode = mode;
     _data.SetData(
         &chapters, chapterIndex, waveIndex,
@@ -155,16 +155,17 @@ void IdleLoadingModule::LoadMeta() {
 
 std::string IdleLoadingModule::GetSceneNameToLoad(LevelMode mode, const IdleChapterConfig& chapters,
                                                   std::int32_t waveIndex) const {
-    if (chapters.HasFixedScenes()) {
+    if (const auto* fixed = dynamic_cast<const IChaptersWithFixedScene*>(&chapters)) {
         const IPartInventoryData* chair = _equipmentModule.PartIn(EquipType::PartBody);
         const PartTier tier = chair ? chair->Tier() : PartTier::Tier1;
-        if (const std::string* scene = chapters.GetSceneForTier(tier)) return *scene;
+        if (const std::string* scene = fixed->Scenes().Find(tier)) return *scene;
         throw engine::ArgumentOutOfRangeException(
             "mode: " + chapters.Id() + " has no scene for the chair's tier " + engine::EnumToString(tier));
     }
     if (dynamic_cast<const MainChaptersConfig*>(&chapters) != nullptr) {
         std::int32_t index = 0;
-        const IdleChapterData* chapter = chapters.GetChapterByWaveIndex(waveIndex, index);
+        const auto* chapter =
+            static_cast<const MainChapterData*>(chapters.GetChapterByWaveIndex(waveIndex, index));
         if (chapter != nullptr && !chapter->SceneName.empty()) return chapter->SceneName;
     }
     throw engine::ArgumentOutOfRangeException("mode: no scene to load for " + engine::EnumToString(mode) +
@@ -175,7 +176,7 @@ std::pair<std::int32_t, std::int32_t> IdleLoadingModule::GetCheckpointAndSkipWav
     if (!LevelModeExtensions::IsProgressionMode(mode))
         throw engine::NotImplementedException("No checkpoint in the level mode " +
                                               engine::EnumToString(mode));
-    const auto& chapters = _config.GetChaptersConfig(mode).AllChapters();
+    const IdleChapterList chapters = _config.GetChaptersConfig(mode).AllChapters();
     std::int32_t skip = 0;
     std::int32_t checkpoint = 0;
     const IdleChapterData* tierChapter = chapters.empty() ? nullptr : &chapters.front();
@@ -183,7 +184,7 @@ std::pair<std::int32_t, std::int32_t> IdleLoadingModule::GetCheckpointAndSkipWav
         const IdleChapterData& chapter = chapters[i];
         if (!chapter.LevelData) break;
         if (i > 0) skip += chapters[i - 1].WavesCount();
-        const bool newTier = chapter.DropsTier != tierChapter->DropsTier;
+        const bool newTier = chapter.GetDropsTier() != tierChapter->GetDropsTier();
         if (newTier) checkpoint = skip;
         if (_levelPassStatisticModule.WinCount(chapter.GetLevelName(), 0) == 0) break;
         if (newTier) tierChapter = &chapter;

@@ -114,8 +114,8 @@ game::IdleLevelData& SeededBattle::AddChapter(std::vector<game::IdleWaveData> wa
     game::IdleLevelData& level = _levels.emplace_back();
     level.SetAssetName("Level_" + std::to_string(_levels.size()));
     level.Waves = std::move(waves);
-    level.EnemyTemplates = std::move(templates);
-    game::IdleChapterData chapter;
+    level._enemyTemplatesReferences.assign(templates.begin(), templates.end());
+    game::MainChapterData chapter;
     chapter.LevelData = &level;
     _chapters->Chapters.push_back(chapter);
     return level;

@@ -118,7 +118,7 @@ public:
     // A chapter of these waves with these enemy templates; chapters are played in the order added.
     game::IdleLevelData& AddChapter(std::vector<game::IdleWaveData> waves,
                                     std::vector<std::string> templates);
-    game::IdleChapterConfig& Chapters() { return *_chapters; }
+    game::MainChaptersConfig& Chapters() { return *_chapters; }
     game::IdleLevelDataHolder& Holder() { return _holder; }
     // Holds chapter `chapterIndex` from global wave `waveIndex` in `mode`, builds the scene and initialises
     // the level.
@@ -160,7 +160,7 @@ private:
     FakeChallengeModes _challengeModes;
     std::vector<game::RunEndType> _runEnds;
     game::IdleLevelDataHolder _holder;
-    std::unique_ptr<game::IdleChapterConfig> _chapters;
+    std::unique_ptr<game::MainChaptersConfig> _chapters;
     std::deque<game::IdleLevelData> _levels;
     engine::SceneObject* _levelObject = nullptr;
     engine::SceneObject* _waves = nullptr;

@@ -63,10 +63,11 @@ struct InitialResourcesTests : testing::Test {
         exp = &context.Definitions().Add<ExperienceResource>("Exp_Res");
         followers = &context.Definitions().Add<FollowersResources>("Followers_Res");
         // Three main chapters of 10 waves starting with more the further they are.
-        for (int i = 0; i < 3; ++i) main.Chapters.push_back(Chapter("Main" + std::to_string(i), 10, i + 1));
+        for (int i = 0; i < 3; ++i)
+            main.Chapters.push_back(MainChapter("Main" + std::to_string(i), 10, 100 * (i + 1)));
         // Challenge levels of 5 waves.
         for (int i = 0; i < 4; ++i)
-            challenge.Chapters.push_back(Chapter("Boss" + std::to_string(i), 5, 100 * (i + 1)));
+            challenge.Chapters.push_back(ChallengeChapter("Boss" + std::to_string(i), 5, 1000 * (i + 1)));
         loading.MainChapters = &main;
         loading.BossRushChapters = &challenge;
 
@@ -91,13 +92,24 @@ struct InitialResourcesTests : testing::Test {
     }
     ~InitialResourcesTests() override { service->Dispose(); }
 
-    // A chapter of `waves` waves listing `n` coins, 10n experience and 3n followers to start with.
-    IdleChapterData Chapter(const std::string& name, int waves, int n) {
+    const IdleLevelData& Level(const std::string& name, int waves) {
         auto& level = context.Definitions().Add<IdleLevelData>(name);
         level.Waves.resize(static_cast<std::size_t>(waves));
-        IdleChapterData chapter;
-        chapter.LevelData = &level;
-        chapter.InitialResources = {{coins, n}, {exp, 10 * n}, {followers, 3 * n}};
+        return level;
+    }
+    // A campaign chapter of `waves` waves whose runs start with `n` coins and 10n experience.
+    MainChapterData MainChapter(const std::string& name, int waves, int n) {
+        MainChapterData chapter;
+        chapter.LevelData = &Level(name, waves);
+        chapter.CoinsForNextChapter = n;
+        chapter.ExpForNextChapter = 10 * n;
+        return chapter;
+    }
+    // A challenge chapter whose runs start with `startExp` experience and no coins.
+    ChallengeChapterData ChallengeChapter(const std::string& name, int waves, int startExp) {
+        ChallengeChapterData chapter;
+        chapter.LevelData = &Level(name, waves);
+        chapter._expStartCount = startExp;
         return chapter;
     }
 
@@ -135,57 +147,63 @@ TEST_F(InitialResourcesTests, TheChapterIsTheChallengeLevelsOrThatOfTheBestWaveR
         std::int32_t lvl;
         std::int32_t bestWave;  // -1: the mode was never played
         std::int32_t coins;
+        std::int32_t exp;
     };
     const std::vector<Case> cases = {
-        {LevelMode::Main, 0, -1, 1},        // a new player starts in the first chapter
-        {LevelMode::Main, 0, 9, 1},         // the last wave of chapter 1
-        {LevelMode::Main, 0, 10, 2},        // the first of chapter 2
-        {LevelMode::Main, 3, 25, 3},        // the level plays no part outside the challenges
-        {LevelMode::Main, 0, 400, 3},       // past the end: the last chapter
-        {LevelMode::BossRush, 3, 19, 300},  // the third level, whatever waves were reached
-        {LevelMode::BossRush, 1, -1, 100}, {LevelMode::BossRush, 9, 0, 0},  // no such level: nothing
-        {LevelMode::BossRush, 0, 19, 0},                                    // no level passed yet: nothing
+        {LevelMode::Main, 0, -1, 100, 1000},   // a new player starts in the first chapter
+        {LevelMode::Main, 0, 9, 100, 1000},    // the last wave of chapter 1
+        {LevelMode::Main, 0, 10, 200, 2000},   // the first of chapter 2
+        {LevelMode::Main, 3, 25, 300, 3000},   // the level plays no part outside the challenges
+        {LevelMode::Main, 0, 400, 300, 3000},  // past the end: the last chapter
+        // A challenge chapter starts with experience only: the third level, whatever waves were reached.
+        {LevelMode::BossRush, 3, 19, 0, 3000},
+        {LevelMode::BossRush, 1, -1, 0, 1000},
+        {LevelMode::BossRush, 9, 0, 0, 0},   // no such level: nothing
+        {LevelMode::BossRush, 0, 19, 0, 0},  // no level passed yet
     };
     for (const Case& c : cases) {
         statisticState.Data.clear();
         if (c.bestWave >= 0) statistic->OnWaveStart(c.mode, c.bestWave);
         const InitialResourceValues values = controller.GetInitialResources(c.mode, c.lvl);
-        EXPECT_EQ(values.Coins, c.coins) << engine::EnumToString(c.mode) << " " << c.lvl << " " << c.bestWave;
-        EXPECT_EQ(values.Exp, 10 * c.coins);
-        EXPECT_EQ(values.Followers, 3 * c.coins);
+        const std::string where =
+            engine::EnumToString(c.mode) + " " + std::to_string(c.lvl) + " " + std::to_string(c.bestWave);
+        EXPECT_EQ(values.Coins, c.coins) << where;
+        EXPECT_EQ(values.Exp, c.exp) << where;
+        EXPECT_EQ(values.Followers, 0) << where << ": no chapter starts a run with followers";
     }
 }
 
 TEST_F(InitialResourcesTests, DisplayedCoinsAreScaledAndRoundedAndExperienceTakesThePlayersModifier) {
-    statistic->OnWaveStart(LevelMode::BossRush, 0);
-    // Level 4: 400 coins, 4000 experience, 1200 followers.
+    statistic->OnWaveStart(LevelMode::Main, 25);
+    // Chapter 3: 300 coins, 3000 experience.
     const InitialResourceValues shown =
-        Controller(lazyPlayer.get()).GetDisplayedInitialResources(LevelMode::BossRush, 4);
-    EXPECT_EQ(shown.Coins, 549);  // 548.6, rounded
-    EXPECT_EQ(shown.Exp, 5000);
-    EXPECT_EQ(shown.Followers, 1200);
+        Controller(lazyPlayer.get()).GetDisplayedInitialResources(LevelMode::Main, 0);
+    EXPECT_EQ(shown.Coins, 411);  // 411.45, rounded
+    EXPECT_EQ(shown.Exp, 3750);
+    EXPECT_EQ(shown.Followers, 0);
 
     // A scene without a player character shows the experience as listed.
-    EXPECT_EQ(Controller(nullptr).GetDisplayedInitialResources(LevelMode::BossRush, 4).Exp, 4000);
+    EXPECT_EQ(Controller(nullptr).GetDisplayedInitialResources(LevelMode::Main, 0).Exp, 3000);
 }
 
 TEST_F(InitialResourcesTests, SetValuesAreGivenOnceInTheBattleThenCleared) {
     InitialResourceController controller = Controller(lazyPlayer.get());
     EXPECT_FALSE(controller.WillApplyInitialResources());
-    controller.SetInitialResources(LevelMode::BossRush, 2);
+    statistic->OnWaveStart(LevelMode::Main, 12);
+    controller.SetInitialResources(LevelMode::Main, 0);
     EXPECT_TRUE(controller.WillApplyInitialResources());
 
     IdleExperienceController experience(context.Publisher<ExperienceCountChanged>());
     RecordingBattleResources battle;
     InitialResourceApplier applier(holder, experience, battle, context.Definitions(), *lazyPlayer);
-    applier.ApplyInitialResources("BossRushResourcesAtStart");
+    applier.ApplyInitialResources("skipTicket");
 
     EXPECT_TRUE(applier.InitialResourcesApplied);
-    EXPECT_FLOAT_EQ(experience.ExperienceCount(), 2500);  // 2000 times the modifier
+    EXPECT_FLOAT_EQ(experience.ExperienceCount(), 2500);  // chapter 2's 2000 times the modifier
     ASSERT_EQ(battle.added.size(), 1u);
     EXPECT_EQ(battle.added[0].resource, coins);
     EXPECT_FLOAT_EQ(battle.added[0].count, 200);  // the intake scales it itself, unrounded
-    EXPECT_EQ(battle.added[0].source, "BossRushResourcesAtStart");
+    EXPECT_EQ(battle.added[0].source, "skipTicket");
     EXPECT_TRUE(battle.added[0].sendEvent);
     EXPECT_FALSE(battle.added[0].isAlreadyScaled);
     EXPECT_FALSE(holder.InitialResources.HasValue());
@@ -193,7 +211,7 @@ TEST_F(InitialResourcesTests, SetValuesAreGivenOnceInTheBattleThenCleared) {
 
     // Given once: a second call finds nothing and leaves the mark as the pop-up set it.
     applier.InitialResourcesApplied = false;
-    applier.ApplyInitialResources("BossRushResourcesAtStart");
+    applier.ApplyInitialResources("skipTicket");
     EXPECT_FALSE(applier.InitialResourcesApplied);
     EXPECT_EQ(battle.added.size(), 1u);
     EXPECT_FLOAT_EQ(experience.ExperienceCount(), 2500);

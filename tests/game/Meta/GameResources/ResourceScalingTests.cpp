@@ -49,7 +49,7 @@ protected:
         followers = &scope.Records().Add(FollowersResources{});
         IdleLevelData level;
         level.Waves.resize(10);
-        IdleChapterData chapter;
+        MainChapterData chapter;
         chapter.LevelData = &scope.Records().Add(std::move(level), "L1");
         main.Chapters = {chapter, chapter, chapter, chapter, chapter};
         loading.MainChapters = &main;

@@ -28,9 +28,9 @@ struct Chapters {
             IdleLevelData level;
             level.Waves.resize(static_cast<std::size_t>(waves[i]));
             const auto& added = scope.Records().Add(std::move(level), "L" + std::to_string(i + 1));
-            IdleChapterData chapter;
+            MainChapterData chapter;
             chapter.LevelData = &added;
-            chapter.DropsTier = dropTiers[i];
+            chapter._dropsTier = dropTiers[i];
             main.Chapters.push_back(chapter);
         }
         loading.MainChapters = &main;

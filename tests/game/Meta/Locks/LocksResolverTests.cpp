@@ -82,7 +82,7 @@ protected:
     LocksResolverTests() {
         IdleLevelData level;
         level.Waves.resize(10);
-        IdleChapterData chapter;
+        MainChapterData chapter;
         chapter.LevelData = &scope.Records().Add(std::move(level), "L1");
         main.Chapters = {chapter, chapter};
         loading.MainChapters = &main;

@@ -98,7 +98,7 @@ struct HandlerFixture : ::testing::Test {
         for (int i = 0; i < 2; ++i) {
             levels.push_back(std::make_unique<IdleLevelData>());
             levels.back()->Waves.resize(10);
-            IdleChapterData chapter;
+            MainChapterData chapter;
             chapter.LevelData = levels.back().get();
             chapters.Chapters.push_back(chapter);
         }

@@ -73,7 +73,7 @@ protected:
         chest = &records.Add(ChestResourceData{}, "Chest_Instant");
         IdleLevelData level;
         level.Waves.resize(10);
-        IdleChapterData chapter;
+        MainChapterData chapter;
         chapter.LevelData = &records.Add(std::move(level), "L1");
         economy.Main().Chapters = {chapter};
         wallet = &economy.Build();

@@ -13,7 +13,7 @@ namespace economy_test {
 EconomyWorld::EconomyWorld(EconomyScope& scope, int chapters) {
     game::IdleLevelData level;
     level.Waves.resize(10);
-    game::IdleChapterData chapter;
+    game::MainChapterData chapter;
     chapter.LevelData = &scope.Records().Add(std::move(level), "L1");
     main.Chapters.assign(static_cast<std::size_t>(chapters), chapter);
     loading.MainChapters = &main;

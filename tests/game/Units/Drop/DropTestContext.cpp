@@ -22,7 +22,8 @@ DropTestContext::DropTestContext(float pickUpRadius)
     auto& radius = units.Definitions().Add<game::ParamModificatorBoosterData>("PickUp");
     radius.parameterType = game::ParamType::PickUpRadius;
     radius.modificationType = game::ModificatorType::Abs;
-    radius.value = pickUpRadius;
+    // On top of the character's own radius.
+    radius.value = pickUpRadius - player.characteristics.pickUpRadius;
     player.AddEffect(&radius, 1, game::EquipType::None);
 
     engine::SceneObject& poolObject = engine::SceneObject::Create("Pool");

@@ -1,0 +1,161 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptRunner.h"
+#include "engine/platform/Platform.h"
+#include "engine/random/Random.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/Contexts/BattleContext.h"
+#include "game/Contexts/Installers/GameTypes.h"
+#include "game/Levels/EnemiesContainer.h"
+#include "game/Levels/Loading/Run/IdleLoadingModule.h"
+#include "game/Levels/UnitSpawner.h"
+#include "game/Meta/Saves/SavesManager.h"
+#include "game/Units/Health.h"
+#include "game/Units/Players/IPlayer.h"
+#include "game/Units/Unit.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace {
+
+// The shipped game started as a development battle of the campaign's first chapter, as
+// `game --headless --battle Main:0 --seed N` plays it: the consent accepted, the chapter scene loaded,
+// its waves running. The player cannot be hurt, so the battle goes on while the rig keeps the field
+// filled with regular enemies from the level's own templates; the player's weapons shoot them, they
+// walk, attack, die and drop.
+class WholeBattleRig {
+public:
+    explicit WholeBattleRig(std::uint64_t seed) {
+        engine::EngineOptions options;
+        options.contentFolder = GAME_CONTENT_PACK_DIR;
+        _world = std::make_unique<testing_support::HeadlessWorld>(options);
+        engine::Random::InitState(seed);
+        game::GameTypes::Register();
+        game::SavesManager::Init();
+        game::IdleLoadingModule::DevelopmentBattle =
+            game::IdleLoadingModule::DevelopmentStart{game::LevelMode::Main, 0};
+        _world->Engine().Scenes().LoadScene("Preload");
+        engine::InputScriptRunner::Options scriptOptions;
+        scriptOptions.quitWhenDone = false;
+        engine::InputScriptRunner consent(
+            _world->Loop(), _world->Engine().Input(), _world->Engine().GetPlatform().GetScreen(),
+            engine::InputScript::Parse("wait-shown LicensePlayButton 20\ntap LicensePlayButton\n", "consent"),
+            scriptOptions);
+        const bool started = _world->FramesUntil([this] { return FindBattle(); }, 120);
+        if (!started || consent.Failed()) throw std::runtime_error("the development battle did not start");
+        game::Unit* player = dynamic_cast<game::Unit*>(&_scope->Resolve<game::IPlayer>());
+        if (player == nullptr || player->Health() == nullptr) throw std::runtime_error("no battle player");
+        player->Health()->CanIgnoreDamage = true;
+        _spawner = &_scope->Resolve<game::UnitSpawner>();
+        _registry = &_scope->Resolve<game::EnemiesContainer>();
+    }
+
+    ~WholeBattleRig() { game::IdleLoadingModule::DevelopmentBattle.reset(); }
+
+    // Spawns regular enemies until `count` are alive; how many it spawned.
+    int FillTo(int count) {
+        const int missing = count - _registry->EnemiesCount();
+        if (missing > 0) _spawner->SpawnExtraEnemy(game::EnemyTag::Regular, missing, 0);
+        return missing > 0 ? missing : 0;
+    }
+    int Alive() const { return _registry->EnemiesCount(); }
+    // Whether the chapter scene the rig started in is still the one played.
+    bool StillInChapter() const {
+        return _world->Engine().Scenes().ActiveScene().Name() == _sceneName && _context.IsAlive();
+    }
+    void Frame() { _world->Frames(1); }
+
+private:
+    bool FindBattle() {
+        engine::Scene& scene = _world->Engine().Scenes().ActiveScene();
+        for (engine::SceneObject* root : scene.GetRootObjects()) {
+            auto* context = root->GetComponent<game::BattleContext>();
+            engine::Container* container = context ? context->TryGetContainer() : nullptr;
+            if (container == nullptr || container->TryResolve<game::UnitSpawner>() == nullptr) continue;
+            _context = engine::Ref<game::BattleContext>(context);
+            _scope = container;
+            _sceneName = scene.Name();
+            return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<testing_support::HeadlessWorld> _world;
+    engine::Ref<game::BattleContext> _context;
+    engine::Container* _scope = nullptr;
+    std::string _sceneName;
+    game::UnitSpawner* _spawner = nullptr;
+    game::EnemiesContainer* _registry = nullptr;
+};
+
+// One frame of the whole battle with 500 live enemies: the player's weapons and projectiles, the
+// enemies' state machines, navigation and boosters, deaths, drops and damage numbers, HUD included.
+// The field is topped up to 500 between frames, outside the timing.
+void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    WholeBattleRig rig(7);
+    rig.FillTo(500);
+    for (int i = 0; i < 120; ++i) {
+        rig.Frame();
+        rig.FillTo(500);
+    }
+    testing_support::AllocationCounter allocations;
+    std::uint64_t frameAllocations = 0;
+    std::int64_t spawned = 0;
+    std::int64_t alive = 0;
+    for (auto _ : state) {
+        allocations.Reset();
+        rig.Frame();
+        frameAllocations += allocations.Count();
+        state.PauseTiming();
+        alive += rig.Alive();
+        spawned += rig.FillTo(500);
+        state.ResumeTiming();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(frameAllocations) / frames;
+    state.counters["alive"] = static_cast<double>(alive) / frames;
+    state.counters["respawned/frame"] = static_cast<double>(spawned) / frames;
+    if (!rig.StillInChapter()) state.SkipWithError("the chapter ended during the measurement");
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(WholeBattleFrameWithFiveHundredEnemies)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Sixty seconds of the battle at 60 frames a second with 150 enemies kept on the field: the wall time
+// of the 3600 frames, top-ups included.
+void SixtySimulatedSecondsWithOneHundredFiftyEnemies(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    for (auto _ : state) {
+        WholeBattleRig rig(7);
+        rig.FillTo(150);
+        std::int64_t spawned = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 3600; ++frame) {
+            rig.Frame();
+            spawned += rig.FillTo(150);
+        }
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.counters["respawned"] = static_cast<double>(spawned);
+        if (!rig.StillInChapter()) state.SkipWithError("the chapter ended during the measurement");
+    }
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(SixtySimulatedSecondsWithOneHundredFiftyEnemies)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
