@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/async/detail/FramePool.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
 
@@ -33,6 +34,10 @@ public:
     ~PromiseBase();
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
+
+    // Frames come from the frame pool: tasks started every frame then stop taking the heap.
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
 
     std::suspend_never initial_suspend() const noexcept { return {}; }
 

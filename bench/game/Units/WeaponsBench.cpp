@@ -43,7 +43,7 @@ game::RangeWeaponCharacteristic& Gun(units_test::WeaponsSandbox& field) {
     auto& gun = field.Context().Definitions().Add<game::RangeWeaponCharacteristic>("Gun");
     gun.damage = 1;
     gun._attackDistance = 12;
-    gun.damageDistance = -1;
+    gun._damageDistance = -1;
     gun.minDistanceToCheck = 1;
     gun._projectileTemplate = "Bullet";
     return gun;

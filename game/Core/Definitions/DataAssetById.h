@@ -21,4 +21,7 @@ private:
     mutable std::string _cachedId;
 };
 
+// The name the weapon, player and chapter definitions give their base.
+using ScriptableObjectById = DataAssetById;
+
 }  // namespace game

@@ -17,11 +17,11 @@ using CharacterAssetReference = AssetReference<engine::SceneObject>;
 
 // A skin of the player: the character's characteristics, its own weapon (may be absent) and the body
 // template seated on the chair. Names no further assets to load with it.
-class BasePlayerData : public DataAssetById, public IDefinitionWithReferences {
+class BasePlayerData : public ScriptableObjectById, public IDefinitionWithReferences {
 public:
     static constexpr std::string_view TypeName = "Data.Skins.BasePlayerData";
 
-    const UnitCharacteristics& Characteristics() const { return _characterCharacteristics; }
+    const CharacterCharacteristics& Characteristics() const { return _characterCharacteristics; }
     // Null when the skin has no weapon.
     const BaseWeaponCharacteristics* WeaponData() const { return _weaponData.Get(); }
 

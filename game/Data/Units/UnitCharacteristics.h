@@ -62,6 +62,9 @@ struct CharacterCharacteristics final : UnitCharacteristics {
     }
 };
 
+// The player character's values: a unit's, with nothing of its own.
+struct CharacterCharacteristics final : UnitCharacteristics {};
+
 // How a unit flies when an explosion throws it; an impulseModifier of 0 or less makes it immune.
 struct UnitBallisticJumpSettings {
     float impulseModifier = 0;
@@ -145,6 +148,9 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     float attackSpeedUpDuration = 0;
     bool dodgeEnabled = false;
     DodgeData dodgeSettings;
+    // Each hit the unit's weapon lands costs the unit this much of its own health.
+    bool enableReverseDamage = false;
+    std::int32_t reverseDamage = 0;
     // How explosions throw it.
     UnitBallisticJumpSettings jumpSettings;
     // False keeps the unit out of target searches.
@@ -169,6 +175,8 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     bool CanBeTarget() const { return canBeTarget; }
     bool DodgeEnabled() const { return dodgeEnabled; }
     const DodgeData& DodgeSettings() const { return dodgeSettings; }
+    bool ReverseDamageEnabled() const { return enableReverseDamage; }
+    std::int32_t ReverseDamage() const { return reverseDamage; }
     // Drops enabled, the drop data linked and holding drop sets.
     bool HasDrop() const { return enableDrop && dropSettings && !dropSettings->DropSettings().empty(); }
 
@@ -188,6 +196,8 @@ struct EnemyCharacteristics final : UnitCharacteristics {
         v("attackSpeedUpDuration", attackSpeedUpDuration);
         v("dodgeEnabled", dodgeEnabled);
         v("dodgeSettings", dodgeSettings);
+        v("enableReverseDamage", enableReverseDamage);
+        v("reverseDamage", reverseDamage);
         v("jumpSettings", jumpSettings);
         v("canBeTarget", canBeTarget);
         v("enableDrop", enableDrop);

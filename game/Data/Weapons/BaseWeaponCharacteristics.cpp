@@ -56,7 +56,7 @@ void RangeWeaponCharacteristic::SetDataRange(float attackSpeedValue, float attac
     _attackAdditionalDistance = attackAdditionalDistance;
     _projectileCount = projectileCountValue;
     _projectileSpeed = projectileSpeedValue;
-    pierce = canPierce;
+    _canPirce = canPierce;
 }
 
 void RangeWeaponCharacteristic::LinkReferences(IDefinitionsProvider& definitions) {

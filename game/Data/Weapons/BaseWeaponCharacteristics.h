@@ -27,15 +27,15 @@ class UnitParameters;
 
 // The data of a weapon: a data asset that weapon parts and units name. Its kinds (range, burst,
 // ballistic, laser, spray, melee, kamikaze) add their own values; a weapon picks its attack by the kind.
-class BaseWeaponCharacteristics : public DataAssetById, public IDefinitionWithReferences {
+class BaseWeaponCharacteristics : public ScriptableObjectById, public IDefinitionWithReferences {
 public:
     static constexpr std::string_view TypeName = "Data.Weapons.BaseWeaponCharacteristics";
 
-    WeaponType weaponType = WeaponType::None;
+    WeaponType _weaponType = WeaponType::None;
     std::int32_t damage = 0;
     // Attacks per second.
     float attackSpeed = 1;
-    float damageDistance = 0;
+    float _damageDistance = 0;
     // The base attack distance.
     float _attackDistance = 0;
     std::int32_t knockBackForce = 0;
@@ -103,10 +103,10 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("weaponType", weaponType);
+        v("_weaponType", _weaponType);
         v("damage", damage);
         v("attackSpeed", attackSpeed);
-        v("damageDistance", damageDistance);
+        v("_damageDistance", _damageDistance);
         v("_attackDistance", _attackDistance);
         v("knockBackForce", knockBackForce);
         v("_critHitChance", _critHitChance);
@@ -136,10 +136,10 @@ public:
     float _attackAdditionalDistance = 0;
     std::int32_t _projectileCount = 1;
     float _projectileSpeed = 10;
-    float maxSpeed = 0;
-    float acceleration = 0;
+    float projectileMaxSpeed = 0;
+    float projectileAcceleration = 0;
     float _accuracyAngle = 0;
-    bool pierce = false;
+    bool _canPirce = false;
     bool ReturnToOwner = false;
     RangeWeaponAttackType AttackType = RangeWeaponAttackType::Default;
     std::int32_t ricochetCount = 0;
@@ -168,10 +168,10 @@ public:
     float AttackAdditionalDistance() const { return _attackAdditionalDistance; }
     std::int32_t ProjectileCount() const { return _projectileCount; }
     float ProjectileSpeed() const { return _projectileSpeed; }
-    float ProjectileMaxSpeed() const { return maxSpeed; }
-    float ProjectileAcceleration() const { return acceleration; }
+    float ProjectileMaxSpeed() const { return projectileMaxSpeed; }
+    float ProjectileAcceleration() const { return projectileAcceleration; }
     float AccuracyAngle() const { return _accuracyAngle; }
-    bool CanPierce() const { return pierce; }
+    bool CanPierce() const { return _canPirce; }
     bool ProjectileKeepsHeight() const { return _projectileKeepsHeight; }
     const std::string& ProjectileTemplate() const { return _projectileTemplate; }
     const std::string& ProjectileTemplateCritical() const { return _projectileTemplateCritical; }
@@ -200,10 +200,10 @@ public:
         v("_attackAdditionalDistance", _attackAdditionalDistance);
         v("_projectileCount", _projectileCount);
         v("_projectileSpeed", _projectileSpeed);
-        v("maxSpeed", maxSpeed);
-        v("acceleration", acceleration);
+        v("projectileMaxSpeed", projectileMaxSpeed);
+        v("projectileAcceleration", projectileAcceleration);
         v("_accuracyAngle", _accuracyAngle);
-        v("pierce", pierce);
+        v("_canPirce", _canPirce);
         v("ReturnToOwner", ReturnToOwner);
         v("AttackType", AttackType);
         v("ricochetCount", ricochetCount);

@@ -366,7 +366,7 @@ void BoosterEffectsHolder::ProcessParam(ParamType type, float& value, bool,
                                         const BaseWeaponCharacteristics* weapon, EquipType source) {
     const FoldTarget target{weapon ? &weapon->WeaponTags() : &EmptyTags(),
                             source,
-                            weapon ? weapon->weaponType : WeaponType::None,
+                            weapon ? weapon->_weaponType : WeaponType::None,
                             {},
                             nullptr};
     FoldStages(type, value, target);

@@ -43,7 +43,7 @@ BoosterEffect* PlayerBoosterEffectsHolder::AddEffect(const BoosterEffectData* de
 void PlayerBoosterEffectsHolder::ProcessParam(ParamType type, float& value, bool,
                                               const BaseWeaponCharacteristics* weapon, EquipType source) {
     ProcessParam(type, source, value, weapon ? &weapon->WeaponTags() : nullptr, {},
-                 weapon ? weapon->weaponType : WeaponType::None, nullptr);
+                 weapon ? weapon->_weaponType : WeaponType::None, nullptr);
 }
 
 void PlayerBoosterEffectsHolder::ProcessParam(ParamType type, EquipType sourceSlot, float& value,

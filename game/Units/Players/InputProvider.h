@@ -1,24 +1,25 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/math/Math.h"
+#include "game/Utils/Event.h"
 
 namespace game {
 
-// Relays swipes of the player's finger to whoever listens (the character preview turns with them).
+// Relays swipes of the player's finger to whoever listens (the battle camera and the character preview
+// turn with them).
 class InputProvider {
 public:
-    void SetSwipe(engine::Vector2 swipe) {
-        for (const auto& listener : _swipeListeners) listener(swipe);
-    }
-    void SubscribeSwipe(std::function<void(engine::Vector2)> listener) {
-        _swipeListeners.push_back(std::move(listener));
-    }
+    // Raised with each drag's delta.
+    Event<engine::Vector2> SwipeInput;
 
-private:
-    std::vector<std::function<void(engine::Vector2)>> _swipeListeners;
+    void SetSwipe(engine::Vector2 swipe) { SwipeInput.Invoke(swipe); }
+    // For a listener that outlives the provider or guards itself; others subscribe to SwipeInput and
+    // keep the subscription while they live.
+    void SubscribeSwipe(std::function<void(engine::Vector2)> listener) {
+        SwipeInput.Add(std::move(listener));
+    }
 };
 
 }  // namespace game

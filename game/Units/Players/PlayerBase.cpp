@@ -38,6 +38,9 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
     _playerEffectsProviders = std::move(playerEffectsProviders);
     _equipmentModule = &equipmentModule;
     _resolver = &resolver;
+    // Resolved again on first use: a new set-up may bring another scope.
+    _effectAddedSub = nullptr;
+    _effectRemovedSub = nullptr;
     _pool = pool;
     _effectsHolder->ResetOwner(this, resolver);
     // The equipment's passive skills, built for this set-up unless the caller brings its own.
@@ -143,12 +146,15 @@ ISoundPlayerForAttack* PlayerBase::AudioPlayer() {
 
 engine::ISubscriber<EffectAddedEvent>& PlayerBase::EffectAddedSub() {
     ThrowIfNotSetUp();
-    return _resolver->Resolve<engine::ISubscriber<EffectAddedEvent>>();
+    if (!_effectAddedSub) _effectAddedSub = &_resolver->Resolve<engine::ISubscriber<EffectAddedEvent>>();
+    return *_effectAddedSub;
 }
 
 engine::ISubscriber<EffectRemovedEvent>& PlayerBase::EffectRemovedSub() {
     ThrowIfNotSetUp();
-    return _resolver->Resolve<engine::ISubscriber<EffectRemovedEvent>>();
+    if (!_effectRemovedSub)
+        _effectRemovedSub = &_resolver->Resolve<engine::ISubscriber<EffectRemovedEvent>>();
+    return *_effectRemovedSub;
 }
 
 void PlayerBase::SetDead() {

@@ -196,6 +196,8 @@ private:
     std::unique_ptr<PlayerParameters> _playerParameters;
     EquipmentModule* _equipmentModule = nullptr;
     engine::Container* _resolver = nullptr;
+    engine::ISubscriber<EffectAddedEvent>* _effectAddedSub = nullptr;
+    engine::ISubscriber<EffectRemovedEvent>* _effectRemovedSub = nullptr;
     game::PassiveSkillsController* _passiveSkills = nullptr;
     std::vector<IPlayerEffectsProvider*> _playerEffectsProviders;
     engine::Ref<ObjectPool> _pool;

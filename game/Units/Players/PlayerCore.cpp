@@ -12,6 +12,7 @@
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
+#include "game/Data/Skills/ActiveSkillsData.h"
 #include "game/Data/Skins/BasePlayerData.h"
 #include "game/Levels/IReviveController.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
@@ -44,7 +45,7 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
                         IReviveController* reviveController, BattleRunData* battleRunData,
                         IResourceProvider* resourceProvider, DefaultPlayerData* playerData,
                         game::BoosterEffectsApplier* boosterEffectsApplier, Level* level,
-                        WaveLocksHUDConfig* waveLocks) {
+                        WaveLocksHUDConfig* waveLocks, VFXConfig* vfxConfig) {
     SetBoosterEffectsApplier(boosterEffectsApplier);
     _globals = &globals;
     _damagePublisher = &damageReceived;
@@ -54,6 +55,7 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
     _battleRunData = battleRunData;
     _level = level;
     _waveLocks = waveLocks;
+    _vfxConfig = vfxConfig;
     SetResourceProvider(resourceProvider);
     SetPlayerData(playerData);
     Setup(holder, equipmentModule, definitions, resolver, passiveSkills, pool,
@@ -175,6 +177,21 @@ void PlayerCore::SetUpPets() {
 void PlayerCore::SetUpTemporaryPets() {
     if (auto* allies = Resolver() ? Resolver()->TryResolve<PlayerSummonedAlliesController>() : nullptr)
         allies->SpawnTemporaryPets();
+}
+
+void PlayerCore::SpawnUpgradeStatsEffect() {
+    engine::SceneObject* effect = _upgradeStatsEffect.Get();
+    if (!effect) {
+        if (!_vfxConfig || !Pool() || _vfxConfig->PlayerStatUpgrade.ObjectName().empty()) return;
+        effect = &Pool()
+                      ->Get<engine::Transform>(_vfxConfig->PlayerStatUpgrade.ObjectName(),
+                                               &BoosterEffectsTransform())
+                      .GetObject();
+        _upgradeStatsEffect = effect;
+    }
+    // Switching it off and on replays it.
+    effect->SetActive(false);
+    effect->SetActive(true);
 }
 
 void PlayerCore::RemoveCoreUpgradeEffects() {

@@ -11,6 +11,7 @@
 #include "engine/navigation/AvoidanceAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/BattleSession/Idle/IdleProgressionController.h"
 #include "game/Units/Players/Events/PlayerEvents.h"
 #include "game/Units/Players/PlayerBase.h"
 #include "game/Units/UnitEvents.h"
@@ -26,6 +27,7 @@ class DefaultPlayerMover;
 class EnemyFinder;
 class IReviveController;
 class Level;
+class VFXConfig;
 class WaveLocksHUDConfig;
 class WeaponDelayController;
 
@@ -33,7 +35,10 @@ class WeaponDelayController;
 // the finder's target in the physics step, accepts hits at most once per hurt interval and not while an
 // invulnerability time runs, keeps its health in the run record and, when the health runs out, asks
 // the revive controller before it dies for good.
-class PlayerCore final : public PlayerBase, public PlayerAnchor, public engine::Injectable<PlayerCore> {
+class PlayerCore final : public PlayerBase,
+                         public PlayerAnchor,
+                         public IStatUpgradeEffectSpawner,
+                         public engine::Injectable<PlayerCore> {
 public:
     static constexpr std::string_view TypeName = "PlayerCore";
     static constexpr std::string_view PlayerUnitTag = "Player";
@@ -57,7 +62,7 @@ public:
                 IReviveController* reviveController, BattleRunData* battleRunData,
                 IResourceProvider* resourceProvider, DefaultPlayerData* playerData,
                 game::BoosterEffectsApplier* boosterEffectsApplier = nullptr, Level* level = nullptr,
-                WaveLocksHUDConfig* waveLocks = nullptr);
+                WaveLocksHUDConfig* waveLocks = nullptr, VFXConfig* vfxConfig = nullptr);
 
     engine::Transform& AnchorTransform() override { return GetTransform(); }
     // The run record's health when a previous chapter left one, else the maximum.
@@ -89,6 +94,9 @@ public:
     void SetUpPets();
     void SetUpTemporaryPets();
     void ResetColliderForces(bool blockRotation);
+    // Plays the configured stat-upgrade effect at the booster-effects anchor: taken from the pool on the
+    // first upgrade, replayed (switched off and on) on each; nothing without one configured.
+    void SpawnUpgradeStatsEffect() override;
     // Takes back the in-run stat upgrades (the boosters of the wave-lock configuration) before the lose
     // screen grants new effects, and clears the parameter caches.
     void RemoveCoreUpgradeEffects();
@@ -148,11 +156,13 @@ private:
     // The scene's level: an endless one makes the mover face against its scrolling.
     Level* _level = nullptr;
     WaveLocksHUDConfig* _waveLocks = nullptr;
+    VFXConfig* _vfxConfig = nullptr;
     std::unique_ptr<DefaultPlayerMover> _mover;
     std::unique_ptr<WeaponDelayController> _weaponDelayController;
     std::unique_ptr<game::ActiveSkillsController> _activeSkills;
     engine::Ref<game::Unit> _target;
     engine::Ref<engine::SceneObject> _reviveEffect;
+    engine::Ref<engine::SceneObject> _upgradeStatsEffect;
     Event<game::Unit*>::Subscription _targetSubscription;
     Event<float, float, float>::HandlerId _saveHealthHandler = 0;
     double _lastGetDamageTime = -std::numeric_limits<double>::infinity();

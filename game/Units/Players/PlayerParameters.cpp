@@ -226,7 +226,7 @@ float PlayerParameters::LevelScrollingSpeedModifier() {
 float PlayerParameters::GetWeaponDPS(const BaseWeaponCharacteristics* weapon, EquipType slot,
                                      const std::vector<const BoosterEffectData*>& excluded) {
     float attackSpeed = AttackSpeedBase(weapon);
-    const WeaponType kind = weapon ? weapon->weaponType : WeaponType::None;
+    const WeaponType kind = weapon ? weapon->_weaponType : WeaponType::None;
     if (_holder) {
         _holder->ProcessParam(ParamType::AttackSpeed, slot, attackSpeed, nullptr, {}, kind, &excluded);
     } else {

@@ -226,7 +226,7 @@ float UnitParameters::GetAoeRadius(const BaseWeaponCharacteristics* weapon, Equi
 
 float UnitParameters::GetDamageDistance(const BaseWeaponCharacteristics* weapon, EquipType slot) {
     return PerSlot(ParamType::DamageDistance, slot, [&] {
-        return Fold(ParamType::DamageDistance, weapon ? weapon->damageDistance : 0.0f, weapon, slot);
+        return Fold(ParamType::DamageDistance, weapon ? weapon->_damageDistance : 0.0f, weapon, slot);
     });
 }
 
@@ -248,11 +248,11 @@ float UnitParameters::GetProjectileSpeed(const RangeWeaponCharacteristic* weapon
 }
 
 float UnitParameters::GetProjectileMaxSpeed(const RangeWeaponCharacteristic* weapon) {
-    return std::max(weapon ? weapon->maxSpeed : 0.0f, GetProjectileSpeed(weapon));
+    return std::max(weapon ? weapon->projectileMaxSpeed : 0.0f, GetProjectileSpeed(weapon));
 }
 
 float UnitParameters::GetProjectileAcceleration(const RangeWeaponCharacteristic* weapon) {
-    return std::max(0.0f, weapon ? weapon->acceleration : 0.0f);
+    return std::max(0.0f, weapon ? weapon->projectileAcceleration : 0.0f);
 }
 
 std::int32_t UnitParameters::GetProjectileCount(const RangeWeaponCharacteristic* weapon, EquipType slot) {
@@ -322,7 +322,7 @@ RangeWeaponAttackType UnitParameters::GetRangeAttackType(const RangeWeaponCharac
 }
 
 bool UnitParameters::GetCanPierce(const RangeWeaponCharacteristic* weapon, EquipType slot) {
-    return (weapon && weapon->pierce) || _paramsModifier.PierceEnabled(weapon, slot);
+    return (weapon && weapon->_canPirce) || _paramsModifier.PierceEnabled(weapon, slot);
 }
 
 std::int32_t UnitParameters::GetKnockBackForce(const BaseWeaponCharacteristics* weapon) const {

@@ -31,8 +31,8 @@ bool AreaProjectile::HitCollider(engine::Collider& collider, bool moveOnStop) {
     if (&transform == _ricochetedTarget) return false;
     Unit* unit = nullptr;
     const engine::Vector3 back = -GetTransform().Forward();
-    if (!_tryTakeDamageAction || !_tryTakeDamageAction(transform, _damage, _knockBackForce, _isCritical, unit,
-                                                       impactPoint, _weaponCharacteristics)) {
+    if (!TryTakeDamageAction || !TryTakeDamageAction(transform, _damage, _knockBackForce, _isCritical, unit,
+                                                     impactPoint, _weaponCharacteristics)) {
         TryRemove(false, &transform, back, false);
         return true;
     }
@@ -73,9 +73,9 @@ void AreaProjectile::OnEnable() {
         _hitTargets.push_back(collider);
         engine::Transform& transform = collider->GetTransform();
         Unit* unit = nullptr;
-        if (!_tryTakeDamageAction ||
-            !_tryTakeDamageAction(transform, _damage, _knockBackForce, _isCritical, unit,
-                                  collider->ClosestPoint(GetTransform().Position()), _weaponCharacteristics))
+        if (!TryTakeDamageAction ||
+            !TryTakeDamageAction(transform, _damage, _knockBackForce, _isCritical, unit,
+                                 collider->ClosestPoint(GetTransform().Position()), _weaponCharacteristics))
             continue;
         OnHit.Invoke();
         if (_ricochetCount > 0) ResetRicochetCooldown(&transform);

@@ -73,7 +73,7 @@ void Projectile::Initialize(bool isMain, UnitParameters& p, const RangeWeaponCha
     _parameters = &p;
     _weaponCharacteristics = &r;
     _target = engine::Ref<Unit>(target);
-    _tryTakeDamageAction = std::move(tryTakeDamageAction);
+    TryTakeDamageAction = std::move(tryTakeDamageAction);
     _damage = damage;
     _sourceEquipSlot = sourceSlot;
     _knockBackForce = p.GetKnockBackForce(&r);
@@ -95,7 +95,8 @@ void Projectile::Initialize(bool isMain, UnitParameters& p, const RangeWeaponCha
     const float lifeTime = r.overrideProjectileLifeTime > 0 ? r.overrideProjectileLifeTime : _lifeTime;
     _movement->Init(parameters.TrajectoryData, owner ? &owner->Transform() : nullptr, GetTransform(),
                     parameters.ProjectileDistance, lifeTime, parameters.Speed * SpeedMultiplier,
-                    parameters.MaxSpeed * SpeedMultiplier, std::max(0.0f, r.acceleration), &p, sourceSlot);
+                    parameters.MaxSpeed * SpeedMultiplier, std::max(0.0f, r.projectileAcceleration), &p,
+                    sourceSlot);
     if (!parameters.IgnoreRaycastOnProjectileSpawn) {
         const engine::Vector3 forward = GetTransform().Forward();
         TryHit(TryGetRaycastHitFromNearestEnemy(1, GetTransform().Position() - forward,
@@ -213,8 +214,8 @@ bool Projectile::TryHit(const std::optional<engine::RaycastHit>& hit, bool moveF
     if (!hitTransform || hitTransform == _ricochetedTarget) return false;
     Unit* unit = nullptr;
     bool unitHit = false;
-    if (_tryTakeDamageAction && _tryTakeDamageAction(*hitTransform, _damage, _knockBackForce, _isCritical,
-                                                     unit, hit->point, _weaponCharacteristics)) {
+    if (TryTakeDamageAction && TryTakeDamageAction(*hitTransform, _damage, _knockBackForce, _isCritical, unit,
+                                                   hit->point, _weaponCharacteristics)) {
         OnHit.Invoke();
         if (_ricochetCount > 0) ResetRicochetCooldown(hitTransform);
         TryApplyBoosters(engine::Ray(hit->point, NormalizedOrZero(hit->normal)), unit, _isCritical);
@@ -238,7 +239,7 @@ void Projectile::TryApplyBoosters(const engine::Ray& hitRay, Unit* target, bool 
     const game::WeaponParameters parameters = _weaponParameters;
     _parameters->ProcessBoosterTriggeredOnBulletHit(
         *owner, _weaponCharacteristics, _sourceEquipSlot, *this, {at.x, GetTransform().Position().y, at.z},
-        _damage, _isCritical, _isMain, target, hitRay, &_tryTakeDamageAction, parameters, _criMult);
+        _damage, _isCritical, _isMain, target, hitRay, &TryTakeDamageAction, parameters, _criMult);
 }
 
 void Projectile::TryRemove(bool ignoreRicochet, engine::Transform* hitTransform,
@@ -272,9 +273,9 @@ void Projectile::TryDoAOEDamage(engine::Transform* excludedTransform) {
         engine::Transform& transform = collider->GetTransform();
         if (&transform == excludedTransform) continue;
         Unit* unit = nullptr;
-        if (_tryTakeDamageAction)
-            _tryTakeDamageAction(transform, damage * _criMult, _knockBackForce, _isCritical, unit,
-                                 collider->ClosestPoint(position), _weaponCharacteristics);
+        if (TryTakeDamageAction)
+            TryTakeDamageAction(transform, damage * _criMult, _knockBackForce, _isCritical, unit,
+                                collider->ClosestPoint(position), _weaponCharacteristics);
     }
 }
 
@@ -282,22 +283,25 @@ void Projectile::TurnTowards(const Unit& unit) {
     _movement->RotateTowards(HitPointOf(unit), 360);
 }
 
+void Projectile::Ricochet_ReflectAngle(const engine::Vector3& normal, bool unitHit) {
+    const engine::Vector3 forward = GetTransform().Forward();
+    engine::Vector3 direction = forward - 2.0f * glm::dot(forward, normal) * normal;
+    // Off a unit the bounce scatters a little, so that shots do not repeat one path.
+    if (unitHit) {
+        const glm::vec2 u = engine::Random::InsideUnitCircle();
+        direction += engine::Vector3(u.x / 1.25f, 0, u.y / 1.25f);
+    }
+    if (glm::dot(direction, direction) > 1e-12f)
+        _movement->Trajectory()->SetCenterRotation(engine::LookRotation(direction));
+    if (_stableYPositionAfterFirstHit) _movement->Trajectory()->FreezeY(true);
+}
+
 bool Projectile::TryRicochet(engine::Transform* hit, const engine::Vector3& normal, bool unitHit) {
     if (_ricochetCount < 1 || _disableRicochet) return false;
     --_ricochetCount;
     _movement->Distance = _weaponCharacteristics->_attackAdditionalDistance;
     Unit* owner = _owner.Get();
-    auto reflect = [&] {
-        const engine::Vector3 forward = GetTransform().Forward();
-        engine::Vector3 direction = forward - 2.0f * glm::dot(forward, normal) * normal;
-        if (unitHit) {
-            const glm::vec2 u = engine::Random::InsideUnitCircle();
-            direction += engine::Vector3(u.x / 1.25f, 0, u.y / 1.25f);
-        }
-        if (glm::dot(direction, direction) > 1e-12f)
-            _movement->Trajectory()->SetCenterRotation(engine::LookRotation(direction));
-        if (_stableYPositionAfterFirstHit) _movement->Trajectory()->FreezeY(true);
-    };
+    auto reflect = [&] { Ricochet_ReflectAngle(normal, unitHit); };
     auto closest = [&](const ProjectileTargetSelector::TransformSet* excluded) -> bool {
         Unit* next = owner ? ProjectileTargetSelector::TryGetClosestEnemy(
                                  *owner, _boosterEffectsApplier, hit, _ricochetSearchTargetRange, excluded)

@@ -146,6 +146,8 @@ protected:
     // True when the hit was consumed (the projectile stopped, ricocheted or returned).
     bool TryHit(const std::optional<engine::RaycastHit>& hit, bool moveForward, bool dontCountIfNotUnit);
     bool TryRicochet(engine::Transform* hit, const engine::Vector3& normal, bool unitHit);
+    // Mirrors the flight about `normal` (scattered a little off a unit).
+    void Ricochet_ReflectAngle(const engine::Vector3& normal, bool unitHit);
     bool TryReturnToOwner();
     void TurnTowards(const Unit& unit);
     engine::Vector3 HitPointOf(const Unit& unit) const;
@@ -156,7 +158,7 @@ protected:
     BoosterEffectsApplier* _boosterEffectsApplier = nullptr;
     engine::PhysicsWorld* _physics = nullptr;
     AttackLayers* _attackLayers = nullptr;
-    CheckFunc _tryTakeDamageAction;
+    CheckFunc TryTakeDamageAction;
     std::uint32_t _generation = 0;
     engine::Transform* _ricochetedTarget = nullptr;
     engine::Ref<Unit> _target;

@@ -64,12 +64,12 @@ Unit* ProjectileTargetSelector::TryGetClosestEnemy(Unit& unit, BoosterEffectsApp
     return closest;
 }
 
-void ProjectileTargetSelector::ForEachEnemyInRangeFromPosition(Faction ownerFaction,
-                                                               EnemiesContainer& enemiesContainer,
-                                                               float range, const engine::Vector3& position,
-                                                               engine::Transform* currentHit,
-                                                               const TransformSet* previousTargets,
-                                                               const std::function<void(Unit&)>& visit) {
+void ProjectileTargetSelector::GetEnemiesInRangeFromPosition(Faction ownerFaction,
+                                                             EnemiesContainer& enemiesContainer, float range,
+                                                             const engine::Vector3& position,
+                                                             engine::Transform* currentHit,
+                                                             const TransformSet* previousTargets,
+                                                             const std::function<void(Unit&)>& visit) {
     const float rangeSquared = range * range;
     for (Unit* candidate : enemiesContainer.EnumerateTargetsByOwnerFaction(ownerFaction)) {
         if (Skip(*candidate, currentHit, previousTargets)) continue;
@@ -106,8 +106,8 @@ Unit* ProjectileTargetSelector::GetRandomEnemyInRangeFromPosition(
     engine::Transform* currentHit, const TransformSet* previousTargets) {
     std::vector<Unit*>& temp = TempEnemies();
     temp.clear();
-    ForEachEnemyInRangeFromPosition(ownerFaction, enemiesContainer, range, position, currentHit,
-                                    previousTargets, [&temp](Unit& unit) { temp.push_back(&unit); });
+    GetEnemiesInRangeFromPosition(ownerFaction, enemiesContainer, range, position, currentHit,
+                                  previousTargets, [&temp](Unit& unit) { temp.push_back(&unit); });
     Unit* pick = GetRandomEnemyFromTemp();
     temp.clear();
     return pick;
@@ -140,11 +140,11 @@ Unit* ProjectileTargetSelector::GetRandomEnemyInRangeByChance(Faction ownerFacti
     std::vector<Unit*>& selected = TempEnemiesBySelection();
     temp.clear();
     selected.clear();
-    ForEachEnemyInRangeFromPosition(ownerFaction, enemiesContainer, range, position, nullptr, nullptr,
-                                    [&](Unit& unit) {
-                                        temp.push_back(&unit);
-                                        if (selector(unit)) selected.push_back(&unit);
-                                    });
+    GetEnemiesInRangeFromPosition(ownerFaction, enemiesContainer, range, position, nullptr, nullptr,
+                                  [&](Unit& unit) {
+                                      temp.push_back(&unit);
+                                      if (selector(unit)) selected.push_back(&unit);
+                                  });
     Unit* pick = nullptr;
     if (!TryGetRandomEnemyFromTempByChance(chancePct, pick)) pick = GetRandomEnemyFromTemp();
     temp.clear();

@@ -31,11 +31,11 @@ public:
                                     const TransformSet* previousTargets);
     // Calls `visit` for each hostile unit of `ownerFaction` within `range` of `position`, in the
     // registry's order, without copying.
-    static void ForEachEnemyInRangeFromPosition(Faction ownerFaction, EnemiesContainer& enemiesContainer,
-                                                float range, const engine::Vector3& position,
-                                                engine::Transform* currentHit,
-                                                const TransformSet* previousTargets,
-                                                const std::function<void(Unit&)>& visit);
+    static void GetEnemiesInRangeFromPosition(Faction ownerFaction, EnemiesContainer& enemiesContainer,
+                                              float range, const engine::Vector3& position,
+                                              engine::Transform* currentHit,
+                                              const TransformSet* previousTargets,
+                                              const std::function<void(Unit&)>& visit);
     // A uniformly random one of `enemies`, or null.
     static Unit* GetRandomEnemy(const std::vector<Unit*>& enemies);
     static Unit* GetRandomEnemyInRangeFromPosition(Faction ownerFaction, EnemiesContainer& enemiesContainer,

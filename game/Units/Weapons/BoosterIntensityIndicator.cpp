@@ -4,10 +4,14 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace game {
+
+BoosterIntensityIndicator::BoosterIntensityIndicator()
+    : _property(engine::Shader::PropertyToID(IntensityProperty)) {}
 
 void BoosterIntensityIndicator::Initialize(float stacksLimit, engine::Transform* target) {
     _stacksLimit = stacksLimit;
@@ -39,7 +43,7 @@ void BoosterIntensityIndicator::SetColorIntensity() {
         if (!renderer) continue;
         engine::MaterialPropertyBlock block;
         renderer->GetPropertyBlock(block);
-        block.SetFloat(IntensityProperty, intensity);
+        block.SetFloat(_property, intensity);
         renderer->SetPropertyBlock(block);
     }
 }

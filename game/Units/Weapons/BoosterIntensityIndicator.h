@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view TypeName = "BoosterIntensityIndicator";
     static constexpr std::string_view IntensityProperty = "FlashHardness";
 
+    BoosterIntensityIndicator();
+
     // Keeps the limit and takes the renderers under `target` (none without one).
     void Initialize(float stacksLimit, engine::Transform* target);
     // Adds `stacks` (negative to take away) and shows the new intensity.
@@ -36,6 +38,8 @@ public:
 private:
     void SetColorIntensity();
 
+    // The id of IntensityProperty, taken once.
+    int _property;
     float _stacksLimit = 0;
     float _stacksCount = 0;
     std::vector<engine::Ref<engine::Renderer>> _renderers;

@@ -1,5 +1,7 @@
 #include "game/Units/Weapons/MeleeWeaponAttack.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Exceptions.h"
 #include "engine/physics/Collider.h"
@@ -66,19 +68,29 @@ engine::Task<void> MeleeWeaponAttack::Attack(Unit* target) {
     const float radius = GetParameter(ParamType::AoeRadius);
     if (engine::SceneObject* effect = _effect.Get())
         effect->GetTransform().SetLocalScale(engine::Vector3(1.0f) * radius);
-    Unit* shooter = Owner();
-    if (!_physics || !_layers || !shooter || !_attackPoint) co_return;
-    const int count = _physics->OverlapSphereNonAlloc(_attackPoint->Position(), radius, _collidersCache,
-                                                      _layers->GetMaskForFaction(shooter->Faction()),
-                                                      engine::TriggerQuery::Collide);
-    // A unit with several colliders in the area is hit once per collider.
-    for (int i = 0; i < count; ++i) {
-        engine::SceneObject& object = _collidersCache[static_cast<std::size_t>(i)]->GetObject();
-        Unit* unit = nullptr;
-        if (auto* hitCollider = object.GetComponent<HitCollider>()) unit = hitCollider->Unit();
-        if (!unit) unit = object.GetComponentInParent<Unit>();
-        if (unit) AttackSingleTarget(unit, damage, crit);
-    }
+    GetPossibleTargets(nullptr,
+                       [this, damage, crit](Unit& unit) { AttackSingleTarget(&unit, damage, crit); });
+}
+
+void MeleeWeaponAttack::OnSceneSet() {
+    const Unit* shooter = Owner();
+    _layerMask = _layers && shooter ? _layers->GetMaskForFaction(shooter->Faction()) : engine::LayerMask();
+}
+
+int MeleeWeaponAttack::FindCollidersInArea() {
+    if (!_physics || !_attackPoint) return 0;
+    return _physics->OverlapSphereNonAlloc(_attackPoint->Position(), GetParameter(ParamType::AoeRadius),
+                                           _collidersCache, _layerMask, engine::TriggerQuery::Collide);
+}
+
+Unit* MeleeWeaponAttack::PossibleTargetAt(int index,
+                                          const std::vector<const engine::Transform*>* excluded) const {
+    engine::SceneObject& object = _collidersCache[static_cast<std::size_t>(index)]->GetObject();
+    if (excluded && std::find(excluded->begin(), excluded->end(), &object.GetTransform()) != excluded->end())
+        return nullptr;
+    if (auto* hitCollider = object.GetComponent<HitCollider>(); hitCollider && hitCollider->Unit())
+        return hitCollider->Unit();
+    return object.GetComponentInParent<Unit>();
 }
 
 void MeleeWeaponAttack::StopAttack(bool force) {

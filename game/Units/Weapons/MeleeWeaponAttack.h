@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Ref.h"
 #include "game/Units/Weapons/WeaponAttackBehaviour.h"
 
@@ -36,13 +38,29 @@ public:
     void StopAttack(bool force) override;
 
     void AttackSingleTarget(Unit* target, float damage, bool crit);
+    // Calls `yield(unit)` for the unit on each collider within the area radius of the attack point (at
+    // most 128 colliders; a unit with several is yielded once per collider), skipping the colliders
+    // whose transform `excluded` holds.
+    template <class F>
+    void GetPossibleTargets(const std::vector<const engine::Transform*>* excluded, F&& yield) {
+        const int count = FindCollidersInArea();
+        for (int i = 0; i < count; ++i) {
+            if (Unit* unit = PossibleTargetAt(i, excluded)) yield(*unit);
+        }
+    }
 
 private:
     void SpawnEffect();
+    void OnSceneSet() override;
+    // The colliders in the area, into the cache; 0 without a scene or an attack point.
+    int FindCollidersInArea();
+    // The unit on the cached collider at `index`, or null (none there, or excluded).
+    Unit* PossibleTargetAt(int index, const std::vector<const engine::Transform*>* excluded) const;
 
     BoosterEffectsApplier* _b;
     const MeleeWeaponCharacteristic& _m;
     engine::Transform* _attackPoint;
+    engine::LayerMask _layerMask;
     std::string _attackVfx;
     std::array<engine::Collider*, kCollidersCacheSize> _collidersCache{};
     engine::Ref<engine::ParticleSystem> _particleSystem;

@@ -109,10 +109,17 @@ bool WeaponAttackBehaviour::TryTakeDamage(Unit* target, float damage, std::int32
     // Damage by tag follows the target's own tag, as shells and explosions read it.
     if (source && dynamic_cast<Enemy*>(target))
         source->Parameters().ProcessDamageByTag(target->UnitDamageTag(), damage, _weaponSlot);
-    target->GetDamage(damage, knockBackForce, isCritical, DamageType::Weapon, _source,
-                      source ? source->UnitDamageTag() : std::string_view(), weapon,
-                      engine::Ref<Unit>(source), _weaponSlot);
+    const bool landed = target->GetDamage(damage, knockBackForce, isCritical, DamageType::Weapon, _source,
+                                          source ? source->UnitDamageTag() : std::string_view(), weapon,
+                                          engine::Ref<Unit>(source), _weaponSlot);
     u = target;
+    // An enemy whose hits hurt itself pays for each hit that landed.
+    if (const auto* enemy = dynamic_cast<Enemy*>(source);
+        landed && enemy && enemy->characteristics.ReverseDamageEnabled()) {
+        source->GetDamage(static_cast<float>(enemy->characteristics.ReverseDamage()), 0, false,
+                          DamageType::Weapon, "ReverseDamage", target->UnitDamageTag(), nullptr,
+                          engine::Ref<Unit>(source), _weaponSlot);
+    }
     return true;
 }
 

@@ -78,9 +78,13 @@ public:
     void SetScene(engine::PhysicsWorld* physics, AttackLayers* layers) {
         _physics = physics;
         _layers = layers;
+        OnSceneSet();
     }
 
 protected:
+    // After SetScene: the kinds that keep a faction mask take it here.
+    virtual void OnSceneSet() {}
+
     UnitParameters& parameters;
     const BaseWeaponCharacteristics& weaponCharacteristics;
     engine::Ref<Unit> owner;

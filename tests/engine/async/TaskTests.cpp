@@ -11,8 +11,10 @@
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/async/detail/FramePool.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessWorld.h"
 
 using engine::CancellationTokenSource;
@@ -215,4 +217,39 @@ TEST(TaskTests, SuppressedAwaitOfATaskGivesFalseOrNothingOnCancellationAndRethro
     EXPECT_EQ(seen, (std::vector<std::string>{"3", "none", "canceled"}));
     EXPECT_TRUE(task.IsFaulted());
     EXPECT_THROW(task.GetResult(), engine::InvalidOperationException);
+}
+
+namespace task_frame_pool_tests {
+
+Task<int> Doubled(int value) {
+    co_return value * 2;
+}
+
+Task<int> Later(engine::TaskCompletionSource<int> source, int offset) {
+    const int value = co_await source.Task();
+    co_return value + offset;
+}
+
+}  // namespace task_frame_pool_tests
+
+TEST(TaskTests, ATaskStartedAgainTakesTheFrameOfOneThatEndedAndFramesInFlightStayApart) {
+    using namespace task_frame_pool_tests;
+    if (!engine::detail::FramePoolEnabled()) GTEST_SKIP() << "sanitizer builds give every frame to the heap";
+    testing_support::HeadlessWorld world;
+    EXPECT_EQ(Doubled(1).GetResult(), 2);  // the first frame of its size comes from the heap
+    testing_support::AllocationCounter allocations;
+    int sum = 0;
+    for (int i = 0; i < 50; ++i) sum += Doubled(i).GetResult();
+    EXPECT_EQ(sum, 2 * (49 * 50 / 2));
+    EXPECT_EQ(allocations.Count(), 0u);
+
+    // Waiting frames each keep their own state while new ones come and go.
+    engine::TaskCompletionSource<int> first, second;
+    Task<int> a = Later(first, 100);
+    Task<int> b = Later(second, 200);
+    EXPECT_EQ(Doubled(7).GetResult(), 14);
+    second.SetResult(2);
+    first.SetResult(1);
+    EXPECT_EQ(a.GetResult(), 101);
+    EXPECT_EQ(b.GetResult(), 202);
 }

@@ -22,7 +22,7 @@ struct UnitMarkersTests : testing::Test {
         auto& gun = context.Definitions().Add<RangeWeaponCharacteristic>("MarkersGun");
         gun._projectileCount = 0;
         gun._attackDistance = distance;
-        gun.damageDistance = -1;
+        gun._damageDistance = -1;
         Enemy& owner = context.SpawnEnemy("Gunner");
         owner.GetTransform().SetLocalScale({2, 2, 2});
         engine::SceneObject& body = engine::SceneObject::Create("GunBody", &owner.GetTransform());

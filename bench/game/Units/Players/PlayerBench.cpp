@@ -68,7 +68,7 @@ static void BM_PlayerFrameStepWithFiveWeapons(benchmark::State& state) {
         data._attackDistance = reaches[i];
         data.attackSpeed = 3;
         data._projectileCount = 0;
-        data.damageDistance = -1;
+        data._damageDistance = -1;
         auto& resource = context.Definitions().Add<game::WeaponDataConfig>(id + "Data");
         resource.weaponCharacteristics = game::DefinitionReference<game::BaseWeaponCharacteristics>(&data);
         resource.weaponReference = game::WeaponReference("Gun");
@@ -97,7 +97,7 @@ static void BM_PlayerFrameStepWithFiveWeapons(benchmark::State& state) {
         stepAllocations += allocations.Count();
         state.ResumeTiming();
     }
-    // Only the measured steps' allocations: a started attack's task is one.
+    // Only the measured steps' allocations; the tasks a step starts take their frames from the frame pool.
     state.counters["allocs/op"] =
         benchmark::Counter(static_cast<double>(stepAllocations), benchmark::Counter::kAvgIterations);
     state.counters["weapons"] = static_cast<double>(player.Weapons().size());

@@ -24,7 +24,7 @@ bool ModifyParametersOfEquipmentBoosterData::Contains(const WeaponPartDataConfig
     const BaseWeaponCharacteristics* weapon = weaponPart.Weapon.Get();
     if (!weapon) return false;
     const auto& types = _equipmentBoosterEffect.WeaponTypes;
-    return std::find(types.begin(), types.end(), weapon->weaponType) != types.end();
+    return std::find(types.begin(), types.end(), weapon->_weaponType) != types.end();
 }
 
 std::string ModifyParametersOfEquipmentBoosterData::LocalizeWeapons(ILocalizationManager& localization,

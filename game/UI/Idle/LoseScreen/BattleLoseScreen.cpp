@@ -168,6 +168,8 @@ engine::Task<void> BattleLoseScreen::ShowNewCombatMasteryBuffs() {
     auto* player = dynamic_cast<PlayerBase*>(resolved);
     if (!player) co_return;
     _combatMasteryEffectsShown = true;
+    // The run's in-run stat upgrades end with it, before the mastery buffs come.
+    if (auto* core = dynamic_cast<PlayerCore*>(player)) core->RemoveCoreUpgradeEffects();
     if (_beforeStatChanged) _beforeStatChanged->Publish(BeforeStatChanged{});
     engine::Ref<BattleLoseScreen> self(this);
     for (std::size_t i = 0; i < effects.size(); ++i) {

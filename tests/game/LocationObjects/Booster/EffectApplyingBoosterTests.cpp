@@ -137,9 +137,9 @@ TEST_F(EffectApplyingBoosterTests, TheTriggerAndTargetDecideWhoReceivesTheEffect
 TEST_F(EffectApplyingBoosterTests,
        TheSourceFilterChecksTheSlotAndTheWeaponTypeButLetsWeaponlessDamageThrough) {
     BaseWeaponCharacteristics bat;
-    bat.weaponType = WeaponType::Bat;
+    bat._weaponType = WeaponType::Bat;
     BaseWeaponCharacteristics saw;
-    saw.weaponType = WeaponType::CircularSaw;
+    saw._weaponType = WeaponType::CircularSaw;
     BoosterApplyingBoosterData& data =
         Applying(BoosterApplicationTrigger::Attack, BoosterApplicationTarget::AttackTarget);
     data.WeaponTypes = {WeaponType::Bat};

@@ -57,11 +57,11 @@ struct ProjectileBoosterTests : testing::Test {
 
     RangeWeaponCharacteristic& Gun(int damage = 10) {
         auto& gun = field.Context().Definitions().Add<RangeWeaponCharacteristic>("Gun");
-        gun.weaponType = WeaponType::NailGun;
+        gun._weaponType = WeaponType::NailGun;
         gun.damage = damage;
         gun.attackSpeed = 0;
         gun._attackDistance = 12;
-        gun.damageDistance = -1;
+        gun._damageDistance = -1;
         gun._projectileCount = 1;
         gun._projectileSpeed = 2;
         gun._projectileTemplate = "Bullet";
@@ -443,7 +443,7 @@ namespace {
 
 struct ExplosionTests : ProjectileBoosterTests {
     ExplosionTests() {
-        gun.weaponType = WeaponType::NailGun;
+        gun._weaponType = WeaponType::NailGun;
         field.Shooter(gun);
     }
     void Hit(Enemy& unit, float damage, const BaseWeaponCharacteristics* weapon) {
@@ -644,7 +644,7 @@ TEST_F(AreaTests, AnAreaCoversTheSpotItIsPlacedAtEachTimeItIsReused) {
 // inaccuracy), each a generation after the grenade that burst.
 TEST_F(ProjectileBoosterTests, AGrenadeRingLandsEvenlyAroundTheBurstPoint) {
     auto& lobber = context.Definitions().Add<BallisticWeaponCharacteristic>("Lobber");
-    lobber.weaponType = WeaponType::Ball_Launcher;
+    lobber._weaponType = WeaponType::Ball_Launcher;
     lobber.bullet = "Shell";
     field.ProjectileTemplate<BallisticBullet>("Shell");
     field.ProjectileTemplate<BallisticBullet>("Shard");

@@ -14,6 +14,7 @@
 #include "game/Core/Meta/States/LazyState.h"
 #include "game/Data/GameResources/GameResource.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Levels/Loading/ILevelLoading.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Levels/Pause/PauseManager.h"
@@ -27,6 +28,7 @@
 #include "game/UI/InGamePause/IPauseSaves.h"
 #include "game/UI/Inventory/PopUpResourceView.h"
 #include "game/UI/WinLose/IdleBattleStatisticsHandler.h"
+#include "game/Units/Players/UnitParameters.h"
 #include "tests/game/UI/WinLose/Support/ResultsTestWorld.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 
@@ -93,6 +95,7 @@ protected:
                                b.RegisterInstance(sounds).As<ISoundPlayer>();
                                b.RegisterInstance(mastery).As<ICombatMasteryExperienceController>();
                                b.RegisterInstance(rateUsState);
+                               b.RegisterInstance(waveLocks);
                                b.Register<LazyState<RateUsState>>(engine::Lifespan::Singleton).AsSelf();
                                b.Register<RateUsModule>(engine::Lifespan::Singleton).AsSelf();
                                player = &context.SpawnPlayer(100);
@@ -191,6 +194,7 @@ protected:
     ResultSaves saves;
     SoundLog sounds;
     ResultMastery mastery;
+    WaveLocksHUDConfig waveLocks;
     RateUsState rateUsState;
     ResultChests chests;
     ResultScreens opener{&chests};
@@ -428,3 +432,34 @@ TEST_F(ResultScreensTests, TheStatisticsShowTheRunsKillsAndTimeAndASkipHidesTheV
 }
 
 }  // namespace
+
+// The buffs take the place of the run's in-run stat upgrades (the wave-lock boosters) on the player.
+TEST_F(ResultScreensTests, TheCombatMasteryBuffsReplaceTheRunsStatUpgradesOnThePlayer) {
+    chests.free = false;
+    units_test::UnitsTestContext& context = world.Context();
+    auto& upgrade =
+        units_test::ParamDefinition(context, "DamageUpgrade", ParamType::Damage, ModificatorType::Abs, 5);
+    auto& buff =
+        units_test::ParamDefinition(context, "MasteryBuff", ParamType::MaxHealth, ModificatorType::Abs, 50);
+    waveLocks.LocksAndBoostersData.emplace_back();
+    waveLocks.LocksAndBoostersData.back().BoosterData =
+        DefinitionReference<ParamModificatorBoosterData>(&upgrade);
+    // Injected again from the screen's scope, which holds the wave-lock configuration.
+    auto* core = dynamic_cast<PlayerCore*>(&world.Scope().Resolve<IPlayer>());
+    ASSERT_NE(core, nullptr);
+    world.Scope().Inject(*core);
+    core->AddEffect(&upgrade, 3, EquipType::None);
+    ASSERT_EQ(context.PlayerHolder().Effects().size(), 1u);
+    mastery.effects = {EffectToApply{}};
+    mastery.effects[0].Effect = DefinitionReference<BoosterEffectData>(&buff);
+    mastery.effects[0].Stacks = 1;
+
+    BattleLoseScreen& screen = Open(LevelMode::Main);
+    world.Seconds(0.1);
+    ResultsTestWorld::Click(screen.GetObject(), "SkipArea");
+    world.Frames(2);
+    ASSERT_TRUE(screen.CombatMasteryEffectsShown());
+    ASSERT_EQ(context.PlayerHolder().Effects().size(), 1u);
+    EXPECT_EQ(&context.PlayerHolder().Effects().front()->Data(), &buff);
+    EXPECT_FLOAT_EQ(core->Parameters().MaxHealth(), 150);
+}

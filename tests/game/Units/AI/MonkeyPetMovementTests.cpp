@@ -47,7 +47,7 @@ protected:
         weapon.SetAssetName(id);
         weapon.damage = damage;
         weapon._attackDistance = 1;
-        weapon.damageDistance = size;
+        weapon._damageDistance = size;
         context.Units().Definitions().Add(id, std::shared_ptr<IDefinition>(&weapon, [](auto*) {}));
     }
     void Radii(const std::string& json) {

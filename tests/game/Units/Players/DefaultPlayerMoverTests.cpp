@@ -11,6 +11,7 @@
 #include "game/Levels/Endless/EndlessScrollingLevel.h"
 #include "game/Levels/Procedural/LevelMover.h"
 #include "game/Units/Health.h"
+#include "game/Units/Players/InputProvider.h"
 #include "game/Units/Players/PlayerCore.h"
 #include "game/Units/Players/PlayerMoverFactory.h"
 #include "game/Units/Players/PlayerMoverForEndlessLevel.h"
@@ -149,4 +150,18 @@ TEST_F(MoverFixture, OnAnEndlessLevelThePlayerWithoutATargetFacesAgainstTheScrol
     Target({0, 0, -10});
     for (int i = 0; i < 40; ++i) mover->OnFixedUpdate();
     EXPECT_NEAR(Yaw(), 180, 0.05f) << "a target still wins";
+}
+
+TEST(InputProviderTests, SwipesReachTheListenersWhileTheirSubscriptionsLive) {
+    game::InputProvider input;
+    input.SetSwipe({1, 1});  // nobody listens yet: nothing happens
+    std::vector<float> camera, preview;
+    auto cameraSubscription =
+        input.SwipeInput.Subscribe([&camera](engine::Vector2 s) { camera.push_back(s.x); });
+    input.SubscribeSwipe([&preview](engine::Vector2 s) { preview.push_back(s.y); });
+    input.SetSwipe({4, -2});
+    cameraSubscription.Dispose();
+    input.SetSwipe({7, 5});
+    EXPECT_EQ(camera, (std::vector<float>{4}));
+    EXPECT_EQ(preview, (std::vector<float>{-2, 5}));
 }

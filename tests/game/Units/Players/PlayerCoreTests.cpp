@@ -14,6 +14,7 @@
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/Booster/ModifyingParameters/BySlotParamModificatorBoosterData.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
+#include "game/Data/Skills/ActiveSkillsData.h"
 #include "game/Levels/IReviveController.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
@@ -22,6 +23,7 @@
 #include "game/Units/Players/UnitParameters.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/game/Units/Support/WeaponsSandbox.h"
 
 namespace {
 
@@ -223,3 +225,40 @@ TEST_F(PlayerCoreFixture, TheDeferredStartInitialisesOnceAFrameLater) {
 }
 
 }  // namespace
+
+// A bought stat upgrade shows its effect at the player's booster anchor: one object from the pool, replayed
+// on every upgrade.
+TEST(PlayerStatUpgradeEffectTests, TheEffectIsTakenOnceAtTheBoosterAnchorAndReplayedOnEachUpgrade) {
+    game::VFXConfig vfx;
+    vfx.PlayerStatUpgrade = game::AssetReference<engine::SceneObject>("StatUpgradeGlow");
+    units_test::WeaponsSandbox field(
+        [&vfx](engine::ContainerBuilder& builder) { builder.RegisterInstance(vfx); });
+    field.Templates().Add("StatUpgradeGlow", R"({"name": "StatUpgradeGlow", "components": []})");
+    PlayerCore& player = field.Context().SpawnPlayer(100);
+    const auto glows = [&player] {
+        std::vector<engine::SceneObject*> found;
+        engine::Transform& anchor = player.BoosterEffectsTransform();
+        for (int i = 0; i < anchor.ChildCount(); ++i) {
+            if (anchor.GetChild(i).GetObject().Name() == "StatUpgradeGlow")
+                found.push_back(&anchor.GetChild(i).GetObject());
+        }
+        return found;
+    };
+    EXPECT_TRUE(glows().empty());
+    player.SpawnUpgradeStatsEffect();
+    ASSERT_EQ(glows().size(), 1u);
+    engine::SceneObject& effect = *glows()[0];
+    EXPECT_TRUE(effect.ActiveSelf());
+    effect.SetActive(false);  // its play ended
+    player.SpawnUpgradeStatsEffect();
+    EXPECT_EQ(glows(), (std::vector<engine::SceneObject*>{&effect})) << "the same object plays again";
+    EXPECT_TRUE(effect.ActiveSelf());
+}
+
+TEST(PlayerStatUpgradeEffectTests, WithoutAConfiguredEffectAnUpgradeShowsNothing) {
+    units_test::WeaponsSandbox field;
+    PlayerCore& player = field.Context().SpawnPlayer(100);
+    const int before = player.BoosterEffectsTransform().ChildCount();
+    player.SpawnUpgradeStatsEffect();
+    EXPECT_EQ(player.BoosterEffectsTransform().ChildCount(), before);
+}

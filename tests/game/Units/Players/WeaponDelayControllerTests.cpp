@@ -42,7 +42,7 @@ struct FireGroupFixture : ::testing::Test {
         }
         weapon->attackSpeed = attackSpeed;
         weapon->_attackDistance = distance;
-        weapon->damageDistance = -1;
+        weapon->_damageDistance = -1;
         return *weapon;
     }
     Weapon& Arm(const BaseWeaponCharacteristics& definition) {

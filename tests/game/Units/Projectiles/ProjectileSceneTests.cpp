@@ -13,6 +13,7 @@
 #include "game/Units/Projectiles/AreaProjectile.h"
 #include "game/Units/Projectiles/ChainLightingProjectile.h"
 #include "game/Units/Projectiles/ProjectileScalerOverTime.h"
+#include "game/Units/Projectiles/ProjectileTargetSelector.h"
 #include "game/Units/Weapons/AttackLayers.h"
 #include "game/Units/Weapons/RangeWeaponAttack.h"
 #include "tests/game/Units/Support/TestBoosters.h"
@@ -31,7 +32,7 @@ struct ProjectileSceneTests : testing::Test {
         gun.damage = damage;
         gun.attackSpeed = 0;
         gun._attackDistance = 12;
-        gun.damageDistance = -1;
+        gun._damageDistance = -1;
         gun._projectileCount = 1;
         gun._projectileSpeed = 2;
         gun._projectileTemplate = "Bullet";
@@ -80,7 +81,7 @@ TEST_F(ProjectileSceneTests, SplitProjectilesFanOutAtTheirOffsetsAndEachHitsItsO
 
 TEST_F(ProjectileSceneTests, APiercingShotHitsEveryUnitInItsLine) {
     RangeWeaponCharacteristic& gun = Gun();
-    gun.pierce = true;
+    gun._canPirce = true;
     std::vector<Enemy*> line = {&field.Target("Near", 0, 4), &field.Target("Far", 0, 8)};
     Weapon& weapon = field.Shooter(gun);
     Fire(weapon, *line[0]);
@@ -161,10 +162,10 @@ TEST_F(ProjectileSceneTests, ABurstFiresItsShotsApartAndReloadsOnlyAfterTheLastW
     burst.damage = 10;
     burst.attackSpeed = 1;
     burst._attackDistance = 12;
-    burst.damageDistance = -1;
+    burst._damageDistance = -1;
     burst._projectileCount = 1;
     burst._projectileSpeed = 2;
-    burst.pierce = true;
+    burst._canPirce = true;
     burst._projectileTemplate = "Bullet";
     burst.shotsPerBurst = 3;
     burst.inBurstDelay = 0.1f;
@@ -258,14 +259,14 @@ TEST_F(ChainAndAreaTests, AChainWhoseLifetimeEndsGoesBackToThePoolEvenWithJumpsL
 TEST_F(ChainAndAreaTests, APiercingAreaShotHitsEveryNewColliderOnceAndANonPiercingOneStopsAtTheFirst) {
     RangeWeaponCharacteristic& gun = Gun();
     gun._projectileTemplate = "Wave";
-    gun.pierce = true;
+    gun._canPirce = true;
     field.ProjectileTemplate<AreaProjectile>("Wave").SetHitAreaRadius(1.5f);
     std::vector<Enemy*> row = field.Row("Row", 3, 6);
     Weapon& weapon = field.Shooter(gun);
     Fire(weapon, *row[1]);
     EXPECT_EQ(Losses(row), (std::vector<float>{10, 10, 10}));
 
-    gun.pierce = false;
+    gun._canPirce = false;
     field.ShooterUnit().Parameters().ClearCache();
     Fire(weapon, *row[1]);
     const std::vector<float> after = Losses(row);
@@ -327,7 +328,7 @@ TEST_F(ProjectileSceneTests, ADamageZoneShotsHubDealsItsShareOfTheShotsDamageToW
     gun.damage = 100;
     gun.attackSpeed = 0;
     gun._attackDistance = 12;
-    gun.damageDistance = -1;
+    gun._damageDistance = -1;
     gun._projectileSpeed = 0.2f;
     gun._projectileTemplate = "Goo";
     field.Templates().Add("Goo", kGooShot);
@@ -339,4 +340,28 @@ TEST_F(ProjectileSceneTests, ADamageZoneShotsHubDealsItsShareOfTheShotsDamageToW
     EXPECT_GT(lost, 0) << "the shot passes beside it, its hub does not";
     EXPECT_FLOAT_EQ(std::fmod(lost, 20.0f), 0) << "20 per attack: the share is a factor, not a percentage";
     EXPECT_GE(Lost(target), 100) << "the shot itself lands";
+}
+
+TEST_F(ProjectileSceneTests,
+       TheUnitsInRangeOfAPointComeInTheRegistrysOrderOnTheGroundPlaneWithoutTheLastHits) {
+    Enemy& edge = field.Target("Edge", 3, 0);  // exactly at the range
+    Enemy& near = field.Target("Near", 0, 2);
+    field.Target("Beyond", 0, 3.01f);
+    Enemy& high = field.Target("High", -2, 0);
+    high.GetTransform().SetPosition({-2, 40, 0});  // heights do not count
+    using Selector = ProjectileTargetSelector;
+    const auto inRange = [this](engine::Transform* currentHit, const Selector::TransformSet* previous) {
+        std::vector<const Unit*> units;
+        Selector::GetEnemiesInRangeFromPosition(Faction::Player, field.Enemies(), 3, {0, 1, 0}, currentHit,
+                                                previous, [&units](Unit& unit) { units.push_back(&unit); });
+        return units;
+    };
+    std::vector<const Unit*> registryOrder;
+    for (Unit* unit : field.Enemies().EnumerateTargetsByOwnerFaction(Faction::Player)) {
+        if (unit == &edge || unit == &near || unit == &high) registryOrder.push_back(unit);
+    }
+    ASSERT_EQ(registryOrder.size(), 3u);
+    EXPECT_EQ(inRange(nullptr, nullptr), registryOrder);
+    const Selector::TransformSet previous = {&Selector::HitPointOf(near)};
+    EXPECT_EQ(inRange(&Selector::HitPointOf(edge), &previous), (std::vector<const Unit*>{&high}));
 }

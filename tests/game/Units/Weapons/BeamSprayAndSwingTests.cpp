@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/Units/Health.h"
 #include "game/Units/Weapons/LaserWeaponAttack.h"
+#include "game/Units/Weapons/MeleeWeaponAttack.h"
 #include "game/Units/Weapons/RotatingWeapon.h"
 #include "game/Units/Weapons/SpinningWeapon.h"
 #include "game/Units/Weapons/SprayWeaponAttack.h"
@@ -31,7 +32,7 @@ struct BeamSprayAndSwingTests : testing::Test {
         weapon.damage = damage;
         weapon.attackSpeed = 0;
         weapon._attackDistance = 10;
-        weapon.damageDistance = -1;
+        weapon._damageDistance = -1;
         return weapon;
     }
 };
@@ -146,6 +147,29 @@ TEST_F(BeamSprayAndSwingTests, AnAreaSwingMakesOneCriticalDecisionAndHitsEveryUn
     EXPECT_EQ(losses, (std::vector<float>(3, losses[0])));
     EXPECT_TRUE(losses[0] == 10 || losses[0] == 20);
     EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(BeamSprayAndSwingTests, TheAreaOfASwingYieldsTheUnitsInItsRadiusSkippingTheExcludedColliders) {
+    auto& bat = Define<MeleeWeaponCharacteristic>("Bat", 10);
+    bat.aoe = true;
+    bat.aoeRadius = 2;
+    Enemy& a = field.Target("A", 0, 1.5f);
+    Enemy& b = field.Target("B", 1, 1);
+    field.Target("Far", 0, 4);
+    Weapon& weapon = field.Shooter(bat);
+    auto* swing = dynamic_cast<MeleeWeaponAttack*>(weapon.AttackBehaviour());
+    ASSERT_NE(swing, nullptr);
+    const auto found = [swing](const std::vector<const engine::Transform*>* excluded) {
+        std::vector<const Unit*> units;
+        swing->GetPossibleTargets(excluded, [&units](Unit& unit) { units.push_back(&unit); });
+        return units;
+    };
+    std::vector<const Unit*> all = found(nullptr);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_TRUE((all == std::vector<const Unit*>{&a, &b}) || (all == std::vector<const Unit*>{&b, &a}));
+    // The colliders sit on the units' own objects.
+    const std::vector<const engine::Transform*> withoutA = {&a.GetTransform()};
+    EXPECT_EQ(found(&withoutA), (std::vector<const Unit*>{&b}));
 }
 
 TEST_F(BeamSprayAndSwingTests, ASwingWithoutAreaDamageHitsOnlyTheTarget) {

@@ -9,6 +9,7 @@
 #include "game/Units/Health.h"
 #include "game/Units/HitCollider.h"
 #include "game/Units/Weapons/KamikazeWeaponAttack.h"
+#include "game/Units/Weapons/Weapon.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Units/Support/WeaponsSandbox.h"
 
@@ -31,7 +32,7 @@ struct KamikazeTests : testing::Test {
         blast.damage = 20;
         blast.attackSpeed = 1;
         blast._attackDistance = 1;
-        blast.damageDistance = 1;
+        blast._damageDistance = 1;
         blast.aoe = true;
         blast.aoeRadius = 2;
         blast.aoeDamage = 50;
@@ -108,4 +109,34 @@ TEST(KamikazeWeaponAttackTests, ANonEnemyOwnerIsRefused) {
     EXPECT_THROW(KamikazeWeaponAttack(player.Parameters(), blast, &player, "Player", true, nullptr,
                                       EquipType::MainWeapon),
                  engine::ArgumentException);
+}
+
+TEST_F(KamikazeTests, AnEnemyWithReverseDamagePaysForEachHitItsWeaponLands) {
+    auto& claws = field.Context().Definitions().Add<MeleeWeaponCharacteristic>("Claws");
+    claws.damage = 7;
+    claws.attackSpeed = 0.01f;  // one hit, then a long reload
+    claws._attackDistance = 5;
+    claws._damageDistance = -1;
+    struct Case {
+        bool enabled;
+        float ownLoss;
+    };
+    for (const Case& c : {Case{true, 3}, Case{false, 0}}) {
+        SCOPED_TRACE(c.enabled);
+        Enemy& biter = field.Target(c.enabled ? "Biter" : "Calm", 0, 3, 50);
+        biter.characteristics.enableReverseDamage = c.enabled;
+        biter.characteristics.reverseDamage = 3;
+        Enemy& prey = Unit(c.enabled ? "Prey" : "OtherPrey", Faction::Player, 3);
+        engine::SceneObject& body = engine::SceneObject::Create("Claws", &biter.GetTransform());
+        auto& claw = body.AddComponent<Weapon>();
+        field.Context().Root().Inject(claw);
+        claw.Initialize(biter.Parameters(), &claws, &biter, nullptr, nullptr, "Biter", nullptr, &field.Pool(),
+                        EquipType::MainWeapon);
+        claw.SetIgnoreAttackAnimation(true);
+        claw.SetIsEnable(true);
+        claw.SetTarget(&prey);
+        field.Run(0.05);
+        EXPECT_FLOAT_EQ(WeaponsSandbox::Lost(prey), 7);
+        EXPECT_FLOAT_EQ(WeaponsSandbox::Lost(biter), c.ownLoss);
+    }
 }

@@ -21,7 +21,7 @@ struct ReturningShotTests : testing::Test {
         gun.damage = 10;
         gun.attackSpeed = 0;
         gun._attackDistance = 12;
-        gun.damageDistance = -1;
+        gun._damageDistance = -1;
         gun._projectileCount = 1;
         gun._projectileSpeed = 4;
         gun.ReturnToOwner = true;

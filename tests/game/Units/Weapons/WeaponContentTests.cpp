@@ -8,12 +8,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/AssetSource.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Data/Trajectory/TrajectoryData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Data/Weapons/WeaponDataConfig.h"
+#include "game/Data/Weapons/WeaponType.h"
 #include "game/Units/Projectiles/AreaProjectile.h"
 #include "game/Units/Projectiles/BallisticBullet.h"
 #include "game/Units/Projectiles/ChainLightingProjectile.h"
@@ -145,4 +147,35 @@ TEST_F(WeaponContentTests, TheFourTrajectoriesAndTheProjectileKindsShip) {
         }
     }
     EXPECT_TRUE(plain && area && scaler && chain && zone);
+}
+
+TEST_F(WeaponContentTests, EveryWeaponFieldOfTheShippedConfigsIsRead) {
+    // A field the definitions do not know is skipped with a warning: the shipped weapons, the enemies'
+    // and the pets' must name only fields the definitions have.
+    std::vector<std::string> warnings;
+    const engine::Log::SubscriptionId id =
+        engine::Log::Subscribe([&warnings](std::string_view message, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::Warning) warnings.emplace_back(message);
+        });
+    WeaponsSandbox fresh;
+    ContentFiles::LoadDefinitions(fresh.Context().Definitions(), {"Configs/Weapons", "Configs/EnemyWeapons"});
+    engine::Log::Unsubscribe(id);
+    for (const std::string& warning : warnings)
+        EXPECT_EQ(warning.find("were skipped"), std::string::npos) << warning;
+
+    TestDefinitions& definitions = fresh.Context().Definitions();
+    for (WeaponDataConfig* data : definitions.GetAllOf<WeaponDataConfig>()) {
+        SCOPED_TRACE(data->Id());
+        EXPECT_NE(data->Characteristics()->_damageDistance, 0.0f);
+    }
+    const auto& saw = definitions.Get<RangeWeaponCharacteristic>("WeaponStats_SawThrower");
+    EXPECT_TRUE(saw.CanPierce());
+    EXPECT_EQ(saw._weaponType, WeaponType::CircularSaw);
+    EXPECT_FLOAT_EQ(saw._damageDistance, 8.0f);
+    // The rocket speeds up from 2 to 4 by 3 per second.
+    const auto& rocket = definitions.Get<RangeWeaponCharacteristic>("WeaponStats_FireworksGun");
+    EXPECT_FALSE(rocket.CanPierce());
+    EXPECT_FLOAT_EQ(rocket.ProjectileSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(rocket.ProjectileMaxSpeed(), 4.0f);
+    EXPECT_FLOAT_EQ(rocket.ProjectileAcceleration(), 3.0f);
 }

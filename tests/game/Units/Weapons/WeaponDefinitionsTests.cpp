@@ -54,7 +54,7 @@ TEST_F(WeaponDefinitionsTests, SetDataTurnsAreaDamageOnOnlyForAPositivePercentag
     weapon.SetDataRange(2, 8, 1.5f, 1, 3, 4, 12, true);
     EXPECT_TRUE(weapon.aoe);
     EXPECT_EQ(weapon._projectileCount, 4);
-    EXPECT_TRUE(weapon.pierce);
+    EXPECT_TRUE(weapon._canPirce);
     EXPECT_FLOAT_EQ(weapon._attackDistance, 8);
 }
 

@@ -37,7 +37,7 @@ struct WeaponHitField {
         weapon.damage = damage;
         weapon.attackSpeed = 0;
         weapon._attackDistance = 12;
-        weapon.damageDistance = -1;
+        weapon._damageDistance = -1;
         return weapon;
     }
     // A held weapon booster on the shooter that always lands `burn` on the struck unit.

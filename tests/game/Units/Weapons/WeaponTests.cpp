@@ -53,7 +53,7 @@ struct WeaponTests : testing::Test {
         weapon._critHitChance = critChance;
         weapon._critHitMultiplyer = 2;
         weapon._attackDistance = 10;
-        weapon.damageDistance = -1;
+        weapon._damageDistance = -1;
         return weapon;
     }
     Weapon& Arm(Enemy& owner, const BaseWeaponCharacteristics& definition) {
@@ -234,7 +234,7 @@ TEST_F(WeaponTests, ACriticalChanceOfZeroOrBelowLeavesTheAccumulatorAlone) {
 TEST_F(WeaponTests, TheImpactRangeCountsTheTargetsSizeButNotItsHeight) {
     Enemy& owner = context.SpawnEnemy("Gunner");
     RangeWeaponCharacteristic& definition = Definition(1);
-    definition.damageDistance = 2;
+    definition._damageDistance = 2;
     RangeWeaponAttack attack(&owner.GetTransform(), owner.Parameters(), definition, &owner, "Gun", nullptr,
                              true, nullptr, EquipType::MainWeapon);
     Enemy& near = context.SpawnEnemy("Near", {}, Faction::Player);

@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 WeaponType TypeOf(const DamageParams& damage) {
-    return damage.Weapon ? damage.Weapon->weaponType : WeaponType::None;
+    return damage.Weapon ? damage.Weapon->_weaponType : WeaponType::None;
 }
 
 [[noreturn]] void ThrowOutOfRange(std::string_view what, std::int32_t value) {

@@ -36,7 +36,7 @@ void OnHitBooster::OnScopeChanged(Unit* unit, engine::Container&) {
 
 void OnHitBooster::OnDealDamage(const DamageParams& damage) {
     const OnHitBoosterData& data = EffectData();
-    if (!data.ShouldApplyTo(damage.Weapon ? damage.Weapon->weaponType : WeaponType::None)) return;
+    if (!data.ShouldApplyTo(damage.Weapon ? damage.Weapon->_weaponType : WeaponType::None)) return;
     if (data.Chance < 1 && !(engine::Random::Value() < data.Chance)) return;
     Unit* target = damage.TargetUnit.Get();
     if (!target) return;

@@ -18,7 +18,7 @@ namespace {
 // The hit passes the definition's weapon filter (a hit without a weapon counts as None) and its chance.
 template <class TData>
 bool HitQualifies(const TData& data, const DamageParams& damage) {
-    if (!data.ShouldApplyTo(damage.Weapon ? damage.Weapon->weaponType : WeaponType::None)) return false;
+    if (!data.ShouldApplyTo(damage.Weapon ? damage.Weapon->_weaponType : WeaponType::None)) return false;
     return data.Chance >= 1 || engine::Random::Value() < data.Chance;
 }
 

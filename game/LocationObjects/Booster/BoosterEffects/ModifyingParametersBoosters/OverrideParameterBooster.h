@@ -24,7 +24,7 @@ public:
     template <class T>
     bool TryOverride(ParamType paramType, const BaseWeaponCharacteristics* weapon, T& value,
                      EquipType slot) const {
-        if (!ShouldApply(paramType, weapon ? weapon->weaponType : WeaponType::None, slot)) return false;
+        if (!ShouldApply(paramType, weapon ? weapon->_weaponType : WeaponType::None, slot)) return false;
         const auto* parameter = dynamic_cast<const IModifiableParameter<T>*>(EffectData().Parameter.get());
         if (!parameter) return false;
         value = parameter->Value;

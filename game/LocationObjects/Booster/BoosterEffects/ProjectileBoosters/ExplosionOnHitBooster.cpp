@@ -56,7 +56,7 @@ bool ExplosionOnHitBooster::DontTriggerExplosion(const BaseWeaponCharacteristics
                                         [weapon](const auto& entry) { return entry.Get() == weapon; });
         if (!listed) return true;
     }
-    if (!data.ShouldApplyTo(weapon->weaponType)) return true;
+    if (!data.ShouldApplyTo(weapon->_weaponType)) return true;
     if (data.OnlyApplyToSource() && slot != SourceSlot()) return true;
     return data.TargetMustBeDead && target.IsAlive();
 }

@@ -13,7 +13,7 @@ bool CanBulletTrigger(const BoosterEffect& effect, const ITriggerBoosterOnBullet
         result = data->MaxBulletGeneration().Value() >= bullet.Generation();
     if (!equipment) return result;
     if (slot != effect.SourceSlot() && equipment->OnlyApplyToSource()) return false;
-    return result && equipment->ShouldApplyTo(weapon ? weapon->weaponType : WeaponType::None);
+    return result && equipment->ShouldApplyTo(weapon ? weapon->_weaponType : WeaponType::None);
 }
 
 }  // namespace game

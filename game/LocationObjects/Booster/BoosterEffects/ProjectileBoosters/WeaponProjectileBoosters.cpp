@@ -89,7 +89,7 @@ bool WeaponProjectileOnHitBooster::ShouldApply(EquipType slot, const RangeWeapon
     const WeaponProjectileOnHitBoosterData& data = EffectData();
     if (!CanApply()) return false;
     if (data.OnlyApplyToSource() && slot != SourceSlot()) return false;
-    return data.ShouldApplyTo(r.weaponType);
+    return data.ShouldApplyTo(r._weaponType);
 }
 
 void WeaponProjectileOnHitBooster::TrySpawn(Unit& owner, const RangeWeaponCharacteristic& r, ObjectPool& pool,
