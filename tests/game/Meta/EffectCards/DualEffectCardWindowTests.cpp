@@ -19,6 +19,7 @@
 #include "game/Meta/EffectCards/FlavorText.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
+#include "game/UI/Shop/ReplenishWindow.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Meta/EffectCards/EffectCardsTestSupport.h"
 
@@ -149,6 +150,36 @@ TEST_F(DualEffectCardWindowTests, PaidRerollsCountDownAndNeverShowTheCardsOfTheR
     EXPECT_EQ(tapped.first.Rarity, 3);
     EXPECT_EQ(tapped.second.Rarity, 3);
     EXPECT_FALSE(window.GetObject().ActiveSelf());
+}
+
+TEST_F(DualEffectCardWindowTests, AnUnaffordableRerollOpensTheReplenishWindowAndRefreshesThePriceOnItsClose) {
+    auto& wallet = context.Root().Resolve<GameResourcesModule>();
+    const GameResourceBase& price = *config->RerollCostResourceType();
+    if (const std::int64_t held = wallet.Count(price); held > 0)
+        wallet.TrySpend(price.Id(), held, "test", true);
+    auto set = Set();
+    UIDualEffectCardSelectionWindow& window = Open(*set, false, false);
+    const std::vector<const EffectCardData*> shown = Mains(window);
+    EXPECT_NE(window._rerollPrice->GetText().find("<color=#"), std::string::npos);
+
+    Reroll(window);
+    EXPECT_EQ(window.CurrentRollIndex(), config->MaxRerollCount());
+    EXPECT_EQ(Mains(window), shown);
+    auto* replenish = scene->Resolve<UiWindowsManager>().Get<ReplenishGemsWindow>();
+    ASSERT_NE(replenish, nullptr);
+    ASSERT_TRUE(replenish->GetObject().ActiveInHierarchy());
+
+    // Bought meanwhile: the closing shows the price as affordable.
+    wallet.Add(price, config->RerollCostValue(), Grade::Common, "test");
+    EXPECT_NE(window._rerollPrice->GetText().find("<color=#"), std::string::npos);
+    replenish->Close();
+    EXPECT_EQ(window._rerollPrice->GetText().find("<color=#"), std::string::npos)
+        << window._rerollPrice->GetText();
+    EXPECT_FALSE(replenish->GetObject().ActiveSelf());
+    // The next tap pays and rerolls.
+    Reroll(window);
+    EXPECT_EQ(window.CurrentRollIndex(), config->MaxRerollCount() - 1);
+    EXPECT_EQ(wallet.Count(price), 0);
 }
 
 TEST_F(DualEffectCardWindowTests, EndlessRerollsAreFreeHideTheCounterAndTwoQuickTapsRerollOnce) {
