@@ -100,16 +100,8 @@ static void BM_EffectCardViewsFillThree(benchmark::State& state) {
         // Every card's lock listed once, as the window's first roll does.
         UIDualEffectCardSelectionWindowProbe::FillViews(window);
         testing_support::AllocationCounter allocations;
-        std::int64_t iterations = 0;
-        for (auto _ : state) {
+        for (auto _ : state)
             benchmark::DoNotOptimize(UIDualEffectCardSelectionWindowProbe::FillViews(window));
-            // The rarity marks each fill replaces are destroyed at the end of a frame.
-            if (++iterations % 256 == 0) {
-                state.PauseTiming();
-                context.World().Frames(1);
-                state.ResumeTiming();
-            }
-        }
         state.counters["allocs/op"] =
             benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
         engine::DestroyImmediate(scene->Resolve<UiWindowsManager>().GetObject());

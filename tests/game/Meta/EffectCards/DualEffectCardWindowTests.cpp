@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/messaging/ISubscriber.h"
@@ -232,6 +233,21 @@ TEST_F(DualEffectCardWindowTests, CardsShowTheirNamesTextsAndRarityMarks) {
     EXPECT_EQ(view._debuffDescription->GetText(), "+2 tanks join the waves");
     EXPECT_EQ(view.SkullCount(), 2);
     EXPECT_FALSE(view._flavorText->GetText().empty());
+    // The marks are kept between setups: as many shown as the rarity, none made again.
+    auto shownMarks = [&view] {
+        int shown = 0;
+        const engine::Transform& marks = *view._skullContainer;
+        for (int i = 0; i < marks.ChildCount(); ++i)
+            shown += marks.GetChild(i).GetObject().ActiveSelf() ? 1 : 0;
+        return std::pair(shown, marks.ChildCount());
+    };
+    EXPECT_EQ(shownMarks().first, 2);
+    const int made = shownMarks().second;
+    view.Setup(good, spawn, 3, 0);
+    view.Setup(good, spawn, 1, 0);
+    context.World().Frames(1);
+    EXPECT_EQ(view.SkullCount(), 1);
+    EXPECT_EQ(shownMarks(), std::pair(1, made));
 }
 
 }  // namespace
