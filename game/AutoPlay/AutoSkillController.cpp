@@ -79,15 +79,18 @@ std::optional<EnemyTag> AutoSkillController::UnitTagOf(const ActiveSkill& skill)
 }
 
 void AutoSkillController::Enable(engine::CancellationToken activation) {
-    std::vector<ActiveSkill*> skills;
-    if (_skills) {
-        for (const auto& skill : _skills->Skills()) skills.push_back(skill.get());
-    }
     PlayerCore* player = nullptr;
     try {
         player = _lazyPlayer ? _lazyPlayer->GetValue<PlayerCore>() : nullptr;
     } catch (const engine::Exception&) {
         player = nullptr;
+    }
+    // The battle's player character owns its skills; the scope holds none of its own.
+    ActiveSkillsController* controller =
+        _skills ? _skills : (player ? player->ActiveSkillsController() : nullptr);
+    std::vector<ActiveSkill*> skills;
+    if (controller) {
+        for (const auto& skill : controller->Skills()) skills.push_back(skill.get());
     }
     EnableFor(skills, player, std::move(activation));
 }

@@ -8,6 +8,7 @@
 #include "game/Contexts/BattleRunScope.h"
 #include "game/Levels/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Levels/LevelsInstaller.h"
+#include "game/Meta/ChallengeModes/WorldBoss/WorldBossInstaller.h"
 #include "game/Meta/EffectCards/EffectCardsInstaller.h"
 #include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
@@ -60,7 +61,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     LevelScenariosInstaller::InstallLevelScenarios(battle);
     ExperienceInstaller::InstallExperience(battle.At<ExperienceInstaller::Applier>());
     EffectCardsInstaller::InstallEffectCards(battle);
-    EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
+    RegisterModeEffectCards(battle);
     AutoPlayInstaller::InstallAutoPlay(battle);
     HudUiInstaller::InstallHudUi(battle);
     BossCloseUpInstaller::InstallBossCloseUp(battle);
@@ -70,6 +71,15 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     LevelScenariosInstaller::InstallLevelScenarios(battle.At<LevelScenariosInstaller::Starter>());
     // The run scope stays the parent of this scope only; later scopes choose their own.
     builder.RegisterBuildCallback([this](engine::Container&) { _parentOverrideScope.Dispose(); });
+}
+
+void BattleContext::RegisterModeEffectCards(const FeatureRows& battle) {
+    EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::HardMode>());
+}
+
+void WorldBossBattleContext::RegisterModeEffectCards(const FeatureRows& battle) {
+    EffectCardsInstaller::InstallEffectCards(battle.At<EffectCardsInstaller::WorldBoss>());
+    WorldBossInstaller::InstallWorldBoss(battle.At<WorldBossInstaller::Battle>());
 }
 
 void BattleContext::RegisterOptional(engine::ContainerBuilder& builder) {

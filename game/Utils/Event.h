@@ -77,6 +77,12 @@ public:
     void Remove(HandlerId id) {
         if (_state) _state->Remove(id);
     }
+    // Removes every handler (a running Invoke skips those it has not called yet).
+    void Clear() {
+        if (!_state) return;
+        for (Entry& e : _state->entries) e.handler = nullptr;
+        if (_state->depth == 0) _state->Compact();
+    }
     bool HasHandlers() const {
         if (!_state) return false;
         for (const Entry& e : _state->entries) {

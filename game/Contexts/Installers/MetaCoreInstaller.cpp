@@ -126,6 +126,10 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
 // The installers of LeaderboardBySeedMigration, SubscriptionsStateMigration and MainQuestStateMigration
 // join here, in this order, through a FeatureRows of the Migrations list; each registers its migration
 // as a singleton exposed as itself and its interfaces.
-void MetaCoreInstaller::InstallMigrations(engine::ContainerBuilder&) {}
+void MetaCoreInstaller::InstallMigrations(engine::ContainerBuilder& builder) {
+    FeatureRows migrations(FeatureRows::List::Migrations, builder);
+    // LeaderboardBySeedMigration, SubscriptionsStateMigration
+    MainQuestInstaller::InstallMainQuest(migrations);
+}
 
 }  // namespace game

@@ -1,14 +1,26 @@
 #include "game/Meta/ChallengeModes/WorldBoss/WorldBossInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Meta/ChallengeModes/WorldBoss/Data/WorldBossModeConfig.h"
 #include "game/Meta/ChallengeModes/WorldBoss/Events/WorldBossEvents.h"
+#include "game/Meta/ChallengeModes/WorldBoss/WorldBossCardSpawner.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+void WorldBossInstaller::InstallWorldBoss(const FeatureRows& rows) {
+    rows.BattleScene<Battle>([](engine::ContainerBuilder& builder) {
+        builder.Register<WorldBossCardSpawner>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+    });
+}
 
 void WorldBossInstaller::RegisterWorldBossTypes(FeatureTypes& types) {
     types.Message<WorldBossBonusDamageApplied>();
     types.Message<WorldBossEffectCardChoiceEvent>();
     types.Message<WorldBossDamageProcessed>();
+    types.Record<WorldBossModeConfig>();
 }
 
 }  // namespace game

@@ -73,10 +73,8 @@ void DualEffectCardView::OnClick() {
 
 void DualEffectCardView::Setup(const EffectCardData& mainEffectCard, const EffectCardData& sideEffectCard,
                                std::int32_t rarity, std::int32_t rollNumber) {
-    for (const engine::Ref<engine::SceneObject>& skull : _skulls) {
-        if (skull) engine::Destroy(*skull);
-    }
-    _skulls.clear();
+    // Marks of a gone object are dropped; the others are kept for the next setup.
+    std::erase_if(_skulls, [](const engine::Ref<engine::SceneObject>& skull) { return !skull; });
     SetAlpha(_flashImage.Get(), 0);
     SetAlpha(_shadowImage.Get(), 0);
     _cardGoodEffect = EffectCardWithRarity{&mainEffectCard, rarity, rollNumber};
@@ -97,10 +95,16 @@ void DualEffectCardView::Setup(const EffectCardData& mainEffectCard, const Effec
         SetText(_buffDescription.Get(), GoodText(mainEffectCard));
         SetText(_debuffDescription.Get(), BadText(sideEffectCard));
     }
-    if (_skull && _skullContainer) {
-        for (std::int32_t i = 0; i < rarity; ++i)
+    // One mark per rarity level, made once and shown again on later setups.
+    _shownSkulls = 0;
+    for (std::int32_t i = 0; i < rarity && _skull && _skullContainer; ++i) {
+        if (static_cast<std::size_t>(i) == _skulls.size())
             _skulls.emplace_back(&engine::Instantiate(*_skull, _skullContainer.Get()));
+        _skulls[static_cast<std::size_t>(i)]->SetActive(true);
+        ++_shownSkulls;
     }
+    for (std::size_t i = static_cast<std::size_t>(_shownSkulls); i < _skulls.size(); ++i)
+        _skulls[i]->SetActive(false);
     ChooseFlavorText();
 }
 

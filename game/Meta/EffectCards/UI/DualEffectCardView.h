@@ -64,7 +64,8 @@ public:
     void Setup(const EffectCardData& mainEffectCard, const EffectCardData& sideEffectCard,
                std::int32_t rarity, std::int32_t rollNumber);
     DualEffectCard CardEffects() const { return {_cardGoodEffect, _cardBadEffect}; }
-    std::int32_t SkullCount() const { return static_cast<std::int32_t>(_skulls.size()); }
+    // The rarity marks shown.
+    std::int32_t SkullCount() const { return _shownSkulls; }
 
     // The card folds to nothing (awaited, cancellable) and unfolds again by itself.
     engine::Task<void> PlaySwitchAnimation(engine::CancellationToken token);
@@ -102,7 +103,9 @@ private:
     const FlavorTextScriptableObject* _flavorTexts = nullptr;
     EffectCardWithRarity _cardGoodEffect;
     EffectCardWithRarity _cardBadEffect;
+    // Every mark made so far; the first _shownSkulls are shown.
     std::vector<engine::Ref<engine::SceneObject>> _skulls;
+    std::int32_t _shownSkulls = 0;
 };
 
 }  // namespace game

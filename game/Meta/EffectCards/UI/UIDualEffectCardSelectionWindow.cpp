@@ -14,6 +14,7 @@
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/Locks/ILocksResolver.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
+#include "game/UI/Shop/ReplenishWindow.h"
 #include "game/Utils/Formatting/StringFormat.h"
 #include "game/Utils/Random/ByWeightRandom.h"
 
@@ -173,8 +174,15 @@ void UIDualEffectCardSelectionWindow::OnRerollClick() {
     const GameResourceBase* resource = _hardModeConfig ? _hardModeConfig->RerollCostResourceType() : nullptr;
     if (!resource || !_gameResourcesModule ||
         !_gameResourcesModule->TrySpend(resource->Id(), _hardModeConfig->RerollCostValue(), SOURCE, false)) {
-        // Nothing is rerolled; the price shows what is missing.
+        // Nothing is rerolled; the price shows what is missing, again once the replenish window closes.
         UpdateRerollPrice();
+        ReplenishWindow* replenish =
+            _uiWindowsManager ? ReplenishWindow::TryOpenWindow(resource, *_uiWindowsManager) : nullptr;
+        if (replenish) {
+            replenish->OnWindowClose.Add([this, alive = _alive] {
+                if (*alive) UpdateRerollPrice();
+            });
+        }
         return;
     }
     UpdateRerollPrice();

@@ -98,6 +98,9 @@ public:
     }
 
 private:
+    // Lets the benchmark fill the views as a roll does, without a window flow around it.
+    friend struct UIDualEffectCardSelectionWindowProbe;
+
     engine::Task<void> RunSelection(std::shared_ptr<bool> alive);
     engine::Task<void> ChooseCard(std::shared_ptr<bool> alive);
     std::int32_t SetupCardView(DualEffectCardView& cardView,

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/messaging/ISubscriber.h"
@@ -19,6 +20,7 @@
 #include "game/Meta/EffectCards/FlavorText.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
+#include "game/UI/Shop/ReplenishWindow.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Meta/EffectCards/EffectCardsTestSupport.h"
 
@@ -151,6 +153,36 @@ TEST_F(DualEffectCardWindowTests, PaidRerollsCountDownAndNeverShowTheCardsOfTheR
     EXPECT_FALSE(window.GetObject().ActiveSelf());
 }
 
+TEST_F(DualEffectCardWindowTests, AnUnaffordableRerollOpensTheReplenishWindowAndRefreshesThePriceOnItsClose) {
+    auto& wallet = context.Root().Resolve<GameResourcesModule>();
+    const GameResourceBase& price = *config->RerollCostResourceType();
+    if (const std::int64_t held = wallet.Count(price); held > 0)
+        wallet.TrySpend(price.Id(), held, "test", true);
+    auto set = Set();
+    UIDualEffectCardSelectionWindow& window = Open(*set, false, false);
+    const std::vector<const EffectCardData*> shown = Mains(window);
+    EXPECT_NE(window._rerollPrice->GetText().find("<color=#"), std::string::npos);
+
+    Reroll(window);
+    EXPECT_EQ(window.CurrentRollIndex(), config->MaxRerollCount());
+    EXPECT_EQ(Mains(window), shown);
+    auto* replenish = scene->Resolve<UiWindowsManager>().Get<ReplenishGemsWindow>();
+    ASSERT_NE(replenish, nullptr);
+    ASSERT_TRUE(replenish->GetObject().ActiveInHierarchy());
+
+    // Bought meanwhile: the closing shows the price as affordable.
+    wallet.Add(price, config->RerollCostValue(), Grade::Common, "test");
+    EXPECT_NE(window._rerollPrice->GetText().find("<color=#"), std::string::npos);
+    replenish->Close();
+    EXPECT_EQ(window._rerollPrice->GetText().find("<color=#"), std::string::npos)
+        << window._rerollPrice->GetText();
+    EXPECT_FALSE(replenish->GetObject().ActiveSelf());
+    // The next tap pays and rerolls.
+    Reroll(window);
+    EXPECT_EQ(window.CurrentRollIndex(), config->MaxRerollCount() - 1);
+    EXPECT_EQ(wallet.Count(price), 0);
+}
+
 TEST_F(DualEffectCardWindowTests, EndlessRerollsAreFreeHideTheCounterAndTwoQuickTapsRerollOnce) {
     auto& wallet = context.Root().Resolve<GameResourcesModule>();
     const GameResourceBase& price = *config->RerollCostResourceType();
@@ -201,6 +233,21 @@ TEST_F(DualEffectCardWindowTests, CardsShowTheirNamesTextsAndRarityMarks) {
     EXPECT_EQ(view._debuffDescription->GetText(), "+2 tanks join the waves");
     EXPECT_EQ(view.SkullCount(), 2);
     EXPECT_FALSE(view._flavorText->GetText().empty());
+    // The marks are kept between setups: as many shown as the rarity, none made again.
+    auto shownMarks = [&view] {
+        int shown = 0;
+        const engine::Transform& marks = *view._skullContainer;
+        for (int i = 0; i < marks.ChildCount(); ++i)
+            shown += marks.GetChild(i).GetObject().ActiveSelf() ? 1 : 0;
+        return std::pair(shown, marks.ChildCount());
+    };
+    EXPECT_EQ(shownMarks().first, 2);
+    const int made = shownMarks().second;
+    view.Setup(good, spawn, 3, 0);
+    view.Setup(good, spawn, 1, 0);
+    context.World().Frames(1);
+    EXPECT_EQ(view.SkullCount(), 1);
+    EXPECT_EQ(shownMarks(), std::pair(1, made));
 }
 
 }  // namespace

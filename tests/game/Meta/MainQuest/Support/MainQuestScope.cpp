@@ -9,6 +9,7 @@
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/MainQuest/MainQuestModule.h"
 #include "game/Meta/MainQuest/MainQuestState.h"
+#include "game/Meta/MainQuest/MainQuestStateProvider.h"
 #include "game/Meta/Rewards/RewardEvents.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Tasks/TaskEvents.h"
@@ -19,7 +20,8 @@
 namespace main_quest_test {
 
 MainQuestScope::MainQuestScope(const std::vector<MainQuestRow>& rows)
-    : scope({std::string(game::MainQuestState::TypeName)}) {
+    : scope({std::string(game::MainQuestState::TypeName),
+             std::string(game::MainQuestStateProvider::FormerNames[0])}) {
     coins = &scope.Records().Add(game::CoinsResource{});
     std::vector<game::MainQuestData> quests;
     for (const MainQuestRow& row : rows) {
