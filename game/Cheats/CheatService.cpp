@@ -1,12 +1,37 @@
 #include "game/Cheats/CheatService.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
+#include "engine/async/FrameAwaiters.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/serialization/EnumNames.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
+#include "game/BattleSession/Idle/ViewersController.h"
+#include "game/Cheats/CheatsVariables.h"
+#include "game/Core/Advertisement/AdvertisementProvider.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Data/GameResources/ResourceData.h"
+#include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/Parts/PartTiersGroup.h"
+#include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Levels/Loading/ILevelLoading.h"
+#include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Meta/Customization/CustomizationModule.h"
+#include "game/Meta/Experience/IExperienceController.h"
+#include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Meta/Parts/PartsModule.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Settings/GameSettingsModule.h"
+#include "game/UI/Idle/RewardWindowHelper.h"
 #include "game/Units/DamageParams.h"
 #include "game/Units/Health.h"
 #include "game/Units/Players/IPlayer.h"
@@ -16,6 +41,63 @@ namespace game {
 
 namespace {
 constexpr std::string_view kCheatSource = "cheat";
+constexpr float kMaxTimeScale = 5;
+}  // namespace
+
+CheatService::CheatService(engine::Container& resolver) : _resolver(resolver) {
+    const BattleRunData* data = RunData();
+    if (data && data->CheatImmortal) ReapplyImmortality(_lifetime.Token()).Forget();
+}
+
+engine::Task<void> CheatService::ReapplyImmortality(engine::CancellationToken token) {
+    // The player of the new battle is set up within its first frame.
+    const bool waited = co_await engine::NextFrame(token).SuppressCancellationThrow();
+    if (!waited) co_return;
+    SetImmortal(true);
+}
+
+std::optional<std::string_view> CheatService::ResourceId(CheatRes resource) {
+    switch (resource) {
+        case CheatRes::Coins:
+            return "Coins_Res";
+        case CheatRes::Crystals:
+            return "Crystals_Res";
+        case CheatRes::SkipTicket:
+            return "TicketSkip_Res";
+        case CheatRes::BossTicket:
+            return "TicketBoss_Res";
+        case CheatRes::GoldRushTicket:
+            return "TicketGold_Res";
+        case CheatRes::CollabTicket:
+            return "TicketCollabMode_Res";
+        case CheatRes::LabTicket:
+            return "TicketLabMode_Res";
+        case CheatRes::WorldBossTicket:
+            return "TicketWorldBoss_Res";
+        case CheatRes::Followers:
+            return "Followers_Res";
+        case CheatRes::TreeProgressionRes:
+            return "TreeProgressionCoins_Res";
+        case CheatRes::Prism:
+            return "Prism_Res";
+        case CheatRes::RouletteCurrency:
+            return "Roulette_Res";
+        case CheatRes::RaffleCurrency:
+            return "Raffle_Res";
+        case CheatRes::ArtifactsEssence:
+            return "Artifacts_Essence_Res";
+        case CheatRes::ArtifactsRoulette:
+            return "ArtifactsRouletteResource";
+        case CheatRes::ArtifactsSandsOfTime:
+            return "Artifacts_SandsOfTime_Res";
+        case CheatRes::ArtifactsExperience:
+            return std::nullopt;
+        case CheatRes::Coffee:
+            return "Coffee_Res";
+        case CheatRes::PetSkinSummon:
+            return "PetSkinSummonResource";
+    }
+    return std::nullopt;
 }
 
 void CheatService::Fail(std::string_view command) {
@@ -81,6 +163,102 @@ void CheatService::SetHealth(float targetHealth) {
     Unit* player = dynamic_cast<Unit*>(_resolver.TryResolve<IPlayer>());
     health.SetDamage(DamageParams(damage, damage, false, DamageType::Weapon, kCheatSource, kCheatSource,
                                   player, player, nullptr, EquipType::None));
+}
+
+void CheatService::AddExp(int exp) {
+    _resolver.Resolve<IExperienceController>().AddExpDirectly(static_cast<float>(exp), false);
+}
+
+void CheatService::AddViewers(int amount) {
+    ViewersController* viewers = _resolver.TryResolve<ViewersController>();
+    if (!viewers) {
+        engine::Log::Error("viewersController is null");
+        return;
+    }
+    viewers->AddViewers(static_cast<float>(amount));
+}
+
+void CheatService::MoveToWave(int wave) {
+    auto& levelData = _resolver.Resolve<IdleLevelDataHolder>();
+    const LevelMode mode = levelData.Mode;
+    LevelMode loaded = LevelMode::Main;
+    switch (mode) {
+        case LevelMode::Hard:
+            loaded = LevelMode::Hard;
+            break;
+        case LevelMode::Main:
+        case LevelMode::PetShowcase:
+        case LevelMode::None:
+            break;
+        default:
+            throw engine::NotImplementedException("The developer console cannot move a " +
+                                                  std::string(engine::EnumToString(mode)) + " run to a wave");
+    }
+    auto& statistics = _resolver.Resolve<LevelPassStatisticModule>();
+    statistics.OnWaveStart(mode, wave - 1);
+    if (const IdleChapterConfig* chapters = levelData.ChapterConfig) {
+        std::int32_t waves = 0;
+        for (const IdleChapterData& chapter : chapters->AllChapters()) {
+            waves += chapter.WavesCount();
+            if (waves >= wave) break;
+            statistics.OnLevelWin(chapter.GetLevelName(), 0, true);
+        }
+    }
+    _resolver.Resolve<ILevelLoading>().LoadCore(loaded, wave - 1);
+}
+
+void CheatService::AddResource(CheatRes resource, int amount) {
+    const std::optional<std::string_view> id = ResourceId(resource);
+    if (!id) throw engine::ArgumentOutOfRangeException("resource");
+    auto& wallet = _resolver.Resolve<GameResourcesModule>();
+    if (amount >= 1) {
+        wallet.Add(*id, amount, Grade::Common, kCheatSource, true, false);
+        return;
+    }
+    const std::int64_t spend = std::min<std::int64_t>(-static_cast<std::int64_t>(amount), wallet.Count(*id));
+    wallet.TrySpend(*id, spend, kCheatSource, false);
+}
+
+void CheatService::AddPart(std::string_view id, PartTier tier, int stars, RarityType rarity, int level) {
+    const auto& group = _resolver.Resolve<IDefinitionsProvider>().Get<PartTiersGroup>(id);
+    std::shared_ptr<IInventoryData> part = _resolver.Resolve<PartsModule>().ToUnStackableInventoryData(
+        group, tier, stars, rarity, std::map<RarityType, std::string>(), false);
+    _resolver.Resolve<PartsUpgradeModule>().SetLevel(*part, level - 1);
+    _resolver.Resolve<GameResourcesModule>().Add(std::move(part), kCheatSource);
+}
+
+void CheatService::GivePet(std::string_view petId) {
+    const auto& pet = _resolver.Resolve<IDefinitionsProvider>().Get<PetConfig>(petId);
+    std::shared_ptr<IInventoryData> copy = pet.ToUnStackableInventoryData(Grade::Common, _resolver);
+    _resolver.Resolve<GameResourcesModule>().Add(copy, kCheatSource);
+    RewardWindowHelper* rewards = _resolver.TryResolve<RewardWindowHelper>();
+    if (!rewards) return;
+    ResourceData shown(
+        &pet, 1, false,
+        std::make_shared<UnStackableGameResourceItem>(engine::Guid::NewGuid(), std::move(copy)));
+    ShowReward(std::move(shown), *rewards, _lifetime.Token()).Forget();
+}
+
+engine::Task<void> CheatService::ShowReward(ResourceData shown, RewardWindowHelper& rewards,
+                                            engine::CancellationToken token) {
+    co_await rewards.DisplayReward(shown, true, true, token);
+}
+
+void CheatService::SpeedUpOrSlowDownGame(float value) {
+    const float scale =
+        value == 0 ? 1.0f
+                   : std::clamp(static_cast<float>(engine::Time::TimeScale()) + value, 0.0f, kMaxTimeScale);
+    engine::Time::SetTimeScale(scale);
+    if (auto* variables = _resolver.TryResolve<CheatsVariables>()) variables->TimeScale.SetValue(scale);
+}
+
+void CheatService::UnlockCustomizationItems() {
+    _resolver.Resolve<CustomizationModule>().UnlockAll();
+}
+
+void CheatService::OpenMediationDebugger() {
+    const AdvertisementProvider* provider = _resolver.TryResolve<AdvertisementProvider>();
+    if (!provider || !provider->Initialised()) engine::Log::Error("Advertisement provider not initialised");
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/di/TypeList.h"
 #include "game/Cheats/ICheatService.h"
 
@@ -13,39 +16,58 @@ namespace game {
 
 class BattleRunData;
 class Health;
+class RewardWindowHelper;
+struct ResourceData;
 
 // The console's working service, bound for development runs (CheatsInstaller::UseWorkingService). It
 // resolves what a command needs from its scope when the command runs, so one registration serves the
-// meta and the battle scopes. This build does the health, immortality and re-roll commands, the
-// language and the state reads; every other command fails with NotImplementedException as the mock's.
+// meta and the battle scopes. The commands whose features are not built yet (tutorials, auto quests,
+// maximum damage, collectables, challenge levels, the golden upgrade, combat mastery, pet skins)
+// fail with NotImplementedException as the mock's do.
 class CheatService final : public ICheatService {
 public:
     using Interfaces = engine::TypeList<ICheatService, engine::IDisposable>;
     using Dependencies = engine::TypeList<engine::Container&>;
-    explicit CheatService(engine::Container& resolver) : _resolver(resolver) {}
+    // Made in a battle whose run record still holds immortality, it puts it back on the new player one
+    // frame later.
+    explicit CheatService(engine::Container& resolver);
 
     bool IsImmortal() const override;
     bool MaxDamageEnabled() const override;
     bool InfinityRerollEnabled() const override;
     LanguageType Language() const override;
-    void AddExp(int) override { Fail("AddExp"); }
-    void AddViewers(int) override { Fail("AddViewers"); }
-    void MoveToWave(int) override { Fail("MoveToWave"); }
+    // Run experience without modifiers and without the pop-up.
+    void AddExp(int exp) override;
+    // Logs the error "viewersController is null" outside a battle.
+    void AddViewers(int amount) override;
+    // Records the wave as reached, the chapters before it as won (silently), and starts the run there:
+    // Hard in Hard, Main otherwise; the other challenge modes fail with NotImplementedException.
+    void MoveToWave(int wave) override;
     void SetImmortal(bool value) override;
     void EnableMaxDamage(bool) override { Fail("EnableMaxDamage"); }
-    void AddResource(CheatRes, int) override { Fail("AddResource"); }
-    void AddPart(std::string_view, PartTier, int, RarityType, int) override { Fail("AddPart"); }
+    // A positive amount is added (tracked, unscaled, source "cheat"); any other spends up to the
+    // balance. ArtifactsExperience, which has no resource, and values outside the enumeration throw
+    // ArgumentOutOfRangeException naming "resource".
+    void AddResource(CheatRes resource, int amount) override;
+    // A new part of the group `id` at the tier, stars, rarity and level (from 1), into the wallet.
+    void AddPart(std::string_view id, PartTier tier, int stars, RarityType rarity, int level) override;
     void SkipTutorials() override { Fail("SkipTutorials"); }
     void EnableAutoQuest(bool) override { Fail("EnableAutoQuest"); }
-    void SpeedUpOrSlowDownGame(float) override { Fail("SpeedUpOrSlowDownGame"); }
+    // 0: normal speed; otherwise the time scale moved by `value`, kept within 0..5. The console's
+    // "Time scale" then shows it.
+    void SpeedUpOrSlowDownGame(float value) override;
     // The game has no performance overlay to switch.
     void GraphyEnabled(bool) override {}
     void ChangeLanguage(LanguageType language) override;
-    void GivePet(std::string_view) override { Fail("GivePet"); }
+    // One spare copy of the pet (upgrade material) into the wallet, then, in a scene with reward
+    // windows, the window of one such pet.
+    void GivePet(std::string_view petId) override;
     void AddCollectable(std::string_view) override { Fail("AddCollectable"); }
-    void UnlockCustomizationItems() override { Fail("UnlockCustomizationItems"); }
+    void UnlockCustomizationItems() override;
     void OpenAllChallengeLevels() override { Fail("OpenAllChallengeLevels"); }
-    void OpenMediationDebugger() override { Fail("OpenMediationDebugger"); }
+    // There is no mediation debugger on this platform: logs the error "Advertisement provider not
+    // initialised" while the provider is not, and does nothing otherwise.
+    void OpenMediationDebugger() override;
     void SetGolderUpgradeLevel(int) override { Fail("SetGolderUpgradeLevel"); }
     void SuppressPopups(bool) override {}
     void AddPartCombatMasteryExperience(std::string_view, float) override {
@@ -56,7 +78,10 @@ public:
     void SetHealth(float targetHealth) override;
     void EnableInfinityReroll(bool value) override;
     void AddPetSkin(std::string_view, int) override { Fail("AddPetSkin"); }
-    void Dispose() override {}
+    void Dispose() override { _lifetime.Cancel(); }
+
+    // The wallet id the console adds for `resource`; none for ArtifactsExperience.
+    static std::optional<std::string_view> ResourceId(CheatRes resource);
 
 private:
     [[noreturn]] static void Fail(std::string_view command);
@@ -64,7 +89,13 @@ private:
     // The battle player's health; throws InvalidOperationException outside a battle.
     Health& PlayerHealth() const;
 
+    engine::Task<void> ReapplyImmortality(engine::CancellationToken token);
+    // Holds the shown reward for as long as its window is up.
+    static engine::Task<void> ShowReward(ResourceData shown, RewardWindowHelper& rewards,
+                                         engine::CancellationToken token);
+
     engine::Container& _resolver;
+    engine::CancellationTokenSource _lifetime;
 };
 
 }  // namespace game

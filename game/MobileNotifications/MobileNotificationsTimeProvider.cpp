@@ -25,7 +25,7 @@ engine::DateTime PickIn(engine::RandomGenerator& random, engine::DateTime a, eng
 std::optional<engine::DateTime> MobileNotificationsTimeProvider::TryGetChestOpenTime() const {
     const engine::DateTime now = _timeProvider.GetTime();
     std::optional<std::int64_t> earliest;
-    for (const std::optional<ChestState>& slot : _chests.ChestsQueue) {
+    for (const std::optional<ChestState>& slot : _chests.ChestsQueue()) {
         if (!slot || slot->OpenTime < 0) continue;
         const engine::DateTime opensAt(slot->OpenTime, engine::DateTimeKind::Utc);
         if ((opensAt - now).Ticks() <= 0) continue;

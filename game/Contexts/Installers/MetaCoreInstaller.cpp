@@ -14,6 +14,7 @@
 #include "game/Levels/LevelsInstaller.h"
 #include "game/Levels/Loading/Run/RunLoadingInstaller.h"
 #include "game/Meta/ChallengeModes/ChallengeModesInstaller.h"
+#include "game/Meta/Collectables/CollectablesInstaller.h"
 #include "game/Meta/Customization/CustomizationInstaller.h"
 #include "game/Meta/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
@@ -94,8 +95,9 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // PetShowcaseModule, AdvertisementModule
     AdvertisementInstaller::InstallAdvertisement(meta);
     LimitedEventsInstaller::InstallLimitedEvents(meta);
-    // LimitedEventTaskModule, CollectablesModule, RouletteBattlePassModule, RaffleBattlePassModule,
-    // RouletteServerLeaderboardModule
+    // LimitedEventTaskModule
+    CollectablesInstaller::InstallCollectables(meta);
+    // RouletteBattlePassModule, RaffleBattlePassModule, RouletteServerLeaderboardModule
     // LimitedEventPoiHelper, LimitedEventAnalyticsHelper
     // SevenDaysEventQuestModule, LimitedEventSevenDaysEventQuestModule
     PetsInstaller::InstallPets(meta);
@@ -104,7 +106,6 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // RarityEffectsProvider
     // MainChampionshipPassModule, HardChampionshipPassModule, LinearOffersModule, MiniEventsModule,
     // AdRouletteModule, ChestDropModifierModule
-    // CustomizationModule with CustomizationStateBuilder
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper
     // ArtifactsModule, GoldenUpgradeModule

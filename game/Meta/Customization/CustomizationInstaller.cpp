@@ -1,10 +1,12 @@
 #include "game/Meta/Customization/CustomizationInstaller.h"
 
-#include <memory>
-
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Meta/Customization/CustomizationConfig.h"
 #include "game/Meta/Customization/CustomizationEvents.h"
 #include "game/Meta/Customization/CustomizationModule.h"
+#include "game/Meta/Customization/CustomizationStateBuilder.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -12,15 +14,14 @@ namespace game {
 
 void CustomizationInstaller::InstallCustomization(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
-        builder
-            .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container&) { return std::make_unique<CustomizationModule>(); })
-            .AsSelf();
+        MetaModuleRegistration::RegisterWithStateProvider<CustomizationState, CustomizationModule,
+                                                          CustomizationStateBuilder>(builder);
     });
 }
 
 void CustomizationInstaller::RegisterCustomizationTypes(FeatureTypes& types) {
     types.Message<CustomizationChangedEvent>();
+    types.Record<CustomizationConfig>();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/Data/Idle/Inventory/InventoryTabsLockConfig.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Levels/Loading/LevelMode.h"
+#include "game/Meta/Collectables/CollectablesModule.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/LimitedEvents/LimitedEventModule.h"
@@ -49,14 +50,16 @@ EnhancementHelper::EnhancementHelper(const EnhancementHelperConfig& config, Equi
                                      LevelPassStatisticModule& levelPassStatistic,
                                      LocksResolver& locksResolver,
                                      const InventoryTabsLockConfig& inventoryTabsLockConfig,
-                                     PartsUpgradeModule& partsUpgrade, LimitedEventModule& limitedEventModule)
+                                     PartsUpgradeModule& partsUpgrade, LimitedEventModule& limitedEventModule,
+                                     CollectablesModule& collectables)
     : _config(config),
       _equipment(equipment),
       _levelPassStatistic(levelPassStatistic),
       _locksResolver(locksResolver),
       _inventoryTabsLockConfig(inventoryTabsLockConfig),
       _partsUpgrade(partsUpgrade),
-      _limitedEventModule(limitedEventModule) {}
+      _limitedEventModule(limitedEventModule),
+      _collectables(collectables) {}
 
 EnhancementEvaluation EnhancementHelper::Evaluate(GameFeature feature) {
     switch (feature) {
@@ -69,7 +72,9 @@ EnhancementEvaluation EnhancementHelper::Evaluate(GameFeature feature) {
         case GameFeature::AdBuffs:
             ThrowMissingModule(feature, "AdBuffModule");
         case GameFeature::Collectables:
-            ThrowMissingModule(feature, "CollectablesModule");
+            return GetFinalEvaluation(
+                _config.ValuePerCollectable * static_cast<float>(_collectables.GetTotalCollectableCount()),
+                _config.TargetValuesCollectables);
         case GameFeature::Pets:
             ThrowMissingModule(feature, "PetController");
         case GameFeature::GoldenUpgrade:

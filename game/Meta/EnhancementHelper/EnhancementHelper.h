@@ -11,6 +11,7 @@
 
 namespace game {
 
+class CollectablesModule;
 class EquipmentModule;
 class InventoryTabsLockConfig;
 class LevelPassStatisticModule;
@@ -29,12 +30,13 @@ public:
     using Dependencies =
         engine::TypeList<const EnhancementHelperConfig&, EquipmentModule&, LevelPassStatisticModule&,
                          LocksResolver&, const InventoryTabsLockConfig&, PartsUpgradeModule&,
-                         LimitedEventModule&>;
+                         LimitedEventModule&, CollectablesModule&>;
 
     EnhancementHelper(const EnhancementHelperConfig& config, EquipmentModule& equipment,
                       LevelPassStatisticModule& levelPassStatistic, LocksResolver& locksResolver,
                       const InventoryTabsLockConfig& inventoryTabsLockConfig,
-                      PartsUpgradeModule& partsUpgrade, LimitedEventModule& limitedEventModule);
+                      PartsUpgradeModule& partsUpgrade, LimitedEventModule& limitedEventModule,
+                      CollectablesModule& collectables);
 
     // Throws ArgumentOutOfRangeException ("feature") for a value outside GameFeature.
     EnhancementEvaluation Evaluate(GameFeature feature);
@@ -61,6 +63,7 @@ private:
     const InventoryTabsLockConfig& _inventoryTabsLockConfig;
     PartsUpgradeModule& _partsUpgrade;
     LimitedEventModule& _limitedEventModule;
+    CollectablesModule& _collectables;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Parts/DefaultEquipmentData.h"
@@ -23,9 +24,16 @@ bool HasStat(const IPartInventoryData& part, ParamType type) {
 
 }  // namespace
 
+EquipmentModule::EquipmentModule()
+    : _ownState(std::make_unique<EquipmentModuleState>()), _state(_ownState.get()) {}
+
+EquipmentModule::EquipmentModule(EquipmentModuleState& state) : _state(&state) {
+    engine::Log::Info("Create module: game::EquipmentModule");
+}
+
 const std::optional<UnStackableGameResourceItem>& EquipmentModule::At(EquipType slot) const {
-    const auto found = _data.find(slot);
-    if (found == _data.end()) {
+    const auto found = Data().find(slot);
+    if (found == Data().end()) {
         throw engine::KeyNotFoundException("The given key '" + std::string(engine::EnumToString(slot)) +
                                            "' was not present in the dictionary.");
     }
@@ -33,35 +41,40 @@ const std::optional<UnStackableGameResourceItem>& EquipmentModule::At(EquipType 
 }
 
 void EquipmentModule::Equip(EquipType slot, std::optional<UnStackableGameResourceItem> item) {
-    _data[slot] = std::move(item);
+    _state->equippedItems[slot] = std::move(item);
 }
 
 void EquipmentModule::SetupDefaultEquipment(const DefaultEquipmentData& data, engine::Container& resolver,
                                             PartsModule* parts) {
+    FillDefaultEquipment(_state->equippedItems, data, resolver, parts);
+}
+
+void EquipmentModule::FillDefaultEquipment(EquipmentData& slots, const DefaultEquipmentData& data,
+                                           engine::Container& resolver, PartsModule* parts) {
     for (const EquipData& entry : data.defaultEquipment) {
         const auto* unique = dynamic_cast<const IUnStackableItem*>(entry.Item());
         if (!unique) continue;
         std::shared_ptr<IInventoryData> record = unique->ToUnStackableInventoryData(entry.grade, resolver);
         if (auto* part = dynamic_cast<PartInventoryData*>(record.get()); part && parts)
             parts->SetLevelStats(*part, 0);
-        Equip(entry.type, UnStackableGameResourceItem(engine::Guid::NewGuid(), std::move(record)));
+        slots[entry.type] = UnStackableGameResourceItem(engine::Guid::NewGuid(), std::move(record));
     }
 }
 
 bool EquipmentModule::IsEquipped(EquipType slot) const {
-    const auto found = _data.find(slot);
-    return found != _data.end() && found->second.has_value();
+    const auto found = Data().find(slot);
+    return found != Data().end() && found->second.has_value();
 }
 
 const IPartInventoryData* EquipmentModule::PartIn(EquipType slot) const {
-    const auto found = _data.find(slot);
-    if (found == _data.end() || !found->second) return nullptr;
+    const auto found = Data().find(slot);
+    if (found == Data().end() || !found->second) return nullptr;
     return dynamic_cast<const IPartInventoryData*>(found->second->ItemData.get());
 }
 
 std::vector<PartInSlot> EquipmentModule::GetGadgetParts() const {
     std::vector<PartInSlot> parts;
-    for (const auto& [slot, item] : _data) {
+    for (const auto& [slot, item] : Data()) {
         if (!InRange(slot, EquipType::Gadget1, EquipType::Gadget5)) continue;
         if (const IPartInventoryData* part = PartIn(slot)) parts.emplace_back(part, slot);
     }
@@ -78,7 +91,7 @@ std::vector<PartInSlot> EquipmentModule::GetGadgetParts(ParamType type) const {
 
 std::vector<PartInSlot> EquipmentModule::GetGadgetsOrGamepad(ParamType type) const {
     std::vector<PartInSlot> parts;
-    for (const auto& [slot, item] : _data) {
+    for (const auto& [slot, item] : Data()) {
         if (!InRange(slot, EquipType::Gadget1, EquipType::Gadget5) && slot != EquipType::PartGamepad)
             continue;
         const IPartInventoryData* part = PartIn(slot);
@@ -89,7 +102,7 @@ std::vector<PartInSlot> EquipmentModule::GetGadgetsOrGamepad(ParamType type) con
 
 std::vector<PartInSlot> EquipmentModule::GetWeaponParts() const {
     std::vector<PartInSlot> parts;
-    for (const auto& [slot, item] : _data) {
+    for (const auto& [slot, item] : Data()) {
         if (!InRange(slot, EquipType::MainWeapon, EquipType::SecondWeapon4)) continue;
         if (const IPartInventoryData* part = PartIn(slot)) parts.emplace_back(part, slot);
     }

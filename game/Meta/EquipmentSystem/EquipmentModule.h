@@ -1,13 +1,16 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "game/Core/Meta/Modules/IModule.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Data/GameResources/UnStackableGameResourceItem.h"
 #include "game/Data/Idle/Parts/EquipType.h"
+#include "game/Meta/EquipmentSystem/EquipmentModuleState.h"
 
 namespace engine {
 class Container;
@@ -22,13 +25,19 @@ class PartsModule;
 // A part equipped in a slot.
 using PartInSlot = std::pair<const IPartInventoryData*, EquipType>;
 
-// The current equipment: what each slot holds. Main thread only.
-class EquipmentModule {
+// The current equipment: what each slot holds, kept in the saved record. Main thread only.
+class EquipmentModule : public IModule {
 public:
     // Every slot with its item; an entry may hold no item.
-    using EquipmentData = std::map<EquipType, std::optional<UnStackableGameResourceItem>>;
+    using EquipmentData = decltype(EquipmentModuleState::equippedItems);
 
-    const EquipmentData& Data() const { return _data; }
+    // Over a record of its own that nothing saves (sandboxes, tests).
+    EquipmentModule();
+    // Over the saved record; logs "Create module: game::EquipmentModule".
+    explicit EquipmentModule(EquipmentModuleState& state);
+
+    EquipmentModuleState& State() override { return *_state; }
+    const EquipmentData& Data() const { return _state->equippedItems; }
     // The item of `slot`; throws KeyNotFoundException for a slot not in the map.
     const std::optional<UnStackableGameResourceItem>& At(EquipType slot) const;
     // Puts `item` in `slot` (none: empties it).
@@ -40,6 +49,9 @@ public:
     // records their level-0 stats; the resolver reaches what the records' creation needs.
     void SetupDefaultEquipment(const DefaultEquipmentData& data, engine::Container& resolver,
                                PartsModule* parts);
+    // The same set, put into `slots` (the provider of a new player's record fills it so).
+    static void FillDefaultEquipment(EquipmentData& slots, const DefaultEquipmentData& data,
+                                     engine::Container& resolver, PartsModule* parts);
 
     // Whether the slot holds an item.
     bool IsEquipped(EquipType slot) const;
@@ -56,7 +68,7 @@ public:
     // Calls visit(part, slot) for every equipped part, in slot order, without collecting them.
     template <class F>
     void ForEachPart(F&& visit) const {
-        for (const auto& [slot, item] : _data) {
+        for (const auto& [slot, item] : Data()) {
             if (const IPartInventoryData* part = PartIn(slot)) visit(*part, slot);
         }
     }
@@ -67,7 +79,8 @@ public:
     }
 
 private:
-    EquipmentData _data;
+    std::unique_ptr<EquipmentModuleState> _ownState;
+    EquipmentModuleState* _state;
 };
 
 }  // namespace game

@@ -5,11 +5,11 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Idle/Parts/DefaultEquipmentData.h"
 #include "game/Meta/EquipmentSystem/EquipmentEvents.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
-#include "game/Meta/Parts/PartsModule.h"
+#include "game/Meta/EquipmentSystem/EquipmentModuleStateBuilder.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -17,20 +17,17 @@ namespace game {
 
 void EquipmentSystemInstaller::InstallEquipmentSystem(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
-        // A new player starts with the default set of the configuration, when it has one.
         builder
-            .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container& container) {
-                                 auto module = std::make_unique<EquipmentModule>();
-                                 auto* definitions = container.TryResolve<IDefinitionsProvider>();
-                                 if (!definitions) return module;
-                                 const auto& defaults = definitions->GetAllOf<DefaultEquipmentData>();
-                                 if (!defaults.empty())
-                                     module->SetupDefaultEquipment(*defaults.front(), container,
-                                                                   container.TryResolve<PartsModule>());
-                                 return module;
-                             })
-            .AsSelf();
+            .RegisterFactory(
+                engine::Lifespan::Singleton,
+                [](engine::Container& container) {
+                    return std::make_unique<EquipmentModule>(container.Resolve<EquipmentModuleState>());
+                })
+            .AsSelf()
+            .As<IModule>();
+        // A new player starts with the default set of the configuration, when it has one.
+        MetaModuleRegistration::RegisterStateProvider<EquipmentModuleState, EquipmentModuleStateBuilder>(
+            builder);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Meta/IdleMetaChests/ChestEvents.h"
 #include "game/Meta/IdleMetaChests/IdleChestsModule.h"
@@ -12,7 +13,8 @@ namespace game {
 
 void IdleMetaChestsInstaller::InstallIdleMetaChests(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
-        builder.Register<IdleChestsModule>(engine::Lifespan::Singleton).AsSelf();
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<IdleMetaChestsState, IdleChestsModule>(
+            builder);
     });
 }
 

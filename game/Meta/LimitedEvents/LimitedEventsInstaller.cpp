@@ -3,6 +3,8 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Meta/LimitedEvents/Data/LimitedByAdShopData.h"
+#include "game/Meta/LimitedEvents/Data/LimitedByRealShopData.h"
 #include "game/Meta/LimitedEvents/Data/LimitedEventsConfig.h"
 #include "game/Meta/LimitedEvents/LimitedEventEvents.h"
 #include "game/Meta/LimitedEvents/LimitedEventModule.h"
@@ -21,6 +23,8 @@ void LimitedEventsInstaller::InstallLimitedEvents(const FeatureRows& rows) {
 
 void LimitedEventsInstaller::RegisterLimitedEventsTypes(FeatureTypes& types) {
     types.Record<LimitedEventsConfig>();
+    types.Record<LimitedByAdShopData>();
+    types.Record<LimitedByRealShopData>();
     types.Message<RaffleOpenEvent>();
     types.Message<LimitedEventStatusChanged>();
 }

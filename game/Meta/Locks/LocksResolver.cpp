@@ -15,6 +15,7 @@
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Locks/CompositeLock.h"
 #include "game/Data/Locks/EquipmentLocks.h"
+#include "game/Data/Locks/EventLocks.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Locks/ProgressLocks.h"
 #include "game/Data/Locks/TimeLocks.h"
@@ -23,6 +24,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Locks/ByNoAdsBuyWindowShownLockEvaluator.h"
 #include "game/Meta/Locks/ByWatchedAdsLockEvaluator.h"
+#include "game/Meta/Locks/ICurrentLimitedEvent.h"
 #include "game/Meta/Shop/ShopModule.h"
 #include "game/Meta/Tutorial/TutorialModule.h"
 #include "game/Meta/Utils/ITimeProvider.h"
@@ -157,6 +159,10 @@ struct LockKinds {
         return false;
     }
 
+    static bool DuringLimitedEvent(LocksResolver& resolver, const DuringLimitedEventLock& lock) {
+        return Owner<ICurrentLimitedEvent>(resolver, lock).HasCurrentEvent();
+    }
+
     static const std::unordered_map<std::type_index, Test>& Table() {
         static const std::unordered_map<std::type_index, Test> table = {
             {typeid(CompositeLock), &As<CompositeLock, &Composite>},
@@ -173,6 +179,7 @@ struct LockKinds {
             {typeid(ByEquippedParts), &As<ByEquippedParts, &EquippedParts>},
             {typeid(ByPartGroup), &As<ByPartGroup, &PartGroup>},
             {typeid(ByPurchasedOfferIdLock), &As<ByPurchasedOfferIdLock, &PurchasedOfferId>},
+            {typeid(DuringLimitedEventLock), &As<DuringLimitedEventLock, &DuringLimitedEvent>},
         };
         return table;
     }

@@ -7,9 +7,11 @@
 #include "engine/messaging/ISubscriber.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Meta/Collectables/CollectablesModule.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/Might/ArtifactsMightConfig.h"
 #include "game/Meta/Might/CollectablesMightConfig.h"
+#include "game/Meta/Might/CollectablesMightProvider.h"
 #include "game/Meta/Might/EquipmentMightConfig.h"
 #include "game/Meta/Might/EquipmentMightProvider.h"
 #include "game/Meta/Might/GoldenUpgradeMightConfig.h"
@@ -31,7 +33,7 @@ namespace game {
 void MightProvidersInstaller::InstallMightProviders(const FeatureRows& rows) {
     // The providers of each feature join here, before the service, as their features' modules land:
     // they subscribe to the feature changes first, so their caches are dropped before the service
-    // announces the change. The collectables' and the others' wait for their modules.
+    // announces the change. The others' wait for their modules.
     rows.Root([](engine::ContainerBuilder& builder) {
         builder
             .RegisterFactory(engine::Lifespan::Singleton,
@@ -54,6 +56,17 @@ void MightProvidersInstaller::InstallMightProviders(const FeatureRows& rows) {
                         c.Resolve<IDefinitionsProvider>().Get<PetMightConfig>(PetMightProvider::ConfigId),
                         c.Resolve<PetController>(), c.Resolve<PetSkinsModule>());
                 })
+            .As<IMightProvider>()
+            .As<engine::IDisposable>();
+        builder
+            .RegisterFactory(engine::Lifespan::Singleton,
+                             [](engine::Container& c) {
+                                 return std::make_unique<CollectablesMightProvider>(
+                                     c.Resolve<engine::ISubscriber<FeatureChangeEvent>>(),
+                                     c.Resolve<IDefinitionsProvider>().Get<CollectablesMightConfig>(
+                                         CollectablesMightProvider::ConfigId),
+                                     c.Resolve<CollectablesModule>());
+                             })
             .As<IMightProvider>()
             .As<engine::IDisposable>();
         builder.Register<MightService>(engine::Lifespan::Singleton).AsSelfAndInterfaces();

@@ -10,9 +10,9 @@
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/IdleMonetization/Subscriptions/Core/ICoreTimeSpeedProvider.h"
+#include "game/Levels/Level.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Levels/Pause/PauseManager.h"
-#include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Meta/Locks/ILocksResolver.h"
 #include "game/Utils/EnumExtensions.h"
 #include "game/Utils/Formatting/StringFormat.h"
@@ -22,14 +22,14 @@ namespace game {
 void SpeedUpButton::Inject(IAnalyticsProvider& analytics,
                            std::vector<ICoreTimeSpeedProvider*> speedMaxModifiers,
                            WaveLocksHUDConfig& locksConfig, ILocksResolver& locksResolver,
-                           PauseManager& pauseManager, IRunsStatistic& runsStatistic,
+                           PauseManager& pauseManager, engine::Preferences* preferences,
                            IdleLevelDataHolder& levelData, BattleRunData& battleRunData) {
     _analytics = &analytics;
     _speedMaxModifiers = std::move(speedMaxModifiers);
     _locksConfig = &locksConfig;
     _locksResolver = &locksResolver;
     _pauseManager = &pauseManager;
-    _runsStatistic = &runsStatistic;
+    _preferences = preferences;
     _levelData = &levelData;
     _battleRunData = &battleRunData;
 }
@@ -80,7 +80,7 @@ void SpeedUpButton::ToggleTimeScale() {
     SetSpeed();
     if (!_analytics) return;
     AnalyticsParameters parameters;
-    parameters.Add("BattleNumber", _runsStatistic ? _runsStatistic->GetRunsCount() : 0);
+    parameters.Add("BattleNumber", _preferences ? Level::BattleNumber(*_preferences) : 0);
     parameters.Add("Mode",
                    AnalyticsEnum{_levelData ? EnumExtensions::ToStringCached(_levelData->Mode) : "None"});
     parameters.Add("Wave", _battleRunData ? static_cast<std::int32_t>(std::max<std::uint32_t>(

@@ -10,6 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class Preferences;
+}
+
 namespace game {
 
 class BattleRunData;
@@ -17,7 +21,6 @@ class IAnalyticsProvider;
 class ICoreTimeSpeedProvider;
 class IdleLevelDataHolder;
 class ILocksResolver;
-class IRunsStatistic;
 class PauseManager;
 class WaveLocksHUDConfig;
 
@@ -31,9 +34,11 @@ public:
     engine::Ref<engine::Text> _speedText;
     float _increasedSpeed = 2;
 
+    // Without preferences (a scene of tests) the events carry battle number 0.
     void Inject(IAnalyticsProvider& analytics, std::vector<ICoreTimeSpeedProvider*> speedMaxModifiers,
                 WaveLocksHUDConfig& locksConfig, ILocksResolver& locksResolver, PauseManager& pauseManager,
-                IRunsStatistic& runsStatistic, IdleLevelDataHolder& levelData, BattleRunData& battleRunData);
+                engine::Preferences* preferences, IdleLevelDataHolder& levelData,
+                BattleRunData& battleRunData);
 
     void Start() override;
     // The sources' speeds, 1 and the button's own, without repeats, ascending.
@@ -68,7 +73,7 @@ private:
     std::vector<ICoreTimeSpeedProvider*> _speedMaxModifiers;
     WaveLocksHUDConfig* _locksConfig = nullptr;
     ILocksResolver* _locksResolver = nullptr;
-    IRunsStatistic* _runsStatistic = nullptr;
+    engine::Preferences* _preferences = nullptr;
     IdleLevelDataHolder* _levelData = nullptr;
     BattleRunData* _battleRunData = nullptr;
     std::vector<float> _possibleSpeed;

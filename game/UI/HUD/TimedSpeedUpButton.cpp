@@ -13,11 +13,11 @@ namespace game {
 void TimedSpeedUpButton::Inject(IAnalyticsProvider& analytics,
                                 std::vector<ICoreTimeSpeedProvider*> speedMaxModifiers,
                                 WaveLocksHUDConfig& locksConfig, ILocksResolver& locksResolver,
-                                PauseManager& pauseManager, IRunsStatistic& runsStatistic,
+                                PauseManager& pauseManager, engine::Preferences* preferences,
                                 IdleLevelDataHolder& levelData, BattleRunData& battleRunData,
                                 AdSpeedUpModule& adSpeedUpModule, ITimeProvider& timeProvider) {
     SpeedUpButton::Inject(analytics, std::move(speedMaxModifiers), locksConfig, locksResolver, pauseManager,
-                          runsStatistic, levelData, battleRunData);
+                          preferences, levelData, battleRunData);
     _adSpeedUpModule = &adSpeedUpModule;
     _timeProvider = &timeProvider;
 }

@@ -26,8 +26,8 @@ public:
 
     void Inject(IAnalyticsProvider& analytics, std::vector<ICoreTimeSpeedProvider*> speedMaxModifiers,
                 WaveLocksHUDConfig& locksConfig, ILocksResolver& locksResolver, PauseManager& pauseManager,
-                IRunsStatistic& runsStatistic, IdleLevelDataHolder& levelData, BattleRunData& battleRunData,
-                AdSpeedUpModule& adSpeedUpModule, ITimeProvider& timeProvider);
+                engine::Preferences* preferences, IdleLevelDataHolder& levelData,
+                BattleRunData& battleRunData, AdSpeedUpModule& adSpeedUpModule, ITimeProvider& timeProvider);
     void InjectFrom(engine::Container& resolver) override;
 
     void Start() override;

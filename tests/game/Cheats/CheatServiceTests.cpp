@@ -7,6 +7,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Cheats/CheatsScriptCommand.h"
@@ -31,6 +32,7 @@ struct CheatServiceBattle {
             b.RegisterInstance(static_cast<game::IPlayer&>(*player)).As<game::IPlayer>();
             b.RegisterInstance(context.World().Loop()).As<engine::FrameLoop>();
             b.Register<game::BattleRunData>(engine::Lifespan::Singleton).AsSelf();
+            b.Register<game::CheatsVariables>(engine::Lifespan::Singleton).AsSelf();
         });
     game::CheatService service{*scope};
 
@@ -74,7 +76,40 @@ TEST(CheatServiceTests, ImmortalityKeepsThePlayerAliveAndIsReadFromTheRunRecord)
     battle.service.SetHealth(0);
     EXPECT_FLOAT_EQ(battle.Health().Value(), 200);
     // Commands this build does not do still fail plainly.
-    EXPECT_THROW(battle.service.AddExp(10), engine::NotImplementedException);
+    EXPECT_THROW(battle.service.SkipTutorials(), engine::NotImplementedException);
+}
+
+TEST(CheatServiceTests, ANewServiceOfARunStillImmortalPutsItBackOnThePlayerAFrameLater) {
+    CheatServiceBattle battle;
+    battle.scope->Resolve<game::BattleRunData>().CheatImmortal = true;
+    game::CheatService next{*battle.scope};
+    EXPECT_FALSE(battle.Health().CanIgnoreDamage);
+    battle.context.World().Frames(2);
+    EXPECT_TRUE(battle.Health().CanIgnoreDamage);
+    // Disposed before its frame, a service leaves the player as it is.
+    battle.Health().CanIgnoreDamage = false;
+    game::CheatService disposed{*battle.scope};
+    disposed.Dispose();
+    battle.context.World().Frames(2);
+    EXPECT_FALSE(battle.Health().CanIgnoreDamage);
+}
+
+TEST(CheatServiceTests, TheSpeedCommandsMoveTheTimeScaleWithinItsRangeAndShowIt) {
+    CheatServiceBattle battle;
+    struct Case {
+        double start;
+        float change;
+        float expected;
+    };
+    const Case cases[] = {{0.1, -0.2f, 0}, {4.5, 1, 5}, {3, 0, 1}, {1, 1, 2}};
+    for (const Case& c : cases) {
+        engine::Time::SetTimeScale(c.start);
+        battle.service.SpeedUpOrSlowDownGame(c.change);
+        EXPECT_FLOAT_EQ(static_cast<float>(engine::Time::TimeScale()), c.expected)
+            << c.start << " " << c.change;
+        EXPECT_FLOAT_EQ(battle.scope->Resolve<game::CheatsVariables>().TimeScale.Value(), c.expected);
+    }
+    engine::Time::SetTimeScale(1);
 }
 
 TEST(CheatServiceTests, OutsideABattleTheHealthCommandsFailAndTheStatesReadOff) {

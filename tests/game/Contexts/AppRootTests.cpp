@@ -47,10 +47,12 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.GameResources.GameResourcesState",
                                               "Core.Analytics.Modules.AnalyticsUniqueEventsState",
                                               "Meta.GameResources.UnSeenGameResourcesState",
+                                              "Meta.EquipmentSystem.EquipmentModuleState",
                                               "Meta.RateUs.RateUsState",
                                               "Meta.Shop.ShopModuleState",
                                               "Meta.ResettableModule.ResettableModuleState",
                                               "Meta.MainQuest.MainQuestState",
+                                              "Meta.IdleMetaChests.IdleMetaChestsState",
                                               "Meta.Statistic.StatisticState",
                                               "QuickAds.QuickAdsState",
                                               "Meta.ServerLeaderboards.LeaderboardOverviewState",
@@ -58,6 +60,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Data.Poi.PoiShowModuleState",
                                               "Core.Advertisement.AdvertisementModuleState",
                                               "Meta.LimitedEvents.LimitedEventState",
+                                              "Meta.Collectables.CollectablesState",
+                                              "Meta.Customization.CustomizationState",
                                               "AutoPlay.AutoPlayState",
                                               "Meta.StreamHighlights.StreamHighlightsModuleState",
                                               "Meta.GameResources.GameResourceRefundState",
@@ -104,7 +108,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 21);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 25);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
@@ -117,7 +121,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[11]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[13]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

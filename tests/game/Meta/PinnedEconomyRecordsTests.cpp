@@ -11,10 +11,14 @@
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Pets/PetInventoryData.h"
 #include "game/Data/Poi/PoiShowModuleState.h"
+#include "game/Meta/Collectables/CollectablesState.h"
+#include "game/Meta/Customization/CustomizationState.h"
+#include "game/Meta/EquipmentSystem/EquipmentModuleState.h"
 #include "game/Meta/GameResources/GameResourceRefundState.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/GameResourcesState.h"
 #include "game/Meta/GameResources/UnSeenGameResourcesState.h"
+#include "game/Meta/IdleMetaChests/IdleMetaChestsState.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"
 #include "game/Meta/PlayerInfo/PlayerInfoState.h"
 #include "game/Meta/Shop/ShopModuleState.h"
@@ -126,6 +130,41 @@ TEST_F(PinnedEconomyRecordsTests, TheShopsCountersByItemId) {
     shop.anyRealPurchase = true;
     shop.LastTimeCheck = received;
     ExpectPinned(shop);
+}
+
+TEST_F(PinnedEconomyRecordsTests, TheEquipmentBySlotNameWithAnEmptiedSlotAsNull) {
+    EquipmentModuleState equipment;
+    auto part = std::make_shared<PartInventoryData>("Part_Laser_T1", PartType::Weapon, PartTier::Tier1, 1,
+                                                    "Default", RarityType::Common,
+                                                    std::map<RarityType, std::string>{}, received);
+    equipment.equippedItems[EquipType::MainWeapon] =
+        UnStackableGameResourceItem(engine::Guid::Parse("6f1c2a0e-4b7d-4c1e-9a3b-0d5e7f8a9b10"), part);
+    equipment.equippedItems[EquipType::Gadget1] = std::nullopt;
+    ExpectPinned(equipment);
+}
+
+TEST_F(PinnedEconomyRecordsTests, TheChestQueueWithAnEmptySlotAndALockedOne) {
+    IdleMetaChestsState chests;
+    chests.Chests = {
+        ChestState{engine::Guid::Parse("99999999-8888-7777-6666-555544443333"), 638'506'000'000'000'000},
+        std::nullopt, ChestState{engine::Guid{}, -1}};
+    chests.ChestCounts = {{"lose", 2}};
+    chests.TotalChestOpenedCount = 7;
+    ExpectPinned(chests);
+}
+
+TEST_F(PinnedEconomyRecordsTests, TheCollectedPiecesAndTheOwnedLook) {
+    CollectablesState collectables;
+    collectables.Collections = {{"CollectableSet_Pirates", 2}, {"CollectableSet_Rave", 0}};
+    ExpectPinned(collectables);
+
+    CustomizationState look;
+    look.UnlockedAvatars = {"Avatar_Default", "Avatar_Pirate"};
+    look.UnlockedFrames = {"Frame_Default"};
+    look.CurrentAvatar = "Avatar_Pirate";
+    look.CurrentFrame = "Frame_Default";
+    look.UnseenAvatars = {"Avatar_Pirate"};
+    ExpectPinned(look);
 }
 
 }  // namespace game

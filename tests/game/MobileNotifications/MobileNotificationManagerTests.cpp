@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Guid.h"
 #include "engine/core/TimeSpan.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
 #include "game/Data/MobileNotifications/MobileNotificationsConfig.h"
 #include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/MobileNotifications/MobileNotificationManager.h"
@@ -93,7 +96,9 @@ protected:
         config.SilentPeriodEnd = At(7);
     }
     void Queue(std::size_t slot, std::int64_t openTime) {
-        chests.ChestsQueue[slot] = ChestState{engine::Guid::NewGuid(), openTime};
+        auto& queue = chests.ChestsQueue();
+        if (queue.size() <= slot) queue.resize(slot + 1);
+        queue[slot] = ChestState{engine::Guid::NewGuid(), openTime};
     }
     MobileNotificationManager& StartManager() {
         manager.emplace(config, push, time, times, localization,
@@ -109,7 +114,13 @@ protected:
     testing_support::HeadlessWorld world;
     meta_test_support::FakeTimeProvider time;
     MobileNotificationsConfig config;
-    IdleChestsModule chests;
+    std::unique_ptr<engine::Container> chestsScope = [] {
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(std::make_unique<IdleMetaChestsState>());
+        return builder.Build();
+    }();
+    LazyState<IdleMetaChestsState> chestsState{*chestsScope};
+    IdleChestsModule chests{chestsState};
     MobileNotificationsTimeProvider times;
     RecordingPushProvider push;
     KeyLocalization localization;
@@ -134,7 +145,7 @@ TEST_F(MobileNotificationsTests, TheChestTimeIsTheEarliestOpeningStillAhead) {
          now + hour},
     };
     for (const Case& c : cases) {
-        chests.ChestsQueue = {};
+        chests.ChestsQueue().clear();
         for (std::size_t i = 0; i < c.queue.size(); ++i)
             if (c.queue[i]) Queue(i, *c.queue[i]);
         const std::optional<DateTime> opensAt = times.TryGetChestOpenTime();
@@ -206,7 +217,7 @@ TEST_F(MobileNotificationsTests,
     for (const Case& c : cases) {
         config.EveningPush._periodStart = c.start;
         config.EveningPush._periodEnd = c.end;
-        chests.ChestsQueue = {};
+        chests.ChestsQueue().clear();
         Queue(0, LocalToday(18, 30).Ticks());
         manager.reset();
         push = RecordingPushProvider{};
@@ -242,7 +253,7 @@ TEST_F(MobileNotificationsTests, ATriggerReschedulesWithinAboutASecond) {
     ASSERT_NE(push.Find("chest"), nullptr);
     const int resets = push.resets;
 
-    chests.ChestsQueue[0]->OpenTime = LocalToday(13).Ticks();  // a speed-up
+    chests.ChestsQueue()[0]->OpenTime = LocalToday(13).Ticks();  // a speed-up
     world.Seconds(3);
     EXPECT_EQ(push.resets, resets);  // nothing asked for a reschedule
     EXPECT_EQ(push.Find("chest")->fireTimeLocal, LocalToday(14).ToLocalTime());

@@ -8,19 +8,19 @@
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Data/Idle/QuickAds/QuickAdVariant.h"
 #include "game/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
+#include "game/Levels/Level.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
-#include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/QuickAds/QuickAdBattleRunData.h"
 #include "game/QuickAds/QuickAdData.h"
 #include "game/Utils/EnumExtensions.h"
 
 namespace game {
 
-QuickAdAnalytics::QuickAdAnalytics(IAnalyticsProvider& analytics, IRunsStatistic& runsStatistic,
+QuickAdAnalytics::QuickAdAnalytics(IAnalyticsProvider& analytics, engine::Preferences& preferences,
                                    IdleLevelDataHolder& levelData, BattleRunData& battleRunData,
                                    QuickAdBattleRunData& quickAdData, INoAdsProvider* noAdsProvider)
     : _analytics(analytics),
-      _runsStatistic(runsStatistic),
+      _preferences(preferences),
       _levelData(levelData),
       _battleRunData(battleRunData),
       _quickAdData(quickAdData),
@@ -28,7 +28,7 @@ QuickAdAnalytics::QuickAdAnalytics(IAnalyticsProvider& analytics, IRunsStatistic
 
 void QuickAdAnalytics::Track(const QuickAdData& data, std::string_view action) {
     AnalyticsParameters parameters;
-    parameters.Add("BattleNumber", _runsStatistic.GetRunsCount());
+    parameters.Add("BattleNumber", Level::BattleNumber(_preferences));
     parameters.Add("Mode", AnalyticsEnum{EnumExtensions::ToStringCached(_levelData.Mode)});
     parameters.Add("Wave",
                    static_cast<std::int32_t>(std::max<std::uint32_t>(_battleRunData.CurrentWaveNumber(), 1)));

@@ -4,12 +4,15 @@
 
 #include "engine/di/TypeList.h"
 
+namespace engine {
+class Preferences;
+}
+
 namespace game {
 
 class BattleRunData;
 class IAnalyticsProvider;
 class INoAdsProvider;
-class IRunsStatistic;
 class IdleLevelDataHolder;
 struct QuickAdBattleRunData;
 struct QuickAdData;
@@ -19,9 +22,9 @@ struct QuickAdData;
 class QuickAdAnalytics {
 public:
     static constexpr std::string_view EventName = "QuickTimeAd";
-    using Dependencies = engine::TypeList<IAnalyticsProvider&, IRunsStatistic&, IdleLevelDataHolder&,
+    using Dependencies = engine::TypeList<IAnalyticsProvider&, engine::Preferences&, IdleLevelDataHolder&,
                                           BattleRunData&, QuickAdBattleRunData&, INoAdsProvider*>;
-    QuickAdAnalytics(IAnalyticsProvider& analytics, IRunsStatistic& runsStatistic,
+    QuickAdAnalytics(IAnalyticsProvider& analytics, engine::Preferences& preferences,
                      IdleLevelDataHolder& levelData, BattleRunData& battleRunData,
                      QuickAdBattleRunData& quickAdData, INoAdsProvider* noAdsProvider);
 
@@ -29,7 +32,7 @@ public:
 
 private:
     IAnalyticsProvider& _analytics;
-    IRunsStatistic& _runsStatistic;
+    engine::Preferences& _preferences;
     IdleLevelDataHolder& _levelData;
     BattleRunData& _battleRunData;
     QuickAdBattleRunData& _quickAdData;

@@ -9,6 +9,7 @@
 #include "game/Data/Idle/Inventory/InventoryTabsLockConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
+#include "game/Meta/Collectables/CollectablesModule.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelper.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
@@ -44,9 +45,9 @@ protected:
                                                             {EnhancementRank::Amazing, 80}})
             config.RankValues.push_back({rank, min, engine::Color::White()});
         progress = &scope.Resolve<LevelPassStatisticModule>();
-        helper =
-            std::make_unique<EnhancementHelper>(config, equipment, *progress, scope.Resolve<LocksResolver>(),
-                                                tabs, levels, scope.Resolve<LimitedEventModule>());
+        helper = std::make_unique<EnhancementHelper>(config, equipment, *progress,
+                                                     scope.Resolve<LocksResolver>(), tabs, levels,
+                                                     scope.Resolve<LimitedEventModule>(), collectables);
     }
 
     void ReachWaveIndex(std::int32_t wave) { progress->OnWaveStart(LevelMode::Main, wave); }
@@ -69,6 +70,7 @@ protected:
     economy_test::EconomyWorld world{scope, 4};
     LevelsByStars levels;
     EquipmentModule equipment;
+    CollectablesModule collectables;
     InventoryTabsLockConfig tabs;
     EnhancementHelperConfig config;
     LevelPassStatisticModule* progress = nullptr;
@@ -177,6 +179,17 @@ TEST_F(EnhancementHelperTests, FeatureLocksGiveTheirWave) {
     EXPECT_THROW(helper->IsFeatureUnlocked(static_cast<GameFeature>(42), wave),
                  engine::ArgumentOutOfRangeException);
     EXPECT_THROW(helper->Evaluate(static_cast<GameFeature>(42)), engine::ArgumentOutOfRangeException);
+}
+
+TEST_F(EnhancementHelperTests, CollectablesRateTheirTotalCountTimesTheValuePerCollectable) {
+    config.ValuePerCollectable = 2;
+    config.TargetValuesCollectables = {{100, 0, 20}};
+    EXPECT_FLOAT_EQ(helper->Evaluate(GameFeature::Collectables).Value, 0) << "nothing collected";
+    collectables.SetLevel("Halloween", 3);
+    collectables.SetLevel("Pirates", 2);
+    const EnhancementEvaluation rated = helper->Evaluate(GameFeature::Collectables);
+    EXPECT_FLOAT_EQ(rated.Value, 50);  // 2 x 5 of 0..20
+    EXPECT_EQ(rated.Rank, EnhancementRank::Ok);
 }
 
 TEST_F(EnhancementHelperTests, AFeatureWhoseModuleIsMissingIsRefusedNamingIt) {

@@ -15,6 +15,7 @@
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Locks/CompositeLock.h"
 #include "game/Data/Locks/EquipmentLocks.h"
+#include "game/Data/Locks/EventLocks.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Locks/ProgressLocks.h"
 #include "game/Data/Locks/TimeLocks.h"
@@ -23,6 +24,7 @@
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Meta/Locks/ICurrentLimitedEvent.h"
 #include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Tutorial/TutorialModule.h"
@@ -65,6 +67,12 @@ std::shared_ptr<Lock> Waves(int wave) {
     return Make<ByCompletedWavesLock>([wave](auto& lock) { lock.Wave = wave; });
 }
 
+class FakeCurrentLimitedEvent final : public ICurrentLimitedEvent {
+public:
+    bool HasCurrentEvent() const override { return running; }
+    bool running = false;
+};
+
 struct LockHolder {
     std::shared_ptr<Lock> lock;
     template <class V>
@@ -91,6 +99,7 @@ protected:
             builder.RegisterInstance(tiers);
             builder.RegisterInstance(tutorial).As<TutorialModule>();
             builder.RegisterInstance(equipment);
+            builder.RegisterInstance(limitedEvent).As<ICurrentLimitedEvent>();
         };
         scope.Build({&LevelPassStatisticInstaller::InstallLevelPassStatistic,
                      [](const FeatureRows& rows) {
@@ -108,6 +117,7 @@ protected:
     TiersVisualConfig tiers;
     FakeTutorial tutorial;
     EquipmentModule equipment;
+    FakeCurrentLimitedEvent limitedEvent;
     LocksResolver* resolver = nullptr;
 };
 
@@ -226,6 +236,14 @@ TEST_F(LocksResolverTests, TheAdKindsAskTheAdvertisementsForTheirFact) {
     EXPECT_THAT([&] { resolver->IsUnlocked(Make<ByNoAdsBuyWindowShownLock>()); },
                 testing::ThrowsMessage<engine::InvalidOperationException>(
                     testing::HasSubstr("(ByNoAdsBuyWindowShownLock) needs game::INoAdsBuyWindowHistory")));
+}
+
+TEST_F(LocksResolverTests, TheLimitedEventKindIsOpenExactlyWhileAnEventIsCurrent) {
+    const auto lock = Make<DuringLimitedEventLock>();
+    EXPECT_FALSE(resolver->IsUnlocked(lock));
+    limitedEvent.running = true;
+    EXPECT_TRUE(resolver->IsUnlocked(lock));
+    EXPECT_FALSE(resolver->IsUnlocked(Composite(CompositeLock::Type::NOT, {lock})));
 }
 
 TEST_F(LocksResolverTests, LocksAreReadFromTheirTypeTagsWithTheirChildren) {

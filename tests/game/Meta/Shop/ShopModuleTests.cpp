@@ -18,6 +18,8 @@
 #include "game/Data/Shop/FreeShopData.h"
 #include "game/Data/Shop/LimitedInGameStepsShopData.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/LimitedEvents/Data/LimitedByAdShopData.h"
+#include "game/Meta/LimitedEvents/Data/LimitedByRealShopData.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Rewards/RewardsInstaller.h"
 #include "game/Meta/Shop/IShopPurchaseHandler.h"
@@ -53,18 +55,6 @@ public:
     std::vector<std::string> calls;
 };
 
-// A real-money item of a limited kind, as the event shops derive them.
-class LimitedRealTestData final : public ByRealShopData, public ILimitedShopData {
-public:
-    static constexpr std::string_view TypeName = "Tests.Shop.LimitedRealTestData";
-    std::int32_t MaxCountPerLimitation() const override { return 1; }
-    LimitedBy Limitation() const override { return LimitedBy::Daily; }
-    template <class V>
-    void Visit(V& v) {
-        ByRealShopData::Visit(v);
-    }
-};
-
 }  // namespace shop_tests
 
 using namespace shop_tests;
@@ -97,7 +87,8 @@ protected:
         real.inAppId = "pack_small";
         real.reward = ResourceRewardData(*crystals, 100);
         realItem = &records.Add(std::move(real), "CrystalPack");
-        LimitedRealTestData limitedReal;
+        LimitedByRealShopData limitedReal;
+        limitedReal.MaxCountPerDay = 1;
         limitedReal.reward = ResourceRewardData(*crystals, 50);
         limitedRealItem = &records.Add(std::move(limitedReal), "EventPack");
         emptyItem = &records.Add(FreeShopData{}, "NothingInside");
@@ -152,7 +143,7 @@ protected:
     const LimitedInGameStepsShopData* steppedItem = nullptr;
     const FreeShopData* freeItem = nullptr;
     const ByRealShopData* realItem = nullptr;
-    const LimitedRealTestData* limitedRealItem = nullptr;
+    const LimitedByRealShopData* limitedRealItem = nullptr;
     const FreeShopData* emptyItem = nullptr;
     const FreeAdShopData* pair = nullptr;
     GameResourcesModule* wallet = nullptr;
@@ -414,6 +405,21 @@ TEST_F(ShopModuleTests, APaidRealMoneyItemPastItsLimitIsStillGrantedWithAWarning
     EXPECT_EQ(wallet->Count(*crystals), 100);
     EXPECT_EQ(shop->PurchaseCount(*limitedRealItem), 2);
     EXPECT_EQ(shop->GetRemainingLimit(*limitedRealItem), -1);
+}
+
+TEST_F(ShopModuleTests, ALimitedAdBundleIsHeldByItsDailyAdCountNotByItsPeriod) {
+    LimitedByAdShopData bundle;
+    bundle.SetAssetName("WeeklyAdBundle");
+    bundle.maxCountPerDay = 2;
+    bundle.limitation = LimitedBy::Weekly;
+    bundle.reward = ResourceRewardData(*crystals, 5);
+    EXPECT_EQ(bundle.MaxCountPerLimitation(), 2);
+    EXPECT_TRUE(Buy(bundle));
+    EXPECT_TRUE(Buy(bundle));
+    EXPECT_FALSE(Buy(bundle)) << "no ad left today";
+    EXPECT_EQ(wallet->Count(*crystals), 10);
+    EXPECT_EQ(shop->AdRemainedCount(bundle), 0);
+    EXPECT_TRUE(shop->State().resettableWeeklyPurchaseCount.empty()) << "the week is not counted";
 }
 
 TEST_F(ShopModuleTests, APurchaseLockOpensWhenAnyListedOfferHasTheAskedBoughtState) {

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/SceneInjection.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +19,7 @@
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/QuickAds/QuickAdResourceVariant.h"
+#include "game/Levels/Level.h"
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/QuickAds/IQuickAdGrants.h"
@@ -141,7 +144,13 @@ protected:
 
 TEST_F(QuickAdsHudTests, AnOfferCountsDownOnRealTimeHeldByAPauseAndFreesTheHudOnlyOnceItHasShrunk) {
     ASSERT_NE(view, nullptr);
+    // The event carries the stored battle number, not the runs count.
+    Level::SetBattleNumber(context.Root().Resolve<engine::Preferences>(), 5);
     Show(Offer(149.9f, 10, false));
+    ASSERT_FALSE(analytics.events.empty());
+    EXPECT_EQ(analytics.events.back().name, "QuickTimeAd");
+    EXPECT_EQ(analytics.events.back().parameters.front(),
+              (std::pair<std::string, AnalyticsValue>{"BattleNumber", AnalyticsValue(5)}));
     QuickAdResourceElement& element = Element();
     EXPECT_TRUE(element.GetObject().ActiveSelf());
     EXPECT_TRUE(quickAdData.IsAdShowing);

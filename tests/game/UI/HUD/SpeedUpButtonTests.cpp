@@ -8,12 +8,15 @@
 
 #include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/IdleMonetization/Subscriptions/Core/ICoreTimeSpeedProvider.h"
+#include "game/Levels/Level.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
@@ -43,6 +46,7 @@ protected:
         scope = context.Root().CreateChild([this](engine::ContainerBuilder& builder) {
             builder.RegisterInstance(analytics).As<IAnalyticsProvider>();
             builder.RegisterInstance(engine::Engine::Current().Loop());
+            builder.RegisterInstance(engine::Engine::Current().GetPlatform().GetPreferences());
             builder.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();
             builder.Register<BattleRunData>(engine::Lifespan::Singleton).AsSelf();
             builder.RegisterInstance(levelData);
@@ -157,6 +161,8 @@ TEST_F(SpeedUpButtonTests, ASpeedSourceEndingKeepsTheScaleUntilThePressWhichWrap
 TEST_F(SpeedUpButtonTests, EachPressIsReportedWithTheRunAndTheNewSpeed) {
     SpeedUpButton& button = Make(2);
     scope->Resolve<BattleRunData>().StartWaveNumber = 3;
+    // The stored battle number, not the runs count (7).
+    Level::SetBattleNumber(scope->Resolve<engine::Preferences>(), 4);
     analytics.events.clear();
     button._speedUpButton->Press();
     ASSERT_EQ(analytics.events.size(), 1u);
@@ -164,7 +170,7 @@ TEST_F(SpeedUpButtonTests, EachPressIsReportedWithTheRunAndTheNewSpeed) {
     EXPECT_EQ(sent.name, "CoreSpeedChanged");
     EXPECT_EQ(sent.networks, AnalyticsNetworkType::DefaultNetworks);
     const std::vector<std::pair<std::string, AnalyticsValue>> expected = {
-        {"BattleNumber", AnalyticsValue(7)},
+        {"BattleNumber", AnalyticsValue(4)},
         {"Mode", AnalyticsValue(AnalyticsEnum{"Main"})},
         {"Wave", AnalyticsValue(3)},
         {"Speed", AnalyticsValue(2.0f)}};

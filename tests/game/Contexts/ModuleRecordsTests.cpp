@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/core/Guid.h"
+#include "engine/platform/Platform.h"
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
+#include "game/Meta/Collectables/CollectablesModule.h"
+#include "game/Meta/Customization/CustomizationModule.h"
+#include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Meta/IdleMetaChests/IdleChestsModule.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/support/TempFolder.h"
+
+using namespace root_test_support;
+
+namespace module_records_tests {
+
+// Pauses the application once, which saves every record locally.
+void SaveOnPause(MetaRootContext& context) {
+    engine::Platform::Current().GetApplication().RaisePause(true);
+    context.World().Frames(1);
+}
+
+}  // namespace module_records_tests
+
+using namespace module_records_tests;
+
+// A new player's default equipment and look come from the configuration once; the next start reads
+// what was saved (the same items, an unequipped slot kept empty, the chosen avatar) instead.
+TEST(ModuleRecordsTests, TheEquipmentChestsCollectablesAndLookAreKeptAcrossStarts) {
+    testing_support::TempFolder folder;
+    engine::Guid mainWeapon;
+    {
+        MetaRootContext first({.dataFolder = folder.Path()});
+        auto& equipment = first.Root().Resolve<game::EquipmentModule>();
+        ASSERT_TRUE(equipment.IsEquipped(game::EquipType::MainWeapon));
+        EXPECT_TRUE(equipment.IsEquipped(game::EquipType::PartBody));
+        mainWeapon = equipment.At(game::EquipType::MainWeapon)->Guid;
+        equipment.Equip(game::EquipType::SecondWeapon, std::nullopt);
+        auto& chests = first.Root().Resolve<game::IdleChestsModule>();
+        EXPECT_EQ(&chests.State(), &first.Root().Resolve<game::IdleMetaChestsState>());
+        chests.ChestsQueue() = {std::nullopt, game::ChestState{engine::Guid::NewGuid(), 42}};
+        first.Root().Resolve<game::CollectablesModule>().SetLevel("CollectableSet_Pirates", 2);
+        auto& customization = first.Root().Resolve<game::CustomizationModule>();
+        EXPECT_EQ(customization.CurrentAvatar.Value().Id, "Avatar_Default") << "the configured default";
+        EXPECT_EQ(customization.State().UnlockedFrames.count("Frame_Default"), 1u);
+        customization.CurrentAvatar.SetValue(game::AvatarData{"Avatar_Pirate"});
+        SaveOnPause(first);
+    }
+    MetaRootContext second({.dataFolder = folder.Path()});
+    auto& equipment = second.Root().Resolve<game::EquipmentModule>();
+    ASSERT_TRUE(equipment.IsEquipped(game::EquipType::MainWeapon));
+    EXPECT_EQ(equipment.At(game::EquipType::MainWeapon)->Guid, mainWeapon);
+    // The stats are not saved: they are rebuilt from the configuration when the record is read.
+    ASSERT_NE(equipment.PartIn(game::EquipType::PartBody), nullptr);
+    EXPECT_TRUE(equipment.PartIn(game::EquipType::PartBody)->Stats().contains(game::ParamType::MaxHealth));
+    ASSERT_NE(equipment.PartIn(game::EquipType::MainWeapon), nullptr);
+    EXPECT_FALSE(equipment.PartIn(game::EquipType::MainWeapon)->Stats().empty());
+    EXPECT_FALSE(equipment.IsEquipped(game::EquipType::SecondWeapon));
+    EXPECT_NO_THROW(equipment.At(game::EquipType::SecondWeapon));
+    const auto& queue = second.Root().Resolve<game::IdleChestsModule>().ChestsQueue();
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_FALSE(queue[0].has_value());
+    ASSERT_TRUE(queue[1].has_value());
+    EXPECT_EQ(queue[1]->OpenTime, 42);
+    EXPECT_EQ(second.Root().Resolve<game::CollectablesModule>().CollectablesSetLvl("CollectableSet_Pirates"),
+              2);
+    auto& customization = second.Root().Resolve<game::CustomizationModule>();
+    EXPECT_EQ(customization.CurrentAvatar.Value().Id, "Avatar_Pirate");
+    EXPECT_EQ(customization.CurrentFrame.Value().Id, "Frame_Default");
+}
