@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Drop/DropData.h"
+#include "game/Data/Locks/Lock.h"
 #include "game/Utils/BallisticsSettings.h"
 
 namespace game {
@@ -24,6 +27,8 @@ struct UnitCharacteristics {
     float rotationSpeed = 360;
     // A killing hit of at least this much received damage makes the unit explode; negative: never.
     float damageForExplosion = -1;
+    // Kept for content; nothing reads it.
+    float addDamageForDistance = 0;
     std::int32_t armor = 0;
     float pickUpRadius = 0;
     BallisticsSettings ballisticsSettings;
@@ -32,16 +37,17 @@ struct UnitCharacteristics {
 
     template <class V>
     void Visit(V& v) {
-        v("maxHealth", maxHealth);
-        v("healthPerSecond", healthPerSecond);
+        v("_maxHealth", maxHealth);
+        v("_regenHpPerSecond", healthPerSecond);
         v("damageReduceDelimiter", damageReduceDelimiter);
-        v("moveSpeed", moveSpeed);
-        v("rotationSpeed", rotationSpeed);
-        v("damageForExplosion", damageForExplosion);
+        v("_moveSpeed", moveSpeed);
+        v("_rotationSpeed", rotationSpeed);
+        v("_damageForExplosion", damageForExplosion);
+        v("_addDamageForDistance", addDamageForDistance);
         v("armor", armor);
-        v("pickUpRadius", pickUpRadius);
-        v("ballisticsSettings", ballisticsSettings);
-        v("dontExplodeAfterDeath", dontExplodeAfterDeath);
+        v("pickupRadius", pickUpRadius);
+        v("ballisticSettings", ballisticsSettings);
+        v("_dontExplodeAfterDeath", dontExplodeAfterDeath);
     }
 };
 
@@ -126,6 +132,23 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     // With a value, the unit's death asks for the lying resources to be collected after that many seconds.
     std::optional<float> ForceCollectResourcesEventDelay;
 
+    // Kept for content; nothing reads them.
+    bool enableReverseDamage = false;
+    std::int32_t reverseDamage = 0;
+    // An effect every spawned unit of the kind starts with while its lock is open (none: always).
+    struct StartBooster {
+        std::shared_ptr<Lock> lock;
+        DefinitionReference<BoosterEffectData> booster;
+
+        template <class V>
+        void Visit(V& v) {
+            v("lock", lock);
+            v("booster", booster);
+        }
+    };
+    std::vector<StartBooster> fromStartBoosters;
+    bool ReverseDamageEnabled() const { return enableReverseDamage; }
+    std::int32_t ReverseDamage() const { return reverseDamage; }
     bool CanBeTarget() const { return canBeTarget; }
     bool DodgeEnabled() const { return dodgeEnabled; }
     const DodgeData& DodgeSettings() const { return dodgeSettings; }
@@ -135,24 +158,27 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     template <class V>
     void Visit(V& v) {
         UnitCharacteristics::Visit(v);
-        v("moveSpeedInBurst", moveSpeedInBurst);
-        v("attackSpeedUpSpeed", attackSpeedUpSpeed);
-        v("strength", strength);
+        v("_moveSpeedInBurst", moveSpeedInBurst);
+        v("_attackSpeedUp", attackSpeedUpSpeed);
+        v("_strength", strength);
         v("additionalTags", additionalTags);
-        v("canBurst", canBurst);
+        v("_canBurst", canBurst);
         v("beforeBurstVfxTime", beforeBurstVfxTime);
         v("burstVfx", burstVfx);
-        v("moveSpeedBurstCooldown", moveSpeedBurstCooldown);
-        v("moveSpeedBurstDuration", moveSpeedBurstDuration);
-        v("canSpeedUpOnAttack", canSpeedUpOnAttack);
-        v("attackSpeedUpDuration", attackSpeedUpDuration);
+        v("_moveSpeedBurstCooldown", moveSpeedBurstCooldown);
+        v("_moveSpeedBurstDuration", moveSpeedBurstDuration);
+        v("_canSpeedUpOnAttack", canSpeedUpOnAttack);
+        v("_attackSpeedUpDuration", attackSpeedUpDuration);
         v("dodgeEnabled", dodgeEnabled);
         v("dodgeSettings", dodgeSettings);
         v("jumpSettings", jumpSettings);
-        v("canBeTarget", canBeTarget);
+        v("_canBeTarget", canBeTarget);
         v("enableDrop", enableDrop);
         v("dropSettings", dropSettings);
         v("ForceCollectResourcesEventDelay", ForceCollectResourcesEventDelay);
+        v("enableReverseDamage", enableReverseDamage);
+        v("reverseDamage", reverseDamage);
+        v("fromStartBoosters", fromStartBoosters);
     }
 };
 
