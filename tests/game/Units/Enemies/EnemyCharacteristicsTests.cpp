@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
