@@ -40,17 +40,46 @@ std::vector<PetInfoWrapper> PetController::GetPetsInEquipment(bool useReal) cons
         pet.Lvl = std::max(1, static_cast<int>(item.Lvl()));
         pet.MaxLvl = static_cast<int>(config->characteristics.LevelProgression.size());
         pet.EquipSlot = slot;
-        if (_resources && !config->Prefab.ObjectName().empty()) {
-            try {
-                pet.Template = config->Prefab.Load(*_resources).get();
-            } catch (const std::exception& e) {
-                engine::Log::Error("Pet " + config->Id() + ": its prefab " + config->Prefab.ObjectName() +
-                                   " could not be loaded: " + e.what());
-            }
-        }
+        pet.Template = LoadTemplate(*config);
         equipped.push_back(std::move(pet));
     }
     return equipped;
+}
+
+const engine::SceneObject* PetController::LoadTemplate(const PetConfig& config) const {
+    if (!_resources || config.Prefab.ObjectName().empty()) return nullptr;
+    try {
+        return config.Prefab.Load(*_resources).get();
+    } catch (const std::exception& e) {
+        engine::Log::Error("Pet " + config.Id() + ": its prefab " + config.Prefab.ObjectName() +
+                           " could not be loaded: " + e.what());
+        return nullptr;
+    }
+}
+
+void PetController::Refresh() const {
+    if (!_equipment || !_definitions) return;
+    for (PetConfig* config : _definitions->GetAllOf<PetConfig>()) {
+        if (Pets.contains(config->Id()) && !_listed.contains(config->Id())) continue;
+        auto [entry, added] = Pets.try_emplace(config->Id());
+        PetInfoWrapper& pet = entry->second;
+        if (added) {
+            _listed.insert(config->Id());
+            pet.Config = config;
+            pet.MaxLvl = static_cast<int>(config->characteristics.LevelProgression.size());
+            pet.Template = LoadTemplate(*config);
+        }
+        pet.Equipped = false;
+        pet.EquipSlot = EquipType::None;
+        pet.Lvl = 0;
+    }
+    for (PetInfoWrapper& equipped : GetPetsInEquipment(true)) {
+        if (!_listed.contains(equipped.Config->Id())) continue;
+        PetInfoWrapper& pet = Pets[equipped.Config->Id()];
+        pet.Equipped = true;
+        pet.EquipSlot = equipped.EquipSlot;
+        pet.Lvl = equipped.Lvl;
+    }
 }
 
 }  // namespace game

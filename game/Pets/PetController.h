@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,7 @@ public:
     virtual std::optional<PetInfoWrapper> GetPetInfoWrapper(const PetConfig& pet,
                                                             bool inRealEquipment) const {
         (void)inRealEquipment;
+        Refresh();
         auto found = Pets.find(pet.Id());
         if (found == Pets.end()) return std::nullopt;
         return found->second;
@@ -41,12 +43,14 @@ public:
 
     // The pet of that definition id, or none.
     virtual std::optional<PetInfoWrapper> GetPetData(std::string_view petId) const {
+        Refresh();
         auto found = Pets.find(petId);
         if (found == Pets.end()) return std::nullopt;
         return found->second;
     }
     // A uniformly random pet, among the unequipped ones when asked; none when there is none to pick.
     virtual std::optional<PetInfoWrapper> GetRandomPetData(bool onlyUnequipped) const {
+        Refresh();
         std::vector<const PetInfoWrapper*> candidates;
         for (const auto& [id, pet] : Pets) {
             if (!onlyUnequipped || !pet.Equipped) candidates.push_back(&pet);
@@ -62,6 +66,7 @@ public:
 
     // The number of pets of level 1 or more and the sum of their levels.
     virtual std::pair<int, int> GetUnlockedPetsCount() const {
+        Refresh();
         std::pair<int, int> counts{0, 0};
         for (const auto& [id, pet] : Pets) {
             if (pet.Lvl < 1) continue;
@@ -71,12 +76,21 @@ public:
         return counts;
     }
 
-    std::map<std::string, PetInfoWrapper, std::less<>> Pets;
+    // Every pet, by definition id. With definitions and equipment, each pet definition is listed (level
+    // 0 until equipped) and the pet slots' pets are marked equipped at their item's level whenever it is
+    // read; entries put here by hand are kept as they are.
+    mutable std::map<std::string, PetInfoWrapper, std::less<>> Pets;
 
 private:
+    void Refresh() const;
+    // The pet's battle unit, or null (logged) when its prefab cannot be loaded.
+    const engine::SceneObject* LoadTemplate(const PetConfig& config) const;
+
     EquipmentModule* _equipment = nullptr;
     IDefinitionsProvider* _definitions = nullptr;
     IResourceProvider* _resources = nullptr;
+    // The ids Refresh listed from the definitions (the others came by hand).
+    mutable std::set<std::string, std::less<>> _listed;
 };
 
 }  // namespace game

@@ -193,7 +193,7 @@ std::optional<QuickAdPetData> BattleRunQuickAdsService::GetQuickAdPetData(
     const PetSkinConfig* skin = chosen->RandomPet || chosen->RandomSkin
                                     ? _petSkinsModule->GetRandomSkinConfig(pet->Config->Id())
                                     : _petSkinsModule->GetSkinConfig(chosen->SkinId);
-    if (!skin) return std::nullopt;
+    // A pet without skins is offered as it is.
     return QuickAdPetData(*chosen, std::move(*pet), skin);
 }
 
@@ -236,6 +236,8 @@ void BattleRunQuickAdsService::GrantPet(const std::shared_ptr<const QuickAdData>
         }
     }
     request.PetPrefab = pet.Template;
+    engine::Log::Info("Quick ad pet granted: " + data->QuickAdId + ", " +
+                      (pet.Config ? pet.Config->Id() : std::string("no pet")));
     _claimPub.Publish(QuickAdClaimedEvent{data, false});
     Count(*data);
     if (!_active) return;

@@ -98,6 +98,10 @@ void EnemyAnimator::PlayDeathAnimation(std::string_view source) {
     animator->SetBool(_deadAnimationKey, true);
 }
 
+void EnemyAnimator::ClearDeath() {
+    if (engine::Animator* animator = _animator.Get()) animator->SetBool(_deadAnimationKey, false);
+}
+
 void EnemyAnimator::LinkOverrideConfig(IDefinitionsProvider& definitions) {
     _overrideConfig.Link(definitions, GetObject().Name(), "_overrideConfig");
     engine::Animator* animator = _animator.Get();

@@ -36,6 +36,8 @@ public:
     // set.
     void PlayDeathAnimation(std::string_view source) override;
     void PlayMoveAnimation(bool isMoved, bool isBack) override;
+    // Lifts the dead flag for a pooled unit's next life.
+    void ClearDeath();
     void PlayMoveAnimationFlexible(float value);
     // The movement speed at which the animation plays at speed 1.
     void SetBaseSpeed(float speed) { _baseMovementSpeed = speed; }

@@ -29,6 +29,11 @@ public:
         return std::sqrt(FastXYZSqrDist(a, b));
     }
 
+    // The point at `angle` (radians from +x toward +z) on the ground circle of `radius` about `centre`.
+    static engine::Vector3 OnCircle(const engine::Vector3& centre, float angle, float radius) {
+        return centre + engine::Vector3(std::cos(angle), 0, std::sin(angle)) * radius;
+    }
+
     // A unit direction in the ground plane at a uniform angle of the engine's global random source.
     static engine::Vector3 GetRandomDirection();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,13 +27,13 @@ struct UnitCharacteristics {
     float rotationSpeed = 360;
     // A killing hit of at least this much received damage makes the unit explode; negative: never.
     float damageForExplosion = -1;
+    // Kept for content; nothing reads it.
+    float addDamageForDistance = 0;
     std::int32_t armor = 0;
     float pickUpRadius = 3;
     game::BallisticsSettings ballisticsSettings;
     // Suppresses the explosion after death.
     bool dontExplodeAfterDeath = false;
-    // Configured only; nothing reads it.
-    float _addDamageForDistance = 0;
 
     std::int32_t MaxHealth() const { return maxHealth; }
     float DamageReduceDelimiter() const { return static_cast<float>(damageReduceDelimiter); }
@@ -40,17 +41,17 @@ struct UnitCharacteristics {
 
     template <class V>
     void Visit(V& v) {
-        v("maxHealth", maxHealth);
-        v("healthPerSecond", healthPerSecond);
+        v("_maxHealth", maxHealth);
+        v("_regenHpPerSecond", healthPerSecond);
         v("damageReduceDelimiter", damageReduceDelimiter);
-        v("moveSpeed", moveSpeed);
-        v("rotationSpeed", rotationSpeed);
-        v("damageForExplosion", damageForExplosion);
+        v("_moveSpeed", moveSpeed);
+        v("_rotationSpeed", rotationSpeed);
+        v("_damageForExplosion", damageForExplosion);
+        v("_addDamageForDistance", addDamageForDistance);
         v("armor", armor);
-        v("pickUpRadius", pickUpRadius);
-        v("ballisticsSettings", ballisticsSettings);
-        v("dontExplodeAfterDeath", dontExplodeAfterDeath);
-        v("_addDamageForDistance", _addDamageForDistance);
+        v("pickupRadius", pickUpRadius);
+        v("ballisticSettings", ballisticsSettings);
+        v("_dontExplodeAfterDeath", dontExplodeAfterDeath);
     }
 };
 
@@ -61,9 +62,6 @@ struct CharacterCharacteristics final : UnitCharacteristics {
         UnitCharacteristics::Visit(v);
     }
 };
-
-// The player character's values: a unit's, with nothing of its own.
-struct CharacterCharacteristics final : UnitCharacteristics {};
 
 // How a unit flies when an explosion throws it; an impulseModifier of 0 or less makes it immune.
 struct UnitBallisticJumpSettings {
@@ -116,18 +114,6 @@ struct DodgeData {
 
 // An enemy's values: also its move speed in a burst and while speeding up on attack.
 struct EnemyCharacteristics final : UnitCharacteristics {
-    // An effect every spawned unit of the kind gets while its lock is open (none: always).
-    struct StartBooster {
-        std::shared_ptr<Lock> lock;
-        DefinitionReference<BoosterEffectData> booster;
-
-        template <class V>
-        void Visit(V& v) {
-            v("lock", lock);
-            v("booster", booster);
-        }
-    };
-
     float moveSpeedInBurst = 0;
     float attackSpeedUpSpeed = 0;
     // The unit's weight in a wave's spawn budget and in the registry's total strength.
@@ -148,9 +134,6 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     float attackSpeedUpDuration = 0;
     bool dodgeEnabled = false;
     DodgeData dodgeSettings;
-    // Each hit the unit's weapon lands costs the unit this much of its own health.
-    bool enableReverseDamage = false;
-    std::int32_t reverseDamage = 0;
     // How explosions throw it.
     UnitBallisticJumpSettings jumpSettings;
     // False keeps the unit out of target searches.
@@ -160,46 +143,51 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     DefinitionReference<DropData> dropSettings;
     // With a value, the unit's death asks for the lying resources to be collected after that many seconds.
     std::optional<float> ForceCollectResourcesEventDelay;
-    // Configured only; nothing reads them.
+
+    // Kept for content; nothing reads them.
     bool enableReverseDamage = false;
     std::int32_t reverseDamage = 0;
-    // Effects each spawned unit of the kind gets while their lock is open.
-    std::vector<StartBooster> fromStartBoosters;
+    // An effect every spawned unit of the kind starts with while its lock is open (none: always).
+    struct StartBooster {
+        std::shared_ptr<Lock> lock;
+        DefinitionReference<BoosterEffectData> booster;
 
-    float MoveSpeedInBurst() const { return moveSpeedInBurst; }
-    std::int32_t Strength() const { return strength; }
+        template <class V>
+        void Visit(V& v) {
+            v("lock", lock);
+            v("booster", booster);
+        }
+    };
+    std::vector<StartBooster> fromStartBoosters;
     bool ReverseDamageEnabled() const { return enableReverseDamage; }
     std::int32_t ReverseDamage() const { return reverseDamage; }
     const std::vector<StartBooster>& FromStartBoosters() const { return fromStartBoosters; }
-
+    float MoveSpeedInBurst() const { return moveSpeedInBurst; }
+    std::int32_t Strength() const { return strength; }
     bool CanBeTarget() const { return canBeTarget; }
     bool DodgeEnabled() const { return dodgeEnabled; }
     const DodgeData& DodgeSettings() const { return dodgeSettings; }
-    bool ReverseDamageEnabled() const { return enableReverseDamage; }
-    std::int32_t ReverseDamage() const { return reverseDamage; }
     // Drops enabled, the drop data linked and holding drop sets.
     bool HasDrop() const { return enableDrop && dropSettings && !dropSettings->DropSettings().empty(); }
 
     template <class V>
     void Visit(V& v) {
         UnitCharacteristics::Visit(v);
-        v("moveSpeedInBurst", moveSpeedInBurst);
-        v("attackSpeedUpSpeed", attackSpeedUpSpeed);
-        v("strength", strength);
+        v("_moveSpeedInBurst", moveSpeedInBurst);
+        v("_attackSpeedUp", attackSpeedUpSpeed);
+        v("_strength", strength);
         v("additionalTags", additionalTags);
-        v("canBurst", canBurst);
+        v("_canBurst", canBurst);
         v("beforeBurstVfxTime", beforeBurstVfxTime);
         v("burstVfx", burstVfx);
-        v("moveSpeedBurstCooldown", moveSpeedBurstCooldown);
-        v("moveSpeedBurstDuration", moveSpeedBurstDuration);
-        v("canSpeedUpOnAttack", canSpeedUpOnAttack);
-        v("attackSpeedUpDuration", attackSpeedUpDuration);
+        v("_moveSpeedBurstCooldown", moveSpeedBurstCooldown);
+        v("_moveSpeedBurstDuration", moveSpeedBurstDuration);
+        v("_canSpeedUpOnAttack", canSpeedUpOnAttack);
+        v("_attackSpeedUpDuration", attackSpeedUpDuration);
         v("dodgeEnabled", dodgeEnabled);
         v("dodgeSettings", dodgeSettings);
-        v("enableReverseDamage", enableReverseDamage);
-        v("reverseDamage", reverseDamage);
         v("jumpSettings", jumpSettings);
-        v("canBeTarget", canBeTarget);
+        v("_canBeTarget", canBeTarget);
         v("enableDrop", enableDrop);
         v("dropSettings", dropSettings);
         v("ForceCollectResourcesEventDelay", ForceCollectResourcesEventDelay);

@@ -5,6 +5,8 @@
 #include "game/Units/Enemies/AnimationOverrideConfig.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Enemies/EnemyEvents.h"
+#include "game/Units/Enemies/InstancedAnimData.h"
+#include "game/Units/Enemies/InstancedEnemyAnimator.h"
 #include "game/Units/Enemies/KillAfter.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -15,8 +17,10 @@ void EnemiesInstaller::RegisterEnemiesTypes(FeatureTypes& types) {
     types.Message<ForceCollectResourceEvent>();
     types.Record<EnemyProgressionConfig>();
     types.Record<AnimationOverrideConfig>();
+    types.Record<InstancedAnimData>();
     types.Component<Enemy>();
     types.Component<KillAfter>();
+    types.Component<InstancedEnemyAnimator>();
 }
 
 }  // namespace game

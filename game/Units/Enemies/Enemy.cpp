@@ -23,6 +23,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/random/Random.h"
+#include "engine/render/Shader.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
@@ -33,10 +34,12 @@
 #include "game/Levels/EnemiesContainer.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
+#include "game/Meta/Locks/ILocksResolver.h"
 #include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/Health.h"
 #include "game/Units/HealthFactory.h"
+#include "game/Units/IUnitAnimator.h"
 #include "game/Units/ParamsModifiers/AllyBoosterEffectsHolder.h"
 #include "game/Units/Players/AllyParameters.h"
 #include "game/Units/Players/IPlayer.h"
@@ -48,8 +51,70 @@
 
 namespace game {
 
+int Enemy::_flash = engine::Shader::PropertyToID("FlashHardness");
+
 Enemy::Enemy() = default;
 Enemy::~Enemy() = default;
+
+void Enemy::Awake() {
+    if (!_renderer) return;
+    if (IUnitAnimator* animator = UnitAnimator()) animator->InjectPropertyBlock(propertyBlock);
+}
+
+void Enemy::OnEnable() {
+    engine::Renderer* renderer = _renderer.Get();
+    if (!renderer) return;
+    propertyBlock.SetFloat(_flash, 0);
+    renderer->SetPropertyBlock(propertyBlock);
+    renderer->SetShadowCasting(engine::ShadowCastingMode::Off);
+}
+
+void Enemy::ApplyPropertyBlock() {
+    if (engine::Renderer* renderer = _renderer.Get()) renderer->SetPropertyBlock(propertyBlock);
+}
+
+engine::Task<void> Enemy::Flash(engine::CancellationToken token) {
+    if (!_renderer) co_return;
+    for (float t = 0; t <= _hitFlashTime; t += static_cast<float>(engine::Time::DeltaTime())) {
+        propertyBlock.SetFloat(_flash, _hitFlashTime > 0 ? t * _hitFlashIntacity / _hitFlashTime : 0);
+        ApplyPropertyBlock();
+        const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!running) co_return;
+    }
+    propertyBlock.SetFloat(_flash, 0);
+    ApplyPropertyBlock();
+}
+
+void Enemy::Burn() {
+    if (_burning) throw engine::InvalidOperationException("Already burning");
+    _burning = true;
+    _burnCts = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    Sink(_burnCts->Token()).Forget();
+}
+
+engine::Task<void> Enemy::Sink(engine::CancellationToken token) {
+    if (engine::Renderer* renderer = _renderer.Get())
+        renderer->SetShadowCasting(engine::ShadowCastingMode::Off);
+    const float delay = _burnDelayOnDeath >= 0 ? _burnDelayOnDeath : _burnDelay;
+    const bool waited =
+        co_await engine::Delay(delay, engine::DelayType::Scaled, token).SuppressCancellationThrow();
+    if (!waited) co_return;
+    for (float t = 0; t < _burnTime;) {
+        const auto deltaTime = static_cast<float>(engine::Time::DeltaTime());
+        engine::Transform& transform = Transform();
+        transform.SetPosition(transform.Position() - engine::Vector3(0, deltaTime, 0));
+        t += deltaTime;
+        const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!running) co_return;
+    }
+    _burning = false;
+    if (tag == EnemyTag::Boss || disablePooling) {
+        engine::Destroy(GetObject());
+    } else if (ObjectPool* pool = _pool.Get()) {
+        pool->Release(this);
+    }
+}
 
 void Enemy::Inject(engine::Container& resolver, const engine::EventFactory& eventFactory,
                    engine::IPublisher<DamageReceiveEvent>& damageReceived,
@@ -59,7 +124,7 @@ void Enemy::Inject(engine::Container& resolver, const engine::EventFactory& even
     _resolver = &resolver;
     _eventFactory = &eventFactory;
     _damageReceived = &damageReceived;
-    _killed = &killed;
+    _killedPublisher = &killed;
     _collectResourcePublisher = &collectResources;
     _definitions = &definitions;
     _pool = pool;
@@ -77,9 +142,9 @@ IParamsModifier* Enemy::PlayerModifier() {
 }
 
 void Enemy::Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> effects,
-                       const EnemyBoosterData& values) {
+                       const EnemyBoosterData& upgradeConfig) {
     Initialize();
-    UpgradeConfig = values;
+    UpgradeConfig = upgradeConfig;
     for (const BoosterEffectInfo& info : effects) {
         if (info.Booster) AddEffect(info.Booster, info.StackCount, info.EquipType);
     }
@@ -87,17 +152,27 @@ void Enemy::Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> eff
 }
 
 void Enemy::Initialize() {
-    if (_holder && !_dead) return;
+    if (_holder && !_isDead) return;
     if (!_resolver)
         throw engine::InvalidOperationException("The enemy " + Name() + " is initialised before injection");
-    if (_dead) {
+    if (_isDead) {
         // A pooled enemy's next life: what its death switched off comes back.
         for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>(true))
             collider->SetEnabled(true);
-        if (engine::NavigationAgent* mover = Mover()) mover->SetLocalAvoidance(true);
         _ai.reset();
-        _dead = false;
-        _killedByRevive = false;
+        // The body comes back whole.
+        for (const auto& shown : goToShow) {
+            if (engine::SceneObject* object = shown.Get()) object->SetActive(false);
+        }
+        for (const auto& hidden : goToHide) {
+            if (engine::SceneObject* object = hidden.Get()) object->SetActive(true);
+        }
+        if (EnemyAnimator* animator = Animator()) animator->ClearDeath();
+        // Brought back before its body went: it stops sinking.
+        if (_burnCts) _burnCts->Cancel();
+        _burning = false;
+        _isDead = false;
+        _isKilledByRevive = false;
         _isDodging = false;
         _currentKnockBackTime = 0;
         moveModifier = 1;
@@ -108,7 +183,9 @@ void Enemy::Initialize() {
     _currentDodgeDiff = 1;
     // A life without a stage row drops no reward of the previous one.
     UpgradeConfig = EnemyBoosterData{};
-    characteristics.dropSettings.Link(*_definitions, Name(), "characteristics.dropSettings");
+    characteristics.dropSettings.Link(*_definitions, Name(), "_enemyData.dropSettings");
+    for (EnemyCharacteristics::StartBooster& start : characteristics.fromStartBoosters)
+        start.booster.Link(*_definitions, Name(), "_enemyData.fromStartBoosters");
     if (EnemyAnimator* animator = Animator()) animator->LinkOverrideConfig(*_definitions);
     if (!mainWeaponId.empty()) {
         BaseWeaponCharacteristics* found = nullptr;
@@ -128,14 +205,28 @@ void Enemy::Initialize() {
     _effectRemoved = _holder->EffectRemovedSub().Subscribe([this](const EffectRemovedEvent& removed) {
         if (dynamic_cast<IStateBooster*>(removed.BoosterEffect)) UpdateStateBoosterStatus();
     });
-    if (engine::NavigationAgent* mover = Mover()) mover->SetCanMove(true);
+    if (engine::NavigationAgent* mover = Mover()) {
+        mover->SetCanMove(true);
+        mover->SetLocalAvoidance(_localAvoidanceEnabled);
+    }
     if (EnemyAnimator* animator = Animator()) animator->SetBaseSpeed(characteristics.moveSpeed);
     InitializeWeapon();
     CreateMachine();
-    SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), Animator(),
+    SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), UnitAnimator(),
                                             GetComponent<UnitSoundPlayer>(), GetComponent<UnitEffectPlayer>(),
                                             *_resolver));
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
+    AddStartBoosters();
+}
+
+void Enemy::AddStartBoosters() {
+    auto* locks = _resolver->TryResolve<ILocksResolver>();
+    for (const EnemyCharacteristics::StartBooster& start : characteristics.fromStartBoosters) {
+        if (!start.booster) continue;
+        // A booster without a lock is always open.
+        if (start.lock && !(locks && locks->IsUnlocked(start.lock.get()))) continue;
+        AddEffect(start.booster.Get(), 1, EquipType::None);
+    }
 }
 
 void Enemy::CreateMachine() {
@@ -163,7 +254,7 @@ std::string Enemy::WeaponSourceName() const {
 void Enemy::InitializeWeapon() {
     Weapon* weapon = MainWeapon();
     if (!weapon || !_weapon || !_parameters) return;
-    weapon->Initialize(*_parameters, _weapon, this, Animator(), AudioPlayer(), WeaponSourceName(),
+    weapon->Initialize(*_parameters, _weapon, this, UnitAnimator(), AudioPlayer(), WeaponSourceName(),
                        BoosterEffectsApplier(), Pool(), EquipType::MainWeapon);
 }
 
@@ -280,6 +371,10 @@ UnitParameters& Enemy::Parameters() {
 
 EnemyAnimator* Enemy::Animator() const {
     return GetComponentInChildren<EnemyAnimator>(true);
+}
+
+IUnitAnimator* Enemy::UnitAnimator() const {
+    return GetComponentInChildren<IUnitAnimator>(true);
 }
 
 ISoundPlayerForAttack* Enemy::AudioPlayer() {
@@ -504,15 +599,17 @@ engine::Task<void> Enemy::ShowDodgeArrival(engine::Vector3 destination, float de
 }
 
 void Enemy::OnTakeDamage(const DamageParams& damage) {
-    if (!_damageReceived) return;
-    _damageReceived->Publish(DamageReceiveEvent{damage.AppliedDamage, damage.UnclampedDamage, this,
-                                                damage.IsCritical, damage.Source, damage.UnitDamageTag,
-                                                damage.SourceUnit.Get(), damage.WeaponSlot});
+    if (_damageReceived) {
+        _damageReceived->Publish(DamageReceiveEvent{damage.AppliedDamage, damage.UnclampedDamage, this,
+                                                    damage.IsCritical, damage.Source, damage.UnitDamageTag,
+                                                    damage.SourceUnit.Get(), damage.WeaponSlot});
+    }
+    Flash(DestroyCancellationToken()).Forget();
 }
 
 void Enemy::Die() {
-    if (_dead) return;
-    _dead = true;
+    if (_isDead) return;
+    _isDead = true;
     if (_parameters) _parameters->Dispose();
     if (_holder) _holder->Dispose();
     if (engine::NavigationAgent* mover = Mover()) {
@@ -525,8 +622,10 @@ void Enemy::Die() {
     if (_ai) _ai->Stop();
     for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>(true))
         collider->SetEnabled(false);
+    if (!DestroyCancellationToken().IsCancellationRequested()) Burn();
     OnDead.Invoke(*this);
-    if (faction == game::Faction::Enemy && _killed) _killed->Publish(EnemyKilledEvent{this, _killedByRevive});
+    if (faction == game::Faction::Enemy && _killedPublisher)
+        _killedPublisher->Publish(EnemyKilledEvent{this, _isKilledByRevive});
     if (characteristics.ForceCollectResourcesEventDelay && _collectResourcePublisher)
         ForceCollectResources(*characteristics.ForceCollectResourcesEventDelay, DestroyCancellationToken())
             .Forget();
@@ -542,10 +641,10 @@ void Enemy::ExplodeByRevive() {
 }
 
 void Enemy::Explode(bool byPlayerRevive) {
-    if (_dead) return;
+    if (_isDead) return;
     if (UnitSoundPlayer* sound = GetComponent<UnitSoundPlayer>()) sound->PlayDeathSound();
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->PlayBrutalHitEffect(Pool());
-    _killedByRevive = byPlayerRevive;
+    _isKilledByRevive = byPlayerRevive;
     SwapVisualsOnExplosion();
     Die();
 }
@@ -579,7 +678,7 @@ void Enemy::Update() {
     } else {
         moveModifier = 1;
     }
-    if (!_holder || _dead || !IsAlive()) return;
+    if (!_holder || _isDead || !IsAlive()) return;
     if (_ai) _ai->Update();
     if (_holder) _holder->Tick(deltaTime);
 }

@@ -14,6 +14,8 @@
 #include "engine/messaging/EventFactory.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/messaging/Subscription.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
@@ -34,6 +36,7 @@ class EnemiesContainer;
 struct BoosterEffectInfo;
 class SpawnPoint;
 class EnemyAnimator;
+class IUnitAnimator;
 class FSM;
 class EnemyBoosterEffectsHolder;
 class IDefinitionsProvider;
@@ -56,6 +59,10 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> goToShow;
     // A spawned enemy of this template is instantiated rather than pooled.
     bool disablePooling = false;
+    // Kept for content; the level's completion counts kills by its own rules.
+    bool killNotRequiredForLevelCompletion = false;
+    bool DisablePooling() const { return disablePooling; }
+    bool KillNotRequiredForLevelCompletion() const { return killNotRequiredForLevelCompletion; }
     // The id of its main weapon's data; empty for none.
     std::string mainWeaponId;
     // The id of its behaviour graph (a state graph asset); empty for no state machine.
@@ -66,6 +73,9 @@ public:
     bool canSlowDown = false;
     float moveModifier = 1;
     float colliderRadius = 0.5f;
+    // The body's shader overrides (the hit flash, the instanced animation's clock); given to the
+    // animator when the object is created with a renderer.
+    engine::MaterialPropertyBlock propertyBlock;
     // The stage-booster row the unit was spawned with (its kill's coin and experience among them); copied
     // in at initialisation, zero for a unit spawned without one.
     EnemyBoosterData UpgradeConfig;
@@ -84,13 +94,29 @@ public:
     // InvalidOperationException when aiData names no state graph or the drop settings name no drop data.
     void Initialize();
     // As the spawners ask: Initialize, then the given effects in order, then the unit joins `point`
-    // (none: no point). `values` are the wave's stage-booster values, kept as UpgradeConfig.
+    // (none: no point). `upgradeConfig` holds the wave's stage-booster values, kept as UpgradeConfig.
     void Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> effects,
-                    const EnemyBoosterData& values);
+                    const EnemyBoosterData& upgradeConfig);
     bool IsInitialized() const { return _holder != nullptr; }
 
     EnemyTag Tag() const { return tag; }
+    // The skeletal animator, or null (an instanced one among them).
     EnemyAnimator* Animator() const;
+    // The unit's animator of whichever kind, or null.
+    IUnitAnimator* UnitAnimator() const;
+    // The body's renderer; may be empty.
+    engine::Renderer* Renderer() const { return _renderer.Get(); }
+    // For enemies made in code; taken when the object is first active.
+    void SetRenderer(engine::Renderer* renderer) { _renderer = renderer; }
+    void SetBurnTimes(float delay, float delayOnDeath, float burnTime) {
+        _burnDelay = delay;
+        _burnDelayOnDeath = delayOnDeath;
+        _burnTime = burnTime;
+    }
+    float BurnDelay() const { return _burnDelay; }
+    float BurnDelayOnDeath() const { return _burnDelayOnDeath; }
+    // True while the dead body sinks.
+    bool IsBurning() const { return _burning; }
     EnemyBoosterEffectsHolder* BoosterEffectsHolder() const { return _holder.get(); }
     // The explosion's visuals: the hidden list off, then the shown list on.
     void SwapVisualsOnExplosion();
@@ -190,24 +216,36 @@ public:
 
     // Per frame: the knock-back slow-down, then (while alive) the machine, then the booster holder.
     void Update() override;
+    // With a renderer: the animator takes the property block.
+    void Awake() override;
+    // With a renderer: no flash and no shadow.
+    void OnEnable() override;
     void OnDestroy() override;
 
     template <class V>
     void Visit(V& v) {
         Unit::Visit(v);
-        v("characteristics", characteristics);
+        v("_enemyData", characteristics);
         v("faction", faction);
         v("tag", tag);
         v("enemyProgressionConfigId", enemyProgressionConfigId);
         v("goToHide", goToHide);
         v("goToShow", goToShow);
         v("disablePooling", disablePooling);
-        v("mainWeaponId", mainWeaponId);
+        v("killNotRequiredForLevelCompletion", killNotRequiredForLevelCompletion);
+        v("_localAvoidanceEnabled", _localAvoidanceEnabled);
+        v("_weaponData", mainWeaponId);
         v("aiData", aiData);
         v("slowDownTime", slowDownTime);
         v("canSlowDown", canSlowDown);
         v("moveModifier", moveModifier);
         v("colliderRadius", colliderRadius);
+        v("_renderer", _renderer);
+        v("_burnTime", _burnTime);
+        v("_burnDelay", _burnDelay);
+        v("_burnDelayOnDeath", _burnDelayOnDeath);
+        v("_hitFlashTime", _hitFlashTime);
+        v("_hitFlashIntacity", _hitFlashIntacity);
     }
 
 private:
@@ -215,6 +253,8 @@ private:
     std::unique_ptr<EnemyBoosterEffectsHolder> CreateBoosterEffectsHolder();
     IParamsModifier* PlayerModifier();
     void CreateMachine();
+    // The characteristics' start boosters whose lock is open, one stack each.
+    void AddStartBoosters();
     void InitializeWeapon();
     // Vanishes and shows again beside the player, at the end of a path toward a point turned about it.
     engine::Task<void> ProcessDodge();
@@ -225,13 +265,20 @@ private:
     // The finder's rule: an enemy looks for the player only, the player's side for the nearest target of
     // the registry.
     Unit* SearchTargetInRange(float range);
+    // The dead body waits, sinks for _burnTime seconds at one unit a second, then goes back to the pool
+    // (destroyed for bosses and unpooled kinds). Throws InvalidOperationException while one runs.
+    void Burn();
+    engine::Task<void> Sink(engine::CancellationToken token);
+    // Ramps "FlashHardness" up over _hitFlashTime, then clears it.
+    engine::Task<void> Flash(engine::CancellationToken token);
+    void ApplyPropertyBlock();
     // Waits `delay` seconds of game time, then asks every lying resource to fly to the player.
     engine::Task<void> ForceCollectResources(float delay, engine::CancellationToken token);
 
     engine::Container* _resolver = nullptr;
     const engine::EventFactory* _eventFactory = nullptr;
     engine::IPublisher<DamageReceiveEvent>* _damageReceived = nullptr;
-    engine::IPublisher<EnemyKilledEvent>* _killed = nullptr;
+    engine::IPublisher<EnemyKilledEvent>* _killedPublisher = nullptr;
     engine::IPublisher<ForceCollectResourceEvent>* _collectResourcePublisher = nullptr;
     IDefinitionsProvider* _definitions = nullptr;
     engine::Ref<ObjectPool> _pool;
@@ -251,8 +298,20 @@ private:
     std::unique_ptr<engine::CancellationTokenSource> _cts;
     bool _isDodging = false;
     bool _isAffectedByStateBooster = false;
-    bool _killedByRevive = false;
-    bool _dead = false;
+    bool _isKilledByRevive = false;
+    bool _isDead = false;
+    engine::Ref<engine::Renderer> _renderer;
+    float _burnTime = 1.5f;
+    // The wait before the dead body sinks, unless _burnDelayOnDeath is set (>= 0).
+    float _burnDelay = 0.75f;
+    float _burnDelayOnDeath = -1;
+    float _hitFlashTime = 0.05f;
+    float _hitFlashIntacity = 0.3f;
+    // Whether the navigation agent avoids other agents while the unit lives.
+    bool _localAvoidanceEnabled = true;
+    bool _burning = false;
+    std::unique_ptr<engine::CancellationTokenSource> _burnCts;
+    static int _flash;
 };
 
 }  // namespace game

@@ -318,6 +318,17 @@ TEST_F(BattleRunQuickAdsPetTests, AnEquippedNamedPetFallsBackToARandomUnequipped
     EXPECT_EQ(pet.AdPetData().PetLevel, 1);
 }
 
+TEST_F(BattleRunQuickAdsPetTests, APetWithoutSkinsIsStillOffered) {
+    skins.Skins.clear();
+    Entry("Pet", {&PetVariant("P", {{"", "", true, true, 2, 60}})});
+    Service();
+    Wave(0);
+    ASSERT_EQ(shown.size(), 1u);
+    const QuickAdPetData& pet = *shown[0]->PetData;
+    EXPECT_EQ(pet.PetInfoData().Config->Id(), "Dog") << "the only unequipped pet";
+    EXPECT_EQ(pet.PetSkinConfig(), nullptr);
+}
+
 TEST_F(BattleRunQuickAdsPetTests, APetOfferWithNoPetToGiveIsSkippedUncountedAndTheNextEntryTried) {
     pets.Pets["Dog"].Equipped = true;
     Entry("Pet", {&PetVariant("P", {{"Cat", "CatSkin", false, false, 1, 60}})});

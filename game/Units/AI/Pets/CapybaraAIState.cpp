@@ -14,7 +14,6 @@
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/LocationObjects/Booster/BoosterEffects/ModifyingParametersBoosters/PlayerMirroringParametersBooster.h"
-#include "game/Units/AI/Pets/PetGeometry.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
@@ -174,7 +173,7 @@ void CapybaraAIState::TurnToward(const engine::Vector3& direction, float factor)
 void CapybaraAIState::OnUpdate() {
     const auto deltaTime = static_cast<float>(engine::Time::DeltaTime());
     if (_isMovingToValidPosition) {
-        const engine::Vector3 target = pet_geometry::OnCircle(Centre(), _angle, _currentRadius);
+        const engine::Vector3 target = VectorUtils::OnCircle(Centre(), _angle, _currentRadius);
         const engine::Vector3 at = _e.Transform().Position();
         const engine::Vector3 towards = target - at;
         const float distance = glm::length(towards);
@@ -208,9 +207,9 @@ void CapybaraAIState::UpdateRadius(float deltaTime) {
 
 void CapybaraAIState::Move(float deltaTime) {
     const engine::Vector3 centre = Centre();
-    const engine::Vector3 from = pet_geometry::OnCircle(centre, _angle, _previousRadius);
+    const engine::Vector3 from = VectorUtils::OnCircle(centre, _angle, _previousRadius);
     _angle += Speed() * deltaTime;
-    const engine::Vector3 to = pet_geometry::OnCircle(centre, _angle, _currentRadius);
+    const engine::Vector3 to = VectorUtils::OnCircle(centre, _angle, _currentRadius);
     const engine::Vector3 step = to - from;
     if (glm::dot(step, step) > 0)
         TurnToward(glm::normalize(step), RotationSpeed() * _data.CatchUpRotationSpeedModifier * deltaTime);

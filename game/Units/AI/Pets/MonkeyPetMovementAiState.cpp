@@ -14,7 +14,6 @@
 #include "game/DamageArea/WeaponDamageAreaWithHitCheck.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
-#include "game/Units/AI/Pets/PetGeometry.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/Weapons/WeaponWithDamageArea.h"
 #include "game/Utils/VectorUtils.h"
@@ -160,7 +159,7 @@ engine::Task<void> MonkeyPetMovementAiState::SpiralAttack(engine::CancellationTo
     while (true) {
         const auto deltaTime = static_cast<float>(engine::Time::DeltaTime());
         angle += _data.BlenderRadialSpeed * deltaTime;
-        _e.Transform().SetPosition(pet_geometry::OnCircle(
+        _e.Transform().SetPosition(VectorUtils::OnCircle(
             GetPlayerPosition(), angle, std::max(0.0f, startRadius - _data.BlenderSize * angle)));
         spent += deltaTime;
         const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
@@ -176,7 +175,7 @@ engine::Task<void> MonkeyPetMovementAiState::SpiralAttack(engine::CancellationTo
     const double end = phi + MonkeyTwoPi * _data.CirclesAroundPlayer;
     while (phi < end) {
         phi += _data.BlenderRadialSpeed * engine::Time::DeltaTime();
-        _e.Transform().SetPosition(pet_geometry::OnCircle(centre, static_cast<float>(phi), _minRadius));
+        _e.Transform().SetPosition(VectorUtils::OnCircle(centre, static_cast<float>(phi), _minRadius));
         const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
         if (!running) co_return;
     }

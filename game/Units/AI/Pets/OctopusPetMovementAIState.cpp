@@ -70,8 +70,8 @@ void OctopusPetMovementAIState::OnEnter(FSMEntity* previousState) {
 }
 
 void OctopusPetMovementAIState::Buff(Enemy& ally) {
-    if (_vfxEffects.contains(&ally)) return;
-    BuffedAlly& buffed = _vfxEffects[&ally];
+    if (FindBuffed(ally) != _vfxEffects.end()) return;
+    BuffedAlly& buffed = _vfxEffects.emplace_back();
     buffed.Ally = &ally;
     engine::Container* resolver = _e.Resolver();
     auto* resources = resolver ? resolver->TryResolve<IResourceProvider>() : nullptr;
@@ -92,13 +92,19 @@ void OctopusPetMovementAIState::ReleaseEffect(BuffedAlly& buffed) {
 }
 
 void OctopusPetMovementAIState::OnAllyDead(Enemy& ally) {
-    const auto found = _vfxEffects.find(&ally);
+    const auto found = FindBuffed(ally);
     if (found == _vfxEffects.end()) return;
-    ReleaseEffect(found->second);
+    ReleaseEffect(*found);
     // Erased after the death event is done with its handlers.
-    BuffedAlly gone = std::move(found->second);
+    BuffedAlly gone = std::move(*found);
     _vfxEffects.erase(found);
     gone.Death.Dispose();
+}
+
+std::vector<OctopusPetMovementAIState::BuffedAlly>::iterator OctopusPetMovementAIState::FindBuffed(
+    const Enemy& ally) {
+    return std::ranges::find_if(_vfxEffects,
+                                [&ally](const BuffedAlly& buffed) { return buffed.Ally.Get() == &ally; });
 }
 
 void OctopusPetMovementAIState::WalkAroundPlayer() {
@@ -201,7 +207,7 @@ engine::Task<void> OctopusPetMovementAIState::HealLater(float seconds, engine::C
 void OctopusPetMovementAIState::OnExit(FSMEntity* nextState) {
     SelectRandomTargetInRangeMovementAiState::OnExit(nextState);
     _sub.reset();
-    for (auto& [ally, buffed] : _vfxEffects) {
+    for (BuffedAlly& buffed : _vfxEffects) {
         ReleaseEffect(buffed);
         buffed.Death.Dispose();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
@@ -59,6 +59,7 @@ private:
 
     void Buff(Enemy& ally);
     void OnAllyDead(Enemy& ally);
+    std::vector<BuffedAlly>::iterator FindBuffed(const Enemy& ally);
     void ReleaseEffect(BuffedAlly& buffed);
     void WalkAroundPlayer();
     void TurnToward(const engine::Vector3& point);
@@ -72,7 +73,8 @@ private:
     std::unique_ptr<engine::CancellationTokenSource> _cancellation;
     engine::CancellationToken _token;
     PlayerBase* _player;
-    std::map<Enemy*, BuffedAlly> _vfxEffects;
+    // In the order the allies were buffed, so that their effects go back in that order.
+    std::vector<BuffedAlly> _vfxEffects;
     PlayerSummonedAlliesController* _playerSummonedAlliesController;
     OctopusUltimateWeaponHelper* _octopusUltimateWeaponHelper = nullptr;
     float _ultCooldown = 0;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,59 +11,27 @@
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"
-#include "game/Core/Definitions/DefinitionType.h"
-#include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/AI/States/MoveToPlayerAIState.h"
 #include "game/Units/Health.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "tests/game/Units/AI/AiTestContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Units/Players/Support/ContentFiles.h"
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::filesystem::path> Files(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 // The shipped enemy weapons, graphs and templates, read as the game reads them.
 class EnemyContentTests : public ::testing::Test {
 protected:
     EnemyContentTests() {
-        const std::filesystem::path content = testing_support::SourceRoot() / "content";
-        // The boosters the pets' graphs name come first, so the graphs link.
-        std::vector<std::pair<std::string, std::filesystem::path>> read;
-        for (const char* booster : {"Booster_Medkit", "Booster_Stat_DamageMultiplier"})
-            read.emplace_back("Configs/Boosters",
-                              content / "Configs/Boosters" / (std::string(booster) + ".json"));
-        for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI", "Configs/Drop"}) {
-            for (const std::filesystem::path& file : Files(content / folder)) read.emplace_back(folder, file);
-        }
-        for (const auto& [folder, file] : read) {
-            const std::string text = ReadText(file);
-            const engine::JsonDocument document = engine::JsonDocument::Parse(text, file.filename().string());
-            const std::string tag(document.Root().Get("$type").AsString());
-            const auto* type =
-                dynamic_cast<const game::DefinitionType*>(game::TypeRegistry::FindEither(tag, tag));
-            if (!type) throw engine::FormatException(file.filename().string() + ": unknown type " + tag);
-            const std::string id = file.stem().string();
-            context.Units().Definitions().Add(id, type->ReadDataAsset(text, id, file.filename().string()));
-            graphs += folder == "Configs/AI";
-        }
-        game::IDefinitionWithReferences::LinkAll(context.Units().Definitions());
-        for (const std::filesystem::path& file : Files(content / "Templates/Enemies")) {
-            const engine::JsonDocument document =
-                engine::JsonDocument::Parse(ReadText(file), file.filename().string());
+        // The weapons, skills and boosters come too, so that the graphs and drops link.
+        units_test::ContentFiles::LoadDefinitions(context.Units().Definitions(),
+                                                  {"Configs/Weapons", "Configs/Skills", "Configs/Boosters",
+                                                   "Configs/EnemyWeapons", "Configs/AI", "Configs/Drop"});
+        graphs = static_cast<int>(units_test::ContentFiles::Files("Configs/AI").size());
+        for (const std::filesystem::path& file : units_test::ContentFiles::Files("Templates/Enemies")) {
+            const engine::JsonDocument document = engine::JsonDocument::Parse(
+                units_test::ContentFiles::ReadText(file), file.filename().string());
             templates.push_back(&engine::SceneDocument::BuildTemplate(
                 document.Root(), engine::SceneSystem::Current().AssetStorage(), file.stem().string(),
                 nullptr));

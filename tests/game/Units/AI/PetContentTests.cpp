@@ -2,13 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
 #include "engine/di_scene/SceneInjection.h"
@@ -19,61 +16,39 @@
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Core/Advertisement/Abstractions/AdvertisementEvents.h"
-#include "game/Core/Definitions/DefinitionType.h"
-#include "game/Core/ResourceSystem/TypeRegistry.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/FSM/Runtime/Core/FSMDataObject.h"
 #include "game/Levels/SpawnPoint.h"
 #include "game/Pets/PetController.h"
 #include "game/Units/AI/Pets/CapybaraAIState.h"
 #include "game/Units/AI/Pets/PlayerSummonedAlliesController.h"
+#include "game/Units/AI/StatesData/OctopusPetMovementAIStateData.h"
 #include "game/Units/Health.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Units/AI/AiTestContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Units/Players/Support/ContentFiles.h"
 
 namespace {
 
 using namespace game;
-
-std::string PetContentRead(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The shipped pets with their configurations, weapons, graphs and templates, and the enemies they fight,
 // read as the game reads them.
 class PetContentTests : public ::testing::Test {
 protected:
     PetContentTests() {
-        const std::filesystem::path content = testing_support::SourceRoot() / "content";
-        std::vector<std::filesystem::path> files = {
-            content / "Configs/Boosters/Booster_Pet_SearchRange.json",
-            content / "Configs/Boosters/Booster_Medkit.json",
-            content / "Configs/Boosters/Booster_Stat_DamageMultiplier.json"};
-        for (const char* folder : {"Configs/EnemyWeapons", "Configs/AI", "Configs/Pets", "Configs/Drop"}) {
-            for (const auto& entry : std::filesystem::directory_iterator(content / folder))
-                files.push_back(entry.path());
-        }
-        for (const std::filesystem::path& file : files) {
-            const std::string text = PetContentRead(file);
-            const engine::JsonDocument document = engine::JsonDocument::Parse(text, file.filename().string());
-            const std::string tag(document.Root().Get("$type").AsString());
-            const auto* type = dynamic_cast<const DefinitionType*>(TypeRegistry::FindEither(tag, tag));
-            if (!type) throw engine::FormatException(file.filename().string() + ": unknown type " + tag);
-            const std::string id = file.stem().string();
-            context.Units().Definitions().Add(id, type->ReadDataAsset(text, id, file.filename().string()));
-        }
-        IDefinitionWithReferences::LinkAll(context.Units().Definitions());
+        units_test::ContentFiles::LoadDefinitions(
+            context.Units().Definitions(),
+            {"Configs/Weapons", "Configs/Skills", "Configs/Boosters", "Configs/EnemyWeapons", "Configs/AI",
+             "Configs/Pets", "Configs/Drop"});
         for (const char* folder : {"Templates/Pets", "Templates/Enemies", "Templates/Projectiles"}) {
-            for (const auto& entry : std::filesystem::directory_iterator(content / folder)) {
+            for (const std::filesystem::path& file : units_test::ContentFiles::Files(folder)) {
                 const engine::JsonDocument document = engine::JsonDocument::Parse(
-                    PetContentRead(entry.path()), entry.path().filename().string());
+                    units_test::ContentFiles::ReadText(file), file.filename().string());
                 engine::SceneObject& made = engine::SceneDocument::BuildTemplate(
-                    document.Root(), engine::SceneSystem::Current().AssetStorage(),
-                    entry.path().stem().string(), nullptr);
+                    document.Root(), engine::SceneSystem::Current().AssetStorage(), file.stem().string(),
+                    nullptr);
                 templates[made.Name()] = &made;
                 context.prototypes.push_back(&made);
             }
@@ -179,6 +154,20 @@ TEST_F(PetContentTests, TheShippedCapybaraOrbitsThePlayerAndShowsItsDamageAreaWh
     EXPECT_TRUE(shown) << "a sweep with the damage area shown";
     const engine::Vector3 at = pet.Transform().Position();
     EXPECT_NEAR(std::hypot(at.x, at.z), 8, 0.05f) << "on its orbit";
+}
+
+TEST_F(PetContentTests, TheOctopusBuffsAlliesWithAShippedEffect) {
+    FSMDataObject* graph = nullptr;
+    ASSERT_TRUE(context.Units().Definitions().TryGet<FSMDataObject>("AI_PetOctopus", graph));
+    const OctopusPetMovementAIStateData* data = nullptr;
+    for (const FSMNodeLinkData& node : graph->Nodes) {
+        if (const auto* found = dynamic_cast<const OctopusPetMovementAIStateData*>(node.Data.get()))
+            data = found;
+    }
+    ASSERT_NE(data, nullptr);
+    const std::string effect = data->BuffVFX.ObjectName();
+    ASSERT_FALSE(effect.empty());
+    EXPECT_EQ(templates.count(effect), 1u) << effect;
 }
 
 }  // namespace
