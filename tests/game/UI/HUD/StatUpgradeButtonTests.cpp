@@ -9,6 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/VerticalLayoutGroup.h"
