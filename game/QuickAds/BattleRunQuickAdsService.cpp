@@ -114,7 +114,7 @@ void BattleRunQuickAdsService::OnNewWave(const NewWaveEvent& wave) {
         for (const QuickAdVariant* variant : variants) total += variant->Weight;
         const QuickAdVariant* variant = GetVariant(variants, engine::Random::Range(0.0f, total));
         std::optional<QuickAdData> data = TryBuild(entry, *variant, wave.GlobalIdx);
-        // A pet offer with no pet or skin to give is not made; a later entry may be.
+        // An offer with nothing to give is not made; a later entry may be.
         if (!data) continue;
         ++_battleData.Count;
         _showAdPub.Publish(ShowQuickAdEvent{std::make_shared<const QuickAdData>(std::move(*data))});
@@ -132,6 +132,9 @@ std::optional<QuickAdData> BattleRunQuickAdsService::TryBuild(const QuickAdEntry
         if (!data.PetData) return std::nullopt;
     } else if (const auto* resource = dynamic_cast<const QuickAdResourceVariant*>(&variant)) {
         data.Value = GetResourceValue(*resource, globalIdx);
+        // An ad for nothing is not offered (a chapter without starting coins, a run without experience
+        // yet, an amount cut to tens below 10).
+        if (data.Value <= 0) return std::nullopt;
     }
     data.IsDoubled =
         variant.CanBeDoubled && engine::Random::Generator().NextFloat() < variant.MultiplyProbability;

@@ -24,6 +24,7 @@
 #include "game/UI/HUD/QuickAds/QuickAdsPetModalWindow.h"
 #include "game/UI/HUD/SpeedUpButton.h"
 #include "game/UI/HUD/StatUpgradeButton.h"
+#include "game/UI/HUD/StatUpgradeProgression.h"
 #include "game/UI/HUD/TextScaleHandler.h"
 #include "game/UI/HUD/TimedSpeedUpButton.h"
 #include "game/UI/HUD/UpgradeButtonsSorter.h"
@@ -40,6 +41,7 @@ void HudUiInstaller::InstallHudUi(const FeatureRows& rows) {
     rows.BattleScene([](engine::ContainerBuilder& builder) {
         builder.Register<HudScreenOpener>(engine::Lifespan::Scoped).AsSelf().As<IHudScreen>();
         builder.Register<QuickAdAnalytics>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<StatUpgradeProgression>(engine::Lifespan::Scoped).As<IStatUpgradeProgression>();
     });
 }
 

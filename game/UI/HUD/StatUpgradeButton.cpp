@@ -9,7 +9,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Core/Localization/LocalizationExtensions.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Data/Prices/IPriceData.h"
@@ -43,7 +42,7 @@ void StatUpgradeButton::Inject(IStatUpgradeProgression* progression, IPlayer& pl
                                engine::ISubscriber<WaveFinishedEvent>& waveFinished,
                                engine::ISubscriber<ExperienceCountChanged>& experienceChanged,
                                ILocalizationManager& localizationManager,
-                               ParamAvailabilityResolver& availability, IDefinitionsProvider* definitions) {
+                               ParamAvailabilityResolver& availability) {
     _progression = progression;
     _player = &player;
     _experience = &experience;
@@ -53,13 +52,6 @@ void StatUpgradeButton::Inject(IStatUpgradeProgression* progression, IPlayer& pl
     _experienceChanged = &experienceChanged;
     _localizationManager = &localizationManager;
     _availability = &availability;
-    // A template names its booster by id; the installation's records find it when the template was
-    // read without them.
-    if (definitions && _booster.IsSet() && !_booster.TryGet()) {
-        ParamModificatorBoosterData* found = nullptr;
-        if (definitions->TryGet(_booster.Id(), found))
-            _booster = DefinitionRef<ParamModificatorBoosterData>(found);
-    }
 }
 
 void StatUpgradeButton::Start() {
@@ -133,30 +125,28 @@ void StatUpgradeButton::UpdateState() {
     if (!booster) return;
     const std::string value = GetCurrentValue();
     const IPriceData* price = _progression ? _progression->GetNextPrice(booster) : nullptr;
-    _hasUpgradePrice = false;
-    _upgradePriceCount = 0;
+    _upgradePrice.reset();
     if (price) {
         const std::vector<const IPriceElement*> elements = price->Price();
         if (!elements.empty() && elements.front()) {
-            _hasUpgradePrice = true;
-            _upgradePriceCount = elements.front()->Count();
+            _upgradePrice = elements.front()->Count();
         }
     }
     ApplyAffordability();
-    SetShown(_likeIcon, _hasUpgradePrice);
-    SetText(_cost, _hasUpgradePrice ? StringFormat::Format("{0}", {FormatArg(_upgradePriceCount)}) : MaxText);
+    SetShown(_likeIcon, _upgradePrice.has_value());
+    SetText(_cost, _upgradePrice ? StringFormat::Format("{0}", {FormatArg(*_upgradePrice)}) : MaxText);
     SetText(_statValue, value);
-    IsMaxedOut = !_hasUpgradePrice;
+    IsMaxedOut = !_upgradePrice;
     if (IsMaxedOut) OnMaxedOut.Invoke();
 }
 
 void StatUpgradeButton::RefreshAffordability() {
-    if (_hasUpgradePrice) ApplyAffordability();
+    if (_upgradePrice) ApplyAffordability();
 }
 
 void StatUpgradeButton::ApplyAffordability() {
     const bool affordable =
-        _hasUpgradePrice && _experience && _experience->Has(static_cast<float>(_upgradePriceCount));
+        _upgradePrice && _experience && _experience->Has(static_cast<float>(*_upgradePrice));
     if (engine::Button* button = _upgradeButton.Get()) button->SetInteractable(affordable);
     SetShown(_blocker, !affordable);
 }

@@ -29,8 +29,6 @@
 
 namespace game {
 
-class IDefinitionsProvider;
-
 class IPlayer;
 class IPriceElement;
 class IStatUpgradeProgression;
@@ -73,8 +71,7 @@ public:
                 engine::ISubscriber<StatUpgradedEvent>& statUpgradedSubscriber,
                 engine::ISubscriber<WaveFinishedEvent>& waveFinished,
                 engine::ISubscriber<ExperienceCountChanged>& experienceChanged,
-                ILocalizationManager& localizationManager, ParamAvailabilityResolver& availability,
-                IDefinitionsProvider* definitions = nullptr);
+                ILocalizationManager& localizationManager, ParamAvailabilityResolver& availability);
 
     void Start() override;
     void OnDestroy() override;
@@ -140,8 +137,9 @@ private:
     ILocalizationManager* _localizationManager = nullptr;
     ParamAvailabilityResolver* _availability = nullptr;
 
-    std::uint32_t _upgradePriceCount = 0;
-    bool _hasUpgradePrice = false;
+    // The count of the next level's first price element (battle experience); none at the last level.
+    // Kept by value: the progression rebuilds its price on every purchase, auto play's included.
+    std::optional<std::uint32_t> _upgradePrice;
     engine::Sequence _animation;
     float _animationStartedAt = 0;
     engine::Tween _backgroundFade;

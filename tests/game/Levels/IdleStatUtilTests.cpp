@@ -15,6 +15,7 @@
 #include "game/Meta/Experience/IdleExperienceController.h"
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/Players/UnitParameters.h"
+#include "tests/game/Levels/Support/StatProgressionRig.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
 
@@ -23,61 +24,10 @@ using namespace units_test;
 
 namespace {
 
-using Price = std::map<std::string, std::int32_t>;
-
-struct IdleStatUtilTests : testing::Test {
-    IdleStatUtilTests() {
-        ForEachIdleProgressionKind([]<class Kind>(int) { RegisterDefinitionType<Kind>(); });
-        context.Definitions().Add<ExperienceResource>("Exp_Res");
-        for (const char* id : {"d0", "d1", "d2", "d3"})
-            context.Definitions().Add(
-                id, std::make_shared<IdleDamageProgressionConfig>(1, Price{{"Exp_Res", 1}}));
-        context.Definitions().Add("r0",
-                                  std::make_shared<IdleRegenProgressionConfig>(2, Price{{"Exp_Res", 1}}));
-        context.Definitions().Add("h0",
-                                  std::make_shared<IdleMaxHpProgressionConfig>(3, Price{{"Exp_Res", 1}}));
-        stats.Stats.resize(3);
-        stats.Stats[2].Type = ParamType::MaxHealth;
-        stats.Stats[2].PlayerBooster = &hp;
-        stats.Stats[2].GoogleTableSheetId = "MaxHpProgression";
-        stats.Stats[0].Type = ParamType::Damage;
-        stats.Stats[0].PlayerBooster = &damage;
-        stats.Stats[0].GoogleTableSheetId = "DamageProgression";
-        stats.Stats[1].Type = ParamType::HealthChangeCount;
-        stats.Stats[1].PlayerBooster = &regen;
-        stats.Stats[1].GoogleTableSheetId = "RegenProgression";
-        progression =
-            std::make_unique<IdleProgressionController>(context.Definitions(), applied, stats, experience);
-        scope = context.Root().CreateChild([this](engine::ContainerBuilder& builder) {
-            builder.RegisterInstance<IPlayer>(player);
-            builder.RegisterInstance(*progression);
-        });
-        lazy = std::make_unique<LazyPlayer>(*scope);
-        util = std::make_unique<IdleStatUtil>(*scope, stats, localization, *lazy);
-        experience.AddExpDirectly(1000, false);
-    }
-
+struct IdleStatUtilTests : testing::Test, levels_test_support::StatProgressionRig {
     void Buy(const BoosterEffectData& booster, int times) {
         for (int i = 0; i < times; ++i) ASSERT_TRUE(progression->TryUpgrade(player, &booster));
     }
-
-    UnitsTestContext context;
-    PlayerCore& player = context.SpawnPlayer(100);
-    ParamModificatorBoosterData& damage =
-        ParamDefinition(context, "StatDamage", ParamType::Damage, ModificatorType::Pct, 0.05f);
-    ParamModificatorBoosterData& regen =
-        ParamDefinition(context, "StatRegen", ParamType::HealthChangeCount, ModificatorType::Abs, 12.5f);
-    ParamModificatorBoosterData& hp =
-        ParamDefinition(context, "StatHp", ParamType::MaxHealth, ModificatorType::Abs, 50);
-    IdleParamsConfig stats;
-    engine::MessageBroker<ExperienceCountChanged> experienceChanged;
-    IdleExperienceController experience{experienceChanged};
-    engine::MessageBroker<UpgradeAppliedEvent> applied;
-    std::unique_ptr<IdleProgressionController> progression;
-    std::unique_ptr<engine::Container> scope;
-    std::unique_ptr<LazyPlayer> lazy;
-    test::FakeLocalizationManager localization{{{"PerSecond", "{0}/s"}}};
-    std::unique_ptr<IdleStatUtil> util;
 };
 
 }  // namespace

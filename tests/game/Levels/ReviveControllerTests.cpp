@@ -9,7 +9,6 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/ReviveConfig.h"
@@ -18,6 +17,7 @@
 #include "game/UI/Idle/Revive/ReviveWindow.h"
 #include "game/Units/Health.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
+#include "tests/game/UI/Support/WindowsManagerObject.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
 
@@ -78,11 +78,7 @@ struct ReviveFixture : ::testing::Test {
         uiScope = context.Root().CreateChild([this](engine::ContainerBuilder& b) {
             b.RegisterInstance(templates).As<game::IResourceProvider>();
         });
-        engine::SceneObject& ui = engine::SceneObject::Create("UiWindowsManager");
-        ui.AddRectTransform();
-        auto& canvas = ui.AddComponent<engine::Canvas>();
-        windows = &ui.AddComponent<game::UiWindowsManager>();
-        windows->canvas = &canvas;
+        windows = &ui_test_support::MakeWindowsManager();
         windows->Inject(templates, *uiScope, analytics);
         useReviveSub = context.Subscriber<game::UseReviveEvent>().Subscribe(
             [this](const game::UseReviveEvent& e) { useRevive.push_back(e.IsAuto); });

@@ -179,11 +179,14 @@ TEST(BattleRunQuickAdsWaveTests, TheVariantDrawTakesTheFirstWhoseRunningWeightRe
     EXPECT_EQ(BattleRunQuickAdsService::GetVariant(all, 9), &c) << "beyond the total: the last one";
 }
 
-TEST_F(BattleRunQuickAdsServiceTests, OffersAreCutToTensForCrystalsExperienceAndCoinsOnly) {
+// An amount of 0 (nothing to cut to tens, no starting coins in the wave's chapter) offers nothing: the
+// entry is skipped uncounted and the next one tried.
+TEST_F(BattleRunQuickAdsServiceTests,
+       OffersAreCutToTensForCrystalsExperienceAndCoinsOnlyAndNoneIsForNothing) {
     IdleLevelData level;
     level.Waves.resize(5);
     MainChaptersConfig chapters;
-    for (int startCoins : {37, 90}) {
+    for (int startCoins : {37, 90, 0}) {
         MainChapterData& chapter = chapters.Chapters.emplace_back();
         chapter.LevelData = &level;
         chapter.CoinsForNextChapter = startCoins;
@@ -194,23 +197,43 @@ TEST_F(BattleRunQuickAdsServiceTests, OffersAreCutToTensForCrystalsExperienceAnd
         const GameResourceBase* resource;
         float value;
         int wave;
-        float offered;
+        std::optional<float> offered;
     };
     const std::vector<Case> cases = {
-        {&crystals, 25, 0, 20}, {&crystals, 9, 0, 0}, {&exp, 0.5f, 0, 60},  {&coins, 2, 0, 70},
-        {&coins, 2, 5, 180},    {&coins, 2, 40, 180}, {&coins, 0.2f, 0, 0}, {&followers, 2.75f, 0, 2.75f},
+        {&crystals, 25, 0, 20}, {&crystals, 9, 0, {}}, {&exp, 0.5f, 0, 60},
+        {&coins, 2, 0, 70},     {&coins, 2, 5, 180},   {&coins, 2, 10, {}},
+        {&coins, 2, 40, {}},    {&coins, 0.2f, 0, {}}, {&followers, 2.75f, 0, 2.75f},
     };
     for (const Case& c : cases) {
         config.QuickAds.clear();
         shown.clear();
         state.WatchCount.clear();  // the day's limit of the offer
         Entry("Offer", {&ResourceVariant("V" + std::to_string(variants.size()), *c.resource, c.value)});
-        Service();
+        Entry("Next", {&ResourceVariant("N" + std::to_string(variants.size()), crystals, 30)});
+        const int before = Service().Count();
         Wave(c.wave);
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_FLOAT_EQ(shown[0]->Value, c.offered)
-            << c.resource->Id() << " " << c.value << " wave " << c.wave;
+        SCOPED_TRACE(c.resource->Id() + " " + std::to_string(c.value) + " wave " + std::to_string(c.wave));
+        EXPECT_EQ(Service().Count(), before + 1);
+        if (c.offered) {
+            EXPECT_EQ(shown[0]->QuickAdId, "Offer");
+            EXPECT_FLOAT_EQ(shown[0]->Value, *c.offered);
+        } else {
+            EXPECT_EQ(shown[0]->QuickAdId, "Next") << "nothing to give: the next entry is offered";
+            EXPECT_FLOAT_EQ(shown[0]->Value, 30);
+        }
     }
+}
+
+TEST_F(BattleRunQuickAdsServiceTests, ARunWithoutExperienceYetOffersNoExperience) {
+    Entry("Exp", {&ResourceVariant("E", exp, 0.5f)});
+    Service();
+    Wave(0);
+    EXPECT_TRUE(shown.empty());
+    experience.AddExpDirectly(40, false);
+    Wave(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FLOAT_EQ(shown[0]->Value, 20);
 }
 
 TEST_F(BattleRunQuickAdsServiceTests, AtMostOneOfferPerWaveAndNoneWhileOneIsOnScreen) {

@@ -8,7 +8,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Core/Meta/States/LazyState.h"
@@ -25,6 +24,7 @@
 #include "game/UI/HUD/TimedSpeedUpButton.h"
 #include "tests/game/Core/Meta/Support/MetaFakes.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
+#include "tests/game/UI/Support/WindowsManagerObject.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
 namespace {
@@ -46,10 +46,7 @@ protected:
         config.UsagesLimit = 2;
         lock = std::make_shared<ByCompletedWavesLock>();
         config.Locks = {lock};
-        engine::SceneObject& ui = engine::SceneObject::Create("UiWindowsManager");
-        ui.AddRectTransform();
-        manager = &ui.AddComponent<UiWindowsManager>();
-        manager->canvas = &ui.AddComponent<engine::Canvas>();
+        manager = &ui_test_support::MakeWindowsManager();
         scope = context.Root().CreateChild([this](engine::ContainerBuilder& b) {
             b.RegisterInstance(*manager);
             b.RegisterInstance(analytics).As<IAnalyticsProvider>();

@@ -6,8 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "game/Core/Localization/Components/LocalizedLabelWithParameter.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/IdleMonetization/AdSpeedUp/AdSpeedUpModule.h"
@@ -16,6 +14,7 @@
 #include "game/UI/HUD/PopUps/AdSpeedUpPopup.h"
 #include "game/UI/Idle/PopUps/PopUpWithParams.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/game/UI/Support/WindowsManagerObject.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ using namespace game;
 class AdSpeedUpOfferTests : public ::testing::Test {
 protected:
     AdSpeedUpOfferTests() {
-        engine::SceneObject& ui = engine::SceneObject::Create("Ui");
-        engine::DontDestroyOnLoad(ui);
-        ui.AddRectTransform();
-        auto& canvas = ui.AddComponent<engine::Canvas>();
-        ui.AddComponent<engine::GraphicRaycaster>();
-        windows = &ui.AddComponent<UiWindowsManager>();
-        windows->canvas = &canvas;
+        windows = &ui_test_support::MakeWindowsManager("Ui", true);
         scope = context.Root().CreateChild([this](engine::ContainerBuilder& b) {
             b.RegisterInstance(*windows);
             b.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();

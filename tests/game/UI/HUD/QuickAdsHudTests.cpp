@@ -11,8 +11,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
@@ -30,6 +28,7 @@
 #include "game/UI/HUD/QuickAds/QuickAdsModalWindow.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
+#include "tests/game/UI/Support/WindowsManagerObject.h"
 
 namespace {
 
@@ -62,14 +61,8 @@ protected:
         : context(root_test_support::RootOptions{.extra = [this](engine::ContainerBuilder& b) {
               b.RegisterInstance(analytics).As<IAnalyticsProvider>();
           }}) {
-        engine::SceneObject& ui = engine::SceneObject::Create("Ui");
         // The root's boot flow loads its scenes meanwhile: the test's objects stay across them.
-        engine::DontDestroyOnLoad(ui);
-        ui.AddRectTransform();
-        auto& canvas = ui.AddComponent<engine::Canvas>();
-        ui.AddComponent<engine::GraphicRaycaster>();
-        windows = &ui.AddComponent<UiWindowsManager>();
-        windows->canvas = &canvas;
+        windows = &ui_test_support::MakeWindowsManager("Ui", true);
         scope = context.Root().CreateChild([this](engine::ContainerBuilder& b) {
             b.RegisterInstance(*windows);
             b.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();

@@ -5,6 +5,7 @@
 
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Meta/AdBuffs/UI/AdBuffWindow.h"
 #include "game/UI/BossHealth/BossDefeatedWindow.h"
@@ -19,6 +20,7 @@
 #include "game/UI/HUD/PopUps/PlayPausePopUp.h"
 #include "game/UI/HUD/PopupTextMovingUp.h"
 #include "game/UI/HUD/StatUpgradeButton.h"
+#include "game/UI/HUD/UpgradeButtonsSorter.h"
 #include "game/UI/HUD/WaveProgress.h"
 #include "game/UI/HUD/WaveTimer.h"
 #include "game/UI/HUD/WavesChecker.h"
@@ -72,13 +74,23 @@ TEST_F(ShippedHudContentTests, ThePanelHoldsAButtonForEveryStatOfTheWaveLocks) {
     const auto& locks = context.Root().Resolve<WaveLocksHUDConfig>();
     std::set<std::string> expected;
     for (const LockPair& pair : locks.LocksAndBoostersData) expected.insert(pair.BoosterData.Id());
-    std::set<std::string> found;
-    for (StatUpgradeButton* button : Template("HudScreen").GetComponentsInChildren<StatUpgradeButton>(true)) {
-        found.insert(button->_booster.Id());
-        EXPECT_TRUE(button->_upgradeButton.IsAlive());
-        EXPECT_TRUE(button->_cost.IsAlive());
+    // Hard mode is a campaign mode with the same stats: its HUD builds on the default one.
+    for (const char* name : {"HudScreen", "HudScreen_Hard"}) {
+        SCOPED_TRACE(name);
+        std::set<std::string> found;
+        for (StatUpgradeButton* button : Template(name).GetComponentsInChildren<StatUpgradeButton>(true)) {
+            found.insert(button->_booster.Id());
+            // Read from the template, the booster's id finds the installation's record.
+            EXPECT_NE(button->Booster(), nullptr) << button->_booster.Id();
+            EXPECT_TRUE(button->_upgradeButton.IsAlive());
+            EXPECT_TRUE(button->_cost.IsAlive());
+        }
+        EXPECT_EQ(found, expected);
     }
-    EXPECT_EQ(found, expected);
+    // The sorter's order places the buttons: they stand in a column.
+    UpgradeButtonsSorter* sorter = Template("HudScreen").GetComponentInChildren<UpgradeButtonsSorter>(true);
+    ASSERT_NE(sorter, nullptr);
+    EXPECT_NE(sorter->GetObject().GetComponent<engine::VerticalLayoutGroup>(), nullptr);
 }
 
 TEST_F(ShippedHudContentTests, TheStartQueueThePetTimerAndTheBossWindowsAreWired) {

@@ -8,8 +8,6 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
@@ -31,6 +29,7 @@
 #include "game/UI/InGamePause/PauseWindowBase.h"
 #include "game/Units/Players/LazyPlayer.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
+#include "tests/game/UI/Support/WindowsManagerObject.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
@@ -72,12 +71,7 @@ protected:
         context.Definitions().Add<ExperienceResource>(
             std::string(ExperienceResource::ExperienceResourceName));
         player = &context.SpawnPlayer();
-        engine::SceneObject& ui = engine::SceneObject::Create("UiWindowsManager");
-        ui.AddRectTransform();
-        auto& canvas = ui.AddComponent<engine::Canvas>();
-        ui.AddComponent<engine::GraphicRaycaster>();
-        manager = &ui.AddComponent<UiWindowsManager>();
-        manager->canvas = &canvas;
+        manager = &ui_test_support::MakeWindowsManager();
         engine::SceneObject& window = templates.Add("AdBuffWindow");
         window.AddRectTransform();
         auto& adBuffWindow = window.AddComponent<AdBuffWindow>();

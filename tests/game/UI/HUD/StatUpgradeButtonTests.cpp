@@ -9,7 +9,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/Data/GameResources/GameResource.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
@@ -235,24 +238,19 @@ TEST_F(StatUpgradeButtonTests, APressBuysTheLevelRefreshesThenAnnouncesIt) {
     EXPECT_TRUE(button.IsMaxedOut);
 }
 
-// A shipped template is read without the installation's records: its booster is only an id until the
-// button is injected; an id no record has leaves the button hidden, as a stat the battle lacks.
-TEST_F(StatUpgradeButtonTests, ABoosterNamedOnlyByIdIsFoundInTheInstallationsRecords) {
+// A booster id no record has leaves the button hidden, as a stat the battle lacks, and never blocks the
+// sorter.
+TEST_F(StatUpgradeButtonTests, AnUnknownBoosterHidesTheButtonWithoutHoldingTheSort) {
     progression->Set(health, {10});
-    experience->AddExpDirectly(10, false);
-    StatUpgradeButton& named = Button(health);
-    named._booster = DefinitionRef<ParamModificatorBoosterData>(health->Id(), nullptr);
+    StatUpgradeButton& known = Button(health);
     StatUpgradeButton& unknown = Button(damage);
     unknown._booster = DefinitionRef<ParamModificatorBoosterData>("NoSuchBooster", nullptr);
-    scope->Inject(named);
-    scope->Inject(unknown);
-    EXPECT_EQ(named.Booster(), health);
-    EXPECT_EQ(unknown.Booster(), nullptr);
+    panel->AddComponent<UpgradeButtonsSorter>();
     Start();
-    EXPECT_TRUE(named.GetObject().ActiveSelf());
-    EXPECT_EQ(named._cost->GetText(), "10");
+    EXPECT_TRUE(known.GetObject().ActiveSelf());
     EXPECT_FALSE(unknown.GetObject().ActiveSelf());
     EXPECT_EQ(unknown.IsInitialized(), std::optional<bool>(false));
+    EXPECT_EQ(Order(), (std::vector<std::string>{health->Id()}));
 }
 
 TEST_F(StatUpgradeButtonTests, ARefusedPressStillRefreshesButAnnouncesNothing) {
@@ -303,6 +301,35 @@ TEST_F(StatUpgradeButtonTests, AtTheLastLevelThePriceReadsMaxAndTheButtonDropsBe
     EXPECT_TRUE(Shown(maxed._blocker));
     EXPECT_FALSE(maxed._upgradeButton->Interactable());
     EXPECT_EQ(Order(), (std::vector<std::string>{"Damage", "Health"})) << "the maxed stat re-sorted at once";
+}
+
+// On a panel laid out as a column, as the shipped HUD's, the sort moves the buttons: the first in the
+// order stands at the top.
+TEST_F(StatUpgradeButtonTests, ASortMovesTheButtonsOnAColumnPanel) {
+    progression->Set(health, {5});
+    progression->Set(damage, {100});
+    experience->AddExpDirectly(10, false);
+    panel->AddComponent<engine::Canvas>();
+    panel->GetRectTransform()->SetSizeDelta({400, 600});
+    auto& column = panel->AddComponent<engine::VerticalLayoutGroup>();
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandHeight(false);
+    column.SetSpacing(10);
+    StatUpgradeButton& first = Button(health);
+    StatUpgradeButton& second = Button(damage);
+    for (StatUpgradeButton* button : {&first, &second})
+        button->GetObject().GetRectTransform()->SetSizeDelta({400, 120});
+    panel->AddComponent<UpgradeButtonsSorter>();
+    Start();
+    const auto top = [](StatUpgradeButton& button) {
+        return button.GetObject().GetRectTransform()->GetWorldCorners()[1].y;
+    };
+    ASSERT_EQ(Order(), (std::vector<std::string>{"Health", "Damage"}));
+    EXPECT_FLOAT_EQ(top(first) - top(second), 130);
+    first._upgradeButton->Press();
+    context.World().Frames(1);
+    ASSERT_EQ(Order(), (std::vector<std::string>{"Damage", "Health"}));
+    EXPECT_FLOAT_EQ(top(second) - top(first), 130) << "the maxed stat moved below";
 }
 
 TEST_F(StatUpgradeButtonTests, TheSorterWaitsForEveryStartUpThenOrdersByPriorityWithFixedIndicesFirst) {

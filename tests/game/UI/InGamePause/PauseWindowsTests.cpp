@@ -11,8 +11,6 @@
 #include "engine/messaging/ISubscriber.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/BattleSession/Idle/IdleProgressionController.h"
 #include "game/Core/UI/UiWindowsManager.h"
@@ -32,6 +30,7 @@
 #include "game/UI/InGamePause/PauseBeforeBattle.h"
 #include "game/UI/InGamePause/PauseWindow.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
+#include "tests/game/UI/Support/WindowsManagerObject.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
@@ -77,12 +76,7 @@ public:
 class PauseWindowsTests : public ::testing::Test {
 protected:
     PauseWindowsTests() {
-        engine::SceneObject& root = engine::SceneObject::Create("UiWindowsManager");
-        root.AddRectTransform();
-        auto& canvas = root.AddComponent<engine::Canvas>();
-        root.AddComponent<engine::GraphicRaycaster>();
-        manager = &root.AddComponent<UiWindowsManager>();
-        manager->canvas = &canvas;
+        manager = &ui_test_support::MakeWindowsManager();
         scope = context.Root().CreateChild([this](engine::ContainerBuilder& builder) {
             builder.RegisterInstance(templates).As<IResourceProvider>();
             builder.RegisterInstance(*manager);

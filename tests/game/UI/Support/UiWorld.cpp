@@ -1,8 +1,7 @@
 #include "tests/game/UI/Support/UiWorld.h"
 
 #include "engine/platform/Platform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "tests/game/UI/Support/WindowsManagerObject.h"
 
 namespace ui_test_support {
 
@@ -15,12 +14,7 @@ UiWorld::UiWorld(std::map<std::string, std::string, std::less<>> texts, const Ex
     builder.RegisterInstance(Screen());
     if (extra) extra(builder);
     _scope = builder.Build();
-    engine::SceneObject& root = engine::SceneObject::Create("UiWindowsManager");
-    root.AddRectTransform();
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::GraphicRaycaster>();
-    _manager = &root.AddComponent<game::UiWindowsManager>();
-    _manager->canvas = &canvas;
+    _manager = &ui_test_support::MakeWindowsManager();
     _scope->Inject(*_manager);
 }
 

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "game/Core/Meta/States/LazyState.h"
 #include "game/UI/Idle/PopUps/NoAdPopUp.h"
 #include "game/UI/ModalBlockerWindow.h"
+#include "tests/game/UI/Support/WindowsManagerObject.h"
 
 namespace results_test {
 
@@ -21,12 +20,7 @@ ResultsTestWorld::ResultsTestWorld(const Extra& extra, std::map<std::string, std
     AddTemplate("ModalBlockerWindow").AddComponent<game::ModalBlockerWindow>();
     AddTemplate("NoAdPopUp").AddComponent<game::NoAdPopUp>();
 
-    engine::SceneObject& root = engine::SceneObject::Create("UiWindowsManager");
-    root.AddRectTransform();
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::GraphicRaycaster>();
-    _windows = &root.AddComponent<game::UiWindowsManager>();
-    _windows->canvas = &canvas;
+    _windows = &ui_test_support::MakeWindowsManager();
 
     _focus = &engine::SceneObject::Create("PauseManager").AddComponent<game::PauseListener>();
     _scope = _context.Root().CreateChild([&](engine::ContainerBuilder& builder) {

@@ -1,0 +1,34 @@
+#include "game/UI/HUD/StatUpgradeProgression.h"
+
+#include "game/BattleSession/Idle/IdleProgressionController.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
+#include "game/Data/Prices/PriceData.h"
+#include "game/Levels/IdleStatUtil.h"
+#include "game/Units/Players/LazyPlayer.h"
+#include "game/Units/Players/PlayerCore.h"
+
+namespace game {
+
+bool StatUpgradeProgression::IsStat(const ParamModificatorBoosterData* booster) const {
+    return booster && _controller && _controller->IsStatBooster(booster);
+}
+
+const IPriceData* StatUpgradeProgression::GetNextPrice(const ParamModificatorBoosterData* booster) const {
+    return IsStat(booster) ? _controller->GetNextPrice(booster) : nullptr;
+}
+
+std::int32_t StatUpgradeProgression::GetLevel(const ParamModificatorBoosterData* booster) const {
+    return IsStat(booster) ? _controller->GetLevel(booster) : 0;
+}
+
+bool StatUpgradeProgression::TryUpgrade(const ParamModificatorBoosterData* booster) {
+    if (!IsStat(booster)) return false;
+    PlayerCore* player = _player.GetValue<PlayerCore>();
+    return player && _controller->TryUpgrade(*player, booster);
+}
+
+std::string StatUpgradeProgression::GetCurrentValue(const ParamModificatorBoosterData* booster) const {
+    return IsStat(booster) && _statUtil ? _statUtil->GetCurrentValue(*booster) : std::string();
+}
+
+}  // namespace game
