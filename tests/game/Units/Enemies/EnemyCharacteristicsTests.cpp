@@ -9,8 +9,8 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
+#include "game/Data/Units/EnemyAssetReference.h"
 #include "game/Units/Enemies/Enemy.h"
-#include "game/Units/Enemies/EnemyAssetReference.h"
 #include "game/Units/Players/UnitParameters.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
@@ -116,13 +116,13 @@ TEST_F(EnemyCharacteristicsTests, AnEnemyReferenceReadsItsTemplatesEnemyOnceAndN
     game::test::TemplateProvider templates;
     Enemy& grunt = templates.Add("Grunt").AddComponent<Enemy>();
     templates.Add("Crate");
-    EXPECT_EQ(EnemyAssetReference("Grunt").LoadEnemy(templates), &grunt);
+    EXPECT_EQ(EnemyAssetReference("Grunt").Load(templates)->GetComponent<Enemy>(), &grunt);
     const EnemyAssetReference kept("Grunt");
-    kept.LoadEnemy(templates);
-    kept.LoadEnemy(templates);
+    kept.Load(templates);
+    kept.Load(templates);
     EXPECT_EQ(templates.loads, 2) << "one load for the first reference, one for the kept one";
-    EXPECT_EQ(EnemyAssetReference("Crate").LoadEnemy(templates), nullptr);
-    EXPECT_THROW(EnemyAssetReference("Dragon").LoadEnemy(templates), engine::InvalidOperationException);
+    EXPECT_EQ(EnemyAssetReference("Crate").Load(templates)->GetComponent<Enemy>(), nullptr);
+    EXPECT_THROW(EnemyAssetReference("Dragon").Load(templates), engine::InvalidOperationException);
 }
 
 }  // namespace
