@@ -11,6 +11,7 @@
 #include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
+#include "game/Units/Players/PlayersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -25,9 +26,9 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
     PlayerResourceScalersInstaller::InstallPlayerResourceScalers(meta);
-    // The hub's player (PlayersInstaller) joins here once the hub scene carries one: a fresh save has
-    // no body part for it yet. The stat change overlay (StatChangeDisplayInstaller), which measures
-    // that player, joins after it.
+    PlayersInstaller::InstallPlayers(meta);
+    // The stat change overlay (StatChangeDisplayInstaller), which measures the hub's player, joins
+    // after it.
     builder.RegisterEntryPoint<MetaSceneStarter>();
     builder.RegisterBuildCallback(
         [](engine::Container& container) { container.Resolve<UiWindowsManager>().Show<MetaScreen>(); });
