@@ -22,6 +22,7 @@
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
+#include "game/Meta/LockedPartsModule/LockedPartsModuleInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
@@ -111,7 +112,9 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // ArtifactsModule, GoldenUpgradeModule
     AutoPlayInstaller::InstallAutoPlay(meta);
     // ResourceBarHelper (scoped)
-    // TimedRealPurchasesModule, LockedPartsModule, RetroactiveDistributionModule, NewTierMiniEventModule
+    // TimedRealPurchasesModule
+    LockedPartsModuleInstaller::InstallLockedPartsModule(meta);
+    // RetroactiveDistributionModule, NewTierMiniEventModule
     StreamHighlightsInstaller::InstallStreamHighlights(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
     SocialAchievementsInstaller::InstallSocialAchievements(meta);

@@ -1,24 +1,33 @@
 #pragma once
 
-#include <set>
-
-#include "engine/core/Guid.h"
-
+#include "engine/di/TypeList.h"
+#include "engine/messaging/IPublisher.h"
+#include "game/Core/Meta/Modules/MetaModuleBase.h"
 #include "game/Data/GameResources/UnStackableGameResourceItem.h"
+#include "game/Meta/LockedPartsModule/LockedPartEvents.h"
+#include "game/Meta/LockedPartsModule/LockedPartsState.h"
 
 namespace game {
 
-// The parts the player locked against recycling.
-class LockedPartsModule {
+// The parts the player locked against recycling; every change is published as LockedPartEvent.
+class LockedPartsModule : public MetaModuleBase<LockedPartsState> {
 public:
-    virtual ~LockedPartsModule() = default;
-    virtual bool IsItemLocked(const UnStackableGameResourceItem& item) const {
-        return _locked.contains(item.Guid);
+    using Interfaces = engine::TypeList<IModule>;
+    using Dependencies = engine::TypeList<LazyState<LockedPartsState>&, engine::IPublisher<LockedPartEvent>&>;
+
+    LockedPartsModule(LazyState<LockedPartsState>& state, engine::IPublisher<LockedPartEvent>& lockedPart)
+        : MetaModuleBase(state, "game::LockedPartsModule"), _lockedPart(lockedPart) {}
+
+    virtual bool IsItemLocked(const UnStackableGameResourceItem& item) {
+        return State().LockedParts.contains(item.Guid);
     }
-    void Lock(const engine::Guid& guid) { _locked.insert(guid); }
+    // Locks an unlocked item or unlocks a locked one; `isLockedResult` is the new state.
+    void ToggleLockedItem(const UnStackableGameResourceItem& item, bool& isLockedResult);
+    bool CanShowInfoPopUp() { return !State().DontShowInfoPopUp; }
+    void SetDontShowInfoPopUp();
 
 private:
-    std::set<engine::Guid> _locked;
+    engine::IPublisher<LockedPartEvent>& _lockedPart;
 };
 
 }  // namespace game

@@ -63,6 +63,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.Collectables.CollectablesState",
                                               "Meta.Customization.CustomizationState",
                                               "AutoPlay.AutoPlayState",
+                                              "Meta.LockedPartsModule.LockedPartsState",
                                               "Meta.StreamHighlights.StreamHighlightsModuleState",
                                               "Meta.GameResources.GameResourceRefundState",
                                               "IdleMonetization.AdSpeedUp.AdSpeedUpState",
@@ -108,7 +109,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 25);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 26);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "engine/core/Guid.h"
+#include "engine/messaging/ISubscriber.h"
 #include "engine/platform/Platform.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Meta/Collectables/CollectablesModule.h"
 #include "game/Meta/Customization/CustomizationModule.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/IdleMetaChests/IdleChestsModule.h"
+#include "game/Meta/LockedPartsModule/LockedPartsModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/support/TempFolder.h"
 
@@ -28,7 +30,7 @@ using namespace module_records_tests;
 
 // A new player's default equipment and look come from the configuration once; the next start reads
 // what was saved (the same items, an unequipped slot kept empty, the chosen avatar) instead.
-TEST(ModuleRecordsTests, TheEquipmentChestsCollectablesAndLookAreKeptAcrossStarts) {
+TEST(ModuleRecordsTests, TheEquipmentChestsCollectablesLookAndLocksAreKeptAcrossStarts) {
     testing_support::TempFolder folder;
     engine::Guid mainWeapon;
     {
@@ -46,6 +48,17 @@ TEST(ModuleRecordsTests, TheEquipmentChestsCollectablesAndLookAreKeptAcrossStart
         EXPECT_EQ(customization.CurrentAvatar.Value().Id, "Avatar_Default") << "the configured default";
         EXPECT_EQ(customization.State().UnlockedFrames.count("Frame_Default"), 1u);
         customization.CurrentAvatar.SetValue(game::AvatarData{"Avatar_Pirate"});
+        auto& locks = first.Root().Resolve<game::LockedPartsModule>();
+        int published = 0;
+        auto subscription = first.Root().Resolve<engine::ISubscriber<game::LockedPartEvent>>().Subscribe(
+            [&published](const game::LockedPartEvent&) { ++published; });
+        bool locked = false;
+        locks.ToggleLockedItem(*equipment.At(game::EquipType::MainWeapon), locked);
+        EXPECT_TRUE(locked);
+        EXPECT_EQ(published, 1);
+        EXPECT_TRUE(locks.CanShowInfoPopUp());
+        locks.SetDontShowInfoPopUp();
+        subscription.Dispose();
         SaveOnPause(first);
     }
     MetaRootContext second({.dataFolder = folder.Path()});
@@ -69,4 +82,11 @@ TEST(ModuleRecordsTests, TheEquipmentChestsCollectablesAndLookAreKeptAcrossStart
     auto& customization = second.Root().Resolve<game::CustomizationModule>();
     EXPECT_EQ(customization.CurrentAvatar.Value().Id, "Avatar_Pirate");
     EXPECT_EQ(customization.CurrentFrame.Value().Id, "Frame_Default");
+    auto& locks = second.Root().Resolve<game::LockedPartsModule>();
+    EXPECT_TRUE(locks.IsItemLocked(*equipment.At(game::EquipType::MainWeapon)));
+    EXPECT_FALSE(locks.CanShowInfoPopUp());
+    bool locked = true;
+    locks.ToggleLockedItem(*equipment.At(game::EquipType::MainWeapon), locked);
+    EXPECT_FALSE(locked);
+    EXPECT_FALSE(locks.IsItemLocked(*equipment.At(game::EquipType::MainWeapon)));
 }

@@ -20,6 +20,7 @@
 #include "game/Meta/GameResources/UnSeenGameResourcesState.h"
 #include "game/Meta/IdleMetaChests/IdleMetaChestsState.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"
+#include "game/Meta/LockedPartsModule/LockedPartsState.h"
 #include "game/Meta/PlayerInfo/PlayerInfoState.h"
 #include "game/Meta/Shop/ShopModuleState.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -153,7 +154,7 @@ TEST_F(PinnedEconomyRecordsTests, TheChestQueueWithAnEmptySlotAndALockedOne) {
     ExpectPinned(chests);
 }
 
-TEST_F(PinnedEconomyRecordsTests, TheCollectedPiecesAndTheOwnedLook) {
+TEST_F(PinnedEconomyRecordsTests, TheCollectedPiecesTheOwnedLookAndTheLockedParts) {
     CollectablesState collectables;
     collectables.Collections = {{"CollectableSet_Pirates", 2}, {"CollectableSet_Rave", 0}};
     ExpectPinned(collectables);
@@ -165,6 +166,11 @@ TEST_F(PinnedEconomyRecordsTests, TheCollectedPiecesAndTheOwnedLook) {
     look.CurrentFrame = "Frame_Default";
     look.UnseenAvatars = {"Avatar_Pirate"};
     ExpectPinned(look);
+
+    LockedPartsState locked;
+    locked.DontShowInfoPopUp = true;
+    locked.LockedParts = {engine::Guid::Parse("6f1c2a0e-4b7d-4c1e-9a3b-0d5e7f8a9b10")};
+    ExpectPinned(locked);
 }
 
 }  // namespace game
