@@ -119,9 +119,6 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     float attackSpeedUpDuration = 0;
     bool dodgeEnabled = false;
     DodgeData dodgeSettings;
-    // Each hit the unit's weapon lands costs the unit this much of its own health.
-    bool enableReverseDamage = false;
-    std::int32_t reverseDamage = 0;
     // How explosions throw it.
     UnitBallisticJumpSettings jumpSettings;
     // False keeps the unit out of target searches.
@@ -132,11 +129,14 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     // With a value, the unit's death asks for the lying resources to be collected after that many seconds.
     std::optional<float> ForceCollectResourcesEventDelay;
 
+    // Each hit the unit's weapon lands costs the unit this much of its own health.
+    bool enableReverseDamage = false;
+    std::int32_t reverseDamage = 0;
+    bool ReverseDamageEnabled() const { return enableReverseDamage; }
+    std::int32_t ReverseDamage() const { return reverseDamage; }
     bool CanBeTarget() const { return canBeTarget; }
     bool DodgeEnabled() const { return dodgeEnabled; }
     const DodgeData& DodgeSettings() const { return dodgeSettings; }
-    bool ReverseDamageEnabled() const { return enableReverseDamage; }
-    std::int32_t ReverseDamage() const { return reverseDamage; }
     // Drops enabled, the drop data linked and holding drop sets.
     bool HasDrop() const { return enableDrop && dropSettings && !dropSettings->DropSettings().empty(); }
 
@@ -156,13 +156,13 @@ struct EnemyCharacteristics final : UnitCharacteristics {
         v("attackSpeedUpDuration", attackSpeedUpDuration);
         v("dodgeEnabled", dodgeEnabled);
         v("dodgeSettings", dodgeSettings);
-        v("enableReverseDamage", enableReverseDamage);
-        v("reverseDamage", reverseDamage);
         v("jumpSettings", jumpSettings);
         v("canBeTarget", canBeTarget);
         v("enableDrop", enableDrop);
         v("dropSettings", dropSettings);
         v("ForceCollectResourcesEventDelay", ForceCollectResourcesEventDelay);
+        v("enableReverseDamage", enableReverseDamage);
+        v("reverseDamage", reverseDamage);
     }
 };
 
