@@ -102,8 +102,9 @@ void* AllocateFrame(std::size_t size) {
 
 void FreeFrame(void* frame, std::size_t size) noexcept {
     if (!frame) return;
+    static_cast<void>(size);
     if (!ENGINE_FRAME_POOL) {
-        ::operator delete(frame, size);
+        ::operator delete(frame);
         return;
     }
     FrameHeader* header = static_cast<FrameHeader*>(frame) - 1;

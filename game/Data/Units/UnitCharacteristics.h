@@ -144,7 +144,7 @@ struct EnemyCharacteristics final : UnitCharacteristics {
     // With a value, the unit's death asks for the lying resources to be collected after that many seconds.
     std::optional<float> ForceCollectResourcesEventDelay;
 
-    // Kept for content; nothing reads them.
+    // Each hit the unit's weapon lands costs the unit this much of its own health.
     bool enableReverseDamage = false;
     std::int32_t reverseDamage = 0;
     // An effect every spawned unit of the kind starts with while its lock is open (none: always).
