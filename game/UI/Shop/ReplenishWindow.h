@@ -56,7 +56,11 @@ public:
     }
 
 protected:
-    void StoreParameters(ShowData parameters) { _closeAction = std::move(parameters.OnClose); }
+    // Each show counts as shown until its close, so a second opening can be awaited as the first.
+    void StoreParameters(ShowData parameters) {
+        _closeAction = std::move(parameters.OnClose);
+        _isShown.SetValue(true);
+    }
 
 private:
     engine::ReactiveProperty<bool> _isShown{true};

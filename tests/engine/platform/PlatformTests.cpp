@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -73,10 +74,16 @@ TEST(PlatformTests, TheEngineEndsOnlyOnceTheWritesStartedInItAreOnDisk) {
     const auto path = folder.Path() / "last.txt";
     {
         Engine engine(HeadlessIn(folder.Path()));
-        engine::detail::FileWorker::Shared().Submit(
-            [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+        // The worker is held until the check is made, then stays busy a while as the engine ends.
+        std::promise<void> release;
+        std::shared_future<void> held = release.get_future().share();
+        engine::detail::FileWorker::Shared().Submit([held] {
+            held.wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        });
         engine::File::WriteAllTextAsync(path, "the last save").Forget();
         EXPECT_FALSE(engine::File::Exists(path)) << "the write did not wait for the busy worker";
+        release.set_value();
     }
     ASSERT_TRUE(engine::File::Exists(path));
     EXPECT_EQ(engine::File::ReadAllText(path), "the last save");

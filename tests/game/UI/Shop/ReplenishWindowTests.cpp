@@ -106,6 +106,15 @@ TEST_F(ReplenishWindowTests, TheAwaitedOpeningEndsOnlyWhenThePlayerClosesTheWind
     context.World().Frames(2);
     EXPECT_TRUE(opening.IsCompleted());
 
+    // Opened again: shown again, and the second wait ends at the second close.
+    engine::Task<void> again = ReplenishWindow::TryOpenWindowTask(&Resource("Coins_Res"), Windows());
+    context.World().Frames(3);
+    EXPECT_TRUE(window->IsShown().Value());
+    EXPECT_FALSE(again.IsCompleted());
+    TapClose(*window);
+    context.World().Frames(2);
+    EXPECT_TRUE(again.IsCompleted());
+
     engine::Task<void> none = ReplenishWindow::TryOpenWindowTask(&Resource("TicketSkip_Res"), Windows());
     context.World().Frames(1);
     ASSERT_TRUE(none.IsCompleted());
