@@ -182,11 +182,10 @@ void WebWorker::Begin(std::shared_ptr<WebRequestState> request) {
     transfer->lastData = Clock::now();
     CURL* easy = curl_easy_init();
     auto fail = [&](const std::string& message) {
-        const long code = 0;
-        _poster.Post([request, message, code] {
+        _poster.Post([request, message] {
             request->done = true;
             request->result = WebRequestResult::ConnectionError;
-            request->responseCode = code;
+            request->responseCode = 0;
             request->error = message;
             request->completion.TrySetResult();
         });

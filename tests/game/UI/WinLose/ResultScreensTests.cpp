@@ -85,6 +85,8 @@ protected:
     }
     ~ResultScreensTests() override { engine::Time::SetTimeScale(1); }
 
+    // Set by the world's set-up, so declared before it.
+    PlayerCore* player = nullptr;
     ResultsTestWorld world{[this](engine::ContainerBuilder& b, units_test::UnitsTestContext& context) {
                                b.RegisterInstance(engine::Engine::Current().Loop());
                                b.Register<BattleRunData>(engine::Lifespan::Singleton).AsSelf();
@@ -198,7 +200,6 @@ protected:
     RateUsState rateUsState;
     ResultChests chests;
     ResultScreens opener{&chests};
-    PlayerCore* player = nullptr;
     const GameResource* exp = nullptr;
     const GameResource* followers = nullptr;
     const GameResource* coins = nullptr;
