@@ -98,8 +98,8 @@ public:
     // frames are paced to the application's target frame rate (else 1 / frameTime). Headless with one,
     // frames run as fast as they can and each ends once the background work it started (the thread
     // pool's jobs, the file operations) is done, and the process clocks (Clock) move on by the frame
-    // time from then on while the engine lives, so that the run takes the same frames however loaded
-    // the machine is.
+    // time from then on while the engine lives (a ManualClock of the engine's, which takes over from
+    // one made before), so that the run takes the same frames however loaded the machine is.
     int Run(const RunLimit& limit);
     // Waits for the thread pool's jobs and the file operations in progress: the tasks awaiting them go
     // on at the next frame.
