@@ -47,10 +47,10 @@ function(game_discover_tests target)
     foreach(shard RANGE ${last})
       add_test(NAME ${target}_shard_${shard} COMMAND ${target} --gtest_brief=1)
       set_tests_properties(${target}_shard_${shard} PROPERTIES ENVIRONMENT
-        "ENGINE_TEST_ROOT=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${GAME_SANITIZER_SHARDS};GTEST_SHARD_INDEX=${shard}")
+        "ENGINE_TEST_ROOT=${PROJECT_SOURCE_DIR};GAME_CONTENT_PACK_DIR=${GAME_CONTENT_PACK_DIR};GTEST_TOTAL_SHARDS=${GAME_SANITIZER_SHARDS};GTEST_SHARD_INDEX=${shard}")
     endforeach()
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "ENGINE_TEST_ROOT=${PROJECT_SOURCE_DIR}")
+      PROPERTIES ENVIRONMENT "ENGINE_TEST_ROOT=${PROJECT_SOURCE_DIR};GAME_CONTENT_PACK_DIR=${GAME_CONTENT_PACK_DIR}")
   endif()
 endfunction()

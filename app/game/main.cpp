@@ -152,7 +152,9 @@ int main(int argc, char** argv) {
                 engine->Loop(), engine->Input(), engine->GetPlatform().GetScreen(), std::move(*script),
                 std::move(scriptOptions));
         }
-        engine::RunLimit limit{line.frames, line.seconds};
+        // A scripted run goes as fast as it can, in the same frames on any machine; one that talks to a
+        // game server keeps to real time, in which the server answers.
+        engine::RunLimit limit{line.frames, line.seconds, runner != nullptr && !line.server};
         int code = engine->Run(limit);
         if (line.screenshot) {
             try {

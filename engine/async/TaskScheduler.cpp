@@ -71,6 +71,15 @@ ThreadPool& TaskScheduler::Pool() {
     return *_pool;
 }
 
+void TaskScheduler::WaitForPool() {
+    ThreadPool* pool = nullptr;
+    {
+        std::lock_guard lock(_poolMutex);
+        pool = _pool.get();
+    }
+    if (pool) pool->WaitIdle();
+}
+
 int TaskScheduler::QueueIndex(FrameStage stage) {
     switch (stage) {
         case FrameStage::EarlyUpdate:

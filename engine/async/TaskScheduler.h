@@ -51,6 +51,9 @@ public:
 
     // The pool behind RunOnThreadPool, started at first use.
     ThreadPool& Pool();
+    // Returns once the pool, when started, has no job queued or running: the tasks awaiting them resume
+    // at the next frame's PlatformEvents point.
+    void WaitForPool();
 
     // The clock of `type` as the frame sees it (the frame's scaled time also inside a fixed step).
     double Now(DelayType type) const;

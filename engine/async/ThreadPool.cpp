@@ -23,6 +23,7 @@ ThreadPool::~ThreadPool() {
         _jobs.clear();
     }
     _wake.notify_all();
+    _idle.notify_all();
     for (std::thread& thread : _threads) thread.join();
 }
 
@@ -35,6 +36,11 @@ void ThreadPool::Submit(std::function<void()> job) {
     _wake.notify_one();
 }
 
+void ThreadPool::WaitIdle() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return _stopping || (_jobs.empty() && _running == 0); });
+}
+
 void ThreadPool::WorkerLoop() {
     for (;;) {
         std::function<void()> job;
@@ -44,12 +50,21 @@ void ThreadPool::WorkerLoop() {
             if (_stopping) return;
             job = std::move(_jobs.front());
             _jobs.pop_front();
+            ++_running;
         }
         try {
             job();
         } catch (const std::exception& e) {
             Log::Exception(e);
         }
+        job = nullptr;
+        bool idle = false;
+        {
+            std::lock_guard lock(_mutex);
+            --_running;
+            idle = _running == 0 && _jobs.empty();
+        }
+        if (idle) _idle.notify_all();
     }
 }
 

@@ -22,6 +22,9 @@ public:
 
     // Any thread. An exception escaping a job is logged.
     void Submit(std::function<void()> job);
+    // Any thread but a worker's: returns once no job is queued or running, including the jobs that the
+    // running ones submit meanwhile.
+    void WaitIdle();
     unsigned ThreadCount() const { return static_cast<unsigned>(_threads.size()); }
 
 private:
@@ -29,8 +32,10 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _idle;
     std::deque<std::function<void()>> _jobs;
     std::vector<std::thread> _threads;
+    unsigned _running = 0;
     bool _stopping = false;
 };
 

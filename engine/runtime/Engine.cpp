@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/File.h"
 #include "engine/platform/OffscreenGlContext.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StopSignals.h"
@@ -128,6 +130,19 @@ void Engine::CaptureScreenshot(const std::filesystem::path& file) {
     image.WritePng(file);
 }
 
+void Engine::FinishBackgroundWork() {
+    _tasks->WaitForPool();
+    File::WaitForAsyncOperations();
+}
+
+void Engine::AdvanceGameClock() {
+    // Whole ticks of the game time so far, so that the rounding of one frame does not add up.
+    _gameClockSeconds += _loop->Time().unscaledDeltaTime;
+    const auto ticks = static_cast<std::int64_t>(std::llround(_gameClockSeconds * TimeSpan::TicksPerSecond));
+    if (ticks > _gameClockTicks) _gameClock->Advance(TimeSpan::FromTicks(ticks - _gameClockTicks));
+    _gameClockTicks = ticks;
+}
+
 std::optional<std::int64_t> RunLimit::FrameCount(double frameTime) const {
     std::optional<std::int64_t> count = frames;
     if (seconds) {
@@ -140,9 +155,15 @@ std::optional<std::int64_t> RunLimit::FrameCount(double frameTime) const {
 
 int Engine::Run(const RunLimit& limit) {
     const std::optional<std::int64_t> frames = limit.FrameCount(_options.frameTime);
-    // An endless headless run keeps to the frame rate instead of spinning a core; a limited one runs as
-    // fast as it can on the fixed frame time.
-    const bool paced = _options.headless && !frames;
+    // An endless headless run keeps to the frame rate instead of spinning a core; a limited or scripted
+    // one runs as fast as it can on the fixed frame time, and its frames wait for the work they started
+    // on other threads, so that loads take the same frames however long they take.
+    const bool flatOut = _options.headless && (frames || limit.scripted);
+    const bool paced = _options.headless && !flatOut;
+    // Its clocks follow the frames too: a wait measured on them (an offer's delay, an ad's cool-down)
+    // takes the same frames however fast the frames run.
+    if (flatOut && !_gameClock)
+        _gameClock = std::make_unique<ManualClock>(Clock::UtcNow(), Clock::MonotonicTicks());
     FramePacer pacer;
     std::int64_t count = 0;
     while (!_loop->QuitRequested()) {
@@ -153,6 +174,10 @@ int Engine::Run(const RunLimit& limit) {
         }
         RunFrame();
         ++count;
+        if (flatOut) {
+            FinishBackgroundWork();
+            AdvanceGameClock();
+        }
         if (paced) {
             const int rate = _platform->GetApplication().TargetFrameRate();
             pacer.Wait(rate > 0 ? rate : 1.0 / _options.frameTime);

@@ -27,6 +27,7 @@ class NavigationSystem;
 class WebRequestSystem;
 class OffscreenGlContext;
 class GlRenderBackend;
+class ManualClock;
 
 struct EngineOptions {
     // Headless: fixed frame time, null renderer and audio, input from a script.
@@ -55,6 +56,8 @@ struct EngineOptions {
 struct RunLimit {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
+    // An input script plays the run and ends it: headless, it runs as a limited run does.
+    bool scripted = false;
 
     // The frames the limit allows at `frameTime`; none without a limit.
     std::optional<std::int64_t> FrameCount(double frameTime) const;
@@ -91,14 +94,24 @@ public:
 
     void RunFrame();
     // Runs frames until the limit is reached, quit is requested or a stop signal arrives (StopSignals,
-    // logged as "Stopped by SIGTERM"); returns the exit code. Headless without a limit, frames are paced
-    // to the application's target frame rate (else 1 / frameTime).
+    // logged as "Stopped by SIGTERM"); returns the exit code. Headless without a limit or a script,
+    // frames are paced to the application's target frame rate (else 1 / frameTime). Headless with one,
+    // frames run as fast as they can and each ends once the background work it started (the thread
+    // pool's jobs, the file operations) is done, and the process clocks (Clock) move on by the frame
+    // time from then on while the engine lives (a ManualClock of the engine's, which takes over from
+    // one made before), so that the run takes the same frames however loaded the machine is.
     int Run(const RunLimit& limit);
+    // Waits for the thread pool's jobs and the file operations in progress: the tasks awaiting them go
+    // on at the next frame.
+    void FinishBackgroundWork();
     // Writes the last frame drawn, as an opaque PNG. Throws InvalidOperationException when nothing is
     // drawn (the null renderer), IOException when the file cannot be written.
     void CaptureScreenshot(const std::filesystem::path& file);
 
 private:
+    // Moves the clocks of a flat-out run on by the last frame's unscaled time.
+    void AdvanceGameClock();
+
     EngineOptions _options;
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<MainThreadDispatcher> _dispatcher;
@@ -120,6 +133,10 @@ private:
     FrameLoop::HookId _presentHook = 0;
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<NavigationSystem> _navigation;
+    // The clocks of a run that does not keep to real time, and the game time they have moved on by.
+    std::unique_ptr<ManualClock> _gameClock;
+    double _gameClockSeconds = 0;
+    std::int64_t _gameClockTicks = 0;
     Engine* _previous = nullptr;
 };
 

@@ -1,9 +1,10 @@
 # A development battle replays exactly: played headless twice with one seed it writes the same run
 # record line and the same analytics lines (left out: the loading time, the play time and the frame rate,
-# which are unscaled time that the loading of scenes spends as the machine allows, the wall-clock stamps
-# and each installation's device id); with another seed it still plays to its end. The second play of the
+# which the later start of LATER_SCRIPT shifts, the wall-clock stamps and each installation's device id);
+# a third play of the seed with SCRIPT measures the same times too; with another seed it still plays to its
+# end. The second play of the
 # seed may follow another script (LATER_SCRIPT) that starts the battle some frames later: its frames then
-# fall otherwise on the fixed steps, as they do when the loading takes longer on a busy machine.
+# fall otherwise on the fixed steps.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... [-DLATER_SCRIPT=...] -DBATTLE=Mode:Wave -DSEED=N
 #         -DOTHER_SEED=M [-DEMULATOR=...] -P BattleReplay.cmake
 function(play seed folder script out_record out_events)
@@ -28,6 +29,9 @@ function(play seed folder script out_record out_events)
   # Wall-clock stamps, the installation's own device id and the measured frame rate differ by nature.
   string(REGEX REPLACE "\"time\":\"[^\"]*\"," "" events "${events}")
   string(REGEX REPLACE "\"DeviceId\":\"[^\"]*\"" "\"DeviceId\":_" events "${events}")
+  # The times measured in the run, which the same script gives again to the tick.
+  set(${out_record}_timed "${records}" PARENT_SCOPE)
+  set(${out_events}_timed "${events}" PARENT_SCOPE)
   string(REGEX REPLACE "\"(LoadingTime|time_in_core_wo_ads|FPS)\":[-0-9.eE+]+" "\"\\1\":_" events "${events}")
   string(REGEX REPLACE "\"PlayTime\":[-0-9.eE+]+" "\"PlayTime\":_" records "${records}")
   set(${out_record} "${records}" PARENT_SCOPE)
@@ -44,5 +48,11 @@ if(NOT first_record STREQUAL second_record)
 endif()
 if(NOT first_events STREQUAL second_events)
   message(FATAL_ERROR "seed ${SEED} gave two analytics records:\n${first_events}\n----\n${second_events}")
+endif()
+# The same script again: a scripted run takes the same frames however loaded the machine is, so even the
+# loading and play times it measures are the same.
+play(${SEED} "${DATA}/again" "${SCRIPT}" again_record again_events)
+if(NOT first_record_timed STREQUAL again_record_timed OR NOT first_events_timed STREQUAL again_events_timed)
+  message(FATAL_ERROR "seed ${SEED} played twice with one script measured other times:\n${first_record_timed}\n${first_events_timed}\n----\n${again_record_timed}\n${again_events_timed}")
 endif()
 play(${OTHER_SEED} "${DATA}/other" "${SCRIPT}" other_record other_events)

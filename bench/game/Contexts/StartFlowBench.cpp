@@ -20,6 +20,7 @@
 #include "game/UI/SceneLoading/SceneLoaderScreen.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"
 
 // The root scope of the content pack built and its entry points started (the after-sign-in start of a
@@ -28,7 +29,7 @@ static void BM_BuildRootScope(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
         engine::EngineOptions options;
-        options.contentFolder = GAME_CONTENT_PACK_DIR;
+        options.contentFolder = testing_support::BuiltContentPack();
         auto world = std::make_unique<testing_support::HeadlessWorld>(options);
         world->Engine().Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
         world->Engine().Scenes().LoadScene("Empty");
@@ -90,7 +91,7 @@ static void BM_BuildMetaScope(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
         engine::EngineOptions options;
-        options.contentFolder = GAME_CONTENT_PACK_DIR;
+        options.contentFolder = testing_support::BuiltContentPack();
         auto world = std::make_unique<testing_support::HeadlessWorld>(options);
         world->Engine().Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
         world->Engine().Scenes().LoadScene("Empty");

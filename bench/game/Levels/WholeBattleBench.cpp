@@ -26,6 +26,7 @@
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Unit.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -39,7 +40,7 @@ class WholeBattleRig {
 public:
     explicit WholeBattleRig(std::uint64_t seed) {
         engine::EngineOptions options;
-        options.contentFolder = GAME_CONTENT_PACK_DIR;
+        options.contentFolder = testing_support::BuiltContentPack();
         _world = std::make_unique<testing_support::HeadlessWorld>(options);
         engine::Random::InitState(seed);
         game::GameTypes::Register();

@@ -14,6 +14,7 @@
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Core/Meta/States/IStateWrapper.h"
+#include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::unique_ptr<testing_support::HeadlessWorld> WorldWithContent(bool withConten
     // The content's documents name the game's types, as the game registers them before it starts.
     game::GameTypes::Register();
     engine::EngineOptions options;
-    if (withContent) options.contentFolder = GAME_CONTENT_PACK_DIR;
+    if (withContent) options.contentFolder = testing_support::BuiltContentPack();
     auto world = std::make_unique<testing_support::HeadlessWorld>(options);
     world->Engine().Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
     world->Engine().Scenes().LoadScene("Empty");

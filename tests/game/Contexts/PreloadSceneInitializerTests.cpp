@@ -16,6 +16,7 @@
 #include "game/Contexts/PreloadSceneInitializer.h"
 #include "game/Core/Advertisement/AdvertisementProvider.h"
 #include "game/UI/SceneLoading/SceneLoaderScreen.h"
+#include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace preload_tests {
@@ -73,7 +74,7 @@ TEST(PreloadSceneInitializerTests, TheStepsRunInOrderAndTheStartSceneActivatesLa
     // The content's documents name the game's types, as the game registers them before it starts.
     game::GameTypes::Register();
     engine::EngineOptions options;
-    options.contentFolder = GAME_CONTENT_PACK_DIR;
+    options.contentFolder = testing_support::BuiltContentPack();
     testing_support::HeadlessWorld world(options);
     engine::SceneSystem& scenes = world.Engine().Scenes();
     engine::Ref<game::SceneLoaderScreen> screenRef;

@@ -10,6 +10,7 @@
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
 #include "game/Core/Social/IConnectionSourceProvider.h"
 #include "game/Core/Social/IIdProvider.h"
+#include "tests/support/BuiltContentPack.h"
 
 namespace root_test_support {
 
@@ -23,7 +24,7 @@ MetaRootContext::MetaRootContext(RootOptions options) {
     engine::EngineOptions engineOptions;
     engineOptions.dataFolder = options.dataFolder;
     // The root reads its resources map, tables and localisation from the build's content pack.
-    engineOptions.contentFolder = GAME_CONTENT_PACK_DIR;
+    engineOptions.contentFolder = testing_support::BuiltContentPack();
     _world = std::make_unique<testing_support::HeadlessWorld>(engineOptions);
     _world->Engine().Scenes().RegisterSceneBuilder("Empty", [](engine::Scene&) {});
     _world->Engine().Scenes().LoadScene("Empty");

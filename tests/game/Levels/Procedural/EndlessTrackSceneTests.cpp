@@ -19,6 +19,7 @@
 #include "game/Levels/Procedural/LevelMover.h"
 #include "game/Levels/Procedural/LevelSectionsSpawner.h"
 #include "game/Levels/SpawnPoint.h"
+#include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -36,11 +37,10 @@ struct EndlessTrackSceneTests : testing::Test {
     EndlessTrackSceneTests() {
         game::GameTypes::Register();
         engine::EngineOptions options;
-        options.contentFolder = GAME_CONTENT_PACK_DIR;
+        options.contentFolder = testing_support::BuiltContentPack();
         world = std::make_unique<testing_support::HeadlessWorld>(options);
         world->Engine().Physics().LoadSettings(
-            EndlessTrackText(std::filesystem::path(GAME_CONTENT_PACK_DIR) / "Settings/Physics.json"),
-            "Physics");
+            EndlessTrackText(testing_support::BuiltContentPack() / "Settings/Physics.json"), "Physics");
         const engine::SceneObject& track = world->Engine().Assets().LoadTemplate("Levels/EndlessTrack");
         engine::SceneObject& copy = engine::Instantiate(track);
         spawner = copy.GetComponentInChildren<game::LevelSectionsSpawner>();
