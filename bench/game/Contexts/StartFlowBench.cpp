@@ -18,6 +18,7 @@
 #include "game/UI/SceneLoading/LoadingPhrasesConfig.h"
 #include "game/UI/SceneLoading/LoadingPhrasesProvider.h"
 #include "game/UI/SceneLoading/SceneLoaderScreen.h"
+#include "game/Units/Players/PlayerMeta.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/BuiltContentPack.h"
@@ -99,6 +100,8 @@ static void BM_BuildMetaScope(benchmark::State& state) {
         game::IStateWrapper::CreatedWrappers = 0;
         engine::SceneObject::Create("AppRoot").AddComponent<game::AppRoot>();
         world->Frames(1);
+        // The meta scene's player character, which its scope takes from the hierarchy.
+        engine::SceneObject::Create("PlayerMeta").AddComponent<game::PlayerMeta>();
         const auto start = std::chrono::steady_clock::now();
         engine::SceneObject& object = engine::SceneObject::Create("IdleMetaContext");
         auto& scope = object.AddComponent<game::IdleMetaContext>();
