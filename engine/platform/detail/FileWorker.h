@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -23,6 +24,8 @@ public:
     void WaitIdle();
     // The same, giving up after `limit`; whether the worker is idle.
     bool WaitIdleFor(std::chrono::milliseconds limit);
+    // Jobs queued or running.
+    std::size_t Pending();
 
 private:
     FileWorker() = default;
