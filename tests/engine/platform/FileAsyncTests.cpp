@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -140,16 +141,33 @@ TEST(FileAsyncTests, AWriteStartedBeforeShutdownStillReachesTheDisk) {
     EXPECT_EQ(File::Length(path), 1 << 20);
 }
 
-// A pause cannot wait for ever: past its limit it goes on, and the write it gave up on still lands.
-TEST(FileAsyncTests, ABoundedWaitWarnsWhileItWaitsAndGivesUpAtItsLimitWithoutDroppingTheWrites) {
+namespace {
+
+// A running engine whose file worker is held (a slow disk) from the start of each test, with one write
+// queued behind the hold; the log's warnings and errors are kept.
+class SlowDiskTests : public testing::Test {
+protected:
+    SlowDiskTests() : world(Options(folder)) {
+        held.emplace();
+        File::WriteAllTextAsync(path, "queued").Forget();
+    }
+    static engine::EngineOptions Options(const testing_support::TempFolder& folder) {
+        engine::EngineOptions options;
+        options.dataFolder = folder.Path();
+        return options;
+    }
+
     testing_support::TempFolder folder;
-    engine::EngineOptions options;
-    options.dataFolder = folder.Path();
-    HeadlessWorld world(options);
-    const auto path = folder.Path() / "late.txt";
+    HeadlessWorld world;
+    const std::filesystem::path path = folder.Path() / "queued.txt";
     LoggedLines logged;
-    HeldFileWorker held;
-    File::WriteAllTextAsync(path, "late").Forget();
+    std::optional<HeldFileWorker> held;
+};
+
+}  // namespace
+
+// A pause cannot wait for ever: past its limit it goes on, and the write it gave up on still lands.
+TEST_F(SlowDiskTests, ABoundedWaitWarnsWhileItWaitsAndGivesUpAtItsLimitWithoutDroppingTheWrites) {
     EXPECT_FALSE(File::WaitForAsyncOperations(300ms, 50ms));
     ASSERT_FALSE(logged.Warnings().empty());
     EXPECT_NE(logged.Warnings().front().find("ms so far, 2 operations left, at most 300 ms in all"),
@@ -160,27 +178,19 @@ TEST(FileAsyncTests, ABoundedWaitWarnsWhileItWaitsAndGivesUpAtItsLimitWithoutDro
         << logged.Errors()[0];
     EXPECT_FALSE(File::Exists(path));
 
-    held.Release();
+    held->Release();
     EXPECT_TRUE(File::WaitForAsyncOperations(10s));
-    EXPECT_EQ(File::ReadAllText(path), "late");
+    EXPECT_EQ(File::ReadAllText(path), "queued");
 }
 
-TEST(FileAsyncTests, AnUnboundedWaitWarnsEachNoticeUntilTheWritesFinish) {
-    testing_support::TempFolder folder;
-    engine::EngineOptions options;
-    options.dataFolder = folder.Path();
-    HeadlessWorld world(options);
-    const auto path = folder.Path() / "slow.txt";
-    LoggedLines logged;
-    HeldFileWorker held;
-    File::WriteAllTextAsync(path, "slow").Forget();
-    std::jthread releaser = ReleaseAfter(held, 250ms);
+TEST_F(SlowDiskTests, AnUnboundedWaitWarnsEachNoticeUntilTheWritesFinish) {
+    std::jthread releaser = ReleaseAfter(*held, 250ms);
     EXPECT_TRUE(File::WaitForAsyncOperations(File::NoLimit, 40ms));
     EXPECT_GE(logged.Warnings().size(), 2u) << "one warning per notice while it waits";
     for (const std::string& warning : logged.Warnings())
         EXPECT_EQ(warning.find("at most"), std::string::npos);
     EXPECT_TRUE(logged.Errors().empty());
-    EXPECT_EQ(File::ReadAllText(path), "slow");
+    EXPECT_EQ(File::ReadAllText(path), "queued");
 }
 
 // At exit nothing would finish a write that the wait gave up on, so the last wait keeps going on a slow
