@@ -41,11 +41,6 @@ void FileWorker::Submit(std::function<void()> job) {
     _wake.notify_one();
 }
 
-void FileWorker::WaitIdle() {
-    std::unique_lock lock(_mutex);
-    _idle.wait(lock, [this] { return _jobs.empty() && !_busy; });
-}
-
 bool FileWorker::WaitIdleFor(std::chrono::milliseconds limit) {
     std::unique_lock lock(_mutex);
     return _idle.wait_for(lock, limit, [this] { return _jobs.empty() && !_busy; });

@@ -20,9 +20,8 @@ public:
     ~FileWorker();
 
     void Submit(std::function<void()> job);
-    // Returns once every job submitted before the call has run.
-    void WaitIdle();
-    // The same, giving up after `limit`; whether the worker is idle.
+    // Returns once the worker is idle (every job submitted so far has run), or after `limit`; whether
+    // it is idle.
     bool WaitIdleFor(std::chrono::milliseconds limit);
     // Jobs queued or running.
     std::size_t Pending();
