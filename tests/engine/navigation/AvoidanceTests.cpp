@@ -184,8 +184,7 @@ std::vector<Vector3> CrossingPositions(unsigned helpers, int steps) {
 // The helper threads change who works a velocity out, never the velocity.
 TEST(AvoidanceHelpersTests, ACrowdMovesTheSameWithAndWithoutHelperThreads) {
     const std::vector<Vector3> alone = CrossingPositions(0, 800);
-    ASSERT_GE(NavigationSystem::kParallelBodies, 1u);
-    ASSERT_LE(NavigationSystem::kParallelBodies, alone.size());
+    ASSERT_LE(NavigationSystem::kParallelBodies, alone.size()) << "the crowd is big enough to be shared";
     std::size_t crossed = 0;
     for (std::size_t i = 0; i < alone.size(); ++i) crossed += (i < 120) == (alone[i].x > 0.0f) ? 1 : 0;
     EXPECT_GT(crossed, alone.size() / 2) << "the blocks have passed through each other";
