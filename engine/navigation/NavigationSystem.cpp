@@ -1,4 +1,5 @@
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/async/WorkerGroup.h"
 
 #include <algorithm>
 

@@ -24,6 +24,7 @@ class AssetRegistry;
 class AvoidanceAgent;
 class AvoidanceSimulator;
 class NavigationAgent;
+class WorkerGroup;
 
 // The navigation facility of the running scenes: the graphs in use (in the order they were added;
 // the first is "the first graph"), path searches, and every fixed step (FrameStage::FixedUpdate,
@@ -31,7 +32,8 @@ class NavigationAgent;
 // path budget (see PathBudget), then the agents moved: each follower agent (NavigationAgent) steers along its
 // path, the avoidance simulator (when the scenes have one) turns the steering of the avoidance agents into
 // velocities that keep them apart, and the agents move, staying on walkable ground. Nothing moves while the
-// time scale is 0. Deterministic: agents are handled in the order they were enabled. An engine system,
+// time scale is 0. Deterministic: agents are handled in the order they were enabled, and a big crowd's
+// avoiding velocities, worked out on worker threads, are the same as on one. An engine system,
 // reachable through Current(). Main thread only.
 class NavigationSystem {
 public:
@@ -91,6 +93,16 @@ public:
     void SetPathBudget(std::size_t work) { _pathBudget = work; }
     // Paths asked for and not yet served.
     std::size_t QueuedPathCount() const { return _queue.size(); }
+
+    // Helper threads that work out the avoiding velocities of a crowd of kParallelBodies or more beside
+    // the stepping thread; 0 (the default) keeps all of it on the stepping thread. The agents move the
+    // same either way. Whether it pays depends on the machine: each step hands every body's state to
+    // the helpers and their velocities back, which costs more than it saves where moving data between
+    // cores is dear.
+    void SetAvoidanceHelpers(unsigned helpers);
+    // Below this many bodies a wake-up of the helpers costs more than it saves.
+    static constexpr std::size_t kParallelBodies = 192;
+    unsigned AvoidanceHelpers() const { return _avoidanceHelpers; }
 
     // Follower and avoidance agents that take part now.
     std::size_t AgentCount() const { return _agents.size(); }
@@ -204,7 +216,11 @@ private:
     std::vector<std::uint8_t> _neighbourCounts;
     std::size_t _neighbourLimit = 0;
     std::size_t _avoidanceSteps = 0;
-    detail::AvoidanceScratch _avoidance;
+    // Per participant of the avoidance run (the stepping thread first).
+    std::vector<detail::AvoidanceScratch> _avoidance;
+    // Started by the first crowd of kParallelBodies once there are helpers.
+    std::unique_ptr<WorkerGroup> _workers;
+    unsigned _avoidanceHelpers = 0;
     std::vector<Vector2> _velocities;
     NavigationSystem* _previous = nullptr;
 };

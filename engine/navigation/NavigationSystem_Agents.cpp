@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/async/WorkerGroup.h"
 #include "engine/math/Vectors.h"
 #include "engine/navigation/AvoidanceAgent.h"
 #include "engine/navigation/AvoidanceSimulator.h"
@@ -265,36 +266,55 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
         _neighbourCounts.assign(_bodies.size(), 0);
     }
     ++_avoidanceSteps;
-    std::array<detail::AvoidanceNeighbour, kMaxNeighbours> neighbours;
     _velocities.resize(_bodies.size());
-    for (std::size_t b = 0; b < _bodies.size(); ++b) {
-        const Body& body = _bodies[b];
-        if (!body.moves) {
-            _velocities[b] = body.velocity;
-            continue;
-        }
-        Nearby* nearest = _neighbourSets.data() + b * limit;
-        if (fresh || (b + _avoidanceSteps) % kNeighbourRefresh == 0) {
-            _neighbourCounts[b] = std::uint8_t(GatherNearest(b, range, limit, nearest));
-        }
-        const std::size_t count = _neighbourCounts[b];
-        for (std::size_t n = 0; n < count; ++n) {
-            const int j = nearest[n].index;
-            const Body& other = _bodies[std::size_t(j)];
-            detail::AvoidanceNeighbour& neighbour = neighbours[n];
-            neighbour.position = other.position;
-            // Two bodies on one spot part to opposite sides.
-            if (SqrMagnitude(other.position - body.position) < 1e-12f) {
-                neighbour.position = body.position + Vector2(std::size_t(j) < b ? -1e-3f : 1e-3f, 0.0f);
+    // Each body reads the step's bodies and writes only its own neighbour set and velocity, so the
+    // bodies may be shared out among threads without changing a result.
+    const auto avoidBodies = [&](std::size_t begin, std::size_t end, unsigned participant) {
+        std::array<detail::AvoidanceNeighbour, kMaxNeighbours> neighbours;
+        detail::AvoidanceScratch& scratch = _avoidance[participant];
+        for (std::size_t b = begin; b < end; ++b) {
+            const Body& body = _bodies[b];
+            if (!body.moves) {
+                _velocities[b] = body.velocity;
+                continue;
             }
-            neighbour.velocity = other.velocity;
-            neighbour.radius = other.radius;
-            neighbour.avoids = other.moves;
+            Nearby* nearest = _neighbourSets.data() + b * limit;
+            if (fresh || (b + _avoidanceSteps) % kNeighbourRefresh == 0) {
+                _neighbourCounts[b] = std::uint8_t(GatherNearest(b, range, limit, nearest));
+            }
+            const std::size_t count = _neighbourCounts[b];
+            for (std::size_t n = 0; n < count; ++n) {
+                const int j = nearest[n].index;
+                const Body& other = _bodies[std::size_t(j)];
+                detail::AvoidanceNeighbour& neighbour = neighbours[n];
+                neighbour.position = other.position;
+                // Two bodies on one spot part to opposite sides.
+                if (SqrMagnitude(other.position - body.position) < 1e-12f) {
+                    neighbour.position = body.position + Vector2(std::size_t(j) < b ? -1e-3f : 1e-3f, 0.0f);
+                }
+                neighbour.velocity = other.velocity;
+                neighbour.radius = other.radius;
+                neighbour.avoids = other.moves;
+            }
+            _velocities[b] = detail::AvoidingVelocity(
+                body.position, body.velocity, body.radius, body.preferred, body.maxSpeed,
+                std::span(neighbours.data(), count), horizon, seconds, scratch);
         }
-        _velocities[b] =
-            detail::AvoidingVelocity(body.position, body.velocity, body.radius, body.preferred, body.maxSpeed,
-                                     std::span(neighbours.data(), count), horizon, seconds, _avoidance);
+    };
+    if (_avoidanceHelpers == 0 || _bodies.size() < kParallelBodies) {
+        _avoidance.resize(std::max<std::size_t>(_avoidance.size(), 1));
+        avoidBodies(0, _bodies.size(), 0);
+        return;
     }
+    if (!_workers) _workers = std::make_unique<WorkerGroup>(_avoidanceHelpers);
+    _avoidance.resize(std::max<std::size_t>(_avoidance.size(), _workers->ParticipantCount()));
+    _workers->Run(_bodies.size(), avoidBodies);
+}
+
+void NavigationSystem::SetAvoidanceHelpers(unsigned helpers) {
+    if (helpers == _avoidanceHelpers) return;
+    _avoidanceHelpers = helpers;
+    _workers.reset();
 }
 
 bool NavigationSystem::CrowdedAtEnd(const NavigationAgent& agent, std::size_t body) const {

@@ -51,12 +51,17 @@ public:
     static Task<void> WriteAllBytesAsync(std::filesystem::path path, std::vector<std::uint8_t> bytes);
     static Task<void> WriteAllTextAsync(std::filesystem::path path, std::string text);
     // Blocks until every asynchronous operation started so far has finished (their tasks resume later,
-    // at PlatformEvents). The platform calls it on shutdown so that no started write is lost.
+    // at PlatformEvents). It never gives up, since a started write must not be lost: a slow disk gets a
+    // warning each SlowWaitNotice of waiting. The platform calls it on shutdown.
     static void WaitForAsyncOperations();
-    // The same, bounded: waits at most `limit` and logs a line once the wait passes SlowWaitNotice.
-    // Whether everything finished. For pauses, when the system may end the process soon after.
-    static bool WaitForAsyncOperations(std::chrono::milliseconds limit);
+    // The same, bounded: waits at most `limit` (NoLimit: as long as it takes), with a warning each
+    // `notice` of waiting and an error when the limit passes; whether everything finished. Operations
+    // still queued at the limit are not dropped: the worker finishes them later. For pauses, when the
+    // system may end the process soon after.
+    static bool WaitForAsyncOperations(std::chrono::milliseconds limit,
+                                       std::chrono::milliseconds notice = SlowWaitNotice);
     static constexpr std::chrono::milliseconds SlowWaitNotice{2000};
+    static constexpr std::chrono::milliseconds NoLimit = std::chrono::milliseconds::max();
 
     // Temporary files of writes in progress end with this; Directory::GetFiles never lists them, and one
     // left behind by a crash is harmless.

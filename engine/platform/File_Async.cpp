@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "engine/async/MainThreadDispatcher.h"
@@ -40,14 +41,14 @@ void FileWorker::Submit(std::function<void()> job) {
     _wake.notify_one();
 }
 
-void FileWorker::WaitIdle() {
-    std::unique_lock lock(_mutex);
-    _idle.wait(lock, [this] { return _jobs.empty() && !_busy; });
-}
-
 bool FileWorker::WaitIdleFor(std::chrono::milliseconds limit) {
     std::unique_lock lock(_mutex);
     return _idle.wait_for(lock, limit, [this] { return _jobs.empty() && !_busy; });
+}
+
+std::size_t FileWorker::Pending() {
+    std::lock_guard lock(_mutex);
+    return _jobs.size() + (_busy ? 1 : 0);
 }
 
 void FileWorker::Run() {
@@ -174,20 +175,31 @@ Task<void> File::WriteAllTextAsync(std::filesystem::path path, std::string text)
 }
 
 void File::WaitForAsyncOperations() {
-    detail::FileWorker::Shared().WaitIdle();
+    WaitForAsyncOperations(NoLimit);
 }
 
-bool File::WaitForAsyncOperations(std::chrono::milliseconds limit) {
+bool File::WaitForAsyncOperations(std::chrono::milliseconds limit, std::chrono::milliseconds notice) {
+    using std::chrono::milliseconds;
     detail::FileWorker& worker = detail::FileWorker::Shared();
-    const std::chrono::milliseconds first = std::min(limit, SlowWaitNotice);
-    if (worker.WaitIdleFor(first)) return true;
-    if (limit <= first) return false;
-    Log::Warning("Waiting for the file writes in progress: over " + std::to_string(SlowWaitNotice.count()) +
-                 " ms so far, at most " + std::to_string(limit.count()) + " ms in all");
-    if (worker.WaitIdleFor(limit - first)) return true;
-    Log::Error("The file writes in progress did not finish within " + std::to_string(limit.count()) +
-               " ms; going on without them");
-    return false;
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = [start] {
+        return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+    const std::string bound =
+        limit == NoLimit ? "" : ", at most " + std::to_string(limit.count()) + " ms in all";
+    while (true) {
+        const milliseconds sofar = waited();
+        if (worker.WaitIdleFor(std::min(notice, limit - std::min(limit, sofar)))) return true;
+        const milliseconds now = waited();
+        if (now >= limit) {
+            Log::Error("The file writes in progress did not finish within " + std::to_string(limit.count()) +
+                       " ms (" + std::to_string(worker.Pending()) +
+                       " operations left); going on while the worker finishes them");
+            return false;
+        }
+        Log::Warning("Waiting for the file writes in progress: " + std::to_string(now.count()) +
+                     " ms so far, " + std::to_string(worker.Pending()) + " operations left" + bound);
+    }
 }
 
 }  // namespace engine

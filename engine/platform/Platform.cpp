@@ -48,7 +48,8 @@ Platform::~Platform() {
     if (_presentHook != 0) _loop.RemoveHook(_presentHook);
     _window.reset();
     _preferences.reset();
-    // Writes that were started must reach the disk even though nobody will see their tasks end.
+    // Writes that were started must reach the disk even though nobody will see their tasks end, so this
+    // wait has no limit; a slow disk is logged every File::SlowWaitNotice.
     File::WaitForAsyncOperations();
 }
 

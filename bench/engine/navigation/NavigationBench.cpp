@@ -63,6 +63,7 @@ public:
         _navigation.SetPathBudget(engine::NavigationSystem::kDefaultPathBudget);
     }
     void Step() { _navigation.Step(0.02f); }
+    void SetAvoidanceHelpers(unsigned helpers) { _navigation.SetAvoidanceHelpers(helpers); }
     // A figure of where everyone stands: a change that should keep the walk shows the same.
     double PositionSum() const {
         double sum = 0;
@@ -143,8 +144,9 @@ double ThreadSeconds() {
 // the path budget): the mean step, the busiest single step (the path requests are in it), the busiest
 // phase (50 steps, 1 s), and the mean per agent, which stays flat when the cost grows with the crowd.
 // The same figures of the thread's processor time have the prefix "cpu_".
-static void BM_CrowdCrossing(benchmark::State& state) {
+static void CrowdCrossing(benchmark::State& state, unsigned avoidanceHelpers) {
     navigation_bench::Crossing crossing(static_cast<int>(state.range(0)));
+    crossing.SetAvoidanceHelpers(avoidanceHelpers);
     constexpr int kSteps = 1500;
     navigation_bench::StepFigures wall, cpu;
     std::int64_t steps = 0;
@@ -165,11 +167,28 @@ static void BM_CrowdCrossing(benchmark::State& state) {
     wall.Report(state, "", steps);
     cpu.Report(state, "cpu_", steps);
 }
+static void BM_CrowdCrossing(benchmark::State& state) {
+    CrowdCrossing(state, 0);
+}
 BENCHMARK(BM_CrowdCrossing)
     ->Arg(150)
     ->Arg(300)
     ->Arg(500)
     ->Arg(1000)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same crossing with the avoiding velocities shared with helper threads (the second argument): the
+// stepping thread's figures against BM_CrowdCrossing's, and "positions" equal to its.
+static void BM_CrowdCrossingWithAvoidanceHelpers(benchmark::State& state) {
+    CrowdCrossing(state, static_cast<unsigned>(state.range(1)));
+}
+BENCHMARK(BM_CrowdCrossingWithAvoidanceHelpers)
+    ->Args({500, 1})
+    ->Args({500, 3})
+    ->Args({1000, 1})
+    ->Args({1000, 3})
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -19,10 +20,11 @@ public:
     ~FileWorker();
 
     void Submit(std::function<void()> job);
-    // Returns once every job submitted before the call has run.
-    void WaitIdle();
-    // The same, giving up after `limit`; whether the worker is idle.
+    // Returns once the worker is idle (every job submitted so far has run), or after `limit`; whether
+    // it is idle.
     bool WaitIdleFor(std::chrono::milliseconds limit);
+    // Jobs queued or running.
+    std::size_t Pending();
 
 private:
     FileWorker() = default;

@@ -244,7 +244,10 @@ engine::Task<bool> ServerManager::Load() {
                 loading / _localSaveProvider.SavePathFromTypeName(*name).filename(), std::move(bytes));
         }
         // A local write still queued would land in the swapped-in folder and bring an older record back.
-        engine::File::WaitForAsyncOperations();
+        // Past the bound the copy is dropped instead: the local records stay as they are.
+        if (!engine::File::WaitForAsyncOperations(_localWriteWait))
+            throw engine::TimeoutException("the local saves still being written did not finish within " +
+                                           std::to_string(_localWriteWait.count()) + " ms");
         fs::rename(loading, loaded);
         if (fs::exists(saves)) fs::rename(saves, previous);
         fs::rename(loaded, saves);

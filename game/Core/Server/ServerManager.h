@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -86,8 +87,11 @@ public:
     // Uploads every record as one packed copy; false when not attempted or failed.
     engine::Task<bool> Save(std::vector<IStateWrapper*> states, std::int64_t saveNumber) override;
     // Replaces the save folder with the server's copy once the whole copy has been checked and written
-    // beside it; false (the folder untouched) otherwise.
+    // beside it, and the local writes still queued have landed (waited for at most LocalWriteWait, with
+    // a warning each engine::File::SlowWaitNotice); false (the folder untouched) otherwise.
     engine::Task<bool> Load() override;
+    static constexpr std::chrono::milliseconds DefaultLocalWriteWait{10000};
+    void SetLocalWriteWait(std::chrono::milliseconds limit) { _localWriteWait = limit; }
 
     // Leaderboards: the group-data calls of one type run one at a time, the other calls of that type
     // wait for them; a cancelled wait answers the failure value without a call.
@@ -153,6 +157,7 @@ private:
     bool _isClaimMailSending = false;
     bool _isDeleteMailSending = false;
     bool _initDone = false;
+    std::chrono::milliseconds _localWriteWait = DefaultLocalWriteWait;
 };
 
 }  // namespace game

@@ -33,7 +33,8 @@ public:
 
     // Counts the save, writes the changed records, and uploads when `sendToServer`, the server is in use
     // and `ignoreDelayForServer` is set or DelayBetweenSaves has passed since the last upload. The local
-    // writes are done when the call returns; the result is false when saving is disabled, or when a due
+    // writes are on the disk when the returned task ends (the call itself returns while they are still
+    // being written in the background); the result is false when saving is disabled, or when a due
     // upload cannot be made or fails, or when a record could not be written locally (it stays changed
     // and the next save retries it).
     engine::Task<bool> Save(bool sendToServer, bool ignoreDelayForServer);

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
+#include "engine/navigation/GridGraph.h"
+#include "engine/scene/SceneSystem.h"
 #include "tests/engine/navigation/NavigationTestSupport.h"
 
 using namespace engine;
@@ -132,5 +137,63 @@ TEST_F(AvoidanceTests, AgentsWalkingToABodyEndTheirPathsAgainstIt) {
         EXPECT_GT(distance, 1.9f);
         EXPECT_LT(distance, 3.5f);
         EXPECT_FALSE(agent->ReachedDestination());
+    }
+}
+
+namespace {
+
+// Two blocks of 120 agents crossing each other with avoidance on an open field, stepped `steps` times
+// with the avoiding velocities worked out on `helpers` helper threads; where everyone stands.
+std::vector<Vector3> CrossingPositions(unsigned helpers, int steps) {
+    FrameLoopOptions options;
+    options.fixedFrameTime = true;
+    FrameLoop loop(options);
+    SceneSystem scenes(loop);
+    NavigationSystem navigation(loop);
+    navigation.SetAvoidanceHelpers(helpers);
+    navigation.AddGraph(std::make_shared<GridGraph>("Field", Vector3(-40, 0, -40), 80, 80, 1.0f,
+                                                    std::vector<std::uint8_t>(80 * 80, 1)));
+    scenes.ActiveScene().CreateObject("Simulator").AddComponent<AvoidanceSimulator>();
+    std::vector<NavigationAgent*> agents;
+    for (int i = 0; i < 240; ++i) {
+        SceneObject& object = scenes.ActiveScene().CreateObject("Agent");
+        auto& agent = object.AddComponent<NavigationAgent>();
+        agent.SetRadius(0.4f);
+        object.AddComponent<AvoidanceAgent>().SetRadius(0.4f);
+        const float side = i < 120 ? -1.0f : 1.0f;
+        const int place = i % 120;
+        const Vector3 at(side * (12 + 1.2f * float(place / 15)), 0, -9 + 1.2f * float(place % 15));
+        agent.Teleport(at);
+        agent.SetDestination({-at.x, 0, at.z});
+        agents.push_back(&agent);
+    }
+    // Two posts the crowd goes around.
+    for (float z : {-3.0f, 3.0f}) {
+        SceneObject& post = scenes.ActiveScene().CreateObject("Post");
+        post.GetTransform().SetPosition({0, 0, z});
+        post.AddComponent<AvoidanceAgent>().SetRadius(1.0f);
+    }
+    for (int i = 0; i < steps; ++i) navigation.Step(0.02f);
+    std::vector<Vector3> positions;
+    for (NavigationAgent* agent : agents) positions.push_back(agent->Position());
+    return positions;
+}
+
+}  // namespace
+
+// The helper threads change who works a velocity out, never the velocity.
+TEST(AvoidanceHelpersTests, ACrowdMovesTheSameWithAndWithoutHelperThreads) {
+    const std::vector<Vector3> alone = CrossingPositions(0, 800);
+    ASSERT_LE(NavigationSystem::kParallelBodies, alone.size()) << "the crowd is big enough to be shared";
+    std::size_t crossed = 0;
+    for (std::size_t i = 0; i < alone.size(); ++i) crossed += (i < 120) == (alone[i].x > 0.0f) ? 1 : 0;
+    EXPECT_GT(crossed, alone.size() / 2) << "the blocks have passed through each other";
+    for (unsigned helpers : {1u, 3u}) {
+        const std::vector<Vector3> shared = CrossingPositions(helpers, 800);
+        ASSERT_EQ(shared.size(), alone.size());
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            ASSERT_EQ(shared[i].x, alone[i].x) << "agent " << i << " with " << helpers << " helpers";
+            ASSERT_EQ(shared[i].z, alone[i].z) << "agent " << i << " with " << helpers << " helpers";
+        }
     }
 }

@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/platform/File.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/HeldFileWorker.h"
 #include "tests/support/TempFolder.h"
 
 using engine::File;
 using engine::FrameStage;
 using engine::Task;
 using testing_support::HeadlessWorld;
+using testing_support::HeldFileWorker;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -27,6 +35,36 @@ Task<std::string> WriteThenRead(engine::FrameLoop& loop, std::filesystem::path p
     co_await File::WriteAllTextAsync(path, "saved state");
     resumed = {loop.CurrentStage(), std::this_thread::get_id(), loop.Time().frameCount};
     co_return co_await File::ReadAllTextAsync(path);
+}
+
+// The warnings and errors logged while it lives.
+class LoggedLines {
+public:
+    LoggedLines()
+        : _id(engine::Log::Subscribe(
+              [this](std::string_view message, std::string_view, engine::LogType type) {
+                  if (type == engine::LogType::Warning) _warnings.emplace_back(message);
+                  if (type == engine::LogType::Error) _errors.emplace_back(message);
+              })) {}
+    ~LoggedLines() { engine::Log::Unsubscribe(_id); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+
+    const std::vector<std::string>& Warnings() const { return _warnings; }
+    const std::vector<std::string>& Errors() const { return _errors; }
+
+private:
+    std::vector<std::string> _warnings;
+    std::vector<std::string> _errors;
+    engine::Log::SubscriptionId _id;
+};
+
+// Releases the held worker after `delay`, from another thread.
+std::jthread ReleaseAfter(HeldFileWorker& held, std::chrono::milliseconds delay) {
+    return std::jthread([&held, delay] {
+        std::this_thread::sleep_for(delay);
+        held.Release();
+    });
 }
 
 }  // namespace
@@ -101,4 +139,78 @@ TEST(FileAsyncTests, AWriteStartedBeforeShutdownStillReachesTheDisk) {
         File::WriteAllTextAsync(path, std::string(1 << 20, 'x')).Forget();
     }
     EXPECT_EQ(File::Length(path), 1 << 20);
+}
+
+namespace {
+
+// A running engine whose file worker is held (a slow disk) from the start of each test, with one write
+// queued behind the hold; the log's warnings and errors are kept.
+class SlowDiskTests : public testing::Test {
+protected:
+    SlowDiskTests() : world(Options(folder)) {
+        held.emplace();
+        File::WriteAllTextAsync(path, "queued").Forget();
+    }
+    static engine::EngineOptions Options(const testing_support::TempFolder& folder) {
+        engine::EngineOptions options;
+        options.dataFolder = folder.Path();
+        return options;
+    }
+
+    testing_support::TempFolder folder;
+    HeadlessWorld world;
+    const std::filesystem::path path = folder.Path() / "queued.txt";
+    LoggedLines logged;
+    std::optional<HeldFileWorker> held;
+};
+
+}  // namespace
+
+// A pause cannot wait for ever: past its limit it goes on, and the write it gave up on still lands.
+TEST_F(SlowDiskTests, ABoundedWaitWarnsWhileItWaitsAndGivesUpAtItsLimitWithoutDroppingTheWrites) {
+    EXPECT_FALSE(File::WaitForAsyncOperations(300ms, 50ms));
+    ASSERT_FALSE(logged.Warnings().empty());
+    EXPECT_NE(logged.Warnings().front().find("ms so far, 2 operations left, at most 300 ms in all"),
+              std::string::npos)
+        << logged.Warnings().front();
+    ASSERT_EQ(logged.Errors().size(), 1u);
+    EXPECT_NE(logged.Errors()[0].find("did not finish within 300 ms (2 operations left)"), std::string::npos)
+        << logged.Errors()[0];
+    EXPECT_FALSE(File::Exists(path));
+
+    held->Release();
+    EXPECT_TRUE(File::WaitForAsyncOperations(10s));
+    EXPECT_EQ(File::ReadAllText(path), "queued");
+}
+
+TEST_F(SlowDiskTests, AnUnboundedWaitWarnsEachNoticeUntilTheWritesFinish) {
+    std::jthread releaser = ReleaseAfter(*held, 250ms);
+    EXPECT_TRUE(File::WaitForAsyncOperations(File::NoLimit, 40ms));
+    EXPECT_GE(logged.Warnings().size(), 2u) << "one warning per notice while it waits";
+    for (const std::string& warning : logged.Warnings())
+        EXPECT_EQ(warning.find("at most"), std::string::npos);
+    EXPECT_TRUE(logged.Errors().empty());
+    EXPECT_EQ(File::ReadAllText(path), "queued");
+}
+
+// At exit nothing would finish a write that the wait gave up on, so the last wait keeps going on a slow
+// disk, and says so.
+TEST(FileAsyncTests, TheShutdownWaitLogsASlowDiskAndStillWritesEverything) {
+    testing_support::TempFolder folder;
+    const auto path = folder.Path() / "last.txt";
+    LoggedLines logged;
+    std::optional<HeldFileWorker> held;
+    std::jthread releaser;
+    {
+        engine::EngineOptions options;
+        options.dataFolder = folder.Path();
+        HeadlessWorld world(options);
+        held.emplace();
+        File::WriteAllTextAsync(path, "kept").Forget();
+        releaser = ReleaseAfter(*held, File::SlowWaitNotice + 300ms);
+    }
+    EXPECT_EQ(File::ReadAllText(path), "kept");
+    ASSERT_FALSE(logged.Warnings().empty());
+    EXPECT_NE(logged.Warnings().front().find("Waiting for the file writes in progress"), std::string::npos);
+    EXPECT_TRUE(logged.Errors().empty());
 }

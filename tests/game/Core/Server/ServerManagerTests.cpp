@@ -182,6 +182,31 @@ TEST(ServerManagerTests, ADownloadWaitsForTheLocalWritesStillQueued) {
     EXPECT_TRUE(FolderBytes(context.meta.SaveDir()).empty()) << "a queued write came back after the swap";
 }
 
+// A disk that does not finish the queued local writes in time: the download gives up rather than swap
+// in a folder they could still land in, and the local records are kept, the late write included.
+TEST(ServerManagerTests, ADownloadGivesUpWhenTheQueuedLocalWritesOutlastTheirBound) {
+    ServerTestContext context;
+    context.meta.WriteSaveText("Tests.Meta.WalletState", R"({"Coins":1})");
+    context.server.SetSave("player-with-save", SaveCopyCodec::Pack(Pairs{}), "elsewhere", 3);
+    context.SignIn("player-with-save");
+    context.Manager().SetLocalWriteWait(std::chrono::milliseconds(50));
+    const auto before = FolderBytes(context.meta.SaveDir());
+    testing_support::HeldFileWorker held;
+    engine::Task<void> queued = context.meta.Saves().SaveAsync("Tests.Meta.WalletState", R"({"Coins":5})");
+    EXPECT_FALSE(context.Run(context.Manager().Load()));
+    EXPECT_EQ(FolderBytes(context.meta.SaveDir()), before);
+    const auto errors = context.Lines(engine::LogType::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_TRUE(errors.back().starts_with("Failed to load ")) << errors.back();
+    EXPECT_NE(errors.back().find("did not finish within 50 ms"), std::string::npos) << errors.back();
+
+    held.Release();
+    context.Run(std::move(queued));
+    EXPECT_EQ(context.meta.ReadSaveText("Tests.Meta.WalletState"), R"({"Coins":5})");
+    for (const auto& entry : std::filesystem::directory_iterator(context.meta.SaveDir().parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find("."), std::string::npos) << entry.path();
+}
+
 TEST(ServerManagerTests, ADamagedCopyLeavesTheSaveFolderByteIdentical) {
     std::vector<std::uint8_t> badBlock =
         SaveCopyCodec::Pack(Pairs{{"Tests.Meta.WalletState", std::string(80, ' ') + "{}"}});

@@ -1,0 +1,126 @@
+#include "engine/async/WorkerGroup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Exceptions.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// The caller waits for the last parts with a short spin first: a run lasts well under a millisecond,
+// about what a sleep and wake-up would add.
+constexpr int kJoinSpins = 1 << 10;
+
+}  // namespace
+
+WorkerGroup::WorkerGroup(unsigned helpers) {
+    if (helpers == 0) {
+        const unsigned hardware = std::thread::hardware_concurrency();
+        helpers = std::clamp(hardware > 1 ? hardware - 1 : 1u, 1u, 3u);
+    }
+    if (helpers > MaxHelpers) {
+        throw ArgumentOutOfRangeException("A worker group has at most " + std::to_string(MaxHelpers) +
+                                          " helpers, not " + std::to_string(helpers));
+    }
+    _parts = std::make_unique<Part[]>(helpers + 1);
+    _helpers.reserve(helpers);
+    for (unsigned i = 0; i < helpers; ++i) _helpers.emplace_back([this, i] { HelperLoop(i + 1); });
+}
+
+WorkerGroup::~WorkerGroup() {
+    {
+        std::lock_guard lock(_sleepMutex);
+        _stopping.store(true, std::memory_order_release);
+        _run.fetch_add(1, std::memory_order_acq_rel);
+    }
+    _wake.notify_all();
+    for (std::thread& helper : _helpers) helper.join();
+}
+
+void WorkerGroup::RunErased(std::size_t count, ErasedBody body, void* context) {
+    if (count == 0) return;
+    _body = body;
+    _context = context;
+    _count = count;
+    _error = nullptr;
+    _done.store(0, std::memory_order_relaxed);
+    const std::uint32_t run = _run.load(std::memory_order_relaxed) + 1;
+    // Release: a participant that claims a part of this run sees the fields above.
+    {
+        std::lock_guard lock(_sleepMutex);
+        _run.store(run, std::memory_order_release);
+    }
+    _wake.notify_all();
+    Work(run, 0);
+    const std::uint32_t parts = ParticipantCount();
+    for (int spin = 0; _done.load(std::memory_order_acquire) != parts; ++spin) {
+        if (spin < kJoinSpins) {
+            CpuRelax();
+        } else {
+            std::unique_lock lock(_sleepMutex);
+            _finished.wait(lock, [&] { return _done.load(std::memory_order_acquire) == parts; });
+        }
+    }
+    if (_error) std::rethrow_exception(std::exchange(_error, nullptr));
+}
+
+void WorkerGroup::Work(std::uint32_t run, unsigned participant) {
+    const unsigned parts = ParticipantCount();
+    for (unsigned k = 0; k < parts; ++k) RunPart(run, (participant + k) % parts, participant);
+}
+
+void WorkerGroup::RunPart(std::uint32_t run, unsigned part, unsigned participant) {
+    // Every part of the run before has been claimed by it, so a part is free for `run` only while it
+    // holds run - 1: a helper late for an earlier run finds nothing to claim.
+    std::uint32_t free = run - 1;
+    if (!_parts[part].run.compare_exchange_strong(free, run, std::memory_order_acq_rel,
+                                                  std::memory_order_relaxed)) {
+        return;
+    }
+    const std::size_t parts = ParticipantCount();
+    const std::size_t begin = _count * part / parts;
+    const std::size_t end = _count * (part + 1) / parts;
+    if (begin < end) {
+        try {
+            _body(_context, begin, end, participant);
+        } catch (...) {
+            std::lock_guard lock(_errorMutex);
+            if (!_error) _error = std::current_exception();
+        }
+    }
+    const std::uint32_t done = _done.fetch_add(1, std::memory_order_acq_rel) + 1;
+    if (done == parts && participant != 0) {
+        // Under the lock, so that the caller cannot miss it between its test and its sleep.
+        std::lock_guard lock(_sleepMutex);
+        _finished.notify_one();
+    }
+}
+
+void WorkerGroup::HelperLoop(unsigned participant) {
+    // The run count at construction: a helper that starts late still sees every run after it.
+    std::uint32_t seen = 0;
+    while (true) {
+        {
+            std::unique_lock lock(_sleepMutex);
+            _wake.wait(lock, [&] { return _run.load(std::memory_order_acquire) != seen; });
+            if (_stopping.load(std::memory_order_acquire)) return;
+            seen = _run.load(std::memory_order_acquire);
+        }
+        Work(seen, participant);
+    }
+}
+
+}  // namespace engine
