@@ -21,11 +21,10 @@
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/QuickAds/IQuickAdGrants.h"
-#include "game/QuickAds/QuickAdBattleRunData.h"
-#include "game/UI/HUD/QuickAds/QuickAdAnalytics.h"
 #include "game/UI/HUD/QuickAds/QuickAdResourceElement.h"
 #include "game/UI/HUD/QuickAds/QuickAdView.h"
 #include "game/UI/HUD/QuickAds/QuickAdsModalWindow.h"
+#include "game/UI/Utils/AnalyticsUIExtensions.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/UI/Support/WindowsManagerObject.h"
@@ -67,8 +66,7 @@ protected:
             b.RegisterInstance(*windows);
             b.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();
             b.Register<BattleRunData>(engine::Lifespan::Singleton).AsSelf();
-            b.RegisterInstance(quickAdData);
-            b.Register<QuickAdAnalytics>(engine::Lifespan::Singleton).AsSelf();
+            b.Register<AnalyticsUIExtensions>(engine::Lifespan::Singleton).AsSelf();
             b.RegisterInstance(grants).As<IQuickAdGrants>();
             b.RegisterInstance(waves).As<ILevelPassStatistic>();
         });
@@ -121,11 +119,11 @@ protected:
         return actions;
     }
     void Seconds(double seconds) { context.World().Seconds(seconds); }
+    BattleRunData& Run() { return scope->Resolve<BattleRunData>(); }
 
     levels_test::RecordingAnalytics analytics;
     root_test_support::MetaRootContext context;
     UiWindowsManager* windows = nullptr;
-    QuickAdBattleRunData quickAdData;
     FixedWaves waves;
     std::vector<std::string> log;
     RecordingGrants grants{log};
@@ -146,7 +144,7 @@ TEST_F(QuickAdsHudTests, AnOfferCountsDownOnRealTimeHeldByAPauseAndFreesTheHudOn
               (std::pair<std::string, AnalyticsValue>{"BattleNumber", AnalyticsValue(5)}));
     QuickAdResourceElement& element = Element();
     EXPECT_TRUE(element.GetObject().ActiveSelf());
-    EXPECT_TRUE(quickAdData.IsAdShowing);
+    EXPECT_TRUE(Run().QuickAdBattleData.IsAdShowing);
     EXPECT_EQ(element._resCount->GetText(), "x149");
     EXPECT_EQ(element._timeText->GetText(), "10");
     engine::Time::SetTimeScale(3);
@@ -158,10 +156,10 @@ TEST_F(QuickAdsHudTests, AnOfferCountsDownOnRealTimeHeldByAPauseAndFreesTheHudOn
     EXPECT_EQ(element._timeText->GetText(), "7") << "a pause holds it";
     pause.Pause(false);
     Seconds(7.05);
-    EXPECT_TRUE(quickAdData.IsAdShowing) << "still shrinking";
+    EXPECT_TRUE(Run().QuickAdBattleData.IsAdShowing) << "still shrinking";
     Seconds(0.3);
     EXPECT_FALSE(element.GetObject().ActiveSelf());
-    EXPECT_FALSE(quickAdData.IsAdShowing);
+    EXPECT_FALSE(Run().QuickAdBattleData.IsAdShowing);
     EXPECT_EQ(Actions(), (std::vector<std::string>{"showed"}));
 }
 
@@ -170,7 +168,7 @@ TEST_F(QuickAdsHudTests, AClaimedDoubledOfferFlourishesWithTheDoubledAmountAndCl
     Show(offer);
     context.Root().Resolve<engine::IPublisher<QuickAdClaimedEvent>>().Publish(
         QuickAdClaimedEvent{offer, true});
-    EXPECT_FALSE(quickAdData.IsAdShowing);
+    EXPECT_FALSE(Run().QuickAdBattleData.IsAdShowing);
     Seconds(0.4);
     EXPECT_EQ(Element()._resCount->GetText(), "x298");
     Seconds(1.0);
