@@ -16,11 +16,16 @@
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/Pets/PetsVisualConfig.h"
+#include "game/Data/Idle/QuickAds/QuickAdPetVariant.h"
 #include "game/Data/Idle/QuickAds/QuickAdResourceVariant.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
+#include "game/Pets/Data/PetSkinConfig.h"
 #include "game/QuickAds/IQuickAdGrants.h"
+#include "game/QuickAds/QuickAdPetData.h"
+#include "game/UI/HUD/QuickAds/QuickAdPetElement.h"
 #include "game/UI/HUD/QuickAds/QuickAdResourceElement.h"
 #include "game/UI/HUD/QuickAds/QuickAdView.h"
 #include "game/UI/HUD/QuickAds/QuickAdsModalWindow.h"
@@ -218,6 +223,69 @@ TEST_F(QuickAdsHudTests, ClosingBeforeAnAdWasWatchedGrantsNothing) {
     EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
     EXPECT_EQ(Actions(), (std::vector<std::string>{"showed", "opened", "closed"}));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
+TEST_F(QuickAdsHudTests, APetOfferShowsTheOfferedLevelsColourItsBackAndTheSkinsIconOrThePetsOwn) {
+    auto sprite = [](const char* name) {
+        auto made = std::make_shared<engine::Sprite>();
+        made->name = name;
+        return engine::SpritePtr(made);
+    };
+    PetsVisualConfig visuals;
+    visuals._petBackBackgroundColorByLvl = {engine::Color(0.1f, 0.1f, 0.1f, 1), engine::Color(1, 0, 0, 1),
+                                            engine::Color(0, 1, 0, 1), engine::Color(0, 0, 1, 1)};
+    visuals._petBackSuper = sprite("Super");
+    visuals._petBackRegular = sprite("Regular");
+    PetConfig cat;
+    cat.icon = sprite("CatIcon");
+    PetSkinConfig skin;
+    skin.InventorySmallIcon = sprite("SkinIcon");
+    PetSkinConfig bareSkin;
+    engine::SceneObject& card = engine::SceneObject::Create("Card");
+    auto& background = card.AddComponent<engine::Image>();
+    auto& icon = engine::SceneObject::Create("Icon", &card.GetTransform()).AddComponent<engine::Image>();
+    struct Case {
+        std::int32_t level;
+        const PetSkinConfig* skin;
+        engine::Color colour;
+        const char* back;
+        const char* icon;
+    };
+    for (const Case& c : {Case{1, &skin, engine::Color(1, 0, 0, 1), "Regular", "SkinIcon"},
+                          Case{3, &bareSkin, engine::Color(0, 0, 1, 1), "Super", "CatIcon"},
+                          Case{7, nullptr, engine::Color::White(), "Regular", "CatIcon"}}) {
+        SCOPED_TRACE(c.level);
+        AdvertisementPetData candidate;
+        candidate.PetLevel = c.level;
+        PetInfoWrapper pet;
+        pet.Config = &cat;
+        pet.MaxLvl = 3;
+        QuickAdPetElement::ShowPet(QuickAdPetData(candidate, pet, c.skin), &visuals, &background, &icon);
+        EXPECT_EQ(background.GetColor(), c.colour);
+        EXPECT_EQ(background.GetSprite()->name, c.back);
+        EXPECT_EQ(icon.GetSprite()->name, c.icon);
+    }
+
+    // The shipped HUD's element, with the shipped pet visuals.
+    QuickAdPetVariant petVariant;
+    petVariant.QuickAdType = QuickAdType::Pet;
+    AdvertisementPetData candidate;
+    candidate.PetLevel = 2;
+    PetInfoWrapper pet;
+    pet.Config = &cat;
+    pet.MaxLvl = 3;
+    auto data = std::make_shared<QuickAdData>();
+    data->Variant = &petVariant;
+    data->PetData.emplace(candidate, pet, &skin);
+    data->Duration = 10;
+    data->QuickAdId = "QuickPet";
+    Show(data);
+    auto& element = *view->_petElement->GetObject().GetComponent<QuickAdPetElement>();
+    EXPECT_TRUE(element.GetObject().ActiveSelf());
+    const auto& shipped = context.Root().Resolve<PetsVisualConfig>();
+    EXPECT_EQ(element._petBackground->GetColor(), shipped.GetColorByLvl(2));
+    EXPECT_NE(shipped.GetColorByLvl(2), engine::Color::White()) << "the shipped table colours the level";
+    EXPECT_EQ(element._petIcon->GetSprite()->name, "SkinIcon");
 }
 
 }  // namespace
