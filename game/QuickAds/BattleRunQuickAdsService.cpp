@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
 #include "engine/random/RandomGenerator.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
@@ -19,9 +20,9 @@
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Meta/Experience/IdleExperienceController.h"
 #include "game/Meta/Locks/ILocksResolver.h"
+#include "game/Pets/Data/PetSkinConfig.h"
 #include "game/Pets/PetController.h"
 #include "game/Pets/PetSkinsModule.h"
-#include "game/QuickAds/QuickAdBattleRunData.h"
 #include "game/QuickAds/QuickAdsService.h"
 #include "game/Utils/Formatting/StringFormat.h"
 
@@ -48,7 +49,7 @@ BattleRunQuickAdsService::BattleRunQuickAdsService(
     IdleExperienceController& experienceController, IdleLevelDataHolder& levelDataHolder,
     engine::IPublisher<QuickAdClaimedEvent>& claimPub, IBattleResourceController& battleResourceController,
     ILocksResolver& locksResolver, PetController* petController, PetSkinsModule* petSkinsModule,
-    engine::IPublisher<RequestSpawnTemporaryPetEvent>& spawnTemporaryPetPub, QuickAdBattleRunData& battleData)
+    engine::IPublisher<RequestSpawnTemporaryPetEvent>& spawnTemporaryPetPub, BattleRunData& battleRunData)
     : _quickAdsService(quickAdsService),
       _config(config),
       _showAdPub(showAdPub),
@@ -60,15 +61,29 @@ BattleRunQuickAdsService::BattleRunQuickAdsService(
       _petController(petController),
       _petSkinsModule(petSkinsModule),
       _spawnTemporaryPetPub(spawnTemporaryPetPub),
-      _battleData(battleData) {
+      _battleRunData(battleRunData) {
     if (!IsProgressionMode(levelDataHolder.Mode)) return;
     _active = true;
     _subs.Add(newWave.Subscribe([this](const NewWaveEvent& wave) { OnNewWave(wave); }));
 }
 
 std::int32_t BattleRunQuickAdsService::Count() const {
-    return _battleData.Count;
+    return _count;
 }
+
+std::shared_ptr<const QuickAdData> (*const BattleRunQuickAdsService::_newQuickAdData)(
+    const QuickAdVariant&, std::optional<QuickAdPetData>, float, std::string, float,
+    bool) = [](const QuickAdVariant& variant, std::optional<QuickAdPetData> petData, float value,
+               std::string quickAdId, float duration, bool isDoubled) {
+    auto data = std::make_shared<QuickAdData>();
+    data->Variant = &variant;
+    data->PetData = std::move(petData);
+    data->Value = value;
+    data->QuickAdId = std::move(quickAdId);
+    data->Duration = duration;
+    data->IsDoubled = isDoubled;
+    return std::shared_ptr<const QuickAdData>(std::move(data));
+};
 
 BattleRunQuickAdsService::~BattleRunQuickAdsService() {
     Dispose();
@@ -99,7 +114,7 @@ const QuickAdVariant* BattleRunQuickAdsService::GetVariant(std::span<const Quick
 }
 
 void BattleRunQuickAdsService::OnNewWave(const NewWaveEvent& wave) {
-    if (!_active || _battleData.IsAdShowing) return;
+    if (!_active || _battleRunData.QuickAdBattleData.IsAdShowing) return;
     for (const QuickAdEntry& entry : _config.QuickAds) {
         if (!_locksResolver.IsUnlocked(entry.Locks)) continue;
         if (!IsCorrectWave(wave.GlobalIdx, entry)) continue;
@@ -113,34 +128,32 @@ void BattleRunQuickAdsService::OnNewWave(const NewWaveEvent& wave) {
         float total = 0;
         for (const QuickAdVariant* variant : variants) total += variant->Weight;
         const QuickAdVariant* variant = GetVariant(variants, engine::Random::Range(0.0f, total));
-        std::optional<QuickAdData> data = TryBuild(entry, *variant, wave.GlobalIdx);
+        std::shared_ptr<const QuickAdData> data = TryBuild(entry, *variant, wave.GlobalIdx);
         // An offer with nothing to give is not made; a later entry may be.
         if (!data) continue;
-        ++_battleData.Count;
-        _showAdPub.Publish(ShowQuickAdEvent{std::make_shared<const QuickAdData>(std::move(*data))});
+        ++_count;
+        _showAdPub.Publish(ShowQuickAdEvent{std::move(data)});
         return;
     }
 }
 
-std::optional<QuickAdData> BattleRunQuickAdsService::TryBuild(const QuickAdEntry& entry,
-                                                              const QuickAdVariant& variant,
-                                                              std::int32_t globalIdx) {
-    QuickAdData data;
-    data.Variant = &variant;
+std::shared_ptr<const QuickAdData> BattleRunQuickAdsService::TryBuild(const QuickAdEntry& entry,
+                                                                      const QuickAdVariant& variant,
+                                                                      std::int32_t globalIdx) {
+    std::optional<QuickAdPetData> petData;
+    float value = -1;
     if (const auto* pet = dynamic_cast<const QuickAdPetVariant*>(&variant)) {
-        data.PetData = GetQuickAdPetData(*pet);
-        if (!data.PetData) return std::nullopt;
+        petData = GetQuickAdPetData(*pet);
+        if (!petData) return nullptr;
     } else if (const auto* resource = dynamic_cast<const QuickAdResourceVariant*>(&variant)) {
-        data.Value = GetResourceValue(*resource, globalIdx);
+        value = GetResourceValue(*resource, globalIdx);
         // An ad for nothing is not offered (a chapter without starting coins, a run without experience
         // yet, an amount cut to tens below 10).
-        if (data.Value <= 0) return std::nullopt;
+        if (value <= 0) return nullptr;
     }
-    data.IsDoubled =
+    const bool isDoubled =
         variant.CanBeDoubled && engine::Random::Generator().NextFloat() < variant.MultiplyProbability;
-    data.QuickAdId = entry.Id;
-    data.Duration = entry.Duration;
-    return data;
+    return _newQuickAdData(variant, std::move(petData), value, entry.Id, entry.Duration, isDoubled);
 }
 
 float BattleRunQuickAdsService::GetResourceValue(const QuickAdResourceVariant& variant,
@@ -226,8 +239,8 @@ void BattleRunQuickAdsService::GrantPet(const std::shared_ptr<const QuickAdData>
     if (!data || !data->PetData || !data->Variant) return;
     RequestSpawnTemporaryPetEvent request;
     request.Data = data;
-    // The stats of the offered level (held within the pet's levels) and the pet's battle unit; the
-    // skins carry no legendary bonuses yet.
+    // The stats of the offered level (held within the pet's levels), the skin's legendary bonuses and
+    // the pet's battle unit.
     const PetInfoWrapper& pet = data->PetData->PetInfoData();
     if (pet.Config) {
         const auto& levels = pet.Config->characteristics.LevelProgression;
@@ -238,6 +251,8 @@ void BattleRunQuickAdsService::GrantPet(const std::shared_ptr<const QuickAdData>
                 request.Effects.emplace_back(stat);
         }
     }
+    if (const PetSkinConfig* skin = data->PetData->PetSkinConfig())
+        for (const EffectToApply& bonus : skin->LegendarySkinBonuses) request.Effects.emplace_back(bonus);
     request.PetPrefab = pet.Template;
     engine::Log::Info("Quick ad pet granted: " + data->QuickAdId + ", " +
                       (pet.Config ? pet.Config->Id() : std::string("no pet")));

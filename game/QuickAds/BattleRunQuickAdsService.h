@@ -31,7 +31,7 @@ class QuickAdResourceVariant;
 class QuickAdVariant;
 class QuickAdsConfig;
 class QuickAdsService;
-struct QuickAdBattleRunData;
+class BattleRunData;
 struct QuickAdEntry;
 
 // Decides at every wave of a campaign or hard run whether one quick-ad offer is made, builds it and
@@ -46,7 +46,7 @@ public:
                          engine::IPublisher<ShowQuickAdEvent>&, IdleExperienceController&,
                          IdleLevelDataHolder&, engine::IPublisher<QuickAdClaimedEvent>&,
                          IBattleResourceController&, ILocksResolver&, PetController*, PetSkinsModule*,
-                         engine::IPublisher<RequestSpawnTemporaryPetEvent>&, QuickAdBattleRunData&>;
+                         engine::IPublisher<RequestSpawnTemporaryPetEvent>&, BattleRunData&>;
 
     BattleRunQuickAdsService(QuickAdsService& quickAdsService, engine::ISubscriber<NewWaveEvent>& newWave,
                              const QuickAdsConfig& config, engine::IPublisher<ShowQuickAdEvent>& showAdPub,
@@ -57,7 +57,7 @@ public:
                              ILocksResolver& locksResolver, PetController* petController,
                              PetSkinsModule* petSkinsModule,
                              engine::IPublisher<RequestSpawnTemporaryPetEvent>& spawnTemporaryPetPub,
-                             QuickAdBattleRunData& battleData);
+                             BattleRunData& battleRunData);
     ~BattleRunQuickAdsService() override;
     BattleRunQuickAdsService(const BattleRunQuickAdsService&) = delete;
     BattleRunQuickAdsService& operator=(const BattleRunQuickAdsService&) = delete;
@@ -79,10 +79,16 @@ public:
     static const QuickAdVariant* GetVariant(std::span<const QuickAdVariant* const> variants, float roll);
 
 private:
+    // The one place an offer's fields are set, once.
+    static std::shared_ptr<const QuickAdData> (*const _newQuickAdData)(const QuickAdVariant& variant,
+                                                                       std::optional<QuickAdPetData> petData,
+                                                                       float value, std::string quickAdId,
+                                                                       float duration, bool isDoubled);
+
     void OnNewWave(const NewWaveEvent& wave);
-    // The offer of that entry on that wave, or none when its pet cannot be chosen.
-    std::optional<QuickAdData> TryBuild(const QuickAdEntry& entry, const QuickAdVariant& variant,
-                                        std::int32_t globalIdx);
+    // The offer of that entry on that wave, or null when its pet cannot be chosen.
+    std::shared_ptr<const QuickAdData> TryBuild(const QuickAdEntry& entry, const QuickAdVariant& variant,
+                                                std::int32_t globalIdx);
     float GetResourceValue(const QuickAdResourceVariant& variant, std::int32_t globalIdx) const;
     float GetCoinsValue(std::int32_t globalIdx) const;
     std::optional<QuickAdPetData> GetQuickAdPetData(const QuickAdPetVariant& variant) const;
@@ -102,7 +108,8 @@ private:
     PetController* _petController;
     PetSkinsModule* _petSkinsModule;
     engine::IPublisher<RequestSpawnTemporaryPetEvent>& _spawnTemporaryPetPub;
-    QuickAdBattleRunData& _battleData;
+    BattleRunData& _battleRunData;
+    std::int32_t _count = 0;
     std::map<std::string, std::int32_t, std::less<>> _adsPerRun;
     engine::CancellationTokenSource _cancellationTokenSource;
     engine::DisposableBag _subs;

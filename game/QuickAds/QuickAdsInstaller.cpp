@@ -8,7 +8,6 @@
 #include "game/Data/Idle/QuickAds/QuickAdResourceVariant.h"
 #include "game/Data/Idle/QuickAds/QuickAdsConfig.h"
 #include "game/QuickAds/BattleRunQuickAdsService.h"
-#include "game/QuickAds/QuickAdBattleRunData.h"
 #include "game/QuickAds/QuickAdEvents.h"
 #include "game/QuickAds/QuickAdPetSpawner.h"
 #include "game/QuickAds/QuickAdsService.h"
@@ -28,7 +27,6 @@ void QuickAdsInstaller::InstallQuickAds(const FeatureRows& rows) {
     // The offers of one run live as long as the run, across its chapter scenes; the service is made
     // with the run, since nothing asks for it before the first wave it must hear of.
     rows.BattleRun([](engine::ContainerBuilder& builder) {
-        builder.Register<QuickAdBattleRunData>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<BattleRunQuickAdsService>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
         builder.RegisterBuildCallback([](engine::Container& c) { c.Resolve<BattleRunQuickAdsService>(); });
     });

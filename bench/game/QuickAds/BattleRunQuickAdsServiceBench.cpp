@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
 #include "engine/random/Random.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
+#include "game/Core/Definitions/DefinitionsProvider.h"
 #include "game/Core/Meta/States/LazyState.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/QuickAds/QuickAdResourceVariant.h"
@@ -18,7 +21,6 @@
 #include "game/Pets/PetController.h"
 #include "game/Pets/PetSkinsModule.h"
 #include "game/QuickAds/BattleRunQuickAdsService.h"
-#include "game/QuickAds/QuickAdBattleRunData.h"
 #include "game/QuickAds/QuickAdsService.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -79,9 +81,14 @@ void BM_QuickAdWalkOverTenEntries(benchmark::State& state) {
     OpenLocks locks;
     PetController pets;
     PetSkinsModule skins;
-    QuickAdBattleRunData battleData;
+    engine::FrameLoop loop;
+    engine::MessageBroker<EnemyKilledEvent> kills;
+    engine::MessageBroker<AdWatchEvent> watched;
+    engine::MessageBroker<AdFailEvent> failed;
+    DefinitionsProvider definitions{DefinitionsList{}, 0};
+    BattleRunData run(kills, watched, failed, definitions, loop);
     BattleRunQuickAdsService service(scope->Resolve<QuickAdsService>(), newWave, config, show, experience,
-                                     holder, claim, intake, locks, &pets, &skins, spawn, battleData);
+                                     holder, claim, intake, locks, &pets, &skins, spawn, run);
 
     testing_support::AllocationCounter allocations;
     std::int64_t waves = 0;

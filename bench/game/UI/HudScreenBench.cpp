@@ -136,14 +136,19 @@ void BM_MainResourceGainWithPooledPopup(benchmark::State& state) {
     HudScene scene;
     auto& gains = scene.context.Publisher<ResourceReceivedInBattleEvent>();
     engine::Transform& root = *scene.hud->_resourceCoinsPopupRoot.Get();
+    // The pop-up's end gives its component back, so the pool hands the same one out again.
+    auto releaseShown = [&root, &scene] {
+        scene.pool->Release(
+            static_cast<engine::Component*>(root.GetChild(0).GetObject().GetComponent<PopupTextMovingUp>()));
+    };
     gains.Publish({1.25f, scene.coins, true});
-    scene.pool->Release(&root.GetChild(0).GetObject());
+    releaseShown();
     testing_support::AllocationCounter allocations;
     std::int64_t gainsCount = 0;
     for (auto _ : state) {
         gains.Publish({1.25f, scene.coins, true});
         state.PauseTiming();
-        scene.pool->Release(&root.GetChild(0).GetObject());
+        releaseShown();
         state.ResumeTiming();
         ++gainsCount;
     }

@@ -16,6 +16,7 @@
 #include "game/Core/Advertisement/Abstractions/AdvertisementEvents.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Idle/Parts/EquipType.h"
+#include "game/Data/Idle/QuickAds/QuickAdBattleRunData.h"
 #include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Data/Units/EnemyTag.h"
 #include "game/Levels/Loading/LevelMode.h"
@@ -102,6 +103,7 @@ public:
     bool CheatInfinityReroll = false;
     bool AutoPlayEnabled = false;
     game::BattleResourceData BattleResourceData;
+    game::QuickAdBattleRunData QuickAdBattleData;
     std::vector<TemporaryPetBattleRunData> TemporaryPets;
     std::vector<std::pair<EquipType, float>> DamageDealtByEquippedItem;
     std::vector<std::pair<PetUIData, float>> DamageDealtByTemporaryPet;

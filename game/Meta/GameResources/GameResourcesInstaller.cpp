@@ -15,6 +15,7 @@
 #include "game/Data/Idle/Pets/PetConfig.h"
 #include "game/Data/Idle/Pets/PetInventoryData.h"
 #include "game/Data/Idle/Pets/PetSkinResource.h"
+#include "game/Data/Idle/Pets/PetsVisualConfig.h"
 #include "game/Data/OfflineRewardConfig.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
 #include "game/Meta/GameResources/GameResourceRefundModule.h"
@@ -90,6 +91,7 @@ void GameResourcesInstaller::RegisterGameResourcesTypes(FeatureTypes& types) {
     types.Record<FollowersScaledByLeaderboardResource>();
     types.Record<ChestResourceData>();
     types.Record<PetConfig>();
+    types.Record<PetsVisualConfig>();
     types.Record<PetSkinResource>();
     types.Record<CustomizationResourceData>();
     types.Record<DefaultInventoryData>();

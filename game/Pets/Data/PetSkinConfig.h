@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/ui/Sprite.h"
 
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Data/Idle/Rarity/RarityType.h"
 
 namespace game {
@@ -13,6 +17,10 @@ struct PetSkinConfig {
     std::string PetId;
     // Epic and legendary skins add to the might.
     RarityType Rarity = RarityType::Common;
+    // The icon of pet views and reward cells; none when the skin has no picture of its own.
+    engine::SpritePtr InventorySmallIcon;
+    // The effects the pet unit itself gets while it wears a legendary skin; empty otherwise.
+    std::vector<EffectToApply> LegendarySkinBonuses;
 
     std::string Title(ILocalizationManager& localization) const { return localization.Localize(TitleKey); }
 };

@@ -15,9 +15,11 @@
 
 namespace game {
 
-void BossDefeatedWindow::Inject(ResourceScalingModule& scalingModule,
+void BossDefeatedWindow::Inject(DropSpawnController* dropSpawnController,
+                                ResourceScalingModule& scalingModule,
                                 IdleLevelDataHolder& idleLevelDataHolder,
                                 IDefinitionsProvider& definitionsProvider, IPlayer& player) {
+    _dropSpawnController = dropSpawnController;
     _scalingModule = &scalingModule;
     _idleLevelDataHolder = &idleLevelDataHolder;
     _definitionsProvider = &definitionsProvider;

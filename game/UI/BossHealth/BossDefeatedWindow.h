@@ -12,6 +12,7 @@
 
 namespace game {
 
+class DropSpawnController;
 class Enemy;
 class IDefinitionsProvider;
 class IPlayer;
@@ -34,8 +35,10 @@ public:
     engine::Ref<engine::Text> _epxText;
     engine::Ref<engine::Image> _resourceIcon;
 
-    void Inject(ResourceScalingModule& scalingModule, IdleLevelDataHolder& idleLevelDataHolder,
-                IDefinitionsProvider& definitionsProvider, IPlayer& player);
+    // The drops' controller is optional: the banner reads the boss's rewards from its stage row.
+    void Inject(DropSpawnController* dropSpawnController, ResourceScalingModule& scalingModule,
+                IdleLevelDataHolder& idleLevelDataHolder, IDefinitionsProvider& definitionsProvider,
+                IPlayer& player);
 
     engine::Component& WindowComponent() override { return *this; }
     void SetParameters(BossDefeatedWindowParams parameters) override;
@@ -53,6 +56,7 @@ public:
     }
 
 private:
+    DropSpawnController* _dropSpawnController = nullptr;
     ResourceScalingModule* _scalingModule = nullptr;
     IdleLevelDataHolder* _idleLevelDataHolder = nullptr;
     IDefinitionsProvider* _definitionsProvider = nullptr;

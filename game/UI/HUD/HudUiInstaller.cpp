@@ -16,7 +16,6 @@
 #include "game/UI/HUD/PopUps/InitialResourcesPopUp.h"
 #include "game/UI/HUD/PopUps/PlayPausePopUp.h"
 #include "game/UI/HUD/PopupTextMovingUp.h"
-#include "game/UI/HUD/QuickAds/QuickAdAnalytics.h"
 #include "game/UI/HUD/QuickAds/QuickAdPetElement.h"
 #include "game/UI/HUD/QuickAds/QuickAdResourceElement.h"
 #include "game/UI/HUD/QuickAds/QuickAdView.h"
@@ -40,7 +39,6 @@ void HudUiInstaller::InstallHudUi(const FeatureRows& rows) {
     // The battle's HUD opens, from its mode's template, when the battle first shows it.
     rows.BattleScene([](engine::ContainerBuilder& builder) {
         builder.Register<HudScreenOpener>(engine::Lifespan::Scoped).AsSelf().As<IHudScreen>();
-        builder.Register<QuickAdAnalytics>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<StatUpgradeProgression>(engine::Lifespan::Scoped).As<IStatUpgradeProgression>();
     });
 }

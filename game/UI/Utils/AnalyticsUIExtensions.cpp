@@ -10,7 +10,9 @@
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/EquipType.h"
+#include "game/Data/Idle/QuickAds/QuickAdVariant.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
+#include "game/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
 #include "game/Levels/IdleStatUtil.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/LevelScenarios/IdleLevelScenario.h"
@@ -18,6 +20,8 @@
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Meta/Locks/ILocksResolver.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityResolver.h"
+#include "game/QuickAds/IQuickAdGrants.h"
+#include "game/QuickAds/QuickAdData.h"
 #include "game/Utils/EnumExtensions.h"
 
 namespace game {
@@ -134,7 +138,8 @@ bool AnalyticsUIExtensions::IsStatUnlocked(const WaveLocksHUDConfig& config, ILo
 }
 
 std::int32_t AnalyticsUIExtensions::CurrentWave() {
-    auto* scenario = dynamic_cast<IdleLevelScenario*>(_resolver.Resolve<Level>().LevelScenario());
+    Level* level = _resolver.TryResolve<Level>();
+    auto* scenario = level ? dynamic_cast<IdleLevelScenario*>(level->LevelScenario()) : nullptr;
     if (scenario == nullptr) return 1;
     const std::optional<WaveProgressEntry> wave = scenario->CurrentWave();
     return wave ? wave->GlobalIndex + 1 : 1;
@@ -143,6 +148,18 @@ std::int32_t AnalyticsUIExtensions::CurrentWave() {
 AnalyticsParameters AnalyticsUIExtensions::GetBaseParams() {
     return BaseParams(Level::BattleNumber(_resolver.Resolve<engine::Preferences>()),
                       _resolver.Resolve<IdleLevelDataHolder>().Mode, CurrentWave());
+}
+
+void AnalyticsUIExtensions::TrackQuickAdAnalytics(const QuickAdData& data, std::string_view action) {
+    AnalyticsParameters parameters = GetBaseParams();
+    parameters.Add("Action", std::string(action));
+    parameters.Add("OfferID", data.QuickAdId);
+    parameters.Add("OfferVariantID", data.Variant ? data.Variant->Id() : std::string());
+    const IQuickAdGrants* offers = _resolver.TryResolve<IQuickAdGrants>();
+    parameters.Add("AdNumber", offers ? offers->Count() : 0);
+    const INoAdsProvider* noAds = _resolver.TryResolve<INoAdsProvider>();
+    parameters.Add("NoAdsEnabled", noAds && noAds->NoAds());
+    _analyticsProvider.TrackEvent("QuickTimeAd", parameters, AnalyticsNetworkType::DefaultNetworks);
 }
 
 AnalyticsParameters AnalyticsUIExtensions::GetStatParams() {

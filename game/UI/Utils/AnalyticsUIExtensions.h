@@ -22,6 +22,7 @@ class IAnalyticsProvider;
 class ILevelPassStatistic;
 class ILocksResolver;
 class WaveLocksHUDConfig;
+struct QuickAdData;
 
 // The analytics events that screens share (window openings, the purchase pop-ups and the purchase
 // sources) and the parameter maps that battle events share. One per scene scope; the battle builders
@@ -70,6 +71,10 @@ public:
                                   std::int32_t damageMultiplierLevel, bool includeLabLvl);
     // The first lock pair whose upgrade modifies `type` has no lock or an open one, or there is none.
     static bool IsStatUnlocked(const WaveLocksHUDConfig& config, ILocksResolver& locks, ParamType type);
+
+    // "QuickTimeAd" of an offer: the base parameters, the action ("showed", "opened", "started",
+    // "closed"), the offer and its variant, the offers shown in the run and the no-ads entitlement.
+    void TrackQuickAdAnalytics(const QuickAdData& data, std::string_view action);
 
     void TrackWindowOpened(std::string_view windowName);
     void TrackWindowClosed(std::string_view) {}

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
+#include "game/Core/Definitions/DefinitionsProvider.h"
 #include "game/Core/Meta/States/LazyState.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
@@ -25,7 +28,6 @@
 #include "game/Meta/Locks/ILocksResolver.h"
 #include "game/Pets/PetController.h"
 #include "game/Pets/PetSkinsModule.h"
-#include "game/QuickAds/QuickAdBattleRunData.h"
 #include "game/QuickAds/QuickAdEvents.h"
 #include "game/QuickAds/QuickAdsService.h"
 #include "tests/support/HeadlessWorld.h"
@@ -88,7 +90,7 @@ protected:
         if (!service) {
             service = std::make_unique<BattleRunQuickAdsService>(*daily, newWave, config, showPub, experience,
                                                                  holder, claimPub, intake, locks, &pets,
-                                                                 &skins, spawnPub, battleData);
+                                                                 &skins, spawnPub, run);
         }
         return *service;
     }
@@ -132,7 +134,13 @@ protected:
     OpenLocks locks;
     PetController pets;
     PetSkinsModule skins;
-    QuickAdBattleRunData battleData;
+    // The run record, whose quick-ad part says whether an offer is on screen.
+    engine::FrameLoop loop;
+    engine::MessageBroker<EnemyKilledEvent> kills;
+    engine::MessageBroker<AdWatchEvent> watched;
+    engine::MessageBroker<AdFailEvent> failed;
+    DefinitionsProvider definitions{DefinitionsList{}, 0};
+    BattleRunData run{kills, watched, failed, definitions, loop};
     CoinsResource coins;
     CrystalsResource crystals;
     ExperienceResource exp;
@@ -245,10 +253,10 @@ TEST_F(BattleRunQuickAdsServiceTests, AtMostOneOfferPerWaveAndNoneWhileOneIsOnSc
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->QuickAdId, "First") << "a failed roll lets the next entry try";
     EXPECT_EQ(Service().Count(), 1);
-    battleData.IsAdShowing = true;
+    run.QuickAdBattleData.IsAdShowing = true;
     Wave(1);
     EXPECT_EQ(shown.size(), 1u);
-    battleData.IsAdShowing = false;
+    run.QuickAdBattleData.IsAdShowing = false;
     Wave(2);
     EXPECT_EQ(shown.size(), 2u) << "an offer not claimed counts toward no limit";
     EXPECT_EQ(Service().Count(), 2);
@@ -421,6 +429,34 @@ TEST_F(BattleRunQuickAdsPetTests, ARequestedPetCarriesItsOfferedLevelsStatsHeldT
         EXPECT_EQ(requested->Effects[0].EquipType, EquipType::None);
         EXPECT_EQ(requested->PetPrefab, &unit);
     }
+}
+
+TEST_F(BattleRunQuickAdsPetTests, ARequestedPetGetsItsSkinsLegendaryBonusesAfterItsLevelsStatsInOrder) {
+    PetConfig& dog = *petConfigs[1];
+    EffectToApply stat;
+    stat.Stacks = 10;
+    dog.characteristics.LevelProgression.push_back(PetLevelData{{stat}});
+    pets.Pets["Dog"].MaxLvl = 1;
+    PetSkinConfig& skin = *skinConfigs[1];
+    for (int stacks : {3, 5}) {
+        EffectToApply bonus;
+        bonus.Stacks = stacks;
+        skin.LegendarySkinBonuses.push_back(bonus);
+    }
+    Entry("Pet", {&PetVariant("P", {{"Dog", "DogSkin", false, false, 1, 60}})});
+    Service();
+    Wave(0);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0]->PetData->PetSkinConfig(), &skin);
+    Service().GrantPet(shown[0]);
+    world.Seconds(1.2);
+    ASSERT_TRUE(requested);
+    std::vector<float> stacks;
+    for (const BoosterEffectInfo& effect : requested->Effects) {
+        stacks.push_back(effect.StackCount);
+        EXPECT_EQ(effect.EquipType, EquipType::None);
+    }
+    EXPECT_EQ(stacks, (std::vector<float>{10, 3, 5}));
 }
 
 }  // namespace

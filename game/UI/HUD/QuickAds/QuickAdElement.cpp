@@ -10,16 +10,16 @@
 #include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Levels/Pause/PauseManager.h"
-#include "game/UI/HUD/QuickAds/QuickAdAnalytics.h"
+#include "game/UI/Utils/AnalyticsUIExtensions.h"
 #include "game/Utils/Formatting/StringFormat.h"
 
 namespace game {
 
 void QuickAdElement::Inject(UiWindowsManager& windowsManager, PauseManager& pauseManager,
-                            QuickAdAnalytics& analytics) {
+                            AnalyticsUIExtensions& analytics) {
     UIWindowsManager = &windowsManager;
     _pauseManager = &pauseManager;
-    _analytics = &analytics;
+    _analyticsUIExtensions = &analytics;
 }
 
 void QuickAdElement::Awake() {
@@ -69,7 +69,7 @@ void QuickAdElement::ShowQuickAd() {
         _showAnimation.Insert(0.2f, engine::TweenScaleX(bar, 1.0f, 0.2f));
     }
     _showAnimation.SetUnscaled().SetLink(GetObject());
-    if (_analytics && _adData) _analytics->Track(*_adData, "showed");
+    if (_analyticsUIExtensions && _adData) _analyticsUIExtensions->TrackQuickAdAnalytics(*_adData, "showed");
 }
 
 engine::Task<void> QuickAdElement::Countdown(engine::CancellationToken token) {

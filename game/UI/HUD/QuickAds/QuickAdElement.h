@@ -20,7 +20,7 @@
 namespace game {
 
 class PauseManager;
-class QuickAdAnalytics;
+class AnalyticsUIExtensions;
 class UiWindowsManager;
 
 // An offer in the HUD: a round button with a turning, pulsing glow and a countdown on real time, held
@@ -34,7 +34,8 @@ public:
     float _glowRotationTime = 5;
     std::int32_t _glowFadeCount = 3;
 
-    void Inject(UiWindowsManager& windowsManager, PauseManager& pauseManager, QuickAdAnalytics& analytics);
+    void Inject(UiWindowsManager& windowsManager, PauseManager& pauseManager,
+                AnalyticsUIExtensions& analytics);
     void Awake() override;
     void OnDestroy() override;
 
@@ -68,7 +69,7 @@ private:
     void ShowTime(float remaining);
 
     PauseManager* _pauseManager = nullptr;
-    QuickAdAnalytics* _analytics = nullptr;
+    AnalyticsUIExtensions* _analyticsUIExtensions = nullptr;
     engine::Sequence _glowAnimation;
     engine::Sequence _showAnimation;
     engine::Tween _hideAnimation;

@@ -6,13 +6,14 @@
 #include "game/Core/Advertisement/AdvertisementManager.h"
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/QuickAds/IQuickAdGrants.h"
-#include "game/UI/HUD/QuickAds/QuickAdAnalytics.h"
+#include "game/UI/Utils/AnalyticsUIExtensions.h"
 
 namespace game {
 
 void QuickAdModalWindowBase::Inject(engine::IPublisher<QuickAdModalClosedEvent>& closePub,
                                     engine::IPublisher<QuickAdModalOpenedEvent>& openPub,
-                                    QuickAdAnalytics& analytics, AdvertisementManager& advertisementManager,
+                                    AnalyticsUIExtensions& analytics,
+                                    AdvertisementManager& advertisementManager,
                                     IQuickAdGrants* quickAdsService, PauseManager& pauseManager) {
     _closePub = &closePub;
     _openPub = &openPub;
@@ -55,7 +56,7 @@ void QuickAdModalWindowBase::Close() {
 }
 
 void QuickAdModalWindowBase::Track(std::string_view action) {
-    if (_analyticsUIExtensions && _data) _analyticsUIExtensions->Track(*_data, action);
+    if (_analyticsUIExtensions && _data) _analyticsUIExtensions->TrackQuickAdAnalytics(*_data, action);
 }
 
 void QuickAdModalWindowBase::AnimateIn() {

@@ -23,7 +23,7 @@ namespace game {
 class AdvertisementManager;
 class IQuickAdGrants;
 class PauseManager;
-class QuickAdAnalytics;
+class AnalyticsUIExtensions;
 
 // The parameters of a quick-ad window: the offer and the template to show it in (empty: the default).
 struct QuickAdModalShowData : public IUIOverridePrefabName {
@@ -49,7 +49,7 @@ public:
 
     // The grants may be missing outside a run: a claim is then only announced.
     void Inject(engine::IPublisher<QuickAdModalClosedEvent>& closePub,
-                engine::IPublisher<QuickAdModalOpenedEvent>& openPub, QuickAdAnalytics& analytics,
+                engine::IPublisher<QuickAdModalOpenedEvent>& openPub, AnalyticsUIExtensions& analytics,
                 AdvertisementManager& advertisementManager, IQuickAdGrants* quickAdsService,
                 PauseManager& pauseManager);
     void Awake() override;
@@ -72,7 +72,7 @@ protected:
 
     engine::IPublisher<QuickAdModalClosedEvent>* _closePub = nullptr;
     engine::IPublisher<QuickAdModalOpenedEvent>* _openPub = nullptr;
-    QuickAdAnalytics* _analyticsUIExtensions = nullptr;
+    AnalyticsUIExtensions* _analyticsUIExtensions = nullptr;
     AdvertisementManager* _advertisementManager = nullptr;
     IQuickAdGrants* _quickAdsService = nullptr;
     PauseManager* _pauseManager = nullptr;

@@ -1,15 +1,14 @@
 #include "game/UI/HUD/QuickAds/QuickAdView.h"
 
 #include "engine/core/Exceptions.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Data/Idle/QuickAds/QuickAdVariant.h"
-#include "game/QuickAds/QuickAdBattleRunData.h"
 #include "game/UI/HUD/QuickAds/QuickAdResourceElement.h"
 
 namespace game {
 
 void QuickAdView::Inject(engine::ISubscriber<ShowQuickAdEvent>& showAdSub,
-                         engine::ISubscriber<QuickAdClaimedEvent>& claimSub,
-                         QuickAdBattleRunData& battleRunData) {
+                         engine::ISubscriber<QuickAdClaimedEvent>& claimSub, BattleRunData& battleRunData) {
     _showAdSub = &showAdSub;
     _claimSub = &claimSub;
     _battleRunData = &battleRunData;
@@ -17,7 +16,7 @@ void QuickAdView::Inject(engine::ISubscriber<ShowQuickAdEvent>& showAdSub,
 
 void QuickAdView::Start() {
     if (!_battleRunData) return;
-    _battleRunData->IsAdShowing = false;
+    _battleRunData->QuickAdBattleData.IsAdShowing = false;
     _sub.push_back(_showAdSub->Subscribe([this](const ShowQuickAdEvent& m) { ShowQuickAdElement(m); }));
     _sub.push_back(_claimSub->Subscribe([this](const QuickAdClaimedEvent& m) { HideQuickAdElement(m); }));
     for (const engine::Ref<QuickAdElement>* element :
@@ -54,7 +53,7 @@ void QuickAdView::ShowQuickAdElement(const ShowQuickAdEvent& message) {
     }
     if (QuickAdElement* live = element->Get()) live->SetupQuickAd(message.Data, _cts->Token());
     _currentElement = *element;
-    _battleRunData->IsAdShowing = true;
+    _battleRunData->QuickAdBattleData.IsAdShowing = true;
 }
 
 void QuickAdView::HideQuickAdElement(const QuickAdClaimedEvent& message) {
@@ -65,11 +64,11 @@ void QuickAdView::HideQuickAdElement(const QuickAdClaimedEvent& message) {
             resource->CloseWithDoubleAnimation();
     if (current) current->HideQuickAd();
     _currentElement = {};
-    _battleRunData->IsAdShowing = false;
+    _battleRunData->QuickAdBattleData.IsAdShowing = false;
 }
 
 void QuickAdView::OnQuickAdElementHide() {
-    _battleRunData->IsAdShowing = false;
+    _battleRunData->QuickAdBattleData.IsAdShowing = false;
 }
 
 void QuickAdView::Dispose() {

@@ -18,7 +18,7 @@
 
 namespace game {
 
-struct QuickAdBattleRunData;
+class BattleRunData;
 
 // The HUD's quick-ad offer: shows each offer in the element of its type, counts it down, and closes it
 // when it is claimed; an offer is on screen from its showing until its claim or the end of its hiding.
@@ -33,7 +33,7 @@ public:
     engine::Ref<QuickAdElement> _petElement;
 
     void Inject(engine::ISubscriber<ShowQuickAdEvent>& showAdSub,
-                engine::ISubscriber<QuickAdClaimedEvent>& claimSub, QuickAdBattleRunData& battleRunData);
+                engine::ISubscriber<QuickAdClaimedEvent>& claimSub, BattleRunData& battleRunData);
     void Start() override;
     void OnDestroy() override;
     void Dispose() override;
@@ -55,7 +55,7 @@ private:
 
     engine::ISubscriber<ShowQuickAdEvent>* _showAdSub = nullptr;
     engine::ISubscriber<QuickAdClaimedEvent>* _claimSub = nullptr;
-    QuickAdBattleRunData* _battleRunData = nullptr;
+    BattleRunData* _battleRunData = nullptr;
     engine::Ref<QuickAdElement> _currentElement;
     std::unique_ptr<engine::CancellationTokenSource> _cts;
     std::vector<engine::Subscription> _sub;

@@ -9,18 +9,22 @@
 #include "game/Data/Idle/QuickAds/QuickAdPetVariant.h"
 #include "game/Pets/Data/PetSkinConfig.h"
 #include "game/QuickAds/IQuickAdGrants.h"
+#include "game/UI/HUD/QuickAds/QuickAdPetElement.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 
 namespace game {
 
 void QuickAdsPetModalWindow::Inject(engine::IPublisher<QuickAdModalClosedEvent>& closePub,
                                     engine::IPublisher<QuickAdModalOpenedEvent>& openPub,
-                                    QuickAdAnalytics& analytics, AdvertisementManager& advertisementManager,
+                                    AnalyticsUIExtensions& analytics,
+                                    AdvertisementManager& advertisementManager,
                                     IQuickAdGrants* quickAdsService, PauseManager& pauseManager,
-                                    ILocalizationManager& localizationManager) {
+                                    ILocalizationManager& localizationManager,
+                                    PetsVisualConfig* petsVisualConfig) {
     QuickAdModalWindowBase::Inject(closePub, openPub, analytics, advertisementManager, quickAdsService,
                                    pauseManager);
     _localizationManager = &localizationManager;
+    _petsVisualConfig = petsVisualConfig;
 }
 
 void QuickAdsPetModalWindow::InjectFrom(engine::Container& resolver) {
@@ -32,6 +36,8 @@ void QuickAdsPetModalWindow::SetParameters(ShowData parameters) {
     _grantRewardOnClose = false;
     Describe(_watchLocalizationKey);
     const QuickAdData* data = Data().get();
+    if (data && data->PetData)
+        QuickAdPetElement::ShowPet(*data->PetData, _petsVisualConfig, _petBackground.Get(), _petIcon.Get());
     if (engine::Text* timer = _petTimer.Get()) {
         std::string text;
         if (data && data->PetData && _localizationManager) {

@@ -10,6 +10,7 @@
 namespace game {
 
 class ILocalizationManager;
+class PetsVisualConfig;
 
 // The window of a temporary pet offer: watch an ad to have the pet fight beside the player for a while.
 class QuickAdsPetModalWindow : public QuickAdModalWindowBase,
@@ -27,9 +28,10 @@ public:
     std::string _collectLocalizationKey;
 
     void Inject(engine::IPublisher<QuickAdModalClosedEvent>& closePub,
-                engine::IPublisher<QuickAdModalOpenedEvent>& openPub, QuickAdAnalytics& analytics,
+                engine::IPublisher<QuickAdModalOpenedEvent>& openPub, AnalyticsUIExtensions& analytics,
                 AdvertisementManager& advertisementManager, IQuickAdGrants* quickAdsService,
-                PauseManager& pauseManager, ILocalizationManager& localizationManager);
+                PauseManager& pauseManager, ILocalizationManager& localizationManager,
+                PetsVisualConfig* petsVisualConfig);
     void InjectFrom(engine::Container& resolver) override;
 
     engine::Component& WindowComponent() override { return *this; }
@@ -58,6 +60,7 @@ protected:
     void Grant() override;
 
 private:
+    const PetsVisualConfig* _petsVisualConfig = nullptr;
     engine::Task<void> Action();
     void Describe(const std::string& key);
 

@@ -51,7 +51,7 @@ TEST(BossDefeatedWindowTests, TheExperienceRewardTakesThePlayersModifierRoundedD
         holder.Mode = LevelMode::Main;
         engine::SceneObject& object = engine::SceneObject::Create("BossDefeatedWindow");
         auto& window = object.AddComponent<BossDefeatedWindow>();
-        window.Inject(scaling, holder, context.Definitions(), player);
+        window.Inject(nullptr, scaling, holder, context.Definitions(), player);
         EXPECT_EQ(window.ExperienceReward(c.exp), c.shown) << c.bonus << " on " << c.exp;
         // Without a scene's scaling the main resource's amount stays as the boss gives it.
         EXPECT_EQ(window.ResourceReward(120), 120);
@@ -74,7 +74,7 @@ TEST(BossDefeatedWindowTests, TheBannerShowsTheRunsMainResourceAndTheBossesRewar
         &engine::SceneObject::Create("Exp", &object.GetTransform()).AddComponent<engine::Text>();
     window._resourceIcon =
         &engine::SceneObject::Create("Icon", &object.GetTransform()).AddComponent<engine::Image>();
-    window.Inject(scaling, holder, context.Definitions(), player);
+    window.Inject(nullptr, scaling, holder, context.Definitions(), player);
     Enemy& boss = context.SpawnEnemy("Boss", {}, Faction::Enemy, EnemyTag::Boss);
     window._coinsText->SetText("?");
     window._epxText->SetText("?");

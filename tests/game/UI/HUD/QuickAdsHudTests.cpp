@@ -16,16 +16,20 @@
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/Pets/PetsVisualConfig.h"
+#include "game/Data/Idle/QuickAds/QuickAdPetVariant.h"
 #include "game/Data/Idle/QuickAds/QuickAdResourceVariant.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/Pause/PauseManager.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
+#include "game/Pets/Data/PetSkinConfig.h"
 #include "game/QuickAds/IQuickAdGrants.h"
-#include "game/QuickAds/QuickAdBattleRunData.h"
-#include "game/UI/HUD/QuickAds/QuickAdAnalytics.h"
+#include "game/QuickAds/QuickAdPetData.h"
+#include "game/UI/HUD/QuickAds/QuickAdPetElement.h"
 #include "game/UI/HUD/QuickAds/QuickAdResourceElement.h"
 #include "game/UI/HUD/QuickAds/QuickAdView.h"
 #include "game/UI/HUD/QuickAds/QuickAdsModalWindow.h"
+#include "game/UI/Utils/AnalyticsUIExtensions.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/UI/Support/WindowsManagerObject.h"
@@ -67,8 +71,7 @@ protected:
             b.RegisterInstance(*windows);
             b.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();
             b.Register<BattleRunData>(engine::Lifespan::Singleton).AsSelf();
-            b.RegisterInstance(quickAdData);
-            b.Register<QuickAdAnalytics>(engine::Lifespan::Singleton).AsSelf();
+            b.Register<AnalyticsUIExtensions>(engine::Lifespan::Singleton).AsSelf();
             b.RegisterInstance(grants).As<IQuickAdGrants>();
             b.RegisterInstance(waves).As<ILevelPassStatistic>();
         });
@@ -121,11 +124,11 @@ protected:
         return actions;
     }
     void Seconds(double seconds) { context.World().Seconds(seconds); }
+    BattleRunData& Run() { return scope->Resolve<BattleRunData>(); }
 
     levels_test::RecordingAnalytics analytics;
     root_test_support::MetaRootContext context;
     UiWindowsManager* windows = nullptr;
-    QuickAdBattleRunData quickAdData;
     FixedWaves waves;
     std::vector<std::string> log;
     RecordingGrants grants{log};
@@ -146,7 +149,7 @@ TEST_F(QuickAdsHudTests, AnOfferCountsDownOnRealTimeHeldByAPauseAndFreesTheHudOn
               (std::pair<std::string, AnalyticsValue>{"BattleNumber", AnalyticsValue(5)}));
     QuickAdResourceElement& element = Element();
     EXPECT_TRUE(element.GetObject().ActiveSelf());
-    EXPECT_TRUE(quickAdData.IsAdShowing);
+    EXPECT_TRUE(Run().QuickAdBattleData.IsAdShowing);
     EXPECT_EQ(element._resCount->GetText(), "x149");
     EXPECT_EQ(element._timeText->GetText(), "10");
     engine::Time::SetTimeScale(3);
@@ -158,10 +161,10 @@ TEST_F(QuickAdsHudTests, AnOfferCountsDownOnRealTimeHeldByAPauseAndFreesTheHudOn
     EXPECT_EQ(element._timeText->GetText(), "7") << "a pause holds it";
     pause.Pause(false);
     Seconds(7.05);
-    EXPECT_TRUE(quickAdData.IsAdShowing) << "still shrinking";
+    EXPECT_TRUE(Run().QuickAdBattleData.IsAdShowing) << "still shrinking";
     Seconds(0.3);
     EXPECT_FALSE(element.GetObject().ActiveSelf());
-    EXPECT_FALSE(quickAdData.IsAdShowing);
+    EXPECT_FALSE(Run().QuickAdBattleData.IsAdShowing);
     EXPECT_EQ(Actions(), (std::vector<std::string>{"showed"}));
 }
 
@@ -170,7 +173,7 @@ TEST_F(QuickAdsHudTests, AClaimedDoubledOfferFlourishesWithTheDoubledAmountAndCl
     Show(offer);
     context.Root().Resolve<engine::IPublisher<QuickAdClaimedEvent>>().Publish(
         QuickAdClaimedEvent{offer, true});
-    EXPECT_FALSE(quickAdData.IsAdShowing);
+    EXPECT_FALSE(Run().QuickAdBattleData.IsAdShowing);
     Seconds(0.4);
     EXPECT_EQ(Element()._resCount->GetText(), "x298");
     Seconds(1.0);
@@ -220,6 +223,69 @@ TEST_F(QuickAdsHudTests, ClosingBeforeAnAdWasWatchedGrantsNothing) {
     EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
     EXPECT_EQ(Actions(), (std::vector<std::string>{"showed", "opened", "closed"}));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
+TEST_F(QuickAdsHudTests, APetOfferShowsTheOfferedLevelsColourItsBackAndTheSkinsIconOrThePetsOwn) {
+    auto sprite = [](const char* name) {
+        auto made = std::make_shared<engine::Sprite>();
+        made->name = name;
+        return engine::SpritePtr(made);
+    };
+    PetsVisualConfig visuals;
+    visuals._petBackBackgroundColorByLvl = {engine::Color(0.1f, 0.1f, 0.1f, 1), engine::Color(1, 0, 0, 1),
+                                            engine::Color(0, 1, 0, 1), engine::Color(0, 0, 1, 1)};
+    visuals._petBackSuper = sprite("Super");
+    visuals._petBackRegular = sprite("Regular");
+    PetConfig cat;
+    cat.icon = sprite("CatIcon");
+    PetSkinConfig skin;
+    skin.InventorySmallIcon = sprite("SkinIcon");
+    PetSkinConfig bareSkin;
+    engine::SceneObject& card = engine::SceneObject::Create("Card");
+    auto& background = card.AddComponent<engine::Image>();
+    auto& icon = engine::SceneObject::Create("Icon", &card.GetTransform()).AddComponent<engine::Image>();
+    struct Case {
+        std::int32_t level;
+        const PetSkinConfig* skin;
+        engine::Color colour;
+        const char* back;
+        const char* icon;
+    };
+    for (const Case& c : {Case{1, &skin, engine::Color(1, 0, 0, 1), "Regular", "SkinIcon"},
+                          Case{3, &bareSkin, engine::Color(0, 0, 1, 1), "Super", "CatIcon"},
+                          Case{7, nullptr, engine::Color::White(), "Regular", "CatIcon"}}) {
+        SCOPED_TRACE(c.level);
+        AdvertisementPetData candidate;
+        candidate.PetLevel = c.level;
+        PetInfoWrapper pet;
+        pet.Config = &cat;
+        pet.MaxLvl = 3;
+        QuickAdPetElement::ShowPet(QuickAdPetData(candidate, pet, c.skin), &visuals, &background, &icon);
+        EXPECT_EQ(background.GetColor(), c.colour);
+        EXPECT_EQ(background.GetSprite()->name, c.back);
+        EXPECT_EQ(icon.GetSprite()->name, c.icon);
+    }
+
+    // The shipped HUD's element, with the shipped pet visuals.
+    QuickAdPetVariant petVariant;
+    petVariant.QuickAdType = QuickAdType::Pet;
+    AdvertisementPetData candidate;
+    candidate.PetLevel = 2;
+    PetInfoWrapper pet;
+    pet.Config = &cat;
+    pet.MaxLvl = 3;
+    auto data = std::make_shared<QuickAdData>();
+    data->Variant = &petVariant;
+    data->PetData.emplace(candidate, pet, &skin);
+    data->Duration = 10;
+    data->QuickAdId = "QuickPet";
+    Show(data);
+    auto& element = *view->_petElement->GetObject().GetComponent<QuickAdPetElement>();
+    EXPECT_TRUE(element.GetObject().ActiveSelf());
+    const auto& shipped = context.Root().Resolve<PetsVisualConfig>();
+    EXPECT_EQ(element._petBackground->GetColor(), shipped.GetColorByLvl(2));
+    EXPECT_NE(shipped.GetColorByLvl(2), engine::Color::White()) << "the shipped table colours the level";
+    EXPECT_EQ(element._petIcon->GetSprite()->name, "SkinIcon");
 }
 
 }  // namespace
