@@ -25,6 +25,7 @@
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/Meta/EffectCards/EffectCardsTestSupport.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
@@ -87,6 +88,33 @@ TEST(WorldBossEffectCardHandlerTests, AChoiceEventAsksForOneCardPerPoolAndAnEarl
     handler.Dispose();
     choices.Publish(WorldBossEffectCardChoiceEvent{{&first}});
     EXPECT_EQ(service.sets.size(), 2u);
+}
+
+TEST(WorldBossEffectCardHandlerTests, AnEventDuringAChoiceWaitsForItAndADisposalDropsTheWait) {
+    testing_support::HeadlessWorld world;
+    effect_cards_test::CardShelf shelf;
+    engine::MessageBroker<WorldBossEffectCardChoiceEvent> choices;
+    engine::MessageBroker<ForceFinishBattle> finish;
+    RecordingService service;
+    WorldBossEffectCardEventHandler handler(service, choices, finish);
+    handler.Start();
+    const auto& first = shelf.Pool("First", {}, 2);
+    const auto& second = shelf.Pool("Second", {}, 5);
+    service.inProgress.SetValue(true);
+    choices.Publish(WorldBossEffectCardChoiceEvent{{&first, &second}});
+    world.Frames(3);
+    EXPECT_TRUE(service.sets.empty()) << "refused and lost while the other choice is open";
+    service.inProgress.SetValue(false);
+    world.Frames(2);
+    EXPECT_EQ(service.sets, std::vector<std::int32_t>{2});
+
+    // A wait that the scene's end overtakes asks for nothing.
+    service.inProgress.SetValue(true);
+    choices.Publish(WorldBossEffectCardChoiceEvent{{&first}});
+    handler.Dispose();
+    service.inProgress.SetValue(false);
+    world.Frames(3);
+    EXPECT_EQ(service.sets, std::vector<std::int32_t>{2});
 }
 
 class WorldBossApplierTests : public ::testing::Test {
