@@ -68,15 +68,21 @@ public:
     bool finished = false;
 };
 
-TEST(WorldBossEffectCardHandlerTests, AChoiceEventAsksForOneCardPerPoolAndAnEarlyEndIsPassedOn) {
+// The handler on its messages, started, with two pools of weights 2 and 5.
+struct WorldBossEffectCardHandlerTests : ::testing::Test {
+    WorldBossEffectCardHandlerTests() { handler.Start(); }
+
+    testing_support::HeadlessWorld world;
     effect_cards_test::CardShelf shelf;
     engine::MessageBroker<WorldBossEffectCardChoiceEvent> choices;
     engine::MessageBroker<ForceFinishBattle> finish;
     RecordingService service;
-    WorldBossEffectCardEventHandler handler(service, choices, finish);
-    handler.Start();
-    const auto& first = shelf.Pool("First", {}, 2);
-    const auto& second = shelf.Pool("Second", {}, 5);
+    WorldBossEffectCardEventHandler handler{service, choices, finish};
+    const EffectCardSourceScriptableObject& first = shelf.Pool("First", {}, 2);
+    const EffectCardSourceScriptableObject& second = shelf.Pool("Second", {}, 5);
+};
+
+TEST_F(WorldBossEffectCardHandlerTests, AChoiceEventAsksForOneCardPerPoolAndAnEarlyEndIsPassedOn) {
     choices.Publish(WorldBossEffectCardChoiceEvent{{&first, &second}});
     choices.Publish(WorldBossEffectCardChoiceEvent{});
     EXPECT_EQ(service.sets, (std::vector<std::int32_t>{2, 0}));
@@ -90,16 +96,7 @@ TEST(WorldBossEffectCardHandlerTests, AChoiceEventAsksForOneCardPerPoolAndAnEarl
     EXPECT_EQ(service.sets.size(), 2u);
 }
 
-TEST(WorldBossEffectCardHandlerTests, AnEventDuringAChoiceWaitsForItAndADisposalDropsTheWait) {
-    testing_support::HeadlessWorld world;
-    effect_cards_test::CardShelf shelf;
-    engine::MessageBroker<WorldBossEffectCardChoiceEvent> choices;
-    engine::MessageBroker<ForceFinishBattle> finish;
-    RecordingService service;
-    WorldBossEffectCardEventHandler handler(service, choices, finish);
-    handler.Start();
-    const auto& first = shelf.Pool("First", {}, 2);
-    const auto& second = shelf.Pool("Second", {}, 5);
+TEST_F(WorldBossEffectCardHandlerTests, AnEventDuringAChoiceWaitsForItAndADisposalDropsTheWait) {
     service.inProgress.SetValue(true);
     choices.Publish(WorldBossEffectCardChoiceEvent{{&first, &second}});
     world.Frames(3);
