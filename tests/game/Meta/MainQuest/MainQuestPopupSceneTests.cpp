@@ -21,6 +21,7 @@
 #include "game/Meta/MainQuest/MainQuestEvents.h"
 #include "game/Meta/MainQuest/MainQuestModule.h"
 #include "game/Meta/MainQuest/UI/MainQuestPopup.h"
+#include "game/Meta/Tasks/QuestData.h"
 #include "game/Units/Enemies/EnemyEvents.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
@@ -121,6 +122,45 @@ TEST_F(MainQuestPopupSceneTests, TheClaimButtonGrantsTheRewardAndSlidesToTheNext
     // A tap on a hidden button claims nothing more.
     Row().claimButton->OnClick().Invoke();
     EXPECT_EQ(Coins(), before + 100);
+}
+
+TEST_F(MainQuestPopupSceneTests, TheRowsBadgesFollowItsStateAndAnAdLockedRowsBadgeGoesOnceSeen) {
+    struct Case {
+        std::int64_t current;
+        bool claimed;
+        bool lockedByAd;
+        bool seen;
+        bool poi;
+        bool claimButton;
+        bool completedPoi;
+    };
+    const std::vector<Case> cases = {
+        {1, false, false, false, false, false, false},  // unfinished
+        {3, false, false, true, true, true, false},     // ready, not locked: always marked
+        {3, false, true, false, true, true, false},     // ready, locked by an ad, not seen yet
+        {3, false, true, true, false, true, false},     // ready, locked by an ad, seen
+        {3, true, false, true, false, false, true},     // claimed
+    };
+    TaskElementView& row = Row();
+    for (const Case& c : cases) {
+        int seenCalls = 0;
+        auto data =
+            std::make_shared<QuestData>("Row", nullptr, 7, IProgressableData::ProgressPair{c.current, 3},
+                                        c.claimed, c.lockedByAd, c.seen, [&seenCalls] { ++seenCalls; });
+        int claims = 0;
+        data->OnClaim().Add([&claims] { ++claims; });
+        row.Setup(data);
+        SCOPED_TRACE(::testing::Message() << c.current << "/3 claimed " << c.claimed << " ad " << c.lockedByAd
+                                          << " seen " << c.seen);
+        EXPECT_EQ(row.poi->ActiveSelf(), c.poi);
+        EXPECT_EQ(row.claimButton->GetObject().ActiveSelf(), c.claimButton);
+        EXPECT_EQ(row.completedPoi->ActiveSelf(), c.completedPoi);
+        EXPECT_EQ(row.greyButton->ActiveSelf(), !c.claimed);
+        EXPECT_EQ(seenCalls, 1) << "a set-up runs the row's seen action";
+        // One handler however often the row was set up.
+        row.claimButton->OnClick().Invoke();
+        EXPECT_EQ(claims, 1);
+    }
 }
 
 TEST_F(MainQuestPopupSceneTests, EveryBattleHudCarriesThePanel) {
