@@ -234,6 +234,24 @@ TEST_F(WorldBossApplierTests, AUniqueCardChosenOnceIsNotDrawnAgainInTheBattle) {
     EXPECT_EQ(Reported("ChosenBuff")[1], "Booster_Thorns");
 }
 
+TEST_F(WorldBossApplierTests, APickedCardWithoutAnEffectAppliesNothingAndSaysSo) {
+    EffectCardData& empty = shelf.Card("Empty");
+    const auto& pool =
+        shelf.Pool("WithEmpty", {&empty, &Buff("A", "Booster_Stat_Damage"), &Buff("B", "Booster_Shield")});
+    auto set = Set({&pool});
+    engine::Task<void> choice = applier->ProcessEffectCardSelection(*set, 1, false, {});
+    WorldBossBuffsWindow& window = Window();
+    // The three cards stand in the pool's order: the first is the empty one.
+    window.Pick(0);
+    context.World().Frames(2);
+    ASSERT_TRUE(choice.IsCompleted());
+    choice.GetResult();
+    ASSERT_FALSE(context.ErrorLines().empty());
+    EXPECT_NE(context.ErrorLines().back().find("Empty has no effect to apply"), std::string::npos);
+    // The pick is still reported, with no effect name.
+    EXPECT_EQ(Reported("ChosenBuff"), std::vector<std::string>{""});
+}
+
 TEST_F(WorldBossApplierTests, NoSetsOrAPoolOfTooFewCardsOpensNoWindow) {
     auto none = Set({});
     engine::Task<void> empty = applier->ProcessEffectCardSelection(*none, 0, false, {});
