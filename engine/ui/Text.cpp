@@ -20,7 +20,8 @@ void Text::Changed() {
 
 void Text::SetText(std::string_view text) {
     if (_text == text) return;
-    _text = std::string(text);
+    // In place: a label refilled with texts of similar length keeps its buffer.
+    _text.assign(text);
     Changed();
 }
 

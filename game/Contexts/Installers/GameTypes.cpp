@@ -52,6 +52,7 @@
 #include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/LootBox/LootBoxInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
+#include "game/Meta/MainQuest/UI/MainQuestUiInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
 #include "game/Meta/MiniEvents/MiniEventsInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
@@ -66,6 +67,7 @@
 #include "game/Meta/StatChange/StatChangeInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
+#include "game/Meta/Tasks/UI/TasksUiInstaller.h"
 #include "game/Meta/Tutorial/TutorialInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/MobileNotifications/PushNotificationsInstaller.h"
@@ -195,6 +197,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);
     UiInstaller::RegisterUiTypes(types);
+    TasksUiInstaller::RegisterTasksUiTypes(types);
+    MainQuestUiInstaller::RegisterMainQuestUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
     ServerUiInstaller::RegisterServerUiTypes(types);

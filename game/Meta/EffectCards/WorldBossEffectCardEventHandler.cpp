@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/async/WaitUntil.h"
 #include "game/LocationObjects/Booster/BoosterEvents.h"
 #include "game/Meta/ChallengeModes/WorldBoss/Events/WorldBossEvents.h"
 #include "game/Meta/EffectCards/EffectCardSequentialSourceSet.h"
@@ -21,12 +22,6 @@ private:
     std::shared_ptr<EffectCardSource> _pool;
 };
 
-// The set of a choice lives as long as the choice.
-engine::Task<void> RunChoice(IEffectCardService& service,
-                             std::unique_ptr<EffectCardSequentialSourceSet> set) {
-    co_await service.ProcessEffectCardSetsChoice(*set, set->Count(), false, {});
-}
-
 }  // namespace
 
 WorldBossEffectCardEventHandler::WorldBossEffectCardEventHandler(
@@ -38,6 +33,7 @@ WorldBossEffectCardEventHandler::WorldBossEffectCardEventHandler(
       _finishSubscriber(finishSubscriber) {}
 
 WorldBossEffectCardEventHandler::~WorldBossEffectCardEventHandler() {
+    *_alive = false;
     Dispose();
 }
 
@@ -51,6 +47,7 @@ void WorldBossEffectCardEventHandler::Start() {
 void WorldBossEffectCardEventHandler::Dispose() {
     _buffSubscription.Dispose();
     _finishSubscription.Dispose();
+    _disposal.Cancel();
 }
 
 void WorldBossEffectCardEventHandler::OnWorldBossEffectCardChoice(
@@ -64,7 +61,22 @@ void WorldBossEffectCardEventHandler::OnWorldBossEffectCardChoice(
     }
     auto set =
         std::make_unique<EffectCardSequentialSourceSet>(std::move(pools), EffectCardSelectionType::None);
-    RunChoice(_effectCardService, std::move(set)).Forget();
+    RunChoice(std::move(set)).Forget();
+}
+
+// The set of a choice lives as long as the choice.
+engine::Task<void> WorldBossEffectCardEventHandler::RunChoice(
+    std::unique_ptr<EffectCardSequentialSourceSet> set) {
+    const std::shared_ptr<bool> alive = _alive;
+    IEffectCardService& service = _effectCardService;
+    const engine::CancellationToken disposal = _disposal.Token();
+    // Waits as long as another choice is open; events that waited together start one after another.
+    while (service.IsInProgress().Value()) {
+        auto choiceOver = [alive, &service] { return !*alive || !service.IsInProgress().Value(); };
+        const bool waited = co_await engine::WaitUntil(choiceOver, disposal).SuppressCancellationThrow();
+        if (!waited || !*alive) co_return;
+    }
+    co_await service.ProcessEffectCardSetsChoice(*set, set->Count(), false, {});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/Meta/MainQuest/MainQuestModule.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/Meta/Rewards/RewardEvents.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
 #include "game/Meta/Tasks/ITaskWrapper.h"
+#include "game/Meta/Tasks/QuestData.h"
 #include "game/Meta/Tasks/TaskEvents.h"
 #include "game/Meta/Tasks/TaskWrapperFactory.h"
 
@@ -103,6 +105,19 @@ void MainQuestModule::Write(std::int64_t value, const MainQuestData& quest) {
 
 MainQuestState::QuestData& MainQuestModule::GetData(const MainQuestData& quest) {
     return State().Progress[quest.Id];
+}
+
+std::shared_ptr<IProgressableData> MainQuestModule::GetCurrentQuestData() {
+    const MainQuestData* quest = CurrentMainQuest();
+    if (!quest) return nullptr;
+    const std::int64_t count = quest->Count;
+    auto row =
+        std::make_shared<QuestData>(quest->Id, quest->Task.Get(), quest->Reward.Count,
+                                    IProgressableData::ProgressPair{std::min(Read(*quest), count), count},
+                                    IsCompletedAndClaimed(*quest), false, false, nullptr);
+    if (const GameResourceBase* resource = quest->Reward.Resource.Get()) row->SetRewardIcon(resource->Icon());
+    row->ForceComplete().Add([this, quest] { ForceComplete(*quest); });
+    return row;
 }
 
 void MainQuestModule::ClaimRewards() {

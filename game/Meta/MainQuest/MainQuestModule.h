@@ -15,6 +15,7 @@
 namespace game {
 
 class IAnalyticsProvider;
+class IProgressableData;
 class ITaskWrapper;
 class MainQuestConfig;
 class RewardsApplier;
@@ -57,6 +58,9 @@ public:
     // write while the quest stays claimable.
     void Write(std::int64_t value, const MainQuestData& quest);
     MainQuestState::QuestData& GetData(const MainQuestData& quest);
+    // The current quest's row for the screens (progress capped at the count; a force-complete action,
+    // no claim action), or null once the chain is exhausted.
+    std::shared_ptr<IProgressableData> GetCurrentQuestData();
 
     // Grants the current quest's reward, marks it claimed and moves on; nothing when it cannot be claimed.
     void ClaimRewards();

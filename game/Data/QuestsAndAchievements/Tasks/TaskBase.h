@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/Localization/Abstractions/ILocalizableItem.h"
 
 namespace game {
 
 // What a task counts and how often (a data asset; its id is the asset's name). Tasks carry no progress:
-// the module that lists a task keeps it in its own record.
-class TaskBase : public DataAssetById {
+// the module that lists a task keeps it in its own record. Its title and description keys are made
+// of its asset name.
+class TaskBase : public DataAssetById, public ILocalizableItem {
 public:
     static constexpr std::string_view TypeName = "Data.QuestsAndAchievements.Tasks.TaskBase";
 
@@ -26,6 +29,8 @@ public:
     std::int32_t NeededCount() const { return neededCount; }
     bool BattlePass() const { return _battlePass; }
     bool WatchAdToClaim() const { return _watchAdToClaim; }
+
+    const std::string& name() const override { return AssetName().empty() ? Id() : AssetName(); }
 
     template <class V>
     void Visit(V& v) {

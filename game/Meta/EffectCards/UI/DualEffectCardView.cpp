@@ -1,5 +1,6 @@
 #include "game/Meta/EffectCards/UI/DualEffectCardView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -8,7 +9,9 @@
 #include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/Events/MessageHandler.h"
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/Localization/LocalizationChanged.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Meta/EffectCards/EffectCardData.h"
@@ -40,8 +43,8 @@ void SetText(engine::Text* text, std::string_view value) {
 
 }  // namespace
 
-std::unordered_set<const FlavorText*>& DualEffectCardView::ExcludedFlavorTexts() {
-    static std::unordered_set<const FlavorText*> shown;
+std::vector<const FlavorText*>& DualEffectCardView::ExcludedFlavorTexts() {
+    static std::vector<const FlavorText*> shown;
     return shown;
 }
 
@@ -55,6 +58,9 @@ void DualEffectCardView::Inject(ILocalizationManager& localizationManager,
                                 IDefinitionsProvider& definitions) {
     _localizationManager = &localizationManager;
     _resourceScalingModule = &resourceScalingModule;
+    if (_languageSubscription) _languageSubscription->Dispose();
+    _languageSubscription.emplace(_localizationManager->SubscribeChanges(
+        MessageHandler<LocalizationChanged>::Bind<&DualEffectCardView::OnLanguageChanged>(*this)));
     FlavorTextScriptableObject* pool = nullptr;
     if (!_flavorTextScriptableObject.empty() && !definitions.TryGet(_flavorTextScriptableObject, pool)) {
         engine::Log::Error("DualEffectCardView " + GetObject().Name() + ": no flavour-line pool named \"" +
@@ -65,6 +71,16 @@ void DualEffectCardView::Inject(ILocalizationManager& localizationManager,
 
 void DualEffectCardView::Awake() {
     if (_button) _button->OnClick().AddListener([this] { OnClick(); }).AddTo(DestroyCancellationToken());
+}
+
+DualEffectCardView::~DualEffectCardView() {
+    // The channel's subscriptions are plain values: the handler goes only when disposed.
+    if (_languageSubscription) _languageSubscription->Dispose();
+}
+
+void DualEffectCardView::OnLanguageChanged(const LocalizationChanged&) {
+    _mainTexts.clear();
+    _sideTexts.clear();
 }
 
 void DualEffectCardView::OnClick() {
@@ -91,9 +107,17 @@ void DualEffectCardView::Setup(const EffectCardData& mainEffectCard, const Effec
         _icon->SetSprite(icon);
     }
     if (_localizationManager) {
-        SetText(_name.Get(), CardName(mainEffectCard, sideEffectCard));
-        SetText(_buffDescription.Get(), GoodText(mainEffectCard));
-        SetText(_debuffDescription.Get(), BadText(sideEffectCard));
+        const CardTexts& good = MainTexts(mainEffectCard);
+        const CardTexts& bad = SideTexts(sideEffectCard);
+        _nameText.clear();
+        if (bad.hasName) {
+            _nameText += bad.name;
+            _nameText += ' ';
+        }
+        _nameText += good.name;
+        SetText(_name.Get(), _nameText);
+        SetText(_buffDescription.Get(), good.description);
+        SetText(_debuffDescription.Get(), bad.description);
     }
     // One mark per rarity level, made once and shown again on later setups.
     _shownSkulls = 0;
@@ -108,30 +132,56 @@ void DualEffectCardView::Setup(const EffectCardData& mainEffectCard, const Effec
     ChooseFlavorText();
 }
 
-std::string DualEffectCardView::CardName(const EffectCardData& main, const EffectCardData& side) const {
-    std::string name;
-    if (!main.LocaleKey().empty()) {
-        name = _localizationManager->Localize(main.LocaleKey());
-    } else if (main.EffectCardType() == EffectCardType::AddResource && main.GameResource()) {
-        name = _localizationManager->Localize(*main.GameResource()).first;
-    } else if (main.EffectCardType() == EffectCardType::ApplyPlayerEffect && main.EffectToApply().Effect) {
-        name = main.EffectToApply().Effect->GetLocalizedEffectName(*_localizationManager);
+const DualEffectCardView::CardTexts& DualEffectCardView::MainTexts(const EffectCardData& main) {
+    auto [entry, made] = _mainTexts.try_emplace(&main);
+    CardTexts& texts = entry->second;
+    const double amount = ScaledAmount(main);
+    if (made) {
+        texts.name = MainName(main);
+        texts.hasName = true;
     }
-    if (!side.LocaleKey().empty()) name = _localizationManager->Localize(side.LocaleKey()) + " " + name;
-    return name;
+    if (made || amount != texts.amount) {
+        texts.amount = amount;
+        texts.description = GoodText(main, amount);
+    }
+    return texts;
 }
 
-std::string DualEffectCardView::GoodText(const EffectCardData& main) const {
+const DualEffectCardView::CardTexts& DualEffectCardView::SideTexts(const EffectCardData& side) {
+    auto [entry, made] = _sideTexts.try_emplace(&side);
+    CardTexts& texts = entry->second;
+    if (made) {
+        texts.hasName = !side.LocaleKey().empty();
+        if (texts.hasName) texts.name = _localizationManager->Localize(side.LocaleKey());
+        texts.description = BadText(side);
+    }
+    return texts;
+}
+
+std::string DualEffectCardView::MainName(const EffectCardData& main) const {
+    if (!main.LocaleKey().empty()) return _localizationManager->Localize(main.LocaleKey());
+    if (main.EffectCardType() == EffectCardType::AddResource && main.GameResource())
+        return _localizationManager->Localize(*main.GameResource()).first;
+    if (main.EffectCardType() == EffectCardType::ApplyPlayerEffect && main.EffectToApply().Effect)
+        return main.EffectToApply().Effect->GetLocalizedEffectName(*_localizationManager);
+    return {};
+}
+
+double DualEffectCardView::ScaledAmount(const EffectCardData& main) const {
+    if (main.EffectCardType() != EffectCardType::AddResource || !main.DescriptionLocaleKey().empty())
+        return 0;
+    const GameResource* resource = main.GameResource();
+    double amount = main.ResourceAmount();
+    if (_resourceScalingModule && resource) _resourceScalingModule->ApplyScaling(resource, amount, true);
+    return amount;
+}
+
+std::string DualEffectCardView::GoodText(const EffectCardData& main, double amount) const {
     if (!main.DescriptionLocaleKey().empty())
         return _localizationManager->Localize(main.DescriptionLocaleKey());
     switch (main.EffectCardType()) {
-        case EffectCardType::AddResource: {
-            const GameResource* resource = main.GameResource();
-            double amount = main.ResourceAmount();
-            if (_resourceScalingModule && resource)
-                _resourceScalingModule->ApplyScaling(resource, amount, true);
-            return StringFormat::Format("+{0}{1}", {amount, SpriteString(resource)});
-        }
+        case EffectCardType::AddResource:
+            return StringFormat::Format("+{0}{1}", {amount, SpriteString(main.GameResource())});
         case EffectCardType::ApplyPlayerEffect:
             if (const BoosterEffectData* effect = main.EffectToApply().Effect.Get())
                 return effect->GetLocalizedInfoForLevel(static_cast<float>(main.EffectToApply().Stacks),
@@ -168,18 +218,25 @@ void DualEffectCardView::ChooseFlavorText() {
         SetText(_flavorText.Get(), "");
         return;
     }
-    std::unordered_set<const FlavorText*>& shown = ExcludedFlavorTexts();
-    std::size_t shownOfPool = 0;
-    for (const FlavorText& line : pool->FlavorTextList) shownOfPool += shown.contains(&line) ? 1 : 0;
+    // A short list, kept with its capacity: no allocation once every line was shown.
+    std::vector<const FlavorText*>& shown = ExcludedFlavorTexts();
+    const auto ofPool = [pool](const FlavorText* line) {
+        for (const FlavorText& candidate : pool->FlavorTextList) {
+            if (&candidate == line) return true;
+        }
+        return false;
+    };
+    const auto wasShown = [&shown](const FlavorText* line) {
+        return std::find(shown.begin(), shown.end(), line) != shown.end();
+    };
     // Every line was shown: they may all come again.
-    if (shownOfPool == pool->FlavorTextList.size()) {
-        for (const FlavorText& line : pool->FlavorTextList) shown.erase(&line);
-    }
+    if (static_cast<std::size_t>(std::count_if(shown.begin(), shown.end(), ofPool)) ==
+        pool->FlavorTextList.size())
+        std::erase_if(shown, ofPool);
     const FlavorText* line = ByWeightRandom::RandomElementByWeight(
-        pool->FlavorTextList, Random(),
-        [&](const FlavorText& candidate) { return shown.contains(&candidate); });
+        pool->FlavorTextList, Random(), [&](const FlavorText& candidate) { return wasShown(&candidate); });
     SetText(_flavorText.Get(), line->Text);
-    shown.insert(line);
+    if (!wasShown(line)) shown.push_back(line);
 }
 
 engine::Task<void> DualEffectCardView::PlaySwitchAnimation(engine::CancellationToken token) {

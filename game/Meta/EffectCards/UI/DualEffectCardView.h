@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Meta/EffectCards/EffectCardWithRarity.h"
 #include "game/Meta/EffectCards/FlavorText.h"
 #include "game/Utils/Event.h"
@@ -23,11 +25,13 @@
 namespace game {
 
 class IDefinitionsProvider;
-class ILocalizationManager;
 class ResourceScalingModule;
+struct LocalizationChanged;
 
 // One card slot of the dual-card window: the good card's picture and name, both cards' texts, a
-// rarity mark per rarity level and a flavour line. Its animations run on unscaled time.
+// rarity mark per rarity level and a flavour line. Its animations run on unscaled time. A card's
+// texts are made once per language (a resource card's again when its scaled amount changes), so that
+// refilling the views allocates nothing once every card was shown.
 class DualEffectCardView : public engine::Component, public engine::Injectable<DualEffectCardView> {
 public:
     static constexpr std::string_view TypeName = "DualEffectCardView";
@@ -35,7 +39,7 @@ public:
     static constexpr float CHOOSE_ANIMATION_DURATION = 0.25f;
 
     // The flavour lines shown so far by any card, until every line of the pool was shown.
-    static std::unordered_set<const FlavorText*>& ExcludedFlavorTexts();
+    static std::vector<const FlavorText*>& ExcludedFlavorTexts();
     // The generator the flavour lines are drawn with, shared by every card.
     static engine::RandomGenerator& Random();
 
@@ -58,6 +62,7 @@ public:
 
     void Inject(ILocalizationManager& localizationManager, ResourceScalingModule& resourceScalingModule,
                 IDefinitionsProvider& definitions);
+    ~DualEffectCardView() override;
     void Awake() override;
 
     // Shows the pair: `rollNumber` (rerolls made so far) becomes both cards' RerollNumber.
@@ -91,9 +96,23 @@ public:
     }
 
 private:
+    // One card's texts in the current language: its name (or, as a side card, the prefix it puts
+    // before the main card's name) and its description.
+    struct CardTexts {
+        std::string name;
+        bool hasName = false;
+        std::string description;
+        // The scaled amount the description shows (resource cards).
+        double amount = 0;
+    };
+
     void OnClick();
-    std::string CardName(const EffectCardData& main, const EffectCardData& side) const;
-    std::string GoodText(const EffectCardData& main) const;
+    void OnLanguageChanged(const LocalizationChanged& message);
+    const CardTexts& MainTexts(const EffectCardData& main);
+    const CardTexts& SideTexts(const EffectCardData& side);
+    std::string MainName(const EffectCardData& main) const;
+    double ScaledAmount(const EffectCardData& main) const;
+    std::string GoodText(const EffectCardData& main, double amount) const;
     std::string BadText(const EffectCardData& side) const;
     void ChooseFlavorText();
     engine::Transform& Body() { return _rectTransform ? *_rectTransform : GetTransform(); }
@@ -101,6 +120,11 @@ private:
     ILocalizationManager* _localizationManager = nullptr;
     ResourceScalingModule* _resourceScalingModule = nullptr;
     const FlavorTextScriptableObject* _flavorTexts = nullptr;
+    std::optional<ILocalizationManager::Subscription> _languageSubscription;
+    std::unordered_map<const EffectCardData*, CardTexts> _mainTexts;
+    std::unordered_map<const EffectCardData*, CardTexts> _sideTexts;
+    // The shown name, kept to be refilled in place.
+    std::string _nameText;
     EffectCardWithRarity _cardGoodEffect;
     EffectCardWithRarity _cardBadEffect;
     // Every mark made so far; the first _shownSkulls are shown.

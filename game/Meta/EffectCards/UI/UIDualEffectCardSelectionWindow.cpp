@@ -1,7 +1,9 @@
 #include "game/Meta/EffectCards/UI/UIDualEffectCardSelectionWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/async/Delay.h"
 #include "engine/async/WhenAll.h"
@@ -123,12 +125,15 @@ engine::Task<void> UIDualEffectCardSelectionWindow::ChooseCard(std::shared_ptr<b
 }
 
 bool UIDualEffectCardSelectionWindow::IsExcluded(const EffectCardData* card) const {
-    return _globalExcludedCards.contains(card) || _previousTemporaryExcludedCards.contains(card) ||
-           _currentTemporaryExcludedCards.contains(card) || _selectedUniqueCards.contains(card);
+    const auto in = [card](const std::vector<const EffectCardData*>& cards) {
+        return std::find(cards.begin(), cards.end(), card) != cards.end();
+    };
+    return _globalExcludedCards.contains(card) || in(_previousTemporaryExcludedCards) ||
+           in(_currentTemporaryExcludedCards) || _selectedUniqueCards.contains(card);
 }
 
 std::int32_t UIDualEffectCardSelectionWindow::SetupCardView(
-    DualEffectCardView& cardView, std::unordered_set<const EffectCardData*>& excludedCards) {
+    DualEffectCardView& cardView, std::vector<const EffectCardData*>& excludedCards) {
     auto* pool =
         dynamic_cast<DualEffectCardSource*>(_effectCardSourceSet ? _effectCardSourceSet->Next() : nullptr);
     if (!pool) {
@@ -145,7 +150,7 @@ std::int32_t UIDualEffectCardSelectionWindow::SetupCardView(
         return -1;
     }
     const std::int32_t rarity = DualEffectCardSourceExtensions::GetRarity(*pool);
-    excludedCards.insert(*main);
+    excludedCards.push_back(*main);
     cardView.Setup(**main, **side, rarity, MaxRerollCount() - _currentRollIndex);
     return rarity;
 }

@@ -104,7 +104,7 @@ private:
     engine::Task<void> RunSelection(std::shared_ptr<bool> alive);
     engine::Task<void> ChooseCard(std::shared_ptr<bool> alive);
     std::int32_t SetupCardView(DualEffectCardView& cardView,
-                               std::unordered_set<const EffectCardData*>& excludedCards);
+                               std::vector<const EffectCardData*>& excludedCards);
     bool IsExcluded(const EffectCardData* card) const;
     engine::Task<void> Reroll(engine::CancellationToken token);
     void SwitchRerollButtonState(bool on);
@@ -126,8 +126,10 @@ private:
     engine::CancellationToken _token;
     IEffectCardSourceSet* _effectCardSourceSet = nullptr;
     std::unordered_set<const EffectCardData*> _globalExcludedCards;
-    std::unordered_set<const EffectCardData*> _previousTemporaryExcludedCards;
-    std::unordered_set<const EffectCardData*> _currentTemporaryExcludedCards;
+    // The main cards of the roll before and of the roll being made: one per view, kept with their
+    // capacity so that a roll allocates nothing.
+    std::vector<const EffectCardData*> _previousTemporaryExcludedCards;
+    std::vector<const EffectCardData*> _currentTemporaryExcludedCards;
     std::int32_t _currentRollIndex = 0;
     std::int32_t _bestCardIndex = -1;
     bool _isRerolling = false;

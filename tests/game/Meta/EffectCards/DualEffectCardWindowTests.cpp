@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,11 +15,13 @@
 #include "engine/scene/SceneObject.h"
 #include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/Localization/LocalizationChanged.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Meta/EffectCards/DualEffectCardSource.h"
 #include "game/Meta/EffectCards/EffectCardSequentialSourceSet.h"
 #include "game/Meta/EffectCards/FlavorText.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
 #include "game/Meta/ProgressionModes/HardMode/HardModeConfig.h"
 #include "game/UI/Shop/ReplenishWindow.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
@@ -27,6 +30,36 @@
 namespace {
 
 using namespace game;
+
+// A localisation over a table the test swaps, announcing each swap as a language change.
+class SwitchingLocalization final : public ILocalizationManager {
+public:
+    using Table = std::map<std::string, std::string, std::less<>>;
+    explicit SwitchingLocalization(Table table) : _table(std::move(table)) {}
+
+    void Switch(Table table) {
+        _table = std::move(table);
+        _channel->Push(LocalizationChanged{});
+    }
+    std::string Localize(std::string_view key) override {
+        const auto found = _table.find(key);
+        return found != _table.end() ? found->second : "#" + std::string(key);
+    }
+    std::pair<std::string, std::string> Localize(const ILocalizableItem&) override { return {}; }
+    bool TryLocalize(std::string_view, std::string&) override { return false; }
+    bool IsLocalizedTextEmpty(std::string_view) override { return false; }
+    bool IsTextEmptyInEnglish(std::string_view) override { return false; }
+    void ChangeLanguage(LanguageType) override {}
+    Subscription SubscribeChanges(MessageHandler<LocalizationChanged> handler) override {
+        return _channel->Subscribe(std::move(handler));
+    }
+    bool HasLanguage(LanguageType) override { return true; }
+
+private:
+    Table _table;
+    std::shared_ptr<MessageBusChannel<LocalizationChanged>> _channel =
+        MessageBusChannel<LocalizationChanged>::Create();
+};
 
 class DualEffectCardWindowTests : public ::testing::Test {
 protected:
@@ -248,6 +281,35 @@ TEST_F(DualEffectCardWindowTests, CardsShowTheirNamesTextsAndRarityMarks) {
     context.World().Frames(1);
     EXPECT_EQ(view.SkullCount(), 1);
     EXPECT_EQ(shownMarks(), std::pair(1, made));
+}
+
+TEST_F(DualEffectCardWindowTests, AViewsTextsFollowALanguageChange) {
+    auto set = Set();
+    UIDualEffectCardSelectionWindow& window = Open(*set, false, false);
+    DualEffectCardView& view = *window._cardViews[0];
+    SwitchingLocalization texts(
+        {{"Good_Name", "Sharp Shots"}, {"Side_Name", "Heavy"}, {"EffectCard_SpawnEnemy_Tank", "+{0} tanks"}});
+    view.Inject(texts, scene->Resolve<ResourceScalingModule>(),
+                context.Root().Resolve<IDefinitionsProvider>());
+    EffectCardData& good = shelf.Card("Good");
+    good._localeKey = "Good_Name";
+    EffectCardData& spawn = shelf.Card("Tanks", EffectCardType::SpawnEnemy);
+    spawn._localeKey = "Side_Name";
+    spawn._enemyTag = EnemyTag::Tank;
+    spawn._amountToSpawn = 2;
+    view.Setup(good, spawn, 1, 0);
+    EXPECT_EQ(view._name->GetText(), "Heavy Sharp Shots");
+    EXPECT_EQ(view._debuffDescription->GetText(), "+2 tanks");
+    texts.Switch({{"Good_Name", "Tirs précis"},
+                  {"Side_Name", "Lourds"},
+                  {"EffectCard_SpawnEnemy_Tank", "+{0} chars"}});
+    view.Setup(good, spawn, 1, 0);
+    EXPECT_EQ(view._name->GetText(), "Lourds Tirs précis");
+    EXPECT_EQ(view._debuffDescription->GetText(), "+2 chars");
+    // A main card without a side name shows its own name alone.
+    EffectCardData& plainSide = shelf.Card("Plain", EffectCardType::SpawnEnemy);
+    view.Setup(good, plainSide, 1, 0);
+    EXPECT_EQ(view._name->GetText(), "Tirs précis");
 }
 
 }  // namespace

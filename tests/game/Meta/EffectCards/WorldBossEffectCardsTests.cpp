@@ -25,6 +25,7 @@
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/Meta/EffectCards/EffectCardsTestSupport.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace {
 
@@ -67,15 +68,21 @@ public:
     bool finished = false;
 };
 
-TEST(WorldBossEffectCardHandlerTests, AChoiceEventAsksForOneCardPerPoolAndAnEarlyEndIsPassedOn) {
+// The handler on its messages, started, with two pools of weights 2 and 5.
+struct WorldBossEffectCardHandlerTests : ::testing::Test {
+    WorldBossEffectCardHandlerTests() { handler.Start(); }
+
+    testing_support::HeadlessWorld world;
     effect_cards_test::CardShelf shelf;
     engine::MessageBroker<WorldBossEffectCardChoiceEvent> choices;
     engine::MessageBroker<ForceFinishBattle> finish;
     RecordingService service;
-    WorldBossEffectCardEventHandler handler(service, choices, finish);
-    handler.Start();
-    const auto& first = shelf.Pool("First", {}, 2);
-    const auto& second = shelf.Pool("Second", {}, 5);
+    WorldBossEffectCardEventHandler handler{service, choices, finish};
+    const EffectCardSourceScriptableObject& first = shelf.Pool("First", {}, 2);
+    const EffectCardSourceScriptableObject& second = shelf.Pool("Second", {}, 5);
+};
+
+TEST_F(WorldBossEffectCardHandlerTests, AChoiceEventAsksForOneCardPerPoolAndAnEarlyEndIsPassedOn) {
     choices.Publish(WorldBossEffectCardChoiceEvent{{&first, &second}});
     choices.Publish(WorldBossEffectCardChoiceEvent{});
     EXPECT_EQ(service.sets, (std::vector<std::int32_t>{2, 0}));
@@ -87,6 +94,24 @@ TEST(WorldBossEffectCardHandlerTests, AChoiceEventAsksForOneCardPerPoolAndAnEarl
     handler.Dispose();
     choices.Publish(WorldBossEffectCardChoiceEvent{{&first}});
     EXPECT_EQ(service.sets.size(), 2u);
+}
+
+TEST_F(WorldBossEffectCardHandlerTests, AnEventDuringAChoiceWaitsForItAndADisposalDropsTheWait) {
+    service.inProgress.SetValue(true);
+    choices.Publish(WorldBossEffectCardChoiceEvent{{&first, &second}});
+    world.Frames(3);
+    EXPECT_TRUE(service.sets.empty()) << "refused and lost while the other choice is open";
+    service.inProgress.SetValue(false);
+    world.Frames(2);
+    EXPECT_EQ(service.sets, std::vector<std::int32_t>{2});
+
+    // A wait that the scene's end overtakes asks for nothing.
+    service.inProgress.SetValue(true);
+    choices.Publish(WorldBossEffectCardChoiceEvent{{&first}});
+    handler.Dispose();
+    service.inProgress.SetValue(false);
+    world.Frames(3);
+    EXPECT_EQ(service.sets, std::vector<std::int32_t>{2});
 }
 
 class WorldBossApplierTests : public ::testing::Test {
@@ -207,6 +232,24 @@ TEST_F(WorldBossApplierTests, AUniqueCardChosenOnceIsNotDrawnAgainInTheBattle) {
     EXPECT_EQ(Reported("SecondBuff")[1], "Booster_Thorns");
     EXPECT_EQ(Reported("ThirdBuff")[1], "Booster_Regeneration");
     EXPECT_EQ(Reported("ChosenBuff")[1], "Booster_Thorns");
+}
+
+TEST_F(WorldBossApplierTests, APickedCardWithoutAnEffectAppliesNothingAndSaysSo) {
+    EffectCardData& empty = shelf.Card("Empty");
+    const auto& pool =
+        shelf.Pool("WithEmpty", {&empty, &Buff("A", "Booster_Stat_Damage"), &Buff("B", "Booster_Shield")});
+    auto set = Set({&pool});
+    engine::Task<void> choice = applier->ProcessEffectCardSelection(*set, 1, false, {});
+    WorldBossBuffsWindow& window = Window();
+    // The three cards stand in the pool's order: the first is the empty one.
+    window.Pick(0);
+    context.World().Frames(2);
+    ASSERT_TRUE(choice.IsCompleted());
+    choice.GetResult();
+    ASSERT_FALSE(context.ErrorLines().empty());
+    EXPECT_NE(context.ErrorLines().back().find("Empty has no effect to apply"), std::string::npos);
+    // The pick is still reported, with no effect name.
+    EXPECT_EQ(Reported("ChosenBuff"), std::vector<std::string>{""});
 }
 
 TEST_F(WorldBossApplierTests, NoSetsOrAPoolOfTooFewCardsOpensNoWindow) {

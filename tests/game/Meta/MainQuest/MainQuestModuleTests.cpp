@@ -10,6 +10,7 @@
 #include "game/Data/QuestsAndAchievements/Tasks/TaskBase.h"
 #include "game/Meta/MainQuest/MainQuestModule.h"
 #include "game/Meta/Rewards/RewardEvents.h"
+#include "game/Meta/Tasks/IProgressableData.h"
 #include "game/Meta/Tasks/TaskEvents.h"
 #include "game/Meta/Tasks/TaskWrapperFactory.h"
 #include "game/Units/Enemies/Enemy.h"
@@ -110,6 +111,35 @@ TEST(MainQuestModuleTests, ForceCompleteRaisesTheProgressToTheCountOnly) {
     module.Write(7, quests.Quest(0));
     module.ForceComplete(quests.Quest(0));
     EXPECT_EQ(module.Read(quests.Quest(0)), 7);
+}
+
+TEST(MainQuestModuleTests, TheCurrentRowCapsItsProgressAndCompletesThroughItsOwnAction) {
+    MainQuestScope quests({{"Kill2", 2, 10}, {"Kill4", 4, 25}});
+    game::MainQuestModule& module = quests.Module();
+    for (int i = 0; i < 3; ++i) quests.Kill();
+    module.Write(3, quests.Quest(0));
+    std::shared_ptr<game::IProgressableData> row = module.GetCurrentQuestData();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Id(), "Kill2");
+    EXPECT_EQ(row->Localizable(), quests.Quest(0).Task.Get());
+    EXPECT_EQ(row->Progress(), (game::IProgressableData::ProgressPair{2, 2}));
+    EXPECT_EQ(row->RewardCount(), 10);
+    EXPECT_TRUE(row->IsCompleted());
+    EXPECT_FALSE(row->IsClaimed());
+    EXPECT_FALSE(row->LockedByAd());
+    // The module leaves the claim to the screen.
+    EXPECT_TRUE(row->TryClaim());
+    EXPECT_EQ(quests.Coins(), 0);
+    module.ClaimRewards();
+
+    row = module.GetCurrentQuestData();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Id(), "Kill4");
+    EXPECT_EQ(row->Progress(), (game::IProgressableData::ProgressPair{3, 4}));
+    row->ForceComplete().Invoke();
+    EXPECT_EQ(module.Read(quests.Quest(1)), 4);
+    module.ClaimRewards();
+    EXPECT_EQ(module.GetCurrentQuestData(), nullptr);
 }
 
 TEST(MainQuestModuleTests, AKillTaskCountsTheKindsAndTheRevivesItNames) {
