@@ -95,8 +95,9 @@ const std::vector<Option>& Options() {
         {"--headless", "", "a window",
          "Run without a window, sound or display. Without --frames, --seconds or --script it runs at the "
          "target frame rate until stopped (Ctrl-C, SIGTERM); with one it runs as fast as it can, each frame "
-         "waiting for the loads it started, so that a run takes the same frames on any machine (a "
-         "scripted run with --server keeps to the frame rate: the server answers in real time).",
+         "waiting for the loads it started, so that a run takes the same frames on any machine; its clocks "
+         "follow the frames, so the times it logs and saves run ahead of the wall clock (a scripted run "
+         "with --server and neither limit keeps to the frame rate: the server answers in real time).",
          [](CommandLine& l, const std::string&, const std::string&) { l.headless = true; }},
         {"--data", "DIR", "$XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>",
          "The folder of saves, preferences, \"LogFile\" and \"AnalyticsEvents.jsonl\"; made when missing.",

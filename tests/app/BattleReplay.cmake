@@ -26,7 +26,7 @@ function(play seed folder script out_record out_events)
     message(FATAL_ERROR "no AnalyticsEvents.jsonl in ${folder}")
   endif()
   file(READ "${file}" events)
-  # Wall-clock stamps, the installation's own device id and the measured frame rate differ by nature.
+  # The stamps and the installation's own device id differ from one play to the next.
   string(REGEX REPLACE "\"time\":\"[^\"]*\"," "" events "${events}")
   string(REGEX REPLACE "\"DeviceId\":\"[^\"]*\"" "\"DeviceId\":_" events "${events}")
   # The times measured in the run, which the same script gives again to the tick.

@@ -238,6 +238,9 @@ void StatUpgradeButton::FadeBackground(float alpha, bool easeOut) {
 
 void StatUpgradeButton::OnDestroy() {
     _subscriptions.clear();
+    // A channel subscription stays on its channel until disposed: dropping it alone would leave the
+    // handler of a destroyed button behind for the next language change.
+    if (_languageSubscription) _languageSubscription->Dispose();
     _languageSubscription.reset();
     _animation.Kill();
     _backgroundFade.Kill();

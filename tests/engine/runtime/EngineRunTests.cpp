@@ -88,8 +88,9 @@ TEST(EngineRunTests, AFlatOutHeadlessRunTakesTheSameFramesForSlowBackgroundWork)
         std::vector<std::int64_t> resumedAt;
         [](engine::FrameLoop& loop, std::vector<std::int64_t>& frames) -> engine::Task<void> {
             for (int i = 0; i < 3; ++i) {
-                co_await engine::RunOnThreadPool(
+                auto job = engine::RunOnThreadPool(
                     [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
+                co_await job;
                 frames.push_back(loop.Time().frameCount);
             }
         }(engine.Loop(), resumedAt)

@@ -253,6 +253,15 @@ TEST_F(StatUpgradeButtonTests, AnUnknownBoosterHidesTheButtonWithoutHoldingTheSo
     EXPECT_EQ(Order(), (std::vector<std::string>{health->Id()}));
 }
 
+TEST_F(StatUpgradeButtonTests, ADestroyedButtonLeavesNoLanguageHandlerBehind) {
+    progression->Set(health, {10});
+    StatUpgradeButton& button = Button(health);
+    Start();
+    ASSERT_EQ(localization.ChangeSubscribers(), 1u);
+    engine::DestroyImmediate(button.GetObject());
+    EXPECT_EQ(localization.ChangeSubscribers(), 0u);
+}
+
 TEST_F(StatUpgradeButtonTests, ARefusedPressStillRefreshesButAnnouncesNothing) {
     progression->Set(health, {50});
     experience->AddExpDirectly(10, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ public:
 
     const std::vector<std::string>& Asked() const { return _asked; }
     const std::vector<LanguageType>& Languages() const { return _languages; }
+    std::size_t ChangeSubscribers() const { return _channel->SubscriberCount(); }
 
 private:
     std::map<std::string, std::string, std::less<>> _table;
