@@ -61,7 +61,12 @@ void MainQuestPopup::Setup() {
         PlayCompletionAnimation(DestroyCancellationToken()).Forget();
     }
     MainQuestModule* module = _module;
-    row->OnClaim().Add([module] { module->ClaimRewards(); });
+    // The row stays on screen while the panel slides to the next quest: a tap on it then must not claim
+    // the quest that follows, which the player has not seen yet.
+    row->OnClaim().Add([module, id = row->Id()] {
+        const MainQuestData* current = module->CurrentMainQuest();
+        if (current && current->Id == id) module->ClaimRewards();
+    });
     if (view) view->Setup(std::move(row));
 }
 

@@ -119,9 +119,21 @@ TEST_F(MainQuestPopupSceneTests, TheClaimButtonGrantsTheRewardAndSlidesToTheNext
     EXPECT_FALSE(ClaimShown());
     // The second quest is not claimable: no second message.
     EXPECT_EQ(ready, std::vector<bool>{false});
-    // A tap on a hidden button claims nothing more.
+}
+
+TEST_F(MainQuestPopupSceneTests, ASecondTapWhileThePanelSlidesClaimsNotTheNextQuest) {
+    // Enough kills for the first quest and the next one, which counts from the start too.
+    Kill(25);
+    context.World().Seconds(1.2);
+    ASSERT_TRUE(ClaimShown());
     Row().claimButton->OnClick().Invoke();
-    EXPECT_EQ(Coins(), before + 100);
+    ASSERT_EQ(Module().CurrentMainQuest()->Id, "MainQuest_2");
+    const std::int64_t afterFirst = Coins();
+    // The claimed quest's row still slides away when it is tapped again.
+    context.World().Seconds(0.1);
+    Row().claimButton->OnClick().Invoke();
+    EXPECT_EQ(Module().CurrentMainQuest()->Id, "MainQuest_2");
+    EXPECT_EQ(Coins(), afterFirst);
 }
 
 TEST_F(MainQuestPopupSceneTests, TheRowsBadgesFollowItsStateAndAnAdLockedRowsBadgeGoesOnceSeen) {
