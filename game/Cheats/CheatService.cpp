@@ -30,6 +30,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Parts/PartsModule.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Meta/Tutorial/TutorialController.h"
 #include "game/Settings/GameSettingsModule.h"
 #include "game/UI/Idle/RewardWindowHelper.h"
 #include "game/Units/DamageParams.h"
@@ -42,6 +43,9 @@ namespace game {
 namespace {
 constexpr std::string_view kCheatSource = "cheat";
 constexpr float kMaxTimeScale = 5;
+// Skipping marks this many tutorials done at a step past any tutorial's last.
+constexpr std::int32_t kSkippedTutorials = 10;
+constexpr std::int32_t kSkippedStep = 99;
 }  // namespace
 
 CheatService::CheatService(engine::Container& resolver) : _resolver(resolver) {
@@ -179,6 +183,9 @@ void CheatService::AddViewers(int amount) {
 }
 
 void CheatService::MoveToWave(int wave) {
+    if (wave < 1)
+        throw engine::ArgumentOutOfRangeException("The developer console's wave counts from 1; got " +
+                                                  std::to_string(wave));
     auto& levelData = _resolver.Resolve<IdleLevelDataHolder>();
     const LevelMode mode = levelData.Mode;
     LevelMode loaded = LevelMode::Main;
@@ -205,6 +212,12 @@ void CheatService::MoveToWave(int wave) {
         }
     }
     _resolver.Resolve<ILevelLoading>().LoadCore(loaded, wave - 1);
+}
+
+void CheatService::SkipTutorials() {
+    auto& tutorials = _resolver.Resolve<TutorialController>();
+    for (std::int32_t tutorNumber = 1; tutorNumber <= kSkippedTutorials; ++tutorNumber)
+        tutorials.SetCompleted(tutorNumber, kSkippedStep, false);
 }
 
 void CheatService::AddResource(CheatRes resource, int amount) {

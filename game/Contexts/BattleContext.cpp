@@ -15,6 +15,7 @@
 #include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
 #include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
 #include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
+#include "game/Meta/Tutorial/TutorialInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/UI/BossHealth/CloseUp/BossCloseUpInstaller.h"
@@ -55,6 +56,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     LevelsInstaller::InstallLevels(battle);
     DropInstaller::InstallDrop(battle);
     BattleDataInstaller::InstallBattleData(battle);
+    TutorialInstaller::InstallTutorial(battle);
     EffectsProvidersInstaller::InstallEffectsProviders(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);

@@ -9,6 +9,7 @@
 #include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
+#include "game/Meta/Tutorial/TutorialInstaller.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
@@ -20,6 +21,7 @@ namespace game {
 void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows meta(FeatureRows::List::MetaScene, builder);
     ParamsModifiersInstaller::InstallParamsModifiers(meta);
+    TutorialInstaller::InstallTutorial(meta);
     CheatsInstaller::InstallCheats(meta);
     ExperienceInstaller::InstallExperience(meta);
     ServerInstaller::InstallServer(meta);

@@ -132,4 +132,18 @@ TEST_F(CheatServiceMetaTests, MoveToWaveRecordsTheWaveWinsTheChaptersBeforeItAnd
     EXPECT_EQ(loading.loads.size(), 1u);
 }
 
+TEST_F(CheatServiceMetaTests, MoveToWaveRefusesAWaveBelowOneAndChangesNothing) {
+    auto& levelData = context.Root().Resolve<IdleLevelDataHolder>();
+    const IdleChapterConfig& chapters =
+        context.Root().Resolve<LoadingConfig>().GetChaptersConfig(LevelMode::Main);
+    levelData.SetData(&chapters, 0, 0, nullptr, LevelMode::Main);
+    auto& statistics = context.Root().Resolve<LevelPassStatisticModule>();
+    const int waves = statistics.WavesCount(LevelMode::Main);
+    for (const int wave : {0, -1, -40}) {
+        EXPECT_THROW(service.MoveToWave(wave), engine::ArgumentOutOfRangeException) << wave;
+    }
+    EXPECT_EQ(statistics.WavesCount(LevelMode::Main), waves);
+    EXPECT_TRUE(loading.loads.empty());
+}
+
 }  // namespace

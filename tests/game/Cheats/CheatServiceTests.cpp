@@ -76,7 +76,7 @@ TEST(CheatServiceTests, ImmortalityKeepsThePlayerAliveAndIsReadFromTheRunRecord)
     battle.service.SetHealth(0);
     EXPECT_FLOAT_EQ(battle.Health().Value(), 200);
     // Commands this build does not do still fail plainly.
-    EXPECT_THROW(battle.service.SkipTutorials(), engine::NotImplementedException);
+    EXPECT_THROW(battle.service.EnableMaxDamage(true), engine::NotImplementedException);
 }
 
 TEST(CheatServiceTests, ANewServiceOfARunStillImmortalPutsItBackOnThePlayerAFrameLater) {
