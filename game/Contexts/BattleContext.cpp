@@ -13,6 +13,7 @@
 #include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
+#include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
 #include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
 #include "game/Meta/Tutorial/TutorialInstaller.h"
@@ -57,6 +58,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     DropInstaller::InstallDrop(battle);
     BattleDataInstaller::InstallBattleData(battle);
     TutorialInstaller::InstallTutorial(battle);
+    IdleMetaChestsInstaller::InstallIdleMetaChests(battle);
     EffectsProvidersInstaller::InstallEffectsProviders(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);

@@ -9,8 +9,11 @@
 #include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
+#include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
+#include "game/Meta/MetaCamera/MetaCameraInstaller.h"
 #include "game/Meta/Tutorial/TutorialInstaller.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
+#include "game/UI/UiInstaller.h"
 #include "game/Units/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Units/Players/PlayersInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -23,12 +26,16 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     ParamsModifiersInstaller::InstallParamsModifiers(meta);
     TutorialInstaller::InstallTutorial(meta);
     CheatsInstaller::InstallCheats(meta);
+    IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
     ExperienceInstaller::InstallExperience(meta);
+    MetaCameraInstaller::InstallMetaCamera(meta);
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
     PlayerResourceScalersInstaller::InstallPlayerResourceScalers(meta);
     PlayersInstaller::InstallPlayers(meta);
+    // The reward windows and the top bars, one per scene scope.
+    UiInstaller::InstallUi(meta);
     // The stat change overlay (StatChangeDisplayInstaller), which measures the hub's player, joins
     // after it.
     builder.RegisterEntryPoint<MetaSceneStarter>();

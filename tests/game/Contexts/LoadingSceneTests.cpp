@@ -18,8 +18,13 @@
 #include "game/Levels/SceneLoader.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelper.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingService.h"
+#include "game/Meta/IdleMetaChests/IdleChestHelper.h"
+#include "game/Meta/MetaCamera/MetaCameraController.h"
 #include "game/Meta/Saves/SavesManager.h"
+#include "game/Meta/Tutorial/TutorialController.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
+#include "game/UI/Idle/RewardWindowHelper.h"
+#include "game/UI/ResourceBarHelper.h"
 #include "game/UI/SceneLoading/Connection/PoorInternetConnectionWindow.h"
 #include "game/UI/SceneLoading/SceneLoaderScreen.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
@@ -159,6 +164,12 @@ TEST(LoadingSceneTests, TheMetaScopeShowsTheMetaScreen) {
     EXPECT_EQ(&meta.Resolve<game::EnhancementHelper>(), &meta.Resolve<game::EnhancementHelper>());
     EXPECT_NE(meta.TryResolve<game::ServerRewardsHelper>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::ResourceScalingService>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::TutorialController>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::MetaCameraController>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::RewardWindowHelper>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::IdleChestHelper>(), nullptr);
+    // Its start found the meta screen's top bars.
+    EXPECT_FALSE(meta.Resolve<game::ResourceBarHelper>().TopBars().empty());
 }
 
 TEST(LoadingSceneTests, TheWatchdogShowsThePoorConnectionWindowUntilTheServerAnswersAgain) {
