@@ -20,6 +20,7 @@
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/GameResources/ResourceData.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
 #include "game/Levels/Loading/ILevelLoading.h"
@@ -148,6 +149,22 @@ void CheatService::ChangeLanguage(LanguageType language) {
 void CheatService::SetImmortal(bool value) {
     PlayerHealth().CanIgnoreDamage = value;
     if (BattleRunData* data = RunData()) data->CheatImmortal = value;
+}
+
+void CheatService::EnableMaxDamage(bool value) {
+    Unit* player = dynamic_cast<Unit*>(_resolver.TryResolve<IPlayer>());
+    if (!player) throw engine::InvalidOperationException("No battle player to give the maximum damage");
+    const IdleParamsConfig* params = _resolver.TryResolve<IdleParamsConfig>();
+    const BoosterEffectData* booster = params ? params->CheatDamage.Get() : nullptr;
+    if (!booster)
+        throw engine::InvalidOperationException(std::string(IdleParamsConfig::TypeName) +
+                                                " has no CheatDamage booster for the maximum damage");
+    if (value) {
+        player->AddEffect(booster, 1, EquipType::None);
+    } else {
+        player->RemoveEffect(booster);
+    }
+    if (BattleRunData* data = RunData()) data->CheatMaxDamage = value;
 }
 
 void CheatService::EnableInfinityReroll(bool value) {

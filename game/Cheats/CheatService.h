@@ -21,9 +21,9 @@ struct ResourceData;
 
 // The console's working service, bound for development runs (CheatsInstaller::UseWorkingService). It
 // resolves what a command needs from its scope when the command runs, so one registration serves the
-// meta and the battle scopes. The commands whose features are not built yet (auto quests, maximum
-// damage, collectables, challenge levels, the golden upgrade, combat mastery, pet skins, pop-up
-// suppression) fail with NotImplementedException as the mock's do.
+// meta and the battle scopes. The commands whose features are not built yet (auto quests,
+// collectables, challenge levels, the golden upgrade, combat mastery, pet skins, pop-up suppression)
+// fail with NotImplementedException as the mock's do.
 class CheatService final : public ICheatService {
 public:
     using Interfaces = engine::TypeList<ICheatService, engine::IDisposable>;
@@ -45,7 +45,10 @@ public:
     // count from 1: a lower one throws ArgumentOutOfRangeException and changes nothing.
     void MoveToWave(int wave) override;
     void SetImmortal(bool value) override;
-    void EnableMaxDamage(bool) override { Fail("EnableMaxDamage"); }
+    // Puts the in-run parameters' CheatDamage booster on the battle player (one stack, no source slot) or
+    // takes it off, and keeps the choice in the run record; throws InvalidOperationException outside a
+    // battle or when the configuration has no such booster.
+    void EnableMaxDamage(bool value) override;
     // A positive amount is added (tracked, unscaled, source "cheat"); any other spends up to the
     // balance. ArtifactsExperience, which has no resource, and values outside the enumeration throw
     // ArgumentOutOfRangeException naming "resource".
