@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
+#include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 #include "game/Core/Server/ServerInstaller.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
@@ -28,6 +29,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     CheatsInstaller::InstallCheats(meta);
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
     ExperienceInstaller::InstallExperience(meta);
+    BundlesInstaller::InstallBundles(meta);
     MetaCameraInstaller::InstallMetaCamera(meta);
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);

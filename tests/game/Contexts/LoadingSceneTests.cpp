@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/Contexts/IdleMetaContext.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
+#include "game/Core/ResourceSystem/Bundles/DownloadableContentHelper.h"
 #include "game/Core/ResourceSystem/Bundles/IAssetBundleNamesToLoadProvider.h"
 #include "game/Core/Server/ServerRewardsHelper.h"
 #include "game/Core/UI/UiWindowsManager.h"
@@ -166,6 +167,7 @@ TEST(LoadingSceneTests, TheMetaScopeShowsTheMetaScreen) {
     EXPECT_NE(meta.TryResolve<game::ResourceScalingService>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::TutorialController>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::MetaCameraController>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::DownloadableContentHelper>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::RewardWindowHelper>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::IdleChestHelper>(), nullptr);
     // Its start found the meta screen's top bars.
