@@ -10,7 +10,9 @@
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/EquipType.h"
+#include "game/Data/Idle/QuickAds/QuickAdVariant.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
+#include "game/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
 #include "game/Levels/IdleStatUtil.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/LevelScenarios/IdleLevelScenario.h"
@@ -18,6 +20,8 @@
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Meta/Locks/ILocksResolver.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityResolver.h"
+#include "game/QuickAds/IQuickAdGrants.h"
+#include "game/QuickAds/QuickAdData.h"
 #include "game/Utils/EnumExtensions.h"
 
 namespace game {
@@ -143,6 +147,25 @@ std::int32_t AnalyticsUIExtensions::CurrentWave() {
 AnalyticsParameters AnalyticsUIExtensions::GetBaseParams() {
     return BaseParams(Level::BattleNumber(_resolver.Resolve<engine::Preferences>()),
                       _resolver.Resolve<IdleLevelDataHolder>().Mode, CurrentWave());
+}
+
+void AnalyticsUIExtensions::TrackQuickAdAnalytics(const QuickAdData& data, std::string_view action) {
+    const std::string variantId = data.Variant ? data.Variant->Id() : std::string();
+    const IQuickAdGrants* grants = _resolver.TryResolve<IQuickAdGrants>();
+    const INoAdsProvider* noAds = _resolver.TryResolve<INoAdsProvider>();
+    TrackEvent("QuickTimeAd", QuickAdParams(GetBaseParams(), action, data.QuickAdId, variantId,
+                                            grants ? grants->Count() : 0, noAds && noAds->NoAds()));
+}
+
+AnalyticsParameters AnalyticsUIExtensions::QuickAdParams(AnalyticsParameters base, std::string_view action,
+                                                         std::string_view offerId, std::string_view variantId,
+                                                         std::int32_t adNumber, bool noAds) {
+    base.Add("Action", std::string(action));
+    base.Add("OfferID", std::string(offerId));
+    base.Add("OfferVariantID", std::string(variantId));
+    base.Add("AdNumber", adNumber);
+    base.Add("NoAdsEnabled", noAds);
+    return base;
 }
 
 AnalyticsParameters AnalyticsUIExtensions::GetStatParams() {

@@ -22,6 +22,7 @@ class IAnalyticsProvider;
 class ILevelPassStatistic;
 class ILocksResolver;
 class WaveLocksHUDConfig;
+struct QuickAdData;
 
 // The analytics events that screens share (window openings, the purchase pop-ups and the purchase
 // sources) and the parameter maps that battle events share. One per scene scope; the battle builders
@@ -74,6 +75,14 @@ public:
     void TrackWindowOpened(std::string_view windowName);
     void TrackWindowClosed(std::string_view) {}
     void TrackEvent(std::string_view name, const AnalyticsParameters& parameters);
+    // "QuickTimeAd" to the attribution network: the base parameters, then "Action", "OfferID" (the
+    // offer's id), "OfferVariantID" (its variant's, empty without one), "AdNumber" (the offers shown in
+    // this run) and "NoAdsEnabled". Battle scope only.
+    void TrackQuickAdAnalytics(const QuickAdData& data, std::string_view action);
+    // The parameters of TrackQuickAdAnalytics after the base ones.
+    static AnalyticsParameters QuickAdParams(AnalyticsParameters base, std::string_view action,
+                                             std::string_view offerId, std::string_view variantId,
+                                             std::int32_t adNumber, bool noAds);
     // `purchaseInAppId`: the store product id.
     void TrackPurchasePopUp(std::string_view purchaseInAppId);
     // `productInAppId`: the store product id of the real-money payment. Without a source nothing is
