@@ -1,6 +1,7 @@
 #include "game/Contexts/IdleMetaContext.h"
 
 #include "engine/di/Container.h"
+#include "game/BattleSession/Idle/BattleRunInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
@@ -25,6 +26,7 @@ namespace game {
 void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows meta(FeatureRows::List::MetaScene, builder);
     ParamsModifiersInstaller::InstallParamsModifiers(meta);
+    BattleRunInstaller::InstallBattleRun(meta);
     TutorialInstaller::InstallTutorial(meta);
     CheatsInstaller::InstallCheats(meta);
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Contexts/IdleMetaContext.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
 #include "game/Core/ResourceSystem/Bundles/DownloadableContentHelper.h"
@@ -166,6 +167,7 @@ TEST(LoadingSceneTests, TheMetaScopeShowsTheMetaScreen) {
     EXPECT_NE(meta.TryResolve<game::ServerRewardsHelper>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::ResourceScalingService>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::TutorialController>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::BattleRunData>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::MetaCameraController>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::DownloadableContentHelper>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::RewardWindowHelper>(), nullptr);
