@@ -20,6 +20,7 @@
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/GameResources/ResourceData.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
 #include "game/Levels/Loading/ILevelLoading.h"
@@ -30,6 +31,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Parts/PartsModule.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Meta/Tutorial/TutorialController.h"
 #include "game/Settings/GameSettingsModule.h"
 #include "game/UI/Idle/RewardWindowHelper.h"
 #include "game/Units/DamageParams.h"
@@ -42,6 +44,9 @@ namespace game {
 namespace {
 constexpr std::string_view kCheatSource = "cheat";
 constexpr float kMaxTimeScale = 5;
+// Skipping marks this many tutorials done at a step past any tutorial's last.
+constexpr std::int32_t kSkippedTutorials = 10;
+constexpr std::int32_t kSkippedStep = 99;
 }  // namespace
 
 CheatService::CheatService(engine::Container& resolver) : _resolver(resolver) {
@@ -146,6 +151,22 @@ void CheatService::SetImmortal(bool value) {
     if (BattleRunData* data = RunData()) data->CheatImmortal = value;
 }
 
+void CheatService::EnableMaxDamage(bool value) {
+    Unit* player = dynamic_cast<Unit*>(_resolver.TryResolve<IPlayer>());
+    if (!player) throw engine::InvalidOperationException("No battle player to give the maximum damage");
+    const IdleParamsConfig* params = _resolver.TryResolve<IdleParamsConfig>();
+    const BoosterEffectData* booster = params ? params->CheatDamage.Get() : nullptr;
+    if (!booster)
+        throw engine::InvalidOperationException(std::string(IdleParamsConfig::TypeName) +
+                                                " has no CheatDamage booster for the maximum damage");
+    if (value) {
+        player->AddEffect(booster, 1, EquipType::None);
+    } else {
+        player->RemoveEffect(booster);
+    }
+    if (BattleRunData* data = RunData()) data->CheatMaxDamage = value;
+}
+
 void CheatService::EnableInfinityReroll(bool value) {
     if (BattleRunData* data = RunData()) data->CheatInfinityReroll = value;
 }
@@ -179,6 +200,9 @@ void CheatService::AddViewers(int amount) {
 }
 
 void CheatService::MoveToWave(int wave) {
+    if (wave < 1)
+        throw engine::ArgumentOutOfRangeException("The developer console's wave counts from 1; got " +
+                                                  std::to_string(wave));
     auto& levelData = _resolver.Resolve<IdleLevelDataHolder>();
     const LevelMode mode = levelData.Mode;
     LevelMode loaded = LevelMode::Main;
@@ -205,6 +229,12 @@ void CheatService::MoveToWave(int wave) {
         }
     }
     _resolver.Resolve<ILevelLoading>().LoadCore(loaded, wave - 1);
+}
+
+void CheatService::SkipTutorials() {
+    auto& tutorials = _resolver.Resolve<TutorialController>();
+    for (std::int32_t tutorNumber = 1; tutorNumber <= kSkippedTutorials; ++tutorNumber)
+        tutorials.SetCompleted(tutorNumber, kSkippedStep, false);
 }
 
 void CheatService::AddResource(CheatRes resource, int amount) {

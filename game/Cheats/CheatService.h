@@ -21,8 +21,8 @@ struct ResourceData;
 
 // The console's working service, bound for development runs (CheatsInstaller::UseWorkingService). It
 // resolves what a command needs from its scope when the command runs, so one registration serves the
-// meta and the battle scopes. The commands whose features are not built yet (tutorials, auto quests,
-// maximum damage, collectables, challenge levels, the golden upgrade, combat mastery, pet skins)
+// meta and the battle scopes. The commands whose features are not built yet (auto quests,
+// collectables, challenge levels, the golden upgrade, combat mastery, pet skins, pop-up suppression)
 // fail with NotImplementedException as the mock's do.
 class CheatService final : public ICheatService {
 public:
@@ -41,17 +41,23 @@ public:
     // Logs the error "viewersController is null" outside a battle.
     void AddViewers(int amount) override;
     // Records the wave as reached, the chapters before it as won (silently), and starts the run there:
-    // Hard in Hard, Main otherwise; the other challenge modes fail with NotImplementedException.
+    // Hard in Hard, Main otherwise; the other challenge modes fail with NotImplementedException. Waves
+    // count from 1: a lower one throws ArgumentOutOfRangeException and changes nothing.
     void MoveToWave(int wave) override;
     void SetImmortal(bool value) override;
-    void EnableMaxDamage(bool) override { Fail("EnableMaxDamage"); }
+    // Puts the in-run parameters' CheatDamage booster on the battle player (one stack, no source slot) or
+    // takes it off, and keeps the choice in the run record; throws InvalidOperationException outside a
+    // battle or when the configuration has no such booster.
+    void EnableMaxDamage(bool value) override;
     // A positive amount is added (tracked, unscaled, source "cheat"); any other spends up to the
     // balance. ArtifactsExperience, which has no resource, and values outside the enumeration throw
     // ArgumentOutOfRangeException naming "resource".
     void AddResource(CheatRes resource, int amount) override;
     // A new part of the group `id` at the tier, stars, rarity and level (from 1), into the wallet.
     void AddPart(std::string_view id, PartTier tier, int stars, RarityType rarity, int level) override;
-    void SkipTutorials() override { Fail("SkipTutorials"); }
+    // Tutorials 1 to 10 completed at step 99, each announced, through the scene's tutorial controller;
+    // throws where the scope has none (outside the meta and battle scenes).
+    void SkipTutorials() override;
     void EnableAutoQuest(bool) override { Fail("EnableAutoQuest"); }
     // 0: normal speed; otherwise the time scale moved by `value`, kept within 0..5. The console's
     // "Time scale" then shows it.

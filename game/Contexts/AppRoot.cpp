@@ -19,6 +19,7 @@
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 #include "game/Contexts/Installers/ResourceProvidersInstaller.h"
+#include "game/Contexts/TutorialGates.h"
 #include "game/Core/Advertisement/AdvertisementInstaller.h"
 #include "game/Core/Analytics/AnalyticsInstaller.h"
 #include "game/Core/Localization/LocalizationInstaller.h"
@@ -107,6 +108,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SetRoot(true);
     FeatureRows root(FeatureRows::List::Root, builder);
     builder.RegisterInstance(tutorData);
+    builder.Register<TutorialGates>(engine::Lifespan::Singleton).AsInterfaces();
     engine::SceneObject& pauseManager = engine::SceneObject::Create("PauseManager");
     PauseListener& pauseListener = pauseManager.AddComponent<PauseListener>();
     pauseListener.Inject(engine::Platform::Current().GetApplication());

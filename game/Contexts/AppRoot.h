@@ -8,7 +8,7 @@
 #include "engine/di_scene/ContainerScope.h"
 #include "game/Core/Meta/Serialization/BinarySerializationConfig.h"
 #include "game/Core/Server/Data/ServerConfig.h"
-#include "game/Data/Locks/Lock.h"
+#include "game/Meta/Tutorial/TutorData.h"
 
 namespace game {
 
@@ -25,17 +25,7 @@ public:
     static constexpr std::string_view TypeName = "AppRoot";
 
     // The tutorial's gates, set in the root's template; no lock is an open gate.
-    struct TutorData {
-        // The tutorial counts as complete while this lock is unlocked.
-        std::shared_ptr<Lock> tutorCondition;
-        std::shared_ptr<Lock> tutorLockForCustomEvent;
-
-        template <class V>
-        void Visit(V& v) {
-            v("tutorCondition", tutorCondition);
-            v("tutorLockForCustomEvent", tutorLockForCustomEvent);
-        }
-    };
+    using TutorData = game::TutorData;
 
     TutorData tutorData;
 

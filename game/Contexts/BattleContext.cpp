@@ -13,8 +13,10 @@
 #include "game/Meta/Experience/ExperienceInstaller.h"
 #include "game/Meta/GameResources/GameResourcesInstaller.h"
 #include "game/Meta/GameResources/ResourceScaling/Player/PlayerResourceScalersInstaller.h"
+#include "game/Meta/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
 #include "game/Meta/Statistic/BattleData/BattleDataInstaller.h"
+#include "game/Meta/Tutorial/TutorialInstaller.h"
 #include "game/Meta/Utils/ParamAvailability/ParamAvailabilityInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
 #include "game/UI/BossHealth/CloseUp/BossCloseUpInstaller.h"
@@ -55,6 +57,8 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     LevelsInstaller::InstallLevels(battle);
     DropInstaller::InstallDrop(battle);
     BattleDataInstaller::InstallBattleData(battle);
+    TutorialInstaller::InstallTutorial(battle);
+    IdleMetaChestsInstaller::InstallIdleMetaChests(battle);
     EffectsProvidersInstaller::InstallEffectsProviders(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);

@@ -100,7 +100,15 @@ void MobileNotificationManager::SchedulePush(const PushNotificationConfig& push,
     _pushProvider.SchedulePush(push.Id, title, body, fireTimeLocal);
     // Recorded even when the platform refused it (no permission), so the in-game re-check still runs.
     _notificationsFireTime.emplace_back(&push, fireTimeUTC);
+    CheckClosestPushTime(fireTimeUTC);
+}
+
+void MobileNotificationManager::CheckClosestPushTime(engine::DateTime fireTimeUTC) {
     if (!_closestFinishTime || *_closestFinishTime > fireTimeUTC) _closestFinishTime = fireTimeUTC;
+}
+
+int MobileNotificationManager::CompareByFireTime(const ScheduledPush& first, const ScheduledPush& second) {
+    return first.second > second.second ? 1 : -1;
 }
 
 bool MobileNotificationManager::InsideSilentPeriod(engine::DateTime fireTimeLocal) const {
@@ -112,8 +120,9 @@ bool MobileNotificationManager::InsideSilentPeriod(engine::DateTime fireTimeLoca
 
 bool MobileNotificationManager::NoOtherNotificationWithinPeriod(const PushNotificationConfig& push,
                                                                 engine::DateTime fireTimeUTC) {
-    std::stable_sort(_notificationsFireTime.begin(), _notificationsFireTime.end(),
-                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(
+        _notificationsFireTime.begin(), _notificationsFireTime.end(),
+        [](const ScheduledPush& a, const ScheduledPush& b) { return CompareByFireTime(b, a) > 0; });
     const engine::TimeSpan spacing = _config.PushPerTime.ToTimeSpan();
     for (const auto& [scheduled, time] : _notificationsFireTime) {
         const engine::TimeSpan distance = time > fireTimeUTC ? time - fireTimeUTC : fireTimeUTC - time;

@@ -55,10 +55,10 @@ public:
     // Schedules both notifications without clearing first.
     void Schedule();
 
-    const std::vector<std::pair<const PushNotificationConfig*, engine::DateTime>>& NotificationsFireTime()
-        const {
-        return _notificationsFireTime;
-    }
+    // A notification handed to the platform and its fire time (UTC).
+    using ScheduledPush = std::pair<const PushNotificationConfig*, engine::DateTime>;
+
+    const std::vector<ScheduledPush>& NotificationsFireTime() const { return _notificationsFireTime; }
     std::optional<engine::DateTime> ClosestFinishTime() const { return _closestFinishTime; }
 
 private:
@@ -71,13 +71,17 @@ private:
     void SchedulePush(const PushNotificationConfig& push, engine::DateTime fireTimeUTC);
     bool InsideSilentPeriod(engine::DateTime fireTimeLocal) const;
     bool NoOtherNotificationWithinPeriod(const PushNotificationConfig& push, engine::DateTime fireTimeUTC);
+    // The earliest fire time scheduled so far becomes `fireTimeUTC` when that is sooner.
+    void CheckClosestPushTime(engine::DateTime fireTimeUTC);
+    // 1 when the first fires later than the second, otherwise -1 (equal times keep their order).
+    static int CompareByFireTime(const ScheduledPush& first, const ScheduledPush& second);
 
     const MobileNotificationsConfig& _config;
     IPushProvider& _pushProvider;
     ITimeProvider& _timeProvider;
     MobileNotificationsTimeProvider& _notificationsTimeProvider;
     ILocalizationManager& _localizationManager;
-    std::vector<std::pair<const PushNotificationConfig*, engine::DateTime>> _notificationsFireTime;
+    std::vector<ScheduledPush> _notificationsFireTime;
     std::optional<engine::DateTime> _closestFinishTime;
     bool _needToRecheck = true;
     engine::CancellationTokenSource _lifetime;

@@ -45,6 +45,7 @@
 #include "game/UI/ModalBlockerTouchHandler.h"
 #include "game/UI/PlayerInfoEdit/ProfileFrame.h"
 #include "game/UI/PlayerInfoEdit/ProfilePicture.h"
+#include "game/UI/ResourceBarHelper.h"
 #include "game/UI/ResourceFlyConfig.h"
 #include "game/UI/ResourceFlyObject.h"
 #include "game/UI/Rewards/CollectableRewardWindow.h"
@@ -79,6 +80,7 @@ namespace game {
 void UiInstaller::InstallUi(const FeatureRows& rows) {
     rows.MetaScene([](engine::ContainerBuilder& builder) {
         builder.Register<RewardWindowHelper>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<ResourceBarHelper>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
     });
 }
 

@@ -23,6 +23,10 @@ void BattleRunInstaller::InstallBattleRun(const FeatureRows& rows) {
     rows.BattleRun([](engine::ContainerBuilder& builder) {
         builder.Register<BattleRunData>(engine::Lifespan::Singleton).AsSelf();
     });
+    // The meta scene keeps a run record of its own, which no battle fills.
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<BattleRunData>(engine::Lifespan::Scoped).AsSelf();
+    });
     rows.BattleRun<Viewers>([](engine::ContainerBuilder& builder) {
         builder.Register<ViewersController>(engine::Lifespan::Singleton).AsSelf();
     });

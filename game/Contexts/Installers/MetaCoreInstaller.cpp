@@ -36,6 +36,7 @@
 #include "game/Meta/Statistic/StatisticInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
+#include "game/Meta/Tutorial/TutorialInstaller.h"
 #include "game/Meta/Utils/MetaUtilsInstaller.h"
 #include "game/Pets/PetsInstaller.h"
 #include "game/QuickAds/QuickAdsInstaller.h"
@@ -73,9 +74,11 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     ResettableModuleInstaller::InstallResettableModule(meta);
     MainQuestInstaller::InstallMainQuest(meta);
     TasksInstaller::InstallTasks(meta);
-    // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
-    // IdleChestsModule, LootBoxModule, LoginRewardModule, AdModesModule
+    // DailyQuestsModule, WeeklyQuestModule
+    TutorialInstaller::InstallTutorial(meta);
+    // FollowersLeaderboardBattlePassModule
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
+    // LootBoxModule, LoginRewardModule, AdModesModule
     ChallengeModesInstaller::InstallChallengeModes(meta);
     LevelsInstaller::InstallLevels(meta);
     // OfflineRewardModule

@@ -20,7 +20,6 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Core/StandIns/PlatformStandInsConfig.h"
-#include "game/Meta/Tutorial/ITutorialRestartCheck.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -48,8 +47,6 @@ void AnalyticsInstaller::InstallAnalytics(const FeatureRows& rows) {
         builder.Register<AndroidAnalyticsProvider>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
         builder.Register<LazyAnalytics>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<TenjinProvider>(engine::Lifespan::Singleton).AsSelf();
-        // The tutorial is not built yet: every player counts as new to it.
-        builder.Register<TutorialNotBuilt>(engine::Lifespan::Singleton).AsInterfaces();
     });
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         MetaModuleRegistration::RegisterWithDefaultStateProvider<AnalyticsUniqueEventsState,

@@ -25,6 +25,7 @@ void IdleParamsConfig::LinkReferences(IDefinitionsProvider& definitions) {
     AttackDistanceEnemy.Link(definitions, TypeName, "AttackDistanceEnemy");
     ToxicEnemyBooster.Link(definitions, TypeName, "ToxicEnemyBooster");
     BufferEnemyBooster.Link(definitions, TypeName, "BufferEnemyBooster");
+    CheatDamage.Link(definitions, TypeName, "CheatDamage");
     for (StatParamConfig& stat : Stats) stat.PlayerBooster.Link(definitions, TypeName, "Stats.PlayerBooster");
 }
 

@@ -47,6 +47,8 @@ public:
     DefinitionReference<ParamModificatorBoosterData> AttackDistanceEnemy;
     DefinitionReference<BoosterEffectData> ToxicEnemyBooster;
     DefinitionReference<BoosterEffectData> BufferEnemyBooster;
+    // The developer console's maximum damage, put on the battle player while it is switched on.
+    DefinitionReference<BoosterEffectData> CheatDamage;
     game::EnemyAttackDistanceConfig EnemyAttackDistanceConfig;
 
     // The first stat entry of that type, or null.
@@ -65,6 +67,7 @@ public:
         v("AttackDistanceEnemy", AttackDistanceEnemy);
         v("ToxicEnemyBooster", ToxicEnemyBooster);
         v("BufferEnemyBooster", BufferEnemyBooster);
+        v("CheatDamage", CheatDamage);
         v("EnemyAttackDistanceConfig", EnemyAttackDistanceConfig);
     }
 };

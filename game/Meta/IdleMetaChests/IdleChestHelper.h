@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/di/TypeList.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
@@ -13,6 +14,8 @@ namespace game {
 // The chest templates of the meta scene and whether a chest's contents are still shown one by one.
 class IdleChestHelper {
 public:
+    using Dependencies = engine::TypeList<IResourceProvider&>;
+
     explicit IdleChestHelper(IResourceProvider& resources) : _resources(resources) {}
     virtual ~IdleChestHelper() = default;
 

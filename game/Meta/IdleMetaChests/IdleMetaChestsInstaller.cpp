@@ -5,6 +5,7 @@
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Meta/IdleMetaChests/ChestEvents.h"
+#include "game/Meta/IdleMetaChests/IdleChestHelper.h"
 #include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -16,6 +17,11 @@ void IdleMetaChestsInstaller::InstallIdleMetaChests(const FeatureRows& rows) {
         MetaModuleRegistration::RegisterWithDefaultStateProvider<IdleMetaChestsState, IdleChestsModule>(
             builder);
     });
+    const FeatureRows::Rows helper = [](engine::ContainerBuilder& builder) {
+        builder.Register<IdleChestHelper>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+    };
+    rows.MetaScene(helper);
+    rows.BattleScene(helper);
 }
 
 void IdleMetaChestsInstaller::RegisterIdleMetaChestsTypes(FeatureTypes& types) {

@@ -6,7 +6,7 @@ class FeatureRows;
 class FeatureTypes;
 
 // How game/Meta/IdleMetaChests joins the game (FeatureRows.h, FeatureTypes.h): the chest queue among the
-// meta modules; its message types.
+// meta modules, the chest templates' helper in the meta and battle scenes; its message types.
 class IdleMetaChestsInstaller {
 public:
     static void InstallIdleMetaChests(const FeatureRows& rows);

@@ -2,19 +2,52 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
+
+#include "engine/di/TypeList.h"
+#include "game/Core/Meta/Modules/IModule.h"
+#include "game/Core/Meta/States/LazyState.h"
+#include "game/Meta/Tutorial/ITutorialRestartCheck.h"
+#include "game/Meta/Tutorial/TutorialEvents.h"
+#include "game/Meta/Tutorial/TutorialState.h"
+
+namespace engine {
+template <class T>
+class IPublisher;
+}
 
 namespace game {
 
-// The tutorials' saved steps, as the unlock conditions read them.
-class TutorialModule {
+class ITutorialGates;
+
+// The tutorials' saved steps and the gate of the first plays: until the root's tutorial condition is
+// unlocked the tutorial is unfinished, the game restarts in the first battle and nothing is saved; the
+// step that unlocks it switches saving on again with one local save. Main thread only.
+class TutorialModule : public IModule, public ITutorialRestartCheck {
 public:
-    virtual ~TutorialModule() = default;
+    using Interfaces = engine::TypeList<IModule, ITutorialRestartCheck>;
+    using Dependencies = engine::TypeList<LazyState<TutorialState>&, engine::IPublisher<TutorialStepUpdated>&,
+                                          ITutorialGates*>;
+
+    // Over a record of its own that nothing saves, without gates (its condition is open) and without
+    // publishing: for views and rules that only read steps.
+    TutorialModule();
+    // Over the saved record, read on first use; logs "Create module: game::TutorialModule". Without
+    // gates the condition counts as open.
+    TutorialModule(LazyState<TutorialState>& state, engine::IPublisher<TutorialStepUpdated>& stepUpdated,
+                   ITutorialGates* gates);
+
+    TutorialState& State() override;
+
     // The saved step of tutorial `tutorNumber`; 0 when none is stored.
-    virtual std::int32_t GetStep(std::int32_t tutorNumber) = 0;
-    // Whether the game restarts straight into the first battle (the tutorial lock is not unlocked yet).
-    // The installation without tutorials never does.
-    virtual bool ShouldRestartGame() { return false; }
+    virtual std::int32_t GetStep(std::int32_t tutorNumber);
+    // Stores the step (a lower one overwrites a higher one), marks the record changed and publishes
+    // TutorialStepUpdated; when this opens the tutorial condition for the first time in this run, the
+    // tutorial is complete and saving resumes with one local save.
+    void SetStep(std::int32_t tutorNumber, std::int32_t tutorStep);
+    // Whether the game restarts straight into the first battle: the tutorial condition is still locked.
+    bool ShouldRestartGame() const override;
 
     // Whether the tutorial was finished; not saved: set after each sign-in from the tutorial lock, and
     // once the lock opens.
@@ -27,6 +60,10 @@ public:
     void SetCustomEventGate(std::function<bool()> gate) { _customEventGate = std::move(gate); }
 
 private:
+    std::unique_ptr<TutorialState> _ownState;
+    LazyState<TutorialState>* _state = nullptr;
+    engine::IPublisher<TutorialStepUpdated>* _stepUpdated = nullptr;
+    ITutorialGates* _gates = nullptr;
     bool _isTutorComplete = false;
     std::function<bool()> _customEventGate;
 };

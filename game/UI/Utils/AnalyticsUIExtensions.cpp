@@ -151,15 +151,24 @@ AnalyticsParameters AnalyticsUIExtensions::GetBaseParams() {
 }
 
 void AnalyticsUIExtensions::TrackQuickAdAnalytics(const QuickAdData& data, std::string_view action) {
-    AnalyticsParameters parameters = GetBaseParams();
-    parameters.Add("Action", std::string(action));
-    parameters.Add("OfferID", data.QuickAdId);
-    parameters.Add("OfferVariantID", data.Variant ? data.Variant->Id() : std::string());
-    const IQuickAdGrants* offers = _resolver.TryResolve<IQuickAdGrants>();
-    parameters.Add("AdNumber", offers ? offers->Count() : 0);
+    const std::string variantId = data.Variant ? data.Variant->Id() : std::string();
+    const IQuickAdGrants* grants = _resolver.TryResolve<IQuickAdGrants>();
     const INoAdsProvider* noAds = _resolver.TryResolve<INoAdsProvider>();
-    parameters.Add("NoAdsEnabled", noAds && noAds->NoAds());
-    _analyticsProvider.TrackEvent("QuickTimeAd", parameters, AnalyticsNetworkType::DefaultNetworks);
+    _analyticsProvider.TrackEvent("QuickTimeAd",
+                                  QuickAdParams(GetBaseParams(), action, data.QuickAdId, variantId,
+                                                grants ? grants->Count() : 0, noAds && noAds->NoAds()),
+                                  AnalyticsNetworkType::DefaultNetworks);
+}
+
+AnalyticsParameters AnalyticsUIExtensions::QuickAdParams(AnalyticsParameters base, std::string_view action,
+                                                         std::string_view offerId, std::string_view variantId,
+                                                         std::int32_t adNumber, bool noAds) {
+    base.Add("Action", std::string(action));
+    base.Add("OfferID", std::string(offerId));
+    base.Add("OfferVariantID", std::string(variantId));
+    base.Add("AdNumber", adNumber);
+    base.Add("NoAdsEnabled", noAds);
+    return base;
 }
 
 AnalyticsParameters AnalyticsUIExtensions::GetStatParams() {

@@ -72,13 +72,17 @@ public:
     // The first lock pair whose upgrade modifies `type` has no lock or an open one, or there is none.
     static bool IsStatUnlocked(const WaveLocksHUDConfig& config, ILocksResolver& locks, ParamType type);
 
-    // "QuickTimeAd" of an offer: the base parameters, the action ("showed", "opened", "started",
-    // "closed"), the offer and its variant, the offers shown in the run and the no-ads entitlement.
-    void TrackQuickAdAnalytics(const QuickAdData& data, std::string_view action);
-
     void TrackWindowOpened(std::string_view windowName);
     void TrackWindowClosed(std::string_view) {}
     void TrackEvent(std::string_view name, const AnalyticsParameters& parameters);
+    // "QuickTimeAd" of an offer to the default networks: the base parameters, then "Action" ("showed",
+    // "opened", "started", "closed"), "OfferID" (the offer's id), "OfferVariantID" (its variant's, empty
+    // without one), "AdNumber" (the offers shown in this run) and "NoAdsEnabled". Battle scope only.
+    void TrackQuickAdAnalytics(const QuickAdData& data, std::string_view action);
+    // The parameters of TrackQuickAdAnalytics after the base ones.
+    static AnalyticsParameters QuickAdParams(AnalyticsParameters base, std::string_view action,
+                                             std::string_view offerId, std::string_view variantId,
+                                             std::int32_t adNumber, bool noAds);
     // `purchaseInAppId`: the store product id.
     void TrackPurchasePopUp(std::string_view purchaseInAppId);
     // `productInAppId`: the store product id of the real-money payment. Without a source nothing is

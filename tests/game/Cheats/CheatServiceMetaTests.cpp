@@ -9,7 +9,9 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/Cheats/CheatService.h"
 #include "game/Core/Advertisement/AdvertisementProvider.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Pets/PetInventoryData.h"
 #include "game/Levels/Loading/ILevelLoading.h"
@@ -130,6 +132,30 @@ TEST_F(CheatServiceMetaTests, MoveToWaveRecordsTheWaveWinsTheChaptersBeforeItAnd
     levelData.SetData(&chapters, 0, 0, nullptr, LevelMode::BossRush);
     EXPECT_THROW(service.MoveToWave(3), engine::NotImplementedException);
     EXPECT_EQ(loading.loads.size(), 1u);
+}
+
+TEST_F(CheatServiceMetaTests, TheShippedParametersCarryADamageBoosterForTheConsole) {
+    const auto* booster = dynamic_cast<const ParamModificatorBoosterData*>(
+        context.Root().Resolve<IdleParamsConfig>().CheatDamage.Get());
+    ASSERT_NE(booster, nullptr);
+    EXPECT_EQ(booster->parameterType, ParamType::Damage);
+    EXPECT_GT(booster->value, 1.0f);
+    // Outside a battle there is no player to give it to.
+    EXPECT_THROW(service.EnableMaxDamage(true), engine::InvalidOperationException);
+}
+
+TEST_F(CheatServiceMetaTests, MoveToWaveRefusesAWaveBelowOneAndChangesNothing) {
+    auto& levelData = context.Root().Resolve<IdleLevelDataHolder>();
+    const IdleChapterConfig& chapters =
+        context.Root().Resolve<LoadingConfig>().GetChaptersConfig(LevelMode::Main);
+    levelData.SetData(&chapters, 0, 0, nullptr, LevelMode::Main);
+    auto& statistics = context.Root().Resolve<LevelPassStatisticModule>();
+    const int waves = statistics.WavesCount(LevelMode::Main);
+    for (const int wave : {0, -1, -40}) {
+        EXPECT_THROW(service.MoveToWave(wave), engine::ArgumentOutOfRangeException) << wave;
+    }
+    EXPECT_EQ(statistics.WavesCount(LevelMode::Main), waves);
+    EXPECT_TRUE(loading.loads.empty());
 }
 
 }  // namespace

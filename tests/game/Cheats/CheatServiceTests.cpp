@@ -14,7 +14,10 @@
 #include "game/Cheats/CheatsVariables.h"
 #include "game/Cheats/Console/DevConsole.h"
 #include "game/Cheats/CoreLunarConsoleCheats.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
+#include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Units/Health.h"
+#include "game/Units/ParamsModifiers/PlayerBoosterEffectsHolder.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Players/PlayerCore.h"
 #include "tests/game/Units/Support/LoggedProblems.h"
@@ -76,7 +79,32 @@ TEST(CheatServiceTests, ImmortalityKeepsThePlayerAliveAndIsReadFromTheRunRecord)
     battle.service.SetHealth(0);
     EXPECT_FLOAT_EQ(battle.Health().Value(), 200);
     // Commands this build does not do still fail plainly.
-    EXPECT_THROW(battle.service.SkipTutorials(), engine::NotImplementedException);
+    EXPECT_THROW(battle.service.AddCollectable("CollectableSet_Pirates"), engine::NotImplementedException);
+}
+
+TEST(CheatServiceTests, MaxDamagePutsTheConfiguredBoosterOnThePlayerAndTakesItOff) {
+    CheatServiceBattle battle;
+    // Without the configured booster the command says what is missing and changes nothing.
+    EXPECT_THROW(battle.service.EnableMaxDamage(true), engine::InvalidOperationException);
+    EXPECT_FALSE(battle.service.MaxDamageEnabled());
+
+    game::ParamModificatorBoosterData booster;
+    booster.parameterType = game::ParamType::Damage;
+    booster.modificationType = game::ModificatorType::Pct;
+    booster.value = 999;
+    game::IdleParamsConfig params;
+    params.CheatDamage = &booster;
+    auto scope =
+        battle.scope->CreateChild([&params](engine::ContainerBuilder& b) { b.RegisterInstance(params); });
+    game::CheatService service(*scope);
+    auto& effects = battle.player->PlayerBoosterEffectsHolder();
+    ASSERT_FALSE(effects.HasEffectsThatModify(game::ParamType::Damage));
+    service.EnableMaxDamage(true);
+    EXPECT_TRUE(effects.HasEffectsThatModify(game::ParamType::Damage));
+    EXPECT_TRUE(service.MaxDamageEnabled());
+    service.EnableMaxDamage(false);
+    EXPECT_FALSE(effects.HasEffectsThatModify(game::ParamType::Damage));
+    EXPECT_FALSE(service.MaxDamageEnabled());
 }
 
 TEST(CheatServiceTests, ANewServiceOfARunStillImmortalPutsItBackOnThePlayerAFrameLater) {

@@ -52,6 +52,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.Shop.ShopModuleState",
                                               "Meta.ResettableModule.ResettableModuleState",
                                               "Meta.MainQuest.MainQuestState",
+                                              "Meta.Tutorial.TutorialState",
                                               "Meta.IdleMetaChests.IdleMetaChestsState",
                                               "Meta.Statistic.StatisticState",
                                               "QuickAds.QuickAdsState",
@@ -109,7 +110,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 26);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 27);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
@@ -122,7 +123,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[13]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[14]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

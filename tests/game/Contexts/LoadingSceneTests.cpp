@@ -10,16 +10,23 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/BattleSession/Idle/BattleRunData.h"
 #include "game/Contexts/IdleMetaContext.h"
 #include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
+#include "game/Core/ResourceSystem/Bundles/DownloadableContentHelper.h"
 #include "game/Core/ResourceSystem/Bundles/IAssetBundleNamesToLoadProvider.h"
 #include "game/Core/Server/ServerRewardsHelper.h"
 #include "game/Core/UI/UiWindowsManager.h"
 #include "game/Levels/SceneLoader.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelper.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingService.h"
+#include "game/Meta/IdleMetaChests/IdleChestHelper.h"
+#include "game/Meta/MetaCamera/MetaCameraController.h"
 #include "game/Meta/Saves/SavesManager.h"
+#include "game/Meta/Tutorial/TutorialController.h"
 #include "game/UI/Idle/Meta/MetaScreen.h"
+#include "game/UI/Idle/RewardWindowHelper.h"
+#include "game/UI/ResourceBarHelper.h"
 #include "game/UI/SceneLoading/Connection/PoorInternetConnectionWindow.h"
 #include "game/UI/SceneLoading/SceneLoaderScreen.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
@@ -159,6 +166,14 @@ TEST(LoadingSceneTests, TheMetaScopeShowsTheMetaScreen) {
     EXPECT_EQ(&meta.Resolve<game::EnhancementHelper>(), &meta.Resolve<game::EnhancementHelper>());
     EXPECT_NE(meta.TryResolve<game::ServerRewardsHelper>(), nullptr);
     EXPECT_NE(meta.TryResolve<game::ResourceScalingService>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::TutorialController>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::BattleRunData>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::MetaCameraController>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::DownloadableContentHelper>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::RewardWindowHelper>(), nullptr);
+    EXPECT_NE(meta.TryResolve<game::IdleChestHelper>(), nullptr);
+    // Its start found the meta screen's top bars.
+    EXPECT_FALSE(meta.Resolve<game::ResourceBarHelper>().TopBars().empty());
 }
 
 TEST(LoadingSceneTests, TheWatchdogShowsThePoorConnectionWindowUntilTheServerAnswersAgain) {

@@ -1,11 +1,20 @@
 #include "game/Core/ResourceSystem/Bundles/BundlesInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/ResourceSystem/Bundles/Configuration/BundlesConfig.h"
+#include "game/Core/ResourceSystem/Bundles/DownloadableContentHelper.h"
 #include "game/Core/ResourceSystem/Bundles/ScenesPerTierConfig.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
+
+void BundlesInstaller::InstallBundles(const FeatureRows& rows) {
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<DownloadableContentHelper>(engine::Lifespan::Scoped).AsSelf();
+    });
+}
 
 void BundlesInstaller::RegisterBundlesTypes(FeatureTypes& types) {
     types.Record<BundlesConfig>();

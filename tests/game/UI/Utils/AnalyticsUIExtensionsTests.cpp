@@ -113,6 +113,26 @@ TEST(AnalyticsUIExtensionsBuilderTests, StatParamsNameEachAllowedStatWithMinusOn
     EXPECT_EQ(lab[lab.size() - 1].second, AnalyticsValue(2));
 }
 
+TEST(AnalyticsUIExtensionsBuilderTests, TheQuickAdEventFollowsTheBaseParametersWithTheOffer) {
+    const AnalyticsParameters params =
+        AnalyticsUIExtensions::QuickAdParams(AnalyticsUIExtensions::BaseParams(3, LevelMode::Hard, 9),
+                                             "Claimed", "QuickCoins", "QuickCoins_x2", 2, true);
+    const std::vector<AnalyticsParameters::Entry> entries(params.begin(), params.end());
+    EXPECT_EQ(KeysOf(params), (std::vector<std::string>{"BattleNumber", "Mode", "Wave", "Action", "OfferID",
+                                                        "OfferVariantID", "AdNumber", "NoAdsEnabled"}));
+    const std::vector<AnalyticsValue> expected{3,
+                                               AnalyticsEnum{"Hard"},
+                                               9,
+                                               std::string("Claimed"),
+                                               std::string("QuickCoins"),
+                                               std::string("QuickCoins_x2"),
+                                               2,
+                                               true};
+    ASSERT_EQ(entries.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(entries[i].second, expected[i]) << entries[i].first;
+}
+
 TEST(AnalyticsUIExtensionsBuilderTests, TheSkillBuildJoinsTheLevelsAfterTheirLabels) {
     // In the stat table's order: speed, damage, attack speed, health, regeneration, crit multiplier,
     // crit chance, experience, coins.

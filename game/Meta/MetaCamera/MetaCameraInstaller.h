@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game {
+
+class FeatureRows;
+
+// How game/Meta/MetaCamera joins the game (FeatureRows.h): the camera framings in the meta scene.
+class MetaCameraInstaller {
+public:
+    static void InstallMetaCamera(const FeatureRows& rows);
+};
+
+}  // namespace game
