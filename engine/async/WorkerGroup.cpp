@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Exceptions.h"
 
@@ -37,10 +38,20 @@ WorkerGroup::WorkerGroup(unsigned helpers) {
     }
     _parts = std::make_unique<Part[]>(helpers + 1);
     _helpers.reserve(helpers);
-    for (unsigned i = 0; i < helpers; ++i) _helpers.emplace_back([this, i] { HelperLoop(i + 1); });
+    try {
+        for (unsigned i = 0; i < helpers; ++i) _helpers.emplace_back([this, i] { HelperLoop(i + 1); });
+    } catch (...) {
+        // A thread that cannot be started: the ones already running are stopped and joined first.
+        StopHelpers();
+        throw;
+    }
 }
 
 WorkerGroup::~WorkerGroup() {
+    StopHelpers();
+}
+
+void WorkerGroup::StopHelpers() {
     {
         std::lock_guard lock(_sleepMutex);
         _stopping.store(true, std::memory_order_release);

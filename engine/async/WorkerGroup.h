@@ -57,6 +57,7 @@ private:
 
     void RunErased(std::size_t count, ErasedBody body, void* context);
     void HelperLoop(unsigned participant);
+    void StopHelpers();
     // Runs the parts of run `run` still free, its own first.
     void Work(std::uint32_t run, unsigned participant);
     void RunPart(std::uint32_t run, unsigned part, unsigned participant);

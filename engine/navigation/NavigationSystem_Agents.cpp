@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 #include "engine/async/WorkerGroup.h"
+#include "engine/core/Exceptions.h"
 #include "engine/math/Vectors.h"
 #include "engine/navigation/AvoidanceAgent.h"
 #include "engine/navigation/AvoidanceSimulator.h"
@@ -312,6 +314,11 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
 }
 
 void NavigationSystem::SetAvoidanceHelpers(unsigned helpers) {
+    // Refused here, not at the first crowded step, which would then fail every step.
+    if (helpers > WorkerGroup::MaxHelpers) {
+        throw ArgumentOutOfRangeException("At most " + std::to_string(WorkerGroup::MaxHelpers) +
+                                          " avoidance helpers, not " + std::to_string(helpers));
+    }
     if (helpers == _avoidanceHelpers) return;
     _avoidanceHelpers = helpers;
     _workers.reset();

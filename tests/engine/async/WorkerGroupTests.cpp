@@ -61,18 +61,24 @@ TEST(WorkerGroupTests, HelpersShareTheWorkWhenTheCallerIsBusy) {
 
 TEST(WorkerGroupTests, AThrowingPartIsRethrownAfterTheOthersRan) {
     WorkerGroup group(3);
-    std::vector<std::atomic<int>> runs(100);
-    EXPECT_THROW(group.Run(100,
-                           [&](std::size_t begin, std::size_t end, unsigned) {
-                               for (std::size_t i = begin; i < end; ++i) runs[i].fetch_add(1);
-                               if (begin == 0) throw std::runtime_error("first part failed");
-                           }),
-                 std::runtime_error);
-    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].load(), 1) << i;
-    // The group stays usable.
-    std::atomic<int> total = 0;
-    group.Run(10, [&](std::size_t begin, std::size_t end, unsigned) { total += int(end - begin); });
-    EXPECT_EQ(total.load(), 10);
+    // The first part, which the calling thread usually takes, a middle one and the last, which a helper
+    // usually takes.
+    for (std::size_t failing : {std::size_t{0}, std::size_t{50}, std::size_t{99}}) {
+        std::vector<std::atomic<int>> runs(100);
+        EXPECT_THROW(group.Run(100,
+                               [&](std::size_t begin, std::size_t end, unsigned) {
+                                   for (std::size_t i = begin; i < end; ++i) runs[i].fetch_add(1);
+                                   if (begin <= failing && failing < end)
+                                       throw std::runtime_error("a part failed");
+                               }),
+                     std::runtime_error)
+            << failing;
+        for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].load(), 1) << i << " " << failing;
+        // The group stays usable.
+        std::atomic<int> total = 0;
+        group.Run(10, [&](std::size_t begin, std::size_t end, unsigned) { total += int(end - begin); });
+        EXPECT_EQ(total.load(), 10) << failing;
+    }
 }
 
 TEST(WorkerGroupTests, TooManyHelpersIsRefused) {

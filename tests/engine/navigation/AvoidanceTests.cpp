@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/async/WorkerGroup.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/navigation/GridGraph.h"
 #include "engine/scene/SceneSystem.h"
@@ -196,4 +198,15 @@ TEST(AvoidanceHelpersTests, ACrowdMovesTheSameWithAndWithoutHelperThreads) {
             ASSERT_EQ(shared[i].z, alone[i].z) << "agent " << i << " with " << helpers << " helpers";
         }
     }
+}
+
+// A helper count past the worker group's limit is refused when it is set, not at the first crowded step
+// (which would then fail every step).
+TEST(AvoidanceHelpersTests, TooManyHelpersAreRefusedWhenSet) {
+    FrameLoopOptions options;
+    options.fixedFrameTime = true;
+    FrameLoop loop(options);
+    NavigationSystem navigation(loop);
+    EXPECT_THROW(navigation.SetAvoidanceHelpers(WorkerGroup::MaxHelpers + 1), ArgumentOutOfRangeException);
+    EXPECT_NO_THROW(navigation.SetAvoidanceHelpers(WorkerGroup::MaxHelpers));
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,10 @@ public:
     LoggedLines()
         : _id(engine::Log::Subscribe(
               [this](std::string_view message, std::string_view, engine::LogType type) {
-                  if (type == engine::LogType::Warning) _warnings.emplace_back(message);
+                  if (type == engine::LogType::Warning) {
+                      _warnings.emplace_back(message);
+                      if (onWarning) onWarning(_warnings.size());
+                  }
                   if (type == engine::LogType::Error) _errors.emplace_back(message);
               })) {}
     ~LoggedLines() { engine::Log::Unsubscribe(_id); }
@@ -53,19 +57,14 @@ public:
     const std::vector<std::string>& Warnings() const { return _warnings; }
     const std::vector<std::string>& Errors() const { return _errors; }
 
+    // Called with the number of warnings so far after each one, on the thread that logged it.
+    std::function<void(std::size_t)> onWarning;
+
 private:
     std::vector<std::string> _warnings;
     std::vector<std::string> _errors;
     engine::Log::SubscriptionId _id;
 };
-
-// Releases the held worker after `delay`, from another thread.
-std::jthread ReleaseAfter(HeldFileWorker& held, std::chrono::milliseconds delay) {
-    return std::jthread([&held, delay] {
-        std::this_thread::sleep_for(delay);
-        held.Release();
-    });
-}
 
 }  // namespace
 
@@ -184,8 +183,12 @@ TEST_F(SlowDiskTests, ABoundedWaitWarnsWhileItWaitsAndGivesUpAtItsLimitWithoutDr
 }
 
 TEST_F(SlowDiskTests, AnUnboundedWaitWarnsEachNoticeUntilTheWritesFinish) {
-    std::jthread releaser = ReleaseAfter(*held, 250ms);
+    // The disk comes back at the second notice, however long the waiting thread took to get there.
+    logged.onWarning = [this](std::size_t warnings) {
+        if (warnings == 2) held->Release();
+    };
     EXPECT_TRUE(File::WaitForAsyncOperations(File::NoLimit, 40ms));
+    logged.onWarning = nullptr;
     EXPECT_GE(logged.Warnings().size(), 2u) << "one warning per notice while it waits";
     for (const std::string& warning : logged.Warnings())
         EXPECT_EQ(warning.find("at most"), std::string::npos);
@@ -200,15 +203,16 @@ TEST(FileAsyncTests, TheShutdownWaitLogsASlowDiskAndStillWritesEverything) {
     const auto path = folder.Path() / "last.txt";
     LoggedLines logged;
     std::optional<HeldFileWorker> held;
-    std::jthread releaser;
+    // The disk comes back once the last wait has said it is waiting.
+    logged.onWarning = [&held](std::size_t) { held->Release(); };
     {
         engine::EngineOptions options;
         options.dataFolder = folder.Path();
         HeadlessWorld world(options);
         held.emplace();
         File::WriteAllTextAsync(path, "kept").Forget();
-        releaser = ReleaseAfter(*held, File::SlowWaitNotice + 300ms);
     }
+    logged.onWarning = nullptr;
     EXPECT_EQ(File::ReadAllText(path), "kept");
     ASSERT_FALSE(logged.Warnings().empty());
     EXPECT_NE(logged.Warnings().front().find("Waiting for the file writes in progress"), std::string::npos);
