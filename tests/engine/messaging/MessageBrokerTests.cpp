@@ -34,6 +34,24 @@ TEST(MessageBrokerTests, HandlersAreCalledInSubscriptionOrder) {
     EXPECT_EQ(calls, "ABC");
 }
 
+// Between deliveries the list changes in place; the order of the handlers left must not.
+TEST(MessageBrokerTests, SubscribingAndDisposingBetweenDeliveriesKeepsSubscriptionOrder) {
+    MessageBroker<Hit> broker;
+    std::string calls;
+    auto a = broker.Subscribe([&](const Hit&) { calls += "A"; });
+    auto b = broker.Subscribe([&](const Hit&) { calls += "B"; });
+    auto c = broker.Subscribe([&](const Hit&) { calls += "C"; });
+    broker.Publish(Hit{1});
+    b.Dispose();
+    auto d = broker.Subscribe([&](const Hit&) { calls += "D"; });
+    a.Dispose();
+    auto e = broker.Subscribe([&](const Hit&) { calls += "E"; });
+    broker.Publish(Hit{2});
+    EXPECT_EQ(calls,
+              "ABC"
+              "CDE");
+}
+
 TEST(MessageBrokerTests, HandlerSubscribedDuringADeliveryIsFirstCalledByTheNext) {
     MessageBroker<Hit> broker;
     std::vector<std::string> calls;
