@@ -32,16 +32,7 @@ TEST(MessageBrokerTests, HandlersAreCalledInSubscriptionOrder) {
     auto c = broker.Subscribe([&](const Hit&) { calls += "C"; });
     broker.Publish(Hit{1});
     EXPECT_EQ(calls, "ABC");
-}
-
-// Between deliveries the list changes in place; the order of the handlers left must not.
-TEST(MessageBrokerTests, SubscribingAndDisposingBetweenDeliveriesKeepsSubscriptionOrder) {
-    MessageBroker<Hit> broker;
-    std::string calls;
-    auto a = broker.Subscribe([&](const Hit&) { calls += "A"; });
-    auto b = broker.Subscribe([&](const Hit&) { calls += "B"; });
-    auto c = broker.Subscribe([&](const Hit&) { calls += "C"; });
-    broker.Publish(Hit{1});
+    // Between deliveries the list changes in place; the order of the handlers left must not.
     b.Dispose();
     auto d = broker.Subscribe([&](const Hit&) { calls += "D"; });
     a.Dispose();
