@@ -9,18 +9,22 @@
 namespace engine {
 namespace detail {
 
-// The handler list of one broker. The list is never changed in place: subscribing and unsubscribing
-// replace it, so a delivery that holds the previous list goes on over exactly that snapshot. Entries
+// The handler list of one broker. A list a delivery holds is never changed in place: subscribing and
+// unsubscribing then replace it, so that delivery goes on over exactly its snapshot. Entries
 // are shared between successive lists, so a stateful handler is one object, never a copy. Kept behind
 // a shared pointer so that a subscription outliving its broker finds it gone.
 class BrokerCore final : public SubscriptionSource {
 public:
     using List = std::vector<std::shared_ptr<const HandlerEntry>>;
 
-    std::shared_ptr<const List> handlers;  // null while nobody is subscribed
+    std::shared_ptr<List> handlers;  // null while nobody is subscribed
     bool disposed = false;
 
     void Append(std::shared_ptr<const HandlerEntry> entry) {
+        if (List* owned = Owned()) {
+            owned->push_back(std::move(entry));
+            return;
+        }
         auto next = std::make_shared<List>();
         next->reserve((handlers ? handlers->size() : 0) + 1);
         if (handlers) next->assign(handlers->begin(), handlers->end());
@@ -37,12 +41,21 @@ public:
             handlers.reset();
             return;
         }
+        if (List* owned = Owned()) {
+            owned->erase(owned->begin() + (found - handlers->begin()));
+            return;
+        }
         auto next = std::make_shared<List>();
         next->reserve(handlers->size() - 1);
         next->insert(next->end(), handlers->begin(), found);
         next->insert(next->end(), found + 1, handlers->end());
         handlers = std::move(next);
     }
+
+private:
+    // The list itself when no delivery holds it as its snapshot: it may then change in place, which
+    // keeps a crowd of subscribers from copying the whole list at each of their arrivals.
+    List* Owned() { return handlers && handlers.use_count() == 1 ? handlers.get() : nullptr; }
 };
 
 }  // namespace detail

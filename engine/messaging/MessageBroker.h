@@ -55,7 +55,7 @@ private:
 // unsubscribed during it is still called by it if not yet reached. Handlers may publish again (this
 // type or another), and may dispose or destroy the broker. An exception from a handler ends the
 // delivery and reaches the publisher. Publishing allocates nothing; subscribing and unsubscribing copy
-// the handler list.
+// the handler list only while a delivery is under way, and change it in place otherwise.
 //
 // Disposing the broker drops every subscription; publishing afterwards reaches nobody, and subscribing
 // follows the options' policy. Main thread only.

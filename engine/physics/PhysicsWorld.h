@@ -110,6 +110,11 @@ private:
         }
     };
 
+    struct TriggerEvent {
+        TriggerPair pair;
+        bool enter;
+    };
+
     // Called by colliders and bodies.
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
@@ -164,6 +169,7 @@ private:
     std::vector<RigidBody*> _bodies;
     std::vector<TriggerPair> _pairs;
     std::vector<TriggerPair> _scratchPairs;
+    std::vector<TriggerEvent> _scratchEvents;
     std::size_t _colliderCount = 0;
     std::uint32_t _stamp = 0;
     PhysicsWorld* _previous = nullptr;

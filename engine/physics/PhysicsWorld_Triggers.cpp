@@ -21,31 +21,49 @@ void PhysicsWorld::RunTriggers() {
     SyncDirty();
     std::vector<TriggerPair>& current = _scratchPairs;
     current.clear();
-    for (int triggerId : _triggers) {
-        const Proxy& trigger = _proxies[std::size_t(triggerId)];
-        const int triggerLayer = trigger.object->Layer();
-        const std::uint32_t meets = _layers.CollisionMask(triggerLayer);
-        const detail::NearSphere near{trigger.shape.center, trigger.shape.boundRadius};
-        ForEachCandidate(
-            _grid.RangeOf(trigger.shape.min, trigger.shape.max), NextStamp(), near, [&](int id, const auto*) {
-                const Proxy& other = _proxies[std::size_t(id)];
-                if (other.trigger || other.object == trigger.object) return true;
-                if (((meets >> other.object->Layer()) & 1u) == 0) return true;
-                if (detail::ShapesOverlap(trigger.shape, other.shape)) {
-                    current.push_back({Ref<Collider>(trigger.collider), Ref<Collider>(other.collider),
-                                       HandleKey(*trigger.collider), HandleKey(*other.collider)});
-                }
-                return true;
-            });
+    auto consider = [&](const Proxy& trigger, const Proxy& other) {
+        if (other.trigger || other.object == trigger.object) return;
+        const std::uint32_t meets = _layers.CollisionMask(trigger.object->Layer());
+        if (((meets >> other.object->Layer()) & 1u) == 0) return;
+        if (detail::ShapesOverlap(trigger.shape, other.shape)) {
+            current.push_back({Ref<Collider>(trigger.collider), Ref<Collider>(other.collider),
+                               HandleKey(*trigger.collider), HandleKey(*other.collider)});
+        }
+    };
+    // A pair is a trigger and a collider that is not one. The walk starts from the smaller of the two
+    // sides (crowds of trigger-carrying units around a few solid colliders are the usual case); both
+    // walks find the same pairs, and the sort below fixes their order.
+    const std::size_t solids = _colliderCount - _triggers.size();
+    if (solids < _triggers.size()) {
+        for (int solidId = 0; solidId < int(_proxies.size()); ++solidId) {
+            const Proxy& solid = _proxies[std::size_t(solidId)];
+            if (!solid.collider || solid.trigger) continue;
+            const detail::NearSphere near{solid.shape.center, solid.shape.boundRadius};
+            ForEachCandidate(_grid.RangeOf(solid.shape.min, solid.shape.max), NextStamp(), near,
+                             [&](int id, const detail::SpatialGrid::Entry* entry) {
+                                 if (entry && !entry->trigger) return true;
+                                 const Proxy& trigger = _proxies[std::size_t(id)];
+                                 if (trigger.trigger) consider(trigger, solid);
+                                 return true;
+                             });
+        }
+    } else {
+        for (int triggerId : _triggers) {
+            const Proxy& trigger = _proxies[std::size_t(triggerId)];
+            const detail::NearSphere near{trigger.shape.center, trigger.shape.boundRadius};
+            ForEachCandidate(_grid.RangeOf(trigger.shape.min, trigger.shape.max), NextStamp(), near,
+                             [&](int id, const detail::SpatialGrid::Entry* entry) {
+                                 if (entry && entry->trigger) return true;
+                                 consider(trigger, _proxies[std::size_t(id)]);
+                                 return true;
+                             });
+        }
     }
     std::sort(current.begin(), current.end());
 
     // Compare with the previous step: pairs only there have ended, pairs only here have begun.
-    struct Event {
-        TriggerPair pair;
-        bool enter;
-    };
-    std::vector<Event> events;
+    std::vector<TriggerEvent>& events = _scratchEvents;
+    events.clear();
     auto previous = _pairs.begin();
     auto now = current.begin();
     while (previous != _pairs.end() || now != current.end()) {
@@ -61,7 +79,7 @@ void PhysicsWorld::RunTriggers() {
     _pairs.swap(current);
 
     // Handlers may enable, disable and destroy colliders: the events were settled before any runs.
-    for (const Event& event : events) {
+    for (const TriggerEvent& event : events) {
         if (!event.pair.trigger || !event.pair.other) continue;
         Deliver(event.pair.trigger, event.pair.other, event.enter);
         Deliver(event.pair.other, event.pair.trigger, event.enter);

@@ -184,12 +184,10 @@ Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const e
                                                                          float maxRange) const {
     const bool blockedPossible =
         _physics && _raycastMask != 0 && LocationObstacle::IsAnyInRange(point, maxRange);
-    Unit* clear = nullptr;
-    Unit* blocked = nullptr;
-    float clearBest = std::numeric_limits<float>::max();
-    float blockedBest = std::numeric_limits<float>::max();
     const float minSq = minRange * minRange;
-    auto consider = [&](Enemy& unit, bool pretest) {
+    // Candidates in walk order: hostile units from the last filed, then chests from the first.
+    _candidates.clear();
+    auto consider = [&](Enemy& unit) {
         if (!unit.IsAlive() || !unit.IsActiveAndEnabled() || !unit.IsCanBeTarget() ||
             unit.Tag() == EnemyTag::Untargetable)
             return;
@@ -199,29 +197,38 @@ Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const e
         const float dSq = dx * dx + dz * dz;
         const float reach = maxRange + unit.Size();
         if (!(minSq < dSq && dSq < reach * reach)) return;
-        if (pretest && !(dSq < clearBest || dSq < blockedBest)) return;
-        bool hidden = false;
-        if (blockedPossible) {
-            const engine::Vector3 toUnit = p - point;
-            const float length = glm::length(toUnit);
-            engine::RaycastHit hit;
-            // Ray of the ground distance, toward the unit.
-            hidden =
-                length > 0 && _physics->Raycast(point, toUnit / length, hit, std::sqrt(dSq), _raycastMask);
-        }
-        if (hidden) {
-            if (dSq < blockedBest) {
-                blockedBest = dSq;
-                blocked = &unit;
-            }
-        } else if (dSq < clearBest) {
-            clearBest = dSq;
-            clear = &unit;
-        }
+        _candidates.push_back({dSq, static_cast<std::uint32_t>(_candidates.size()), p, &unit});
     };
-    for (std::size_t i = _enemies.size(); i-- > 0;) consider(*_enemies[i], true);
-    for (Enemy* chest : _chests) consider(*chest, false);
-    return clear ? clear : blocked;
+    for (std::size_t i = _enemies.size(); i-- > 0;) consider(*_enemies[i]);
+    for (Enemy* chest : _chests) consider(*chest);
+    // Nearest first, ties to the one met first.
+    auto farther = [](const Candidate& a, const Candidate& b) {
+        return a.dSq != b.dSq ? a.dSq > b.dSq : a.order > b.order;
+    };
+    if (!blockedPossible) {
+        if (_candidates.empty()) return nullptr;
+        return std::min_element(_candidates.begin(), _candidates.end(),
+                                [&](const Candidate& a, const Candidate& b) { return farther(b, a); })
+            ->unit;
+    }
+    // The nearest unit no obstacle hides, else the nearest hidden one: rays are cast nearest first and
+    // stop at the first clear unit, so a crowd behind an obstacle costs one ray per unit nearer than it.
+    std::make_heap(_candidates.begin(), _candidates.end(), farther);
+    Unit* blocked = nullptr;
+    while (!_candidates.empty()) {
+        std::pop_heap(_candidates.begin(), _candidates.end(), farther);
+        const Candidate next = _candidates.back();
+        _candidates.pop_back();
+        const engine::Vector3 toUnit = next.position - point;
+        const float length = glm::length(toUnit);
+        engine::RaycastHit hit;
+        // Ray of the ground distance, toward the unit.
+        const bool hidden =
+            length > 0 && _physics->Raycast(point, toUnit / length, hit, std::sqrt(next.dSq), _raycastMask);
+        if (!hidden) return next.unit;
+        if (blocked == nullptr) blocked = next.unit;
+    }
+    return blocked;
 }
 
 bool EnemiesContainer::Exist(std::string_view name) const {

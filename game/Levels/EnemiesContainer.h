@@ -66,7 +66,8 @@ public:
     // The player's target: the nearest living, targetable hostile unit or chest with minRange² < d² <
     // (maxRange + its size)² on the ground plane, preferring one no obstacle hides (a ray of length d
     // against "ObstacleHit", cast only when an obstacle is near); null when none. Ties keep the unit met
-    // first: the later filed hostile unit, the earlier filed chest. Allocates nothing.
+    // first: the later filed hostile unit, the earlier filed chest. Allocates nothing once its buffer has
+    // grown to the crowd.
     Unit* TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const engine::Vector3& point, float minRange,
                                                            float maxRange) const;
     // A filed chest, or else a hostile unit, whose transform has that name.
@@ -85,6 +86,13 @@ private:
         engine::Ref<Enemy> unit;
         std::uint64_t id = 0;
     };
+    // A unit in reach of a target search, with its place in the walk.
+    struct Candidate {
+        float dSq;
+        std::uint32_t order;
+        engine::Vector3 position;
+        Enemy* unit;
+    };
     void HookDeath(Enemy& unit);
     void UnhookDeath(Enemy& unit);
 
@@ -98,6 +106,8 @@ private:
     int _raycastMask = 0;
     std::vector<Hook> _deathHooks;
     std::vector<Hook> _spawnHooks;
+    // Reused by every target search.
+    mutable std::vector<Candidate> _candidates;
 };
 
 class EnemiesContainer::TargetsRange {

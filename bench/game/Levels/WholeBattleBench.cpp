@@ -103,12 +103,14 @@ private:
 
 // One frame of the whole battle with 500 live enemies: the player's weapons and projectiles, the
 // enemies' state machines, navigation and boosters, deaths, drops and damage numbers, HUD included.
-// The field is topped up to 500 between frames, outside the timing.
+// The field is topped up to 500 between frames, outside the timing. The measurement starts in the
+// steady state: after 15 simulated seconds, past the lifetime of a drop (12 s) and of a damage number,
+// the pools hold as many objects as the battle keeps in flight.
 void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     WholeBattleRig rig(7);
     rig.FillTo(500);
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 900; ++i) {
         rig.Frame();
         rig.FillTo(500);
     }

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -31,23 +32,26 @@ static void BM_KillDropsSixObjectsInFlight(benchmark::State& state) {
         game::DropData& data = drops.Data("Melee", 1, {{"Coin", 4}, {"Xp", 2}});
         data.ballisticsSettings.doBallisticDrop = true;
         const game::DropSource source = drop_bench::Source(data);
-        auto once = [&] {
-            drops.spawner->DropByWave(source, {0, 0, 8}, nullptr);
-            for (game::GameResourceObject* object : drops.Live()) drops.pool->Release(&object->GetObject());
+        drops.resources.record = false;
+        // Handed back as the objects do themselves: in the component form the spawner takes them in.
+        auto release = [&] {
+            for (game::GameResourceObject* object : drops.Live()) drops.pool->Release(object);
         };
-        once();
-        std::vector<game::GameResourceObject*> live;
+        drops.spawner->DropByWave(source, {0, 0, 8}, nullptr);
+        release();
         testing_support::AllocationCounter allocations;
+        std::uint64_t made = 0;
         for (auto _ : state) {
-            drops.spawner->DropByWave(source, {0, 0, 8}, nullptr);
-            state.PauseTiming();
-            for (game::GameResourceObject* object : drops.Live()) drops.pool->Release(&object->GetObject());
-            drops.resources.log.clear();
             allocations.Reset();
+            drops.spawner->DropByWave(source, {0, 0, 8}, nullptr);
+            made += allocations.Count();
+            state.PauseTiming();
+            release();
+            drops.resources.log.clear();
             state.ResumeTiming();
         }
         state.counters["allocs/op"] =
-            benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+            benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
     }
     engine::Log::SetConsoleEnabled(true);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/async/detail/FramePool.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -31,6 +32,10 @@ public:
 
     // When set, the tween stops touching its target once this component is destroyed.
     Ref<Component> guard;
+
+    // Drivers come and go with every tween (a floating number makes two): kept on free lists.
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { FreeFrame(block, size); }
 };
 
 enum class TweenKind : std::uint8_t { Tweener, Sequence };
@@ -116,7 +121,8 @@ public:
     std::optional<TaskCompletionSource<void>> done;
 
     // Sequences.
-    std::vector<SequenceItem> items;  // by position, equal positions in the order added
+    std::vector<SequenceItem, FramePoolAllocator<SequenceItem>>
+        items;  // by position, equal positions in the order added
     double lastTweenPosition = 0;
     double sequencePosition = -1;  // -1: before everything (callbacks at 0 still to come)
     int sequenceLoop = 0;

@@ -11,7 +11,9 @@ namespace engine::detail {
 std::shared_ptr<TweenCore> NewTweenCore(TweenKind kind) {
     TweenSystem* system = TweenSystem::TryCurrent();
     if (!system) throw InvalidOperationException("Tweens need a running engine: no tween system exists.");
-    auto core = std::make_shared<TweenCore>(kind);
+    // Tweens are made by the dozen each second (floating numbers, pulses): their shared state is
+    // kept on the free lists of the main thread.
+    auto core = std::allocate_shared<TweenCore>(FramePoolAllocator<TweenCore>(), kind);
     system->Add(core);
     return core;
 }

@@ -157,7 +157,9 @@ void GameResourceObject::Collect() {
 
 void GameResourceObject::Release() {
     if (_objectPool) {
-        _objectPool->Release(&GetObject());
+        // Back in the form the drop spawner takes it (the component form of Get): one released as a
+        // scene object would never be handed out again, and each drop would make a new copy.
+        _objectPool->Release(static_cast<engine::Component*>(this));
     } else {
         engine::Destroy(GetObject());
     }

@@ -32,6 +32,15 @@ TEST(MessageBrokerTests, HandlersAreCalledInSubscriptionOrder) {
     auto c = broker.Subscribe([&](const Hit&) { calls += "C"; });
     broker.Publish(Hit{1});
     EXPECT_EQ(calls, "ABC");
+    // Between deliveries the list changes in place; the order of the handlers left must not.
+    b.Dispose();
+    auto d = broker.Subscribe([&](const Hit&) { calls += "D"; });
+    a.Dispose();
+    auto e = broker.Subscribe([&](const Hit&) { calls += "E"; });
+    broker.Publish(Hit{2});
+    EXPECT_EQ(calls,
+              "ABC"
+              "CDE");
 }
 
 TEST(MessageBrokerTests, HandlerSubscribedDuringADeliveryIsFirstCalledByTheNext) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -153,4 +154,40 @@ TEST_F(PhysicsTriggerTests, AHandlerThatThrowsIsLoggedAndTheOthersStillHear) {
               (std::vector<std::string>{"zone enter Player", "failing enter Player", "last enter Player"}));
     EXPECT_TRUE(log.Contains("Exception in OnTriggerEnter of 'Zone'"));
     EXPECT_TRUE(log.Contains("handler failed"));
+}
+
+// More triggers than solid colliders, a ground too large for the grid among them: each trigger still
+// meets exactly the solid colliders it overlaps on layers that meet, never another trigger.
+TEST_F(PhysicsTriggerTests, ACrowdOfTriggersAroundFewSolidCollidersMeetsEachOverlappingPairOnce) {
+    PhysicsSettings settings;
+    settings.layers = {{kPlayer, "Player"}, {kEnemy, "Enemy"}, {kWalls, "Walls"}, {kZone, "Zone"}};
+    settings.ignoredCollisions = {{"Enemy", "Player"}};
+    Physics().ApplySettings(settings);
+    SphereCollider& player = Visitor(Vector3(0.0f), kPlayer, "Player");
+    Listen(player.GetObject(), "player");
+    BoxCollider& ground = Box({0, -3, 0}, {400, 1, 400}, kWalls);
+    ground.GetObject().SetName("Ground");
+    Listen(ground.GetObject(), "ground");
+    auto trigger = [&](const Vector3& position, int layer, const std::string& name) {
+        SphereCollider& sphere = Visitor(position, layer, name);
+        sphere.SetTrigger(true);
+        Listen(sphere.GetObject(), name);
+    };
+    trigger({1, 0, 0}, kZone, "touching");       // touches the player, inside the zone
+    trigger({-1, 0, 0}, kEnemy, "ignored");      // touches the player on a layer that does not meet it
+    trigger({20, -2.5f, 0}, kZone, "onGround");  // touches the ground only
+    trigger({30, 0, 30}, kZone, "alone");
+    Step();
+    std::vector<std::string> entered = Take();
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(entered, (std::vector<std::string>{"ground enter onGround", "onGround enter Ground",
+                                                 "player enter Zone", "player enter touching",
+                                                 "touching enter Player", "zone enter Player"}));
+
+    player.GetTransform().SetPosition({50, 0, -50});
+    Step();
+    std::vector<std::string> left = Take();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"player exit Zone", "player exit touching",
+                                              "touching exit Player", "zone exit Player"}));
 }

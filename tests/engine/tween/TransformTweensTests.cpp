@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/async/detail/FramePool.h"
 #include "engine/math/Quaternions.h"
 #include "engine/random/Random.h"
 #include "engine/scene/RectTransform.h"
@@ -11,6 +12,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "tests/engine/math/MathTestSupport.h"
 #include "tests/engine/tween/TweenTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace engine;
 using math_tests::ExpectNear;
@@ -141,4 +143,25 @@ TEST_F(TransformTweensTests, ADestroyedTargetKillsItsTweenButNotTheSequenceAroun
     Frames(30);
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_NEAR(transform.LocalPosition().x, 4, 1e-4);
+}
+
+// A floating number's animation, made again each time the last one has ended, takes nothing from the
+// heap once the first round has filled the free lists (sanitizer builds use the heap throughout).
+TEST_F(TransformTweensTests, AMoveAndScaleSequenceMadeAgainAfterTheLastEndedAllocatesNothing) {
+    auto round = [this] {
+        Sequence sequence = Sequence::Create(&transform);
+        sequence.Append(TweenMove(transform, {0, 2, 0}, 0.1f)).Join(TweenScale(transform, 1.5f, 0.1f));
+    };
+    round();
+    Frames(10);
+    round();
+    Frames(10);
+    testing_support::AllocationCounter allocations;
+    round();
+    const std::uint64_t made = allocations.Count();
+    Frames(10);
+    ExpectNear(transform.Position(), {0, 2, 0});
+    if (detail::FramePoolEnabled()) {
+        EXPECT_EQ(made, 0u);
+    }
 }

@@ -83,6 +83,17 @@ TEST_F(TargetSearchFixture, WhenEveryUnitIsHiddenTheNearestHiddenOneIsTaken) {
     EXPECT_EQ(Target(0, 10), "near");
 }
 
+TEST_F(TargetSearchFixture, PastAnObstacleTiesAmongClearUnitsStillKeepTheUnitMetFirst) {
+    Rock({0, 0, 1.5f});  // hides the nearest unit only
+    Place("hidden", {0, 0, 2.5f});
+    Place("early", {3, 0, 0});
+    Place("late", {-3, 0, 0});
+    Place("chest", {0, 0, -3}, EnemyTag::Chest);
+    EXPECT_EQ(Target(0, 10), "late");
+    Place("nearChest", {2.9f, 0, 0}, EnemyTag::Chest2);
+    EXPECT_EQ(Target(0, 10), "nearChest");
+}
+
 TEST_F(TargetSearchFixture, AnObstacleBeyondTheUnitDoesNotHideIt) {
     // The ray runs the ground distance to the unit (3), not its square (9), so the rock at 5.5 is past it.
     Place("ahead", {3, 0, 0});

@@ -43,18 +43,22 @@ class Resources final : public game::IBattleResourceController {
 public:
     void Add(const game::ResourceRewardData&, std::string_view) override {}
     void Add(const game::GameResourceBase& resource, float count, std::string_view, bool, bool) override {
-        log.push_back("add " + resource.Id() + " " + std::to_string(int(count)));
+        if (record) log.push_back("add " + resource.Id() + " " + std::to_string(int(count)));
     }
     void Add(std::span<const game::RewardWrapper>, std::string_view) override {}
     void AddUncollectedDrop(const game::GameResourceBase& res, float count) override {
-        log.push_back("lying " + res.Id() + " " + std::to_string(int(count)));
+        if (record) log.push_back("lying " + res.Id() + " " + std::to_string(int(count)));
     }
-    void CollectDrops() override { log.push_back("wave end"); }
+    void CollectDrops() override {
+        if (record) log.push_back("wave end");
+    }
     void OnDropCollected(const game::GameResourceBase& res, float count) override {
-        log.push_back("collected " + res.Id() + " " + std::to_string(int(count)));
+        if (record) log.push_back("collected " + res.Id() + " " + std::to_string(int(count)));
     }
     float GetResourceCount(const game::GameResourceBase&) const override { return 0; }
     std::vector<std::string> log;
+    // The benchmarks switch the log off: its strings are the test's allocations, not the game's.
+    bool record = true;
 };
 
 class Experience final : public game::IExperienceController {

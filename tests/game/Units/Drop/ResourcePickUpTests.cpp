@@ -59,6 +59,22 @@ TEST_F(ResourcePickUpTests, AnUntappedCoinOutsideTheRadiusStaysPutAndExpiresUncr
     EXPECT_EQ(drops.resources.log, std::vector<std::string>{"lying Coins_Res 4"});
 }
 
+TEST_F(ResourcePickUpTests, AnExpiredOrCollectedObjectIsHandedOutAgainByTheNextDrop) {
+    GameResourceObject& coin = Drop("Coin", {5, 0, 0}, 4);
+    drops.units.World().Seconds(3.1);  // expires
+    ASSERT_FALSE(Alive(coin));
+    EXPECT_EQ(drops.pool->PooledComponentCount("Coin"), 1u);
+    GameResourceObject& again = Drop("Coin", {6, 0, 0}, 2);
+    EXPECT_EQ(&again, &coin);
+    EXPECT_TRUE(Alive(again));
+    EXPECT_EQ(drops.pool->PooledComponentCount("Coin"), 0u);
+
+    GameResourceObject& xp = Drop("Xp", {1, 0, 0}, 7);
+    drops.units.World().Seconds(0.6);  // collected at once after its delay
+    ASSERT_FALSE(Alive(xp));
+    EXPECT_EQ(&Drop("Xp", {1, 0, 0}, 1), &xp);
+}
+
 TEST_F(ResourcePickUpTests, AForcedCollectionPullsAtTwiceTheSpeedAndCreditsEachOnArrival) {
     GameResourceObject& near = Drop("Coin", {3, 0, 0}, 4);
     GameResourceObject& far = Drop("Coin", {0, 0, 6}, 5);
