@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -197,6 +198,9 @@ private:
     std::vector<Body> _bodies;
     std::vector<int> _bodyOfAgent;  // per entry of _agents: its body, or -1
     std::vector<int> _driverOf;     // per entry of _avoiders: the entry of _agents on its object, or -1
+    // Link scratch, kept so that relinking after a spawn or a death allocates nothing once warm.
+    std::vector<std::pair<const NavigationAgent*, int>> _agentIndex;  // sorted by agent
+    std::vector<NavigationAgent*> _objectAgents;
     bool _linksDirty = true;
     std::vector<Vector3> _positions;
     std::vector<Vector3> _preferred;

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
-#include <unordered_map>
 
 #include "engine/async/WorkerGroup.h"
 #include "engine/core/Exceptions.h"
@@ -88,12 +88,21 @@ void NavigationSystem::LinkAgents() {
     _linksDirty = false;
     // Bodies are numbered anew: every neighbour set is searched again.
     _neighbourSets.clear();
-    std::unordered_map<const NavigationAgent*, int> index;
-    for (std::size_t i = 0; i < _agents.size(); ++i) index.emplace(_agents[i], int(i));
+    _agentIndex.clear();
+    for (std::size_t i = 0; i < _agents.size(); ++i) _agentIndex.emplace_back(_agents[i], int(i));
+    std::sort(_agentIndex.begin(), _agentIndex.end(), [](const auto& a, const auto& b) {
+        return std::less<const NavigationAgent*>()(a.first, b.first);
+    });
     _driverOf.assign(_avoiders.size(), -1);
     for (std::size_t i = 0; i < _avoiders.size(); ++i) {
-        for (NavigationAgent* agent : _avoiders[i]->GetObject().GetComponents<NavigationAgent>()) {
-            if (auto it = index.find(agent); it != index.end()) {
+        _objectAgents.clear();
+        _avoiders[i]->GetObject().GetComponents(_objectAgents);
+        for (const NavigationAgent* agent : _objectAgents) {
+            const auto it = std::lower_bound(_agentIndex.begin(), _agentIndex.end(), agent,
+                                             [](const auto& entry, const NavigationAgent* key) {
+                                                 return std::less<const NavigationAgent*>()(entry.first, key);
+                                             });
+            if (it != _agentIndex.end() && it->first == agent) {
                 _driverOf[i] = it->second;
                 break;
             }
