@@ -148,7 +148,11 @@ void Enemy::Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> eff
     for (const BoosterEffectInfo& info : effects) {
         if (info.Booster) AddEffect(info.Booster, info.StackCount, info.EquipType);
     }
-    if (point) point->AddEnemy(*this);
+    // The point counts the unit until it dies; a live unit placed again is counted once, on its new point.
+    SpawnPoint* previous = _parentPoint.Get();
+    if (previous && previous != point) previous->RemoveEnemy(*this);
+    if (point && previous != point) point->AddEnemy(*this);
+    _parentPoint = point;
 }
 
 void Enemy::Initialize() {
@@ -217,6 +221,17 @@ void Enemy::Initialize() {
                                             *_resolver));
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
     AddStartBoosters();
+    if (_spawnCts) _spawnCts->Cancel();
+    _spawnCts = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    FinishSpawn(_spawnCts->Token()).Forget();
+}
+
+engine::Task<void> Enemy::FinishSpawn(engine::CancellationToken token) {
+    const bool waited =
+        co_await engine::Delay(_burnDelay, engine::DelayType::Scaled, token).SuppressCancellationThrow();
+    if (!waited) co_return;
+    OnSpawn.Invoke(*this);
 }
 
 void Enemy::AddStartBoosters() {
@@ -616,6 +631,10 @@ void Enemy::Die() {
         mover->SetCanMove(false);
         mover->SetLocalAvoidance(false);
     }
+    // A unit dying before its spawn has played never announces it.
+    if (_spawnCts) _spawnCts->Cancel();
+    if (SpawnPoint* point = _parentPoint.Get()) point->RemoveEnemy(*this);
+    _parentPoint.Reset();
     _effectAdded.Dispose();
     _effectRemoved.Dispose();
     if (game::Health* health = Health()) health->SetDead();
