@@ -1,6 +1,7 @@
 #include "game/Units/Enemies/Enemy.h"
 
 #include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Data/Idle/Parts/EquipTypeExtensions.h"
 #include "game/Levels/SpawnPoint.h"
 #include "game/Units/EffectsProviders/BoosterEffectInfo.h"
 
@@ -288,8 +289,7 @@ void Enemy::SetupMainWeapon(const BaseWeaponCharacteristics* w, std::string_view
 }
 
 void Enemy::AddPermanentBoostersFromWeapon(EquipType slot, const BaseWeaponCharacteristics* part) {
-    const bool isWeapon = slot >= EquipType::MainWeapon && slot <= EquipType::SecondWeapon4;
-    if (!isWeapon || !_holder) return;
+    if (!EquipTypeExtensions::IsWeapon(slot) || !_holder) return;
     _holder->Remove(slot);
     if (!part) return;
     for (const EffectToApply& booster : part->PermanentBoosters)
