@@ -2,15 +2,20 @@
 # run plays; the run must end as END with the run's end announced, the result stand-in holding the game,
 # and the analytics lines of the start and the result pause recorded.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DEND=RunEndType
-#         [-DSCENES=Chapter1;Chapter2] [-DLOG=pattern;...] [-DKILLS=N] [-DDROPS=ON -DWAVE_EXP=N] [-DEMULATOR=...] -P HeadlessBattle.cmake
+#         [-DSCENES=Chapter1;Chapter2] [-DSEED=N] [-DLOG=pattern;...] [-DKILLS=N] [-DDROPS=ON -DWAVE_EXP=N] [-DEMULATOR=...] -P HeadlessBattle.cmake
+# With SEED the run is seeded with it, so that what its random draws decide is the same on every run.
 # With LOG (a list of patterns), each must be in the log.
 # With KILLS (the enemies its waves hold), the run's record must count every enemy that came out as shot.
 # With DROPS, the kills' coins must have been credited: the record's collected coins are above 0; and the
 # drops' experience, which goes to the run's levels at once rather than to the collected resources, must
 # be in the run's gained experience: above what the waves' and chapters' rewards pay (WAVE_EXP).
 file(REMOVE_RECURSE "${DATA}")
+set(seed_args)
+if(DEFINED SEED)
+  set(seed_args --seed "${SEED}")
+endif()
 execute_process(COMMAND ${EMULATOR} ${GAME} --headless --data "${DATA}" --content "${CONTENT}" --battle "${BATTLE}"
-  --script "${SCRIPT}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  ${seed_args} --script "${SCRIPT}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(log "${out}${err}")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the ${BATTLE} run exited with ${code}:\n${log}")
