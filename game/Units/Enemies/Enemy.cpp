@@ -13,6 +13,7 @@
 #include "engine/async/Delay.h"
 #include "engine/async/FrameAwaiters.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/di_scene/SceneInjection.h"
@@ -229,6 +230,16 @@ void Enemy::Initialize() {
 }
 
 engine::Task<void> Enemy::FinishSpawn(engine::CancellationToken token) {
+    if (_waitOneFrameBeforeInitialise) {
+        const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!next) co_return;
+        if (SpawnPoint* point = _parentPoint.Get()) {
+            Transform().SetPosition(point->GetTransform().Position());
+        } else {
+            engine::Log::Error("The enemy " + Name() +
+                               " waits a frame to stand on its spawn point but has none");
+        }
+    }
     const bool waited =
         co_await engine::Delay(_burnDelay, engine::DelayType::Scaled, token).SuppressCancellationThrow();
     if (!waited) co_return;

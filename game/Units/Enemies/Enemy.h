@@ -113,6 +113,9 @@ public:
         _burnDelayOnDeath = delayOnDeath;
         _burnTime = burnTime;
     }
+    // With it, the spawn first waits a frame and then moves the unit onto its spawn point (a unit placed
+    // by code that positions it later).
+    void SetWaitOneFrameBeforeInitialise(bool wait) { _waitOneFrameBeforeInitialise = wait; }
     float BurnDelay() const { return _burnDelay; }
     float BurnDelayOnDeath() const { return _burnDelayOnDeath; }
     // True while the dead body sinks.
@@ -247,6 +250,7 @@ public:
         v("_burnDelayOnDeath", _burnDelayOnDeath);
         v("_hitFlashTime", _hitFlashTime);
         v("_hitFlashIntacity", _hitFlashIntacity);
+        v("_waitOneFrameBeforeInitialise", _waitOneFrameBeforeInitialise);
     }
 
 private:
@@ -318,6 +322,7 @@ private:
     std::unique_ptr<engine::CancellationTokenSource> _spawnCts;
     // The point this life was spawned on (it counts the unit until it dies), or none.
     engine::Ref<SpawnPoint> _parentPoint;
+    bool _waitOneFrameBeforeInitialise = false;
     static int _flash;
 };
 

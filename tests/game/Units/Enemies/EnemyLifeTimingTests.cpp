@@ -194,4 +194,23 @@ TEST_F(EnemyLifeTimingTests, APointCountsItsUnitUntilTheUnitDies) {
     engine::DestroyImmediate(otherObject);
 }
 
+TEST_F(EnemyLifeTimingTests, AUnitThatWaitsAFrameStandsOnItsSpawnPointBeforeItsSpawnPlays) {
+    engine::SceneObject& pointObject = engine::SceneObject::Create("Point");
+    pointObject.GetTransform().SetPosition({4, 0, -3});
+    game::SpawnPoint& point = pointObject.AddComponent<game::SpawnPoint>();
+    game::Enemy& enemy = Spawn("Grunt");
+    enemy.Die();
+    enemy.SetWaitOneFrameBeforeInitialise(true);
+    int spawns = 0;
+    enemy.OnSpawn.Add([&](game::Enemy&) { ++spawns; });
+    enemy.Initialize(&point, {}, game::EnemyBoosterData{});
+    EXPECT_EQ(enemy.Transform().Position(), engine::Vector3(0, 0, 0));
+    context.World().Frames(1);
+    EXPECT_EQ(enemy.Transform().Position(), engine::Vector3(4, 0, -3));
+    EXPECT_EQ(spawns, 0);
+    context.World().Seconds(0.8);
+    EXPECT_EQ(spawns, 1);
+    engine::DestroyImmediate(pointObject);
+}
+
 }  // namespace
