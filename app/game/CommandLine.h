@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 
 namespace app {
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/SceneObject.h"
@@ -76,7 +77,7 @@ EnemiesContainer::~EnemiesContainer() {
         if (Enemy* unit = hook.unit.Get()) unit->OnDead.Remove(hook.id);
     }
     for (const Hook& hook : _spawnHooks) {
-        if (Enemy* unit = hook.unit.Get()) unit->OnSpawned.Remove(hook.id);
+        if (Enemy* unit = hook.unit.Get()) unit->OnSpawn.Remove(hook.id);
     }
 }
 
@@ -121,18 +122,19 @@ void EnemiesContainer::TryAddEnemy(Enemy& newEnemy) {
     if (tag == EnemyTag::Boss) {
         for (auto it = _spawnHooks.begin(); it != _spawnHooks.end();) {
             if (it->unit == &newEnemy) {
-                newEnemy.OnSpawned.Remove(it->id);
+                newEnemy.OnSpawn.Remove(it->id);
                 it = _spawnHooks.erase(it);
             } else {
                 ++it;
             }
         }
-        _spawnHooks.push_back({engine::Ref<Enemy>(newEnemy),
-                               newEnemy.OnSpawned.Add([this](Enemy& boss) { OnBossSpawn(boss); })});
+        _spawnHooks.push_back(
+            {engine::Ref<Enemy>(newEnemy), newEnemy.OnSpawn.Add([this](Enemy& boss) { OnBossSpawn(boss); })});
     }
 }
 
 void EnemiesContainer::OnBossSpawn(Enemy& boss) {
+    engine::Log::Info("Boss spawned: " + boss.Name());
     _bosses.push_back(&boss);
     _bossPub.Publish(BossSpawnedEvent{&boss});
 }
@@ -152,7 +154,7 @@ void EnemiesContainer::RemoveEnemy(Enemy& enemy) {
     if (tag == EnemyTag::Boss) {
         for (auto it = _spawnHooks.begin(); it != _spawnHooks.end();) {
             if (it->unit == &enemy) {
-                enemy.OnSpawned.Remove(it->id);
+                enemy.OnSpawn.Remove(it->id);
                 it = _spawnHooks.erase(it);
             } else {
                 ++it;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/random/RandomGenerator.h"
+#include "game/Utils/IndexIterator.h"
 #include "game/Utils/Pool/ArrayPool.h"
 
 namespace game {
@@ -23,33 +24,8 @@ public:
     using value_type = T;
     using Array = typename ArrayPool<T>::Array;
 
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using reference = T&;
-
-        Iterator() = default;
-        Iterator(Array data, std::int32_t index) : _data(data), _index(index) {}
-        // Reads the slot when dereferenced, so writes ahead of the walk are seen.
-        T& operator*() const { return _data.Data()[_index]; }
-        T* operator->() const { return &_data.Data()[_index]; }
-        Iterator& operator++() {
-            ++_index;
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++_index;
-            return before;
-        }
-        friend bool operator==(const Iterator& a, const Iterator& b) { return a._index == b._index; }
-
-    private:
-        Array _data;
-        std::int32_t _index = 0;
-    };
+    // Reads the slot when dereferenced, so writes ahead of the walk are seen.
+    using Iterator = IndexIterator<T*, T>;
 
     // A walker over items 0 to Count - 1; it cannot be reset and its disposal gives nothing back.
     class Enumerator {
@@ -93,8 +69,8 @@ public:
     void Dispose() const { Return(); }
 
     Enumerator GetEnumerator() const { return Enumerator(_data, _count); }
-    Iterator begin() const { return Iterator(_data, 0); }
-    Iterator end() const { return Iterator(_data, _count); }
+    Iterator begin() const { return Iterator(_data ? _data.Data() : nullptr, 0); }
+    Iterator end() const { return Iterator(_data ? _data.Data() : nullptr, _count); }
 
     // Sorts items 0 to Count - 1 in place (not stable); natural order by default.
     template <class Comparer = std::less<>>

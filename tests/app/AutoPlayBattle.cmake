@@ -2,7 +2,7 @@
 # subscriptions the script took, the start of auto play, and what auto play did without a tap: the
 # revive taken and no tap needed on the revive window.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DEND=... -DSCENES=...
-#         [-DANALYTICS=...] [-DLOGS=...] [-DEMULATOR=...] -P AutoPlayBattle.cmake
+#         [-DANALYTICS=...] [-DLOGS=...] [-DSEED=N] [-DEMULATOR=...] -P AutoPlayBattle.cmake
 # With GADGET=Slot:Part the content pack is copied with that part added to the starting equipment; with
 # CHALLENGE_KILLS=N the copy's hard-mode challenge needs N kills; with HARD_ENEMY=Template the copy's hard
 # level sends that enemy in place of its brutes. The shipped content stays as it is.

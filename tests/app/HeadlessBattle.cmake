@@ -2,12 +2,13 @@
 # run plays; the run must end as END with the run's end announced, the result stand-in holding the game,
 # and the analytics lines of the start and the result pause recorded.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DEND=RunEndType
-#         [-DSCENES=Chapter1;Chapter2] [-DKILLS=N] [-DDROPS=ON -DWAVE_EXP=N] [-DSEED=N] [-DEMULATOR=...] -P HeadlessBattle.cmake
+#         [-DSCENES=Chapter1;Chapter2] [-DSEED=N] [-DLOG=pattern;...] [-DKILLS=N] [-DDROPS=ON -DWAVE_EXP=N] [-DEMULATOR=...] -P HeadlessBattle.cmake
+# With SEED the run is seeded with it, so that what its random draws decide is the same on every run.
+# With LOG (a list of patterns), each must be in the log.
 # With KILLS (the enemies its waves hold), the run's record must count every enemy that came out as shot.
 # With DROPS, the kills' coins must have been credited: the record's collected coins are above 0; and the
 # drops' experience, which goes to the run's levels at once rather than to the collected resources, must
 # be in the run's gained experience: above what the waves' and chapters' rewards pay (WAVE_EXP).
-# With SEED the run's draws (offers, drops) replay: a check of a drawn event does not hang on luck.
 file(REMOVE_RECURSE "${DATA}")
 set(seed_args)
 if(DEFINED SEED)
@@ -53,6 +54,11 @@ if(DROPS)
     message(FATAL_ERROR "the ${BATTLE} run gained ${CMAKE_MATCH_1} experience, no more than its rewards' ${WAVE_EXP}: the drops gave none:\n${log}")
   endif()
 endif()
+foreach(line ${LOG})
+  if(NOT log MATCHES "${line}")
+    message(FATAL_ERROR "the ${BATTLE} run did not log ${line}:\n${log}")
+  endif()
+endforeach()
 if(log MATCHES "\\[(Error|Exception)\\]")
   message(FATAL_ERROR "the ${BATTLE} run logged errors:\n${log}")
 endif()

@@ -8,6 +8,7 @@
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/Parts/EquipTypeExtensions.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Levels/Level.h"
@@ -108,7 +109,7 @@ int BattleRunAnalytics::ChairSlotsOf(bool weapons) const {
 }
 
 std::string BattleRunAnalytics::SlotDetails(EquipType slot) const {
-    const bool weapon = slot >= EquipType::MainWeapon && slot <= EquipType::SecondWeapon4;
+    const bool weapon = EquipTypeExtensions::IsWeapon(slot);
     const bool gadget = slot >= EquipType::Gadget1 && slot <= EquipType::Gadget5;
     if (weapon || gadget) {
         // A chair whose preset is unknown offers every slot.

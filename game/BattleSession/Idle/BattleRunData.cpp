@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/async/FrameAwaiters.h"
+
 #include "game/Levels/Loading/LevelModeExtensions.h"
 
 namespace game {
@@ -22,11 +24,18 @@ BattleRunData::BattleRunData(engine::ISubscriber<EnemyKilledEvent>& enemyKilled,
     bag.Add(adFail.Subscribe(
         [this](const AdFailEvent& e) { AdTime += static_cast<float>(e.AdWatchTime.TotalSeconds()); }));
     _subscription = bag.Build();
-    // Paused frames add nothing, and a sped-up game does not play faster than real time.
-    _timer = _loop.AddHook(engine::FrameStage::Update, engine::HookOrder::Components, [this] {
+    CountPlayTime(_timerCts.Token()).Forget();
+}
+
+engine::Task<void> BattleRunData::CountPlayTime(engine::CancellationToken token) {
+    for (;;) {
+        const bool running =
+            co_await engine::NextFrame(engine::FrameStage::UpdateAwaiters, token).SuppressCancellationThrow();
+        if (!running) co_return;
+        // Paused frames add nothing, and a sped-up game does not play faster than real time.
         const engine::FrameTime& time = _loop.Time();
         if (time.timeScale > 0) PlayTime += static_cast<float>(time.unscaledDeltaTime);
-    });
+    }
 }
 
 BattleRunData::~BattleRunData() {
@@ -44,8 +53,7 @@ std::int32_t BattleRunData::GetModeMainResourceCount(LevelMode mode) const {
 }
 
 void BattleRunData::StopTimer() {
-    if (_timer != 0) _loop.RemoveHook(_timer);
-    _timer = 0;
+    _timerCts.Cancel();
 }
 
 void BattleRunData::Dispose() {

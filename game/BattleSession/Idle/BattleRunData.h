@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/async/ReactiveProperty.h"
+#include "engine/async/Task.h"
+#include "engine/core/CancellationToken.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/di/TypeList.h"
@@ -18,8 +20,8 @@
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Idle/QuickAds/QuickAdBattleRunData.h"
 #include "game/Data/Idle/Rarity/EffectToApply.h"
+#include "game/Data/LevelMode.h"
 #include "game/Data/Units/EnemyTag.h"
-#include "game/Levels/Loading/LevelMode.h"
 #include "game/Units/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Units/Enemies/EnemyEvents.h"
 
@@ -129,7 +131,9 @@ private:
     engine::DisposableBag _subscription;
     IDefinitionsProvider& _definitionsProvider;
     engine::FrameLoop& _loop;
-    engine::FrameLoop::HookId _timer = 0;
+    // Counts PlayTime each frame until cancelled.
+    engine::Task<void> CountPlayTime(engine::CancellationToken token);
+    engine::CancellationTokenSource _timerCts;
 };
 
 }  // namespace game

@@ -98,6 +98,15 @@ struct DodgeData {
     std::string fromVfx;
     std::string toVfx;
 
+    float DodgeCap() const { return dodgeCap; }
+    float DelayBeforeVFX() const { return delayBeforeVFX; }
+    float DelayBeforeSpawn() const { return delayBeforeSpawn; }
+    float DodgeVar() const { return dodgeVar; }
+    float DistanceModifier() const { return distanceModifier; }
+    float MinDistanceToModifyDistance() const { return minDistanceToModifyDistance; }
+    const std::string& FromVfx() const { return fromVfx; }
+    const std::string& ToVfx() const { return toVfx; }
+
     template <class V>
     void Visit(V& v) {
         v("dodgeCap", dodgeCap);

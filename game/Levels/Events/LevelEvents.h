@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
 #include "game/BattleSession/BattleRunEvents.h"
+#include "game/Data/LevelMode.h"
 #include "game/Levels/IHudScreen.h"
-#include "game/Levels/Loading/LevelMode.h"
 
 namespace game {
 

@@ -15,7 +15,8 @@ ChapterCompletionController::ChapterCompletionController(engine::ISubscriber<Lev
       _publisher(publisher) {}
 
 void ChapterCompletionController::Start() {
-    if (_idleLevelDataHolder.ChapterConfig == nullptr) return;
+    _chapterConfig = _idleLevelDataHolder.ChapterConfig;
+    if (_chapterConfig == nullptr) return;
     _sub = _onLevelPassed.Subscribe([this](const LevelPassedEvent&) {
         if (!_idleLoadingModule.TryLoadNextChapter()) _publisher.Publish(ChaptersEndReached{});
     });

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class IdleChapterConfig;
 class IdleLevelDataHolder;
 class IdleLoadingModule;
 
@@ -33,6 +34,8 @@ private:
     IdleLoadingModule& _idleLoadingModule;
     IdleLevelDataHolder& _idleLevelDataHolder;
     engine::IPublisher<ChaptersEndReached>& _publisher;
+    // The run's chapter list as it was when the run scope started; none outside a chapter run.
+    const IdleChapterConfig* _chapterConfig = nullptr;
     engine::Subscription _sub;
 };
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/Data/LevelMode.h"
 #include "game/Levels/Loading/InitialResourceValues.h"
-#include "game/Levels/Loading/LevelMode.h"
 #include "game/Levels/Loading/RunEndType.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/Core/Definitions/DefinitionRef.h"
 #include "game/Core/Definitions/IDefinition.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 
 namespace game {
 

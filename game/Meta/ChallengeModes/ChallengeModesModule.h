@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/di/TypeList.h"
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 
 namespace game {
 

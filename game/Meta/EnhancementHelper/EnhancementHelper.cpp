@@ -10,7 +10,7 @@
 #include "engine/core/Exceptions.h"
 #include "game/Data/Idle/Inventory/InventoryTabsLockConfig.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 #include "game/Meta/Collectables/CollectablesModule.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"

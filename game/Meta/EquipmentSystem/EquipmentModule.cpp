@@ -25,10 +25,27 @@ bool HasStat(const IPartInventoryData& part, ParamType type) {
 }  // namespace
 
 EquipmentModule::EquipmentModule()
-    : _ownState(std::make_unique<EquipmentModuleState>()), _state(_ownState.get()) {}
+    : _ownState(std::make_unique<EquipmentModuleState>()),
+      _state(_ownState.get()),
+      _currentEquipment(&_state->equippedItems) {}
 
-EquipmentModule::EquipmentModule(EquipmentModuleState& state) : _state(&state) {
+EquipmentModule::EquipmentModule(EquipmentModuleState& state)
+    : _state(&state), _currentEquipment(&_state->equippedItems) {
     engine::Log::Info("Create module: game::EquipmentModule");
+}
+
+void EquipmentModule::UpdateTempEquipment(EquipmentData newEquipmentSet) {
+    _tempEquipment = std::move(newEquipmentSet);
+}
+
+void EquipmentModule::ChangeEquipment(EquipSetUpType setUpType, bool /*animate*/) {
+    if (setUpType == EquipSetUpType::PlayerMain) {
+        if (_currentEquipmentType == EquipSetUpType::PlayerMain) return;
+        _currentEquipment = &_state->equippedItems;
+    } else {
+        _currentEquipment = &_tempEquipment;
+    }
+    _currentEquipmentType = setUpType;
 }
 
 const std::optional<UnStackableGameResourceItem>& EquipmentModule::At(EquipType slot) const {
@@ -41,7 +58,7 @@ const std::optional<UnStackableGameResourceItem>& EquipmentModule::At(EquipType 
 }
 
 void EquipmentModule::Equip(EquipType slot, std::optional<UnStackableGameResourceItem> item) {
-    _state->equippedItems[slot] = std::move(item);
+    (*_currentEquipment)[slot] = std::move(item);
 }
 
 void EquipmentModule::SetupDefaultEquipment(const DefaultEquipmentData& data, engine::Container& resolver,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ class EquipmentModule : public IModule {
 public:
     // Every slot with its item; an entry may hold no item.
     using EquipmentData = decltype(EquipmentModuleState::equippedItems);
+    // Which set is active: the saved one, or the temporary one a side mode fights with.
+    enum class EquipSetUpType : std::int32_t { PlayerMain = 0, CollabTemp = 1, PetShowcaseTemp = 2 };
 
     // Over a record of its own that nothing saves (sandboxes, tests).
     EquipmentModule();
@@ -37,10 +40,17 @@ public:
     explicit EquipmentModule(EquipmentModuleState& state);
 
     EquipmentModuleState& State() override { return *_state; }
-    const EquipmentData& Data() const { return _state->equippedItems; }
+    // The active set: the saved one unless a temporary set is switched in.
+    const EquipmentData& Data() const { return *_currentEquipment; }
+    EquipSetUpType CurrentEquipmentType() const { return _currentEquipmentType; }
+    // The set a later switch to CollabTemp or PetShowcaseTemp makes active (its owner gives it first).
+    void UpdateTempEquipment(EquipmentData newEquipmentSet);
+    // Makes the saved set (PlayerMain) or the temporary set active; nothing when PlayerMain is asked
+    // while it is active. `animate` is for the screens that follow the change.
+    void ChangeEquipment(EquipSetUpType setUpType, bool animate);
     // The item of `slot`; throws KeyNotFoundException for a slot not in the map.
     const std::optional<UnStackableGameResourceItem>& At(EquipType slot) const;
-    // Puts `item` in `slot` (none: empties it).
+    // Puts `item` in `slot` of the active set (none: empties it).
     void Equip(EquipType slot, std::optional<UnStackableGameResourceItem> item);
 
     // Fills the set of a new player: for each entry whose item is a unique-item definition, in order, a
@@ -81,6 +91,10 @@ public:
 private:
     std::unique_ptr<EquipmentModuleState> _ownState;
     EquipmentModuleState* _state;
+    EquipmentData _tempEquipment;
+    // The saved map itself while PlayerMain is active, so changes to it are saved.
+    EquipmentData* _currentEquipment;
+    EquipSetUpType _currentEquipmentType = EquipSetUpType::PlayerMain;
 };
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/di/TypeList.h"
+#include "game/Data/LevelMode.h"
 #include "game/Levels/Loading/InitialResourceValues.h"
-#include "game/Levels/Loading/LevelMode.h"
 
 namespace game {
 

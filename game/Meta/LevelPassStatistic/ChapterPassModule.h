@@ -7,7 +7,7 @@
 #include "game/Data/Idle/Chapters/IdleChapterData.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/Idle/Parts/TiersVisualConfig.h"
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 #include "game/Levels/Loading/LoadingConfig.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
 #include "game/Core/Meta/Modules/MetaModuleBase.h"
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 #include "game/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Meta/LevelPassStatistic/LevelPassEvents.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"

@@ -10,7 +10,7 @@
 #include "engine/di/TypeList.h"
 #include "game/Core/Analytics/Abstractions/AnalyticsParameters.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 
 namespace engine {
 class Container;

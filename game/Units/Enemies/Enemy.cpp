@@ -1,6 +1,7 @@
 #include "game/Units/Enemies/Enemy.h"
 
 #include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Data/Idle/Parts/EquipTypeExtensions.h"
 #include "game/Levels/SpawnPoint.h"
 #include "game/Units/EffectsProviders/BoosterEffectInfo.h"
 
@@ -12,6 +13,7 @@
 #include "engine/async/Delay.h"
 #include "engine/async/FrameAwaiters.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/di_scene/SceneInjection.h"
@@ -148,7 +150,11 @@ void Enemy::Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> eff
     for (const BoosterEffectInfo& info : effects) {
         if (info.Booster) AddEffect(info.Booster, info.StackCount, info.EquipType);
     }
-    if (point) point->AddEnemy(*this);
+    // The point counts the unit until it dies; a live unit placed again is counted once, on its new point.
+    SpawnPoint* previous = _parentPoint.Get();
+    if (previous && previous != point) previous->RemoveEnemy(*this);
+    if (point && previous != point) point->AddEnemy(*this);
+    _parentPoint = point;
 }
 
 void Enemy::Initialize() {
@@ -217,6 +223,27 @@ void Enemy::Initialize() {
                                             *_resolver));
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
     AddStartBoosters();
+    if (_spawnCts) _spawnCts->Cancel();
+    _spawnCts = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    FinishSpawn(_spawnCts->Token()).Forget();
+}
+
+engine::Task<void> Enemy::FinishSpawn(engine::CancellationToken token) {
+    if (_waitOneFrameBeforeInitialise) {
+        const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!next) co_return;
+        if (SpawnPoint* point = _parentPoint.Get()) {
+            Transform().SetPosition(point->GetTransform().Position());
+        } else {
+            engine::Log::Error("The enemy " + Name() +
+                               " waits a frame to stand on its spawn point but has none");
+        }
+    }
+    const bool waited =
+        co_await engine::Delay(_burnDelay, engine::DelayType::Scaled, token).SuppressCancellationThrow();
+    if (!waited) co_return;
+    OnSpawn.Invoke(*this);
 }
 
 void Enemy::AddStartBoosters() {
@@ -273,8 +300,7 @@ void Enemy::SetupMainWeapon(const BaseWeaponCharacteristics* w, std::string_view
 }
 
 void Enemy::AddPermanentBoostersFromWeapon(EquipType slot, const BaseWeaponCharacteristics* part) {
-    const bool isWeapon = slot >= EquipType::MainWeapon && slot <= EquipType::SecondWeapon4;
-    if (!isWeapon || !_holder) return;
+    if (!EquipTypeExtensions::IsWeapon(slot) || !_holder) return;
     _holder->Remove(slot);
     if (!part) return;
     for (const EffectToApply& booster : part->PermanentBoosters)
@@ -616,6 +642,10 @@ void Enemy::Die() {
         mover->SetCanMove(false);
         mover->SetLocalAvoidance(false);
     }
+    // A unit dying before its spawn has played never announces it.
+    if (_spawnCts) _spawnCts->Cancel();
+    if (SpawnPoint* point = _parentPoint.Get()) point->RemoveEnemy(*this);
+    _parentPoint.Reset();
     _effectAdded.Dispose();
     _effectRemoved.Dispose();
     if (game::Health* health = Health()) health->SetDead();

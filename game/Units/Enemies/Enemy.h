@@ -113,6 +113,9 @@ public:
         _burnDelayOnDeath = delayOnDeath;
         _burnTime = burnTime;
     }
+    // With it, the spawn first waits a frame and then moves the unit onto its spawn point (a unit placed
+    // by code that positions it later).
+    void SetWaitOneFrameBeforeInitialise(bool wait) { _waitOneFrameBeforeInitialise = wait; }
     float BurnDelay() const { return _burnDelay; }
     float BurnDelayOnDeath() const { return _burnDelayOnDeath; }
     // True while the dead body sinks.
@@ -122,8 +125,9 @@ public:
     void SwapVisualsOnExplosion();
     // Raised once, when the enemy dies.
     Event<Enemy&> OnDead;
-    // Raised when the enemy has finished its spawn (bosses are filed as bosses from then on).
-    Event<Enemy&> OnSpawned;
+    // Raised once per life, BurnDelay seconds of game time after Initialize, when the spawn has played
+    // (bosses are filed as bosses from then on). Not raised for a life that ends sooner.
+    Event<Enemy&> OnSpawn;
 
     // Throws InvalidOperationException before Initialize.
     UnitParameters& Parameters() override;
@@ -246,6 +250,7 @@ public:
         v("_burnDelayOnDeath", _burnDelayOnDeath);
         v("_hitFlashTime", _hitFlashTime);
         v("_hitFlashIntacity", _hitFlashIntacity);
+        v("_waitOneFrameBeforeInitialise", _waitOneFrameBeforeInitialise);
     }
 
 private:
@@ -274,6 +279,8 @@ private:
     void ApplyPropertyBlock();
     // Waits `delay` seconds of game time, then asks every lying resource to fly to the player.
     engine::Task<void> ForceCollectResources(float delay, engine::CancellationToken token);
+    // Waits out the spawn (BurnDelay), then raises OnSpawn; cancelled by the death of this life.
+    engine::Task<void> FinishSpawn(engine::CancellationToken token);
 
     engine::Container* _resolver = nullptr;
     const engine::EventFactory* _eventFactory = nullptr;
@@ -311,6 +318,11 @@ private:
     bool _localAvoidanceEnabled = true;
     bool _burning = false;
     std::unique_ptr<engine::CancellationTokenSource> _burnCts;
+    // The wait of the current life's spawn; cancelled when that life ends.
+    std::unique_ptr<engine::CancellationTokenSource> _spawnCts;
+    // The point this life was spawned on (it counts the unit until it dies), or none.
+    engine::Ref<SpawnPoint> _parentPoint;
+    bool _waitOneFrameBeforeInitialise = false;
     static int _flash;
 };
 

@@ -199,6 +199,18 @@ TEST(ChapterConfigTests, TheShippedChapterListsReadIntoTheirKinds) {
     EXPECT_EQ(challenge->GetInitialResourceCount("Exp_Res"), 20);
     EXPECT_EQ(challenge->GetInitialResourceCount("Coins_Res"), 0);
     EXPECT_FALSE(challenge->ClearReward.empty());
+
+    // Each list names the mode it is played in.
+    const std::vector<std::pair<const char*, game::LevelMode>> modes = {
+        {"MainChapters", game::LevelMode::Main},
+        {"HardChapters", game::LevelMode::Hard},
+        {"BossRushChapters", game::LevelMode::BossRush},
+        {"GoldRushChapters", game::LevelMode::GoldRush}};
+    for (const auto& [id, mode] : modes) {
+        game::IdleChapterConfig* list = nullptr;
+        ASSERT_TRUE(context.Definitions().TryGet(id, list)) << id;
+        EXPECT_EQ(list->LevelMode, mode) << id;
+    }
 }
 
 }  // namespace

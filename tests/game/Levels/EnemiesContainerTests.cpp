@@ -100,7 +100,7 @@ TEST_F(RegistryFixture, ADisabledUnitIsNotFiledButADisabledBossIsStillHookedToIt
     EXPECT_EQ(registry->EnemiesCount(), 0);
     EXPECT_FALSE(registry->IsAnyBossesAlive());
 
-    boss.OnSpawned.Invoke(boss);
+    boss.OnSpawn.Invoke(boss);
     EXPECT_TRUE(registry->IsAnyBossesAlive());
     ASSERT_EQ(bosses.messages.size(), 1u);
     EXPECT_EQ(bosses.messages[0].Boss, &boss);
@@ -111,7 +111,7 @@ TEST_F(RegistryFixture, ABossIsABossFromItsSpawnUntilItsDeathAndAddingItTwiceHoo
     registry->TryAddEnemy(boss);
     registry->TryAddEnemy(boss);
     EXPECT_FALSE(registry->IsAnyBossesAlive());
-    boss.OnSpawned.Invoke(boss);
+    boss.OnSpawn.Invoke(boss);
     EXPECT_EQ(registry->GetAvailableBosses().size(), 1u);
     EXPECT_EQ(registry->CurrentEnemiesStrength(), 7);
 

@@ -248,6 +248,27 @@ TEST_F(LoadingFixture, LoadMetaClearsTheRunButKeepsTheModeAndResumesTheGame) {
     EXPECT_EQ(pausePub.messages.size(), 2u);
 }
 
+TEST_F(LoadingFixture, LoadMetaPutsTheSavedEquipmentBackAfterASideModesTemporarySet) {
+    Build();
+    using SetUp = game::EquipmentModule::EquipSetUpType;
+    equipment.Equip(game::EquipType::MainWeapon, game::UnStackableGameResourceItem{});
+    game::EquipmentModule::EquipmentData temporary;
+    temporary[game::EquipType::Pet] = game::UnStackableGameResourceItem{};
+    equipment.UpdateTempEquipment(temporary);
+    equipment.ChangeEquipment(SetUp::PetShowcaseTemp, false);
+    EXPECT_TRUE(equipment.IsEquipped(game::EquipType::Pet));
+    EXPECT_FALSE(equipment.IsEquipped(game::EquipType::MainWeapon));
+    // What the side mode equips goes into its own set, never into the saved one.
+    equipment.Equip(game::EquipType::Gadget1, game::UnStackableGameResourceItem{});
+
+    module->LoadMeta();
+    EXPECT_EQ(equipment.CurrentEquipmentType(), SetUp::PlayerMain);
+    EXPECT_TRUE(equipment.IsEquipped(game::EquipType::MainWeapon));
+    EXPECT_FALSE(equipment.IsEquipped(game::EquipType::Pet));
+    EXPECT_FALSE(equipment.IsEquipped(game::EquipType::Gadget1));
+    EXPECT_EQ(&equipment.Data(), &equipment.State().equippedItems);
+}
+
 TEST_F(LoadingFixture, TheFirstSceneLoadSendsTheStartAnalyticsOnce) {
     Build();
     module->LoadMeta();

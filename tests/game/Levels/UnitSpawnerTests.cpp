@@ -297,4 +297,35 @@ TEST_F(SpawnerFixture, KillAllEnemiesLeavesChestsAndFacesSpawnedEnemiesTowardThe
     EXPECT_EQ(registry->GetAvailableChests().size(), 1u);
 }
 
+// A boss counts as one once its spawn has played, and a dead unit frees its point, so a chest point
+// whose chest was broken takes the next chest.
+TEST_F(SpawnerFixture, ASpawnedBossIsFiledAsABossAfterItsSpawnAndADeadUnitFreesItsPoint) {
+    shelf.Make("Boss", EnemyTag::Boss);
+    shelf.Make("Chest", EnemyTag::Chest);
+    levelData._enemyTemplatesReferences = {"Boss", "Chest"};
+    Build({{{EnemyTag::Boss}, {0, 0, 10}}, {{EnemyTag::Chest}, {10, 0, 0}}});
+    spawner->SpawnExtraEnemy(EnemyTag::Boss, 1, 0);
+    ASSERT_EQ(Alive(), 1);
+    game::Enemy& boss = *registry->GetAvailableEnemies()[0];
+    EXPECT_FALSE(registry->IsAnyBossesAlive());
+    EXPECT_TRUE(bosses.messages.empty());
+    context.World().Seconds(boss.BurnDelay() + 0.05);
+    EXPECT_TRUE(registry->IsAnyBossesAlive());
+    ASSERT_EQ(bosses.messages.size(), 1u);
+    EXPECT_EQ(bosses.messages[0].Boss, &boss);
+    context.World().Seconds(2.0);
+    EXPECT_EQ(bosses.messages.size(), 1u);
+    boss.Explode(false);
+    EXPECT_FALSE(registry->IsAnyBossesAlive());
+
+    spawner->SpawnExtraEnemy(EnemyTag::Chest, 1, 0);
+    ASSERT_EQ(registry->GetAvailableChests().size(), 1u);
+    EXPECT_EQ(SpawnPoint::GetEmptyPointsCount(EnemyTag::Chest), 0);
+    registry->GetAvailableChests()[0]->Explode(false);
+    EXPECT_EQ(SpawnPoint::GetEmptyPointsCount(EnemyTag::Chest), 1);
+    spawner->SpawnExtraEnemy(EnemyTag::Chest, 1, 0);
+    EXPECT_EQ(registry->GetAvailableChests().size(), 1u);
+    EXPECT_EQ(skipped, 0);
+}
+
 }  // namespace

@@ -126,7 +126,9 @@ TEST_F(WaveLoopFixture, ABossDeathEndsTheWavesSpawningKillsTheRestAndLowersTheTa
         if (e->Tag() == EnemyTag::Boss) boss = e;
     }
     ASSERT_NE(boss, nullptr);
-    battle.Registry().OnBossSpawn(*boss);
+    // Its spawn has played: the registry files it as a boss by itself.
+    ASSERT_TRUE(battle.Registry().IsAnyBossesAlive());
+    EXPECT_EQ(battle.Registry().GetAvailableBosses().size(), 1u);
     const int out = battle.Registry().EnemiesCount();
     EXPECT_TRUE(battle.Scenario().IsBossAlive);
     boss->Die();

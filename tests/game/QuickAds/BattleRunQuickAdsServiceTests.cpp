@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/TaskScheduler.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
@@ -134,8 +135,10 @@ protected:
     OpenLocks locks;
     PetController pets;
     PetSkinsModule skins;
-    // The run record, whose quick-ad part says whether an offer is on screen.
+    // The run record, whose quick-ad part says whether an offer is on screen (its play-time count is a
+    // task, so it needs a scheduler of its own here).
     engine::FrameLoop loop;
+    engine::TaskScheduler scheduler{loop};
     engine::MessageBroker<EnemyKilledEvent> kills;
     engine::MessageBroker<AdWatchEvent> watched;
     engine::MessageBroker<AdFailEvent> failed;

@@ -73,7 +73,7 @@ TEST_F(LocationHealthBarTests, TheBarJoinsTheEnemyWhenItSpawnsAndShowsOnlyAfterA
     root.SetActive(true);
     EXPECT_FALSE(waitingView.ActiveSelf());
 
-    enemy->OnSpawned.Invoke(*enemy);
+    enemy->OnSpawn.Invoke(*enemy);
     HealthOf().SetDamage(HealthBarHit(0));
     EXPECT_FALSE(waitingView.ActiveSelf()) << "a hit that changes nothing does not show the bar";
     HealthOf().SetDamage(HealthBarHit(25));
@@ -85,8 +85,10 @@ TEST_F(LocationHealthBarTests, TheBarJoinsTheEnemyWhenItSpawnsAndShowsOnlyAfterA
 }
 
 TEST_F(LocationHealthBarTests, TheWhiteFillWaitsThenSlidesAtOneBarPerSecondAndJumpsWhenHealedToFull) {
-    bar->ConnectToUnitHealth(HealthOf());
+    // The bar under the enemy joins its health when the enemy's spawn has played.
+    context.World().Seconds(enemy->BurnDelay() + 0.05);
     EXPECT_FLOAT_EQ(bar->WhiteFill(), 1.0f);
+    EXPECT_FLOAT_EQ(HealthBarFillOf(*bar->_healthBarRenderer.Get()), 1.0f);
     HealthOf().SetDamage(HealthBarHit(50));
     EXPECT_FLOAT_EQ(bar->HealthFill(), 0.5f);
 

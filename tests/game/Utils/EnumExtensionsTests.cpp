@@ -5,7 +5,7 @@
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/Idle/Parts/PartType.h"
 #include "game/Data/Idle/Rarity/RarityType.h"
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 #include "game/Meta/Artifacts/Data/ArtifactType.h"
 #include "game/Meta/GoldenUpgrade/Data/GoldenUpgradeType.h"
 

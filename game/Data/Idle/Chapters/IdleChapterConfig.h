@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "game/Core/Definitions/DataAssetById.h"
 #include "game/Core/ResourceSystem/IAssetDependenciesCollector.h"
 #include "game/Data/Idle/Chapters/IdleChapterData.h"
+#include "game/Data/LevelMode.h"
+#include "game/Utils/IndexIterator.h"
 #include "game/Utils/SerializableDictionary.h"
 
 namespace game {
@@ -26,33 +27,7 @@ ENGINE_ENUM_NAMES(ChapterExitCondition, OnLoseOnly, ExitAfterEachChapter, ExitWh
 // A read-only view of a list's chapters, whatever their kind, in order.
 class IdleChapterList {
 public:
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = IdleChapterData;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const IdleChapterData*;
-        using reference = const IdleChapterData&;
-
-        Iterator() = default;
-        Iterator(const IdleChapterList* list, std::size_t index) : _list(list), _index(index) {}
-        reference operator*() const { return (*_list)[_index]; }
-        pointer operator->() const { return &(*_list)[_index]; }
-        Iterator& operator++() {
-            ++_index;
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++_index;
-            return before;
-        }
-        friend bool operator==(const Iterator& a, const Iterator& b) { return a._index == b._index; }
-
-    private:
-        const IdleChapterList* _list = nullptr;
-        std::size_t _index = 0;
-    };
+    using Iterator = IndexIterator<IdleChapterList, const IdleChapterData>;
 
     IdleChapterList() = default;
     template <class T>
@@ -64,8 +39,8 @@ public:
     const IdleChapterData& operator[](std::size_t index) const { return _at(_items, index); }
     const IdleChapterData& front() const { return (*this)[0]; }
     const IdleChapterData& back() const { return (*this)[_size - 1]; }
-    Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, _size}; }
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, static_cast<std::ptrdiff_t>(_size)}; }
     // The position of `chapter` in the list; -1 when it is not one of its chapters.
     std::int32_t IndexOf(const IdleChapterData& chapter) const;
 
@@ -94,8 +69,11 @@ public:
 class IdleChapterConfig : public DataAssetById, public IAssetDependenciesCollector {
 public:
     ChapterExitCondition ExitPlayModeCondition = ChapterExitCondition::OnLoseOnly;
+    // The mode this list is played in, as authored; the run takes its mode from the loading choice.
+    game::LevelMode LevelMode = game::LevelMode::None;
 
-    // The level data of every chapter that has one, in chapter order.
+    // What the chapters' level data name to load with them, in chapter order (a level data that collects
+    // no dependencies adds nothing, so a list of wave levels yields none).
     std::vector<std::string> Dependencies() const override;
     virtual IdleChapterList AllChapters() const = 0;
     // Whether the chapters at `a` and `b` both have drops tiers and they differ.
@@ -130,6 +108,7 @@ public:
     template <class V>
     void Visit(V& v) {
         v("ExitPlayModeCondition", ExitPlayModeCondition);
+        v("LevelMode", LevelMode);
         v("Chapters", Chapters);
     }
 };
@@ -148,6 +127,7 @@ public:
     template <class V>
     void Visit(V& v) {
         v("ExitPlayModeCondition", ExitPlayModeCondition);
+        v("LevelMode", LevelMode);
         v("Chapters", Chapters);
         v("Scenes", _scenes);
     }
@@ -170,6 +150,7 @@ public:
     template <class V>
     void Visit(V& v) {
         v("ExitPlayModeCondition", ExitPlayModeCondition);
+        v("LevelMode", LevelMode);
         v("Chapters", Chapters);
         v("Scenes", _scenes);
     }

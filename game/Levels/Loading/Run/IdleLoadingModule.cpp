@@ -150,6 +150,8 @@ void IdleLoadingModule::LoadMeta() {
     if (!_firstLoadDone) SubscribeStartAnalytics();
     _data.Clear();
     LoadStartTime = GameTime();
+    // A side mode's temporary set ends with the battle.
+    _equipmentModule.ChangeEquipment(EquipmentModule::EquipSetUpType::PlayerMain, false);
     LoadIdle();
 }
 

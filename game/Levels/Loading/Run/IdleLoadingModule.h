@@ -10,9 +10,9 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/BattleSession/BattleRunEvents.h"
+#include "game/Data/LevelMode.h"
 #include "game/Levels/Loading/ILevelLoading.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
-#include "game/Levels/Loading/LevelMode.h"
 #include "game/Levels/Loading/RunEndType.h"
 
 namespace engine {

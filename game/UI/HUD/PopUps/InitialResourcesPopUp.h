@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/Ref.h"
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 #include "game/UI/HUD/CollapsingTab.h"
 #include "game/UI/HUD/PopUps/PlaymodePopUp.h"
 #include "game/UI/InGamePause/PauseWindowBase.h"

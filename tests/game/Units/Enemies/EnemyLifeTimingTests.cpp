@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
+#include "game/Levels/SpawnPoint.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
@@ -131,6 +132,85 @@ TEST_F(EnemyLifeTimingTests, AUnitBroughtBackWhileSinkingStopsSinking) {
     EXPECT_EQ(enemy.Transform().Position().y, sunk);
     EXPECT_TRUE(enemy.GetObject().ActiveSelf());
     EXPECT_TRUE(enemy.IsAlive());
+}
+
+TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeverForALifeEndedSooner) {
+    game::Enemy& enemy = Spawn("Grunt");
+    int spawns = 0;
+    enemy.OnSpawn.Add([&](game::Enemy& spawned) {
+        EXPECT_EQ(&spawned, &enemy);
+        ++spawns;
+    });
+    // The default spawn delay is 0.75 s of game time.
+    context.World().Seconds(0.7);
+    EXPECT_EQ(spawns, 0);
+    context.World().Seconds(0.1);
+    EXPECT_EQ(spawns, 1);
+    context.World().Seconds(2.0);
+    EXPECT_EQ(spawns, 1);
+
+    game::Enemy& shortLived = Spawn("Grunt");
+    int shortSpawns = 0;
+    shortLived.OnSpawn.Add([&](game::Enemy&) { ++shortSpawns; });
+    context.World().Seconds(0.3);
+    Kill(shortLived);
+    context.World().Seconds(1.0);
+    EXPECT_EQ(shortSpawns, 0);
+    // Brought back while sinking: the new life is announced once, after its own delay.
+    shortLived.Initialize();
+    context.World().Seconds(0.5);
+    EXPECT_EQ(shortSpawns, 0);
+    context.World().Seconds(0.4);
+    EXPECT_EQ(shortSpawns, 1);
+}
+
+TEST_F(EnemyLifeTimingTests, APointCountsItsUnitUntilTheUnitDies) {
+    engine::SceneObject& pointObject = engine::SceneObject::Create("Point");
+    game::SpawnPoint& point = pointObject.AddComponent<game::SpawnPoint>();
+    point.SetTags({game::EnemyTag::Regular});
+    engine::SceneObject& otherObject = engine::SceneObject::Create("Other");
+    game::SpawnPoint& other = otherObject.AddComponent<game::SpawnPoint>();
+    other.SetTags({game::EnemyTag::Regular});
+    ASSERT_EQ(game::SpawnPoint::GetEmptyPointsCount(game::EnemyTag::Regular), 2);
+
+    game::Enemy& enemy = Spawn("Grunt");
+    enemy.Initialize(&point, {}, game::EnemyBoosterData{});
+    EXPECT_EQ(point.EnemiesCount(), 1);
+    EXPECT_EQ(game::SpawnPoint::GetEmptyPointsCount(game::EnemyTag::Regular), 1);
+    // A live unit placed again stands on its new point only, counted once.
+    enemy.Initialize(&other, {}, game::EnemyBoosterData{});
+    enemy.Initialize(&other, {}, game::EnemyBoosterData{});
+    EXPECT_EQ(point.EnemiesCount(), 0);
+    EXPECT_EQ(other.EnemiesCount(), 1);
+
+    Kill(enemy);
+    EXPECT_EQ(other.EnemiesCount(), 0);
+    EXPECT_EQ(game::SpawnPoint::GetEmptyPointsCount(game::EnemyTag::Regular), 2);
+    // The pooled unit's next life, spawned without a point, leaves the old point free.
+    enemy.Initialize(nullptr, {}, game::EnemyBoosterData{});
+    Kill(enemy);
+    EXPECT_EQ(other.EnemiesCount(), 0);
+    engine::DestroyImmediate(pointObject);
+    engine::DestroyImmediate(otherObject);
+}
+
+TEST_F(EnemyLifeTimingTests, AUnitThatWaitsAFrameStandsOnItsSpawnPointBeforeItsSpawnPlays) {
+    engine::SceneObject& pointObject = engine::SceneObject::Create("Point");
+    pointObject.GetTransform().SetPosition({4, 0, -3});
+    game::SpawnPoint& point = pointObject.AddComponent<game::SpawnPoint>();
+    game::Enemy& enemy = Spawn("Grunt");
+    enemy.Die();
+    enemy.SetWaitOneFrameBeforeInitialise(true);
+    int spawns = 0;
+    enemy.OnSpawn.Add([&](game::Enemy&) { ++spawns; });
+    enemy.Initialize(&point, {}, game::EnemyBoosterData{});
+    EXPECT_EQ(enemy.Transform().Position(), engine::Vector3(0, 0, 0));
+    context.World().Frames(1);
+    EXPECT_EQ(enemy.Transform().Position(), engine::Vector3(4, 0, -3));
+    EXPECT_EQ(spawns, 0);
+    context.World().Seconds(0.8);
+    EXPECT_EQ(spawns, 1);
+    engine::DestroyImmediate(pointObject);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Levels/Loading/LevelMode.h"
+#include "game/Data/LevelMode.h"
 
 namespace game {
 
