@@ -4,6 +4,7 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
+#include "game/Data/Customization/CustomizationWithVariableIdResourceData.h"
 #include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/GameResources/FollowerRewardScaleConfig.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
@@ -84,6 +85,7 @@ void GameResourcesInstaller::RegisterGameResourcesTypes(FeatureTypes& types) {
     types.Record<CoffeeResource>();
     types.Record<ArtifactsRouletteResource>();
     types.Record<TicketResource>();
+    types.Record<EventResource>();
     types.Record<TicketSkipResource>();
     types.Record<TreeProgressionCoinsResource>();
     types.Record<CoinsScaledByRadarResource>();
@@ -92,6 +94,7 @@ void GameResourcesInstaller::RegisterGameResourcesTypes(FeatureTypes& types) {
     types.Record<PetConfig>();
     types.Record<PetSkinResource>();
     types.Record<CustomizationResourceData>();
+    types.Record<CustomizationWithVariableIdResourceData>();
     types.Record<DefaultInventoryData>();
     types.Record<FollowerRewardScaleConfig>();
     types.Record<ResourceScalingConfig>();

@@ -14,6 +14,8 @@
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
+#include "game/Pets/PetController.h"
+#include "game/Pets/PetSkinsModule.h"
 #include "game/Utils/Random/ByWeightRandom.h"
 
 namespace game {
@@ -21,6 +23,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kListSource = "rewardsApplier";
+constexpr std::string_view kPetDupeSource = "pet_dupe_compensation";
 
 [[noreturn]] void ThrowOwnerMissing(std::string_view what, std::string_view owner) {
     throw engine::InvalidOperationException("A reward of " + std::string(what) + " is granted through " +
@@ -30,8 +33,13 @@ constexpr std::string_view kListSource = "rewardsApplier";
 }  // namespace
 
 RewardsApplier::RewardsApplier(GameResourcesModule& gameResourcesModule, LocksResolver& locksResolver,
-                               RewardsRandom& random)
-    : _gameResourcesModule(gameResourcesModule), _locksResolver(locksResolver), _random(random) {}
+                               RewardsRandom& random, PetController* petController,
+                               PetSkinsModule* petSkinsModule)
+    : _gameResourcesModule(gameResourcesModule),
+      _locksResolver(locksResolver),
+      _random(random),
+      _petController(petController),
+      _petSkinsModule(petSkinsModule) {}
 
 template <class TReward>
 std::vector<AppliedRewardData> RewardsApplier::ApplyEach(const std::vector<TReward>& rewards,
@@ -45,12 +53,12 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyEach(const std::vector<TRewa
     return applied;
 }
 
-void RewardsApplier::RequireGrantableByWallet(const GameResourceBase& resource) {
+void RewardsApplier::RequireGrantableByWallet(const GameResourceBase& resource) const {
     if (const auto* chest = dynamic_cast<const ChestResourceData*>(&resource);
         chest && !chest->HasOpenTime()) {
         ThrowOwnerMissing("a chest that opens at once (\"" + resource.Id() + "\")", "IdleChestsModule");
     }
-    if (dynamic_cast<const PetConfig*>(&resource)) {
+    if (dynamic_cast<const PetConfig*>(&resource) && !_petController) {
         ThrowOwnerMissing("a pet (\"" + resource.Id() + "\")", "PetController");
     }
 }
@@ -92,9 +100,33 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const ResourceRewardD
 std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const GameResourceBase& resource,
                                                            std::int32_t count, std::string_view source) {
     RequireGrantableByWallet(resource);
+    if (const auto* pet = dynamic_cast<const PetConfig*>(&resource)) return ApplyPet(*pet, count, source);
     _gameResourcesModule.Add(resource, count, Grade::Common, source, true, false);
     std::vector<AppliedRewardData> applied;
     applied.emplace_back(ResourceData(&resource, count));
+    return applied;
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyPet(const PetConfig& pet, std::int32_t count,
+                                                        std::string_view source) {
+    const std::optional<PetInfoWrapper> info = _petController->GetPetInfoWrapper(pet, true);
+    if (!info) throw engine::InvalidOperationException("No pet info for " + pet.Id());
+    const std::int32_t held = std::min(info->MaxLvl, info->TotalCopiesCount());
+    const std::int32_t granted = std::max(0, std::min(info->MaxLvl - held, count));
+    std::vector<AppliedRewardData> applied;
+    if (granted > 0) {
+        _gameResourcesModule.Add(pet, granted, Grade::Common, source, true, true);
+        engine::SpritePtr token = _petSkinsModule ? _petSkinsModule->GetDefaultSkin(pet).Token : nullptr;
+        applied.emplace_back(ResourceData(&pet, granted, false, nullptr, false, false, std::move(token)));
+    }
+    // The copies that cannot raise the pet any more are compensated one by one, or dropped.
+    if (pet.DupeCompensation.Enabled()) {
+        for (std::int32_t copy = granted; copy < count; ++copy) {
+            std::vector<AppliedRewardData> one = ApplyReward(pet.DupeCompensation.Value(), kPetDupeSource);
+            applied.insert(applied.end(), std::make_move_iterator(one.begin()),
+                           std::make_move_iterator(one.end()));
+        }
+    }
     return applied;
 }
 

@@ -20,6 +20,9 @@ class GameResourcesModule;
 class IResourceRewardList;
 class IRewardSetting;
 class LocksResolver;
+class PetConfig;
+class PetController;
+class PetSkinsModule;
 class RewardsRandom;
 
 // The one service through which rewards are granted: each grant goes through the wallet with the
@@ -27,18 +30,21 @@ class RewardsRandom;
 // rewards from reward settings and lists. Main thread only; every call completes before it returns, and
 // what was granted before an error stays granted.
 //
-// Rewards of the kinds other modules grant (parts, cosmetics, pet skins, pets, random-skin chests and
-// chests that open at once) need those modules; until they are installed such a grant is refused with
-// InvalidOperationException naming the module, before anything of that reward is granted.
+// Rewards of the kinds other modules grant (parts, cosmetics, pet skins, random-skin chests and chests
+// that open at once, and pets without the pets' controller) need those modules; until they are installed
+// such a grant is refused with InvalidOperationException naming the module, before anything of that
+// reward is granted.
 class RewardsApplier {
 public:
-    using Dependencies = engine::TypeList<GameResourcesModule&, LocksResolver&, RewardsRandom&>;
+    using Dependencies = engine::TypeList<GameResourcesModule&, LocksResolver&, RewardsRandom&,
+                                          PetController*, PetSkinsModule*>;
 
     // What a list draw granted.
     using GrantedReward = std::tuple<const GameResourceBase*, std::int32_t, game::Grade>;
 
     RewardsApplier(GameResourcesModule& gameResourcesModule, LocksResolver& locksResolver,
-                   RewardsRandom& random);
+                   RewardsRandom& random, PetController* petController = nullptr,
+                   PetSkinsModule* petSkinsModule = nullptr);
 
     std::vector<AppliedRewardData> ApplyRewards(const std::vector<RewardWrapper>& rewards,
                                                 std::string_view source);
@@ -79,11 +85,17 @@ private:
     // Indices into `list.Rewards()` of the draws.
     std::vector<std::int32_t> Draw(const IResourceRewardList& list);
     // Refuses a resource that only another module can grant.
-    static void RequireGrantableByWallet(const GameResourceBase& resource);
+    void RequireGrantableByWallet(const GameResourceBase& resource) const;
+    // Copies of a pet up to its maximum level; each copy past it grants the pet's duplicate compensation
+    // when it has one. Throws InvalidOperationException when the controller does not know the pet.
+    std::vector<AppliedRewardData> ApplyPet(const PetConfig& pet, std::int32_t count,
+                                            std::string_view source);
 
     GameResourcesModule& _gameResourcesModule;
     LocksResolver& _locksResolver;
     RewardsRandom& _random;
+    PetController* _petController;
+    PetSkinsModule* _petSkinsModule;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "game/Core/Definitions/InvalidCastException.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
+#include "game/Data/Customization/CustomizationWithVariableIdResourceData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Pets/PetSkinResource.h"
@@ -142,6 +143,38 @@ TEST(RewardDataTests, KindsTellTheirPropertiesAndTypedAccessorsRefuseOtherKinds)
     EXPECT_EQ(resource.GetResourceData().count, 3);
     EXPECT_THAT([&] { (void)cosmetic.GetResourceData(); },
                 testing::ThrowsMessage<InvalidCastException>("Reward isn't a Resource"));
+}
+
+// A prize cosmetic's id is its format filled with the leaderboard's type, tier and place, or with the
+// event's id; a cosmetic of a fixed id and any other reward keep theirs.
+TEST(RewardDataTests, AFormattedCosmeticsIdIsFilledFromTheLeaderboardPlaceOrTheEvent) {
+    CustomizationWithVariableIdResourceData variable;
+    variable._format = "Frame_{0}_{1}_{2}";
+    CustomizationResourceData fixed;
+    CoinsResource coins;
+    RewardWrapper prize(variable, std::string("unset"));
+    prize.TryReplaceLeaderboardCosmeticsId("Weekly", CosmeticsType::Frame, 3);
+    EXPECT_EQ(prize.Id, "Frame_Weekly_Frame_3");
+    prize.TryReplaceLeaderboardCosmeticsId("Arena", "Gold", 1);
+    EXPECT_EQ(prize.Id, "Frame_Arena_Gold_1");
+
+    variable._format = "Avatar_{0}";
+    RewardWrapper eventPrize(variable, std::string("unset"));
+    eventPrize.TryReplaceLimitedEventCosmeticsId("Halloween");
+    EXPECT_EQ(eventPrize.Id, "Avatar_Halloween");
+
+    RewardWrapper plain(fixed, std::string("Frame_Gold"));
+    plain.TryReplaceLeaderboardCosmeticsId("Weekly", "Gold", 1);
+    plain.TryReplaceLimitedEventCosmeticsId("Halloween");
+    EXPECT_EQ(plain.Id, "Frame_Gold");
+    RewardWrapper money(coins, 5);
+    money.TryReplaceLimitedEventCosmeticsId("Halloween");
+    EXPECT_EQ(money.Id, "");
+
+    // A format with an item past the values given is refused, the id kept.
+    variable._format = "Avatar_{1}";
+    EXPECT_THROW(eventPrize.TryReplaceLimitedEventCosmeticsId("Halloween"), engine::FormatException);
+    EXPECT_EQ(eventPrize.Id, "Avatar_Halloween");
 }
 
 TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedByTryCreate) {

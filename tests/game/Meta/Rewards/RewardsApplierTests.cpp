@@ -18,8 +18,11 @@
 #include "game/Data/Rewards/ResourceRewardList.h"
 #include "game/Data/Rewards/RewardSetting.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
+#include "game/Pets/PetController.h"
+#include "game/Pets/PetSkinsModule.h"
 #include "tests/game/Meta/Rewards/Support/RewardsWallet.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 
@@ -70,6 +73,9 @@ protected:
         crystals = &records.Add(CrystalsResource{});
         part = &records.Add(RewardsTestPart{}, "Saw_T1");
         pet = &records.Add(PetConfig{}, "Dog");
+        PetConfig cat;
+        cat.DupeCompensation = RewardWrapper(*coins, 10);
+        compensatedPet = &records.Add(std::move(cat), "Cat");
         chest = &records.Add(ChestResourceData{}, "Chest_Instant");
         IdleLevelData level;
         level.Waves.resize(10);
@@ -96,6 +102,7 @@ protected:
     const CrystalsResource* crystals = nullptr;
     const RewardsTestPart* part = nullptr;
     const PetConfig* pet = nullptr;
+    const PetConfig* compensatedPet = nullptr;
     const ChestResourceData* chest = nullptr;
     std::shared_ptr<ByCompletedWavesLock> locked;
     RewardsApplier* applier = nullptr;
@@ -268,6 +275,60 @@ TEST_F(RewardsApplierTests, KindsOfModulesNotInstalledAreRefusedBeforeAnythingOf
                      std::vector<RewardWrapper>{RewardWrapper(*coins, 5), RewardWrapper(*pet, 1)}, "test"),
                  engine::InvalidOperationException);
     EXPECT_EQ(wallet->Count(*coins), 5);
+}
+
+}  // namespace game
+
+namespace game {
+
+// A pet takes copies up to its last level (the copies it holds are its level and its spare ones); each
+// copy past that grants the pet's duplicate compensation, or is dropped without one.
+TEST_F(RewardsApplierTests, PetCopiesRaiseThePetUpToItsLastLevelAndTheRestAreCompensated) {
+    PetController pets;
+    PetSkinsModule skins;
+    const auto pet_ = [&](const PetConfig& config, int maxLevel, int level, int spares) {
+        PetInfoWrapper info;
+        info.Config = &config;
+        info.MaxLvl = maxLevel;
+        info.Lvl = level;
+        info.UpgradeCopiesCount = spares;
+        pets.Pets[config.Id()] = info;
+    };
+    pet_(*pet, 4, 1, 1);
+    pet_(*compensatedPet, 2, 2, 0);
+    auto token = std::make_shared<engine::Sprite>();
+    skins.DefaultSkins["Dog"].Token = token;
+    RewardsApplier withPets(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), &pets,
+                            &skins);
+    const auto copiesOf = [&](const std::string& id) {
+        return std::count_if(wallet->GetAllUnStackableResources().begin(),
+                             wallet->GetAllUnStackableResources().end(),
+                             [&](const auto& item) { return item->ItemData->DefId() == id; });
+    };
+
+    // Two copies held of four levels: two of the five fit, the other three are dropped.
+    std::vector<AppliedRewardData> applied = withPets.ApplyReward(*pet, 5, "quest");
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].SingleReward.resource, pet);
+    EXPECT_EQ(applied[0].SingleReward.count, 2) << "the record shows the copies granted";
+    EXPECT_EQ(applied[0].SingleReward.iconOverride, token) << "the default skin's token";
+    EXPECT_EQ(copiesOf("Dog"), 2);
+
+    // A pet at its last level: every copy is compensated, through the reward's own dispatch.
+    const std::int64_t coinsBefore = wallet->Count(*coins);
+    applied = withPets.ApplyRewards(std::vector<RewardWrapper>{RewardWrapper(*compensatedPet, 2)}, "quest");
+    ASSERT_EQ(applied.size(), 2u);
+    for (const AppliedRewardData& record : applied) {
+        EXPECT_EQ(record.SingleReward.resource, coins);
+        EXPECT_EQ(record.SingleReward.count, 10);
+    }
+    EXPECT_EQ(wallet->Count(*coins), coinsBefore + 20);
+    EXPECT_EQ(scope.Analytics().Events.back().parameters.at("Source"), "pet_dupe_compensation");
+    EXPECT_EQ(copiesOf("Cat"), 0);
+
+    pets.Pets.erase("Cat");
+    EXPECT_THROW(withPets.ApplyReward(*compensatedPet, 1, "quest"), engine::InvalidOperationException)
+        << "a pet the controller does not know";
 }
 
 }  // namespace game
