@@ -192,6 +192,27 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     EXPECT_FALSE(TextOf(rarity._ratingText).empty());
 }
 
+// With every listed feature still closed the average is 0 (not a division by zero): the bar is empty and
+// the first rank is named.
+TEST_F(EnhancementHelperWindowTests, WithNoOpenFeatureTheAverageIsZero) {
+    ReachWave(AdvisorWave());
+    ASSERT_LT(AdvisorWave(), RarityWave());
+    auto& config = Record<EnhancementHelperConfig>("EnhancementHelperConfig");
+    config.FeatureSettings = {{GameFeature::Rarity, {}}};
+    EnhancementHelperWindow& window = Windows().Show<EnhancementHelperWindow>();
+    ASSERT_EQ(window.ProgressRows().size(), 1u);
+    ASSERT_FALSE(window.ProgressRows()[0]->IsOpen());
+    const auto* bar = window._rating->GetObject().GetRectTransform();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->Parent()->GetObject().GetRectTransform()->GetRect().width, 0.0f);
+    EXPECT_EQ(bar->GetRect().width, 0.0f);
+    const EnhancementRank rank = config.RankValues.front().Rank;
+    const std::string name = context.Root().Resolve<ILocalizationManager>().Localize(
+        "EnhancementRank_" + std::string(engine::EnumName(rank)));
+    EXPECT_NE(TextOf(window._ratingText).find(">" + name + "<"), std::string::npos)
+        << TextOf(window._ratingText);
+}
+
 TEST_F(EnhancementHelperWindowTests, AnOpenRowLeadsToItsScreenOnceAndClosesTheAdvisor) {
     ReachWave(AdvisorWave());
     EnhancementHelperWindow& window = Windows().Show<EnhancementHelperWindow>();
