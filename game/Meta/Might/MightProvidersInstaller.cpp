@@ -1,6 +1,7 @@
 #include "game/Meta/Might/MightProvidersInstaller.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
@@ -38,88 +39,58 @@
 
 namespace game {
 
+namespace {
+
+// A module a provider reads: a reference to one that is always installed, or a pointer to one that may
+// not be (null then).
+template <class TModule>
+decltype(auto) MightModuleFor(engine::Container& c) {
+    if constexpr (std::is_pointer_v<TModule>) {
+        return c.TryResolve<std::remove_const_t<std::remove_pointer_t<TModule>>>();
+    } else {
+        return c.Resolve<std::remove_reference_t<TModule>>();
+    }
+}
+
+// A provider built from the feature-change subscriber, its coefficients' record (`TProvider::ConfigId`)
+// when it reads one, and its modules, in its constructor's order.
+template <class TProvider, class TConfig, class... TModules>
+void AddMightProvider(engine::ContainerBuilder& builder) {
+    builder
+        .RegisterFactory(engine::Lifespan::Singleton,
+                         [](engine::Container& c) {
+                             auto& changes = c.Resolve<engine::ISubscriber<FeatureChangeEvent>>();
+                             if constexpr (std::is_void_v<TConfig>) {
+                                 return std::make_unique<TProvider>(changes, MightModuleFor<TModules>(c)...);
+                             } else {
+                                 return std::make_unique<TProvider>(
+                                     changes,
+                                     c.Resolve<IDefinitionsProvider>().Get<TConfig>(TProvider::ConfigId),
+                                     MightModuleFor<TModules>(c)...);
+                             }
+                         })
+        .template As<IMightProvider>()
+        .template As<engine::IDisposable>();
+}
+
+}  // namespace
+
 void MightProvidersInstaller::InstallMightProviders(const FeatureRows& rows) {
     // Every provider joins here, before the service: they subscribe to the feature changes first, so
     // their caches are dropped before the service announces the change. The artifacts, the trees, the
     // golden upgrade and combat mastery are read through their modules' interfaces, none while a module
     // is not installed (its share is then 0).
     rows.Root([](engine::ContainerBuilder& builder) {
-        builder
-            .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container& c) {
-                                 return std::make_unique<EquipmentMightProvider>(
-                                     c.Resolve<engine::ISubscriber<FeatureChangeEvent>>(),
-                                     c.Resolve<IDefinitionsProvider>().Get<EquipmentMightConfig>(
-                                         EquipmentMightProvider::ConfigId),
-                                     c.Resolve<EquipmentModule>(), c.Resolve<PartsModule>(),
-                                     c.Resolve<PartsUpgradeModule>());
-                             })
-            .As<IMightProvider>()
-            .As<engine::IDisposable>();
-        builder
-            .RegisterFactory(
-                engine::Lifespan::Singleton,
-                [](engine::Container& c) {
-                    return std::make_unique<PetMightProvider>(
-                        c.Resolve<engine::ISubscriber<FeatureChangeEvent>>(),
-                        c.Resolve<IDefinitionsProvider>().Get<PetMightConfig>(PetMightProvider::ConfigId),
-                        c.Resolve<PetController>(), c.Resolve<PetSkinsModule>());
-                })
-            .As<IMightProvider>()
-            .As<engine::IDisposable>();
-        builder
-            .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container& c) {
-                                 return std::make_unique<CollectablesMightProvider>(
-                                     c.Resolve<engine::ISubscriber<FeatureChangeEvent>>(),
-                                     c.Resolve<IDefinitionsProvider>().Get<CollectablesMightConfig>(
-                                         CollectablesMightProvider::ConfigId),
-                                     c.Resolve<CollectablesModule>());
-                             })
-            .As<IMightProvider>()
-            .As<engine::IDisposable>();
-        builder
-            .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container& c) {
-                                 return std::make_unique<ArtifactsMightProvider>(
-                                     c.Resolve<engine::ISubscriber<FeatureChangeEvent>>(),
-                                     c.Resolve<IDefinitionsProvider>().Get<ArtifactsMightConfig>(
-                                         ArtifactsMightProvider::ConfigId),
-                                     c.TryResolve<IArtifactsModule>());
-                             })
-            .As<IMightProvider>()
-            .As<engine::IDisposable>();
-        builder
-            .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container& c) {
-                                 return std::make_unique<TreeProgressionMightProvider>(
-                                     c.Resolve<engine::ISubscriber<FeatureChangeEvent>>(),
-                                     c.Resolve<IDefinitionsProvider>().Get<TreeProgressionMightConfig>(
-                                         TreeProgressionMightProvider::ConfigId),
-                                     c.TryResolve<ITreeProgressionModule>());
-                             })
-            .As<IMightProvider>()
-            .As<engine::IDisposable>();
-        builder
-            .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container& c) {
-                                 return std::make_unique<GoldenUpgradeMightProvider>(
-                                     c.Resolve<engine::ISubscriber<FeatureChangeEvent>>(),
-                                     c.Resolve<IDefinitionsProvider>().Get<GoldenUpgradeMightConfig>(
-                                         GoldenUpgradeMightProvider::ConfigId),
-                                     c.TryResolve<IGoldenUpgradeModule>());
-                             })
-            .As<IMightProvider>()
-            .As<engine::IDisposable>();
-        builder
-            .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container& c) {
-                                 return std::make_unique<CombatMasteryMightProvider>(
-                                     c.Resolve<engine::ISubscriber<FeatureChangeEvent>>(),
-                                     c.TryResolve<ICombatMasteryModule>());
-                             })
-            .As<IMightProvider>()
-            .As<engine::IDisposable>();
+        AddMightProvider<EquipmentMightProvider, EquipmentMightConfig, EquipmentModule&, PartsModule&,
+                         PartsUpgradeModule&>(builder);
+        AddMightProvider<PetMightProvider, PetMightConfig, PetController&, PetSkinsModule&>(builder);
+        AddMightProvider<CollectablesMightProvider, CollectablesMightConfig, CollectablesModule&>(builder);
+        AddMightProvider<ArtifactsMightProvider, ArtifactsMightConfig, const IArtifactsModule*>(builder);
+        AddMightProvider<TreeProgressionMightProvider, TreeProgressionMightConfig,
+                         const ITreeProgressionModule*>(builder);
+        AddMightProvider<GoldenUpgradeMightProvider, GoldenUpgradeMightConfig, const IGoldenUpgradeModule*>(
+            builder);
+        AddMightProvider<CombatMasteryMightProvider, void, const ICombatMasteryModule*>(builder);
         builder.Register<MightService>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     });
 }
