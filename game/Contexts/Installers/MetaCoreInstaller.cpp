@@ -24,6 +24,7 @@
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LockedPartsModule/LockedPartsModuleInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/LootBox/LootBoxInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
@@ -76,6 +77,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // DailyQuestsModule, WeeklyQuestModule, TutorialModule, FollowersLeaderboardBattlePassModule,
     // IdleChestsModule, LootBoxModule, LoginRewardModule, AdModesModule
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
+    LootBoxInstaller::InstallLootBox(meta);
     ChallengeModesInstaller::InstallChallengeModes(meta);
     LevelsInstaller::InstallLevels(meta);
     // OfflineRewardModule

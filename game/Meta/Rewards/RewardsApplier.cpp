@@ -8,11 +8,15 @@
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Data/Idle/Pets/PetSkinResource.h"
 #include "game/Data/Rewards/IResourceRewardList.h"
 #include "game/Data/Rewards/IRewardSetting.h"
 #include "game/Data/Rewards/RewardsSet.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/Meta/Locks/LocksResolver.h"
+#include "game/Meta/Parts/PartsModule.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
 #include "game/Pets/PetController.h"
 #include "game/Pets/PetSkinsModule.h"
@@ -24,6 +28,7 @@ namespace {
 
 constexpr std::string_view kListSource = "rewardsApplier";
 constexpr std::string_view kPetDupeSource = "pet_dupe_compensation";
+constexpr std::string_view kPetSkinDupeSource = "petsSkinCompensation";
 
 [[noreturn]] void ThrowOwnerMissing(std::string_view what, std::string_view owner) {
     throw engine::InvalidOperationException("A reward of " + std::string(what) + " is granted through " +
@@ -34,12 +39,18 @@ constexpr std::string_view kPetDupeSource = "pet_dupe_compensation";
 
 RewardsApplier::RewardsApplier(GameResourcesModule& gameResourcesModule, LocksResolver& locksResolver,
                                RewardsRandom& random, PetController* petController,
-                               PetSkinsModule* petSkinsModule)
+                               PetSkinsModule* petSkinsModule, IdleChestsModule* idleChestsModule,
+                               IDefinitionsProvider* definitionsProvider, PartsModule* partsModule,
+                               PartsUpgradeModule* partsUpgradeModule)
     : _gameResourcesModule(gameResourcesModule),
       _locksResolver(locksResolver),
       _random(random),
       _petController(petController),
-      _petSkinsModule(petSkinsModule) {}
+      _petSkinsModule(petSkinsModule),
+      _idleChestsModule(idleChestsModule),
+      _definitionsProvider(definitionsProvider),
+      _partsModule(partsModule),
+      _partsUpgradeModule(partsUpgradeModule) {}
 
 template <class TReward>
 std::vector<AppliedRewardData> RewardsApplier::ApplyEach(const std::vector<TReward>& rewards,
@@ -53,9 +64,13 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyEach(const std::vector<TRewa
     return applied;
 }
 
+const ChestResourceData* RewardsApplier::OpensAtOnce(const GameResourceBase& resource) const {
+    const auto* chest = dynamic_cast<const ChestResourceData*>(&resource);
+    return chest && IdleChestsModule::CanOpenNewChest(*chest) ? chest : nullptr;
+}
+
 void RewardsApplier::RequireGrantableByWallet(const GameResourceBase& resource) const {
-    if (const auto* chest = dynamic_cast<const ChestResourceData*>(&resource);
-        chest && !chest->HasOpenTime()) {
+    if (OpensAtOnce(resource) && (!_idleChestsModule || !_definitionsProvider)) {
         ThrowOwnerMissing("a chest that opens at once (\"" + resource.Id() + "\")", "IdleChestsModule");
     }
     if (dynamic_cast<const PetConfig*>(&resource) && !_petController) {
@@ -72,11 +87,10 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const RewardWrapper& 
                                                            std::string_view source) {
     switch (reward.Type) {
         case RewardContentsType::Part:
-            ThrowOwnerMissing("an equipment part", "PartsModule");
+            return ApplyPart(reward, source);
         case RewardContentsType::Cosmetics:
             ThrowOwnerMissing("a cosmetic", "CustomizationModule");
         case RewardContentsType::PetSkin:
-            ThrowOwnerMissing("a pet skin", "PetSkinsModule");
         case RewardContentsType::Resource:
         case RewardContentsType::Info:
             break;
@@ -84,7 +98,36 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const RewardWrapper& 
     // An Info reward usually has no resource of its own.
     const GameResourceBase* resource = reward.Resource.Get();
     if (!resource) return {};
+    if (reward.Type == RewardContentsType::PetSkin) return ApplyPetSkin(reward, source);
     return ApplyReward(*resource, reward.Count, source);
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyPart(const RewardWrapper& reward,
+                                                         std::string_view source) {
+    if (!_partsModule || !_partsUpgradeModule) ThrowOwnerMissing("an equipment part", "PartsModule");
+    if (!reward.Part) throw engine::InvalidOperationException("A part reward without its part");
+    ResourceData part = reward.Part->GetResourceData(*_partsModule, *_partsUpgradeModule);
+    _gameResourcesModule.Add(part.inventoryData->ItemData, source);
+    std::vector<AppliedRewardData> applied;
+    applied.emplace_back(std::move(part));
+    return applied;
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyPetSkin(const RewardWrapper& reward,
+                                                            std::string_view source) {
+    const auto* skinResource = dynamic_cast<const PetSkinResource*>(reward.Resource.Get());
+    if (!skinResource) return {};
+    if (!_petSkinsModule) ThrowOwnerMissing("a pet skin", "PetSkinsModule");
+    std::optional<RewardWrapper> compensation;
+    if (_petSkinsModule->AddSkinCopy(reward.Id, source, compensation, reward.Count)) {
+        const PetSkinConfig* skin = _petSkinsModule->GetSkinConfig(reward.Id);
+        std::vector<AppliedRewardData> applied;
+        applied.emplace_back(ResourceData(skinResource, reward.Count, false, nullptr, false, false,
+                                          skin ? skin->InventorySmallIcon : nullptr, reward.Id));
+        return applied;
+    }
+    if (!compensation) return {};
+    return ApplyReward(*compensation, kPetSkinDupeSource);
 }
 
 std::vector<AppliedRewardData> RewardsApplier::ApplyRewards(const std::vector<ResourceRewardData>& rewards,
@@ -100,10 +143,25 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const ResourceRewardD
 std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const GameResourceBase& resource,
                                                            std::int32_t count, std::string_view source) {
     RequireGrantableByWallet(resource);
+    if (const ChestResourceData* chest = OpensAtOnce(resource))
+        return ApplyChestReward(*chest, count, source);
     if (const auto* pet = dynamic_cast<const PetConfig*>(&resource)) return ApplyPet(*pet, count, source);
     _gameResourcesModule.Add(resource, count, Grade::Common, source, true, false);
     std::vector<AppliedRewardData> applied;
     applied.emplace_back(ResourceData(&resource, count));
+    return applied;
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyChestReward(const ChestResourceData& chest,
+                                                                std::int32_t count, std::string_view source) {
+    if (!_idleChestsModule || !_definitionsProvider) {
+        ThrowOwnerMissing("a chest that opens at once (\"" + chest.Id() + "\")", "IdleChestsModule");
+    }
+    std::vector<AppliedRewardData> applied;
+    for (std::int32_t opening = 0; opening < count; ++opening) {
+        const IdleChestRewardsData contents = _idleChestsModule->GetChestContents(chest, source, false);
+        applied.emplace_back(chest, contents.ToResourceData(*_definitionsProvider));
+    }
     return applied;
 }
 
@@ -153,6 +211,12 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyRewardsAsScaled(
     std::vector<AppliedRewardData> applied;
     for (const ResourceRewardData& reward : rewards) {
         RequireGrantableByWallet(*reward.resource);
+        if (const ChestResourceData* chest = OpensAtOnce(*reward.resource)) {
+            std::vector<AppliedRewardData> opened = ApplyChestReward(*chest, reward.resCount, source);
+            applied.insert(applied.end(), std::make_move_iterator(opened.begin()),
+                           std::make_move_iterator(opened.end()));
+            continue;
+        }
         _gameResourcesModule.Add(*reward.resource, reward.resCount, Grade::Common, source, true, true);
         applied.emplace_back(
             ResourceData(reward.resource.Get(), reward.resCount, false, nullptr, false, true));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Sprite.h"
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/Idle/Rarity/RarityType.h"
 
@@ -13,6 +14,8 @@ struct PetSkinConfig {
     std::string PetId;
     // Epic and legendary skins add to the might.
     RarityType Rarity = RarityType::Common;
+    // The skin's picture in reward cells and the inventory.
+    engine::SpritePtr InventorySmallIcon;
 
     std::string Title(ILocalizationManager& localization) const { return localization.Localize(TitleKey); }
 };

@@ -7,22 +7,30 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterData.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Data/Idle/Pets/PetSkinResource.h"
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
+#include "game/Data/LootBox/FixedLootBoxConfig.h"
 #include "game/Data/Rewards/ResourceRewardList.h"
 #include "game/Data/Rewards/RewardSetting.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/IdleMetaChests/ChestEvents.h"
+#include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/Meta/Locks/LocksResolver.h"
+#include "game/Meta/LootBox/LootBoxModule.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
 #include "game/Pets/PetController.h"
 #include "game/Pets/PetSkinsModule.h"
+#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/Meta/Rewards/Support/RewardsWallet.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 
@@ -77,6 +85,12 @@ protected:
         cat.DupeCompensation = RewardWrapper(*coins, 10);
         compensatedPet = &records.Add(std::move(cat), "Cat");
         chest = &records.Add(ChestResourceData{}, "Chest_Instant");
+        skinResource = &records.Add(PetSkinResource{}, "PetSkinResource");
+        for (const std::int32_t seconds : {3600, -5}) {
+            ChestResourceData timed;
+            timed.OpenTime = SerializedTime(seconds);
+            timedChests.push_back(&records.Add(std::move(timed), "Chest_Timed" + std::to_string(seconds)));
+        }
         IdleLevelData level;
         level.Waves.resize(10);
         MainChapterData chapter;
@@ -104,6 +118,9 @@ protected:
     const PetConfig* pet = nullptr;
     const PetConfig* compensatedPet = nullptr;
     const ChestResourceData* chest = nullptr;
+    const PetSkinResource* skinResource = nullptr;
+    // Opening in an hour, and ready the moment it is queued.
+    std::vector<const ChestResourceData*> timedChests;
     std::shared_ptr<ByCompletedWavesLock> locked;
     RewardsApplier* applier = nullptr;
     GameResourcesModule* wallet = nullptr;
@@ -264,6 +281,7 @@ TEST_F(RewardsApplierTests, KindsOfModulesNotInstalledAreRefusedBeforeAnythingOf
         {"part", [&] { applier->ApplyReward(RewardWrapper(FixedPartDrop{}), "test"); }},
         {"chest that opens at once", [&] { applier->ApplyReward(*chest, 1, "test"); }},
         {"pet", [&] { applier->ApplyReward(*pet, 2, "test"); }},
+        {"pet skin", [&] { applier->ApplyReward(RewardWrapper(*skinResource, "DogSkin", 1), "test"); }},
     };
     for (const auto& [name, grant] : grants) {
         SCOPED_TRACE(name);
@@ -329,6 +347,191 @@ TEST_F(RewardsApplierTests, PetCopiesRaiseThePetUpToItsLastLevelAndTheRestAreCom
     pets.Pets.erase("Cat");
     EXPECT_THROW(withPets.ApplyReward(*compensatedPet, 1, "quest"), engine::InvalidOperationException)
         << "a pet the controller does not know";
+}
+
+}  // namespace game
+
+namespace game {
+
+// Chests that open at once, opened through the chest queue's module and their loot box.
+class RewardsApplierChestTests : public RewardsApplierTests {
+protected:
+    RewardsApplierChestTests() {
+        box._pullResource = crystals;
+        box.ResourceDrops = {ResourceDrop{coins, 4, 4}, ResourceDrop{crystals, 0, 0}};
+        instant.SetAssetName("Chest_Box");
+        instant.Type = ChestType::Super;
+        instant.ContentsConfig = &box;
+    }
+
+    std::unique_ptr<engine::Container> chestsScope = [] {
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(std::make_unique<IdleMetaChestsState>());
+        return builder.Build();
+    }();
+    LazyState<IdleMetaChestsState> chestsState{*chestsScope};
+    FixedLootBoxConfig box;
+    ChestResourceData instant;
+    LootBoxModule lootBoxes{*wallet};
+    levels_test::RecordingPublisher<ChestOpenedEvent> opened;
+    levels_test::RecordingPublisher<MetaChestClaimedEvent> claimed;
+    IdleChestsModule chests{chestsState, &lootBoxes, &opened, &claimed};
+    RewardsApplier withChests{
+        *wallet, scope.Resolve<LocksResolver>(),        scope.Resolve<RewardsRandom>(), nullptr, nullptr,
+        &chests, &scope.Resolve<IDefinitionsProvider>()};
+};
+
+TEST_F(RewardsApplierChestTests, AChestThatOpensAtOnceIsOpenedOncePerUnitWithItsContents) {
+    const std::vector<std::pair<const char*, std::function<std::vector<AppliedRewardData>()>>> grants = {
+        {"a reward", [&] { return withChests.ApplyReward(RewardWrapper(instant, 2), "quest"); }},
+        {"an entry", [&] { return withChests.ApplyReward(ResourceRewardData(instant, 2), "quest"); }},
+        {"the chest itself", [&] { return withChests.ApplyChestReward(instant, 2, "quest"); }},
+        {"a scaled entry",
+         [&] { return withChests.ApplyRewardsAsScaled({ResourceRewardData(instant, 2)}, "quest"); }},
+    };
+    std::int32_t openings = 0;
+    for (const auto& [name, grant] : grants) {
+        SCOPED_TRACE(name);
+        const std::int64_t coinsBefore = wallet->Count(*coins);
+        const std::vector<AppliedRewardData> applied = grant();
+        openings += 2;
+        ASSERT_EQ(applied.size(), 2u);
+        for (const AppliedRewardData& record : applied) {
+            EXPECT_TRUE(record.IsChest);
+            EXPECT_EQ(record.Chest, &instant);
+            ASSERT_EQ(record.ChestContents.size(), 1u) << "a drop of amount 0 gives nothing";
+            EXPECT_EQ(record.ChestContents[0].resource, coins);
+            EXPECT_EQ(record.ChestContents[0].count, 4);
+        }
+        EXPECT_EQ(wallet->Count(*coins), coinsBefore + 8) << "the box granted its contents";
+        EXPECT_EQ(scope.Analytics().Events.back().parameters.at("Source"), "openChest");
+        EXPECT_TRUE(wallet->GetAllUnStackableResources().empty()) << "the chest never enters the queue";
+        EXPECT_EQ(chests.TotalOpenedChestCount(), openings);
+        ASSERT_EQ(opened.messages.size(), static_cast<std::size_t>(openings));
+        EXPECT_EQ(opened.messages.back().ChestType, ChestType::Super);
+        EXPECT_EQ(opened.messages.back().Count, 1);
+        ASSERT_EQ(claimed.messages.size(), static_cast<std::size_t>(openings));
+        EXPECT_EQ(claimed.messages.back().Source, "quest");
+        EXPECT_EQ(claimed.messages.back().ChestData, &instant);
+        EXPECT_FALSE(claimed.messages.back().Replaced);
+    }
+}
+
+TEST_F(RewardsApplierChestTests, ChestsWithAnOpeningTimeGoToTheWalletAsItems) {
+    for (const ChestResourceData* timed : timedChests) {
+        SCOPED_TRACE(timed->Id());
+        const std::size_t itemsBefore = wallet->GetAllUnStackableResources().size();
+        const std::vector<AppliedRewardData> applied = withChests.ApplyReward(*timed, 1, "quest");
+        ASSERT_EQ(applied.size(), 1u);
+        EXPECT_FALSE(applied[0].IsChest);
+        EXPECT_EQ(applied[0].SingleReward.resource, timed);
+        EXPECT_EQ(wallet->GetAllUnStackableResources().size(), itemsBefore + 1);
+    }
+    EXPECT_EQ(chests.TotalOpenedChestCount(), 0);
+    EXPECT_TRUE(opened.messages.empty());
+}
+
+TEST_F(RewardsApplierChestTests, AnOpeningWhoseBoxPriceIsNotPaidGivesAnEmptyChestAndCountsNothing) {
+    box._pullCost = 5;
+    std::vector<AppliedRewardData> applied = withChests.ApplyChestReward(instant, 1, "quest");
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_TRUE(applied[0].IsChest);
+    EXPECT_TRUE(applied[0].ChestContents.empty());
+    EXPECT_EQ(wallet->Count(*coins), 0);
+    EXPECT_EQ(chests.TotalOpenedChestCount(), 0);
+    EXPECT_TRUE(opened.messages.empty());
+
+    wallet->Add(*crystals, 5, Grade::Common, "test", false, true);
+    instant.SendOpenEvent = false;
+    applied = withChests.ApplyChestReward(instant, 1, "quest");
+    ASSERT_EQ(applied[0].ChestContents.size(), 1u);
+    EXPECT_EQ(wallet->Count(*crystals), 0) << "the box's price was paid";
+    EXPECT_EQ(chests.TotalOpenedChestCount(), 1);
+    EXPECT_EQ(opened.messages.size(), 1u);
+    EXPECT_TRUE(claimed.messages.empty()) << "the chest sends no open event";
+}
+
+TEST_F(RewardsApplierChestTests, ChestContentsListThePartsFirstThenTheResources) {
+    auto record = std::make_shared<PartInventoryData>(
+        part->Id(), PartType::Weapon, PartTier::Tier1, 1, "Default", RarityType::Common,
+        std::map<RarityType, std::string>{}, engine::DateTime());
+    const IdleChestRewardsData contents({record}, {ResourceRewardData(*crystals, 3)});
+    const std::vector<ResourceData> listed = contents.ToResourceData(scope.Resolve<IDefinitionsProvider>());
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].resource, part);
+    EXPECT_EQ(listed[0].count, 1);
+    ASSERT_TRUE(listed[0].inventoryData);
+    EXPECT_EQ(listed[0].inventoryData->ItemData, record);
+    EXPECT_TRUE(listed[0].inventoryData->Guid == engine::Guid()) << "not an owned copy";
+    EXPECT_EQ(listed[1].resource, crystals);
+    EXPECT_EQ(listed[1].count, 3);
+    EXPECT_TRUE(contents.HasRewards());
+    EXPECT_FALSE(IdleChestRewardsData().HasRewards());
+    EXPECT_TRUE(IdleChestRewardsData().ToResourceData(scope.Resolve<IDefinitionsProvider>()).empty());
+}
+
+// A skin's copies become tokens below its last level; at it they turn into the skins' duplicate
+// compensation, granted under its own source.
+TEST_F(RewardsApplierTests, PetSkinCopiesBecomeTokensOrTheirCompensation) {
+    PetSkinsModule skins;
+    PetSkinConfig epic;
+    epic.PetId = "Dog";
+    epic.Rarity = RarityType::Epic;
+    epic.InventorySmallIcon = std::make_shared<engine::Sprite>();
+    PetSkinConfig base;
+    base.PetId = "Dog";
+    skins.Skins["DogEpic"] = PetSkinWrapper{{}, {}, 4, 1, &epic};
+    skins.Skins["DogBase"] = PetSkinWrapper{{}, {}, 1, 0, &base};
+    RewardsApplier withSkins(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
+                             &skins);
+
+    struct Case {
+        const char* name;
+        std::string skinId;
+        bool withCompensation;
+        std::int32_t records;
+        std::int64_t coinsAdded;
+    };
+    const std::vector<Case> cases = {
+        {"below the last level: tokens", "DogEpic", true, 1, 0},
+        {"at the last level: the compensation times the copies", "DogBase", true, 1, 30},
+        {"at the last level without a compensation: nothing", "DogBase", false, 0, 0},
+        {"an unknown skin: nothing", "CatSkin", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        skins.DupeCompensation.reset();
+        if (c.withCompensation) skins.DupeCompensation = RewardWrapper(*coins, 10);
+        const std::int64_t coinsBefore = wallet->Count(*coins);
+        const std::vector<AppliedRewardData> applied =
+            withSkins.ApplyReward(RewardWrapper(*skinResource, c.skinId, 3), "event");
+        ASSERT_EQ(applied.size(), static_cast<std::size_t>(c.records));
+        EXPECT_EQ(wallet->Count(*coins), coinsBefore + c.coinsAdded);
+        if (c.coinsAdded > 0) {
+            EXPECT_EQ(applied[0].SingleReward.resource, coins);
+            EXPECT_EQ(scope.Analytics().Events.back().parameters.at("Source"), "petsSkinCompensation");
+        }
+    }
+    EXPECT_EQ(skins.Skins["DogEpic"].TokenCount, 4) << "three tokens added to the one held";
+    EXPECT_EQ(skins.Skins["DogBase"].TokenCount, 0);
+
+    const std::vector<AppliedRewardData> applied =
+        withSkins.ApplyReward(RewardWrapper(*skinResource, "DogEpic", 2), "event");
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].SingleReward.resource, skinResource);
+    EXPECT_EQ(applied[0].SingleReward.count, 2);
+    EXPECT_EQ(applied[0].SingleReward.iconOverride, epic.InventorySmallIcon);
+    EXPECT_EQ(applied[0].SingleReward.Id, std::optional<std::string>("DogEpic"));
+
+    scene_tests::LogCapture logged;
+    EXPECT_TRUE(withSkins.ApplyReward(RewardWrapper(*skinResource, "CatSkin", 1), "event").empty());
+    EXPECT_TRUE(logged.Contains("No skin config for id: CatSkin"));
+    // A pet-skin reward whose resource is not the skins' grants nothing.
+    RewardWrapper notASkin(*skinResource, "DogEpic", 1);
+    notASkin.Resource = coins;
+    const std::int64_t coinsBefore = wallet->Count(*coins);
+    EXPECT_TRUE(withSkins.ApplyReward(notASkin, "event").empty());
+    EXPECT_EQ(wallet->Count(*coins), coinsBefore);
 }
 
 }  // namespace game
