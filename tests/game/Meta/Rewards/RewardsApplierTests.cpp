@@ -25,6 +25,8 @@
 #include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/LootBox/LootBoxModule.h"
+#include "game/Meta/Parts/PartsModule.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
 #include "game/Pets/PetController.h"
@@ -48,6 +50,20 @@ public:
         return std::make_shared<PartInventoryData>(Id(), PartType::Weapon, PartTier::Tier1, 1, "Default",
                                                    RarityType::Common, std::map<RarityType, std::string>{},
                                                    engine::DateTime());
+    }
+    template <class V>
+    void Visit(V&) {}
+};
+
+// A part group of one tier.
+class RewardsTestGroup final : public PartTiersGroup {
+public:
+    static constexpr std::string_view TypeName = "Tests.Rewards.Group";
+    std::vector<PartTierResource> tiers{{PartTier::Tier1, "Saw_T1"}};
+    std::vector<std::shared_ptr<PartCharacteristics>> presets;
+    const std::vector<PartTierResource>& Tiers() const override { return tiers; }
+    const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override {
+        return presets;
     }
     template <class V>
     void Visit(V&) {}
@@ -532,6 +548,38 @@ TEST_F(RewardsApplierTests, PetSkinCopiesBecomeTokensOrTheirCompensation) {
     const std::int64_t coinsBefore = wallet->Count(*coins);
     EXPECT_TRUE(withSkins.ApplyReward(notASkin, "event").empty());
     EXPECT_EQ(wallet->Count(*coins), coinsBefore);
+}
+
+}  // namespace game
+
+namespace game {
+
+// A part reward makes a new part item of the drop's group and tier, each grant its own copy.
+TEST_F(RewardsApplierTests, APartRewardAddsANewPartItemOfItsGroupAndTier) {
+    RewardsTestGroup group;
+    group.SetAssetName("Saw");
+    PartsModule parts(&scope.Resolve<IDefinitionsProvider>());
+    PartsUpgradeModule upgrades;
+    RewardsApplier withParts(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
+                             nullptr, nullptr, nullptr, &parts, &upgrades);
+    const RewardWrapper reward(FixedPartDrop(&group, PartTier::Tier1, 2, 1, RarityType::Rare));
+    std::vector<AppliedRewardData> applied = withParts.ApplyReward(reward, "mail");
+    const std::vector<AppliedRewardData> again = withParts.ApplyReward(reward, "mail");
+    applied.insert(applied.end(), again.begin(), again.end());
+    ASSERT_EQ(applied.size(), 2u);
+    const auto& items = wallet->GetAllUnStackableResources();
+    ASSERT_EQ(items.size(), 2u);
+    for (std::size_t i = 0; i < applied.size(); ++i) {
+        const ResourceData& record = applied[i].SingleReward;
+        EXPECT_EQ(record.resource, part);
+        EXPECT_EQ(record.count, 1);
+        ASSERT_TRUE(record.inventoryData);
+        const auto* made = dynamic_cast<const PartInventoryData*>(record.inventoryData->ItemData.get());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->DefId(), "Saw_T1");
+        EXPECT_EQ(items[i]->ItemData, record.inventoryData->ItemData) << "the wallet holds the part made";
+    }
+    EXPECT_NE(items[0]->Guid, items[1]->Guid);
 }
 
 }  // namespace game
