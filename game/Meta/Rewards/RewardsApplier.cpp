@@ -18,6 +18,7 @@
 #include "game/Meta/Parts/PartsModule.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
+#include "game/Pets/Data/PetRandomSkinResourceChest.h"
 #include "game/Pets/PetController.h"
 #include "game/Pets/PetSkinsModule.h"
 #include "game/Utils/Random/ByWeightRandom.h"
@@ -145,6 +146,8 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const GameResourceBas
     RequireGrantableByWallet(resource);
     if (const ChestResourceData* chest = OpensAtOnce(resource))
         return ApplyChestReward(*chest, count, source);
+    if (const auto* skinChest = dynamic_cast<const PetRandomSkinResourceChest*>(&resource))
+        return ApplyRandomSkinChest(*skinChest, count, source);
     if (const auto* pet = dynamic_cast<const PetConfig*>(&resource)) return ApplyPet(*pet, count, source);
     _gameResourcesModule.Add(resource, count, Grade::Common, source, true, false);
     std::vector<AppliedRewardData> applied;
@@ -161,6 +164,41 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyChestReward(const ChestResou
     for (std::int32_t opening = 0; opening < count; ++opening) {
         const IdleChestRewardsData contents = _idleChestsModule->GetChestContents(chest, source, false);
         applied.emplace_back(chest, contents.ToResourceData(*_definitionsProvider));
+    }
+    return applied;
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyRandomSkinChest(const PetRandomSkinResourceChest& chest,
+                                                                    std::int32_t count,
+                                                                    std::string_view source) {
+    const RewardWrapperWeightedList& variants = chest.Variants;
+    std::vector<AppliedRewardData> applied;
+    for (std::int32_t unit = 0; unit < count; ++unit) {
+        std::vector<const RewardWrapperWeighted*> drawn;
+        for (std::int32_t draw = 0; draw < variants.DropsCount; ++draw) {
+            // Every variant drawn once already: the weighted pick would fall back to the first again.
+            if (variants.ExcludeRepeat && drawn.size() >= variants.Rewards.size()) break;
+            const RewardWrapperWeighted* pick = ByWeightRandom::RandomElementByWeight(
+                variants.Rewards, _random.Generator, [&](const RewardWrapperWeighted& variant) {
+                    return variants.ExcludeRepeat &&
+                           std::find(drawn.begin(), drawn.end(), &variant) != drawn.end();
+                });
+            if (!pick) break;
+            drawn.push_back(pick);
+        }
+        std::vector<ResourceData> contents;
+        for (const RewardWrapperWeighted* variant : drawn) {
+            for (AppliedRewardData& record :
+                 ApplyReward(static_cast<const RewardWrapper&>(*variant), source)) {
+                if (record.IsChest) {
+                    contents.insert(contents.end(), std::make_move_iterator(record.ChestContents.begin()),
+                                    std::make_move_iterator(record.ChestContents.end()));
+                } else {
+                    contents.push_back(std::move(record.SingleReward));
+                }
+            }
+        }
+        applied.emplace_back(chest, std::move(contents));
     }
     return applied;
 }

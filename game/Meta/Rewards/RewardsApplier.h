@@ -27,6 +27,7 @@ class PartsModule;
 class PartsUpgradeModule;
 class PetConfig;
 class PetController;
+class PetRandomSkinResourceChest;
 class PetSkinsModule;
 class RewardsRandom;
 
@@ -104,6 +105,9 @@ private:
                                             std::string_view source);
     // A skin's copies, or the skins' duplicate compensation for a skin at its last level.
     std::vector<AppliedRewardData> ApplyPetSkin(const RewardWrapper& reward, std::string_view source);
+    // Each unit drawn from the chest's variants, what the draws granted shown as one opening.
+    std::vector<AppliedRewardData> ApplyRandomSkinChest(const PetRandomSkinResourceChest& chest,
+                                                        std::int32_t count, std::string_view source);
     std::vector<AppliedRewardData> ApplyPart(const RewardWrapper& reward, std::string_view source);
     // The chest when it opens at once.
     const ChestResourceData* OpensAtOnce(const GameResourceBase& resource) const;

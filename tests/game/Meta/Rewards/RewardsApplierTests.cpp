@@ -29,6 +29,7 @@
 #include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
+#include "game/Pets/Data/PetRandomSkinResourceChest.h"
 #include "game/Pets/PetController.h"
 #include "game/Pets/PetSkinsModule.h"
 #include "tests/engine/scene/SceneTestSupport.h"
@@ -580,6 +581,47 @@ TEST_F(RewardsApplierTests, APartRewardAddsANewPartItemOfItsGroupAndTier) {
         EXPECT_EQ(items[i]->ItemData, record.inventoryData->ItemData) << "the wallet holds the part made";
     }
     EXPECT_NE(items[0]->Guid, items[1]->Guid);
+}
+
+}  // namespace game
+
+namespace game {
+
+// Each unit of a random-skin chest draws its variants on its own and shows what those draws granted.
+TEST_F(RewardsApplierTests, ARandomSkinChestOpensOncePerUnitIntoWhatItsDrawsGranted) {
+    PetSkinsModule skins;
+    PetSkinConfig epic;
+    epic.PetId = "Dog";
+    epic.Rarity = RarityType::Epic;
+    skins.Skins["DogEpic"] = PetSkinWrapper{{}, {}, 0, 0, &epic};
+    RewardsApplier withSkins(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
+                             &skins);
+    PetRandomSkinResourceChest chest;
+    const auto variant = [](RewardWrapper reward) {
+        RewardWrapperWeighted weighted;
+        static_cast<RewardWrapper&>(weighted) = std::move(reward);
+        weighted.SetWeight(1);
+        return weighted;
+    };
+    chest.Variants.Rewards = {variant(RewardWrapper(*coins, 5)),
+                              variant(RewardWrapper(*skinResource, "DogEpic", 1.0))};
+    chest.Variants.DropsCount = 3;
+    chest.Variants.ExcludeRepeat = true;
+
+    const std::vector<AppliedRewardData> applied =
+        withSkins.ApplyRewards(std::vector<RewardWrapper>{RewardWrapper(chest, 2)}, "summon");
+    ASSERT_EQ(applied.size(), 2u);
+    for (const AppliedRewardData& opening : applied) {
+        EXPECT_TRUE(opening.IsChest);
+        EXPECT_EQ(opening.Chest, &chest);
+        ASSERT_EQ(opening.ChestContents.size(), 2u) << "each variant once; the third draw finds none left";
+        std::set<const GameResourceBase*> given;
+        for (const ResourceData& content : opening.ChestContents) given.insert(content.resource);
+        EXPECT_EQ(given, (std::set<const GameResourceBase*>{coins, skinResource}));
+    }
+    EXPECT_EQ(wallet->Count(*coins), 10);
+    EXPECT_EQ(skins.Skins["DogEpic"].TokenCount, 2);
+    EXPECT_EQ(wallet->Count(chest), 0) << "the chest itself is not kept";
 }
 
 }  // namespace game
