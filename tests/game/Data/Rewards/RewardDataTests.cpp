@@ -20,6 +20,7 @@
 #include "game/Data/Rewards/RewardWrapperWeighted.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/VantorServerShared/Leaderboards/Data/RewardWrapperShared.h"
+#include "tests/game/Data/Support/PartGroupInCode.h"
 #include "tests/game/Data/Support/RecordsInCode.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 
@@ -29,20 +30,6 @@ namespace {
 
 using economy_test::RecordsInCode;
 using economy_test::SpriteNamed;
-
-// A part group with the tiers it is given.
-class TestPartGroup final : public PartTiersGroup {
-public:
-    static constexpr std::string_view TypeName = "Tests.Rewards.PartGroup";
-    std::vector<PartTierResource> tiers;
-    std::vector<std::shared_ptr<PartCharacteristics>> presets;
-    const std::vector<PartTierResource>& Tiers() const override { return tiers; }
-    const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override {
-        return presets;
-    }
-    template <class V>
-    void Visit(V&) {}
-};
 
 RewardsSet Set(std::vector<ResourceRewardData> list) {
     RewardsSet set;
@@ -181,7 +168,7 @@ TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedBy
     RecordsInCode records;
     CoinsResource& coins = records.Add(CoinsResource{});
     ChestResourceData& chest = records.Add(ChestResourceData{}, "Chest_Res");
-    TestPartGroup group;
+    economy_test::PartGroupInCode group;
     group.tiers = {{PartTier::Tier2, "Saw_T2"}};
     records.Add(std::move(group), "Saw");
     auto& provider = records.Provider();

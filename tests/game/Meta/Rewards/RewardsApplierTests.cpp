@@ -32,10 +32,11 @@
 #include "game/Pets/Data/PetRandomSkinResourceChest.h"
 #include "game/Pets/PetController.h"
 #include "game/Pets/PetSkinsModule.h"
-#include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/game/Data/Support/PartGroupInCode.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/Meta/Rewards/Support/RewardsWallet.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/game/Utils/Support/LogCapture.h"
 
 namespace game {
 
@@ -51,20 +52,6 @@ public:
         return std::make_shared<PartInventoryData>(Id(), PartType::Weapon, PartTier::Tier1, 1, "Default",
                                                    RarityType::Common, std::map<RarityType, std::string>{},
                                                    engine::DateTime());
-    }
-    template <class V>
-    void Visit(V&) {}
-};
-
-// A part group of one tier.
-class RewardsTestGroup final : public PartTiersGroup {
-public:
-    static constexpr std::string_view TypeName = "Tests.Rewards.Group";
-    std::vector<PartTierResource> tiers{{PartTier::Tier1, "Saw_T1"}};
-    std::vector<std::shared_ptr<PartCharacteristics>> presets;
-    const std::vector<PartTierResource>& Tiers() const override { return tiers; }
-    const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override {
-        return presets;
     }
     template <class V>
     void Visit(V&) {}
@@ -540,9 +527,10 @@ TEST_F(RewardsApplierTests, PetSkinCopiesBecomeTokensOrTheirCompensation) {
     EXPECT_EQ(applied[0].SingleReward.iconOverride, epic.InventorySmallIcon);
     EXPECT_EQ(applied[0].SingleReward.Id, std::optional<std::string>("DogEpic"));
 
-    scene_tests::LogCapture logged;
+    test::LogCapture logged;
     EXPECT_TRUE(withSkins.ApplyReward(RewardWrapper(*skinResource, "CatSkin", 1), "event").empty());
-    EXPECT_TRUE(logged.Contains("No skin config for id: CatSkin"));
+    ASSERT_EQ(logged.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(logged.Entries().back().message, "No skin config for id: CatSkin");
     // A pet-skin reward whose resource is not the skins' grants nothing.
     RewardWrapper notASkin(*skinResource, "DogEpic", 1);
     notASkin.Resource = coins;
@@ -557,7 +545,8 @@ namespace game {
 
 // A part reward makes a new part item of the drop's group and tier, each grant its own copy.
 TEST_F(RewardsApplierTests, APartRewardAddsANewPartItemOfItsGroupAndTier) {
-    RewardsTestGroup group;
+    economy_test::PartGroupInCode group;
+    group.tiers = {{PartTier::Tier1, "Saw_T1"}};
     group.SetAssetName("Saw");
     PartsModule parts(&scope.Resolve<IDefinitionsProvider>());
     PartsUpgradeModule upgrades;
