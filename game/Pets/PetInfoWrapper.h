@@ -29,6 +29,8 @@ struct PetInfoWrapper {
     EquipType EquipSlot = EquipType::None;
 
     EquipType Slot() const { return EquipSlot; }
+    // The copies held: the level reached plus the spare upgrade copies.
+    int TotalCopiesCount() const { return Lvl + UpgradeCopiesCount; }
     std::string GetPetName(ILocalizationManager& localization) const {
         return Config ? localization.Localize(Config->TitleLocalizationKey()) : std::string();
     }

@@ -12,6 +12,14 @@ struct PetSkinWrapper {
     int Lvl = 0;
     int TokenCount = 0;
     const PetSkinConfig* Config = nullptr;
+
+    static constexpr int DefaultMaxLevel = 5;
+    // Epic and legendary skins rise to the fifth level, the others have only the first.
+    int MaxLvl() const {
+        const bool leveled =
+            Config && (Config->Rarity == RarityType::Epic || Config->Rarity == RarityType::Legendary);
+        return leveled ? DefaultMaxLevel : 1;
+    }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 
 #include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Data/Rewards/RewardWrapper.h"
 #include "game/Pets/PetSkinWrapper.h"
 
 namespace game {
@@ -65,8 +66,17 @@ public:
         return counts;
     }
 
+    // Adds `copyCount` tokens to a skin below its last level and answers true. At its last level the
+    // copies are not lost: false, and `compensation` is the duplicate compensation's resource with its
+    // count times `copyCount` (none without one). An unknown skin logs "No skin config for id: " + the
+    // id and answers false without compensation.
+    virtual bool AddSkinCopy(std::string_view skinId, std::string_view source,
+                             std::optional<RewardWrapper>& compensation, std::int32_t copyCount);
+
     std::map<std::string, PetSkinWrapper, std::less<>> Skins;
     std::map<std::string, PetSkinWrapper, std::less<>> DefaultSkins;
+    // What one copy of a skin at its last level turns into: its resource, and its count per copy.
+    std::optional<RewardWrapper> DupeCompensation;
 };
 
 }  // namespace game

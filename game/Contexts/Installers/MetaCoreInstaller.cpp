@@ -24,6 +24,7 @@
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LockedPartsModule/LockedPartsModuleInstaller.h"
 #include "game/Meta/Locks/LocksInstaller.h"
+#include "game/Meta/LootBox/LootBoxInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/Parts/PartsInstaller.h"
 #include "game/Meta/PlayerInfo/PlayerInfoInstaller.h"
@@ -78,7 +79,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     TutorialInstaller::InstallTutorial(meta);
     // FollowersLeaderboardBattlePassModule
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
-    // LootBoxModule, LoginRewardModule, AdModesModule
+    LootBoxInstaller::InstallLootBox(meta);
+    // LoginRewardModule, AdModesModule
     ChallengeModesInstaller::InstallChallengeModes(meta);
     LevelsInstaller::InstallLevels(meta);
     // OfflineRewardModule

@@ -82,4 +82,10 @@ public:
     const std::string& Id() const override { return FixedId<TreeProgressionCoinsResourceName>(); }
 };
 
+// The points of a leaderboard event; its id is its record name.
+class EventResource : public GameResource {
+public:
+    static constexpr std::string_view TypeName = "Data.GameResources.EventResource";
+};
+
 }  // namespace game

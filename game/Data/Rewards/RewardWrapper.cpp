@@ -9,6 +9,7 @@
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Core/Definitions/InvalidCastException.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
+#include "game/Data/Customization/CustomizationWithVariableIdResourceData.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Pets/PetSkinResource.h"
 #include "game/Data/Rewards/ResourceRewardData.h"
@@ -129,6 +130,17 @@ CosmeticsType RewardWrapper::CosmeticType() const {
 ResourceData RewardWrapper::GetResourceData() const {
     if (Type != RewardContentsType::Resource) ThrowNotA("Reward isn't a Resource");
     return ResourceData(Resource.Get(), Count);
+}
+
+void RewardWrapper::TryReplaceLeaderboardCosmeticsId(std::string_view leaderboardType, std::string_view tier,
+                                                     std::int32_t place) {
+    const CustomizationWithVariableIdResourceData* resource = nullptr;
+    if (ShouldFormatCosmeticsId(resource)) Id = resource->GetFormattedId(leaderboardType, tier, place);
+}
+
+void RewardWrapper::TryReplaceLimitedEventCosmeticsId(std::string_view eventId) {
+    const CustomizationWithVariableIdResourceData* resource = nullptr;
+    if (ShouldFormatCosmeticsId(resource)) Id = resource->GetFormattedId(eventId);
 }
 
 void RewardWrapper::ThrowNotA(const char* message) {

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
+#include "engine/serialization/EnumNames.h"
 #include "game/Core/Definitions/DefinitionRef.h"
 #include "game/Data/Customization/CosmeticsType.h"
 #include "game/Data/GameResources/GameResourceBase.h"
@@ -116,6 +119,16 @@ public:
                        : nullptr;
         return resource != nullptr;
     }
+    // For a cosmetic whose id is made from a format, sets Id to that format filled with a leaderboard's
+    // type, tier and place, or with an event's id; any other reward is left unchanged.
+    void TryReplaceLeaderboardCosmeticsId(std::string_view leaderboardType, std::string_view tier,
+                                          std::int32_t place);
+    template <class TTier>
+    requires std::is_enum_v<TTier>
+    void TryReplaceLeaderboardCosmeticsId(std::string_view leaderboardType, TTier tier, std::int32_t place) {
+        TryReplaceLeaderboardCosmeticsId(leaderboardType, engine::EnumName(tier), place);
+    }
+    void TryReplaceLimitedEventCosmeticsId(std::string_view eventId);
 
     template <class V>
     void Visit(V& v) {

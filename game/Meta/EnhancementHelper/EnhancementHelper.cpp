@@ -11,12 +11,18 @@
 #include "game/Data/Idle/Inventory/InventoryTabsLockConfig.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Data/LevelMode.h"
+#include "game/Meta/AdBuffs/IAdBuffModule.h"
+#include "game/Meta/Artifacts/Core/IArtifactsModule.h"
 #include "game/Meta/Collectables/CollectablesModule.h"
+#include "game/Meta/CombatMastership/Core/ICombatMasteryModule.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Meta/GoldenUpgrade/Core/IGoldenUpgradeModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/LimitedEvents/LimitedEventModule.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Pets/PetController.h"
+#include "game/TreeProgression/Core/ITreeProgressionModule.h"
 
 namespace game {
 
@@ -51,7 +57,10 @@ EnhancementHelper::EnhancementHelper(const EnhancementHelperConfig& config, Equi
                                      LocksResolver& locksResolver,
                                      const InventoryTabsLockConfig& inventoryTabsLockConfig,
                                      PartsUpgradeModule& partsUpgrade, LimitedEventModule& limitedEventModule,
-                                     CollectablesModule& collectables)
+                                     CollectablesModule& collectables, PetController* pets,
+                                     ITreeProgressionModule* treeProgression, IArtifactsModule* artifacts,
+                                     IAdBuffModule* adBuffs, IGoldenUpgradeModule* goldenUpgrade,
+                                     ICombatMasteryModule* combatMastery)
     : _config(config),
       _equipment(equipment),
       _levelPassStatistic(levelPassStatistic),
@@ -59,30 +68,56 @@ EnhancementHelper::EnhancementHelper(const EnhancementHelperConfig& config, Equi
       _inventoryTabsLockConfig(inventoryTabsLockConfig),
       _partsUpgrade(partsUpgrade),
       _limitedEventModule(limitedEventModule),
-      _collectables(collectables) {}
+      _collectables(collectables),
+      _pets(pets),
+      _treeProgression(treeProgression),
+      _artifacts(artifacts),
+      _adBuffs(adBuffs),
+      _goldenUpgrade(goldenUpgrade),
+      _combatMastery(combatMastery) {}
+
+template <class TModule>
+TModule& EnhancementHelper::Require(TModule* module, GameFeature feature, const char* name) const {
+    if (!module) ThrowMissingModule(feature, name);
+    return *module;
+}
 
 EnhancementEvaluation EnhancementHelper::Evaluate(GameFeature feature) {
+    const auto f = [](auto value) { return static_cast<float>(value); };
     switch (feature) {
         case GameFeature::Rarity:
             return GetFinalEvaluation(RarityValue(), _config.TargetValuesRarity);
         case GameFeature::Parts:
             return GetFinalEvaluation(PartsValue(), _config.TargetValuesParts);
-        case GameFeature::Tree:
-            ThrowMissingModule(feature, "TreeProgressionModule");
-        case GameFeature::AdBuffs:
-            ThrowMissingModule(feature, "AdBuffModule");
+        case GameFeature::Tree: {
+            const auto& tree = Require(_treeProgression, feature, "TreeProgressionModule");
+            return GetFinalEvaluation(f(tree.GetTotalCurrencySpent()), _config.TargetValuesTree);
+        }
+        case GameFeature::AdBuffs: {
+            const auto& adBuffs = Require(_adBuffs, feature, "AdBuffModule");
+            return GetFinalEvaluation(_config.ValuePerAdBuffLevel * f(adBuffs.GetTotalLevelsSum()),
+                                      _config.TargetValuesAdBuffs);
+        }
         case GameFeature::Collectables:
             return GetFinalEvaluation(
-                _config.ValuePerCollectable * static_cast<float>(_collectables.GetTotalCollectableCount()),
+                _config.ValuePerCollectable * f(_collectables.GetTotalCollectableCount()),
                 _config.TargetValuesCollectables);
         case GameFeature::Pets:
-            ThrowMissingModule(feature, "PetController");
-        case GameFeature::GoldenUpgrade:
-            ThrowMissingModule(feature, "GoldenUpgradeModule");
+            return GetFinalEvaluation(PetsValue(), _config.TargetValuesPets);
+        case GameFeature::GoldenUpgrade: {
+            const auto& golden = Require(_goldenUpgrade, feature, "GoldenUpgradeModule");
+            return GetFinalEvaluation(_config.ValuePerLevelUp * f(golden.GetCurrentTotalLevel()),
+                                      _config.TargetValuesGoldenUpgrade);
+        }
         case GameFeature::Artifacts:
-            ThrowMissingModule(feature, "ArtifactsModule");
-        case GameFeature::CombatMastery:
-            ThrowMissingModule(feature, "CombatMasteryModule");
+            return GetFinalEvaluation(ArtifactsValue(), _config.TargetValuesArtifacts);
+        case GameFeature::CombatMastery: {
+            const auto& mastery = Require(_combatMastery, feature, "CombatMasteryModule");
+            return GetFinalEvaluation(_config.ValuePerGlobalJourney * f(mastery.JourneyLevel()) *
+                                          mastery.MasteryCountInCurrentEquipment() *
+                                          _config.ValuePerPartMasteryBuffs,
+                                      _config.TargetValuesCombatMastery);
+        }
     }
     throw engine::ArgumentOutOfRangeException("feature");
 }
@@ -93,25 +128,27 @@ bool EnhancementHelper::IsUnlocked() {
 
 bool EnhancementHelper::IsFeatureUnlocked(GameFeature feature, std::int32_t& wave) {
     wave = 0;
+    // A feature whose module is not installed is closed: the window then lists it last and rates it not.
+    const auto open = [&wave](const auto* module) { return module && module->IsUnlocked(wave); };
     switch (feature) {
         case GameFeature::Parts:
             return true;
         case GameFeature::Rarity:
             return IsRarityUnlocked(wave);
         case GameFeature::Tree:
-            ThrowMissingModule(feature, "TreeProgressionModule");
+            return open(_treeProgression);
         case GameFeature::AdBuffs:
-            ThrowMissingModule(feature, "AdBuffModule");
+            return open(_adBuffs);
         case GameFeature::Collectables:
         case GameFeature::Pets:
             // Both open with the limited events.
             return _limitedEventModule.IsUnlocked(wave);
         case GameFeature::GoldenUpgrade:
-            ThrowMissingModule(feature, "GoldenUpgradeModule");
+            return open(_goldenUpgrade);
         case GameFeature::Artifacts:
-            ThrowMissingModule(feature, "ArtifactsModule");
+            return open(_artifacts);
         case GameFeature::CombatMastery:
-            ThrowMissingModule(feature, "CombatMasteryModule");
+            return open(_combatMastery);
     }
     throw engine::ArgumentOutOfRangeException("feature");
 }
@@ -182,6 +219,28 @@ float EnhancementHelper::PartsValue() const {
         total += type * tier * (_config.ValuePerStar * static_cast<float>(part.Stars())) *
                  (_config.ValuePerLevel * level);
     });
+    return total;
+}
+
+float EnhancementHelper::PetsValue() const {
+    const PetController& pets = Require(_pets, GameFeature::Pets, "PetController");
+    float total = 0.0f;
+    const std::vector<PetInfoWrapper> equipped = pets.GetPetsInEquipment(true);
+    total += _config.ValuePerPet * static_cast<float>(equipped.size());
+    for (const PetInfoWrapper& pet : equipped) total += _config.ValuePerCopy * static_cast<float>(pet.Lvl);
+    return total;
+}
+
+float EnhancementHelper::ArtifactsValue() const {
+    const IArtifactsModule& artifacts = Require(_artifacts, GameFeature::Artifacts, "ArtifactsModule");
+    float total = 0.0f;
+    for (const auto& [rarity, count] : artifacts.GetEffectRarities()) {
+        const float value = ValueOf(
+            _config.ArtifactRarityValues, rarity, [](const game::RarityValue& e) { return e.Rarity; },
+            _config.Id(), "ArtifactRarityValues");
+        total += value * static_cast<float>(count);
+    }
+    total += _config.ValuePerArtifactLevel * static_cast<float>(artifacts.GetAttunedArtifactsLevelsTotal());
     return total;
 }
 

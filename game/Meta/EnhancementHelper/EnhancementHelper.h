@@ -13,30 +13,42 @@ namespace game {
 
 class CollectablesModule;
 class EquipmentModule;
+class IAdBuffModule;
+class IArtifactsModule;
+class ICombatMasteryModule;
+class IGoldenUpgradeModule;
 class InventoryTabsLockConfig;
+class ITreeProgressionModule;
 class LevelPassStatisticModule;
 class LimitedEventModule;
 class LocksResolver;
 class PartsUpgradeModule;
+class PetController;
 
 // Rates how far each feature that strengthens the player character is developed against the band
 // that configuration sets for the player's progress: a percentage 0 to 100 with a rank. It keeps no
 // state; every call reads the modules as they are. Lives in the meta scene.
 //
-// Features whose modules are not installed yet are refused with InvalidOperationException naming the
-// module, before anything is read.
+// The modules of the pets, the trees, the artifacts, the ad buffs, the golden upgrade and combat mastery
+// are read when installed; a feature whose module is not is closed (at wave 0), and rating it is refused
+// with InvalidOperationException naming the module, before anything is read.
 class EnhancementHelper {
 public:
     using Dependencies =
         engine::TypeList<const EnhancementHelperConfig&, EquipmentModule&, LevelPassStatisticModule&,
                          LocksResolver&, const InventoryTabsLockConfig&, PartsUpgradeModule&,
-                         LimitedEventModule&, CollectablesModule&>;
+                         LimitedEventModule&, CollectablesModule&, PetController*, ITreeProgressionModule*,
+                         IArtifactsModule*, IAdBuffModule*, IGoldenUpgradeModule*, ICombatMasteryModule*>;
 
     EnhancementHelper(const EnhancementHelperConfig& config, EquipmentModule& equipment,
                       LevelPassStatisticModule& levelPassStatistic, LocksResolver& locksResolver,
                       const InventoryTabsLockConfig& inventoryTabsLockConfig,
                       PartsUpgradeModule& partsUpgrade, LimitedEventModule& limitedEventModule,
-                      CollectablesModule& collectables);
+                      CollectablesModule& collectables, PetController* pets = nullptr,
+                      ITreeProgressionModule* treeProgression = nullptr,
+                      IArtifactsModule* artifacts = nullptr, IAdBuffModule* adBuffs = nullptr,
+                      IGoldenUpgradeModule* goldenUpgrade = nullptr,
+                      ICombatMasteryModule* combatMastery = nullptr);
 
     // Throws ArgumentOutOfRangeException ("feature") for a value outside GameFeature.
     EnhancementEvaluation Evaluate(GameFeature feature);
@@ -55,6 +67,11 @@ public:
 private:
     float RarityValue() const;
     float PartsValue() const;
+    float PetsValue() const;
+    float ArtifactsValue() const;
+    // The module, or InvalidOperationException naming it when it is not installed.
+    template <class TModule>
+    TModule& Require(TModule* module, GameFeature feature, const char* name) const;
 
     const EnhancementHelperConfig& _config;
     EquipmentModule& _equipment;
@@ -64,6 +81,12 @@ private:
     PartsUpgradeModule& _partsUpgrade;
     LimitedEventModule& _limitedEventModule;
     CollectablesModule& _collectables;
+    PetController* _pets;
+    ITreeProgressionModule* _treeProgression;
+    IArtifactsModule* _artifacts;
+    IAdBuffModule* _adBuffs;
+    IGoldenUpgradeModule* _goldenUpgrade;
+    ICombatMasteryModule* _combatMastery;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/Data/Idle/Parts/DefaultEquipmentData.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Meta/GameResources/GameResourcesState.h"
 #include "game/Meta/Parts/PartsModule.h"
 
 namespace game {
@@ -15,12 +16,27 @@ EquipmentModuleStateBuilder::EquipmentModuleStateBuilder(StatesMigrator& migrato
                                                          engine::Container& resolver)
     : StateProvider(migrator, serializer, localSaveProvider), _resolver(resolver) {}
 
+namespace {
+
+void RebuildStats(const UnStackableGameResourceItem& item, PartsModule& parts) {
+    auto* part = dynamic_cast<PartInventoryData*>(item.ItemData.get());
+    if (part && part->Stats().empty()) parts.SetLevelStats(*part, part->Lvl());
+}
+
+}  // namespace
+
 std::unique_ptr<EquipmentModuleState> EquipmentModuleStateBuilder::GetState() {
     std::unique_ptr<EquipmentModuleState> state = StateProvider::GetState();
     if (auto* parts = _resolver.TryResolve<PartsModule>()) {
         for (auto& [slot, item] : state->equippedItems) {
-            auto* part = item ? dynamic_cast<PartInventoryData*>(item->ItemData.get()) : nullptr;
-            if (part && part->Stats().empty()) parts->SetLevelStats(*part, part->Lvl());
+            if (item) RebuildStats(*item, *parts);
+        }
+        // The wallet's records of the parts held but not equipped come from its own record, which the
+        // wallet reads without the parts catalog; they get theirs here, with the equipped ones'.
+        if (auto* wallet = _resolver.TryResolve<GameResourcesState>()) {
+            for (const auto& item : wallet->UnStackableResourcesData) {
+                if (item) RebuildStats(*item, *parts);
+            }
         }
     }
     return state;

@@ -13,8 +13,9 @@ class Container;
 namespace game {
 
 // The equipment's provider: a player with no saved equipment starts with the default set of the
-// configuration (none when the configuration has no default set). The stats of the equipped parts are
-// not saved: they are rebuilt from the configuration at each part's level when the record is read.
+// configuration (none when the configuration has no default set). The stats of the parts are not saved:
+// those of the equipped parts and of the parts in the wallet are rebuilt from the configuration at each
+// part's level when this record is read.
 class EquipmentModuleStateBuilder : public StateProvider<EquipmentModuleState> {
 public:
     using Dependencies =

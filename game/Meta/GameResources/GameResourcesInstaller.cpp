@@ -4,6 +4,7 @@
 #include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
+#include "game/Data/Customization/CustomizationWithVariableIdResourceData.h"
 #include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/GameResources/FollowerRewardScaleConfig.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
@@ -85,6 +86,7 @@ void GameResourcesInstaller::RegisterGameResourcesTypes(FeatureTypes& types) {
     types.Record<CoffeeResource>();
     types.Record<ArtifactsRouletteResource>();
     types.Record<TicketResource>();
+    types.Record<EventResource>();
     types.Record<TicketSkipResource>();
     types.Record<TreeProgressionCoinsResource>();
     types.Record<CoinsScaledByRadarResource>();
@@ -94,6 +96,7 @@ void GameResourcesInstaller::RegisterGameResourcesTypes(FeatureTypes& types) {
     types.Record<PetsVisualConfig>();
     types.Record<PetSkinResource>();
     types.Record<CustomizationResourceData>();
+    types.Record<CustomizationWithVariableIdResourceData>();
     types.Record<DefaultInventoryData>();
     types.Record<FollowerRewardScaleConfig>();
     types.Record<ResourceScalingConfig>();

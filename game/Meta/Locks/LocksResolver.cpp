@@ -19,6 +19,7 @@
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Locks/ProgressLocks.h"
 #include "game/Data/Locks/TimeLocks.h"
+#include "game/IdleMonetization/Subscriptions/Core/IAdBuffFreeApplier.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
@@ -159,6 +160,10 @@ struct LockKinds {
         return false;
     }
 
+    static bool SpeedyPassActive(LocksResolver& resolver, const BySpeedyPassActive& lock) {
+        return Owner<IAdBuffFreeApplier>(resolver, lock).Active();
+    }
+
     static bool DuringLimitedEvent(LocksResolver& resolver, const DuringLimitedEventLock& lock) {
         return Owner<ICurrentLimitedEvent>(resolver, lock).HasCurrentEvent();
     }
@@ -179,6 +184,7 @@ struct LockKinds {
             {typeid(ByEquippedParts), &As<ByEquippedParts, &EquippedParts>},
             {typeid(ByPartGroup), &As<ByPartGroup, &PartGroup>},
             {typeid(ByPurchasedOfferIdLock), &As<ByPurchasedOfferIdLock, &PurchasedOfferId>},
+            {typeid(BySpeedyPassActive), &As<BySpeedyPassActive, &SpeedyPassActive>},
             {typeid(DuringLimitedEventLock), &As<DuringLimitedEventLock, &DuringLimitedEvent>},
         };
         return table;

@@ -1,12 +1,24 @@
 #include "game/Meta/LootBox/LootBoxInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Data/LootBox/FixedLootBoxConfig.h"
 #include "game/Meta/LootBox/LootBoxEvents.h"
+#include "game/Meta/LootBox/LootBoxModule.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
+void LootBoxInstaller::InstallLootBox(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        builder.Register<LootBoxModule>(engine::Lifespan::Singleton).AsSelf();
+    });
+}
+
 void LootBoxInstaller::RegisterLootBoxTypes(FeatureTypes& types) {
     types.Message<LootBoxUpgradedEvent>();
+    types.Record<FixedLootBoxConfig>();
 }
 
 }  // namespace game

@@ -2,11 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Meta/LootBox joins the game (FeatureTypes.h): its message types.
+// How game/Meta/LootBox joins the game (FeatureRows.h, FeatureTypes.h): the loot boxes among the meta
+// modules; their message and record types.
 class LootBoxInstaller {
 public:
+    static void InstallLootBox(const FeatureRows& rows);
     static void RegisterLootBoxTypes(FeatureTypes& types);
 };
 

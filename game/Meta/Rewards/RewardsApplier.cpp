@@ -8,12 +8,19 @@
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Data/Idle/Pets/PetSkinResource.h"
 #include "game/Data/Rewards/IResourceRewardList.h"
 #include "game/Data/Rewards/IRewardSetting.h"
 #include "game/Data/Rewards/RewardsSet.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/Meta/Locks/LocksResolver.h"
+#include "game/Meta/Parts/PartsModule.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
+#include "game/Pets/Data/PetRandomSkinResourceChest.h"
+#include "game/Pets/PetController.h"
+#include "game/Pets/PetSkinsModule.h"
 #include "game/Utils/Random/ByWeightRandom.h"
 
 namespace game {
@@ -21,6 +28,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view kListSource = "rewardsApplier";
+constexpr std::string_view kPetDupeSource = "pet_dupe_compensation";
+constexpr std::string_view kPetSkinDupeSource = "petsSkinCompensation";
 
 [[noreturn]] void ThrowOwnerMissing(std::string_view what, std::string_view owner) {
     throw engine::InvalidOperationException("A reward of " + std::string(what) + " is granted through " +
@@ -30,8 +39,19 @@ constexpr std::string_view kListSource = "rewardsApplier";
 }  // namespace
 
 RewardsApplier::RewardsApplier(GameResourcesModule& gameResourcesModule, LocksResolver& locksResolver,
-                               RewardsRandom& random)
-    : _gameResourcesModule(gameResourcesModule), _locksResolver(locksResolver), _random(random) {}
+                               RewardsRandom& random, PetController* petController,
+                               PetSkinsModule* petSkinsModule, IdleChestsModule* idleChestsModule,
+                               IDefinitionsProvider* definitionsProvider, PartsModule* partsModule,
+                               PartsUpgradeModule* partsUpgradeModule)
+    : _gameResourcesModule(gameResourcesModule),
+      _locksResolver(locksResolver),
+      _random(random),
+      _petController(petController),
+      _petSkinsModule(petSkinsModule),
+      _idleChestsModule(idleChestsModule),
+      _definitionsProvider(definitionsProvider),
+      _partsModule(partsModule),
+      _partsUpgradeModule(partsUpgradeModule) {}
 
 template <class TReward>
 std::vector<AppliedRewardData> RewardsApplier::ApplyEach(const std::vector<TReward>& rewards,
@@ -45,12 +65,16 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyEach(const std::vector<TRewa
     return applied;
 }
 
-void RewardsApplier::RequireGrantableByWallet(const GameResourceBase& resource) {
-    if (const auto* chest = dynamic_cast<const ChestResourceData*>(&resource);
-        chest && !chest->HasOpenTime()) {
+const ChestResourceData* RewardsApplier::OpensAtOnce(const GameResourceBase& resource) const {
+    const auto* chest = dynamic_cast<const ChestResourceData*>(&resource);
+    return chest && IdleChestsModule::CanOpenNewChest(*chest) ? chest : nullptr;
+}
+
+void RewardsApplier::RequireGrantableByWallet(const GameResourceBase& resource) const {
+    if (OpensAtOnce(resource) && (!_idleChestsModule || !_definitionsProvider)) {
         ThrowOwnerMissing("a chest that opens at once (\"" + resource.Id() + "\")", "IdleChestsModule");
     }
-    if (dynamic_cast<const PetConfig*>(&resource)) {
+    if (dynamic_cast<const PetConfig*>(&resource) && !_petController) {
         ThrowOwnerMissing("a pet (\"" + resource.Id() + "\")", "PetController");
     }
 }
@@ -64,11 +88,10 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const RewardWrapper& 
                                                            std::string_view source) {
     switch (reward.Type) {
         case RewardContentsType::Part:
-            ThrowOwnerMissing("an equipment part", "PartsModule");
+            return ApplyPart(reward, source);
         case RewardContentsType::Cosmetics:
             ThrowOwnerMissing("a cosmetic", "CustomizationModule");
         case RewardContentsType::PetSkin:
-            ThrowOwnerMissing("a pet skin", "PetSkinsModule");
         case RewardContentsType::Resource:
         case RewardContentsType::Info:
             break;
@@ -76,7 +99,36 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const RewardWrapper& 
     // An Info reward usually has no resource of its own.
     const GameResourceBase* resource = reward.Resource.Get();
     if (!resource) return {};
+    if (reward.Type == RewardContentsType::PetSkin) return ApplyPetSkin(reward, source);
     return ApplyReward(*resource, reward.Count, source);
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyPart(const RewardWrapper& reward,
+                                                         std::string_view source) {
+    if (!_partsModule || !_partsUpgradeModule) ThrowOwnerMissing("an equipment part", "PartsModule");
+    if (!reward.Part) throw engine::InvalidOperationException("A part reward without its part");
+    ResourceData part = reward.Part->GetResourceData(*_partsModule, *_partsUpgradeModule);
+    _gameResourcesModule.Add(part.inventoryData->ItemData, source);
+    std::vector<AppliedRewardData> applied;
+    applied.emplace_back(std::move(part));
+    return applied;
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyPetSkin(const RewardWrapper& reward,
+                                                            std::string_view source) {
+    const auto* skinResource = dynamic_cast<const PetSkinResource*>(reward.Resource.Get());
+    if (!skinResource) return {};
+    if (!_petSkinsModule) ThrowOwnerMissing("a pet skin", "PetSkinsModule");
+    std::optional<RewardWrapper> compensation;
+    if (_petSkinsModule->AddSkinCopy(reward.Id, source, compensation, reward.Count)) {
+        const PetSkinConfig* skin = _petSkinsModule->GetSkinConfig(reward.Id);
+        std::vector<AppliedRewardData> applied;
+        applied.emplace_back(ResourceData(skinResource, reward.Count, false, nullptr, false, false,
+                                          skin ? skin->InventorySmallIcon : nullptr, reward.Id));
+        return applied;
+    }
+    if (!compensation) return {};
+    return ApplyReward(*compensation, kPetSkinDupeSource);
 }
 
 std::vector<AppliedRewardData> RewardsApplier::ApplyRewards(const std::vector<ResourceRewardData>& rewards,
@@ -92,9 +144,85 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const ResourceRewardD
 std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const GameResourceBase& resource,
                                                            std::int32_t count, std::string_view source) {
     RequireGrantableByWallet(resource);
+    if (const ChestResourceData* chest = OpensAtOnce(resource))
+        return ApplyChestReward(*chest, count, source);
+    if (const auto* skinChest = dynamic_cast<const PetRandomSkinResourceChest*>(&resource))
+        return ApplyRandomSkinChest(*skinChest, count, source);
+    if (const auto* pet = dynamic_cast<const PetConfig*>(&resource)) return ApplyPet(*pet, count, source);
     _gameResourcesModule.Add(resource, count, Grade::Common, source, true, false);
     std::vector<AppliedRewardData> applied;
     applied.emplace_back(ResourceData(&resource, count));
+    return applied;
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyChestReward(const ChestResourceData& chest,
+                                                                std::int32_t count, std::string_view source) {
+    if (!_idleChestsModule || !_definitionsProvider) {
+        ThrowOwnerMissing("a chest that opens at once (\"" + chest.Id() + "\")", "IdleChestsModule");
+    }
+    std::vector<AppliedRewardData> applied;
+    for (std::int32_t opening = 0; opening < count; ++opening) {
+        const IdleChestRewardsData contents = _idleChestsModule->GetChestContents(chest, source, false);
+        applied.emplace_back(chest, contents.ToResourceData(*_definitionsProvider));
+    }
+    return applied;
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyRandomSkinChest(const PetRandomSkinResourceChest& chest,
+                                                                    std::int32_t count,
+                                                                    std::string_view source) {
+    const RewardWrapperWeightedList& variants = chest.Variants;
+    std::vector<AppliedRewardData> applied;
+    for (std::int32_t unit = 0; unit < count; ++unit) {
+        std::vector<const RewardWrapperWeighted*> drawn;
+        for (std::int32_t draw = 0; draw < variants.DropsCount; ++draw) {
+            // Every variant drawn once already: the weighted pick would fall back to the first again.
+            if (variants.ExcludeRepeat && drawn.size() >= variants.Rewards.size()) break;
+            const RewardWrapperWeighted* pick = ByWeightRandom::RandomElementByWeight(
+                variants.Rewards, _random.Generator, [&](const RewardWrapperWeighted& variant) {
+                    return variants.ExcludeRepeat &&
+                           std::find(drawn.begin(), drawn.end(), &variant) != drawn.end();
+                });
+            if (!pick) break;
+            drawn.push_back(pick);
+        }
+        std::vector<ResourceData> contents;
+        for (const RewardWrapperWeighted* variant : drawn) {
+            for (AppliedRewardData& record :
+                 ApplyReward(static_cast<const RewardWrapper&>(*variant), source)) {
+                if (record.IsChest) {
+                    contents.insert(contents.end(), std::make_move_iterator(record.ChestContents.begin()),
+                                    std::make_move_iterator(record.ChestContents.end()));
+                } else {
+                    contents.push_back(std::move(record.SingleReward));
+                }
+            }
+        }
+        applied.emplace_back(chest, std::move(contents));
+    }
+    return applied;
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyPet(const PetConfig& pet, std::int32_t count,
+                                                        std::string_view source) {
+    const std::optional<PetInfoWrapper> info = _petController->GetPetInfoWrapper(pet, true);
+    if (!info) throw engine::InvalidOperationException("No pet info for " + pet.Id());
+    const std::int32_t held = std::min(info->MaxLvl, info->TotalCopiesCount());
+    const std::int32_t granted = std::max(0, std::min(info->MaxLvl - held, count));
+    std::vector<AppliedRewardData> applied;
+    if (granted > 0) {
+        _gameResourcesModule.Add(pet, granted, Grade::Common, source, true, true);
+        engine::SpritePtr token = _petSkinsModule ? _petSkinsModule->GetDefaultSkin(pet).Token : nullptr;
+        applied.emplace_back(ResourceData(&pet, granted, false, nullptr, false, false, std::move(token)));
+    }
+    // The copies that cannot raise the pet any more are compensated one by one, or dropped.
+    if (pet.DupeCompensation.Enabled()) {
+        for (std::int32_t copy = granted; copy < count; ++copy) {
+            std::vector<AppliedRewardData> one = ApplyReward(pet.DupeCompensation.Value(), kPetDupeSource);
+            applied.insert(applied.end(), std::make_move_iterator(one.begin()),
+                           std::make_move_iterator(one.end()));
+        }
+    }
     return applied;
 }
 
@@ -121,6 +249,12 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyRewardsAsScaled(
     std::vector<AppliedRewardData> applied;
     for (const ResourceRewardData& reward : rewards) {
         RequireGrantableByWallet(*reward.resource);
+        if (const ChestResourceData* chest = OpensAtOnce(*reward.resource)) {
+            std::vector<AppliedRewardData> opened = ApplyChestReward(*chest, reward.resCount, source);
+            applied.insert(applied.end(), std::make_move_iterator(opened.begin()),
+                           std::make_move_iterator(opened.end()));
+            continue;
+        }
         _gameResourcesModule.Add(*reward.resource, reward.resCount, Grade::Common, source, true, true);
         applied.emplace_back(
             ResourceData(reward.resource.Get(), reward.resCount, false, nullptr, false, true));

@@ -15,11 +15,20 @@
 
 namespace game {
 
+class ChestResourceData;
 class GameResourceBase;
 class GameResourcesModule;
+class IDefinitionsProvider;
+class IdleChestsModule;
 class IResourceRewardList;
 class IRewardSetting;
 class LocksResolver;
+class PartsModule;
+class PartsUpgradeModule;
+class PetConfig;
+class PetController;
+class PetRandomSkinResourceChest;
+class PetSkinsModule;
 class RewardsRandom;
 
 // The one service through which rewards are granted: each grant goes through the wallet with the
@@ -27,18 +36,23 @@ class RewardsRandom;
 // rewards from reward settings and lists. Main thread only; every call completes before it returns, and
 // what was granted before an error stays granted.
 //
-// Rewards of the kinds other modules grant (parts, cosmetics, pet skins, pets, random-skin chests and
-// chests that open at once) need those modules; until they are installed such a grant is refused with
+// Rewards of the kinds other modules grant (parts, cosmetics, pet skins, chests that open at once, and
+// pets) need those modules; while one is not installed such a grant is refused with
 // InvalidOperationException naming the module, before anything of that reward is granted.
 class RewardsApplier {
 public:
-    using Dependencies = engine::TypeList<GameResourcesModule&, LocksResolver&, RewardsRandom&>;
+    using Dependencies = engine::TypeList<GameResourcesModule&, LocksResolver&, RewardsRandom&,
+                                          PetController*, PetSkinsModule*, IdleChestsModule*,
+                                          IDefinitionsProvider*, PartsModule*, PartsUpgradeModule*>;
 
     // What a list draw granted.
     using GrantedReward = std::tuple<const GameResourceBase*, std::int32_t, game::Grade>;
 
     RewardsApplier(GameResourcesModule& gameResourcesModule, LocksResolver& locksResolver,
-                   RewardsRandom& random);
+                   RewardsRandom& random, PetController* petController = nullptr,
+                   PetSkinsModule* petSkinsModule = nullptr, IdleChestsModule* idleChestsModule = nullptr,
+                   IDefinitionsProvider* definitionsProvider = nullptr, PartsModule* partsModule = nullptr,
+                   PartsUpgradeModule* partsUpgradeModule = nullptr);
 
     std::vector<AppliedRewardData> ApplyRewards(const std::vector<RewardWrapper>& rewards,
                                                 std::string_view source);
@@ -48,9 +62,14 @@ public:
     std::vector<AppliedRewardData> ApplyRewards(const std::vector<ResourceRewardData>& rewards,
                                                 std::string_view source);
     std::vector<AppliedRewardData> ApplyReward(const ResourceRewardData& reward, std::string_view source);
-    // A stackable resource is added unscaled, so the wallet scales it.
+    // A stackable resource is added unscaled, so the wallet scales it; a chest that opens at once is
+    // opened `count` times.
     std::vector<AppliedRewardData> ApplyReward(const GameResourceBase& resource, std::int32_t count,
                                                std::string_view source);
+    // Opens the chest `count` times (its loot granted by the chest's loot box): one chest record per
+    // opening, with what it gave.
+    std::vector<AppliedRewardData> ApplyChestReward(const ChestResourceData& chest, std::int32_t count,
+                                                    std::string_view source);
 
     // Already scaled amounts and ready items (mail, promo codes): exactly each entry's count.
     std::vector<AppliedRewardData> ApplyRewards(const std::vector<ResourceData>& rewards,
@@ -79,11 +98,29 @@ private:
     // Indices into `list.Rewards()` of the draws.
     std::vector<std::int32_t> Draw(const IResourceRewardList& list);
     // Refuses a resource that only another module can grant.
-    static void RequireGrantableByWallet(const GameResourceBase& resource);
+    void RequireGrantableByWallet(const GameResourceBase& resource) const;
+    // Copies of a pet up to its maximum level; each copy past it grants the pet's duplicate compensation
+    // when it has one. Throws InvalidOperationException when the controller does not know the pet.
+    std::vector<AppliedRewardData> ApplyPet(const PetConfig& pet, std::int32_t count,
+                                            std::string_view source);
+    // A skin's copies, or the skins' duplicate compensation for a skin at its last level.
+    std::vector<AppliedRewardData> ApplyPetSkin(const RewardWrapper& reward, std::string_view source);
+    // Each unit drawn from the chest's variants, what the draws granted shown as one opening.
+    std::vector<AppliedRewardData> ApplyRandomSkinChest(const PetRandomSkinResourceChest& chest,
+                                                        std::int32_t count, std::string_view source);
+    std::vector<AppliedRewardData> ApplyPart(const RewardWrapper& reward, std::string_view source);
+    // The chest when it opens at once.
+    const ChestResourceData* OpensAtOnce(const GameResourceBase& resource) const;
 
     GameResourcesModule& _gameResourcesModule;
     LocksResolver& _locksResolver;
     RewardsRandom& _random;
+    PetController* _petController;
+    PetSkinsModule* _petSkinsModule;
+    IdleChestsModule* _idleChestsModule;
+    IDefinitionsProvider* _definitionsProvider;
+    PartsModule* _partsModule;
+    PartsUpgradeModule* _partsUpgradeModule;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-
 #include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Data/Idle/Rarity/RarityType.h"

@@ -9,8 +9,10 @@
 #include "game/Meta/Collectables/CollectablesModule.h"
 #include "game/Meta/Customization/CustomizationModule.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
+#include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/Meta/LockedPartsModule/LockedPartsModule.h"
+#include "game/Meta/Parts/PartsModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/support/TempFolder.h"
 
@@ -89,4 +91,34 @@ TEST(ModuleRecordsTests, TheEquipmentChestsCollectablesLookAndLocksAreKeptAcross
     locks.ToggleLockedItem(*equipment.At(game::EquipType::MainWeapon), locked);
     EXPECT_FALSE(locked);
     EXPECT_FALSE(locks.IsItemLocked(*equipment.At(game::EquipType::MainWeapon)));
+}
+
+// A part held in the inventory, not equipped, gets its stats back when the wallet's record is read,
+// as an equipped one does from the equipment's.
+TEST(ModuleRecordsTests, AnUnequippedPartHasItsStatsAfterAStart) {
+    testing_support::TempFolder folder;
+    engine::Guid spare;
+    game::IPartInventoryData::StatMap stats;
+    {
+        MetaRootContext first({.dataFolder = folder.Path()});
+        auto& equipment = first.Root().Resolve<game::EquipmentModule>();
+        auto& parts = first.Root().Resolve<game::PartsModule>();
+        const game::IPartInventoryData* body = equipment.PartIn(game::EquipType::PartBody);
+        ASSERT_NE(body, nullptr);
+        const game::PartTiersGroup& group = parts.GetPartGroup(body->DefId());
+        auto record = parts.ToUnStackableInventoryData(group, body->Tier(), body->Stars(),
+                                                       body->RarityGrade(), {}, false);
+        auto& part = dynamic_cast<game::PartInventoryData&>(*record);
+        parts.SetLevelStats(part, 0);
+        stats = part.Stats();
+        ASSERT_FALSE(stats.empty());
+        spare = first.Root().Resolve<game::GameResourcesModule>().Add(record, "test")->Guid;
+        SaveOnPause(first);
+    }
+    MetaRootContext second({.dataFolder = folder.Path()});
+    std::shared_ptr<game::UnStackableGameResourceItem> item;
+    ASSERT_TRUE(second.Root().Resolve<game::GameResourcesModule>().TryGetByGuid(spare, item));
+    const auto* part = dynamic_cast<const game::IPartInventoryData*>(item->ItemData.get());
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->Stats(), stats);
 }

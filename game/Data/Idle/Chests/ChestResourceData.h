@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/Core/Definitions/DefinitionRef.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Chests/ChestType.h"
+#include "game/Data/LootBox/ILootBoxConfig.h"
 #include "game/Data/SerializedTime.h"
 
 namespace game {
@@ -23,6 +25,8 @@ public:
     ChestType Type = ChestType::Common;
     SerializedTime OpenTime;
     bool SendOpenEvent = true;
+    // The loot box that one opening pulls.
+    DefinitionRef<ILootBoxConfig> ContentsConfig;
 
     engine::SpritePtr Icon() const override { return _icon; }
     engine::SpritePtr ContainerIcon() const override { return _containerIcon; }
@@ -42,6 +46,7 @@ public:
         v("Type", Type);
         v("OpenTime", OpenTime);
         v("SendOpenEvent", SendOpenEvent);
+        v("ContentsConfig", ContentsConfig);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/di/TypeList.h"
+#include "game/IdleMonetization/Subscriptions/Core/IAdBuffFreeApplier.h"
 #include "game/IdleMonetization/Subscriptions/Core/IAutoPlayProvider.h"
 #include "game/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
 #include "game/IdleMonetization/Subscriptions/Core/ISubscriptionBuyPopUpOpener.h"
@@ -19,17 +20,19 @@ namespace game {
 // what a subscription opens), in any other build it closes as soon as it opens.
 class DevelopmentSubscriptions final : public INoAdsProvider,
                                        public IAutoPlayProvider,
+                                       public IAdBuffFreeApplier,
                                        public ISubscriptionBuyPopUpOpener,
                                        public ISubscriptionsState {
 public:
-    using Interfaces =
-        engine::TypeList<INoAdsProvider, IAutoPlayProvider, ISubscriptionBuyPopUpOpener, ISubscriptionsState>;
+    using Interfaces = engine::TypeList<INoAdsProvider, IAutoPlayProvider, IAdBuffFreeApplier,
+                                        ISubscriptionBuyPopUpOpener, ISubscriptionsState>;
     using Dependencies = engine::TypeList<engine::Application*>;
 
     // Without an application the build counts as not a development one.
     explicit DevelopmentSubscriptions(engine::Application* application);
 
     bool NoAds() const override { return _noAds; }
+    // The speedy pass: auto play and free ad buffs.
     bool Active() const override { return _speedyPass; }
     // Throws ArgumentException for a type outside the enumeration.
     engine::Task<void> OpenSubscriptionBuyPopUp(SubscriptionType type, std::string_view source,

@@ -34,6 +34,10 @@ TEST(ResourceDefinitionsTests, TheBuiltInsAnswerTheirFixedIdsAsIdAndRecordName) 
     TicketResource ticket;
     ticket.SetAssetName("TicketBossRush_Res");
     EXPECT_EQ(ticket.Id(), "TicketBossRush_Res");
+    EventResource points;
+    points.SetAssetName("HalloweenPoints_Res");
+    EXPECT_EQ(points.Id(), "HalloweenPoints_Res");
+    EXPECT_EQ(points.TitleLocalizationKey(), "HalloweenPoints_Res_title");
 }
 
 TEST(ResourceDefinitionsTests, AContainerIconFallsBackToTheIcon) {

@@ -8,6 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "game/Core/Definitions/InvalidCastException.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
+#include "game/Data/Customization/CustomizationWithVariableIdResourceData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Pets/PetSkinResource.h"
@@ -19,6 +20,7 @@
 #include "game/Data/Rewards/RewardWrapperWeighted.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/VantorServerShared/Leaderboards/Data/RewardWrapperShared.h"
+#include "tests/game/Data/Support/PartGroupInCode.h"
 #include "tests/game/Data/Support/RecordsInCode.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 
@@ -28,20 +30,6 @@ namespace {
 
 using economy_test::RecordsInCode;
 using economy_test::SpriteNamed;
-
-// A part group with the tiers it is given.
-class TestPartGroup final : public PartTiersGroup {
-public:
-    static constexpr std::string_view TypeName = "Tests.Rewards.PartGroup";
-    std::vector<PartTierResource> tiers;
-    std::vector<std::shared_ptr<PartCharacteristics>> presets;
-    const std::vector<PartTierResource>& Tiers() const override { return tiers; }
-    const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override {
-        return presets;
-    }
-    template <class V>
-    void Visit(V&) {}
-};
 
 RewardsSet Set(std::vector<ResourceRewardData> list) {
     RewardsSet set;
@@ -144,11 +132,43 @@ TEST(RewardDataTests, KindsTellTheirPropertiesAndTypedAccessorsRefuseOtherKinds)
                 testing::ThrowsMessage<InvalidCastException>("Reward isn't a Resource"));
 }
 
+// A prize cosmetic's id is its format filled with the leaderboard's type, tier and place, or with the
+// event's id; a cosmetic of a fixed id and any other reward keep theirs.
+TEST(RewardDataTests, AFormattedCosmeticsIdIsFilledFromTheLeaderboardPlaceOrTheEvent) {
+    CustomizationWithVariableIdResourceData variable;
+    variable._format = "Frame_{0}_{1}_{2}";
+    CustomizationResourceData fixed;
+    CoinsResource coins;
+    RewardWrapper prize(variable, std::string("unset"));
+    prize.TryReplaceLeaderboardCosmeticsId("Weekly", CosmeticsType::Frame, 3);
+    EXPECT_EQ(prize.Id, "Frame_Weekly_Frame_3");
+    prize.TryReplaceLeaderboardCosmeticsId("Arena", "Gold", 1);
+    EXPECT_EQ(prize.Id, "Frame_Arena_Gold_1");
+
+    variable._format = "Avatar_{0}";
+    RewardWrapper eventPrize(variable, std::string("unset"));
+    eventPrize.TryReplaceLimitedEventCosmeticsId("Halloween");
+    EXPECT_EQ(eventPrize.Id, "Avatar_Halloween");
+
+    RewardWrapper plain(fixed, std::string("Frame_Gold"));
+    plain.TryReplaceLeaderboardCosmeticsId("Weekly", "Gold", 1);
+    plain.TryReplaceLimitedEventCosmeticsId("Halloween");
+    EXPECT_EQ(plain.Id, "Frame_Gold");
+    RewardWrapper money(coins, 5);
+    money.TryReplaceLimitedEventCosmeticsId("Halloween");
+    EXPECT_EQ(money.Id, "");
+
+    // A format with an item past the values given is refused, the id kept.
+    variable._format = "Avatar_{1}";
+    EXPECT_THROW(eventPrize.TryReplaceLimitedEventCosmeticsId("Halloween"), engine::FormatException);
+    EXPECT_EQ(eventPrize.Id, "Avatar_Halloween");
+}
+
 TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedByTryCreate) {
     RecordsInCode records;
     CoinsResource& coins = records.Add(CoinsResource{});
     ChestResourceData& chest = records.Add(ChestResourceData{}, "Chest_Res");
-    TestPartGroup group;
+    economy_test::PartGroupInCode group;
     group.tiers = {{PartTier::Tier2, "Saw_T2"}};
     records.Add(std::move(group), "Saw");
     auto& provider = records.Provider();

@@ -19,8 +19,10 @@
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Pets/PetController.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 #include "tests/game/Meta/Support/EconomyWorld.h"
+#include "tests/game/Meta/Support/FeatureModuleFakes.h"
 
 namespace game {
 
@@ -198,6 +200,100 @@ TEST_F(EnhancementHelperTests, AFeatureWhoseModuleIsMissingIsRefusedNamingIt) {
         FAIL() << "pets cannot be rated without their module";
     } catch (const engine::InvalidOperationException& e) {
         EXPECT_EQ(std::string(e.what()), "Rating Pets needs PetController, which is not installed");
+    }
+}
+
+// The features read from their own modules, each rated against its band of 0..40 (so 20 rates 50 %).
+class EnhancementHelperModulesTests : public EnhancementHelperTests {
+protected:
+    EnhancementHelperModulesTests() {
+        modular = std::make_unique<EnhancementHelper>(config, equipment, *progress,
+                                                      scope.Resolve<LocksResolver>(), tabs, levels,
+                                                      scope.Resolve<LimitedEventModule>(), collectables,
+                                                      &pets, &tree, &artifacts, &adBuffs, &golden, &mastery);
+        const std::vector<TargetValuesPerChapter> band = {{1000, 0, 40}};
+        config.TargetValuesTree = config.TargetValuesAdBuffs = config.TargetValuesPets = band;
+        config.TargetValuesGoldenUpgrade = config.TargetValuesArtifacts = band;
+        config.TargetValuesCombatMastery = band;
+    }
+
+    void AddPet(const char* id, int level, bool equipped, EquipType slot) {
+        PetInfoWrapper pet;
+        pet.Lvl = level;
+        pet.Equipped = equipped;
+        pet.EquipSlot = slot;
+        pets.Pets[id] = pet;
+    }
+
+    PetController pets;
+    economy_test::FakeTree tree;
+    economy_test::FakeArtifacts artifacts;
+    economy_test::FakeAdBuffs adBuffs;
+    economy_test::FakeGoldenUpgrade golden;
+    economy_test::FakeMastery mastery;
+    std::unique_ptr<EnhancementHelper> modular;
+};
+
+TEST_F(EnhancementHelperModulesTests, EachFeatureRatesItsModulesValue) {
+    tree.spent = 20;
+    adBuffs.levels = 5;
+    config.ValuePerAdBuffLevel = 4;  // 20
+    config.ValuePerPet = 6;
+    config.ValuePerCopy = 1;
+    AddPet("Bear", 3, true, EquipType::Pet);
+    AddPet("Doge", 5, true, EquipType::Pet2);
+    AddPet("Pepino", 9, false, EquipType::None);  // not equipped: 2 x 6 + 3 + 5 = 20
+    golden.level = 4;
+    config.ValuePerLevelUp = 5;  // 20
+    artifacts.effects = {{RarityType::Rare, 2}, {RarityType::Epic, 1}};
+    artifacts.attuned = {{3, RarityType::Rare}, {6, RarityType::Epic}};
+    config.ArtifactRarityValues = {{RarityType::Rare, 3}, {RarityType::Epic, 5}, {RarityType::Epic, 99}};
+    config.ValuePerArtifactLevel = 1;  // 2 x 3 + 5 + 9 = 20
+    mastery.journey = 5;
+    mastery.selectedBuffs = 2;
+    config.ValuePerGlobalJourney = 2;
+    config.ValuePerPartMasteryBuffs = 1;  // 2 x 5 x 2 x 1 = 20
+    for (GameFeature feature :
+         {GameFeature::Tree, GameFeature::AdBuffs, GameFeature::Pets, GameFeature::GoldenUpgrade,
+          GameFeature::Artifacts, GameFeature::CombatMastery}) {
+        SCOPED_TRACE(engine::EnumName(feature));
+        const EnhancementEvaluation rating = modular->Evaluate(feature);
+        EXPECT_FLOAT_EQ(rating.Value, 50);
+        EXPECT_EQ(rating.Rank, EnhancementRank::Ok);
+    }
+
+    artifacts.effects[RarityType::Legendary] = 1;
+    try {
+        modular->Evaluate(GameFeature::Artifacts);
+        FAIL() << "an effect rarity without a value cannot be rated";
+    } catch (const engine::KeyNotFoundException& e) {
+        EXPECT_EQ(std::string(e.what()), "Advisor has no ArtifactRarityValues entry for Legendary");
+    }
+}
+
+TEST_F(EnhancementHelperModulesTests, EachFeatureOpensWithItsModulesLockAndGivesItsWave) {
+    tree.lock = {false, 12};
+    adBuffs.lock = {true, 3};
+    golden.lock = {false, 40};
+    artifacts.lock = {true, 0};
+    mastery.lock = {false, 55};
+    struct Case {
+        GameFeature feature;
+        bool open;
+        std::int32_t wave;
+    };
+    for (const Case& c : {Case{GameFeature::Tree, false, 12}, Case{GameFeature::AdBuffs, true, 3},
+                          Case{GameFeature::GoldenUpgrade, false, 40}, Case{GameFeature::Artifacts, true, 0},
+                          Case{GameFeature::CombatMastery, false, 55}}) {
+        SCOPED_TRACE(engine::EnumName(c.feature));
+        std::int32_t wave = -1;
+        EXPECT_EQ(modular->IsFeatureUnlocked(c.feature, wave), c.open);
+        EXPECT_EQ(wave, c.wave);
+        // Without the module the feature is closed at wave 0, and rating it is refused.
+        wave = -1;
+        EXPECT_FALSE(helper->IsFeatureUnlocked(c.feature, wave));
+        EXPECT_EQ(wave, 0);
+        EXPECT_THROW(helper->Evaluate(c.feature), engine::InvalidOperationException);
     }
 }
 

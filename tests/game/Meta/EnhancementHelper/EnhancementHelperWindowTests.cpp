@@ -158,22 +158,24 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     const std::string partsRank = TextOf(parts._ratingText);
     EXPECT_EQ(partsRank.rfind("<color=#", 0), 0u) << partsRank;
     EXPECT_EQ(TextOf(window._ratingText), "Your development: <size=\"25\">" + partsRank + "</size>");
-    // The might tab is the one shown first, with the equipment's, the pets' and the collectables' shares
-    // and the total.
+    // The might tab is the one shown first, with every feature's share in the rating's order and the
+    // total.
     EXPECT_TRUE(window._tabs[1]._controlledHolder->ActiveSelf());
     EXPECT_FALSE(window._tabs[0]._controlledHolder->ActiveSelf());
-    ASSERT_EQ(window.MightRows().size(), 3u);
-    EXPECT_EQ(window.MightRows()[0]->Feature, GameFeature::Parts);
+    const std::vector<GameFeature> mightOrder = {
+        GameFeature::Parts, GameFeature::Pets,          GameFeature::Collectables, GameFeature::Artifacts,
+        GameFeature::Tree,  GameFeature::GoldenUpgrade, GameFeature::CombatMastery};
+    ASSERT_EQ(window.MightRows().size(), mightOrder.size());
+    for (std::size_t row = 0; row < mightOrder.size(); ++row)
+        EXPECT_EQ(window.MightRows()[row]->Feature, mightOrder[row]) << row;
     EXPECT_EQ(TextOf(window.MightRows()[0]->_title), "Equipment");
-    EXPECT_EQ(window.MightRows()[1]->Feature, GameFeature::Pets);
-    EXPECT_EQ(window.MightRows()[2]->Feature, GameFeature::Collectables);
     MightService& might = context.Root().Resolve<MightService>();
     EXPECT_EQ(TextOf(window.MightRows()[0]->_mightScore), might.GetMightAsString(GameFeature::Parts));
-    // The pets and the collectables open with the limited events, later than the advisor: their rows
-    // show their lock.
-    for (std::size_t row : {1u, 2u}) {
-        EXPECT_FALSE(window.MightRows()[row]->IsOpen());
-        EXPECT_TRUE(window.MightRows()[row]->_locked->ActiveSelf());
+    // The pets and the collectables open with the limited events, later than the advisor, and the
+    // features whose modules are not installed are closed: their rows show their lock.
+    for (std::size_t row = 1; row < mightOrder.size(); ++row) {
+        EXPECT_FALSE(window.MightRows()[row]->IsOpen()) << row;
+        EXPECT_TRUE(window.MightRows()[row]->_locked->ActiveSelf()) << row;
     }
     EXPECT_EQ(TextOf(window._totalMight), might.GetMightAsString());
 
@@ -188,6 +190,27 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     EXPECT_FALSE(rarity._locked->ActiveSelf());
     EXPECT_EQ(TextOf(rarity._title), "Rarity");
     EXPECT_FALSE(TextOf(rarity._ratingText).empty());
+}
+
+// With every listed feature still closed the average is 0 (not a division by zero): the bar is empty and
+// the first rank is named.
+TEST_F(EnhancementHelperWindowTests, WithNoOpenFeatureTheAverageIsZero) {
+    ReachWave(AdvisorWave());
+    ASSERT_LT(AdvisorWave(), RarityWave());
+    auto& config = Record<EnhancementHelperConfig>("EnhancementHelperConfig");
+    config.FeatureSettings = {{GameFeature::Rarity, {}}};
+    EnhancementHelperWindow& window = Windows().Show<EnhancementHelperWindow>();
+    ASSERT_EQ(window.ProgressRows().size(), 1u);
+    ASSERT_FALSE(window.ProgressRows()[0]->IsOpen());
+    const auto* bar = window._rating->GetObject().GetRectTransform();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->Parent()->GetObject().GetRectTransform()->GetRect().width, 0.0f);
+    EXPECT_EQ(bar->GetRect().width, 0.0f);
+    const EnhancementRank rank = config.RankValues.front().Rank;
+    const std::string name = context.Root().Resolve<ILocalizationManager>().Localize(
+        "EnhancementRank_" + std::string(engine::EnumName(rank)));
+    EXPECT_NE(TextOf(window._ratingText).find(">" + name + "<"), std::string::npos)
+        << TextOf(window._ratingText);
 }
 
 TEST_F(EnhancementHelperWindowTests, AnOpenRowLeadsToItsScreenOnceAndClosesTheAdvisor) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/serialization/Json.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
@@ -19,6 +21,7 @@
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Locks/ProgressLocks.h"
 #include "game/Data/Locks/TimeLocks.h"
+#include "game/IdleMonetization/Subscriptions/Core/IAdBuffFreeApplier.h"
 #include "game/Levels/Loading/LoadingConfig.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/LevelPassStatistic/ChapterPassModule.h"
@@ -28,6 +31,7 @@
 #include "game/Meta/Locks/LocksInstaller.h"
 #include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Tutorial/TutorialModule.h"
+#include "game/Meta/Utils/ITimeProvider.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
 
@@ -244,6 +248,27 @@ TEST_F(LocksResolverTests, TheLimitedEventKindIsOpenExactlyWhileAnEventIsCurrent
     limitedEvent.running = true;
     EXPECT_TRUE(resolver->IsUnlocked(lock));
     EXPECT_FALSE(resolver->IsUnlocked(Composite(CompositeLock::Type::NOT, {lock})));
+}
+
+// The speedy-pass kind reads the subscriptions when it is evaluated; without them it names what it needs.
+TEST_F(LocksResolverTests, TheSpeedyPassKindIsOpenExactlyWhileThePassIsActive) {
+    const auto lock = Make<BySpeedyPassActive>();
+    EXPECT_THAT([&] { resolver->IsUnlocked(lock); },
+                testing::ThrowsMessage<engine::InvalidOperationException>(
+                    testing::HasSubstr("(BySpeedyPassActive) needs game::IAdBuffFreeApplier")));
+    struct Pass final : IAdBuffFreeApplier {
+        bool Active() const override { return active; }
+        bool active = false;
+    } pass;
+    auto subscriptions = scope.Root().CreateChild([&pass](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(pass).As<IAdBuffFreeApplier>();
+    });
+    LocksResolver withPass(scope.Resolve<LevelPassStatisticModule>(), *subscriptions, nullptr,
+                           scope.Resolve<ITimeProvider>(), scope.Resolve<IDefinitionsProvider>(),
+                           scope.Resolve<ChapterPassModule>());
+    EXPECT_FALSE(withPass.IsUnlocked(lock));
+    pass.active = true;
+    EXPECT_TRUE(withPass.IsUnlocked(lock));
 }
 
 TEST_F(LocksResolverTests, LocksAreReadFromTheirTypeTagsWithTheirChildren) {

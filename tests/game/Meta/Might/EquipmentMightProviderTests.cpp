@@ -14,6 +14,7 @@
 #include "game/Meta/Might/EquipmentMightProvider.h"
 #include "game/Meta/Parts/PartsModule.h"
 #include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "tests/game/Data/Support/PartGroupInCode.h"
 #include "tests/game/Data/Support/RecordsInCode.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
 
@@ -128,19 +129,7 @@ TEST_F(EquipmentMightProviderTests, AMissingCoefficientFailsTheReadNamingRecordA
     }
 }
 
-// A group of the catalog, listing its parts by tier.
-class CatalogGroup final : public PartTiersGroup {
-public:
-    static constexpr std::string_view TypeName = "Tests.Might.CatalogGroup";
-    std::vector<PartTierResource> tiers;
-    std::vector<std::shared_ptr<PartCharacteristics>> presets;
-    const std::vector<PartTierResource>& Tiers() const override { return tiers; }
-    const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override {
-        return presets;
-    }
-    template <class V>
-    void Visit(V&) {}
-};
+using CatalogGroup = economy_test::PartGroupInCode;
 
 TEST(PartsCatalogTests, APartsGroupIsTheOneListingItsDefinitionAtSomeTier) {
     economy_test::RecordsInCode records;

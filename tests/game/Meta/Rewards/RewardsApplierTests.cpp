@@ -7,21 +7,36 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterData.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Data/Idle/Pets/PetSkinResource.h"
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
+#include "game/Data/LootBox/FixedLootBoxConfig.h"
 #include "game/Data/Rewards/ResourceRewardList.h"
 #include "game/Data/Rewards/RewardSetting.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/IdleMetaChests/ChestEvents.h"
+#include "game/Meta/IdleMetaChests/IdleChestsModule.h"
+#include "game/Meta/Locks/LocksResolver.h"
+#include "game/Meta/LootBox/LootBoxModule.h"
+#include "game/Meta/Parts/PartsModule.h"
+#include "game/Meta/Parts/PartsUpgradeModule.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
 #include "game/Meta/Rewards/RewardsRandom.h"
+#include "game/Pets/Data/PetRandomSkinResourceChest.h"
+#include "game/Pets/PetController.h"
+#include "game/Pets/PetSkinsModule.h"
+#include "tests/game/Data/Support/PartGroupInCode.h"
+#include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/Meta/Rewards/Support/RewardsWallet.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/game/Utils/Support/LogCapture.h"
 
 namespace game {
 
@@ -70,7 +85,16 @@ protected:
         crystals = &records.Add(CrystalsResource{});
         part = &records.Add(RewardsTestPart{}, "Saw_T1");
         pet = &records.Add(PetConfig{}, "Dog");
+        PetConfig cat;
+        cat.DupeCompensation = RewardWrapper(*coins, 10);
+        compensatedPet = &records.Add(std::move(cat), "Cat");
         chest = &records.Add(ChestResourceData{}, "Chest_Instant");
+        skinResource = &records.Add(PetSkinResource{}, "PetSkinResource");
+        for (const std::int32_t seconds : {3600, -5}) {
+            ChestResourceData timed;
+            timed.OpenTime = SerializedTime(seconds);
+            timedChests.push_back(&records.Add(std::move(timed), "Chest_Timed" + std::to_string(seconds)));
+        }
         IdleLevelData level;
         level.Waves.resize(10);
         MainChapterData chapter;
@@ -96,7 +120,11 @@ protected:
     const CrystalsResource* crystals = nullptr;
     const RewardsTestPart* part = nullptr;
     const PetConfig* pet = nullptr;
+    const PetConfig* compensatedPet = nullptr;
     const ChestResourceData* chest = nullptr;
+    const PetSkinResource* skinResource = nullptr;
+    // Opening in an hour, and ready the moment it is queued.
+    std::vector<const ChestResourceData*> timedChests;
     std::shared_ptr<ByCompletedWavesLock> locked;
     RewardsApplier* applier = nullptr;
     GameResourcesModule* wallet = nullptr;
@@ -257,6 +285,7 @@ TEST_F(RewardsApplierTests, KindsOfModulesNotInstalledAreRefusedBeforeAnythingOf
         {"part", [&] { applier->ApplyReward(RewardWrapper(FixedPartDrop{}), "test"); }},
         {"chest that opens at once", [&] { applier->ApplyReward(*chest, 1, "test"); }},
         {"pet", [&] { applier->ApplyReward(*pet, 2, "test"); }},
+        {"pet skin", [&] { applier->ApplyReward(RewardWrapper(*skinResource, "DogSkin", 1), "test"); }},
     };
     for (const auto& [name, grant] : grants) {
         SCOPED_TRACE(name);
@@ -268,6 +297,320 @@ TEST_F(RewardsApplierTests, KindsOfModulesNotInstalledAreRefusedBeforeAnythingOf
                      std::vector<RewardWrapper>{RewardWrapper(*coins, 5), RewardWrapper(*pet, 1)}, "test"),
                  engine::InvalidOperationException);
     EXPECT_EQ(wallet->Count(*coins), 5);
+}
+
+}  // namespace game
+
+namespace game {
+
+// A pet takes copies up to its last level (the copies it holds are its level and its spare ones); each
+// copy past that grants the pet's duplicate compensation, or is dropped without one.
+TEST_F(RewardsApplierTests, PetCopiesRaiseThePetUpToItsLastLevelAndTheRestAreCompensated) {
+    PetController pets;
+    PetSkinsModule skins;
+    const auto pet_ = [&](const PetConfig& config, int maxLevel, int level, int spares) {
+        PetInfoWrapper info;
+        info.Config = &config;
+        info.MaxLvl = maxLevel;
+        info.Lvl = level;
+        info.UpgradeCopiesCount = spares;
+        pets.Pets[config.Id()] = info;
+    };
+    pet_(*pet, 4, 1, 1);
+    pet_(*compensatedPet, 2, 2, 0);
+    auto token = std::make_shared<engine::Sprite>();
+    skins.DefaultSkins["Dog"].Token = token;
+    RewardsApplier withPets(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), &pets,
+                            &skins);
+    const auto copiesOf = [&](const std::string& id) {
+        return std::count_if(wallet->GetAllUnStackableResources().begin(),
+                             wallet->GetAllUnStackableResources().end(),
+                             [&](const auto& item) { return item->ItemData->DefId() == id; });
+    };
+
+    // Two copies held of four levels: two of the five fit, the other three are dropped.
+    std::vector<AppliedRewardData> applied = withPets.ApplyReward(*pet, 5, "quest");
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].SingleReward.resource, pet);
+    EXPECT_EQ(applied[0].SingleReward.count, 2) << "the record shows the copies granted";
+    EXPECT_EQ(applied[0].SingleReward.iconOverride, token) << "the default skin's token";
+    EXPECT_EQ(copiesOf("Dog"), 2);
+
+    // A pet at its last level: every copy is compensated, through the reward's own dispatch.
+    const std::int64_t coinsBefore = wallet->Count(*coins);
+    applied = withPets.ApplyRewards(std::vector<RewardWrapper>{RewardWrapper(*compensatedPet, 2)}, "quest");
+    ASSERT_EQ(applied.size(), 2u);
+    for (const AppliedRewardData& record : applied) {
+        EXPECT_EQ(record.SingleReward.resource, coins);
+        EXPECT_EQ(record.SingleReward.count, 10);
+    }
+    EXPECT_EQ(wallet->Count(*coins), coinsBefore + 20);
+    EXPECT_EQ(scope.Analytics().Events.back().parameters.at("Source"), "pet_dupe_compensation");
+    EXPECT_EQ(copiesOf("Cat"), 0);
+
+    pets.Pets.erase("Cat");
+    EXPECT_THROW(withPets.ApplyReward(*compensatedPet, 1, "quest"), engine::InvalidOperationException)
+        << "a pet the controller does not know";
+}
+
+}  // namespace game
+
+namespace game {
+
+// Chests that open at once, opened through the chest queue's module and their loot box.
+class RewardsApplierChestTests : public RewardsApplierTests {
+protected:
+    RewardsApplierChestTests() {
+        box._pullResource = crystals;
+        box.ResourceDrops = {ResourceDrop{coins, 4, 4}, ResourceDrop{crystals, 0, 0}};
+        instant.SetAssetName("Chest_Box");
+        instant.Type = ChestType::Super;
+        instant.ContentsConfig = &box;
+    }
+
+    std::unique_ptr<engine::Container> chestsScope = [] {
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(std::make_unique<IdleMetaChestsState>());
+        return builder.Build();
+    }();
+    LazyState<IdleMetaChestsState> chestsState{*chestsScope};
+    FixedLootBoxConfig box;
+    ChestResourceData instant;
+    LootBoxModule lootBoxes{*wallet};
+    levels_test::RecordingPublisher<ChestOpenedEvent> opened;
+    levels_test::RecordingPublisher<MetaChestClaimedEvent> claimed;
+    IdleChestsModule chests{chestsState, &lootBoxes, &opened, &claimed};
+    RewardsApplier withChests{
+        *wallet, scope.Resolve<LocksResolver>(),        scope.Resolve<RewardsRandom>(), nullptr, nullptr,
+        &chests, &scope.Resolve<IDefinitionsProvider>()};
+};
+
+TEST_F(RewardsApplierChestTests, AChestThatOpensAtOnceIsOpenedOncePerUnitWithItsContents) {
+    const std::vector<std::pair<const char*, std::function<std::vector<AppliedRewardData>()>>> grants = {
+        {"a reward", [&] { return withChests.ApplyReward(RewardWrapper(instant, 2), "quest"); }},
+        {"an entry", [&] { return withChests.ApplyReward(ResourceRewardData(instant, 2), "quest"); }},
+        {"the chest itself", [&] { return withChests.ApplyChestReward(instant, 2, "quest"); }},
+        {"a scaled entry",
+         [&] { return withChests.ApplyRewardsAsScaled({ResourceRewardData(instant, 2)}, "quest"); }},
+    };
+    std::int32_t openings = 0;
+    for (const auto& [name, grant] : grants) {
+        SCOPED_TRACE(name);
+        const std::int64_t coinsBefore = wallet->Count(*coins);
+        const std::vector<AppliedRewardData> applied = grant();
+        openings += 2;
+        ASSERT_EQ(applied.size(), 2u);
+        for (const AppliedRewardData& record : applied) {
+            EXPECT_TRUE(record.IsChest);
+            EXPECT_EQ(record.Chest, &instant);
+            ASSERT_EQ(record.ChestContents.size(), 1u) << "a drop of amount 0 gives nothing";
+            EXPECT_EQ(record.ChestContents[0].resource, coins);
+            EXPECT_EQ(record.ChestContents[0].count, 4);
+        }
+        EXPECT_EQ(wallet->Count(*coins), coinsBefore + 8) << "the box granted its contents";
+        EXPECT_EQ(scope.Analytics().Events.back().parameters.at("Source"), "openChest");
+        EXPECT_TRUE(wallet->GetAllUnStackableResources().empty()) << "the chest never enters the queue";
+        EXPECT_EQ(chests.TotalOpenedChestCount(), openings);
+        ASSERT_EQ(opened.messages.size(), static_cast<std::size_t>(openings));
+        EXPECT_EQ(opened.messages.back().ChestType, ChestType::Super);
+        EXPECT_EQ(opened.messages.back().Count, 1);
+        ASSERT_EQ(claimed.messages.size(), static_cast<std::size_t>(openings));
+        EXPECT_EQ(claimed.messages.back().Source, "quest");
+        EXPECT_EQ(claimed.messages.back().ChestData, &instant);
+        EXPECT_FALSE(claimed.messages.back().Replaced);
+    }
+}
+
+TEST_F(RewardsApplierChestTests, ChestsWithAnOpeningTimeGoToTheWalletAsItems) {
+    for (const ChestResourceData* timed : timedChests) {
+        SCOPED_TRACE(timed->Id());
+        const std::size_t itemsBefore = wallet->GetAllUnStackableResources().size();
+        const std::vector<AppliedRewardData> applied = withChests.ApplyReward(*timed, 1, "quest");
+        ASSERT_EQ(applied.size(), 1u);
+        EXPECT_FALSE(applied[0].IsChest);
+        EXPECT_EQ(applied[0].SingleReward.resource, timed);
+        EXPECT_EQ(wallet->GetAllUnStackableResources().size(), itemsBefore + 1);
+    }
+    EXPECT_EQ(chests.TotalOpenedChestCount(), 0);
+    EXPECT_TRUE(opened.messages.empty());
+}
+
+TEST_F(RewardsApplierChestTests, AnOpeningWhoseBoxPriceIsNotPaidGivesAnEmptyChestAndCountsNothing) {
+    box._pullCost = 5;
+    std::vector<AppliedRewardData> applied = withChests.ApplyChestReward(instant, 1, "quest");
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_TRUE(applied[0].IsChest);
+    EXPECT_TRUE(applied[0].ChestContents.empty());
+    EXPECT_EQ(wallet->Count(*coins), 0);
+    EXPECT_EQ(chests.TotalOpenedChestCount(), 0);
+    EXPECT_TRUE(opened.messages.empty());
+
+    wallet->Add(*crystals, 5, Grade::Common, "test", false, true);
+    instant.SendOpenEvent = false;
+    applied = withChests.ApplyChestReward(instant, 1, "quest");
+    ASSERT_EQ(applied[0].ChestContents.size(), 1u);
+    EXPECT_EQ(wallet->Count(*crystals), 0) << "the box's price was paid";
+    EXPECT_EQ(chests.TotalOpenedChestCount(), 1);
+    EXPECT_EQ(opened.messages.size(), 1u);
+    EXPECT_TRUE(claimed.messages.empty()) << "the chest sends no open event";
+}
+
+TEST_F(RewardsApplierChestTests, ChestContentsListThePartsFirstThenTheResources) {
+    auto record = std::make_shared<PartInventoryData>(
+        part->Id(), PartType::Weapon, PartTier::Tier1, 1, "Default", RarityType::Common,
+        std::map<RarityType, std::string>{}, engine::DateTime());
+    const IdleChestRewardsData contents({record}, {ResourceRewardData(*crystals, 3)});
+    const std::vector<ResourceData> listed = contents.ToResourceData(scope.Resolve<IDefinitionsProvider>());
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].resource, part);
+    EXPECT_EQ(listed[0].count, 1);
+    ASSERT_TRUE(listed[0].inventoryData);
+    EXPECT_EQ(listed[0].inventoryData->ItemData, record);
+    EXPECT_TRUE(listed[0].inventoryData->Guid == engine::Guid()) << "not an owned copy";
+    EXPECT_EQ(listed[1].resource, crystals);
+    EXPECT_EQ(listed[1].count, 3);
+    EXPECT_TRUE(contents.HasRewards());
+    EXPECT_FALSE(IdleChestRewardsData().HasRewards());
+    EXPECT_TRUE(IdleChestRewardsData().ToResourceData(scope.Resolve<IDefinitionsProvider>()).empty());
+}
+
+// A skin's copies become tokens below its last level; at it they turn into the skins' duplicate
+// compensation, granted under its own source.
+TEST_F(RewardsApplierTests, PetSkinCopiesBecomeTokensOrTheirCompensation) {
+    PetSkinsModule skins;
+    PetSkinConfig epic;
+    epic.PetId = "Dog";
+    epic.Rarity = RarityType::Epic;
+    epic.InventorySmallIcon = std::make_shared<engine::Sprite>();
+    PetSkinConfig base;
+    base.PetId = "Dog";
+    skins.Skins["DogEpic"] = PetSkinWrapper{{}, {}, 4, 1, &epic};
+    skins.Skins["DogBase"] = PetSkinWrapper{{}, {}, 1, 0, &base};
+    RewardsApplier withSkins(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
+                             &skins);
+
+    struct Case {
+        const char* name;
+        std::string skinId;
+        bool withCompensation;
+        std::int32_t records;
+        std::int64_t coinsAdded;
+    };
+    const std::vector<Case> cases = {
+        {"below the last level: tokens", "DogEpic", true, 1, 0},
+        {"at the last level: the compensation times the copies", "DogBase", true, 1, 30},
+        {"at the last level without a compensation: nothing", "DogBase", false, 0, 0},
+        {"an unknown skin: nothing", "CatSkin", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        skins.DupeCompensation.reset();
+        if (c.withCompensation) skins.DupeCompensation = RewardWrapper(*coins, 10);
+        const std::int64_t coinsBefore = wallet->Count(*coins);
+        const std::vector<AppliedRewardData> applied =
+            withSkins.ApplyReward(RewardWrapper(*skinResource, c.skinId, 3), "event");
+        ASSERT_EQ(applied.size(), static_cast<std::size_t>(c.records));
+        EXPECT_EQ(wallet->Count(*coins), coinsBefore + c.coinsAdded);
+        if (c.coinsAdded > 0) {
+            EXPECT_EQ(applied[0].SingleReward.resource, coins);
+            EXPECT_EQ(scope.Analytics().Events.back().parameters.at("Source"), "petsSkinCompensation");
+        }
+    }
+    EXPECT_EQ(skins.Skins["DogEpic"].TokenCount, 4) << "three tokens added to the one held";
+    EXPECT_EQ(skins.Skins["DogBase"].TokenCount, 0);
+
+    const std::vector<AppliedRewardData> applied =
+        withSkins.ApplyReward(RewardWrapper(*skinResource, "DogEpic", 2), "event");
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].SingleReward.resource, skinResource);
+    EXPECT_EQ(applied[0].SingleReward.count, 2);
+    EXPECT_EQ(applied[0].SingleReward.iconOverride, epic.InventorySmallIcon);
+    EXPECT_EQ(applied[0].SingleReward.Id, std::optional<std::string>("DogEpic"));
+
+    test::LogCapture logged;
+    EXPECT_TRUE(withSkins.ApplyReward(RewardWrapper(*skinResource, "CatSkin", 1), "event").empty());
+    ASSERT_EQ(logged.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(logged.Entries().back().message, "No skin config for id: CatSkin");
+    // A pet-skin reward whose resource is not the skins' grants nothing.
+    RewardWrapper notASkin(*skinResource, "DogEpic", 1);
+    notASkin.Resource = coins;
+    const std::int64_t coinsBefore = wallet->Count(*coins);
+    EXPECT_TRUE(withSkins.ApplyReward(notASkin, "event").empty());
+    EXPECT_EQ(wallet->Count(*coins), coinsBefore);
+}
+
+}  // namespace game
+
+namespace game {
+
+// A part reward makes a new part item of the drop's group and tier, each grant its own copy.
+TEST_F(RewardsApplierTests, APartRewardAddsANewPartItemOfItsGroupAndTier) {
+    economy_test::PartGroupInCode group;
+    group.tiers = {{PartTier::Tier1, "Saw_T1"}};
+    group.SetAssetName("Saw");
+    PartsModule parts(&scope.Resolve<IDefinitionsProvider>());
+    PartsUpgradeModule upgrades;
+    RewardsApplier withParts(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
+                             nullptr, nullptr, nullptr, &parts, &upgrades);
+    const RewardWrapper reward(FixedPartDrop(&group, PartTier::Tier1, 2, 1, RarityType::Rare));
+    std::vector<AppliedRewardData> applied = withParts.ApplyReward(reward, "mail");
+    const std::vector<AppliedRewardData> again = withParts.ApplyReward(reward, "mail");
+    applied.insert(applied.end(), again.begin(), again.end());
+    ASSERT_EQ(applied.size(), 2u);
+    const auto& items = wallet->GetAllUnStackableResources();
+    ASSERT_EQ(items.size(), 2u);
+    for (std::size_t i = 0; i < applied.size(); ++i) {
+        const ResourceData& record = applied[i].SingleReward;
+        EXPECT_EQ(record.resource, part);
+        EXPECT_EQ(record.count, 1);
+        ASSERT_TRUE(record.inventoryData);
+        const auto* made = dynamic_cast<const PartInventoryData*>(record.inventoryData->ItemData.get());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->DefId(), "Saw_T1");
+        EXPECT_EQ(items[i]->ItemData, record.inventoryData->ItemData) << "the wallet holds the part made";
+    }
+    EXPECT_NE(items[0]->Guid, items[1]->Guid);
+}
+
+}  // namespace game
+
+namespace game {
+
+// Each unit of a random-skin chest draws its variants on its own and shows what those draws granted.
+TEST_F(RewardsApplierTests, ARandomSkinChestOpensOncePerUnitIntoWhatItsDrawsGranted) {
+    PetSkinsModule skins;
+    PetSkinConfig epic;
+    epic.PetId = "Dog";
+    epic.Rarity = RarityType::Epic;
+    skins.Skins["DogEpic"] = PetSkinWrapper{{}, {}, 0, 0, &epic};
+    RewardsApplier withSkins(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
+                             &skins);
+    PetRandomSkinResourceChest chest;
+    const auto variant = [](RewardWrapper reward) {
+        RewardWrapperWeighted weighted;
+        static_cast<RewardWrapper&>(weighted) = std::move(reward);
+        weighted.SetWeight(1);
+        return weighted;
+    };
+    chest.Variants.Rewards = {variant(RewardWrapper(*coins, 5)),
+                              variant(RewardWrapper(*skinResource, "DogEpic", 1.0))};
+    chest.Variants.DropsCount = 3;
+    chest.Variants.ExcludeRepeat = true;
+
+    const std::vector<AppliedRewardData> applied =
+        withSkins.ApplyRewards(std::vector<RewardWrapper>{RewardWrapper(chest, 2)}, "summon");
+    ASSERT_EQ(applied.size(), 2u);
+    for (const AppliedRewardData& opening : applied) {
+        EXPECT_TRUE(opening.IsChest);
+        EXPECT_EQ(opening.Chest, &chest);
+        ASSERT_EQ(opening.ChestContents.size(), 2u) << "each variant once; the third draw finds none left";
+        std::set<const GameResourceBase*> given;
+        for (const ResourceData& content : opening.ChestContents) given.insert(content.resource);
+        EXPECT_EQ(given, (std::set<const GameResourceBase*>{coins, skinResource}));
+    }
+    EXPECT_EQ(wallet->Count(*coins), 10);
+    EXPECT_EQ(skins.Skins["DogEpic"].TokenCount, 2);
+    EXPECT_EQ(wallet->Count(chest), 0) << "the chest itself is not kept";
 }
 
 }  // namespace game

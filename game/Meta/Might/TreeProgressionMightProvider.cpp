@@ -1,0 +1,17 @@
+#include "game/Meta/Might/TreeProgressionMightProvider.h"
+
+#include "game/TreeProgression/Core/ITreeProgressionModule.h"
+
+namespace game {
+
+TreeProgressionMightProvider::TreeProgressionMightProvider(
+    engine::ISubscriber<FeatureChangeEvent>& featureChanged, const TreeProgressionMightConfig& config,
+    const ITreeProgressionModule* treeProgression)
+    : MightProviderBase(featureChanged, config), _treeProgression(treeProgression) {}
+
+float TreeProgressionMightProvider::CalculateMight() {
+    if (!_treeProgression) return 0.0f;
+    return Config.ModifierPerSpentCPU * static_cast<float>(_treeProgression->GetTotalCurrencySpent());
+}
+
+}  // namespace game
