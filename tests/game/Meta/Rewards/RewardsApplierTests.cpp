@@ -585,24 +585,24 @@ TEST_F(RewardsApplierTests, ARandomSkinChestOpensOncePerUnitIntoWhatItsDrawsGran
     skins.Skins["DogEpic"] = PetSkinWrapper{{}, {}, 0, 0, &epic};
     RewardsApplier withSkins(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
                              &skins);
-    PetRandomSkinResourceChest chest;
+    PetRandomSkinResourceChest skinChest;
     const auto variant = [](RewardWrapper reward) {
         RewardWrapperWeighted weighted;
         static_cast<RewardWrapper&>(weighted) = std::move(reward);
         weighted.SetWeight(1);
         return weighted;
     };
-    chest.Variants.Rewards = {variant(RewardWrapper(*coins, 5)),
-                              variant(RewardWrapper(*skinResource, "DogEpic", 1.0))};
-    chest.Variants.DropsCount = 3;
-    chest.Variants.ExcludeRepeat = true;
+    skinChest.Variants.Rewards = {variant(RewardWrapper(*coins, 5)),
+                                  variant(RewardWrapper(*skinResource, "DogEpic", 1.0))};
+    skinChest.Variants.DropsCount = 3;
+    skinChest.Variants.ExcludeRepeat = true;
 
     const std::vector<AppliedRewardData> applied =
-        withSkins.ApplyRewards(std::vector<RewardWrapper>{RewardWrapper(chest, 2)}, "summon");
+        withSkins.ApplyRewards(std::vector<RewardWrapper>{RewardWrapper(skinChest, 2)}, "summon");
     ASSERT_EQ(applied.size(), 2u);
     for (const AppliedRewardData& opening : applied) {
         EXPECT_TRUE(opening.IsChest);
-        EXPECT_EQ(opening.Chest, &chest);
+        EXPECT_EQ(opening.Chest, &skinChest);
         ASSERT_EQ(opening.ChestContents.size(), 2u) << "each variant once; the third draw finds none left";
         std::set<const GameResourceBase*> given;
         for (const ResourceData& content : opening.ChestContents) given.insert(content.resource);
@@ -610,7 +610,7 @@ TEST_F(RewardsApplierTests, ARandomSkinChestOpensOncePerUnitIntoWhatItsDrawsGran
     }
     EXPECT_EQ(wallet->Count(*coins), 10);
     EXPECT_EQ(skins.Skins["DogEpic"].TokenCount, 2);
-    EXPECT_EQ(wallet->Count(chest), 0) << "the chest itself is not kept";
+    EXPECT_EQ(wallet->Count(skinChest), 0) << "the chest itself is not kept";
 }
 
 }  // namespace game
