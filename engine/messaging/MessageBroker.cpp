@@ -42,7 +42,11 @@ public:
             return;
         }
         if (List* owned = Owned()) {
-            owned->erase(owned->begin() + (found - handlers->begin()));
+            const auto at = owned->begin() + (found - handlers->begin());
+            // The handler ends only once the list is whole again: its captures may own something whose
+            // end changes this broker.
+            auto removed = std::move(*at);
+            owned->erase(at);
             return;
         }
         auto next = std::make_shared<List>();

@@ -207,7 +207,10 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyPet(const PetConfig& pet, st
                                                         std::string_view source) {
     const std::optional<PetInfoWrapper> info = _petController->GetPetInfoWrapper(pet, true);
     if (!info) throw engine::InvalidOperationException("No pet info for " + pet.Id());
-    const std::int32_t held = std::min(info->MaxLvl, info->TotalCopiesCount());
+    // The wallet's copies count too: the pets' controller may know only its slots' pets.
+    const std::int64_t owned =
+        std::max<std::int64_t>(info->TotalCopiesCount(), _gameResourcesModule.Count(pet));
+    const auto held = static_cast<std::int32_t>(std::min<std::int64_t>(info->MaxLvl, owned));
     const std::int32_t granted = std::max(0, std::min(info->MaxLvl - held, count));
     std::vector<AppliedRewardData> applied;
     if (granted > 0) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,38 @@ TEST(MessageBrokerTests, HandlersAreCalledInSubscriptionOrder) {
     EXPECT_EQ(calls,
               "ABC"
               "CDE");
+}
+
+// A handler's captures may own something whose end changes the same broker: dropping that handler must
+// leave the broker whole for the change (the sanitizer pass shows a list changed half-way).
+TEST(MessageBrokerTests, AHandlerWhoseEndChangesTheBrokerIsDroppedSafely) {
+    struct Owner {
+        std::function<void()> atEnd;
+        ~Owner() { atEnd(); }
+    };
+    for (bool subscribesAtEnd : {false, true}) {
+        MessageBroker<Hit> broker;
+        std::string calls;
+        Subscription f;
+        Subscription g;
+        auto a = broker.Subscribe([&](const Hit&) { calls += "A"; });
+        auto owner = std::make_shared<Owner>();
+        owner->atEnd = [&, subscribesAtEnd] {
+            if (subscribesAtEnd) {
+                g = broker.Subscribe([&](const Hit&) { calls += "G"; });
+            } else {
+                f.Dispose();
+            }
+        };
+        auto b = broker.Subscribe([owner, &calls](const Hit&) { calls += "B"; });
+        owner.reset();
+        auto c = broker.Subscribe([&](const Hit&) { calls += "C"; });
+        auto d = broker.Subscribe([&](const Hit&) { calls += "D"; });
+        f = broker.Subscribe([&](const Hit&) { calls += "F"; });
+        b.Dispose();
+        broker.Publish(Hit{1});
+        EXPECT_EQ(calls, subscribesAtEnd ? "ACDFG" : "ACD");
+    }
 }
 
 TEST(MessageBrokerTests, HandlerSubscribedDuringADeliveryIsFirstCalledByTheNext) {

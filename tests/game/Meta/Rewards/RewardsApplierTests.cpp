@@ -305,6 +305,22 @@ namespace game {
 
 // A pet takes copies up to its last level (the copies it holds are its level and its spare ones); each
 // copy past that grants the pet's duplicate compensation, or is dropped without one.
+// The controller reports a pet outside the slots at level 0 with no spare copies, whatever the wallet holds:
+// the copies in the wallet still count toward the pet's last level.
+TEST_F(RewardsApplierTests, PetCopiesInTheWalletCountTowardThePetsLastLevel) {
+    PetController pets;
+    PetInfoWrapper info;
+    info.Config = pet;
+    info.MaxLvl = 3;
+    pets.Pets[pet->Id()] = info;
+    RewardsApplier withPets(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), &pets,
+                            nullptr);
+    ASSERT_EQ(withPets.ApplyReward(*pet, 3, "quest").size(), 1u);
+    EXPECT_EQ(wallet->Count(*pet), 3);
+    EXPECT_TRUE(withPets.ApplyReward(*pet, 2, "quest").empty()) << "the pet is at its last level";
+    EXPECT_EQ(wallet->Count(*pet), 3);
+}
+
 TEST_F(RewardsApplierTests, PetCopiesRaiseThePetUpToItsLastLevelAndTheRestAreCompensated) {
     PetController pets;
     PetSkinsModule skins;
