@@ -10,6 +10,11 @@ bool PetSkinsModule::AddSkinCopy(std::string_view skinId, std::string_view sourc
                                  std::optional<RewardWrapper>& compensation, std::int32_t copyCount) {
     (void)source;
     compensation.reset();
+    if (copyCount < 1) {
+        engine::Log::Error("A skin copy count below 1 for " + std::string(skinId) + ": " +
+                           std::to_string(copyCount));
+        return false;
+    }
     auto found = Skins.find(skinId);
     if (found == Skins.end() || !found->second.Config) {
         engine::Log::Error("No skin config for id: " + std::string(skinId));

@@ -31,11 +31,12 @@ bool LootBoxModule::TryPull(const ILootBoxConfig& config, std::string_view sourc
         throw engine::InvalidOperationException(
             "Loot box \"" + config.Name() + "\" holds parts, which PartsModule makes; it is not installed");
     }
-    if (!virtualRewards && config.PullCost() > 0) {
-        const GameResourceBase* price = config.PullResource();
-        if (!price || !_gameResourcesModule.TrySpend(price->Id(), config.PullCost(), source)) return false;
-    }
+    const bool paid = !virtualRewards && config.PullCost() > 0;
+    const GameResourceBase* price = paid ? config.PullResource() : nullptr;
+    if (paid && (!price || _gameResourcesModule.Count(*price) < config.PullCost())) return false;
+    // Rolled before the price is taken: a box whose contents cannot be made keeps the player's price.
     IdleChestRewardsData rolled = Roll(*fixed);
+    if (paid && !_gameResourcesModule.TrySpend(price->Id(), config.PullCost(), source)) return false;
     if (!virtualRewards) {
         for (const ResourceRewardData& reward : rolled.Rewards()) _gameResourcesModule.Add(reward, source);
         for (const std::shared_ptr<IInventoryData>& part : rolled.Parts())
@@ -48,6 +49,10 @@ bool LootBoxModule::TryPull(const ILootBoxConfig& config, std::string_view sourc
 IdleChestRewardsData LootBoxModule::Roll(const FixedLootBoxConfig& config) const {
     std::vector<ResourceRewardData> rewards;
     for (const ResourceDrop& drop : config.ResourceDrops) {
+        if (!drop.Resource) {
+            throw engine::InvalidOperationException("Loot box \"" + config.Name() +
+                                                    "\" has a resource drop without its resource");
+        }
         const std::int32_t to = std::max(drop.From, drop.To);
         // Both ends are included.
         const std::int32_t amount =

@@ -471,6 +471,16 @@ TEST_F(RewardsApplierChestTests, AnOpeningWhoseBoxPriceIsNotPaidGivesAnEmptyChes
     EXPECT_TRUE(claimed.messages.empty()) << "the chest sends no open event";
 }
 
+TEST_F(RewardsApplierChestTests, ABoxWhoseContentsCannotBeMadeKeepsThePlayersPrice) {
+    box._pullCost = 5;
+    box.ResourceDrops.push_back(ResourceDrop{});
+    wallet->Add(*crystals, 5, Grade::Common, "test", false, true);
+    EXPECT_THROW(withChests.ApplyChestReward(instant, 1, "quest"), engine::InvalidOperationException);
+    EXPECT_EQ(wallet->Count(*crystals), 5);
+    EXPECT_EQ(wallet->Count(*coins), 0);
+    EXPECT_EQ(chests.TotalOpenedChestCount(), 0);
+}
+
 TEST_F(RewardsApplierChestTests, ChestContentsListThePartsFirstThenTheResources) {
     auto record = std::make_shared<PartInventoryData>(
         part->Id(), PartType::Weapon, PartTier::Tier1, 1, "Default", RarityType::Common,
@@ -547,6 +557,14 @@ TEST_F(RewardsApplierTests, PetSkinCopiesBecomeTokensOrTheirCompensation) {
     EXPECT_TRUE(withSkins.ApplyReward(RewardWrapper(*skinResource, "CatSkin", 1), "event").empty());
     ASSERT_EQ(logged.Count(engine::LogType::Error), 1);
     EXPECT_EQ(logged.Entries().back().message, "No skin config for id: CatSkin");
+    // No copy at all takes no token and earns no compensation.
+    skins.DupeCompensation = RewardWrapper(*coins, 10);
+    const std::int64_t coinsAtNone = wallet->Count(*coins);
+    for (const char* id : {"DogEpic", "DogBase"}) {
+        EXPECT_TRUE(withSkins.ApplyReward(RewardWrapper(*skinResource, id, 0), "event").empty()) << id;
+    }
+    EXPECT_EQ(skins.Skins["DogEpic"].TokenCount, 6);
+    EXPECT_EQ(wallet->Count(*coins), coinsAtNone);
     // A pet-skin reward whose resource is not the skins' grants nothing.
     RewardWrapper notASkin(*skinResource, "DogEpic", 1);
     notASkin.Resource = coins;
