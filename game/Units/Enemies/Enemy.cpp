@@ -234,7 +234,12 @@ engine::Task<void> Enemy::FinishSpawn(engine::CancellationToken token) {
         const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
         if (!next) co_return;
         if (SpawnPoint* point = _parentPoint.Get()) {
-            Transform().SetPosition(point->GetTransform().Position());
+            // Through the agent, so that it does not walk on along a path planned from where it stood.
+            if (engine::NavigationAgent* mover = Mover()) {
+                mover->Teleport(point->GetTransform().Position(), true);
+            } else {
+                Transform().SetPosition(point->GetTransform().Position());
+            }
         } else {
             engine::Log::Error("The enemy " + Name() +
                                " waits a frame to stand on its spawn point but has none");
@@ -715,6 +720,9 @@ void Enemy::Update() {
 
 void Enemy::OnDestroy() {
     Unit::OnDestroy();
+    // A unit destroyed without dying (its scene unloaded, say) frees its point all the same.
+    if (SpawnPoint* point = _parentPoint.Get()) point->RemoveEnemy(*this);
+    _parentPoint.Reset();
     if (_parameters) _parameters->Dispose();
     if (_holder) _holder->Dispose();
 }

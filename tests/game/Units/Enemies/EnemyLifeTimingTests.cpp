@@ -190,6 +190,12 @@ TEST_F(EnemyLifeTimingTests, APointCountsItsUnitUntilTheUnitDies) {
     enemy.Initialize(nullptr, {}, game::EnemyBoosterData{});
     Kill(enemy);
     EXPECT_EQ(other.EnemiesCount(), 0);
+    // A unit destroyed without dying frees its point too.
+    game::Enemy& destroyed = Spawn("Grunt");
+    destroyed.Initialize(&point, {}, game::EnemyBoosterData{});
+    ASSERT_EQ(point.EnemiesCount(), 1);
+    engine::DestroyImmediate(destroyed.GetObject());
+    EXPECT_EQ(point.EnemiesCount(), 0);
     engine::DestroyImmediate(pointObject);
     engine::DestroyImmediate(otherObject);
 }
