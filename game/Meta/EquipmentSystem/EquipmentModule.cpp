@@ -7,6 +7,7 @@
 #include "engine/serialization/EnumNames.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Parts/DefaultEquipmentData.h"
+#include "game/Data/Idle/Parts/EquipTypeExtensions.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Meta/Parts/PartsModule.h"
 
@@ -120,7 +121,7 @@ std::vector<PartInSlot> EquipmentModule::GetGadgetsOrGamepad(ParamType type) con
 std::vector<PartInSlot> EquipmentModule::GetWeaponParts() const {
     std::vector<PartInSlot> parts;
     for (const auto& [slot, item] : Data()) {
-        if (!InRange(slot, EquipType::MainWeapon, EquipType::SecondWeapon4)) continue;
+        if (!EquipTypeExtensions::IsWeapon(slot)) continue;
         if (const IPartInventoryData* part = PartIn(slot)) parts.emplace_back(part, slot);
     }
     return parts;

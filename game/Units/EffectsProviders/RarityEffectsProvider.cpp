@@ -3,6 +3,7 @@
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
+#include "game/Data/Idle/Parts/EquipTypeExtensions.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
@@ -10,11 +11,6 @@
 
 namespace game {
 namespace {
-
-bool IsWeaponSlot(EquipType slot) {
-    return static_cast<int>(slot) >= static_cast<int>(EquipType::MainWeapon) &&
-           static_cast<int>(slot) <= static_cast<int>(EquipType::SecondWeapon4);
-}
 
 bool IsPetSlot(EquipType slot) {
     return slot == EquipType::Pet || slot == EquipType::Pet2 || slot == EquipType::Pet3 ||
@@ -35,7 +31,7 @@ void RarityEffectsProvider::AddPartEffects(const IPartInventoryData& item, Equip
         const BoosterEffectData* definition = effect.Effect.Get();
         if (definition && definition->IsForEnemies() == isForEnemies) out.emplace_back(effect, slot);
     };
-    if (IsWeaponSlot(slot)) {
+    if (EquipTypeExtensions::IsWeapon(slot)) {
         WeaponPartDataConfig* config = nullptr;
         if (_definitionsProvider.TryGet(part->DefId(), config) && config->Weapon.Get()) {
             for (const EffectToApply& effect : config->Weapon.Get()->PermanentBoosters) keep(effect);

@@ -2,6 +2,7 @@
 
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
+#include "game/Data/Idle/Parts/EquipTypeExtensions.h"
 #include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Units/EffectsProviders/BoosterEffectInfo.h"
@@ -10,14 +11,6 @@
 #include "game/Units/Players/PlayerParameters.h"
 
 namespace game {
-namespace {
-
-bool IsWeaponSlot(EquipType slot) {
-    return slot >= EquipType::MainWeapon && slot <= EquipType::SecondWeapon4;
-}
-
-}  // namespace
-
 void PlayerMeta::Start() {
     PlayerBase::Start();
     if (_equipmentChanged) {
@@ -62,7 +55,7 @@ void PlayerMeta::HandleEquipmentChanged(const EquipmentChanged& message) {
         SetRarityBoosters();
         return;
     }
-    if (IsWeaponSlot(slot)) {
+    if (EquipTypeExtensions::IsWeapon(slot)) {
         SetupWeapons();
     } else if (EquipmentModule::IsGadget(slot)) {
         SetupGadgets();

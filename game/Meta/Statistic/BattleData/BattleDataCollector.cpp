@@ -10,6 +10,7 @@
 #include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
 #include "game/Data/Booster/ModifyingParameters/ModifyingParametersBoosterData.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
+#include "game/Data/Idle/Parts/EquipTypeExtensions.h"
 #include "game/Levels/Events/LevelEvents.h"
 #include "game/Levels/IdleStatUtil.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
@@ -35,11 +36,6 @@ auto& EntryOf(Table& table, const Key& key) {
         if (entry.first == key) return entry.second;
     }
     return table.emplace_back(key, 0).second;
-}
-
-bool IsWeaponSlot(EquipType slot) {
-    return static_cast<int>(slot) >= static_cast<int>(EquipType::MainWeapon) &&
-           static_cast<int>(slot) <= static_cast<int>(EquipType::SecondWeapon4);
 }
 
 bool IsPetSlot(EquipType slot) {
@@ -111,7 +107,8 @@ void BattleDataCollector::TrackEquipItemsThanCanCauseDamage(EquipmentModule& equ
     // which their definitions will tell once the gadgets' skill records are read here.
     for (const auto& [slot, item] : equipment.Data()) {
         if (!item) continue;
-        if (IsWeaponSlot(slot) || IsPetSlot(slot)) EntryOf(_battleRunData.DamageDealtByEquippedItem, slot);
+        if (EquipTypeExtensions::IsWeapon(slot) || IsPetSlot(slot))
+            EntryOf(_battleRunData.DamageDealtByEquippedItem, slot);
     }
 }
 
