@@ -7,6 +7,7 @@
 #include "engine/async/TaskScheduler.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/messaging/ISubscriber.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
