@@ -12,11 +12,6 @@
 namespace game {
 namespace {
 
-bool IsPetSlot(EquipType slot) {
-    return slot == EquipType::Pet || slot == EquipType::Pet2 || slot == EquipType::Pet3 ||
-           slot == EquipType::PetAD;
-}
-
 bool IsForAlly(const BoosterEffectData* effect) {
     return dynamic_cast<const IEffectForSummonedAlly*>(effect) != nullptr;
 }
@@ -73,7 +68,7 @@ void RarityEffectsProvider::AddEffectsForAlly(std::vector<BoosterEffectInfo>& re
 std::vector<std::pair<EffectToApply, EquipType>> RarityEffectsProvider::GetEffectsForPlayerBySlot(
     EquipType slot) {
     SlotEffects effects;
-    if (IsPetSlot(slot)) return effects;
+    if (EquipTypeExtensions::IsPet(slot)) return effects;
     if (const IPartInventoryData* part = _equipmentModule.PartIn(slot))
         AddPartEffects(*part, slot, false, effects);
     return effects;

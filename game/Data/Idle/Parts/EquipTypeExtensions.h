@@ -11,6 +11,11 @@ public:
     static constexpr bool IsWeapon(EquipType slot) {
         return slot >= EquipType::MainWeapon && slot <= EquipType::SecondWeapon4;
     }
+    // The three pet slots and the ad pet's.
+    static constexpr bool IsPet(EquipType slot) {
+        return slot == EquipType::Pet || slot == EquipType::Pet2 || slot == EquipType::Pet3 ||
+               slot == EquipType::PetAD;
+    }
 };
 
 }  // namespace game

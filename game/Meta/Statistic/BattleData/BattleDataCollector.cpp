@@ -38,11 +38,6 @@ auto& EntryOf(Table& table, const Key& key) {
     return table.emplace_back(key, 0).second;
 }
 
-bool IsPetSlot(EquipType slot) {
-    return slot == EquipType::Pet || slot == EquipType::Pet2 || slot == EquipType::Pet3 ||
-           slot == EquipType::PetAD;
-}
-
 // The slot of a used skill, where the skill says it.
 template <class Skill>
 EquipType SourceOf(const Skill* skill) {
@@ -107,7 +102,7 @@ void BattleDataCollector::TrackEquipItemsThanCanCauseDamage(EquipmentModule& equ
     // which their definitions will tell once the gadgets' skill records are read here.
     for (const auto& [slot, item] : equipment.Data()) {
         if (!item) continue;
-        if (EquipTypeExtensions::IsWeapon(slot) || IsPetSlot(slot))
+        if (EquipTypeExtensions::IsWeapon(slot) || EquipTypeExtensions::IsPet(slot))
             EntryOf(_battleRunData.DamageDealtByEquippedItem, slot);
     }
 }
