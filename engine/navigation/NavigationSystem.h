@@ -173,9 +173,11 @@ private:
     };
     static constexpr std::int32_t kMaxNeighbours = 32;
     static constexpr std::size_t kNeighbourRefresh = 4;
-    // The `limit` nearest bodies within `range` of body `self` into `nearest`, nearest first; returns
-    // how many.
-    std::size_t GatherNearest(std::size_t self, float range, std::size_t limit, Nearby* nearest) const;
+    // The `limit` nearest bodies within `range` of body `self` into `nearest`, nearest first (by
+    // distance, then index); returns how many. `nearest` may hold `known` distinct bodies other than
+    // `self` (the last search's set), which only makes the search cheaper.
+    std::size_t GatherNearest(std::size_t self, float range, std::size_t limit, std::size_t known,
+                              Nearby* nearest) const;
     void Avoid(const AvoidanceSimulator& simulator, float seconds);
     bool CrowdedAtEnd(const NavigationAgent& agent, std::size_t body) const;
 

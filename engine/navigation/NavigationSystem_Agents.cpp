@@ -204,23 +204,46 @@ void NavigationSystem::ForEachBodyNear(std::size_t self, float range, Visit&& vi
 }
 
 std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::size_t limit,
-                                            Nearby* nearest) const {
+                                            std::size_t known, Nearby* nearest) const {
     if (limit == 0) return 0;
     const Vector2 p = _bodies[self].position;
-    const int cx = std::clamp(int(std::floor((p.x - _gridMin.x) / _gridCell)), 0, _gridWidth - 1);
-    const int cz = std::clamp(int(std::floor((p.y - _gridMin.y) / _gridCell)), 0, _gridDepth - 1);
+    // Until the set is full anything within `admit` may enter; then only what is nearer than its farthest.
+    float admit = range * range;
+    // The set of the last search, full and measured where its bodies stand now, shows that the nearest
+    // lie no farther than its farthest: only nearer bodies are looked at (a hair more, for the rounding).
+    if (known == limit) {
+        float farthest = 0.0f;
+        for (std::size_t n = 0; n < known; ++n) {
+            const auto j = std::size_t(nearest[n].index);
+            if (j >= _bodies.size() || j == self) {
+                farthest = admit;
+                break;
+            }
+            const Vector2 d = _bodies[j].position - p;
+            farthest = std::max(farthest, d.x * d.x + d.y * d.y);
+        }
+        admit = std::min(admit, farthest * 1.0001f + 1e-6f);
+    }
+    const float cell = _gridCell;
+    const int cx = std::clamp(int(std::floor((p.x - _gridMin.x) / cell)), 0, _gridWidth - 1);
+    const int cz = std::clamp(int(std::floor((p.y - _gridMin.y) / cell)), 0, _gridDepth - 1);
+    // Cell edges are found again here in floating point: rows and spans are widened a little so that a
+    // body on an edge is never missed (looking at one more is harmless).
+    const float slack = 0.01f * cell;
     const int* start = _cellStart.data();
     const int* bodies = _cellBodies.data();
     const Vector2* positions = _cellPositions.data();
     std::size_t count = 0;
-    // Until the set is full anything within range may enter; then only what is nearer than its farthest.
-    float admit = range * range;
-    // The cells x0..x1 of row z follow each other in _cellBodies: one run of bodies.
-    auto visitRow = [&](int z, int x0, int x1) {
-        if (z < 0 || z >= _gridDepth) return;
-        x0 = std::max(x0, 0);
-        x1 = std::min(x1, _gridWidth - 1);
-        if (x0 > x1) return;
+    // Visits row z, `gap` away from p across the rows, over the cells within the admitted distance
+    // along it; false when the row lies wholly beyond that distance (and so do the rows past it).
+    auto visitRow = [&](int z, float gap) {
+        gap = std::max(0.0f, gap - slack);
+        const float across = admit - gap * gap;
+        if (across < 0.0f) return false;
+        const float reach = std::sqrt(across) + slack;
+        const int x0 = std::clamp(int(std::floor((p.x - reach - _gridMin.x) / cell)), 0, _gridWidth - 1);
+        const int x1 = std::clamp(int(std::floor((p.x + reach - _gridMin.x) / cell)), 0, _gridWidth - 1);
+        // The cells x0..x1 of a row follow each other in _cellBodies: one run of bodies.
         const int row = z * _gridWidth;
         for (int k = start[row + x0], end = start[row + x1 + 1]; k < end; ++k) {
             const Vector2 d = positions[k] - p;
@@ -245,20 +268,15 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
             nearest[at] = entry;
             if (count == limit) admit = nearest[limit - 1].distance2;
         }
+        return true;
     };
-    // Rings of cells outward; every cell of ring r lies at least (r - 1) cells away, so the search
-    // stops once that is farther than the range or than the farthest of a full set.
-    visitRow(cz, cx, cx);
-    const int rings = int(std::ceil(range / _gridCell)) + 1;
-    for (int r = 1; r <= rings; ++r) {
-        const float bound = float(r - 1) * _gridCell;
-        if (bound * bound > admit) break;
-        visitRow(cz - r, cx - r, cx + r);
-        visitRow(cz + r, cx - r, cx + r);
-        for (int z = cz - r + 1; z <= cz + r - 1; ++z) {
-            visitRow(z, cx - r, cx - r);
-            visitRow(z, cx + r, cx + r);
-        }
+    // Rows outward from p's own, nearer side first; each side ends at the first row out of reach.
+    visitRow(cz, 0.0f);
+    const float rowLow = _gridMin.y + float(cz) * cell;
+    bool below = true, above = true;
+    for (int r = 1; below || above; ++r) {
+        if (below) below = cz - r >= 0 && visitRow(cz - r, p.y - (rowLow - float(r - 1) * cell));
+        if (above) above = cz + r < _gridDepth && visitRow(cz + r, rowLow + float(r) * cell - p.y);
     }
     return count;
 }
@@ -291,7 +309,8 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
             }
             Nearby* nearest = _neighbourSets.data() + b * limit;
             if (fresh || (b + _avoidanceSteps) % kNeighbourRefresh == 0) {
-                _neighbourCounts[b] = std::uint8_t(GatherNearest(b, range, limit, nearest));
+                _neighbourCounts[b] =
+                    std::uint8_t(GatherNearest(b, range, limit, fresh ? 0 : _neighbourCounts[b], nearest));
             }
             const std::size_t count = _neighbourCounts[b];
             for (std::size_t n = 0; n < count; ++n) {
