@@ -17,22 +17,53 @@ float HorizontalDistance(const Vector3& a, const Vector3& b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-// Turns an upright rotation (about the vertical only, as agents' rotations are) toward the way
-// `direction` (horizontal, unit) by at most `maxRadians`, about the vertical; false when `current`
-// is not upright. Cheaper than the general look rotation and slerp, which give the same turn.
-bool TurnUpright(const Quaternion& current, const Vector3& direction, float maxRadians, Quaternion& turned,
-                 bool& reached) {
-    if (std::fabs(current.x) > 1e-6f || std::fabs(current.z) > 1e-6f) return false;
-    const float yaw = 2.0f * std::atan2(current.y, current.w);
-    const float wanted = std::atan2(direction.x, direction.z);
-    const float delta = std::remainder(wanted - yaw, 2.0f * kPi);
-    reached = std::fabs(delta) <= maxRadians;
-    const float to = reached ? wanted : yaw + std::copysign(maxRadians, delta);
-    turned = Quaternion(std::cos(0.5f * to), 0.0f, std::sin(0.5f * to), 0.0f);
-    return true;
+}  // namespace
+
+NavigationAgent::TurnStep::TurnStep(float turnDegrees) : degrees(turnDegrees) {
+    // A turn of less than nothing turns as its size; one of half a circle or more reaches every way,
+    // and one of nothing none but the way it faces.
+    const float radians = std::min(std::fabs(turnDegrees) * kDegToRad, kPi);
+    quarter = radians < 0.5f * kPi;
+    cosine = radians >= kPi ? -2.0f : std::cos(radians);
+    sine = radians > 0.0f ? std::sin(radians) : -1.0f;
+    halfCos = std::cos(0.5f * radians);
+    halfSin = std::sin(0.5f * radians);
 }
 
-}  // namespace
+// Turns an upright rotation (about the vertical only, as agents' rotations are) toward the way
+// `direction` (horizontal, unit) by at most the turn `step`, about the vertical; false when `current`
+// is not upright. Cheaper than the general look rotation and slerp, which give the same turn, and
+// than angles: the rotation is the half-angle pair (w, y), and a turn short of the way multiplies it
+// by the step's pair.
+bool NavigationAgent::TurnUpright(const Quaternion& current, const Vector3& direction, const TurnStep& step,
+                                  Quaternion& turned, bool& reached) {
+    if (std::fabs(current.x) > 1e-6f || std::fabs(current.z) > 1e-6f) return false;
+    const float w = current.w, y = current.y;
+    // The way it faces now, and the cosine and sine of the turn from there to `direction`.
+    const float faceX = 2.0f * w * y, faceZ = w * w - y * y;
+    const float cosine = faceX * direction.x + faceZ * direction.z;
+    const float sine = faceZ * direction.x - faceX * direction.z;
+    // Within a quarter turn the sine tells small angles apart better than the cosine.
+    reached = step.quarter ? cosine > 0.0f && std::fabs(sine) <= step.sine : cosine >= step.cosine;
+    if (reached) {
+        // The half angle of the way itself (its cosine not negative), from its cosine and sine.
+        const float c = direction.z, s = direction.x;
+        if (c > -0.5f) {
+            const float halfCos = std::sqrt(0.5f * (1.0f + c));
+            turned = Quaternion(halfCos, 0.0f, s / (2.0f * halfCos), 0.0f);
+        } else {
+            const float halfSin = std::copysign(std::sqrt(0.5f * (1.0f - c)), s);
+            turned = Quaternion(s / (2.0f * halfSin), 0.0f, halfSin, 0.0f);
+        }
+        return true;
+    }
+    // The step's way round: the side `direction` lies on (either when straight behind).
+    const float halfSin = sine < 0.0f ? -step.halfSin : step.halfSin;
+    const float tw = w * step.halfCos - y * halfSin, ty = w * halfSin + y * step.halfCos;
+    const float length = std::sqrt(tw * tw + ty * ty);
+    turned = Quaternion(tw / length, 0.0f, ty / length, 0.0f);
+    return true;
+}
 
 NavigationAgent::~NavigationAgent() {
     if (_system) _system->Unregister(*this);
@@ -160,7 +191,8 @@ void NavigationAgent::Move(const Vector3& from, const Vector3& velocity, float s
     // Walking on the way it already faces (and nobody turned it since) needs no turn.
     if (_facingReached && SqrMagnitude(direction - _facing) < 1e-8f && current == _facingRotation) return;
     const float turn = _rotationSpeed * seconds;
-    if (!TurnUpright(current, direction, turn * kDegToRad, _facingRotation, _facingReached)) {
+    if (turn != _turnStep.degrees) _turnStep = TurnStep(turn);
+    if (!TurnUpright(current, direction, _turnStep, _facingRotation, _facingReached)) {
         const Quaternion target = LookRotation(direction);
         const float angle = Angle(current, target);
         _facingReached = angle <= turn;

@@ -103,6 +103,27 @@ public:
 private:
     friend class NavigationSystem;
 
+    // The most an agent turns in one step (its rotation speed times the step), with the cosine and sine
+    // of it and of its half, kept while the two stay the same.
+    struct TurnStep {
+        TurnStep() = default;
+        explicit TurnStep(float turnDegrees);
+        float degrees = 0.0f;
+        // Whether it is less than a quarter turn.
+        bool quarter = true;
+        // Below -1 when it reaches every way.
+        float cosine = 1.0f;
+        // Below 0 when it is no turn.
+        float sine = -1.0f;
+        float halfCos = 1.0f;
+        float halfSin = 0.0f;
+    };
+
+    // Turns the upright rotation `current` toward `direction` (horizontal, unit) by at most `step`;
+    // false when `current` is not upright.
+    static bool TurnUpright(const Quaternion& current, const Vector3& direction, const TurnStep& step,
+                            Quaternion& turned, bool& reached);
+
     // Steps of the fixed step, called by the navigation system.
     void TakePath(std::vector<Vector3> path, std::shared_ptr<const NavGraph> graph);
     // Advances along the path from `position`; returns the velocity it would like.
@@ -123,6 +144,7 @@ private:
     Vector3 _facing{0.0f};
     Quaternion _facingRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool _facingReached = false;
+    TurnStep _turnStep;
     float _maxSpeed = 3.0f;
     float _radius = 0.5f;
     float _endReachedDistance = 0.2f;

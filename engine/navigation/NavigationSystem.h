@@ -160,7 +160,8 @@ private:
     void LinkAgents();
     void CollectBodies(float seconds);
     void BuildBodyGrid(float cellSize);
-    // Calls visit(index, squared distance) for each body within `range` of body `self` (itself excluded).
+    // Calls visit(index, squared distance) for each body within `range` of body `self` (itself excluded)
+    // until it returns true.
     template <class Visit>
     void ForEachBodyNear(std::size_t self, float range, Visit&& visit) const;
     // A body near another, by squared distance then index.

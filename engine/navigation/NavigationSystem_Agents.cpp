@@ -197,7 +197,7 @@ void NavigationSystem::ForEachBodyNear(std::size_t self, float range, Visit&& vi
                 const Vector2 d = _cellPositions[std::size_t(k)] - p;
                 const float d2 = glm::dot(d, d);
                 const int j = _cellBodies[std::size_t(k)];
-                if (d2 <= range2 && std::size_t(j) != self) visit(j, d2);
+                if (d2 <= range2 && std::size_t(j) != self && visit(j, d2)) return;
             }
         }
     }
@@ -225,7 +225,6 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
         admit = std::min(admit, farthest * 1.0001f + 1e-6f);
     }
     const float cell = _gridCell;
-    const int cx = std::clamp(int(std::floor((p.x - _gridMin.x) / cell)), 0, _gridWidth - 1);
     const int cz = std::clamp(int(std::floor((p.y - _gridMin.y) / cell)), 0, _gridDepth - 1);
     // Cell edges are found again here in floating point: rows and spans are widened a little so that a
     // body on an edge is never missed (looking at one more is harmless).
@@ -359,12 +358,11 @@ bool NavigationSystem::CrowdedAtEnd(const NavigationAgent& agent, std::size_t bo
     const float margin = 0.05f + 0.1f * self.radius;
     bool crowded = false;
     ForEachBodyNear(body, self.radius + _maxBodyRadius + margin, [&](int j, float d2) {
-        if (crowded) return;
         const Body& other = _bodies[std::size_t(j)];
         const float touch = self.radius + other.radius + margin;
-        if (d2 > touch * touch) return;
+        if (d2 > touch * touch) return false;
         const float theirs = glm::distance(other.position, end);
-        if (theirs >= own) return;
+        if (theirs >= own) return false;
         if (other.agent) {
             // An agent that has arrived at the same end.
             crowded = other.agent != &agent && other.agent->_reachedEndOfPath &&
@@ -374,6 +372,7 @@ bool NavigationSystem::CrowdedAtEnd(const NavigationAgent& agent, std::size_t bo
             // A body standing on the end.
             crowded = theirs <= other.radius + agent._endReachedDistance;
         }
+        return crowded;
     });
     return crowded;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -85,6 +86,36 @@ TEST_F(NavigationAgentTests, AnAgentTurnsToWhereItWalksTheShortWayAtItsRotationS
         }
         for (int i = 0; i < 95; ++i) Step();
         ExpectNear(agent.GetTransform().Forward(), Axis::Right);
+        DestroyImmediate(agent.GetObject());
+    }
+}
+
+TEST_F(NavigationAgentTests, ATurnIsBoundedByTheRotationSpeedEvenStraightBehindOrAtNoSpeed) {
+    struct Case {
+        const char* name;
+        float rotationSpeed;
+        float startYaw;     // degrees
+        float turnedAfter;  // degrees turned after 0.1 s, either way
+    };
+    const Case cases[] = {
+        {"straight behind", 90, -90, 9},
+        {"no rotation speed", 0, 0, 0},
+        {"half a circle a step", 1e5f, -90, 180},
+        {"a negative speed turns as its size", -90, 0, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavigationAgent& agent = Agent(Vector3(0.0f));
+        agent.SetRotationSpeed(c.rotationSpeed);
+        agent.GetTransform().SetEulerAngles({0, c.startYaw, 0});
+        const Vector3 start = agent.GetTransform().Forward();
+        agent.SetDestination({10, 0, 0});
+        for (int i = 0; i < 5; ++i) Step();
+        const Vector3 forward = agent.GetTransform().Forward();
+        EXPECT_NEAR(forward.y, 0.0f, 1e-5f);
+        EXPECT_NEAR(std::acos(std::clamp(glm::dot(forward, start), -1.0f, 1.0f)) * kRadToDeg, c.turnedAfter,
+                    0.05f);
+        EXPECT_GT(agent.Position().x, 0.2f);  // it walks while it turns
         DestroyImmediate(agent.GetObject());
     }
 }
