@@ -125,7 +125,7 @@ bool CustomizationModule::TryUnlock(CosmeticsType cosmeticsType, std::string_vie
 void CustomizationModule::TrackReceived(CosmeticsType type, std::string_view id, std::string_view source) {
     if (!_analytics) return;
     const AnalyticsParameters equip{{"Action", std::string("Received")},
-                                    {"ItemCategory", static_cast<std::int32_t>(type)},
+                                    {"ItemCategory", AnalyticsEnum{TypeName(type)}},
                                     {"ItemName", std::string(id)},
                                     {"Source", std::string(source)}};
     _analytics->TrackEvent("SocialReceivedEquip", equip, AnalyticsNetworkType::Tenjin);
@@ -136,6 +136,16 @@ void CustomizationModule::TrackReceived(CosmeticsType type, std::string_view id,
                                        {"item_name", std::string(id)},
                                        {"source", std::string(source)}};
     _analytics->TrackEvent("social_received", received, AnalyticsNetworkType::Firebase);
+}
+
+void CustomizationModule::SetCosmeticsSeen(CosmeticsType cosmeticsType, std::string_view id) {
+    if (!IsKnown(cosmeticsType)) return;
+    auto& unseen = Unseen(cosmeticsType);
+    auto found = unseen.find(id);
+    if (found == unseen.end()) return;
+    unseen.erase(found);
+    State().SetChanged();
+    OnStateChanged.Invoke();
 }
 
 bool CustomizationModule::IsUnlocked(std::string_view id, CosmeticsType type) const {

@@ -86,7 +86,7 @@ public:
 
     engine::ReactiveProperty<AvatarData> CurrentAvatar;
     engine::ReactiveProperty<FrameData> CurrentFrame;
-    // Raised after an unlock.
+    // Raised after an unlock and a seen mark.
     Event<> OnStateChanged;
     // A developer console hook.
     virtual void UnlockAll() {}
@@ -99,6 +99,9 @@ public:
     // ArgumentOutOfRangeException "Unknown cosmetics type " + the type's name for another type.
     bool TryUnlock(CosmeticsType cosmeticsType, std::string_view id, std::string_view source,
                    std::optional<RewardWrapper>& dupeCompensation);
+    // The cosmetic's preview was opened: it leaves the unseen set; when it was there the record is marked
+    // changed and OnStateChanged raised. Another type is ignored.
+    void SetCosmeticsSeen(CosmeticsType cosmeticsType, std::string_view id);
     // Whether the id is in the owned set of that type; throws as TryUnlock for another type.
     bool IsUnlocked(std::string_view id, CosmeticsType type) const;
     // Whether some cosmetic of that type is owned but not previewed; throws as TryUnlock for another type.

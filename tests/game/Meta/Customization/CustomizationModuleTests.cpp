@@ -106,6 +106,17 @@ TEST_F(CustomizationModuleTests, ANewCosmeticIsOwnedUnseenAndItsEffectsGoToThePl
     EXPECT_EQ(analytics.Events[1].parameters.at("item_category"), "avatar");
     EXPECT_EQ(analytics.Events[1].parameters.at("source"), "MetaShop");
 
+    // Opening the preview puts the badge out, once.
+    module.SetCosmeticsSeen(CosmeticsType::Frame, "Avatar_Knight");
+    EXPECT_TRUE(module.Poi()) << "the id is seen under its own type only";
+    module.SetCosmeticsSeen(CosmeticsType::Avatar, "Avatar_Knight");
+    EXPECT_FALSE(module.Poi());
+    EXPECT_EQ(raised, 2);
+    module.SetCosmeticsSeen(CosmeticsType::Avatar, "Avatar_Knight");
+    module.SetCosmeticsSeen(static_cast<CosmeticsType>(7), "Avatar_Knight");
+    EXPECT_EQ(raised, 2) << "nothing was unseen";
+    EXPECT_TRUE(module.IsUnlocked("Avatar_Knight", CosmeticsType::Avatar)) << "seen stays owned";
+
     // A frame without a definition of its own still unlocks; it gives the default frame's (no) effects.
     ASSERT_TRUE(module.TryUnlock(CosmeticsType::Frame, "Frame_Unknown", "quest", compensation));
     EXPECT_EQ(received.messages.back().Type, ReceivedItemType::Frame);
