@@ -5,7 +5,8 @@
 
 namespace game {
 
-// A pet skin as screens show it.
+// A pet skin as screens show it; its level and spare tokens are the saved record's, as the skins'
+// module read them.
 struct PetSkinWrapper {
     engine::SpritePtr Splash;
     engine::SpritePtr Token;

@@ -1,28 +1,52 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/di/TypeList.h"
 #include "engine/random/Random.h"
-
+#include "game/Core/Meta/Modules/IModule.h"
+#include "game/Core/Meta/States/LazyState.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
 #include "game/Data/Rewards/RewardWrapper.h"
 #include "game/Pets/PetSkinWrapper.h"
+#include "game/Pets/PetSkinsModuleState.h"
+#include "game/Utils/Event.h"
 
 namespace game {
 
-// The pet skins as screens read them.
-class PetSkinsModule {
+// The pet skins: the skins known (`Skins`, by skin id) and, in the saved record, each pet's skins with
+// their levels and spare tokens. A wrapper read from the module carries the record's level and tokens;
+// those of the wrappers in `Skins` are not read. Main thread only.
+class PetSkinsModule : public IModule {
 public:
-    virtual ~PetSkinsModule() = default;
+    using Interfaces = engine::TypeList<IModule>;
+    using Dependencies = engine::TypeList<LazyState<PetSkinsModuleState>&>;
+
+    // Over a record of its own that nothing saves (screens' tests).
+    PetSkinsModule();
+    // Over the saved record, read on first use; logs "Create module: game::PetSkinsModule".
+    explicit PetSkinsModule(LazyState<PetSkinsModuleState>& state);
+    PetSkinsModule(const PetSkinsModule&) = delete;
+    PetSkinsModule& operator=(const PetSkinsModule&) = delete;
+
+    PetSkinsModuleState& State() override { return _state ? _state->Value() : *_ownState; }
+
+    // Raised after tokens are added.
+    Event<> OnStateChanged;
+
+    // The known skin with its level and tokens; none for an unknown id.
     virtual std::optional<PetSkinWrapper> GetSkinWrapper(std::string_view skinId) const {
         auto found = Skins.find(skinId);
         if (found == Skins.end()) return std::nullopt;
-        return found->second;
+        return WithRecord(found->first, found->second);
     }
+    // The record of a pet's skin; false when the pet or the skin has none.
+    bool TryGetPetSkinState(std::string_view petId, std::string_view skinId, PetSkinState& state) const;
     virtual PetSkinWrapper GetDefaultSkin(const PetConfig& pet) const {
         auto found = DefaultSkins.find(pet.Id());
         return found != DefaultSkins.end() ? found->second : PetSkinWrapper{};
@@ -53,7 +77,8 @@ public:
     };
     virtual UnlockedSkins GetSkinsUnlockedCount() const {
         UnlockedSkins counts;
-        for (const auto& [id, skin] : Skins) {
+        for (const auto& [id, known] : Skins) {
+            const PetSkinWrapper skin = WithRecord(id, known);
             if (!skin.Config || skin.Lvl == 0) continue;
             if (skin.Config->Rarity == RarityType::Epic) {
                 ++counts.Epic;
@@ -66,17 +91,26 @@ public:
         return counts;
     }
 
-    // Adds `copyCount` tokens to a skin below its last level and answers true. At its last level the
-    // copies are not lost: false, and `compensation` is the duplicate compensation's resource with its
-    // count times `copyCount` (none without one). An unknown skin logs "No skin config for id: " + the
-    // id and answers false without compensation.
+    // Adds `copyCount` tokens to a skin below its last level (its record made when missing), marks the
+    // record changed, raises OnStateChanged and answers true. At its last level the copies are not lost:
+    // false, and `compensation` is the duplicate compensation's resource with its count times
+    // `copyCount` (none without one). An unknown skin logs "No skin config for id: " + the id and answers
+    // false without compensation.
     virtual bool AddSkinCopy(std::string_view skinId, std::string_view source,
                              std::optional<RewardWrapper>& compensation, std::int32_t copyCount);
 
+    // The known skins by id: their configuration and pictures.
     std::map<std::string, PetSkinWrapper, std::less<>> Skins;
     std::map<std::string, PetSkinWrapper, std::less<>> DefaultSkins;
     // What one copy of a skin at its last level turns into: its resource, and its count per copy.
     std::optional<RewardWrapper> DupeCompensation;
+
+private:
+    // The known skin with the level and tokens of its record (0 without one).
+    PetSkinWrapper WithRecord(std::string_view skinId, PetSkinWrapper skin) const;
+
+    std::unique_ptr<PetSkinsModuleState> _ownState;
+    LazyState<PetSkinsModuleState>* _state = nullptr;
 };
 
 }  // namespace game

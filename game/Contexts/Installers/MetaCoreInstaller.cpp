@@ -126,7 +126,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // BankruptBundleOfferModule
     // CombatMasteryModule with CombatMasteryModuleStateBuilder
     // CombatMasteryBattlePassModule, CustomMetaPopUpsModule, ModePopUpModule
-    // PetSkinsModule with PetSkinsModuleStateBuilder
+    PetsInstaller::InstallPetSkins(meta);
     // PetSkinsDeliveryModule, PetSkinsSummonEventModule
     AdSpeedUpInstaller::InstallAdSpeedUp(meta);
     AfterBattleRouletteInstaller::InstallAfterBattleRoulette(meta);

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
+#include "game/Data/Booster/BoosterEffectEvents.h"
 #include "game/Units/Unit.h"
 
 namespace game {
@@ -9,7 +10,8 @@ namespace game {
 class BoosterEffectData;
 class DropData;
 
-// Messages of the runtime boosters and the effects meta features grant, published on the message broker.
+// Messages of the runtime boosters, published on the message broker; those of the effects meta features
+// grant are in BoosterEffectEvents.h.
 // Plain records: their fields come with the code that publishes them.
 // Drop loot of `Unit` at `Position`, limited to the resources of `DropData`'s items.
 struct ResourceDropEvent {
@@ -30,19 +32,6 @@ struct MultiSpawnDamageAreaEvent {
     MultiSpawnDamageAreaEvent(Unit* owner, const engine::Vector3& center,
                               const engine::Vector3& startPosition, bool clockwise)
         : Owner(owner), Center(center), StartPosition(startPosition), Clockwise(clockwise) {}
-};
-// A meta feature grants an effect to the units of a side.
-struct ApplyBoosterEffectEvent {
-    const game::BoosterEffectData* BoosterEffectData = nullptr;
-    Faction UnitType = Faction::Player;
-    float StackCount = 0;
-    game::EquipType EquipType = game::EquipType::None;
-};
-// A meta feature withdraws an effect.
-struct RemoveBoosterEffectEvent {
-    const game::BoosterEffectData* BoosterEffectData = nullptr;
-    float StackCount = 0;
-    game::EquipType EquipType = game::EquipType::None;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "game/Data/Customization/CustomizationResourceData.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
@@ -12,6 +14,7 @@
 #include "game/Data/Rewards/IResourceRewardList.h"
 #include "game/Data/Rewards/IRewardSetting.h"
 #include "game/Data/Rewards/RewardsSet.h"
+#include "game/Meta/Customization/CustomizationModule.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/Meta/Locks/LocksResolver.h"
@@ -21,6 +24,7 @@
 #include "game/Pets/Data/PetRandomSkinResourceChest.h"
 #include "game/Pets/PetController.h"
 #include "game/Pets/PetSkinsModule.h"
+#include "game/Utils/ConvertUtils.h"
 #include "game/Utils/Random/ByWeightRandom.h"
 
 namespace game {
@@ -30,10 +34,29 @@ namespace {
 constexpr std::string_view kListSource = "rewardsApplier";
 constexpr std::string_view kPetDupeSource = "pet_dupe_compensation";
 constexpr std::string_view kPetSkinDupeSource = "petsSkinCompensation";
+constexpr std::string_view kCosmeticsDupeSource = "cosmeticsDupeCompensation";
 
 [[noreturn]] void ThrowOwnerMissing(std::string_view what, std::string_view owner) {
     throw engine::InvalidOperationException("A reward of " + std::string(what) + " is granted through " +
                                             std::string(owner) + ", which is not installed");
+}
+
+// Refuses a pet whose duplicate compensations, followed from pet to pet, come back to a pet of the chain:
+// its copies past the last level would be compensated without end.
+void RequireCompensationEnds(const PetConfig& pet) {
+    std::vector<const PetConfig*> chain{&pet};
+    const PetConfig* current = &pet;
+    while (current->DupeCompensation.Enabled()) {
+        const auto* next = dynamic_cast<const PetConfig*>(current->DupeCompensation.Value().Resource.Get());
+        if (!next) return;
+        if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
+            throw engine::InvalidOperationException("PetConfig \"" + current->Id() +
+                                                    "\": the field DupeCompensation names the pet \"" +
+                                                    next->Id() + "\", whose duplicates lead back to it");
+        }
+        chain.push_back(next);
+        current = next;
+    }
 }
 
 }  // namespace
@@ -42,7 +65,8 @@ RewardsApplier::RewardsApplier(GameResourcesModule& gameResourcesModule, LocksRe
                                RewardsRandom& random, PetController* petController,
                                PetSkinsModule* petSkinsModule, IdleChestsModule* idleChestsModule,
                                IDefinitionsProvider* definitionsProvider, PartsModule* partsModule,
-                               PartsUpgradeModule* partsUpgradeModule)
+                               PartsUpgradeModule* partsUpgradeModule,
+                               CustomizationModule* customizationModule)
     : _gameResourcesModule(gameResourcesModule),
       _locksResolver(locksResolver),
       _random(random),
@@ -51,7 +75,8 @@ RewardsApplier::RewardsApplier(GameResourcesModule& gameResourcesModule, LocksRe
       _idleChestsModule(idleChestsModule),
       _definitionsProvider(definitionsProvider),
       _partsModule(partsModule),
-      _partsUpgradeModule(partsUpgradeModule) {}
+      _partsUpgradeModule(partsUpgradeModule),
+      _customizationModule(customizationModule) {}
 
 template <class TReward>
 std::vector<AppliedRewardData> RewardsApplier::ApplyEach(const std::vector<TReward>& rewards,
@@ -90,7 +115,7 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const RewardWrapper& 
         case RewardContentsType::Part:
             return ApplyPart(reward, source);
         case RewardContentsType::Cosmetics:
-            ThrowOwnerMissing("a cosmetic", "CustomizationModule");
+            return ApplyCosmetic(reward, source);
         case RewardContentsType::PetSkin:
         case RewardContentsType::Resource:
         case RewardContentsType::Info:
@@ -112,6 +137,24 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyPart(const RewardWrapper& re
     std::vector<AppliedRewardData> applied;
     applied.emplace_back(std::move(part));
     return applied;
+}
+
+std::vector<AppliedRewardData> RewardsApplier::ApplyCosmetic(const RewardWrapper& reward,
+                                                             std::string_view source) {
+    const auto* cosmetic = dynamic_cast<const CustomizationResourceData*>(reward.Resource.Get());
+    if (!cosmetic) {
+        engine::Log::Error("Reward type is cosmetics but def is simple resource");
+        return {};
+    }
+    if (!_customizationModule) ThrowOwnerMissing("a cosmetic", "CustomizationModule");
+    std::optional<RewardWrapper> compensation;
+    if (_customizationModule->TryUnlock(cosmetic->Type, reward.Id, source, compensation)) {
+        std::vector<AppliedRewardData> applied;
+        applied.emplace_back(ResourceData(cosmetic, 1, false, nullptr, false, false, nullptr, reward.Id));
+        return applied;
+    }
+    if (!compensation) return {};
+    return ApplyReward(*compensation, kCosmeticsDupeSource);
 }
 
 std::vector<AppliedRewardData> RewardsApplier::ApplyPetSkin(const RewardWrapper& reward,
@@ -204,7 +247,8 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyRandomSkinChest(const PetRan
 }
 
 std::vector<AppliedRewardData> RewardsApplier::ApplyPet(const PetConfig& pet, std::int32_t count,
-                                                        std::string_view source) {
+                                                        std::string_view source, Grade grade) {
+    RequireCompensationEnds(pet);
     const std::optional<PetInfoWrapper> info = _petController->GetPetInfoWrapper(pet, true);
     if (!info) throw engine::InvalidOperationException("No pet info for " + pet.Id());
     // The wallet's copies count too: the pets' controller may know only its slots' pets.
@@ -214,7 +258,7 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyPet(const PetConfig& pet, st
     const std::int32_t granted = std::max(0, std::min(info->MaxLvl - held, count));
     std::vector<AppliedRewardData> applied;
     if (granted > 0) {
-        _gameResourcesModule.Add(pet, granted, Grade::Common, source, true, true);
+        _gameResourcesModule.Add(pet, granted, grade, source, true, true);
         engine::SpritePtr token = _petSkinsModule ? _petSkinsModule->GetDefaultSkin(pet).Token : nullptr;
         applied.emplace_back(ResourceData(&pet, granted, false, nullptr, false, false, std::move(token)));
     }
@@ -362,24 +406,35 @@ std::vector<std::int32_t> RewardsApplier::Draw(const IResourceRewardList& list) 
 std::vector<RewardsApplier::GrantedReward> RewardsApplier::ApplyRewards(const IResourceRewardList& list) {
     std::vector<GrantedReward> granted;
     const std::vector<ResourceRewardData>& rewards = list.Rewards();
-    for (std::int32_t index : Draw(list)) {
-        const ResourceRewardData& entry = rewards[static_cast<std::size_t>(index)];
-        RequireGrantableByWallet(*entry.resource);
-        _gameResourcesModule.Add(*entry.resource, entry.resCount, entry.grade, kListSource, true, false);
-        granted.emplace_back(entry.resource.Get(), entry.resCount, entry.grade);
-    }
+    for (std::int32_t index : Draw(list)) GrantListEntry(rewards[static_cast<std::size_t>(index)], granted);
     return granted;
 }
 
 std::vector<RewardsApplier::GrantedReward> RewardsApplier::ApplyRewards(
     const std::vector<ResourceRewardData>& list) {
     std::vector<GrantedReward> granted;
-    for (const ResourceRewardData& entry : list) {
-        RequireGrantableByWallet(*entry.resource);
+    for (const ResourceRewardData& entry : list) GrantListEntry(entry, granted);
+    return granted;
+}
+
+void RewardsApplier::GrantListEntry(const ResourceRewardData& entry, std::vector<GrantedReward>& granted) {
+    RequireGrantableByWallet(*entry.resource);
+    const auto* pet = dynamic_cast<const PetConfig*>(entry.resource.Get());
+    if (!pet) {
         _gameResourcesModule.Add(*entry.resource, entry.resCount, entry.grade, kListSource, true, false);
         granted.emplace_back(entry.resource.Get(), entry.resCount, entry.grade);
+        return;
     }
-    return granted;
+    // The pet's copies that fit, then whatever its extra copies were compensated with.
+    for (const AppliedRewardData& record : ApplyPet(*pet, entry.resCount, kListSource, entry.grade)) {
+        if (record.IsChest) {
+            granted.emplace_back(record.Chest, 1, Grade::Common);
+        } else {
+            const Grade grade = record.SingleReward.resource == pet ? entry.grade : Grade::Common;
+            granted.emplace_back(record.SingleReward.resource, ConvertUtils::AsInt(record.SingleReward.count),
+                                 grade);
+        }
+    }
 }
 
 std::vector<std::pair<ResourceRewardData, std::int32_t>> RewardsApplier::RollRewards(

@@ -16,6 +16,7 @@
 namespace game {
 
 class ChestResourceData;
+class CustomizationModule;
 class GameResourceBase;
 class GameResourcesModule;
 class IDefinitionsProvider;
@@ -38,12 +39,14 @@ class RewardsRandom;
 //
 // Rewards of the kinds other modules grant (parts, cosmetics, pet skins, chests that open at once, and
 // pets) need those modules; while one is not installed such a grant is refused with
-// InvalidOperationException naming the module, before anything of that reward is granted.
+// InvalidOperationException naming the module, before anything of that reward is granted. A pet is
+// granted by the same rule wherever it comes from (a reward, an entry, a list draw).
 class RewardsApplier {
 public:
-    using Dependencies = engine::TypeList<GameResourcesModule&, LocksResolver&, RewardsRandom&,
-                                          PetController*, PetSkinsModule*, IdleChestsModule*,
-                                          IDefinitionsProvider*, PartsModule*, PartsUpgradeModule*>;
+    using Dependencies =
+        engine::TypeList<GameResourcesModule&, LocksResolver&, RewardsRandom&, PetController*,
+                         PetSkinsModule*, IdleChestsModule*, IDefinitionsProvider*, PartsModule*,
+                         PartsUpgradeModule*, CustomizationModule*>;
 
     // What a list draw granted.
     using GrantedReward = std::tuple<const GameResourceBase*, std::int32_t, game::Grade>;
@@ -52,11 +55,15 @@ public:
                    RewardsRandom& random, PetController* petController = nullptr,
                    PetSkinsModule* petSkinsModule = nullptr, IdleChestsModule* idleChestsModule = nullptr,
                    IDefinitionsProvider* definitionsProvider = nullptr, PartsModule* partsModule = nullptr,
-                   PartsUpgradeModule* partsUpgradeModule = nullptr);
+                   PartsUpgradeModule* partsUpgradeModule = nullptr,
+                   CustomizationModule* customizationModule = nullptr);
 
     std::vector<AppliedRewardData> ApplyRewards(const std::vector<RewardWrapper>& rewards,
                                                 std::string_view source);
-    // By the reward's kind; an Info reward without a resource grants nothing.
+    // By the reward's kind; an Info reward without a resource grants nothing. A cosmetic the player owns
+    // already grants the customisation's duplicate compensation instead ("cosmeticsDupeCompensation"),
+    // or nothing without one; a cosmetic reward whose resource is no customization resource logs an
+    // error and grants nothing.
     std::vector<AppliedRewardData> ApplyReward(const RewardWrapper& reward, std::string_view source);
     // Each entry's resource and count; its grade is not passed on.
     std::vector<AppliedRewardData> ApplyRewards(const std::vector<ResourceRewardData>& rewards,
@@ -83,9 +90,10 @@ public:
     std::vector<ResourceRewardData> PickRandomRewards(const IRewardSetting& setting);
     std::vector<ResourceRewardData> PickRandomRewards(const std::vector<const IRewardSetting*>& settings);
 
-    // The list's draws (guaranteed ones first), each granted with its grade under "rewardsApplier".
+    // The list's draws (guaranteed ones first), each granted with its grade under "rewardsApplier"; a pet
+    // by the pets' rule (its granted copies, then one triple per compensation granted).
     std::vector<GrantedReward> ApplyRewards(const IResourceRewardList& list);
-    // Every entry with its grade, under "rewardsApplier".
+    // Every entry with its grade, under "rewardsApplier"; pets as in the list draws.
     std::vector<GrantedReward> ApplyRewards(const std::vector<ResourceRewardData>& list);
     // The list's draws with each entry's index in the list's Rewards; nothing is granted.
     std::vector<std::pair<ResourceRewardData, std::int32_t>> RollRewards(const IResourceRewardList& list);
@@ -100,15 +108,19 @@ private:
     // Refuses a resource that only another module can grant.
     void RequireGrantableByWallet(const GameResourceBase& resource) const;
     // Copies of a pet up to its maximum level; each copy past it grants the pet's duplicate compensation
-    // when it has one. Throws InvalidOperationException when the controller does not know the pet.
-    std::vector<AppliedRewardData> ApplyPet(const PetConfig& pet, std::int32_t count,
-                                            std::string_view source);
+    // when it has one. Throws InvalidOperationException when the controller does not know the pet, and,
+    // before granting anything, when the compensations lead back to a pet (content error).
+    std::vector<AppliedRewardData> ApplyPet(const PetConfig& pet, std::int32_t count, std::string_view source,
+                                            Grade grade = Grade::Common);
     // A skin's copies, or the skins' duplicate compensation for a skin at its last level.
     std::vector<AppliedRewardData> ApplyPetSkin(const RewardWrapper& reward, std::string_view source);
     // Each unit drawn from the chest's variants, what the draws granted shown as one opening.
     std::vector<AppliedRewardData> ApplyRandomSkinChest(const PetRandomSkinResourceChest& chest,
                                                         std::int32_t count, std::string_view source);
     std::vector<AppliedRewardData> ApplyPart(const RewardWrapper& reward, std::string_view source);
+    std::vector<AppliedRewardData> ApplyCosmetic(const RewardWrapper& reward, std::string_view source);
+    // One entry of a list under "rewardsApplier", appended to `granted`.
+    void GrantListEntry(const ResourceRewardData& entry, std::vector<GrantedReward>& granted);
     // The chest when it opens at once.
     const ChestResourceData* OpensAtOnce(const GameResourceBase& resource) const;
 
@@ -121,6 +133,7 @@ private:
     IDefinitionsProvider* _definitionsProvider;
     PartsModule* _partsModule;
     PartsUpgradeModule* _partsUpgradeModule;
+    CustomizationModule* _customizationModule;
 };
 
 }  // namespace game

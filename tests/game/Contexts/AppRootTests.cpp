@@ -67,6 +67,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.LockedPartsModule.LockedPartsState",
                                               "Meta.StreamHighlights.StreamHighlightsModuleState",
                                               "Meta.GameResources.GameResourceRefundState",
+                                              "Pets.PetSkinsModuleState",
                                               "IdleMonetization.AdSpeedUp.AdSpeedUpState",
                                               "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
     EXPECT_EQ(game::IStateWrapper::CreatedWrappers, static_cast<int>(records.size()));
@@ -110,7 +111,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 27);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 28);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

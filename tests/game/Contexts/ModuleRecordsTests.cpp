@@ -5,6 +5,8 @@
 #include "engine/core/Guid.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/platform/Platform.h"
+#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Data/Customization/CustomizationResourceData.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Meta/Collectables/CollectablesModule.h"
 #include "game/Meta/Customization/CustomizationModule.h"
@@ -13,6 +15,8 @@
 #include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/Meta/LockedPartsModule/LockedPartsModule.h"
 #include "game/Meta/Parts/PartsModule.h"
+#include "game/Meta/Rewards/RewardsApplier.h"
+#include "game/Pets/PetSkinsModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/support/TempFolder.h"
 
@@ -121,4 +125,49 @@ TEST(ModuleRecordsTests, AnUnequippedPartHasItsStatsAfterAStart) {
     const auto* part = dynamic_cast<const game::IPartInventoryData*>(item->ItemData.get());
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->Stats(), stats);
+}
+
+// A cosmetic unlocked as a reward and a pet skin's tokens are kept across starts; the cosmetic granted
+// again pays the configured compensation instead.
+TEST(ModuleRecordsTests, AnUnlockedCosmeticAndASkinsTokensAreKeptAcrossStarts) {
+    testing_support::TempFolder folder;
+    game::PetSkinConfig gold;
+    gold.PetId = "Pet_Doge";
+    gold.Rarity = game::RarityType::Epic;
+    const auto knowGold = [&gold](game::PetSkinsModule& skins) {
+        game::PetSkinWrapper wrapper;
+        wrapper.Config = &gold;
+        skins.Skins["Skin_DogeGold"] = wrapper;
+    };
+    {
+        MetaRootContext first({.dataFolder = folder.Path()});
+        auto& definitions = first.Root().Resolve<game::IDefinitionsProvider>();
+        const auto& avatar = definitions.Get<game::CustomizationResourceData>("Avatar_Res");
+        const auto& crystals = definitions.Get<game::GameResourceBase>("Crystals_Res");
+        auto& applier = first.Root().Resolve<game::RewardsApplier>();
+        auto& wallet = first.Root().Resolve<game::GameResourcesModule>();
+        ASSERT_EQ(applier.ApplyReward(game::RewardWrapper(avatar, "Avatar_Knight"), "test").size(), 1u);
+        const std::int64_t crystalsBefore = wallet.Count(crystals);
+        const auto again = applier.ApplyReward(game::RewardWrapper(avatar, "Avatar_Knight"), "test");
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].SingleReward.resource, &crystals);
+        EXPECT_EQ(wallet.Count(crystals), crystalsBefore + 50) << "the configured compensation";
+
+        auto& skins = first.Root().Resolve<game::PetSkinsModule>();
+        knowGold(skins);
+        std::optional<game::RewardWrapper> compensation;
+        ASSERT_TRUE(skins.AddSkinCopy("Skin_DogeGold", "test", compensation, 2));
+        SaveOnPause(first);
+    }
+    MetaRootContext second({.dataFolder = folder.Path()});
+    auto& customization = second.Root().Resolve<game::CustomizationModule>();
+    EXPECT_TRUE(customization.IsUnlocked("Avatar_Knight", game::CosmeticsType::Avatar));
+    EXPECT_TRUE(customization.HasUnseenItems(game::CosmeticsType::Avatar));
+    EXPECT_TRUE(customization.IsUnlocked("Avatar_Default", game::CosmeticsType::Avatar));
+    auto& skins = second.Root().Resolve<game::PetSkinsModule>();
+    knowGold(skins);
+    const std::optional<game::PetSkinWrapper> kept = skins.GetSkinWrapper("Skin_DogeGold");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->TokenCount, 2);
+    EXPECT_EQ(kept->Lvl, 0);
 }

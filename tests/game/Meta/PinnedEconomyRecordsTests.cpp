@@ -23,6 +23,7 @@
 #include "game/Meta/LockedPartsModule/LockedPartsState.h"
 #include "game/Meta/PlayerInfo/PlayerInfoState.h"
 #include "game/Meta/Shop/ShopModuleState.h"
+#include "game/Pets/PetSkinsModuleState.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "tests/game/Core/Meta/Support/MetaTestContext.h"
 #include "tests/support/TempFolder.h"
@@ -171,6 +172,16 @@ TEST_F(PinnedEconomyRecordsTests, TheCollectedPiecesTheOwnedLookAndTheLockedPart
     locked.DontShowInfoPopUp = true;
     locked.LockedParts = {engine::Guid::Parse("6f1c2a0e-4b7d-4c1e-9a3b-0d5e7f8a9b10")};
     ExpectPinned(locked);
+}
+
+// A pet's skins by id with their levels and spare tokens; a pet that wears no skin yet writes null.
+TEST_F(PinnedEconomyRecordsTests, ThePetSkinsByPetWithLevelsTokensAndTheWornSkin) {
+    PetSkinsModuleState skins;
+    skins.PetSkinCollection["Pet_Doge"].SkinsState = {{"Skin_DogeBase", PetSkinState{1, 0}},
+                                                      {"Skin_DogeGold", PetSkinState{0, 3}}};
+    skins.PetSkinCollection["Pet_Doge"].SelectedSkin = "Skin_DogeBase";
+    skins.PetSkinCollection["Pet_Cat"].SkinsState = {{"Skin_CatStar", PetSkinState{2, 7}}};
+    ExpectPinned(skins);
 }
 
 }  // namespace game

@@ -32,10 +32,11 @@ protected:
     void Skin(const std::string& id, RarityType rarity, int level) {
         PetSkinConfig& skinConfig = skinConfigs[id];
         skinConfig.Rarity = rarity;
+        skinConfig.PetId = "Pet" + id;
         PetSkinWrapper wrapper;
         wrapper.Config = &skinConfig;
-        wrapper.Lvl = level;
         skins.Skins[id] = wrapper;
+        skins.State().PetSkinCollection[skinConfig.PetId].SkinsState[id].Level = level;
     }
 
     engine::MessageBroker<FeatureChangeEvent> changes;

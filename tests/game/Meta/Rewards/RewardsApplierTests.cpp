@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterData.h"
@@ -20,6 +21,8 @@
 #include "game/Data/LootBox/FixedLootBoxConfig.h"
 #include "game/Data/Rewards/ResourceRewardList.h"
 #include "game/Data/Rewards/RewardSetting.h"
+#include "game/Meta/Customization/CustomizationConfig.h"
+#include "game/Meta/Customization/CustomizationModule.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/IdleMetaChests/ChestEvents.h"
 #include "game/Meta/IdleMetaChests/IdleChestsModule.h"
@@ -90,6 +93,10 @@ protected:
         compensatedPet = &records.Add(std::move(cat), "Cat");
         chest = &records.Add(ChestResourceData{}, "Chest_Instant");
         skinResource = &records.Add(PetSkinResource{}, "PetSkinResource");
+        avatarResource = &records.Add(CustomizationResourceData{}, "AvatarResource");
+        CustomizationConfig look;
+        look.DupeCompensation = RewardWrapper(*crystals, 25);
+        records.Add(std::move(look));
         for (const std::int32_t seconds : {3600, -5}) {
             ChestResourceData timed;
             timed.OpenTime = SerializedTime(seconds);
@@ -123,6 +130,7 @@ protected:
     const PetConfig* compensatedPet = nullptr;
     const ChestResourceData* chest = nullptr;
     const PetSkinResource* skinResource = nullptr;
+    const CustomizationResourceData* avatarResource = nullptr;
     // Opening in an hour, and ready the moment it is queued.
     std::vector<const ChestResourceData*> timedChests;
     std::shared_ptr<ByCompletedWavesLock> locked;
@@ -286,6 +294,7 @@ TEST_F(RewardsApplierTests, KindsOfModulesNotInstalledAreRefusedBeforeAnythingOf
         {"chest that opens at once", [&] { applier->ApplyReward(*chest, 1, "test"); }},
         {"pet", [&] { applier->ApplyReward(*pet, 2, "test"); }},
         {"pet skin", [&] { applier->ApplyReward(RewardWrapper(*skinResource, "DogSkin", 1), "test"); }},
+        {"cosmetic", [&] { applier->ApplyReward(RewardWrapper(*avatarResource, "Avatar_Knight"), "test"); }},
     };
     for (const auto& [name, grant] : grants) {
         SCOPED_TRACE(name);
@@ -510,8 +519,10 @@ TEST_F(RewardsApplierTests, PetSkinCopiesBecomeTokensOrTheirCompensation) {
     epic.InventorySmallIcon = std::make_shared<engine::Sprite>();
     PetSkinConfig base;
     base.PetId = "Dog";
-    skins.Skins["DogEpic"] = PetSkinWrapper{{}, {}, 4, 1, &epic};
-    skins.Skins["DogBase"] = PetSkinWrapper{{}, {}, 1, 0, &base};
+    skins.Skins["DogEpic"] = PetSkinWrapper{{}, {}, 0, 0, &epic};
+    skins.Skins["DogBase"] = PetSkinWrapper{{}, {}, 0, 0, &base};
+    skins.State().PetSkinCollection["Dog"].SkinsState["DogEpic"] = PetSkinState{4, 1};
+    skins.State().PetSkinCollection["Dog"].SkinsState["DogBase"] = PetSkinState{1, 0};
     RewardsApplier withSkins(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
                              &skins);
 
@@ -542,8 +553,8 @@ TEST_F(RewardsApplierTests, PetSkinCopiesBecomeTokensOrTheirCompensation) {
             EXPECT_EQ(scope.Analytics().Events.back().parameters.at("Source"), "petsSkinCompensation");
         }
     }
-    EXPECT_EQ(skins.Skins["DogEpic"].TokenCount, 4) << "three tokens added to the one held";
-    EXPECT_EQ(skins.Skins["DogBase"].TokenCount, 0);
+    EXPECT_EQ(skins.GetSkinWrapper("DogEpic")->TokenCount, 4) << "three tokens added to the one held";
+    EXPECT_EQ(skins.GetSkinWrapper("DogBase")->TokenCount, 0);
 
     const std::vector<AppliedRewardData> applied =
         withSkins.ApplyReward(RewardWrapper(*skinResource, "DogEpic", 2), "event");
@@ -563,7 +574,7 @@ TEST_F(RewardsApplierTests, PetSkinCopiesBecomeTokensOrTheirCompensation) {
     for (const char* id : {"DogEpic", "DogBase"}) {
         EXPECT_TRUE(withSkins.ApplyReward(RewardWrapper(*skinResource, id, 0), "event").empty()) << id;
     }
-    EXPECT_EQ(skins.Skins["DogEpic"].TokenCount, 6);
+    EXPECT_EQ(skins.GetSkinWrapper("DogEpic")->TokenCount, 6);
     EXPECT_EQ(wallet->Count(*coins), coinsAtNone);
     // A pet-skin reward whose resource is not the skins' grants nothing.
     RewardWrapper notASkin(*skinResource, "DogEpic", 1);
@@ -643,8 +654,132 @@ TEST_F(RewardsApplierTests, ARandomSkinChestOpensOncePerUnitIntoWhatItsDrawsGran
         EXPECT_EQ(given, (std::set<const GameResourceBase*>{coins, skinResource}));
     }
     EXPECT_EQ(wallet->Count(*coins), 10);
-    EXPECT_EQ(skins.Skins["DogEpic"].TokenCount, 2);
+    EXPECT_EQ(skins.GetSkinWrapper("DogEpic")->TokenCount, 2);
     EXPECT_EQ(wallet->Count(skinChest), 0) << "the chest itself is not kept";
+}
+
+}  // namespace game
+
+namespace game {
+
+// A cosmetic is unlocked once; a copy the player owns already grants the customisation's compensation
+// through the reward dispatch instead.
+TEST_F(RewardsApplierTests, ACosmeticIsUnlockedOnceAndItsDuplicatesPayTheCompensation) {
+    std::unique_ptr<engine::Container> lookScope = [] {
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(std::make_unique<CustomizationState>());
+        return builder.Build();
+    }();
+    LazyState<CustomizationState> lookState{*lookScope};
+    CustomizationModule look(lookState, &scope.Resolve<IDefinitionsProvider>());
+    RewardsApplier withLook(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, &look);
+    const RewardWrapper knight(*avatarResource, "Avatar_Knight");
+
+    std::vector<AppliedRewardData> applied = withLook.ApplyReward(knight, "pass");
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].SingleReward.resource, avatarResource);
+    EXPECT_EQ(applied[0].SingleReward.count, 1);
+    EXPECT_EQ(applied[0].SingleReward.Id, std::optional<std::string>("Avatar_Knight"));
+    EXPECT_TRUE(look.IsUnlocked("Avatar_Knight", CosmeticsType::Avatar));
+    EXPECT_EQ(wallet->Count(*avatarResource), 0) << "a cosmetic is not a wallet resource";
+    EXPECT_EQ(wallet->Count(*crystals), 0);
+
+    applied = withLook.ApplyRewards(std::vector<RewardWrapper>{knight, knight}, "pass");
+    ASSERT_EQ(applied.size(), 2u);
+    for (const AppliedRewardData& record : applied) {
+        EXPECT_EQ(record.SingleReward.resource, crystals) << "the compensation's record takes its place";
+        EXPECT_EQ(record.SingleReward.count, 25);
+    }
+    EXPECT_EQ(wallet->Count(*crystals), 50);
+    EXPECT_EQ(scope.Analytics().Events.back().parameters.at("Source"), "cosmeticsDupeCompensation");
+
+    // Without a compensation a duplicate grants nothing.
+    CustomizationModule bare;
+    bare.State().UnlockedAvatars = {"Avatar_Knight"};
+    RewardsApplier withBare(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, &bare);
+    EXPECT_TRUE(withBare.ApplyReward(knight, "pass").empty());
+    EXPECT_EQ(wallet->Count(*crystals), 50);
+
+    // A cosmetic reward over a resource that is no cosmetic is logged and grants nothing.
+    RewardWrapper notACosmetic = knight;
+    notACosmetic.Resource = coins;
+    test::LogCapture logged;
+    EXPECT_TRUE(withLook.ApplyReward(notACosmetic, "pass").empty());
+    ASSERT_EQ(logged.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(logged.Entries().back().message, "Reward type is cosmetics but def is simple resource");
+    EXPECT_EQ(wallet->Count(*coins), 0);
+}
+
+// Copies of a pet drawn from a list take the same rule as a pet reward: up to its last level, the rest
+// compensated.
+TEST_F(RewardsApplierTests, PetsOfListDrawsStopAtTheLastLevelAndTheRestAreCompensated) {
+    PetController pets;
+    for (const PetConfig* config : {pet, compensatedPet}) {
+        PetInfoWrapper info;
+        info.Config = config;
+        info.MaxLvl = 2;
+        pets.Pets[config->Id()] = info;
+    }
+    RewardsApplier withPets(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), &pets);
+
+    ResourceRewardList list;
+    list.dropsCount = 1;
+    RewardData only;
+    only.weight = 1;
+    only.rewardsSet = MakeSet({MakeEntry(*compensatedPet, 3, 1, Grade::Rare)});
+    list.rewards = {only};
+    const std::vector<RewardsApplier::GrantedReward> drawn = withPets.ApplyRewards(list);
+    ASSERT_EQ(drawn.size(), 2u) << "the copies that fit, then one compensation";
+    EXPECT_EQ(std::get<0>(drawn[0]), compensatedPet);
+    EXPECT_EQ(std::get<1>(drawn[0]), 2) << "the copies granted, not those drawn";
+    EXPECT_EQ(std::get<2>(drawn[0]), Grade::Rare);
+    EXPECT_EQ(std::get<0>(drawn[1]), coins);
+    EXPECT_EQ(std::get<1>(drawn[1]), 10);
+    EXPECT_EQ(wallet->Count(*compensatedPet), 2);
+    EXPECT_EQ(wallet->Count(*coins), 10);
+
+    const std::vector<RewardsApplier::GrantedReward> listed =
+        withPets.ApplyRewards(std::vector<ResourceRewardData>{MakeEntry(*pet, 5), MakeEntry(*coins, 4)});
+    ASSERT_EQ(listed.size(), 2u) << "a pet without a compensation drops its extra copies";
+    EXPECT_EQ(std::get<1>(listed[0]), 2);
+    EXPECT_EQ(wallet->Count(*pet), 2);
+    EXPECT_EQ(std::get<0>(listed[1]), coins);
+    EXPECT_EQ(wallet->Count(*coins), 14);
+}
+
+// A pet whose compensation leads back to a pet of its chain is refused before anything is granted,
+// instead of compensating without end.
+TEST_F(RewardsApplierTests, APetWhoseCompensationLeadsBackToItIsRefused) {
+    // Built outside the definitions: the pets name each other directly.
+    PetConfig self;
+    self.SetAssetName("Loop_Self");
+    self.DupeCompensation = RewardWrapper(self, 1);
+    PetConfig a;
+    a.SetAssetName("Loop_A");
+    PetConfig b;
+    b.SetAssetName("Loop_B");
+    a.DupeCompensation = RewardWrapper(b, 1);
+    b.DupeCompensation = RewardWrapper(a, 1);
+    PetController pets;
+    for (const PetConfig* config : {&self, &a, &b}) {
+        PetInfoWrapper info;
+        info.Config = config;
+        info.MaxLvl = 1;
+        pets.Pets[config->Id()] = info;
+    }
+    RewardsApplier withPets(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), &pets);
+    for (const PetConfig* config : {&self, &a}) {
+        SCOPED_TRACE(config->Id());
+        try {
+            withPets.ApplyReward(*config, 3, "quest");
+            FAIL() << "the compensation would not end";
+        } catch (const engine::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find("DupeCompensation"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(wallet->Count(*config), 0) << "nothing of the reward is granted";
+    }
 }
 
 }  // namespace game
