@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "engine/di/ContainerBuilder.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
+#include "game/Core/Analytics/AnalyticsProviders/AnalyticsSdk.h"
 #include "game/Core/Definitions/IDefinitionsProvider.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/LootBox/FixedLootBoxConfig.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
+#include "game/Meta/IdleMetaChests/IdleChestsModule.h"
 #include "game/Meta/LootBox/LootBoxModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Meta/Rewards/Support/RewardsWallet.h"
@@ -170,36 +174,38 @@ TEST(LootBoxModuleStateTests, TheOlderMapsAreMergedIntoBoxesWithoutAState) {
     }
 }
 
-// The content's common box gives its fixed first pull once: after a save and a new start the next pull
-// is the box itself.
+// The content's reward chest opens at once into the common box, whose fixed first pull is given once:
+// after a save and a new start the next opening pulls the box itself. Each opening is reported.
 TEST(LootBoxModuleStartsTests, AFixedFirstPullIsNotGivenAgainAfterANewStart) {
     testing_support::TempFolder folder;
-    std::int64_t coinsAfterFirst = 0;
+    const auto openChest = [](root_test_support::MetaRootContext& start) {
+        auto& root = start.Root();
+        const auto& chest = root.Resolve<IDefinitionsProvider>().Get<ChestResourceData>("RewardChest_Res");
+        return root.Resolve<IdleChestsModule>().GetChestContents(chest, "quest", false);
+    };
     {
         root_test_support::MetaRootContext start({.dataFolder = folder.Path()});
-        auto& root = start.Root();
-        const auto& box = root.Resolve<IDefinitionsProvider>().Get<FixedLootBoxConfig>("LootBox_Common");
-        auto& wallet = root.Resolve<GameResourcesModule>();
-        const std::int64_t before = wallet.Count(CoinsResource::CoinsResourceName);
-        IdleChestRewardsData result;
-        ASSERT_TRUE(root.Resolve<LootBoxModule>().TryPull(box, "openChest", result));
-        ASSERT_FALSE(result.Rewards().empty());
-        EXPECT_EQ(result.Rewards()[0].Count(), 500) << "the fixed first pull";
-        coinsAfterFirst = wallet.Count(CoinsResource::CoinsResourceName);
-        EXPECT_EQ(coinsAfterFirst, before + 500);
+        const IdleChestRewardsData contents = openChest(start);
+        ASSERT_FALSE(contents.Rewards().empty());
+        EXPECT_EQ(contents.Rewards()[0].Count(), 500) << "the fixed first pull";
         engine::Platform::Current().GetApplication().RaisePause(true);
         start.World().Frames(1);
     }
     root_test_support::MetaRootContext next({.dataFolder = folder.Path()});
-    auto& root = next.Root();
-    auto& lootBoxes = root.Resolve<LootBoxModule>();
-    EXPECT_EQ(lootBoxes.State().LootBoxesStates.at("LootBox_Common").FixedPulls, 1);
-    const auto& box = root.Resolve<IDefinitionsProvider>().Get<FixedLootBoxConfig>("LootBox_Common");
-    IdleChestRewardsData result;
-    ASSERT_TRUE(lootBoxes.TryPull(box, "openChest", result));
-    ASSERT_FALSE(result.Rewards().empty());
-    EXPECT_GE(result.Rewards()[0].Count(), 100);
-    EXPECT_LE(result.Rewards()[0].Count(), 300);
+    EXPECT_EQ(next.Root().Resolve<LootBoxModule>().State().LootBoxesStates.at("LootBox_Common").FixedPulls,
+              1);
+    const IdleChestRewardsData contents = openChest(next);
+    ASSERT_FALSE(contents.Rewards().empty());
+    EXPECT_GE(contents.Rewards()[0].Count(), 100);
+    EXPECT_LE(contents.Rewards()[0].Count(), 300);
+    EXPECT_EQ(next.Root().Resolve<IdleChestsModule>().TotalOpenedChestCount(), 2);
+    const std::string lines = engine::File::ReadAllText(folder.Path() / std::string(AnalyticsSdk::FileName));
+    // One line a start, its parameters in order.
+    const std::string line =
+        R"("ChestName":"RewardChest_Res","ChestRarity":"Super","CurrentMainProgress":1,"Source":"quest","Replaced":false)";
+    std::size_t opened = 0;
+    for (std::size_t at = lines.find(line); at != std::string::npos; at = lines.find(line, at + 1)) ++opened;
+    EXPECT_GE(opened, 2u) << lines;
 }
 
 }  // namespace game
