@@ -97,18 +97,27 @@ void LootBoxModule::Roll(const ILootBoxConfig& config, std::vector<std::shared_p
         throw engine::InvalidOperationException(
             "Loot box \"" + config.Name() + "\" holds parts, which PartsModule makes; it is not installed");
     }
-    for (const ResourceDrop& drop : fixed->ResourceDrops) {
+    GetResourceRewards(*fixed, rewards);
+    GetPartRewards(*fixed, parts);
+}
+
+void LootBoxModule::GetResourceRewards(const FixedLootBoxConfig& config,
+                                       std::vector<ResourceRewardData>& rewards) {
+    for (const ResourceDrop& drop : config.ResourceDrops) {
         if (!drop.Resource) {
             throw engine::InvalidOperationException("Loot box \"" + config.Name() +
                                                     "\" has a resource drop without its resource");
         }
         const std::int32_t to = std::max(drop.From, drop.To);
-        // Both ends are included.
         const std::int32_t amount =
             to == std::numeric_limits<std::int32_t>::max() ? to : engine::Random::Range(drop.From, to + 1);
         if (amount != 0) rewards.emplace_back(*drop.Resource, amount, Grade::Common);
     }
-    for (const FixedPartDrop& drop : fixed->Parts) {
+}
+
+void LootBoxModule::GetPartRewards(const FixedLootBoxConfig& config,
+                                   std::vector<std::shared_ptr<IInventoryData>>& parts) const {
+    for (const FixedPartDrop& drop : config.Parts) {
         ResourceData part = drop.GetResourceData(*_partsModule, *_partsUpgradeModule);
         parts.push_back(part.inventoryData->ItemData);
     }

@@ -48,9 +48,15 @@ public:
 private:
     // The config the next pull opens after `fixedPulls` fixed pulls: the next fixed entry, else the box.
     static const ILootBoxConfig& TryGetFixedConfig(const ILootBoxConfig& config, std::int32_t fixedPulls);
-    // Rolls the contents of `config` (fixed contents only), appending them.
+    // Rolls the contents of `config` (fixed contents only), appending them. Throws as TryPull.
     void Roll(const ILootBoxConfig& config, std::vector<std::shared_ptr<IInventoryData>>& parts,
               std::vector<ResourceRewardData>& rewards) const;
+    // Each drop's amount drawn in its range, both ends included; an amount of 0 gives nothing.
+    static void GetResourceRewards(const FixedLootBoxConfig& config,
+                                   std::vector<ResourceRewardData>& rewards);
+    // The definite parts, each at its level.
+    void GetPartRewards(const FixedLootBoxConfig& config,
+                        std::vector<std::shared_ptr<IInventoryData>>& parts) const;
     void ApplyRewards(const IdleChestRewardsData& rewards, std::string_view source);
     bool CanPay(const ILootBoxConfig& config, std::int32_t price) const;
 
