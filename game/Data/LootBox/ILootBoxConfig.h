@@ -2,13 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Data/LootBox/PriceForMultipleBoxes.h"
 
 namespace game {
 
+class FixedLootBoxConfig;
 class GameResourceBase;
 
-// A loot box: what one pull costs and the name that keys its saved state. Every chest names one for its
-// contents. The multiple pull and the fixed first pulls come with the leveled boxes.
+// A loot box: what one pull and the multiple pull cost, the fixed contents of its first pulls and the
+// name that keys its saved state. Every chest names one for its contents.
 class ILootBoxConfig {
 public:
     virtual ~ILootBoxConfig() = default;
@@ -16,7 +21,10 @@ public:
     virtual const GameResourceBase* PullResource() const = 0;
     // The price of one pull; 0 or less makes the pull free.
     virtual std::int32_t PullCost() const = 0;
+    // The contents of the box's first pulls, in order; each at its own price when pulled alone.
+    virtual const std::vector<DefinitionRef<FixedLootBoxConfig>>& FixedConfigs() const = 0;
     virtual const std::string& Name() const = 0;
+    virtual const PriceForMultipleBoxes& CostForMultiple() const = 0;
 };
 
 }  // namespace game

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "game/Core/Definitions/DataAssetById.h"
+#include "game/Data/LootBox/LootBoxConfigBase.h"
 
 namespace game {
 
 // A loot box whose drop table depends on a level; the leveled kinds supply the levels. Here only what
 // the shop's configuration lists.
-class LeveledLootBoxConfig : public DataAssetById {
+class LeveledLootBoxConfig : public LootBoxConfigBase {
 public:
     static constexpr std::string_view TypeName = "Data.LootBox.LeveledLootBoxConfig";
 
@@ -17,6 +17,7 @@ public:
 
     template <class V>
     void Visit(V& v) {
+        LootBoxConfigBase::Visit(v);
         v("CanDropExtraParts", CanDropExtraParts);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/LootBox/FixedLootBoxConfig.h"
 #include "game/Meta/LootBox/LootBoxEvents.h"
 #include "game/Meta/LootBox/LootBoxModule.h"
@@ -12,7 +13,7 @@ namespace game {
 
 void LootBoxInstaller::InstallLootBox(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
-        builder.Register<LootBoxModule>(engine::Lifespan::Singleton).AsSelf();
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<LootBoxModuleState, LootBoxModule>(builder);
     });
 }
 

@@ -6,7 +6,7 @@ class FeatureRows;
 class FeatureTypes;
 
 // How game/Meta/LootBox joins the game (FeatureRows.h, FeatureTypes.h): the loot boxes among the meta
-// modules; their message and record types.
+// modules, with their saved record; their message and record types.
 class LootBoxInstaller {
 public:
     static void InstallLootBox(const FeatureRows& rows);

@@ -54,6 +54,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.MainQuest.MainQuestState",
                                               "Meta.Tutorial.TutorialState",
                                               "Meta.IdleMetaChests.IdleMetaChestsState",
+                                              "Meta.LootBox.LootBoxModuleState",
                                               "Meta.Statistic.StatisticState",
                                               "QuickAds.QuickAdsState",
                                               "Meta.ServerLeaderboards.LeaderboardOverviewState",
@@ -124,7 +125,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[14]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[15]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

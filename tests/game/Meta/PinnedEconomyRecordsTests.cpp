@@ -21,6 +21,7 @@
 #include "game/Meta/IdleMetaChests/IdleMetaChestsState.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticState.h"
 #include "game/Meta/LockedPartsModule/LockedPartsState.h"
+#include "game/Meta/LootBox/LootBoxModuleState.h"
 #include "game/Meta/PlayerInfo/PlayerInfoState.h"
 #include "game/Meta/Shop/ShopModuleState.h"
 #include "game/Pets/PetSkinsModuleState.h"
@@ -153,6 +154,12 @@ TEST_F(PinnedEconomyRecordsTests, TheChestQueueWithAnEmptySlotAndALockedOne) {
     chests.ChestCounts = {{"lose", 2}};
     chests.TotalChestOpenedCount = 7;
     ExpectPinned(chests);
+}
+
+TEST_F(PinnedEconomyRecordsTests, TheLootBoxStatesWithTheOlderMapsWrittenEmpty) {
+    LootBoxModuleState boxes;
+    boxes.LootBoxesStates = {{"LootBox_Common", {0, 1, 0}}, {"LootBox_Gacha", {2, 3, 41}}};
+    ExpectPinned(boxes);
 }
 
 TEST_F(PinnedEconomyRecordsTests, TheCollectedPiecesTheOwnedLookAndTheLockedParts) {

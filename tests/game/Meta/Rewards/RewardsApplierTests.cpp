@@ -396,12 +396,14 @@ protected:
     std::unique_ptr<engine::Container> chestsScope = [] {
         engine::ContainerBuilder builder;
         builder.RegisterInstance(std::make_unique<IdleMetaChestsState>());
+        builder.RegisterInstance(std::make_unique<LootBoxModuleState>());
         return builder.Build();
     }();
     LazyState<IdleMetaChestsState> chestsState{*chestsScope};
+    LazyState<LootBoxModuleState> lootBoxesState{*chestsScope};
     FixedLootBoxConfig box;
     ChestResourceData instant;
-    LootBoxModule lootBoxes{*wallet};
+    LootBoxModule lootBoxes{lootBoxesState, *wallet};
     levels_test::RecordingPublisher<ChestOpenedEvent> opened;
     levels_test::RecordingPublisher<MetaChestClaimedEvent> claimed;
     IdleChestsModule chests{chestsState, &lootBoxes, &opened, &claimed};
