@@ -62,6 +62,12 @@ bool LootBoxModule::TryPullMultiple(const ILootBoxConfig& config, std::string_vi
                                     IdleChestRewardsData& result) {
     result = IdleChestRewardsData();
     LootBoxState& box = State().LootBoxesStates[config.Name()];
+    // A multiple pull that opens no box would take its price for nothing.
+    if (config.CostForMultiple().BoxesCount < 1) {
+        throw engine::InvalidOperationException(
+            "Loot box \"" + config.Name() + "\" has no multiple pull: it opens " +
+            std::to_string(config.CostForMultiple().BoxesCount) + " boxes");
+    }
     const std::int32_t price = config.CostForMultiple().PullCost;
     if (price > 0 && !CanPay(config, price)) return false;
     std::vector<std::shared_ptr<IInventoryData>> parts;

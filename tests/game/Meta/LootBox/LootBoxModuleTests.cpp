@@ -142,6 +142,15 @@ TEST_F(LootBoxModuleTests, ContentsThatCannotBeRolledThrowBeforeAnythingIsPaidOr
     EXPECT_EQ(StateOfBox().FixedPulls, 0);
 }
 
+TEST_F(LootBoxModuleTests, AMultiplePullThatOpensNoBoxIsRefusedBeforeItsPriceIsTaken) {
+    box._costForMultiple = {4, 0};
+    GiveCrystals(10);
+    IdleChestRewardsData result;
+    EXPECT_THROW(lootBoxes.TryPullMultiple(box, "shopBox", result), engine::InvalidOperationException);
+    EXPECT_EQ(wallet->Count(*crystals), 10);
+    EXPECT_EQ(StateOfBox().FixedPulls, 0);
+}
+
 // The older form kept levels and fixed pulls in two maps of their own; reading merges them into the
 // states of boxes that have none, and writes them empty.
 TEST(LootBoxModuleStateTests, TheOlderMapsAreMergedIntoBoxesWithoutAState) {
