@@ -49,7 +49,12 @@ public:
     bool TryGetPetSkinState(std::string_view petId, std::string_view skinId, PetSkinState& state) const;
     virtual PetSkinWrapper GetDefaultSkin(const PetConfig& pet) const {
         auto found = DefaultSkins.find(pet.Id());
-        return found != DefaultSkins.end() ? found->second : PetSkinWrapper{};
+        if (found == DefaultSkins.end()) return PetSkinWrapper{};
+        // Its level and tokens are the record's, under the id it has among the known skins.
+        for (const auto& [id, known] : Skins) {
+            if (known.Config && known.Config == found->second.Config) return WithRecord(id, found->second);
+        }
+        return found->second;
     }
 
     // The skin of that id, or null.

@@ -51,7 +51,8 @@ bool LootBoxModule::TryPull(const ILootBoxConfig& config, std::string_view sourc
     Roll(pulled, parts, rewards);
     if (paid && !_gameResourcesModule.TrySpend(pulled.PullResource()->Id(), pulled.PullCost(), source))
         return false;
-    if (&pulled != &config) ++box.FixedPulls;
+    // A preview does not use up the fixed pull it shows.
+    if (&pulled != &config && !virtualRewards) ++box.FixedPulls;
     IdleChestRewardsData rolled(std::move(parts), std::move(rewards));
     if (!virtualRewards) ApplyRewards(rolled, source);
     result = std::move(rolled);

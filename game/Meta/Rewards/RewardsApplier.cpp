@@ -154,6 +154,12 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyCosmetic(const RewardWrapper
         return applied;
     }
     if (!compensation) return {};
+    // Once owned, a cosmetic compensation would be paid again with itself, without end.
+    if (compensation->Type == RewardContentsType::Cosmetics) {
+        throw engine::InvalidOperationException("CustomizationConfig.DupeCompensation is a cosmetic (\"" +
+                                                compensation->Id +
+                                                "\"): a duplicate cosmetic cannot pay with one");
+    }
     return ApplyReward(*compensation, kCosmeticsDupeSource);
 }
 

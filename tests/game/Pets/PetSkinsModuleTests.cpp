@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/Data/GameResources/ResourceDefinitions.h"
+#include "game/Data/Idle/Pets/PetConfig.h"
 #include "game/Pets/PetSkinsModule.h"
 
 namespace game {
@@ -36,6 +37,11 @@ TEST(PetSkinsModuleTests, TokensAreKeptInTheRecordUnderTheSkinsPet) {
     EXPECT_EQ(skins.GetSkinWrapper("Skin_DogeGold")->TokenCount, 3);
     EXPECT_EQ(skins.Skins["Skin_DogeGold"].TokenCount, 0) << "the known skins are not the record";
     EXPECT_FALSE(skins.TryGetPetSkinState("Pet_Doge", "Skin_DogePlain", record));
+    // The pet's default skin reads the record too.
+    skins.DefaultSkins["Pet_Doge"] = skins.Skins["Skin_DogeGold"];
+    PetConfig doge;
+    doge.SetAssetName("Pet_Doge");
+    EXPECT_EQ(skins.GetDefaultSkin(doge).TokenCount, 3);
 
     // The plain skin has one level only: at it, copies are compensated and the record stays.
     skins.State().PetSkinCollection["Pet_Doge"].SkinsState["Skin_DogePlain"].Level = 1;

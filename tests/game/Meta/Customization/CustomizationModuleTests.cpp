@@ -100,6 +100,7 @@ TEST_F(CustomizationModuleTests, ANewCosmeticIsOwnedUnseenAndItsEffectsGoToThePl
     EXPECT_EQ(analytics.Events[0].networks, AnalyticsNetworkType::Tenjin);
     EXPECT_EQ(analytics.Events[0].parameters.at("Action"), "Received");
     EXPECT_EQ(analytics.Events[0].parameters.at("ItemName"), "Avatar_Knight");
+    EXPECT_EQ(analytics.Events[0].parameters.at("ItemCategory"), "Avatar");
     EXPECT_EQ(analytics.Events[0].parameters.at("Source"), "MetaShop");
     EXPECT_EQ(analytics.Events[1].name, "social_received");
     EXPECT_EQ(analytics.Events[1].networks, AnalyticsNetworkType::Firebase);

@@ -121,6 +121,16 @@ TEST_F(LootBoxModuleTests, TheMultiplePullPaysItsPriceOnceAndTakesTheFixedEntrie
     EXPECT_EQ(StateOfBox().FixedPulls, 2);
 }
 
+TEST_F(LootBoxModuleTests, APreviewShowsTheFixedEntryWithoutUsingItUp) {
+    GiveCrystals(3);
+    IdleChestRewardsData result;
+    ASSERT_TRUE(lootBoxes.TryPull(box, "preview", result, true));
+    EXPECT_EQ(Amounts(result), std::vector<std::int32_t>{50});
+    EXPECT_EQ(StateOfBox().FixedPulls, 0);
+    ASSERT_TRUE(lootBoxes.TryPull(box, "openChest", result));
+    EXPECT_EQ(wallet->Count(*coins), 50) << "the fixed first pull is still given";
+}
+
 TEST_F(LootBoxModuleTests, AVirtualPullGrantsAndChargesNothing) {
     IdleChestRewardsData result;
     ASSERT_TRUE(lootBoxes.TryPull(second, "PurchaseChestSlot", result, true));
@@ -214,7 +224,7 @@ TEST(LootBoxModuleStartsTests, AFixedFirstPullIsNotGivenAgainAfterANewStart) {
         R"("ChestName":"RewardChest_Res","ChestRarity":"Super","CurrentMainProgress":1,"Source":"quest","Replaced":false)";
     std::size_t opened = 0;
     for (std::size_t at = lines.find(line); at != std::string::npos; at = lines.find(line, at + 1)) ++opened;
-    EXPECT_GE(opened, 2u) << lines;
+    EXPECT_EQ(opened, 2u) << lines;
 }
 
 }  // namespace game

@@ -96,7 +96,7 @@ protected:
         avatarResource = &records.Add(CustomizationResourceData{}, "AvatarResource");
         CustomizationConfig look;
         look.DupeCompensation = RewardWrapper(*crystals, 25);
-        records.Add(std::move(look));
+        lookConfig = &records.Add(std::move(look));
         for (const std::int32_t seconds : {3600, -5}) {
             ChestResourceData timed;
             timed.OpenTime = SerializedTime(seconds);
@@ -131,6 +131,14 @@ protected:
     const ChestResourceData* chest = nullptr;
     const PetSkinResource* skinResource = nullptr;
     const CustomizationResourceData* avatarResource = nullptr;
+    CustomizationConfig* lookConfig = nullptr;
+    // The customisation's saved record, for the modules the cosmetic tests make.
+    std::unique_ptr<engine::Container> lookScope = [] {
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(std::make_unique<CustomizationState>());
+        return builder.Build();
+    }();
+    LazyState<CustomizationState> lookState{*lookScope};
     // Opening in an hour, and ready the moment it is queued.
     std::vector<const ChestResourceData*> timedChests;
     std::shared_ptr<ByCompletedWavesLock> locked;
@@ -667,12 +675,6 @@ namespace game {
 // A cosmetic is unlocked once; a copy the player owns already grants the customisation's compensation
 // through the reward dispatch instead.
 TEST_F(RewardsApplierTests, ACosmeticIsUnlockedOnceAndItsDuplicatesPayTheCompensation) {
-    std::unique_ptr<engine::Container> lookScope = [] {
-        engine::ContainerBuilder builder;
-        builder.RegisterInstance(std::make_unique<CustomizationState>());
-        return builder.Build();
-    }();
-    LazyState<CustomizationState> lookState{*lookScope};
     CustomizationModule look(lookState, &scope.Resolve<IDefinitionsProvider>());
     RewardsApplier withLook(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
                             nullptr, nullptr, nullptr, nullptr, nullptr, &look);
@@ -712,6 +714,24 @@ TEST_F(RewardsApplierTests, ACosmeticIsUnlockedOnceAndItsDuplicatesPayTheCompens
     ASSERT_EQ(logged.Count(engine::LogType::Error), 1);
     EXPECT_EQ(logged.Entries().back().message, "Reward type is cosmetics but def is simple resource");
     EXPECT_EQ(wallet->Count(*coins), 0);
+}
+
+// A duplicate paid with a cosmetic would be paid again with that cosmetic once it is owned, without
+// end: such a compensation is refused naming the field, and nothing is granted.
+TEST_F(RewardsApplierTests, ADuplicateCosmeticIsNotPaidWithACosmetic) {
+    lookConfig->DupeCompensation = RewardWrapper(*avatarResource, "Avatar_Default");
+    CustomizationModule look(lookState, &scope.Resolve<IDefinitionsProvider>());
+    look.State().UnlockedAvatars = {"Avatar_Knight", "Avatar_Default"};
+    RewardsApplier withLook(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, &look);
+    try {
+        withLook.ApplyReward(RewardWrapper(*avatarResource, "Avatar_Knight"), "pass");
+        FAIL() << "a cosmetic compensation was granted";
+    } catch (const engine::InvalidOperationException& error) {
+        EXPECT_NE(std::string(error.what()).find("CustomizationConfig.DupeCompensation"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(wallet->Count(*crystals), 0);
 }
 
 // Copies of a pet drawn from a list take the same rule as a pet reward: up to its last level, the rest

@@ -44,7 +44,7 @@ protected:
     void WriteText(std::string_view key, std::string_view json) override { Values[std::string(key)] = json; }
 };
 
-// Analytics that keeps every event it is sent.
+// Analytics that keeps every event it is sent, with its text and enum parameters.
 class FakeAnalyticsProvider final : public game::IAnalyticsProvider {
 public:
     struct Event {
@@ -58,6 +58,8 @@ public:
         Event event{std::string(name), {}, networks};
         for (const auto& [key, value] : parameters) {
             if (const auto* text = std::get_if<std::string>(&value)) event.parameters[key] = *text;
+            if (const auto* kind = std::get_if<game::AnalyticsEnum>(&value))
+                event.parameters[key] = kind->Name;
         }
         Events.push_back(std::move(event));
     }
