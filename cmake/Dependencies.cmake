@@ -4,6 +4,22 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(PkgConfig REQUIRED)
 
+# _game_split_flags(<flags> <prefix> <folders> <others>): the folders of the flags that start with
+# <prefix> ("-I", "-L") and the other flags, in their order.
+function(_game_split_flags flags prefix folders_out others_out)
+  set(folders)
+  set(others)
+  foreach(flag IN LISTS flags)
+    if(flag MATCHES "^${prefix}(.+)")
+      list(APPEND folders "${CMAKE_MATCH_1}")
+    else()
+      list(APPEND others "${flag}")
+    endif()
+  endforeach()
+  set(${folders_out} "${folders}" PARENT_SCOPE)
+  set(${others_out} "${others}" PARENT_SCOPE)
+endfunction()
+
 # game_pkg_config_target(<name> <module>): the imported target PkgConfig::<name> of a pkg-config module
 # from its --cflags and --libs alone, as they are (the linker finds the libraries), kept in the cache so
 # that a reconfiguration asks nothing.
@@ -20,30 +36,15 @@ function(game_pkg_config_target name module)
   endforeach()
   separate_arguments(cflags UNIX_COMMAND "${GAME_PKG_${name}_cflags}")
   separate_arguments(libs UNIX_COMMAND "${GAME_PKG_${name}_libs}")
-  set(includes)
-  set(options)
-  foreach(flag IN LISTS cflags)
-    if(flag MATCHES "^-I(.+)")
-      list(APPEND includes ${CMAKE_MATCH_1})
-    else()
-      list(APPEND options ${flag})
-    endif()
-  endforeach()
-  set(directories)
-  set(items)
-  foreach(flag IN LISTS libs)
-    if(flag MATCHES "^-L(.+)")
-      list(APPEND directories ${CMAKE_MATCH_1})
-    else()
-      list(APPEND items ${flag})
-    endif()
-  endforeach()
+  _game_split_flags("${cflags}" -I includes options)
+  _game_split_flags("${libs}" -L directories items)
   add_library(PkgConfig::${name} INTERFACE IMPORTED)
   set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${includes}"
     INTERFACE_COMPILE_OPTIONS "${options}" INTERFACE_LINK_DIRECTORIES "${directories}"
     INTERFACE_LINK_LIBRARIES "${items}")
   message(STATUS "${module}: flags from pkg-config")
 endfunction()
+
 # Content bundles: CRC-32 (zlib); downloads (libcurl).
 find_package(ZLIB REQUIRED)
 find_package(CURL REQUIRED)
