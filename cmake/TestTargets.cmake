@@ -22,7 +22,8 @@ set(GAME_TEST_PRECOMPILED_HEADERS
 function(game_test_target target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
   # In the sanitizer build the tests' own code is not optimised at all: a test batch compiles in half
-  # its -O1 time there (110 against 220 s of CPU, 2 GB), and the code under test keeps -O1.
+  # its -O1 time there (110 against 220 s of CPU, 2 GB). The code under test is unoptimised there too,
+  # except in a cross build, whose emulated tests keep it at -O1 (the top CMakeLists.txt).
   # GCC's may-be-uninitialised analysis gives false alarms on unoptimised instrumented code (in the
   # engine's inline headers); the release build keeps the warning.
   if(GAME_SANITIZE)
