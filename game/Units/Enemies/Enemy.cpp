@@ -234,9 +234,12 @@ void Enemy::Initialize() {
                                             *_resolver));
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
     AddStartBoosters();
-    if (_spawnCts) _spawnCts->Cancel();
-    _spawnCts = std::make_unique<engine::CancellationTokenSource>(
-        engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    // The last life's source serves on when its spawn played out and nothing waits on it.
+    if (!_spawnCts || !_spawnCts->TryReset()) {
+        if (_spawnCts) _spawnCts->Cancel();
+        _spawnCts = std::make_unique<engine::CancellationTokenSource>(
+            engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    }
     FinishSpawn(_spawnCts->Token()).Forget();
 }
 
@@ -658,8 +661,8 @@ void Enemy::Die() {
         mover->SetCanMove(false);
         mover->SetLocalAvoidance(false);
     }
-    // A unit dying before its spawn has played never announces it.
-    if (_spawnCts) _spawnCts->Cancel();
+    // A unit dying before its spawn has played never announces it (once it has, no one waits on it).
+    if (_spawnCts && !_spawnCts->TryReset()) _spawnCts->Cancel();
     if (SpawnPoint* point = _parentPoint.Get()) point->RemoveEnemy(*this);
     _parentPoint.Reset();
     _effectAdded.Dispose();

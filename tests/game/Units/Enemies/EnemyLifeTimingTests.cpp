@@ -198,6 +198,21 @@ TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeve
     EXPECT_EQ(shortSpawns, 0);
     context.World().Seconds(0.4);
     EXPECT_EQ(shortSpawns, 1);
+
+    // The lives after one whose spawn played: each announced after its own delay, or never when it ends
+    // sooner.
+    Kill(shortLived);
+    shortLived.Initialize();
+    context.World().Seconds(0.7);
+    EXPECT_EQ(shortSpawns, 1);
+    context.World().Seconds(0.1);
+    EXPECT_EQ(shortSpawns, 2);
+    Kill(shortLived);
+    shortLived.Initialize();
+    context.World().Seconds(0.3);
+    Kill(shortLived);
+    context.World().Seconds(1.0);
+    EXPECT_EQ(shortSpawns, 2);
 }
 
 TEST_F(EnemyLifeTimingTests, APointCountsItsUnitUntilTheUnitDies) {
