@@ -130,6 +130,14 @@ void CancellationTokenSource::Cancel() {
     if (_state) _state->Cancel();
 }
 
+bool CancellationTokenSource::TryReset() {
+    if (!_state || _state->cancelled.load(std::memory_order_acquire)) return false;
+    // Only this source holds its state: no token of it is kept anywhere.
+    if (_state.use_count() != 1) return false;
+    std::lock_guard lock(_state->mutex);
+    return _state->callbacks.empty();
+}
+
 void CancellationTokenSource::Dispose() {
     if (!_state) return;
     std::vector<CancellationRegistration> links;

@@ -80,6 +80,10 @@ public:
     // Idempotent; the first call runs the registered callbacks.
     void Cancel();
     void Dispose();
+    // True when cancelling now would reach no one: not cancelled, no callback registered and no token
+    // held outside the source. The source then serves on as a new one would (its links to parents
+    // stay), without allocating; false otherwise, and the caller cancels and replaces it. Main thread.
+    bool TryReset();
 
 private:
     std::shared_ptr<detail::CancellationState> _state;

@@ -104,13 +104,14 @@ private:
 // One frame of the whole battle with 500 live enemies: the player's weapons and projectiles, the
 // enemies' state machines, navigation and boosters, deaths, drops and damage numbers, HUD included.
 // The field is topped up to 500 between frames, outside the timing. The measurement starts in the
-// steady state: after 15 simulated seconds, past the lifetime of a drop (12 s) and of a damage number,
-// the pools hold as many objects as the battle keeps in flight.
+// steady state: after 50 simulated seconds, past the lifetime of a drop (12 s) and of a damage number
+// and past the burst of kills of the chapter's first minute, the pools hold as many objects as the
+// battle keeps in flight. It takes the next 40 seconds, which end before the chapter's waves do.
 void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     WholeBattleRig rig(7);
     rig.FillTo(500);
-    for (int i = 0; i < 900; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         rig.Frame();
         rig.FillTo(500);
     }
@@ -134,7 +135,7 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     if (!rig.StillInChapter()) state.SkipWithError("the chapter ended during the measurement");
     engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK(WholeBattleFrameWithFiveHundredEnemies)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(WholeBattleFrameWithFiveHundredEnemies)->Unit(benchmark::kMicrosecond)->Iterations(2400);
 
 // Sixty seconds of the battle at 60 frames a second with 150 enemies kept on the field: the wall time
 // of the 3600 frames, top-ups included.

@@ -113,14 +113,28 @@ const DropSpawnController::ResourceSet& DropSpawnController::AllowedResources(co
         if (!set) continue;
         for (const DropData::DropVariant& variant : set->variants) {
             for (const DropData::DropElement& element : variant.items) {
-                const engine::SceneObject* prototype =
-                    _prototypes.LoadPrototype(element.item.ObjectName(), engine::TypeIdOf<DropItem>());
+                const engine::SceneObject* prototype = Prototype(element.item.ObjectName());
                 const auto* res = prototype ? prototype->GetComponent<GameResourceObject>() : nullptr;
                 if (res && res->GameRes()) resources.insert(res->GameRes());
             }
         }
     }
     return resources;
+}
+
+const engine::SceneObject* DropSpawnController::Prototype(std::string_view name) {
+    auto found = _prototypeCache.find(name);
+    if (found != _prototypeCache.end()) {
+        if (engine::SceneObject* cached = found->second.Get()) return cached;
+    }
+    engine::SceneObject* prototype = _prototypes.LoadPrototype(name, engine::TypeIdOf<DropItem>());
+    if (!prototype) return nullptr;
+    if (found != _prototypeCache.end()) {
+        found->second = prototype;
+    } else {
+        _prototypeCache.emplace(std::string(name), prototype);
+    }
+    return prototype;
 }
 
 void DropSpawnController::WarnWeightless(const DropData& data, const std::string& what) {
@@ -159,8 +173,7 @@ void DropSpawnController::DropByWave(const DropSource& source, const engine::Vec
         const DropData::DropVariant* variant = ByWeightRandom::RandomElementByWeight(variants, _random);
         if (!variant) continue;
         for (const DropData::DropElement& element : variant->items) {
-            const engine::SceneObject* prototype =
-                _prototypes.LoadPrototype(element.item.ObjectName(), engine::TypeIdOf<DropItem>());
+            const engine::SceneObject* prototype = Prototype(element.item.ObjectName());
             const DropItem* item = prototype ? prototype->GetComponent<DropItem>() : nullptr;
             if (!item) {
                 engine::Log::Error("The drop item " + element.item.ObjectName() + " is no DropItem template");

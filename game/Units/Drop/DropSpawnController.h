@@ -15,6 +15,7 @@
 #include "engine/messaging/Subscription.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/random/RandomGenerator.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Container;
@@ -87,12 +88,15 @@ private:
                const DropData& data, const engine::Vector3& at, std::int32_t multiplier,
                std::optional<float> amount);
     engine::Vector3 RingPosition(const engine::Vector3& at, std::int32_t multiplier) const;
+    // The drop item template of that name, or null; looked up once (each kill reads it).
+    const engine::SceneObject* Prototype(std::string_view name);
     // Once per drop data.
     void WarnWeightless(const DropData& data, const std::string& what);
 
     std::map<std::string, float, std::less<>> _chances;
     std::unordered_map<const DropData*, ResourceSet> _resourcesInDropData;
     std::unordered_set<const DropData*> _warnedWeightless;
+    std::map<std::string, engine::Ref<engine::SceneObject>, std::less<>> _prototypeCache;
     const DropSpawnSettings* _dropSpawnSettings = nullptr;
     engine::Container& _objectResolver;
     engine::Subscription _killedSubscription;

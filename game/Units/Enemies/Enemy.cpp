@@ -90,8 +90,12 @@ engine::Task<void> Enemy::Flash(engine::CancellationToken token) {
 void Enemy::Burn() {
     if (_burning) throw engine::InvalidOperationException("Already burning");
     _burning = true;
-    _burnCts = std::make_unique<engine::CancellationTokenSource>(
-        engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    // The source of an earlier life is kept while nothing cancelled it: that body sank to the end, so
+    // no routine still waits on its token.
+    if (!_burnCts || _burnCts->IsCancellationRequested()) {
+        _burnCts = std::make_unique<engine::CancellationTokenSource>(
+            engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    }
     Sink(_burnCts->Token()).Forget();
 }
 
@@ -163,8 +167,7 @@ void Enemy::Initialize() {
         throw engine::InvalidOperationException("The enemy " + Name() + " is initialised before injection");
     if (_isDead) {
         // A pooled enemy's next life: what its death switched off comes back.
-        for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>(true))
-            collider->SetEnabled(true);
+        SetCollidersEnabled(true);
         _ai.reset();
         // The body comes back whole.
         for (const auto& shown : goToShow) {
@@ -175,7 +178,7 @@ void Enemy::Initialize() {
         }
         if (EnemyAnimator* animator = Animator()) animator->ClearDeath();
         // Brought back before its body went: it stops sinking.
-        if (_burnCts) _burnCts->Cancel();
+        if (_burning && _burnCts) _burnCts->Cancel();
         _burning = false;
         _isDead = false;
         _isKilledByRevive = false;
@@ -184,6 +187,14 @@ void Enemy::Initialize() {
         moveModifier = 1;
         _lastFrameChecked = -1;
         _attackTargetInAttackDistance = nullptr;
+    } else {
+        // Sized at the first life, so that deaths fill kept storage.
+        GetObject().GetComponentsInChildren(_colliders, true);
+    }
+    // Made once per body and kept until something cancels it, so that deaths make none.
+    if (!_burnCts || _burnCts->IsCancellationRequested()) {
+        _burnCts = std::make_unique<engine::CancellationTokenSource>(
+            engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
     }
     // A pooled enemy dodges at the same steps on every life.
     _currentDodgeDiff = 1;
@@ -223,9 +234,12 @@ void Enemy::Initialize() {
                                             *_resolver));
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
     AddStartBoosters();
-    if (_spawnCts) _spawnCts->Cancel();
-    _spawnCts = std::make_unique<engine::CancellationTokenSource>(
-        engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    // The last life's source serves on when its spawn played out and nothing waits on it.
+    if (!_spawnCts || !_spawnCts->TryReset()) {
+        if (_spawnCts) _spawnCts->Cancel();
+        _spawnCts = std::make_unique<engine::CancellationTokenSource>(
+            engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
+    }
     FinishSpawn(_spawnCts->Token()).Forget();
 }
 
@@ -647,16 +661,15 @@ void Enemy::Die() {
         mover->SetCanMove(false);
         mover->SetLocalAvoidance(false);
     }
-    // A unit dying before its spawn has played never announces it.
-    if (_spawnCts) _spawnCts->Cancel();
+    // A unit dying before its spawn has played never announces it (once it has, no one waits on it).
+    if (_spawnCts && !_spawnCts->TryReset()) _spawnCts->Cancel();
     if (SpawnPoint* point = _parentPoint.Get()) point->RemoveEnemy(*this);
     _parentPoint.Reset();
     _effectAdded.Dispose();
     _effectRemoved.Dispose();
     if (game::Health* health = Health()) health->SetDead();
     if (_ai) _ai->Stop();
-    for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>(true))
-        collider->SetEnabled(false);
+    SetCollidersEnabled(false);
     if (!DestroyCancellationToken().IsCancellationRequested()) Burn();
     OnDead.Invoke(*this);
     if (faction == game::Faction::Enemy && _killedPublisher)
@@ -664,6 +677,13 @@ void Enemy::Die() {
     if (characteristics.ForceCollectResourcesEventDelay && _collectResourcePublisher)
         ForceCollectResources(*characteristics.ForceCollectResourcesEventDelay, DestroyCancellationToken())
             .Forget();
+}
+
+void Enemy::SetCollidersEnabled(bool enabled) {
+    _colliders.clear();
+    GetObject().GetComponentsInChildren(_colliders, true);
+    // By index: a collider's callbacks may reach this enemy again and refill the buffer.
+    for (std::size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->SetEnabled(enabled);
 }
 
 engine::Task<void> Enemy::ForceCollectResources(float delay, engine::CancellationToken token) {

@@ -26,6 +26,7 @@
 #include "game/Units/UnitEvents.h"
 
 namespace engine {
+class Collider;
 class Container;
 class NavigationAgent;
 }  // namespace engine
@@ -279,6 +280,8 @@ private:
     void ApplyPropertyBlock();
     // Waits `delay` seconds of game time, then asks every lying resource to fly to the player.
     engine::Task<void> ForceCollectResources(float delay, engine::CancellationToken token);
+    // Every collider of the body, inactive parts included.
+    void SetCollidersEnabled(bool enabled);
     // Waits out the spawn (BurnDelay), then raises OnSpawn; cancelled by the death of this life.
     engine::Task<void> FinishSpawn(engine::CancellationToken token);
 
@@ -317,12 +320,15 @@ private:
     // Whether the navigation agent avoids other agents while the unit lives.
     bool _localAvoidanceEnabled = true;
     bool _burning = false;
+    // Kept from life to life until it is cancelled.
     std::unique_ptr<engine::CancellationTokenSource> _burnCts;
     // The wait of the current life's spawn; cancelled when that life ends.
     std::unique_ptr<engine::CancellationTokenSource> _spawnCts;
     // The point this life was spawned on (it counts the unit until it dies), or none.
     engine::Ref<SpawnPoint> _parentPoint;
     bool _waitOneFrameBeforeInitialise = false;
+    // Filled anew at each use; kept so that deaths and returns from the pool reuse its storage.
+    std::vector<engine::Collider*> _colliders;
     static int _flash;
 };
 

@@ -174,6 +174,8 @@ BoosterEffect* BoosterEffectsHolder::AppendAndActivate(std::unique_ptr<BoosterEf
     added->_sequence = _nextSequence++;
     added->_held = true;
     _effects.push_back(std::move(effect));
+    // Room to retire everything held, so that removing it (a death clears the holder) never allocates.
+    if (_retired.capacity() < _effects.capacity()) _retired.reserve(_effects.capacity());
     Index(*added);
     added->Activate(_unit.Get());
     // An effect removed during its own activation (its unit died of it) is not reported as added.
@@ -241,26 +243,28 @@ void BoosterEffectsHolder::Remove(const BoosterEffectData* definition) {
     }
 }
 
-void BoosterEffectsHolder::Remove(EquipType sourceSlot) {
+template <class Match>
+void BoosterEffectsHolder::RemoveHeldWhere(Match match) {
     WorkScope work(*this);
-    std::vector<BoosterEffect*> matching;
-    for (const auto& held : _effects) {
-        if (held->SourceSlot() == sourceSlot) matching.push_back(held.get());
-    }
-    for (BoosterEffect* effect : matching) {
-        if (effect->_held) RemoveHeld(*effect);
+    // The matching effects held at the call, in order, without a copy of the list (a death clears the
+    // holder, and should not allocate): each pass removes the first of them still held, which always
+    // leaves the list; one added meanwhile has a later sequence and stays.
+    const std::uint64_t end = _nextSequence;
+    for (;;) {
+        const auto next = std::find_if(_effects.begin(), _effects.end(), [&](const auto& held) {
+            return held->_sequence < end && match(*held);
+        });
+        if (next == _effects.end()) return;
+        RemoveHeld(**next);
     }
 }
 
+void BoosterEffectsHolder::Remove(EquipType sourceSlot) {
+    RemoveHeldWhere([sourceSlot](const BoosterEffect& held) { return held.SourceSlot() == sourceSlot; });
+}
+
 void BoosterEffectsHolder::RemoveEffectsWithSource() {
-    WorkScope work(*this);
-    std::vector<BoosterEffect*> matching;
-    for (const auto& held : _effects) {
-        if (held->SourceSlot() != EquipType::None) matching.push_back(held.get());
-    }
-    for (BoosterEffect* effect : matching) {
-        if (effect->_held) RemoveHeld(*effect);
-    }
+    RemoveHeldWhere([](const BoosterEffect& held) { return held.SourceSlot() != EquipType::None; });
 }
 
 void BoosterEffectsHolder::RemoveStacks(const BoosterEffectData* definition, float stacks,
@@ -281,13 +285,7 @@ void BoosterEffectsHolder::RemoveStacks(const BoosterEffectData* definition, flo
 }
 
 void BoosterEffectsHolder::Clear() {
-    WorkScope work(*this);
-    std::vector<BoosterEffect*> all;
-    all.reserve(_effects.size());
-    for (const auto& held : _effects) all.push_back(held.get());
-    for (BoosterEffect* effect : all) {
-        if (effect->_held) RemoveHeld(*effect);
-    }
+    RemoveHeldWhere([](const BoosterEffect&) { return true; });
 }
 
 void BoosterEffectsHolder::Dispose() {

@@ -168,6 +168,9 @@ private:
                                  EquipType casterSlot, bool& found);
     // Stops the effect once, takes it out and reports it.
     void RemoveHeld(BoosterEffect& effect);
+    // RemoveHeld on every effect held at the call that `match` takes, oldest first.
+    template <class Match>
+    void RemoveHeldWhere(Match match);
     void Detach(BoosterEffect& effect);
     void Index(BoosterEffect& effect);
     void Unindex(const BoosterEffect& effect);

@@ -71,8 +71,10 @@ void WeaponGroup::SetTarget(Unit* target) {
     for (const engine::Ref<Weapon>& weapon : _weapons) {
         if (Weapon* member = weapon.Get()) member->SetTarget(target);
     }
+    // Between volleys no one holds the cycle's token: the source then serves on as a new one would.
+    if (_cts->TryReset()) return;
     _cts->Cancel();
-    _cts = std::make_unique<engine::CancellationTokenSource>();
+    *_cts = engine::CancellationTokenSource();
 }
 
 engine::Task<void> WeaponGroup::Attack() {

@@ -93,6 +93,14 @@ WorldNotificationObj* WorldNotificationsSpawner::Find(const OwnerTable& table,
     return nullptr;
 }
 
+const engine::Transform* WorldNotificationsSpawner::OwnerOf(const OwnerTable& table,
+                                                            const WorldNotificationObj& notification) {
+    for (const auto& [key, live] : table) {
+        if (live.Unchecked() == &notification) return key;
+    }
+    return nullptr;
+}
+
 void WorldNotificationsSpawner::OnDamage(const DamageReceiveEvent& message) {
     if (!message.Owner) return;
     const bool isCrit = message.IsCritical;
@@ -115,10 +123,18 @@ void WorldNotificationsSpawner::OnDamage(const DamageReceiveEvent& message) {
     data.Owner = *owner;
     data.Count = amount;
     data.RoundValue = amount < 10000;
-    engine::Ref<WorldNotificationObj> handle(notification);
-    data.Callback = [this, handle, owner, isCrit] {
-        if (WorldNotificationObj* n = handle.Get()) ReleaseNotification(*n, owner, isCrit);
-    };
+    // The notification runs its callback itself, so it is there; two pointers keep the callback in the
+    // function's own storage, and the owner is found again by the notification.
+    WorldNotificationObj* self = &notification;
+    if (isCrit) {
+        data.Callback = [this, self] {
+            ReleaseNotification(*self, OwnerOf(_critNotifications, *self), true);
+        };
+    } else {
+        data.Callback = [this, self] {
+            ReleaseNotification(*self, OwnerOf(_damageNotifications, *self), false);
+        };
+    }
     notification.Setup(std::move(data));
 }
 
@@ -136,10 +152,9 @@ void WorldNotificationsSpawner::OnEnemyKilled(const EnemyKilledEvent& message) {
     data.Count = modifier * ProgressionExpOf(*enemy);
     if (const GameResourceBase* exp = _expResource.Get()) data.Sprite = exp->Icon();
     data.RoundValue = false;
-    engine::Ref<WorldNotificationObj> handle(notification);
-    data.Callback = [this, handle] {
-        if (handle.IsAlive()) _pooledExpObjects.push_back(handle);
-    };
+    // Run by the notification itself; two pointers fit the function's own storage.
+    WorldNotificationObj* self = &notification;
+    data.Callback = [this, self] { _pooledExpObjects.emplace_back(*self); };
     notification.Setup(std::move(data));
 }
 

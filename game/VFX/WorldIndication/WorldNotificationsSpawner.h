@@ -87,6 +87,9 @@ private:
     WorldNotificationObj& Create(const engine::Ref<WorldNotificationObj>& prototype);
     IPlayer* Player();
     static WorldNotificationObj* Find(const OwnerTable& table, const engine::Transform* owner);
+    // The owner `notification` is filed under in `table`, or null.
+    static const engine::Transform* OwnerOf(const OwnerTable& table,
+                                            const WorldNotificationObj& notification);
 
     engine::Container* _resolver = nullptr;
     IPlayer* _player = nullptr;

@@ -94,3 +94,32 @@ TEST(CancellationTokenTests, ThrowingCallbackDoesNotStopTheOthers) {
     source.Cancel();
     EXPECT_EQ(calls, 1);
 }
+
+// A source serves on only while a cancel would reach no one: any token kept, callback registered or
+// earlier cancel refuses; a linked source that serves on still follows its parent.
+TEST(CancellationTokenTests, ASourceResetsOnlyWhileNoOneCouldSeeItsCancel) {
+    CancellationTokenSource source;
+    EXPECT_TRUE(source.TryReset());
+    {
+        const CancellationToken kept = source.Token();
+        EXPECT_FALSE(source.TryReset());
+    }
+    EXPECT_TRUE(source.TryReset());
+    {
+        int calls = 0;
+        auto registration = source.Token().Register([&] { ++calls; });
+        EXPECT_FALSE(source.TryReset());
+        registration.Dispose();
+        EXPECT_TRUE(source.TryReset());
+        EXPECT_EQ(calls, 0);
+    }
+    source.Cancel();
+    EXPECT_FALSE(source.TryReset());
+
+    CancellationTokenSource parent;
+    CancellationTokenSource linked = CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+    EXPECT_TRUE(linked.TryReset());
+    parent.Cancel();
+    EXPECT_TRUE(linked.IsCancellationRequested());
+    EXPECT_FALSE(linked.TryReset());
+}

@@ -19,6 +19,7 @@
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -134,6 +135,41 @@ TEST_F(EnemyLifeTimingTests, AUnitBroughtBackWhileSinkingStopsSinking) {
     EXPECT_TRUE(enemy.IsAlive());
 }
 
+// A body that sank to the end serves its next lives: each death sinks it again, a return to life stops
+// that sinking, its destruction ends it, and the deaths after the first life allocate nothing.
+TEST_F(EnemyLifeTimingTests, LaterLivesSinkAndStopSinkingAsTheFirstAndTheirDeathsAllocateNothing) {
+    game::Enemy& enemy = Spawn("Grunt");
+    Kill(enemy);
+    context.World().Seconds(3.0);
+    ASSERT_FALSE(enemy.GetObject().ActiveSelf());
+
+    game::Enemy& second = Pool().Get<game::Enemy>("Grunt", nullptr, nullptr, true);
+    ASSERT_EQ(&second, &enemy);
+    second.Transform().SetPosition({0, 0, 0});
+    second.Initialize();
+    testing_support::AllocationCounter allocations;
+    Kill(second);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_TRUE(second.IsBurning());
+    context.World().Seconds(1.0);
+    const float sunk = second.Transform().Position().y;
+    ASSERT_LT(sunk, 0.0f);
+    second.Initialize();
+    context.World().Seconds(2.0);
+    EXPECT_EQ(second.Transform().Position().y, sunk) << "brought back, it stops sinking";
+    EXPECT_TRUE(second.GetObject().ActiveSelf());
+
+    // Its next death sinks it from where it stands, until the body is destroyed.
+    Kill(second);
+    context.World().Seconds(1.0);
+    EXPECT_LT(second.Transform().Position().y, sunk);
+    const engine::Ref<game::Enemy> watched(&second);
+    engine::Destroy(second.GetObject());
+    context.World().Seconds(2.0);
+    EXPECT_EQ(watched.Get(), nullptr);
+    EXPECT_EQ(Pool().PooledComponentCount("Grunt"), 0u);
+}
+
 TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeverForALifeEndedSooner) {
     game::Enemy& enemy = Spawn("Grunt");
     int spawns = 0;
@@ -162,6 +198,21 @@ TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeve
     EXPECT_EQ(shortSpawns, 0);
     context.World().Seconds(0.4);
     EXPECT_EQ(shortSpawns, 1);
+
+    // The lives after one whose spawn played: each announced after its own delay, or never when it ends
+    // sooner.
+    Kill(shortLived);
+    shortLived.Initialize();
+    context.World().Seconds(0.7);
+    EXPECT_EQ(shortSpawns, 1);
+    context.World().Seconds(0.1);
+    EXPECT_EQ(shortSpawns, 2);
+    Kill(shortLived);
+    shortLived.Initialize();
+    context.World().Seconds(0.3);
+    Kill(shortLived);
+    context.World().Seconds(1.0);
+    EXPECT_EQ(shortSpawns, 2);
 }
 
 TEST_F(EnemyLifeTimingTests, APointCountsItsUnitUntilTheUnitDies) {

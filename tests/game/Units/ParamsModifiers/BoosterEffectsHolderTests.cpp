@@ -11,6 +11,7 @@
 #include "game/Units/Players/UnitParameters.h"
 #include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Utils/Support/LogCapture.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace game;
 using namespace units_test;
@@ -278,6 +279,42 @@ TEST_F(HolderTests, RemovalsBySlotSourceAndClearStopEachEffectOnceAndReportIt) {
     EXPECT_EQ(removed, 3);
     holder.Remove(&data);
     EXPECT_EQ(log.stops, 3);
+}
+
+// Clearing walks the effects held when it began, oldest first: one removed by another's stop is stopped
+// once, one added by a stop stays. A clear of what was added allocates nothing (a death clears it).
+TEST_F(HolderTests, ClearingStopsTheHeldEffectsOldestFirstAndKeepsWhatTheirStopsAdd) {
+    log.journal = &journal;
+    auto& added = context.Definitions().Add<FakeBoosterData>("Added");
+    auto& first = context.Definitions().Add<FakeBoosterData>("First");
+    auto& second = context.Definitions().Add<FakeBoosterData>("Second");
+    auto& third = context.Definitions().Add<FakeBoosterData>("Third");
+    AddFakeKind(context, HeldEffectRule::New, log, [&](const FakeBoosterData& d) {
+        FakeHooks hooks;
+        if (&d == &first)
+            hooks.onStop = [&](Unit*) { holder.AddEffect(&added, nullptr, 1, EquipType::None); };
+        if (&d == &second) hooks.onStop = [&](Unit*) { holder.Remove(&third); };
+        return hooks;
+    });
+    for (const FakeBoosterData* d : {&first, &second, &third})
+        holder.AddEffect(d, nullptr, 1, EquipType::None);
+    journal.clear();
+    holder.Clear();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"First stop", "Added activate", "Second stop", "Third stop"}));
+    ASSERT_EQ(holder.Effects().size(), 1u);
+    EXPECT_EQ(&holder.Effects().front()->Data(), &added);
+    holder.Clear();
+    EXPECT_TRUE(holder.Effects().empty());
+
+    log.journal = nullptr;
+    for (const FakeBoosterData* d : {&second, &third, &added})
+        holder.AddEffect(d, nullptr, 1, EquipType::None);
+    testing_support::AllocationCounter allocations;
+    holder.Clear();
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_TRUE(holder.Effects().empty());
+    EXPECT_EQ(log.stops, 7);
 }
 
 TEST_F(HolderTests, AnEffectThatExpiresOnItsFirstTickIsStoppedOnceAndGoneThatFrame) {

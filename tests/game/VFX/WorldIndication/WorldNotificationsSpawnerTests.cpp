@@ -16,6 +16,7 @@
 #include "game/VFX/WorldIndication/WorldNotificationObj.h"
 #include "game/VFX/WorldIndication/WorldNotificationsSpawner.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace game;
 
@@ -119,6 +120,34 @@ TEST_F(WorldNotificationsSpawnerTests, CriticalAndNormalHitsAreCountedApartAndUn
     Enemy& third = context.SpawnEnemy("Third");
     Hit(third, 3, 3);
     EXPECT_EQ(Shown().size(), 4u) << "an empty stack makes another notification";
+}
+
+// Each ended number goes back to its own kind's stack and its owner's entry goes: the next round of
+// hits and kills takes them again and makes nothing.
+TEST_F(WorldNotificationsSpawnerTests, EndedNumbersGoBackToTheirOwnStacksAndLaterRoundsAllocateNothing) {
+    Enemy& first = context.SpawnEnemy("First");
+    Enemy& second = context.SpawnEnemy("Second");
+    const std::size_t free = spawner->FreeCount();
+    const auto round = [&] {
+        Hit(first, 10, 10);
+        Hit(first, 40, 40, true);
+        Hit(second, 7, 7, true);
+        context.Publisher<EnemyKilledEvent>().Publish(EnemyKilledEvent{&second, false});
+        context.Publisher<EnemyKilledEvent>().Publish(EnemyKilledEvent{&first, false});
+        EXPECT_EQ(spawner->LiveDamageCount(), 1u);
+        EXPECT_EQ(spawner->LiveCritCount(), 2u);
+        EXPECT_EQ(spawner->FreeCount() + 5, free);
+        context.World().Seconds(1.1);
+        EXPECT_EQ(spawner->LiveDamageCount(), 0u);
+        EXPECT_EQ(spawner->LiveCritCount(), 0u);
+    };
+    round();
+    EXPECT_TRUE(Shown().empty());
+
+    testing_support::AllocationCounter allocations;
+    for (int i = 0; i < 3; ++i) round();
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(spawner->FreeCount(), free);
 }
 
 TEST_F(WorldNotificationsSpawnerTests, TheNumberIsRoundedBelowTenThousandAndShortenedAbove) {
