@@ -118,6 +118,8 @@ private:
     friend class NavigationAgent;
     friend class AvoidanceAgent;
     friend class AvoidanceSimulator;
+    // Lets the tests run the neighbour search on bodies they place and read the sets a step leaves.
+    friend struct NeighbourSearchAccess;
 
     struct GraphUse {
         std::shared_ptr<const NavGraph> graph;
