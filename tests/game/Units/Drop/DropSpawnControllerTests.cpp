@@ -86,14 +86,15 @@ TEST(DropSpawnControllerTests, ATemplateDestroyedAfterItsFirstDropIsLoadedAgainB
     drops.shelf.byName.erase("Coin");
     drops.Template("Coin", drops.coins, false).lifeTime = 9;
     drops.spawner->DropByWave(Source(data, 2, 0), {0, 0, 10}, nullptr);
-    EXPECT_EQ(drops.shelf.loads["Coin"], 2);
+    drops.spawner->DropByWave(Source(data, 2, 0), {0, 0, 10}, nullptr);
+    EXPECT_EQ(drops.shelf.loads["Coin"], 2) << "the new template is kept in the dead one's place";
     const auto live = drops.Live();
-    ASSERT_EQ(live.size(), 3u);
+    ASSERT_EQ(live.size(), 4u);
     EXPECT_FLOAT_EQ(live[0]->lifeTime, 5);
     EXPECT_FLOAT_EQ(live[1]->lifeTime, 5);
     EXPECT_FLOAT_EQ(live[2]->lifeTime, 9) << "the new template's item";
-    EXPECT_EQ(drops.resources.log,
-              (std::vector<std::string>{"lying Coins_Res 2", "lying Coins_Res 2", "lying Coins_Res 2"}));
+    EXPECT_FLOAT_EQ(live[3]->lifeTime, 9);
+    EXPECT_EQ(drops.resources.log, std::vector<std::string>(4, "lying Coins_Res 2"));
 }
 
 TEST(DropSpawnControllerTests, PlacedItemsLieOnTheRingUnrotated) {
