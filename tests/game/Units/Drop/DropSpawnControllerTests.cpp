@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
+#include "engine/scene/SceneObject.h"
 #include "game/Units/Drop/DropItem.h"
 #include "tests/game/Units/Drop/DropTestContext.h"
 
@@ -71,6 +72,29 @@ TEST(DropSpawnControllerTests, AZeroRewardDropsNothingOfThatResource) {
     drops.spawner->DropByWave(Source(data, 0, 4), {0, 0, 10}, nullptr);
     EXPECT_EQ(drops.Live().size(), 2u);
     EXPECT_TRUE(drops.resources.log.empty());
+}
+
+TEST(DropSpawnControllerTests, ATemplateDestroyedAfterItsFirstDropIsLoadedAgainByItsName) {
+    DropTestContext drops;
+    drops.Template("Coin", drops.coins, false);
+    DropData& data = drops.Data("Melee", 1, {{"Coin", 1}});
+    drops.spawner->DropByWave(Source(data, 2, 0), {0, 0, 10}, nullptr);
+    drops.spawner->DropByWave(Source(data, 2, 0), {0, 0, 10}, nullptr);
+    EXPECT_EQ(drops.shelf.loads["Coin"], 1) << "a living template is looked up once";
+
+    engine::DestroyImmediate(*drops.shelf.byName["Coin"]);
+    drops.shelf.byName.erase("Coin");
+    drops.Template("Coin", drops.coins, false).lifeTime = 9;
+    drops.spawner->DropByWave(Source(data, 2, 0), {0, 0, 10}, nullptr);
+    drops.spawner->DropByWave(Source(data, 2, 0), {0, 0, 10}, nullptr);
+    EXPECT_EQ(drops.shelf.loads["Coin"], 2) << "the new template is kept in the dead one's place";
+    const auto live = drops.Live();
+    ASSERT_EQ(live.size(), 4u);
+    EXPECT_FLOAT_EQ(live[0]->lifeTime, 5);
+    EXPECT_FLOAT_EQ(live[1]->lifeTime, 5);
+    EXPECT_FLOAT_EQ(live[2]->lifeTime, 9) << "the new template's item";
+    EXPECT_FLOAT_EQ(live[3]->lifeTime, 9);
+    EXPECT_EQ(drops.resources.log, std::vector<std::string>(4, "lying Coins_Res 2"));
 }
 
 TEST(DropSpawnControllerTests, PlacedItemsLieOnTheRingUnrotated) {

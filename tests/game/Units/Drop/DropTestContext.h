@@ -28,14 +28,16 @@
 
 namespace drop_test {
 
-// Drop item templates made in code, found by name.
+// Drop item templates made in code, found by name; counts the loads of each name.
 class Shelf final : public game::IPrototypeProvider {
 public:
     engine::SceneObject* LoadPrototype(std::string_view name, engine::TypeId) override {
+        ++loads[std::string(name)];
         auto found = byName.find(std::string(name));
         return found == byName.end() ? nullptr : found->second;
     }
     std::map<std::string, engine::SceneObject*> byName;
+    std::map<std::string, int> loads;
 };
 
 // What the run's resource intake was told, in order.

@@ -21,6 +21,7 @@
 #include "game/Units/Projectiles/ChainLightingProjectile.h"
 #include "game/Units/Projectiles/ProjectileScalerOverTime.h"
 #include "game/Units/Projectiles/ProjectileWithDamageAreaHub.h"
+#include "game/Units/Weapons/Weapon.h"
 #include "game/Units/Weapons/WeaponAnimator.h"
 #include "game/Units/Weapons/WeaponVisualOverride.h"
 #include "game/Units/Weapons/WeaponWithDamageArea.h"
@@ -178,4 +179,73 @@ TEST_F(WeaponContentTests, EveryWeaponFieldOfTheShippedConfigsIsRead) {
     EXPECT_FLOAT_EQ(rocket.ProjectileSpeed(), 2.0f);
     EXPECT_FLOAT_EQ(rocket.ProjectileMaxSpeed(), 4.0f);
     EXPECT_FLOAT_EQ(rocket.ProjectileAcceleration(), 3.0f);
+}
+
+namespace {
+
+// The copies of `name` under `transform`, counted with their state.
+void CountCopies(const engine::Transform& transform, const std::string& name, int& all, int& active) {
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        const engine::Transform& child = transform.GetChild(i);
+        if (child.GetObject().Name() == name) {
+            ++all;
+            if (child.GetObject().ActiveSelf()) ++active;
+        }
+        CountCopies(child, name, all, active);
+    }
+}
+
+}  // namespace
+
+TEST_F(WeaponContentTests, AMuzzleFlashIsShownUnderTheMuzzleEndsAndGoesBackToThePool) {
+    const std::string flash = "Effect_MuzzleFlash";
+    int weaponsWithFlashes = 0;
+    std::vector<std::string> ids;
+    for (WeaponDataConfig* data : Weapons()) ids.push_back(data->Id());
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        Reload();
+        const WeaponDataConfig& data = scene->Context().Definitions().Get<WeaponDataConfig>(id);
+        const BaseWeaponCharacteristics& stats = *data.Characteristics();
+        const engine::SceneObject& prototype = Template(data.GetWeaponReference().ObjectName());
+        const Weapon* shipped = prototype.GetComponent<Weapon>();
+        ASSERT_NE(shipped, nullptr);
+        if (shipped->attackEffects.empty()) continue;
+        ++weaponsWithFlashes;
+        for (const auto& effect : shipped->attackEffects) {
+            ASSERT_NE(effect.Get(), nullptr);
+            EXPECT_EQ(effect->Name(), flash)
+                << "the effects are templates of their own, not parts of the weapon";
+        }
+        const bool melee = stats.SafeT<MeleeWeaponCharacteristic>() != nullptr;
+        std::vector<Enemy*> row = scene->Row("Row", 5, melee ? 1.5f : 4, 1e9f);
+        Weapon& weapon = scene->Mount(prototype, stats);
+        ASSERT_NE(weapon.effectsTr.Get(), nullptr);
+        weapon.SetTarget(row[row.size() / 2]);
+        const engine::Transform& muzzle = *weapon.effectsTr;
+        int mostShown = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            scene->Run(1.0 / 60);
+            int all = 0, active = 0;
+            CountCopies(muzzle, flash, all, active);
+            EXPECT_EQ(all, active) << "nothing lies switched off under the muzzle";
+            mostShown = std::max(mostShown, active);
+        }
+        const int attacks = weapon.AttackCount();
+        if (attacks < 2) continue;  // a zone weapon, whose blade stays on what it touches
+        EXPECT_GE(mostShown, 1) << "an attack shows its flash";
+        weapon.SetTarget(nullptr);
+        scene->Run(1);
+        int underMuzzle = 0, shown = 0;
+        CountCopies(muzzle, flash, underMuzzle, shown);
+        EXPECT_EQ(underMuzzle, 0) << "every flash ended and left the muzzle";
+        const std::size_t pooled = scene->Pool().PooledObjectCount(flash);
+        EXPECT_GE(pooled, 1u);
+        // A flash lives a fifth of a second and a copy is made only when every earlier one is in use:
+        // the copies are the most shown at once (one more where a flash ends in the frame of an attack),
+        // far fewer than the attacks.
+        EXPECT_LE(pooled, static_cast<std::size_t>(mostShown + 1)) << attacks << " attacks";
+        EXPECT_LT(pooled, static_cast<std::size_t>(attacks));
+    }
+    EXPECT_GE(weaponsWithFlashes, 8);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
@@ -15,13 +16,15 @@
 
 namespace units_test {
 
-// Templates built from JSON documents, by name.
+// Templates built from JSON documents, by name. Their references to template assets are read
+// through the current asset registry, when there is one.
 class DocumentTemplates final : public game::IResourceProvider {
 public:
     void Add(const std::string& name, const std::string& json) {
         _documents.push_back(engine::JsonDocument::Parse(json, name));
         _templates[name] = &engine::SceneDocument::BuildTemplate(
-            _documents.back().Root(), engine::SceneSystem::Current().AssetStorage(), name, nullptr);
+            _documents.back().Root(), engine::SceneSystem::Current().AssetStorage(), name,
+            engine::AssetRegistry::TryCurrent());
     }
     // Answers `root` (kept by the scene system's asset storage) to `name`.
     void AddObject(const std::string& name, engine::SceneObject& root) { _templates[name] = &root; }
