@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/detail/FramePool.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
@@ -149,7 +150,10 @@ TEST_F(EnemyLifeTimingTests, LaterLivesSinkAndStopSinkingAsTheFirstAndTheirDeath
     second.Initialize();
     testing_support::AllocationCounter allocations;
     Kill(second);
-    EXPECT_EQ(allocations.Count(), 0u);
+    // Sanitizer builds give every task frame to the heap.
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
     EXPECT_TRUE(second.IsBurning());
     context.World().Seconds(1.0);
     const float sunk = second.Transform().Position().y;

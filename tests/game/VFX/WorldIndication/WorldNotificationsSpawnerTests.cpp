@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/detail/FramePool.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -146,7 +147,10 @@ TEST_F(WorldNotificationsSpawnerTests, EndedNumbersGoBackToTheirOwnStacksAndLate
 
     testing_support::AllocationCounter allocations;
     for (int i = 0; i < 3; ++i) round();
-    EXPECT_EQ(allocations.Count(), 0u);
+    // Sanitizer builds give every task frame to the heap.
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(allocations.Count(), 0u);
+    }
     EXPECT_EQ(spawner->FreeCount(), free);
 }
 
