@@ -90,13 +90,15 @@ engine::Task<void> Enemy::Flash(engine::CancellationToken token) {
 void Enemy::Burn() {
     if (_burning) throw engine::InvalidOperationException("Already burning");
     _burning = true;
-    // The source of an earlier life is kept while nothing cancelled it: that body sank to the end, so
-    // no routine still waits on its token.
-    if (!_burnCts || _burnCts->IsCancellationRequested()) {
-        _burnCts = std::make_unique<engine::CancellationTokenSource>(
-            engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
-    }
+    EnsureBurnSource();
     Sink(_burnCts->Token()).Forget();
+}
+
+void Enemy::EnsureBurnSource() {
+    // A source nothing cancelled belongs to a body that sank to the end: no routine still waits on it.
+    if (_burnCts && !_burnCts->IsCancellationRequested()) return;
+    _burnCts = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
 }
 
 engine::Task<void> Enemy::Sink(engine::CancellationToken token) {
@@ -192,10 +194,7 @@ void Enemy::Initialize() {
         GetObject().GetComponentsInChildren(_colliders, true);
     }
     // Made once per body and kept until something cancels it, so that deaths make none.
-    if (!_burnCts || _burnCts->IsCancellationRequested()) {
-        _burnCts = std::make_unique<engine::CancellationTokenSource>(
-            engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
-    }
+    EnsureBurnSource();
     // A pooled enemy dodges at the same steps on every life.
     _currentDodgeDiff = 1;
     // A life without a stage row drops no reward of the previous one.

@@ -274,6 +274,9 @@ private:
     // The dead body waits, sinks for _burnTime seconds at one unit a second, then goes back to the pool
     // (destroyed for bosses and unpooled kinds). Throws InvalidOperationException while one runs.
     void Burn();
+    // Makes the sinking's source when there is none or something cancelled it; otherwise the body's
+    // source serves on, so that deaths make none.
+    void EnsureBurnSource();
     engine::Task<void> Sink(engine::CancellationToken token);
     // Ramps "FlashHardness" up over _hitFlashTime, then clears it.
     engine::Task<void> Flash(engine::CancellationToken token);
