@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <mutex>
@@ -41,6 +45,25 @@ engine::RpcStatusCode StatusOf(engine::Task<T>& task) {
         return e.Code();
     }
     return engine::RpcStatusCode::Ok;
+}
+
+// A loopback port that nothing listens on: the system picks it for a socket that is bound, never
+// listens and is closed at once, so the port is free again without waiting. No server is started
+// and stopped just to learn a port, which left the RPC library's threads winding it down while the
+// test ran.
+std::uint16_t UnusedLoopbackPort() {
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_GE(descriptor, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof(address);
+    const bool bound = ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                       ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    ::close(descriptor);
+    EXPECT_TRUE(bound);
+    return ntohs(address.sin_port);
 }
 
 }  // namespace
@@ -91,12 +114,7 @@ TEST(RpcChannelTests, FailuresCarryTheirStatus) {
 
 TEST(RpcChannelTests, AnUnreachableServerIsUnavailable) {
     testing_support::HeadlessWorld world;
-    std::uint16_t freePort = 0;
-    {
-        engine::RpcServer probe("127.0.0.1", 0, Handle);
-        freePort = probe.Port();
-    }
-    engine::RpcChannel unreachable("127.0.0.1:" + std::to_string(freePort));
+    engine::RpcChannel unreachable("127.0.0.1:" + std::to_string(UnusedLoopbackPort()));
     engine::RpcCallOptions options;
     options.deadline = engine::Clock::UtcNow() + engine::TimeSpan::FromSeconds(5);
     auto task = unreachable.UnaryCall("Echo/Call", {}, options);
