@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/navigation/detail/FloatLanes.h"
+
 namespace engine::detail {
 namespace {
 
@@ -12,44 +14,6 @@ constexpr float kEpsilon = 1e-5f;
 
 float Cross(const Vector2& a, const Vector2& b) {
     return a.x * b.y - a.y * b.x;
-}
-
-// The constraints are worked out kLanes neighbours at a time, each lane doing the same operations in
-// the same order as one neighbour alone would (no operation is fused or reordered), so that a lane's
-// line is the same to the bit as the one-at-a-time form gives: every branch is taken by all lanes and
-// the lanes pick their own.
-constexpr std::size_t kLanes = 4;
-using Lanes = float __attribute__((vector_size(sizeof(float) * kLanes)));
-using LaneMask = std::int32_t __attribute__((vector_size(sizeof(float) * kLanes)));
-
-Lanes Splat(float value) {
-    return Lanes{} + value;
-}
-
-Lanes Select(LaneMask where, const Lanes& yes, const Lanes& no) {
-    return reinterpret_cast<Lanes>((where & reinterpret_cast<LaneMask>(yes)) |
-                                   (~where & reinterpret_cast<LaneMask>(no)));
-}
-
-bool Any(LaneMask where) {
-#if defined(__SSE__)
-    return __builtin_ia32_movmskps(reinterpret_cast<Lanes>(where)) != 0;
-#else
-    for (std::size_t l = 0; l < kLanes; ++l) {
-        if (where[l] != 0) return true;
-    }
-    return false;
-#endif
-}
-
-Lanes Sqrt(const Lanes& value) {
-#if defined(__SSE__)
-    return __builtin_ia32_sqrtps(value);
-#else
-    Lanes root;
-    for (std::size_t l = 0; l < kLanes; ++l) root[l] = std::sqrt(value[l]);
-    return root;
-#endif
 }
 
 // Line `index` of `lines`.
@@ -151,6 +115,10 @@ VelocityLine ConstraintOf(const ConstraintFrame& frame, const AvoidanceNeighbour
     return line;
 }
 
+// Constraints are worked out kLanes neighbours at a time, each lane doing the same operations in
+// the same order as one neighbour alone would (no operation is fused or reordered), so that a lane's
+// line is the same to the bit as the one-at-a-time form gives: every branch is taken by all lanes and
+// the lanes pick their own.
 // The constraints of neighbours[first, first + kLanes) into lines first.. of `out`, as ConstraintOf
 // gives them; lanes past the end of `neighbours` repeat its last and are dropped by the caller.
 void ConstraintsOfBlock(const ConstraintFrame& frame, std::span<const AvoidanceNeighbour> neighbours,
