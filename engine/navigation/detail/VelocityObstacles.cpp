@@ -156,9 +156,11 @@ void ConstraintsOfBlock(const ConstraintFrame& frame, std::span<const AvoidanceN
     // Leaving across a leg.
     const Lanes leg = Sqrt(distance2 - combined2);
     const LaneMask left = (rpX * wY - rpY * wX) > 0.0f;
-    const Lanes legX = Select(left, rpX * leg - rpY * combined, rpX * leg + rpY * combined) / distance2;
-    const Lanes legY = Select(left, rpX * combined + rpY * leg, -rpX * combined + rpY * leg) / distance2;
-    const Lanes legDirectionX = Select(left, legX, -legX), legDirectionY = Select(left, legY, -legY);
+    // The right leg's direction is the negated one over distance2, as the one-at-a-time form has it.
+    const Lanes legDirectionX =
+        Select(left, rpX * leg - rpY * combined, -(rpX * leg + rpY * combined)) / distance2;
+    const Lanes legDirectionY =
+        Select(left, rpX * combined + rpY * leg, -(-rpX * combined + rpY * leg)) / distance2;
     const Lanes alongLeg = rvX * legDirectionX + rvY * legDirectionY;
     const LaneMask onLeg = apart & ~cutOff;
     const Lanes directionX = Select(onLeg, legDirectionX, unitY);
