@@ -177,17 +177,16 @@ static void CrowdCrossing(benchmark::State& state, unsigned avoidanceHelpers, in
     wall.Report(state, "", steps);
     cpu.Report(state, "cpu_", steps);
 }
+
+// The crowd sizes of the crossings, each run twice (1,500 steps a run), timed by the steps alone.
+static void CrowdSizes(benchmark::internal::Benchmark* run) {
+    for (const int agents : {150, 300, 500, 1000}) run->Arg(agents);
+    run->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 static void BM_CrowdCrossing(benchmark::State& state) {
     CrowdCrossing(state, 0);
 }
-BENCHMARK(BM_CrowdCrossing)
-    ->Arg(150)
-    ->Arg(300)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdCrossing)->Apply(CrowdSizes);
 
 // The same crossing with the avoiding velocities shared with helper threads (the second argument): the
 // stepping thread's figures against BM_CrowdCrossing's, and "positions" equal to its.
@@ -209,11 +208,4 @@ BENCHMARK(BM_CrowdCrossingWithAvoidanceHelpers)
 static void BM_CrowdCrossingAtConstantDensity(benchmark::State& state) {
     CrowdCrossing(state, 0, 0);
 }
-BENCHMARK(BM_CrowdCrossingAtConstantDensity)
-    ->Arg(150)
-    ->Arg(300)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdCrossingAtConstantDensity)->Apply(CrowdSizes);
