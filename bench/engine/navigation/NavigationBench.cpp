@@ -19,20 +19,27 @@
 
 namespace navigation_bench {
 
-// Agents with avoidance on a 100 x 100 grid: two blocks (25 deep, 1.2 apart) 60 units apart, each
-// agent walking to its place in the other block, so that the blocks meet and pass through each other
-// in the middle. 500 agents by default.
+// Agents with avoidance on a grid: two blocks (1.2 apart) 60 units apart, each agent walking to its
+// place in the other block, so that the blocks meet and pass through each other in the middle. The
+// blocks are `rows` deep across the walk (25 by default, on a 100 x 100 field, so that a bigger crowd
+// makes longer blocks that take longer to pass); with rows of 0 they are 4 long along the walk and as
+// deep as the crowd needs, on a field that widens with them, so that the crowd is as dense and the
+// passing as long whatever its size. 500 agents by default.
 class Crossing {
 public:
-    explicit Crossing(int agents = 500)
+    explicit Crossing(int agents = 500, int rows = 25)
         : _agentCount(agents),
+          _rows(rows > 0 ? rows : (agents / 2 + kConstantLength - 1) / kConstantLength),
           _loop(engine_bench::FixedFrameLoopOptions()),
           _scenes(_loop),
           _navigation(_loop) {
         engine::Log::SetConsoleEnabled(false);
-        std::vector<std::uint8_t> walkable(100 * 100, 1);
-        _navigation.AddGraph(std::make_shared<engine::GridGraph>("Field", engine::Vector3(-50, 0, -50), 100,
-                                                                 100, 1.0f, std::move(walkable)));
+        // The blocks and a margin of 20 on each side across the walk.
+        const int depth = std::max(100, static_cast<int>(std::ceil(1.2f * static_cast<float>(_rows))) + 40);
+        std::vector<std::uint8_t> walkable(std::size_t(100 * depth), 1);
+        _navigation.AddGraph(std::make_shared<engine::GridGraph>(
+            "Field", engine::Vector3(-50, 0, -0.5f * static_cast<float>(depth)), 100, depth, 1.0f,
+            std::move(walkable)));
         _scenes.ActiveScene().CreateObject("Simulator").AddComponent<engine::AvoidanceSimulator>();
         for (int i = 0; i < _agentCount; ++i) {
             engine::SceneObject& object = _scenes.ActiveScene().CreateObject("Agent");
@@ -52,8 +59,8 @@ public:
         for (int i = 0; i < _agentCount; ++i) {
             const int block = i / half, place = i % half;
             const float side = block == 0 ? -1.0f : 1.0f;
-            const engine::Vector3 at(side * (30 + 1.2f * float(place / 25)), 0,
-                                     -15 + 1.2f * float(place % 25));
+            const engine::Vector3 at(side * (30 + 1.2f * float(place / _rows)), 0,
+                                     -float(6 * _rows) / 10.0f + 1.2f * float(place % _rows));
             _agents[std::size_t(i)]->Teleport(at);
             _agents[std::size_t(i)]->SetDestination({-at.x, 0, at.z});
         }
@@ -78,6 +85,9 @@ public:
     const int _agentCount;
 
 private:
+    static constexpr int kConstantLength = 4;
+
+    const int _rows;
     engine::FrameLoop _loop;
     engine::SceneSystem _scenes;
     engine::NavigationSystem _navigation;
@@ -144,8 +154,8 @@ double ThreadSeconds() {
 // the path budget): the mean step, the busiest single step (the path requests are in it), the busiest
 // phase (50 steps, 1 s), and the mean per agent, which stays flat when the cost grows with the crowd.
 // The same figures of the thread's processor time have the prefix "cpu_".
-static void CrowdCrossing(benchmark::State& state, unsigned avoidanceHelpers) {
-    navigation_bench::Crossing crossing(static_cast<int>(state.range(0)));
+static void CrowdCrossing(benchmark::State& state, unsigned avoidanceHelpers, int rows = 25) {
+    navigation_bench::Crossing crossing(static_cast<int>(state.range(0)), rows);
     crossing.SetAvoidanceHelpers(avoidanceHelpers);
     constexpr int kSteps = 1500;
     navigation_bench::StepFigures wall, cpu;
@@ -167,17 +177,16 @@ static void CrowdCrossing(benchmark::State& state, unsigned avoidanceHelpers) {
     wall.Report(state, "", steps);
     cpu.Report(state, "cpu_", steps);
 }
+
+// The crowd sizes of the crossings, each run twice (1,500 steps a run), timed by the steps alone.
+static void CrowdSizes(benchmark::internal::Benchmark* run) {
+    for (const int agents : {150, 300, 500, 1000}) run->Arg(agents);
+    run->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 static void BM_CrowdCrossing(benchmark::State& state) {
     CrowdCrossing(state, 0);
 }
-BENCHMARK(BM_CrowdCrossing)
-    ->Arg(150)
-    ->Arg(300)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdCrossing)->Apply(CrowdSizes);
 
 // The same crossing with the avoiding velocities shared with helper threads (the second argument): the
 // stepping thread's figures against BM_CrowdCrossing's, and "positions" equal to its.
@@ -192,3 +201,11 @@ BENCHMARK(BM_CrowdCrossingWithAvoidanceHelpers)
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The crossing at constant density: blocks 4 long along the walk and as deep as the crowd needs, so
+// that a bigger crowd passes for as long as a small one and the mean per agent shows the scaling of
+// the step itself.
+static void BM_CrowdCrossingAtConstantDensity(benchmark::State& state) {
+    CrowdCrossing(state, 0, 0);
+}
+BENCHMARK(BM_CrowdCrossingAtConstantDensity)->Apply(CrowdSizes);

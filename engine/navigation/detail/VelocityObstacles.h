@@ -27,10 +27,16 @@ struct VelocityLine {
     Vector2 direction{0.0f};
 };
 
+// Constraints side by side, one array per coordinate (with room for spare lanes past `size`).
+struct VelocityLines {
+    std::vector<float> pointX, pointY, directionX, directionY;
+    std::size_t size = 0;
+};
+
 // Working space of AvoidingVelocity, kept between calls.
 struct AvoidanceScratch {
-    std::vector<VelocityLine> lines;
-    std::vector<VelocityLine> projected;
+    VelocityLines lines;
+    VelocityLines projected;
 };
 
 // The velocity nearest `preferred`, at most `maxSpeed` long, that keeps the body (position,

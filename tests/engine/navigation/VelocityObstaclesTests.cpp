@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/navigation/detail/VelocityObstacles.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr float kRadius = 0.4f;
+constexpr float kMaxSpeed = 3.0f;
+constexpr float kHorizon = 1.0f;
+constexpr float kStep = 0.02f;
+
+// The nearest the body comes to `other` within the horizon when it moves at `velocity`.
+float NearestApproach(const Vector2& velocity, const AvoidanceNeighbour& other) {
+    const Vector2 relativePosition = other.position;  // the body stands at the origin
+    const Vector2 relativeVelocity = velocity - other.velocity;
+    const float speed2 = glm::dot(relativeVelocity, relativeVelocity);
+    float t = speed2 > 0.0f ? glm::dot(relativePosition, relativeVelocity) / speed2 : 0.0f;
+    t = std::clamp(t, 0.0f, kHorizon);
+    return glm::length(relativePosition - relativeVelocity * t);
+}
+
+Vector2 Avoiding(const Vector2& velocity, const Vector2& preferred,
+                 const std::vector<AvoidanceNeighbour>& neighbours, AvoidanceScratch& scratch) {
+    return AvoidingVelocity(Vector2(0.0f), velocity, kRadius, preferred, kMaxSpeed, neighbours, kHorizon,
+                            kStep, scratch);
+}
+
+TEST(VelocityObstaclesTests, WithNothingNearThePreferredVelocityIsKeptUpToTheMaximumSpeed) {
+    AvoidanceScratch scratch;
+    EXPECT_EQ(Avoiding(Vector2(0.0f), Vector2(1.0f, 2.0f), {}, scratch), Vector2(1.0f, 2.0f));
+    const Vector2 fast = Avoiding(Vector2(0.0f), Vector2(6.0f, 8.0f), {}, scratch);
+    EXPECT_NEAR(fast.x, 1.8f, 1e-6f);
+    EXPECT_NEAR(fast.y, 2.4f, 1e-6f);
+    // A body far behind, walking away, changes nothing.
+    const std::vector<AvoidanceNeighbour> behind{
+        {Vector2(-3.5f, 0.0f), Vector2(-1.0f, 0.0f), kRadius, false}};
+    EXPECT_EQ(Avoiding(Vector2(1.0f, 0.0f), Vector2(1.0f, 0.0f), behind, scratch), Vector2(1.0f, 0.0f));
+}
+
+// Bodies that stand still and do not avoid leave standing still allowed, so the program always has a
+// solution, which must keep clear of each of them over the horizon. Sets of 1 to 13 cover partial and
+// whole blocks of constraints, and one scratch serves every set, small after big.
+TEST(VelocityObstaclesTests, TheVelocityKeepsClearOfEveryStandingBodyOverTheHorizon) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    AvoidanceScratch scratch;
+    int turnedAside = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int count = 1 + round % 13;
+        std::vector<AvoidanceNeighbour> neighbours;
+        while (int(neighbours.size()) < count) {
+            const Vector2 at(unit(random) * 3.0f + 1.5f, unit(random) * 2.5f);
+            if (glm::length(at) <= 2.0f * kRadius + 0.05f) continue;  // not touching the body
+            neighbours.push_back({at, Vector2(0.0f), kRadius, false});
+        }
+        const Vector2 preferred = Vector2(2.5f, unit(random));
+        const Vector2 velocity = Avoiding(preferred, preferred, neighbours, scratch);
+        ASSERT_LE(glm::length(velocity), kMaxSpeed * (1.0f + 1e-5f)) << "round " << round;
+        for (std::size_t n = 0; n < neighbours.size(); ++n) {
+            EXPECT_GE(NearestApproach(velocity, neighbours[n]), 2.0f * kRadius - 1e-3f)
+                << "round " << round << ", neighbour " << n << " of " << count;
+        }
+        if (glm::length(velocity - preferred) > 1e-3f) ++turnedAside;
+    }
+    // The sets are crowded enough that most rounds had to turn.
+    EXPECT_GT(turnedAside, 200);
+}
+
+// Two bodies walking into each other that both avoid each take half of the avoiding: together their
+// velocities keep them clear over the horizon, wherever the other sits among the neighbours.
+TEST(VelocityObstaclesTests, TwoAvoidingBodiesShareTheAvoidingAndKeepClearTogether) {
+    AvoidanceScratch scratch;
+    const Vector2 a(0.0f), b(3.0f, 0.1f), aVelocity(2.0f, 0.0f), bVelocity(-2.0f, 0.0f);
+    for (std::size_t place = 0; place < 5; ++place) {
+        // The others stand far behind each of the two.
+        std::vector<AvoidanceNeighbour> ofA(5, {Vector2(-3.9f, 0.0f), Vector2(0.0f), kRadius, false});
+        std::vector<AvoidanceNeighbour> ofB(5, {Vector2(6.9f, 0.0f), Vector2(0.0f), kRadius, false});
+        ofA[place] = {b, bVelocity, kRadius, true};
+        ofB[place] = {a, aVelocity, kRadius, true};
+        const Vector2 newA =
+            AvoidingVelocity(a, aVelocity, kRadius, aVelocity, kMaxSpeed, ofA, kHorizon, kStep, scratch);
+        const Vector2 newB =
+            AvoidingVelocity(b, bVelocity, kRadius, bVelocity, kMaxSpeed, ofB, kHorizon, kStep, scratch);
+        EXPECT_GE(NearestApproach(newA, {b - a, newB, kRadius, true}), 2.0f * kRadius - 1e-3f)
+            << "at " << place;
+        // Each turned, to opposite sides, half as far as it turns from a body that does not avoid.
+        EXPECT_GT(std::fabs(newA.y), 0.05f) << "at " << place;
+        EXPECT_LT(newA.y * newB.y, 0.0f) << "at " << place;
+        ofA[place].avoids = false;
+        const Vector2 alone =
+            AvoidingVelocity(a, aVelocity, kRadius, aVelocity, kMaxSpeed, ofA, kHorizon, kStep, scratch);
+        EXPECT_NEAR(glm::length(newA - aVelocity), 0.5f * glm::length(alone - aVelocity), 1e-4f)
+            << "at " << place;
+    }
+}
+
+// A body on the same spot at the same speed gives no side to part to: the body parts along the fixed
+// direction (+x), as fast as it can, wherever that body sits among the others.
+TEST(VelocityObstaclesTests, ABodyOnTheSameSpotAtTheSameSpeedIsPartedFromWhereverItSits) {
+    AvoidanceScratch scratch;
+    for (std::size_t place = 0; place < 6; ++place) {
+        std::vector<AvoidanceNeighbour> neighbours;
+        for (std::size_t n = 0; n < 6; ++n) {
+            // The others stand far off to the sides, walking the same way.
+            neighbours.push_back(
+                {Vector2(0.0f, n % 2 == 0 ? 3.5f : -3.5f), Vector2(1.0f, 0.0f), kRadius, true});
+        }
+        neighbours[place] = {Vector2(0.0f), Vector2(1.0f, 0.0f), kRadius, true};
+        const Vector2 velocity = Avoiding(Vector2(1.0f, 0.0f), Vector2(1.0f, 0.0f), neighbours, scratch);
+        EXPECT_NEAR(velocity.x, kMaxSpeed, 1e-4f) << "at " << place;
+        EXPECT_NEAR(velocity.y, 0.0f, 1e-4f) << "at " << place;
+    }
+}
+
+// Closed in on every side by bodies rushing in, nothing keeps clear of all: the answer is still a
+// velocity within the maximum speed, and it shies from the side where they are closest.
+TEST(VelocityObstaclesTests, WhenNothingKeepsClearTheLeastBreachIsAVelocityWithinTheMaximumSpeed) {
+    AvoidanceScratch scratch;
+    std::vector<AvoidanceNeighbour> neighbours;
+    for (int n = 0; n < 10; ++n) {
+        const float angle = 2.0f * kPi * float(n) / 10.0f;
+        const Vector2 direction(std::cos(angle), std::sin(angle));
+        const float distance = n == 0 ? 0.85f : 1.2f;
+        neighbours.push_back({direction * distance, -direction * 3.0f, kRadius, false});
+    }
+    const Vector2 velocity = Avoiding(Vector2(0.0f), Vector2(0.0f), neighbours, scratch);
+    EXPECT_TRUE(std::isfinite(velocity.x) && std::isfinite(velocity.y));
+    EXPECT_LE(glm::length(velocity), kMaxSpeed * (1.0f + 1e-5f));
+    EXPECT_LT(velocity.x, 0.0f);
+}
+
+}  // namespace
+}  // namespace engine::detail
