@@ -15,7 +15,7 @@ using Lanes = float __attribute__((vector_size(sizeof(float) * kLanes)));
 using LaneMask = std::int32_t __attribute__((vector_size(sizeof(float) * kLanes)));
 
 inline Lanes Splat(float value) {
-    return Lanes{} + value;
+    return Lanes{value, value, value, value};
 }
 
 inline Lanes Select(LaneMask where, const Lanes& yes, const Lanes& no) {

@@ -63,54 +63,17 @@ struct ConstraintFrame {
     float inverseStep;
 };
 
-// The constraint `other` puts on the body, one neighbour at a time.
-VelocityLine ConstraintOf(const ConstraintFrame& frame, const AvoidanceNeighbour& other) {
+// The constraint of a neighbour touching the body at the same speed (no way apart to follow): the
+// two part along a fixed direction, away from the other's side, within this step.
+VelocityLine StillConstraintOf(const ConstraintFrame& frame, const AvoidanceNeighbour& other) {
     const Vector2 relativePosition = other.position - frame.position;
-    const Vector2 relativeVelocity = frame.velocity - other.velocity;
-    const float distance2 = glm::dot(relativePosition, relativePosition);
     const float combined = frame.radius + other.radius;
-    const float combined2 = combined * combined;
+    const float apart = std::sqrt(glm::dot(relativePosition, relativePosition));
+    const Vector2 unit = apart > kEpsilon ? -relativePosition / apart : Vector2(1.0f, 0.0f);
     VelocityLine line;
-    Vector2 change;
-    if (distance2 > combined2) {
-        // Apart: the obstacle is a truncated cone; leave it across its cut-off circle or a leg.
-        const Vector2 w = relativeVelocity - frame.inverseHorizon * relativePosition;
-        const float w2 = glm::dot(w, w);
-        const float toward = glm::dot(w, relativePosition);
-        if (toward < 0.0f && toward * toward > combined2 * w2) {
-            const float wLength = std::sqrt(w2);
-            const Vector2 unit = w / wLength;
-            line.direction = Vector2(unit.y, -unit.x);
-            change = (combined * frame.inverseHorizon - wLength) * unit;
-        } else {
-            const float leg = std::sqrt(distance2 - combined2);
-            if (Cross(relativePosition, w) > 0.0f) {
-                line.direction = Vector2(relativePosition.x * leg - relativePosition.y * combined,
-                                         relativePosition.x * combined + relativePosition.y * leg) /
-                                 distance2;
-            } else {
-                line.direction = -Vector2(relativePosition.x * leg + relativePosition.y * combined,
-                                          -relativePosition.x * combined + relativePosition.y * leg) /
-                                 distance2;
-            }
-            change = glm::dot(relativeVelocity, line.direction) * line.direction - relativeVelocity;
-        }
-    } else {
-        // Touching: get apart within this step.
-        const Vector2 w = relativeVelocity - frame.inverseStep * relativePosition;
-        float wLength = glm::length(w);
-        Vector2 unit;
-        if (wLength > kEpsilon) {
-            unit = w / wLength;
-        } else {
-            // Same place and speed: part along a fixed direction, away from the other's side.
-            const float apart = std::sqrt(distance2);
-            unit = apart > kEpsilon ? -relativePosition / apart : Vector2(1.0f, 0.0f);
-            wLength = 0.0f;
-        }
-        line.direction = Vector2(unit.y, -unit.x);
-        change = (combined * frame.inverseStep - wLength) * unit;
-    }
+    line.direction = Vector2(unit.y, -unit.x);
+    const float push = combined * frame.inverseStep;
+    const Vector2 change = push * unit;
     line.point = frame.velocity + (other.avoids ? 0.5f : 1.0f) * change;
     return line;
 }
@@ -119,8 +82,8 @@ VelocityLine ConstraintOf(const ConstraintFrame& frame, const AvoidanceNeighbour
 // the same order as one neighbour alone would (no operation is fused or reordered), so that a lane's
 // line is the same to the bit as the one-at-a-time form gives: every branch is taken by all lanes and
 // the lanes pick their own.
-// The constraints of neighbours[first, first + kLanes) into lines first.. of `out`, as ConstraintOf
-// gives them; lanes past the end of `neighbours` repeat its last and are dropped by the caller.
+// The constraints of neighbours[first, first + kLanes) into lines first.. of `out`; lanes past the end of
+// `neighbours` repeat its last and are dropped by the caller.
 void ConstraintsOfBlock(const ConstraintFrame& frame, std::span<const AvoidanceNeighbour> neighbours,
                         std::size_t first, VelocityLines& out) {
     // Lanes are put together whole, in registers: lane by lane through memory stalls each load.
@@ -168,7 +131,7 @@ void ConstraintsOfBlock(const ConstraintFrame& frame, std::span<const AvoidanceN
     const Lanes changeX = Select(onLeg, alongLeg * legDirectionX - rvX, alongW * unitX);
     const Lanes changeY = Select(onLeg, alongLeg * legDirectionY - rvY, alongW * unitY);
     const Lanes pointX = frame.velocity.x + share * changeX, pointY = frame.velocity.y + share * changeY;
-    // Touching at the same speed: the one-at-a-time form parts them along a fixed direction.
+    // Touching at the same speed: parted along a fixed direction instead.
     const LaneMask still = ~apart & ~(wLength > kEpsilon);
     std::memcpy(out.pointX.data() + first, &pointX, sizeof(pointX));
     std::memcpy(out.pointY.data() + first, &pointY, sizeof(pointY));
@@ -176,7 +139,7 @@ void ConstraintsOfBlock(const ConstraintFrame& frame, std::span<const AvoidanceN
     std::memcpy(out.directionY.data() + first, &directionY, sizeof(directionY));
     if (!Any(still)) return;
     for (std::size_t l = 0; l < kLanes && first + l < neighbours.size(); ++l) {
-        if (still[l] != 0) SetLine(out, first + l, ConstraintOf(frame, neighbours[first + l]));
+        if (still[l] != 0) SetLine(out, first + l, StillConstraintOf(frame, neighbours[first + l]));
     }
 }
 
@@ -186,9 +149,7 @@ bool Breaks(const VelocityLine& line, const Vector2& v) {
 }
 
 // The best velocity on line `index` within the speed circle that keeps the constraints before it:
-// along the line toward `target`, or as far as possible along `target` when `directional`. The
-// constraints before it are taken kLanes at a time; the ends of the allowed span are the same as one
-// at a time, as the nearest of a set of numbers does not depend on the order they are looked at in.
+// along the line toward `target`, or as far as possible along `target` when `directional`.
 bool SolveOnLine(const VelocityLines& lines, std::size_t index, float radius, const Vector2& target,
                  bool directional, Vector2& result) {
     const VelocityLine line = LineAt(lines, index);
@@ -214,7 +175,6 @@ bool SolveOnLine(const VelocityLines& lines, std::size_t index, float radius, co
         }
         if (left > right) return false;
     }
-    if (left > right) return false;
     if (directional) {
         result = line.point + line.direction * (glm::dot(target, line.direction) > 0.0f ? right : left);
     } else {

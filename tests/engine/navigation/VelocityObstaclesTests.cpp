@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -133,6 +135,63 @@ TEST(VelocityObstaclesTests, WhenNothingKeepsClearTheLeastBreachIsAVelocityWithi
     EXPECT_TRUE(std::isfinite(velocity.x) && std::isfinite(velocity.y));
     EXPECT_LE(glm::length(velocity), kMaxSpeed * (1.0f + 1e-5f));
     EXPECT_LT(velocity.x, 0.0f);
+}
+
+// Battles replay from the avoiding velocities to the bit, on every machine: a fingerprint of the
+// answers over seeded cases (no neighbours up to 13: empty, partial and whole blocks; bodies on the
+// same spot at the same speed, touching, apart; avoiding or not), recorded from the
+// one-neighbour-at-a-time form the grouped form replaced. Only the generator's raw words are used,
+// which the standard fixes.
+TEST(VelocityObstaclesTests, TheAvoidingVelocitiesOfSeededCasesAreTheSameToTheBit) {
+    std::mt19937 random(2024);
+    const auto coordinate = [&](float spread) {
+        return float(int(random() % 2001u) - 1000) / 1000.0f * spread;
+    };
+    std::uint64_t fingerprint = 1469598103934665603ull;
+    const auto mix = [&](float value) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof(bits));
+        for (int k = 0; k < 4; ++k) {
+            fingerprint ^= (bits >> (8 * k)) & 0xffu;
+            fingerprint *= 1099511628211ull;
+        }
+    };
+    AvoidanceScratch scratch;
+    std::vector<AvoidanceNeighbour> neighbours;
+    for (int round = 0; round < 2000; ++round) {
+        const int count = int(random() % 14u);
+        const float spread = round % 2 == 0 ? 1.2f : 3.0f;
+        const float velocityX = coordinate(2.0f);
+        const float velocityY = coordinate(2.0f);
+        const float preferredX = coordinate(3.0f);
+        const float preferredY = coordinate(3.0f);
+        const Vector2 velocity(velocityX, velocityY);
+        neighbours.clear();
+        for (int i = 0; i < count; ++i) {
+            const unsigned kind = random() % 8u;
+            AvoidanceNeighbour other;
+            const float x = coordinate(spread);
+            const float y = coordinate(spread);
+            const float vx = coordinate(2.0f);
+            const float vy = coordinate(2.0f);
+            other.position = Vector2(x, y);
+            other.velocity = Vector2(vx, vy);
+            other.radius = kRadius;
+            other.avoids = (random() & 1u) != 0;
+            if (kind == 0) {  // on the same spot at the same speed
+                other.position = Vector2(0.0f);
+                other.velocity = velocity;
+            }
+            if (kind == 1) other.position = Vector2(0.5f, 0.0f);  // touching
+            neighbours.push_back(other);
+        }
+        const Vector2 result =
+            AvoidingVelocity(Vector2(0.0f), velocity, kRadius, Vector2(preferredX, preferredY), kMaxSpeed,
+                             neighbours, kHorizon, kStep, scratch);
+        mix(result.x);
+        mix(result.y);
+    }
+    EXPECT_EQ(fingerprint, 0xee8ce36c150101b3ull);
 }
 
 }  // namespace
