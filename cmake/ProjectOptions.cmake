@@ -21,7 +21,9 @@ if(GAME_FUZZ)
     message(FATAL_ERROR "GAME_FUZZ needs clang (libFuzzer)")
   endif()
   # Coverage for libFuzzer in every target; the fuzz executables add the fuzzer's main. clang 14 cannot
-  # combine the function sanitizer with coroutines and coverage.
+  # combine the function sanitizer with coroutines and coverage. ./dev builds the fuzz targets and the
+  # sanitizer build's tests in one folder (GAME_FUZZ and GAME_SANITIZE, whose flags CMake merges), so
+  # that the libraries are compiled once; the tests run with the coverage counters unread.
   target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
                          -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
