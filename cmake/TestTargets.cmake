@@ -29,6 +29,8 @@ function(game_test_target target)
   if(GAME_SANITIZE)
     target_compile_options(${target} PRIVATE -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   endif()
+  # Coverage serves the fuzz targets only (cmake/ProjectOptions.cmake).
+  set_target_properties(${target} PROPERTIES GAME_NO_FUZZ_COVERAGE ON)
   if(GAME_PRECOMPILED_HEADERS AND NOT GAME_HEADER_CHECK)
     target_precompile_headers(${target} PRIVATE ${GAME_TEST_PRECOMPILED_HEADERS})
   endif()
