@@ -20,9 +20,14 @@ if(GAME_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "GAME_FUZZ needs clang (libFuzzer)")
   endif()
-  # Coverage for libFuzzer in every target; the fuzz executables add the fuzzer's main. clang 14 cannot
-  # combine the function sanitizer with coroutines and coverage.
-  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+  # Coverage for libFuzzer in every target but those whose GAME_NO_FUZZ_COVERAGE property is on; the
+  # fuzz executables add the fuzzer's main. clang 14 cannot combine the function sanitizer with
+  # coroutines and coverage. ./dev builds the fuzz targets and the sanitizer build's tests in one folder
+  # (GAME_FUZZ and GAME_SANITIZE, whose flags CMake merges), so that the libraries are compiled once;
+  # the tests' own code goes without coverage (no fuzzer reads it), which saves a third of its compile.
+  set(coverage_off $<BOOL:$<TARGET_PROPERTY:GAME_NO_FUZZ_COVERAGE>>)
+  target_compile_options(project_options INTERFACE
+                         $<IF:${coverage_off},-fsanitize=address$<COMMA>undefined,-fsanitize=fuzzer-no-link$<COMMA>address$<COMMA>undefined>
                          -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()

@@ -27,8 +27,10 @@ function(game_test_target target)
   # GCC's may-be-uninitialised analysis gives false alarms on unoptimised instrumented code (in the
   # engine's inline headers); the release build keeps the warning.
   if(GAME_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0 -Wno-maybe-uninitialized)
+    target_compile_options(${target} PRIVATE -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   endif()
+  # Coverage serves the fuzz targets only (cmake/ProjectOptions.cmake).
+  set_target_properties(${target} PROPERTIES GAME_NO_FUZZ_COVERAGE ON)
   if(GAME_PRECOMPILED_HEADERS AND NOT GAME_HEADER_CHECK)
     target_precompile_headers(${target} PRIVATE ${GAME_TEST_PRECOMPILED_HEADERS})
   endif()

@@ -17,6 +17,7 @@ if(EXPECT STREQUAL "compiles")
   endif()
 elseif(code EQUAL 0)
   message(FATAL_ERROR "game_${MODULE} compiled an include of ${HEADER}, which it does not depend on")
-elseif(NOT err MATCHES "${header_name}: No such file or directory")
+# GCC's words for a header not found, then clang's.
+elseif(NOT err MATCHES "${header_name}(: No such file or directory|' file not found)")
   message(FATAL_ERROR "game_${MODULE}: the include of ${HEADER} failed for another reason:\n${out}${err}")
 endif()

@@ -6,7 +6,15 @@
 #include <string>
 #include <thread>
 
+// GCC says it builds with the address sanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define PLATFORM_TESTS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLATFORM_TESTS_ASAN 1
+#endif
+#endif
+#ifdef PLATFORM_TESTS_ASAN
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -129,7 +137,7 @@ TEST(WindowTests, WithoutAUsableDisplayTheWindowFailsWithAClearMessage) {
 }
 
 TEST(WindowTests, AnOffscreenWindowRunsFrames) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef PLATFORM_TESTS_ASAN
     // The system's OpenGL drivers keep allocations past their unloading; they are not ours to check.
     __lsan::ScopedDisabler driversLeak;
 #endif

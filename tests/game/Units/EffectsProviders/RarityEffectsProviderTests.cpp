@@ -146,12 +146,13 @@ TEST_F(RarityEffectsProviderTests, AlliesGetThePlayersAllyEffectsOfTheirSlotWith
 TEST(PlayerEffectsProvidersTests, ThePlayerStartsTheBattleWithTheProvidersEffectsInPlaceOfTheOldSlotEffects) {
     FixedPlayerProvider first;
     FixedPlayerProvider second;
+    // Before the context: its effects still write to the log when it ends.
+    EffectLog log;
     UnitsTestContext context([&](engine::ContainerBuilder& builder) {
         builder.RegisterInstance(first).As<IPlayerEffectsProvider>();
         builder.RegisterInstance(second).As<IPlayerEffectsProvider>();
     });
     RegisterFakeTypes();
-    EffectLog log;
     AddFakeKind(context, HeldEffectRule::New, log);
     const auto& common = context.Definitions().Add<FakeBoosterData>("Common");
     const auto& rare = context.Definitions().Add<FakeBoosterData>("Rare");

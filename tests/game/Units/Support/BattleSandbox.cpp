@@ -173,7 +173,9 @@ std::vector<std::string> BattleSandbox::Run() {
     // The enemies' progression raises the grunt's health; its value keeps its share.
     grunt.Health()->SetValue(60);
     grunt.AddEffect(&Booster("Booster_Enemy_Hp"), 2, EquipType::None);
-    Note("grunt health " + Number(grunt.Health()->Value()) + "/" + Number(grunt.Health()->MaxValue()));
+    // The maximum first: reading it brings the value to its share.
+    const float gruntMax = grunt.Health()->MaxValue();
+    Note("grunt health " + Number(grunt.Health()->Value()) + "/" + Number(gruntMax));
     grunt.AddEffect(&Booster("Booster_Enemy_Haste"), 1, EquipType::None);
     Note("grunt speed " + Number(grunt.Parameters().MoveSpeed()));
     // A damage bonus against one enemy tag counts only when damage against that tag is asked for.

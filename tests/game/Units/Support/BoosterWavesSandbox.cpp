@@ -170,8 +170,10 @@ std::vector<std::string> BoosterWavesSandbox::Run() {
         }
         _field->Run(0.1);
         game::Enemy& first = *spawned.front();
+        // The maximum first: reading it brings the value to its share.
+        const float walkerMax = first.Health()->MaxValue();
         Note("wave " + std::to_string(wave) + ": walker health " + WavesNumber(first.Health()->Value()) +
-             "/" + WavesNumber(first.Health()->MaxValue()));
+             "/" + WavesNumber(walkerMax));
         if (wave == 2) {
             const float near =
                 WavesStacks(spawned[0]->BoosterEffectsHolder()->Effects(), "Booster_Enemy_Damage");
