@@ -8,7 +8,7 @@
 
 namespace game {
 
-class PetSkinConfig;
+struct PetSkinConfig;
 
 // Open while one of the skins is its pet's selected skin; an empty list is locked.
 class ByPetSkinEquipped final : public Lock {

@@ -18,7 +18,8 @@ public:
     void Dispose() override { _sectionSub.Dispose(); }
 
 private:
-    Level& _level;
+    // The level whose sections are counted; the subscription to its sections does the counting.
+    [[maybe_unused]] Level& _level;
     std::int32_t _passedSections = 0;
     Event<>::Subscription _sectionSub;
 };

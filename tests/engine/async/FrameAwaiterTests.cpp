@@ -120,8 +120,8 @@ TEST(FrameAwaiterTests, DelayFrameCountsFramesOrFixedSteps) {
     world.Frames(5);
     EXPECT_EQ(seen,
               (std::vector<Resumption>{{3, FrameStage::UpdateAwaiters}, {4, FrameStage::UpdateAwaiters}}));
-    EXPECT_THROW(engine::DelayFrame(-1), engine::ArgumentOutOfRangeException);
-    EXPECT_THROW(engine::NextFrame(FrameStage::Update), engine::ArgumentException);
+    EXPECT_THROW((void)engine::DelayFrame(-1), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW((void)engine::NextFrame(FrameStage::Update), engine::ArgumentException);
 }
 
 TEST(FrameAwaiterTests, DelayOfZeroEndsInTheNextFrame) {
