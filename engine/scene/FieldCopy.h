@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,13 +18,27 @@
 // hierarchy are remapped to their copies. Write-only fields (constants, computed values) are skipped.
 namespace engine {
 
-// Original object or component -> its copy, for one Instantiate.
+// Original object or component -> its copy, for one Instantiate. A flat list sorted on the first look-up
+// after an addition, so that a kept remap, cleared between copies, copies again without allocating.
 class ReferenceRemap {
 public:
-    void Add(const Object& original, Object& copy) { _map[&original] = &copy; }
+    // A later addition for the same original replaces the earlier one.
+    void Add(const Object& original, Object& copy) {
+        _entries.push_back({&original, &copy, _entries.size()});
+        _sorted = false;
+    }
     Object* Find(const Object* original) const {
-        auto it = _map.find(original);
-        return it == _map.end() ? nullptr : it->second;
+        if (!_sorted) Sort();
+        auto after = std::upper_bound(
+            _entries.begin(), _entries.end(), original,
+            [](const Object* key, const Entry& entry) { return Before(key, entry.original); });
+        if (after == _entries.begin() || std::prev(after)->original != original) return nullptr;
+        return std::prev(after)->copy;
+    }
+    // Forgets every pair, keeping the room they took.
+    void Clear() {
+        _entries.clear();
+        _sorted = true;
     }
 
     // The copy's counterpart of `ref` when it points inside the copied hierarchy, `ref` itself otherwise.
@@ -46,7 +62,24 @@ public:
     }
 
 private:
-    std::unordered_map<const Object*, Object*> _map;
+    struct Entry {
+        const Object* original;
+        Object* copy;
+        std::size_t order;
+    };
+
+    static bool Before(const Object* a, const Object* b) { return std::less<const Object*>()(a, b); }
+    // By original, then by order of addition, so that the last added for an original comes last.
+    void Sort() const {
+        std::sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
+            if (a.original != b.original) return Before(a.original, b.original);
+            return a.order < b.order;
+        });
+        _sorted = true;
+    }
+
+    mutable std::vector<Entry> _entries;
+    mutable bool _sorted = true;
 };
 
 namespace detail {
@@ -73,10 +106,17 @@ struct IsArray : std::false_type {};
 template <class T, std::size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
 
-// First pass: the address of each field of the source, in visit order.
+// The addresses collected by the copies in progress on this thread: each copy appends its source's
+// fields above those of the copy it is nested in and takes them off when done, so the room is kept.
+inline std::vector<const void*>& CollectedFields() {
+    thread_local std::vector<const void*> fields;
+    return fields;
+}
+
+// First pass: the address of each field of the source, in visit order, appended to `fields`.
 struct FieldPointerCollector {
     static constexpr bool IsReader = false;
-    std::vector<const void*> fields;
+    std::vector<const void*>& fields;
     template <class F>
     void operator()(FieldName, F&& field) {
         if constexpr (!IsWriteOnlyField<F>) fields.push_back(&field);
@@ -90,7 +130,8 @@ void CopyValue(const F& from, F& to, const ReferenceRemap& remap);
 template <class T>
 void CopyVisitedFields(const T& from, T& to, const ReferenceRemap& remap);
 
-// Second pass: each field of the destination takes the value of the source field at the same position.
+// Second pass: each field of the destination takes the value of the source field at the same position,
+// counted from `next` (the collection may grow, and move, while nested copies run).
 struct FieldCopier {
     static constexpr bool IsReader = true;
     const std::vector<const void*>* fields;
@@ -133,9 +174,16 @@ void CopyValue(const F& from, F& to, const ReferenceRemap& remap) {
 
 template <class T>
 void CopyVisitedFields(const T& from, T& to, const ReferenceRemap& remap) {
-    FieldPointerCollector collector;
+    std::vector<const void*>& fields = CollectedFields();
+    const std::size_t start = fields.size();
+    struct Truncate {
+        std::vector<const void*>& fields;
+        std::size_t start;
+        ~Truncate() { fields.resize(start); }
+    } truncate{fields, start};
+    FieldPointerCollector collector{fields};
     const_cast<T&>(from).Visit(collector);
-    FieldCopier copier{&collector.fields, &remap};
+    FieldCopier copier{&fields, &remap, start};
     to.Visit(copier);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Instantiate.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,51 @@
 
 namespace engine {
 
+namespace {
+
+// The remap and the component pairs of an Instantiate, kept per thread so that copies reuse their room.
+// A copy made while another is in progress (a constructor that instantiates) gets its own.
+struct CopyScratch {
+    ReferenceRemap remap;
+    SceneSystemAccess::Pairs pairs;
+    bool inUse = false;
+};
+
+class ScratchLease {
+public:
+    ScratchLease() : _shared(Shared()) {
+        if (_shared.inUse) {
+            _own = std::make_unique<CopyScratch>();
+            _scratch = _own.get();
+        } else {
+            _shared.inUse = true;
+            _scratch = &_shared;
+        }
+    }
+    ~ScratchLease() {
+        if (_scratch != &_shared) return;
+        _shared.remap.Clear();
+        _shared.pairs.clear();
+        _shared.inUse = false;
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+
+    CopyScratch& operator*() { return *_scratch; }
+
+private:
+    static CopyScratch& Shared() {
+        thread_local CopyScratch scratch;
+        return scratch;
+    }
+
+    CopyScratch& _shared;
+    std::unique_ptr<CopyScratch> _own;
+    CopyScratch* _scratch = nullptr;
+};
+
+}  // namespace
+
 // Copies `original` into a detached tree: nothing in it is active in the hierarchy, so no callback runs.
 std::unique_ptr<SceneObject> SceneSystemAccess::Clone(const SceneObject& original, Scene& scene,
                                                       ReferenceRemap& remap, Pairs& pairs) {
@@ -24,6 +70,8 @@ std::unique_ptr<SceneObject> SceneSystemAccess::Clone(const SceneObject& origina
     copy->_transform->CopyPlacementFrom(*original._transform);
     remap.Add(original, *copy);
     remap.Add(*original._transform, *copy->_transform);
+    copy->_components.reserve(original._components.size());
+    copy->_children.reserve(original._children.size());
     for (std::size_t i = 1; i < original._components.size(); ++i) {
         const Component& component = *original._components[i];
         if (component._destroyed) continue;
@@ -53,12 +101,16 @@ SceneObject& SceneSystemAccess::Instantiate(const SceneObject& original, Transfo
     SceneSystem& system = original.GetScene().System();
     Scene& scene = parent ? parent->GetObject().GetScene() : system.ActiveScene();
 
-    ReferenceRemap remap;
-    Pairs pairs;
-    std::unique_ptr<SceneObject> root = Clone(original, scene, remap, pairs);
-    root->_name += "(Clone)";
-    for (const auto& [from, to] : pairs) {
-        if (from->_type->copyFields) from->_type->copyFields(*from, *to, remap);
+    std::unique_ptr<SceneObject> root;
+    {
+        ScratchLease lease;
+        ReferenceRemap& remap = (*lease).remap;
+        Pairs& pairs = (*lease).pairs;
+        root = Clone(original, scene, remap, pairs);
+        root->_name += "(Clone)";
+        for (const auto& [from, to] : pairs) {
+            if (from->_type->copyFields) from->_type->copyFields(*from, *to, remap);
+        }
     }
 
     SceneObject& copy = *root;

@@ -11,6 +11,8 @@
 namespace engine {
 
 SceneObject::SceneObject(Scene& scene, std::string name) : _name(std::move(name)), _scene(&scene) {
+    // Room for the few components most objects have besides their transform, in one allocation.
+    _components.reserve(4);
     _transform =
         &static_cast<Transform&>(Attach(std::make_unique<Transform>(), ComponentTypeOf<Transform>()));
 }

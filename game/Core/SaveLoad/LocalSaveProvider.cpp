@@ -43,6 +43,18 @@ std::filesystem::path LocalSaveProvider::SavePathFromTypeNameWithoutEncoding(
     return _saveDir / (std::string(typeName) + std::string(PlainExtension));
 }
 
+const LocalSaveProvider::RecordPaths& LocalSaveProvider::PathsOf(std::string_view typeName) {
+    auto found = _paths.find(typeName);
+    if (found == _paths.end()) {
+        found =
+            _paths
+                .emplace(std::string(typeName), RecordPaths{SavePathFromTypeName(typeName),
+                                                            SavePathFromTypeNameWithoutEncoding(typeName)})
+                .first;
+    }
+    return found->second;
+}
+
 bool LocalSaveProvider::IsRegisteredName(std::string_view typeName) const {
     return _registeredNames.find(typeName) != _registeredNames.end();
 }
@@ -142,8 +154,8 @@ engine::Task<bool> LocalSaveProvider::Save(std::vector<IStateWrapper*> states, s
         // One record that cannot be written (its text, or its file) must not cost the others theirs.
         try {
             CheckRegistered(wrapper->TypeName());
-            files.push_back({SavePathFromTypeName(wrapper->TypeName()), Encode(wrapper->SerializedState()),
-                             SavePathFromTypeNameWithoutEncoding(wrapper->TypeName())});
+            const RecordPaths& paths = PathsOf(wrapper->TypeName());
+            files.push_back({paths.encoded, Encode(wrapper->SerializedState()), paths.plain});
             written.push_back(wrapper);
             // Accepted now: a change made while the file is written belongs to the next save.
             if (tracked) tracked->AcceptChanges();
@@ -156,7 +168,7 @@ engine::Task<bool> LocalSaveProvider::Save(std::vector<IStateWrapper*> states, s
     for (const engine::FileWriteFailure& failure : failures) {
         allWritten = false;
         for (IStateWrapper* wrapper : written) {
-            if (SavePathFromTypeName(wrapper->TypeName()) != failure.path) continue;
+            if (PathsOf(wrapper->TypeName()).encoded != failure.path) continue;
             if (auto* tracked = dynamic_cast<IStateWithChangeTracking*>(&wrapper->State()))
                 tracked->SetChanged();
             LogNotSaved(wrapper->TypeName(), failure.reason);

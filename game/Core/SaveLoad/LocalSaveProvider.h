@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -98,12 +99,19 @@ private:
     static void LogNotSaved(std::string_view typeName, std::string_view reason);
     std::vector<std::uint8_t> Encode(std::string_view value) const;
     std::filesystem::path PathOf(std::string_view typeName, SaveFile file) const;
+    struct RecordPaths {
+        std::filesystem::path encoded;
+        std::filesystem::path plain;
+    };
+    // The two files of a registered record, made once: a full save runs often and names the same few.
+    const RecordPaths& PathsOf(std::string_view typeName);
     std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::string_view suffix) const;
 
     LastSaveTimeProvider& _lastSaveTimeProvider;
     std::vector<std::uint8_t> _key;
     std::filesystem::path _saveDir;
     std::set<std::string, std::less<>> _registeredNames;
+    std::map<std::string, RecordPaths, std::less<>> _paths;
     engine::FileBatchWriter _writer;
 };
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/IDisposable.h"
 #include "engine/di_scene/ComponentRegistration.h"
@@ -37,6 +39,16 @@ public:
     Journal* journal = nullptr;
     int injections = 0;
     bool awokeInjected = false;
+};
+
+// Runs `onInject` when injected: an injection that instantiates in turn.
+class Nester : public engine::Component, public engine::Injectable<Nester> {
+public:
+    void Inject(Journal& j) {
+        j.lines.push_back(GetObject().Name() + ".Inject");
+        if (onInject) std::exchange(onInject, {})();
+    }
+    static inline std::function<void()> onInject;
 };
 
 // A component that is not injectable: left alone.
@@ -207,6 +219,29 @@ TEST_F(SceneInjectionTests, InstantiatingThroughAResolverInjectsTheCopyBeforeItA
     EXPECT_EQ(second.GetObject().Name(), "Body(Clone)");
     EXPECT_TRUE(second.awokeInjected);
     EXPECT_EQ(bodyHud.injections, 0);  // the template itself is left alone
+}
+
+TEST_F(SceneInjectionTests, AnInjectionThatInstantiatesLeavesTheRestOfItsHierarchyToBeInjected) {
+    TestScope& scope = MakeScope();
+    auto& assets = engine::SceneSystem::Current().AssetStorage();
+    SceneObject& inner = assets.CreateObject("Inner");
+    inner.AddComponent<Nester>();
+    SceneObject& outer = assets.CreateObject("Outer");
+    outer.AddComponent<Nester>();
+    for (const char* name : {"A", "B", "C"})
+        SceneObject::Create(name, &outer.GetTransform()).AddComponent<Nester>();
+    SceneObject* innerCopy = nullptr;
+    Nester::onInject = [&] { innerCopy = &engine::Instantiate(scope.GetContainer(), inner); };
+    journal.lines.clear();
+    engine::Instantiate(scope.GetContainer(), outer);
+    ASSERT_NE(innerCopy, nullptr);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"Outer(Clone).Inject", "Inner(Clone).Inject",
+                                                       "A.Inject", "B.Inject", "C.Inject"}));
+    // And the kept lists serve the next copies as well.
+    journal.lines.clear();
+    engine::Instantiate(scope.GetContainer(), outer);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"Outer(Clone).Inject", "A.Inject", "B.Inject", "C.Inject"}));
 }
 
 TEST_F(SceneInjectionTests, AutoInjectObjectsAreInjectedAfterTheBuildBeforeStart) {

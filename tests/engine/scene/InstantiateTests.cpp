@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <tuple>
+
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "tests/engine/scene/SceneTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace engine;
 using scene_tests::Recorder;
@@ -46,6 +51,50 @@ public:
     }
 };
 
+// Many fields, nested three deep, each level with a reference into the hierarchy.
+struct Leaf {
+    int a = 0, b = 0, c = 0;
+    Ref<Transform> at;
+    template <class V>
+    void Visit(V& v) {
+        v("a", a);
+        v("b", b);
+        v("c", c);
+        v("at", at);
+    }
+};
+struct Branch {
+    std::array<Leaf, 6> leaves;
+    int weight = 0;
+    template <class V>
+    void Visit(V& v) {
+        v("leaves", leaves);
+        v("weight", weight);
+    }
+};
+class Tree : public Component {
+public:
+    std::array<Branch, 4> branches;
+    Ref<SceneObject> root;
+    int tail = 0;
+    template <class V>
+    void Visit(V& v) {
+        v("branches", branches);
+        v("root", root);
+        v("tail", tail);
+    }
+};
+class Twig : public Component {
+public:
+    int a = 0;
+    Ref<SceneObject> root;
+    template <class V>
+    void Visit(V& v) {
+        v("a", a);
+        v("root", root);
+    }
+};
+
 class NeedsArgument : public Component {
 public:
     explicit NeedsArgument(int) {}
@@ -53,6 +102,9 @@ public:
 
 }  // namespace instantiate_tests
 
+using instantiate_tests::Leaf;
+using instantiate_tests::Tree;
+using instantiate_tests::Twig;
 using instantiate_tests::Weapon;
 
 TEST_F(InstantiateTests, TheCopyIsNamedWithCloneAndKeepsFlagsAndHierarchy) {
@@ -109,6 +161,58 @@ TEST_F(InstantiateTests, FieldsAreCopiedAndInnerReferencesPointIntoTheCopy) {
     EXPECT_EQ(copy.maybe->Get(), copyRight);
     EXPECT_EQ(copy.notSerialised, 0);
     EXPECT_FALSE(copyRight->Enabled());
+}
+
+TEST_F(InstantiateTests, NestedFieldsAreCopiedInOrderWithTheirReferencesRemapped) {
+    SceneObject& original = SceneObject::Create("Oak");
+    SceneObject& knot = SceneObject::Create("Knot", &original.GetTransform());
+    Tree& tree = original.AddComponent<Tree>();
+    int n = 0;
+    for (auto& branch : tree.branches) {
+        for (auto& leaf : branch.leaves) {
+            leaf = {++n, ++n, ++n, n % 2 ? Ref<Transform>(&knot.GetTransform()) : Ref<Transform>()};
+        }
+        branch.weight = ++n;
+    }
+    tree.root = Ref<SceneObject>(&original);
+    tree.tail = ++n;
+    SceneObject& copy = Instantiate(original);
+    const Tree& copied = *copy.GetComponent<Tree>();
+    const Transform* copiedKnot = &copy.GetChild(0).GetTransform();
+    for (std::size_t i = 0; i < tree.branches.size(); ++i) {
+        for (std::size_t j = 0; j < tree.branches[i].leaves.size(); ++j) {
+            const Leaf& from = tree.branches[i].leaves[j];
+            const Leaf& to = copied.branches[i].leaves[j];
+            EXPECT_EQ(std::tie(to.a, to.b, to.c), std::tie(from.a, from.b, from.c)) << i << "," << j;
+            EXPECT_EQ(to.at.Get(), from.at ? copiedKnot : nullptr) << i << "," << j;
+        }
+        EXPECT_EQ(copied.branches[i].weight, tree.branches[i].weight);
+    }
+    EXPECT_EQ(copied.root.Get(), &copy);
+    EXPECT_EQ(copied.tail, tree.tail);
+}
+
+TEST_F(InstantiateTests, ACopyAllocatesForWhatItMakesNotForHowManyFieldsItCopies) {
+    // Names short enough to stay inline, so that only objects, components and their lists allocate.
+    SceneObject& small = SceneObject::Create("S");
+    small.AddComponent<Twig>().root = Ref<SceneObject>(&small);
+    SceneObject& large = SceneObject::Create("L");
+    large.AddComponent<Tree>().root = Ref<SceneObject>(&large);
+    auto allocationsOfACopy = [](const SceneObject& original) {
+        testing_support::AllocationCounter allocations;
+        SceneObject& copy = Instantiate(original);
+        const std::uint64_t count = allocations.Count();
+        // Gone again, so that the scene's list of roots keeps its length.
+        DestroyImmediate(copy);
+        return count;
+    };
+    // The first copies may set up what later copies reuse.
+    allocationsOfACopy(large);
+    allocationsOfACopy(small);
+    const std::uint64_t ofSmall = allocationsOfACopy(small);
+    EXPECT_GT(ofSmall, 0u);
+    EXPECT_EQ(allocationsOfACopy(large), ofSmall);
+    EXPECT_EQ(allocationsOfACopy(small), ofSmall);
 }
 
 TEST_F(InstantiateTests, PlacementIsLocalUnderAParentUnlessWorldPositionStays) {
