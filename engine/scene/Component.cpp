@@ -7,10 +7,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const {
-    return _object->GetTransform();
-}
-
 const std::string& Component::Name() const {
     return _object->Name();
 }

@@ -33,7 +33,8 @@ public:
     ~Component() override;
 
     SceneObject& GetObject() const { return *_object; }
-    Transform& GetTransform() const;
+    // Its object's transform (the one of the object, kept here: per-frame code reads it often).
+    Transform& GetTransform() const { return *_transform; }
     // The name of its scene object.
     const std::string& Name() const;
     const ComponentType& Type() const { return *_type; }
@@ -76,6 +77,8 @@ private:
     friend struct ComponentRoutineAccess;
 
     SceneObject* _object = nullptr;
+    // Its object's transform, set with `_object` and moved along when the object gets a rect transform.
+    Transform* _transform = nullptr;
     const ComponentType* _type = nullptr;
     // Fires when the component is disabled or destroyed, ending its routines (ComponentRoutines.h).
     std::unique_ptr<CancellationTokenSource> _routines;

@@ -15,6 +15,7 @@ SceneObject::SceneObject(Scene& scene, std::string name) : _name(std::move(name)
     _components.reserve(4);
     _transform =
         &static_cast<Transform&>(Attach(std::make_unique<Transform>(), ComponentTypeOf<Transform>()));
+    _transform->_transform = _transform;
 }
 
 SceneObject::~SceneObject() = default;
@@ -68,6 +69,7 @@ RectTransform& SceneObject::AddRectTransform() {
     std::unique_ptr<Component> old = std::move(_components[0]);
     _components[0] = std::move(rect);
     _transform = &created;
+    for (const auto& component : _components) component->_transform = &created;
     created._localPosition.z = localZ;
     // Facilities that track the placement follow the object to its new transform, and they and the
     // children's cached placements learn that it changed (a new transform starts stale, which would
@@ -115,6 +117,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const Compo
                                         "'");
     }
     component->_object = this;
+    component->_transform = _transform;
     component->_type = &type;
     component->_sequence = _scene->System().NextSequence();
     Component& added = *component;

@@ -138,11 +138,13 @@ private:
     Vector3 _localScale{1.0f};
 
     std::vector<ITransformChangeListener*> _changeListeners;
-    mutable Matrix4x4 _localToWorld{1.0f};
-    mutable Matrix4x4 _worldToLocal{1.0f};
-    mutable Quaternion _worldRotation{1, 0, 0, 0};
+    // A world read takes the flag and the matrix's last column, or the rotation: kept close together,
+    // the rarely read inverse last.
     mutable bool _worldStale = true;
     mutable bool _inverseStale = true;
+    mutable Matrix4x4 _localToWorld{1.0f};
+    mutable Quaternion _worldRotation{1, 0, 0, 0};
+    mutable Matrix4x4 _worldToLocal{1.0f};
 };
 
 }  // namespace engine

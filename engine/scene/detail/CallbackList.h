@@ -43,6 +43,11 @@ public:
         while (i < count) {
             try {
                 for (; i < count; ++i) {
+                    // Components lie apart in memory: asking for one a few entries ahead overlaps its
+                    // cache miss with this call (a prefetch never faults, on a null or a freed entry
+                    // alike).
+                    if (i + kPrefetchAhead < count)
+                        __builtin_prefetch(_entries[i + kPrefetchAhead].component);
                     current = _entries[i].component;
                     if (current) call(current);
                 }
@@ -63,6 +68,8 @@ public:
     std::size_t Size() const { return _entries.size() - _holes + _pending.size(); }
 
 private:
+    static constexpr std::size_t kPrefetchAhead = 2;
+
     void Insert(const Entry& entry);
     void Compact();
 

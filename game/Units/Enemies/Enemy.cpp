@@ -725,6 +725,9 @@ void Enemy::RemoveEffectStacks(const BoosterEffectData* data, float stackCount, 
 }
 
 void Enemy::Update() {
+    // The health and the holder read below are allocations of their own: their misses overlap.
+    __builtin_prefetch(Health());
+    __builtin_prefetch(_holder.get());
     const auto deltaTime = static_cast<float>(engine::Time::DeltaTime());
     if (_currentKnockBackTime >= 0) {
         moveModifier = slowDownTime > 0 ? 1 - _currentKnockBackTime / slowDownTime : 1;

@@ -295,6 +295,10 @@ private:
     engine::IPublisher<ForceCollectResourceEvent>* _collectResourcePublisher = nullptr;
     IDefinitionsProvider* _definitions = nullptr;
     engine::Ref<ObjectPool> _pool;
+    // What every frame's update reads lies together, with the holder and the state machine below: hundreds
+    // of enemies update a frame, and each line of one that the update touches is a likely cache miss.
+    float _currentKnockBackTime = 0;
+    bool _isDead = false;
     std::unique_ptr<EnemyBoosterEffectsHolder> _holder;
     std::unique_ptr<UnitParameters> _parameters;
     const BaseWeaponCharacteristics* _weapon = nullptr;
@@ -303,7 +307,6 @@ private:
     engine::Subscription _effectRemoved;
     std::int64_t _lastFrameChecked = -1;
     Unit* _attackTargetInAttackDistance = nullptr;
-    float _currentKnockBackTime = 0;
     // The number of the next dodge step.
     std::int32_t _currentDodgeDiff = 1;
     bool _currentDodge = false;
@@ -312,7 +315,6 @@ private:
     bool _isDodging = false;
     bool _isAffectedByStateBooster = false;
     bool _isKilledByRevive = false;
-    bool _isDead = false;
     engine::Ref<engine::Renderer> _renderer;
     float _burnTime = 1.5f;
     // The wait before the dead body sinks, unless _burnDelayOnDeath is set (>= 0).

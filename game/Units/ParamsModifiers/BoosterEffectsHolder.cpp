@@ -293,6 +293,10 @@ void BoosterEffectsHolder::Dispose() {
 }
 
 void BoosterEffectsHolder::Tick(float deltaTime) {
+    // Nothing held, nothing retired (only work retires, and its end frees them): no work to do.
+    if (_effects.empty()) return;
+    // Each effect is an allocation of its own: ask for them all at once rather than one miss at a time.
+    for (const auto& held : _effects) __builtin_prefetch(held.get());
     WorkScope work(*this);
     Unit* owner = _unit.Get();
     // Newest first, by the order of addition rather than by index: effects that others remove or add

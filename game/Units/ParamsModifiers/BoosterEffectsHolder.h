@@ -179,18 +179,20 @@ private:
     template <class T>
     bool Override(ParamType type, T& value, EquipType slot, const BaseWeaponCharacteristics* weapon);
 
+    // What every frame's tick reads comes first, next to the object's start: a battle ticks hundreds of
+    // holders a frame, and each line of one that the tick touches is a likely cache miss.
     BoosterEffectList _effects;
+    engine::Ref<Unit> _unit;
+    int _work = 0;
+    std::vector<std::unique_ptr<BoosterEffect>> _retired;
     std::vector<ParamEntry> _paramEffects;
     std::vector<AdditionalEntry> _additionalEffects;
     std::vector<OverrideParameterBooster*> _overrideEffects;
-    std::vector<std::unique_ptr<BoosterEffect>> _retired;
-    engine::Ref<Unit> _unit;
     engine::Container* _container;
     ILocksResolver& _locksResolver;
     BoosterEffectsFactory& _factory;
     Event<ParamType> _onParamAffected;
     std::uint64_t _nextSequence = 1;
-    int _work = 0;
 };
 
 }  // namespace game

@@ -107,6 +107,20 @@ TEST_F(TransformTests, ChildrenFollowWhenTheirParentGetsARectTransform) {
     ExpectNear(child.Position(), rect.TransformPoint({1, 0, 0}));
 }
 
+TEST_F(TransformTests, ComponentsReachTheRectTransformTheirObjectGets) {
+    SceneObject& object = SceneObject::Create("Object");
+    auto& before = object.AddComponent<scene_tests::Recorder>();
+    EXPECT_EQ(&before.GetTransform(), &object.GetTransform());
+    RectTransform& rect = object.AddRectTransform();
+    auto& after = object.AddComponent<scene_tests::Recorder>();
+    EXPECT_EQ(&before.GetTransform(), &rect);
+    EXPECT_EQ(&after.GetTransform(), &rect);
+    EXPECT_EQ(&rect.GetTransform(), &rect);
+    // Moving through a component's transform moves the object's one.
+    before.GetTransform().SetLocalPosition({0, 0, 4});
+    ExpectNear(object.GetTransform().LocalPosition(), {0, 0, 4});
+}
+
 TEST_F(TransformTests, SetParentKeepsWorldOrLocalPlacementAsAsked) {
     Transform& parent = SceneObject::Create("Parent").GetTransform();
     parent.SetPosition({5, 0, 0});
