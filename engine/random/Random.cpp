@@ -60,11 +60,26 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Global().values.NextFloatInclusive();
 }
 
+namespace {
+
+// A point of the cube [-1, 1]^N, its coordinates drawn one after another from the last to the first:
+// the order is fixed here, not left to how a compiler orders a constructor's arguments, so a seed
+// gives the same points on every compiler (this is the order the battles replayed so far were drawn
+// in).
+template <int N>
+glm::vec<N, float> DrawPoint(RandomGenerator& rng) {
+    glm::vec<N, float> point;
+    for (int i = N - 1; i >= 0; --i) point[i] = rng.NextFloat() * 2.0f - 1.0f;
+    return point;
+}
+
+}  // namespace
+
 glm::vec2 Random::InsideUnitCircle() {
     auto& rng = Global().values;
     // Rejection keeps the distribution uniform; about 1.27 tries on average.
     while (true) {
-        const glm::vec2 p(rng.NextFloat() * 2.0f - 1.0f, rng.NextFloat() * 2.0f - 1.0f);
+        const glm::vec2 p = DrawPoint<2>(rng);
         if (p.x * p.x + p.y * p.y <= 1.0f) return p;
     }
 }
@@ -72,8 +87,7 @@ glm::vec2 Random::InsideUnitCircle() {
 glm::vec3 Random::InsideUnitSphere() {
     auto& rng = Global().values;
     while (true) {
-        const glm::vec3 p(rng.NextFloat() * 2.0f - 1.0f, rng.NextFloat() * 2.0f - 1.0f,
-                          rng.NextFloat() * 2.0f - 1.0f);
+        const glm::vec3 p = DrawPoint<3>(rng);
         if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) return p;
     }
 }
@@ -81,8 +95,7 @@ glm::vec3 Random::InsideUnitSphere() {
 glm::vec3 Random::OnUnitSphere() {
     auto& rng = Global().values;
     while (true) {
-        const glm::vec3 p(rng.NextFloat() * 2.0f - 1.0f, rng.NextFloat() * 2.0f - 1.0f,
-                          rng.NextFloat() * 2.0f - 1.0f);
+        const glm::vec3 p = DrawPoint<3>(rng);
         const float lengthSquared = p.x * p.x + p.y * p.y + p.z * p.z;
         if (lengthSquared > 1e-6f && lengthSquared <= 1.0f) return p / std::sqrt(lengthSquared);
     }

@@ -182,8 +182,11 @@ engine::Task<void> AutoSkillController::UseSkillOnCooldownAndDamage(ActiveSkill&
     co_await WaitUntilNotPaused();
     while (*alive && !token.IsCancellationRequested()) {
         game::Health* health = _player ? _player->Health() : nullptr;
-        if (IsReady(skill) && health && health->Value() < health->MaxValue() * _config->HealHpThreshold)
-            TryActivate(skill);
+        // The maximum first: reading it brings the value up to a changed maximum.
+        if (IsReady(skill) && health) {
+            const float maxValue = health->MaxValue();
+            if (health->Value() < maxValue * _config->HealHpThreshold) TryActivate(skill);
+        }
         if (!_damageReceived) co_return;
         std::function<bool(const DamageReceiveEvent&)> hit = [this](const DamageReceiveEvent& e) {
             return IsPlayerDamage(e);

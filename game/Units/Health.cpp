@@ -202,8 +202,11 @@ void Health::ResetToMax() {
 }
 
 void Health::OnMaxHealthChanged() {
-    const float current = Value();
-    OnMaxValueChanged.Invoke(current, MaxValue());
+    // The maximum first: reading it brings the value up to the changed maximum, so listeners get the
+    // value that goes with it (read the other way round, a bar would show the old value against the new
+    // maximum until the next hit).
+    const float maxValue = MaxValue();
+    OnMaxValueChanged.Invoke(Value(), maxValue);
 }
 
 void Health::AddShields(float percentValue) {

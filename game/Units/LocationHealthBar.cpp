@@ -41,8 +41,11 @@ LocationHealthBar& LocationHealthBar::ConnectToUnitHealth(Health& health) {
     _shieldsRemoved = health.OnShieldsRemoved.Subscribe([this] { OnShieldsRemoved(); });
     _maxChanged =
         health.OnMaxValueChanged.Subscribe([this](float current, float max) { SetBar(current, max); });
-    SetBar(health.Value(), health.MaxValue());
-    SetShields(health.ShieldsValue(), health.ShieldsMaxValue());
+    // Each maximum first: reading it brings its value up to a changed maximum.
+    const float maxValue = health.MaxValue();
+    SetBar(health.Value(), maxValue);
+    const float maxShields = health.ShieldsMaxValue();
+    SetShields(health.ShieldsValue(), maxShields);
     GetObject().SetActive(true);
     return *this;
 }

@@ -182,7 +182,9 @@ void HudScreen::HookHealth() {
         [this](float current, float maximum, float) { RefreshHealth(current, maximum); }));
     _maxHealthChanged.emplace(_playerHealth->OnMaxValueChanged.Subscribe(
         [this](float current, float maximum) { RefreshHealth(current, maximum); }));
-    RefreshHealth(_playerHealth->Value(), _playerHealth->MaxValue());
+    // The maximum first: reading it brings the value up to a changed maximum.
+    const float maxValue = _playerHealth->MaxValue();
+    RefreshHealth(_playerHealth->Value(), maxValue);
 }
 
 void HudScreen::RefreshHealth(float current, float maximum) {

@@ -32,6 +32,26 @@ TEST(RandomTests, FreshGeneratorsDoNotDisturbTheGlobalSequence) {
     EXPECT_EQ(Random::Value(), expected);
 }
 
+// Points are drawn coordinate by coordinate in one fixed order (the last first), whatever the compiler,
+// so a seed places spreads and offsets alike on every build.
+TEST(RandomTests, PointsDrawTheirCoordinatesInAFixedOrder) {
+    std::uint64_t seed = 1;
+    float draws[3] = {};
+    const auto drawAfter = [&](std::uint64_t s) {
+        Random::InitState(s);
+        for (float& draw : draws) draw = Random::Generator().NextFloat() * 2.0f - 1.0f;
+    };
+    // A seed whose first three draws lie inside the unit ball, so no point is rejected.
+    for (drawAfter(seed); draws[0] * draws[0] + draws[1] * draws[1] + draws[2] * draws[2] > 1.0f;
+         drawAfter(++seed)) {
+    }
+    Random::InitState(seed);
+    EXPECT_EQ(Random::InsideUnitSphere(), glm::vec3(draws[2], draws[1], draws[0]));
+    Random::InitState(seed);
+    const glm::vec2 disc = Random::InsideUnitCircle();
+    EXPECT_EQ(disc, glm::vec2(draws[1], draws[0]));
+}
+
 TEST(RandomTests, RangesKeepTheirBounds) {
     Random::InitState(5);
     for (int i = 0; i < 10000; ++i) {

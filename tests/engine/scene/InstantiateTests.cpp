@@ -286,3 +286,57 @@ TEST_F(InstantiateTests, ADestroyedOriginalOrAComponentWithoutDefaultConstructor
     DestroyImmediate(gone);
     EXPECT_THROW(Instantiate(gone), ArgumentException);
 }
+
+namespace instantiate_tests {
+// A component whose making copies another object (once armed) and which refers to its own object.
+class CopyingOnConstruction : public Component {
+public:
+    CopyingOnConstruction() {
+        if (!armed) return;
+        armed = false;
+        made = &Instantiate(*toCopy);
+    }
+    Ref<SceneObject> self;
+    template <class V>
+    void Visit(V& v) {
+        v("self", self);
+    }
+    static inline SceneObject* toCopy = nullptr;
+    static inline bool armed = false;
+    static inline SceneObject* made = nullptr;
+};
+}  // namespace instantiate_tests
+
+// A copy made while another is half-way (here from a component's constructor) has working room of
+// its own: each copy's references point into that copy.
+TEST_F(InstantiateTests, ACopyMadeWhileAnotherIsUnderWayKeepsBothCopiesReferences) {
+    using instantiate_tests::CopyingOnConstruction;
+    SceneObject& inner = SceneObject::Create("Inner");
+    inner.AddComponent<Twig>().root = Ref<SceneObject>(&inner);
+    SceneObject& outer = SceneObject::Create("Outer");
+    outer.AddComponent<CopyingOnConstruction>().self = Ref<SceneObject>(&outer);
+    SceneObject& child = SceneObject::Create("Child", &outer.GetTransform());
+    child.AddComponent<Twig>().root = Ref<SceneObject>(&outer);
+    CopyingOnConstruction::toCopy = &inner;
+    CopyingOnConstruction::made = nullptr;
+    CopyingOnConstruction::armed = true;
+    SceneObject& copy = Instantiate(outer);
+    ASSERT_NE(CopyingOnConstruction::made, nullptr);
+    EXPECT_EQ(copy.GetComponent<CopyingOnConstruction>()->self.Get(), &copy);
+    EXPECT_EQ(copy.GetChild(0).GetComponent<Twig>()->root.Get(), &copy);
+    EXPECT_EQ(CopyingOnConstruction::made->GetComponent<Twig>()->root.Get(), CopyingOnConstruction::made);
+}
+
+// A copy that fails half-way leaves nothing of its own behind: a later copy's reference to the failed
+// original stays on the original.
+TEST_F(InstantiateTests, AFailedCopyLeavesNoReferenceMapBehind) {
+    SceneObject& failing = SceneObject::Create("Failing");
+    SceneObject& failingChild = SceneObject::Create("FailingChild", &failing.GetTransform());
+    failingChild.AddComponent<Twig>().root = Ref<SceneObject>(&failing);
+    failingChild.AddComponent<instantiate_tests::NeedsArgument>(1);
+    EXPECT_THROW(Instantiate(failing), NotSupportedException);
+    SceneObject& referring = SceneObject::Create("Referring");
+    referring.AddComponent<Twig>().root = Ref<SceneObject>(&failing);
+    SceneObject& copy = Instantiate(referring);
+    EXPECT_EQ(copy.GetComponent<Twig>()->root.Get(), &failing);
+}

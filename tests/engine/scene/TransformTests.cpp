@@ -4,6 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/math/Vectors.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
@@ -119,6 +120,15 @@ TEST_F(TransformTests, ComponentsReachTheRectTransformTheirObjectGets) {
     // Moving through a component's transform moves the object's one.
     before.GetTransform().SetLocalPosition({0, 0, 4});
     ExpectNear(object.GetTransform().LocalPosition(), {0, 0, 4});
+    // A plain object's transform is its own; a copy's components reach the copy's rect transform.
+    SceneObject& plain = SceneObject::Create("Plain");
+    EXPECT_EQ(&plain.GetTransform().GetTransform(), &plain.GetTransform());
+    SceneObject& copy = Instantiate(object);
+    auto* copied = copy.GetComponent<scene_tests::Recorder>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copy.GetRectTransform(), nullptr);
+    EXPECT_EQ(&copied->GetTransform(), copy.GetRectTransform());
+    EXPECT_NE(&copied->GetTransform(), &rect);
 }
 
 TEST_F(TransformTests, SetParentKeepsWorldOrLocalPlacementAsAsked) {

@@ -132,10 +132,10 @@ protected:
         return false;
     }
 
+    units_test::EffectLog log;
     ai_test::AiTestContext context;
     units_test::UnitsTestContext& units = context.Units();
     units_test::DocumentTemplates templates;
-    units_test::EffectLog log;
     FakeUpgrades upgrades;
     std::unique_ptr<PlayerSummonedAlliesController> allies;
     std::unique_ptr<engine::Container> scope;

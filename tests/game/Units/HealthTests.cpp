@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -229,6 +230,19 @@ TEST_F(HealthTests, TheValueKeepsItsShareWhenTheMaximumChangesAndAZeroMaximumHol
         EquipType::None);
     EXPECT_EQ(none.MaxValue(), 40);
     EXPECT_EQ(none.Value(), 0);
+}
+
+// Told that its maximum changed, a health hands its listeners the value that goes with the new maximum.
+TEST_F(HealthTests, AChangedMaximumIsAnnouncedWithTheValueThatGoesWithIt) {
+    Enemy& unit = Spawn(100);
+    Health& health = *unit.Health();
+    health.SetValue(50.0f);
+    std::vector<std::pair<float, float>> announced;
+    health.OnMaxValueChanged.Add([&](float value, float max) { announced.emplace_back(value, max); });
+    unit.AddEffect(&ParamDefinition(context, "Big", ParamType::MaxHealth, ModificatorType::Abs, 100), 1,
+                   EquipType::None);
+    health.OnMaxHealthChanged();
+    EXPECT_EQ(announced, (std::vector<std::pair<float, float>>{{100.0f, 200.0f}}));
 }
 
 TEST_F(HealthTests, ANegativeMaximumIsRefusedNamingTheUnitAndTheValue) {

@@ -7,6 +7,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/Drop/DropBoosters.h"
 #include "game/Units/Health.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
+#include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
 using namespace game;
@@ -86,4 +87,17 @@ TEST_F(DropBoosterTests, ATimedDropLootsOnEveryTickAndASecondAddGivesAnotherRun)
     enemy.AddEffect(&timed, 1, EquipType::MainWeapon);
     context.World().Seconds(3.5);
     EXPECT_EQ(drops, 6);
+}
+
+// An effect raised the maximum and nothing has read it since: the bands still see the share of health
+// the unit has (full), whichever way a compiler orders a call's arguments.
+TEST_F(DropBoosterTests, ARaisedMaximumKeepsTheShareTheBandsSee) {
+    Enemy& enemy = Spawn();
+    auto& more = ParamDefinition(context, "MoreHp", ParamType::MaxHealth, ModificatorType::Abs, 100);
+    enemy.AddEffect(&more, 1, EquipType::None);
+    drops = 0;
+    enemy.AddEffect(&bands, 1, EquipType::None);
+    EXPECT_EQ(enemy.Health()->MaxValue(), 200);
+    EXPECT_EQ(enemy.Health()->Value(), 200);
+    EXPECT_EQ(drops, 1) << "a full health enters the top band only";
 }

@@ -335,7 +335,13 @@ TEST_F(ProjectileBoosterTests, AWeaponBoosterStacksItsChanceAndStacksUpToItsMaxi
 
 namespace {
 
-struct WeaponHitTests : ProjectileBoosterTests {
+// The log is a base of its own, so that it outlives the context of the fixture, whose effects still
+// write to it while the scene ends.
+struct EffectLogHolder {
+    EffectLog log;
+};
+
+struct WeaponHitTests : EffectLogHolder, ProjectileBoosterTests {
     WeaponHitTests() { AddFakeKind(context, HeldEffectRule::New, log); }
     // Stacks of the fake effects the target holds, in order.
     std::vector<float> TargetStacks() {
@@ -345,7 +351,6 @@ struct WeaponHitTests : ProjectileBoosterTests {
         return stacks;
     }
 
-    EffectLog log;
     Enemy& attacker = field.Target("Attacker", 0, 0);
     Enemy& target = field.Target("Target", 0, 3);
     FakeBoosterData& burn = context.Definitions().Add<FakeBoosterData>("Burn");

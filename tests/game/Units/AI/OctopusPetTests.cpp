@@ -107,8 +107,8 @@ protected:
     }
     int HealsGiven() const { return log.activations + log.reactivations; }
 
-    ai_test::AiTestContext context;
     units_test::EffectLog log;
+    ai_test::AiTestContext context;
     MeleeWeaponCharacteristic ink;
     ParamModificatorBoosterData& range =
         context.Units().Definitions().Add<ParamModificatorBoosterData>("Range");

@@ -94,9 +94,9 @@ protected:
                          engine::Ref<Unit>(source), EquipType::None);
     }
 
+    units_test::EffectLog log;
     ai_test::AiTestContext context;
     units_test::UnitsTestContext& units = context.Units();
-    units_test::EffectLog log;
     std::vector<engine::JsonDocument> documents;
     PetController pets;
     BattleRunData run{units.Subscriber<EnemyKilledEvent>(), units.Subscriber<AdWatchEvent>(),

@@ -65,11 +65,11 @@ struct BoosterEffectsApplierTests : testing::Test {
     }
 
     EnemiesContainer& Units() { return context.Root().Resolve<EnemiesContainer>(); }
+    EffectLog log;
     UnitsTestContext context;
     LazyPlayer lazy;
     AttackLayers layers;
     BoosterEffectsApplier applier;
-    EffectLog log;
     // Names of the units that received an effect ("<unit>:<id>" for effects other than Mark).
     std::vector<std::string> received;
     std::function<void(Unit&, const FakeBoosterData&)> onActivate;

@@ -54,9 +54,9 @@ struct WeaponHitField {
         return count;
     }
 
+    EffectLog log;
     WeaponsSandbox field;
     UnitsTestContext& context = field.Context();
-    EffectLog log;
     FakeBoosterData& burn = context.Definitions().Add<FakeBoosterData>("Burn");
 };
 

@@ -40,7 +40,10 @@ void HealthDependentDropBooster::Reactivate(Unit* unit, bool) {
 }
 
 void HealthDependentDropBooster::Evaluate() {
-    if (_unit && _health) OnHealthChanged(_health->Value(), _health->MaxValue());
+    if (!_unit || !_health) return;
+    // The maximum first: reading it brings the value up to a changed maximum.
+    const float maxValue = _health->MaxValue();
+    OnHealthChanged(_health->Value(), maxValue);
 }
 
 bool HealthDependentDropBooster::Dropped(const Range& range) const {

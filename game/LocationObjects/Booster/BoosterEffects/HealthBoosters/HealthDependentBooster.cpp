@@ -38,7 +38,10 @@ void HealthDependentBooster::Watch(Unit* unit) {
 void HealthDependentBooster::Evaluate() {
     Unit* unit = Target();
     Health* health = unit ? unit->Health() : nullptr;
-    if (health) OnHealthChanged(health->Value(), health->MaxValue());
+    if (!health) return;
+    // The maximum first: reading it brings the value up to a changed maximum.
+    const float maxValue = health->MaxValue();
+    OnHealthChanged(health->Value(), maxValue);
 }
 
 void HealthDependentBooster::OnHealthChanged(float current, float maximum) {
