@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/Math.h"
+
 namespace engine {
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math/Math.h"
+#include "engine/math/Fwd.h"
 
 namespace engine {
 

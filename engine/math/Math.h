@@ -3,8 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/math/Fwd.h"
 
 // The project's spatial conventions, relied on by every transform, camera and physics query:
 // - left-handed coordinates: +X right, +Y up, +Z forward; the ground is the XZ plane;
@@ -19,14 +20,6 @@
 // - matrices are column-major (glm), applied to column vectors: world = localToWorld * local.
 // <algorithm> stays out: nearly every source includes this header, most of them never sort.
 namespace engine {
-
-using Vector2 = glm::vec2;
-using Vector3 = glm::vec3;
-using Vector4 = glm::vec4;
-using Vector2Int = glm::ivec2;
-using Vector3Int = glm::ivec3;
-using Quaternion = glm::quat;
-using Matrix4x4 = glm::mat4;
 
 namespace Axis {
 inline constexpr Vector3 Right{1, 0, 0};

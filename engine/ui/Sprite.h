@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/math/Math.h"
+#include "engine/math/Fwd.h"
 #include "engine/math/Rect.h"
 #include "engine/serialization/Visitor.h"
 
