@@ -112,27 +112,42 @@ void ConstraintsOfBlock(const ConstraintFrame& frame, std::span<const AvoidanceN
     const Lanes w2 = wX * wX + wY * wY;
     const Lanes toward = wX * rpX + wY * rpY;
     const LaneMask cutOff = apart & (toward < 0.0f) & (toward * toward > combined2 * w2);
-    // Leaving across the circle (or apart when touching): along w.
-    const Lanes wLength = Sqrt(w2);
-    const Lanes unitX = wX / wLength, unitY = wY / wLength;
-    const Lanes alongW = combined * inverse - wLength;
-    // Leaving across a leg.
-    const Lanes leg = Sqrt(distance2 - combined2);
-    const LaneMask left = (rpX * wY - rpY * wX) > 0.0f;
-    // The right leg's direction is the negated one over distance2, as the one-at-a-time form has it.
-    const Lanes legDirectionX =
-        Select(left, rpX * leg - rpY * combined, -(rpX * leg + rpY * combined)) / distance2;
-    const Lanes legDirectionY =
-        Select(left, rpX * combined + rpY * leg, -(-rpX * combined + rpY * leg)) / distance2;
-    const Lanes alongLeg = rvX * legDirectionX + rvY * legDirectionY;
     const LaneMask onLeg = apart & ~cutOff;
-    const Lanes directionX = Select(onLeg, legDirectionX, unitY);
-    const Lanes directionY = Select(onLeg, legDirectionY, -unitX);
-    const Lanes changeX = Select(onLeg, alongLeg * legDirectionX - rvX, alongW * unitX);
-    const Lanes changeY = Select(onLeg, alongLeg * legDirectionY - rvY, alongW * unitY);
+    // Each way out is worked out only when a lane takes it (the lanes that do get the same bits).
+    const unsigned legBits = LaneBits(onLeg);
+    Lanes directionX, directionY, changeX, changeY;
+    LaneMask still{};
+    if (legBits != 0) {
+        // Leaving across a leg.
+        const Lanes leg = Sqrt(distance2 - combined2);
+        const LaneMask left = (rpX * wY - rpY * wX) > 0.0f;
+        // The right leg's direction is the negated one over distance2, as the one-at-a-time form has it.
+        directionX = Select(left, rpX * leg - rpY * combined, -(rpX * leg + rpY * combined)) / distance2;
+        directionY = Select(left, rpX * combined + rpY * leg, -(-rpX * combined + rpY * leg)) / distance2;
+        const Lanes alongLeg = rvX * directionX + rvY * directionY;
+        changeX = alongLeg * directionX - rvX;
+        changeY = alongLeg * directionY - rvY;
+    }
+    if (legBits != (1u << kLanes) - 1) {
+        // Leaving across the circle (or apart when touching): along w.
+        const Lanes wLength = Sqrt(w2);
+        const Lanes unitX = wX / wLength, unitY = wY / wLength;
+        const Lanes alongW = combined * inverse - wLength;
+        if (legBits != 0) {
+            directionX = Select(onLeg, directionX, unitY);
+            directionY = Select(onLeg, directionY, -unitX);
+            changeX = Select(onLeg, changeX, alongW * unitX);
+            changeY = Select(onLeg, changeY, alongW * unitY);
+        } else {
+            directionX = unitY;
+            directionY = -unitX;
+            changeX = alongW * unitX;
+            changeY = alongW * unitY;
+        }
+        // Touching at the same speed: parted along a fixed direction instead.
+        still = ~apart & ~(wLength > kEpsilon);
+    }
     const Lanes pointX = frame.velocity.x + share * changeX, pointY = frame.velocity.y + share * changeY;
-    // Touching at the same speed: parted along a fixed direction instead.
-    const LaneMask still = ~apart & ~(wLength > kEpsilon);
     std::memcpy(out.pointX.data() + first, &pointX, sizeof(pointX));
     std::memcpy(out.pointY.data() + first, &pointY, sizeof(pointY));
     std::memcpy(out.directionX.data() + first, &directionX, sizeof(directionX));
