@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/async/Delay.h"
@@ -48,6 +49,7 @@
 #include "game/Units/UnitEffectPlayer.h"
 #include "game/Units/UnitSoundPlayer.h"
 #include "game/Units/Weapons/Weapon.h"
+#include "game/Units/WorldBossHealth.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
@@ -185,6 +187,8 @@ void Enemy::Initialize() {
         _isDead = false;
         _isKilledByRevive = false;
         _isDodging = false;
+        // A new life holds no effect yet.
+        _isAffectedByStateBooster = false;
         _currentKnockBackTime = 0;
         moveModifier = 1;
         _lastFrameChecked = -1;
@@ -207,20 +211,27 @@ void Enemy::Initialize() {
         BaseWeaponCharacteristics* found = nullptr;
         if (_definitions->TryGet(mainWeaponId, found)) _weapon = found;
     }
-    _holder = CreateBoosterEffectsHolder();
+    // A pooled enemy's next life resets the holder, parameters and health of the last one in place, as
+    // new ones would start, where they are of the kind this life needs; otherwise they are made anew.
+    const bool allies = faction == game::Faction::Allies;
+    const bool keepHolder = _holder && &_holder->Container() == _resolver &&
+                            (dynamic_cast<AllyBoosterEffectsHolder*>(_holder.get()) != nullptr) == allies;
+    if (keepHolder) {
+        _holder->Restart();
+    } else {
+        _holder = CreateBoosterEffectsHolder();
+    }
     _holder->ResetOwner(this, *_resolver);
-    IParamsModifier* playerModifier = faction == game::Faction::Allies ? PlayerModifier() : nullptr;
-    if (playerModifier) {
+    IParamsModifier* playerModifier = allies ? PlayerModifier() : nullptr;
+    const bool keepParameters =
+        keepHolder && !playerModifier && _parameters && typeid(*_parameters) == typeid(UnitParameters);
+    if (keepParameters) {
+        _parameters->Reset(_weapon);
+    } else if (playerModifier) {
         _parameters = std::make_unique<AllyParameters>(characteristics, _weapon, *_holder, *playerModifier);
     } else {
         _parameters = std::make_unique<UnitParameters>(characteristics, _weapon, *_holder);
     }
-    _effectAdded = _holder->EffectAddedSub().Subscribe([this](const EffectAddedEvent& added) {
-        if (dynamic_cast<IStateBooster*>(added.BoosterEffect)) UpdateStateBoosterStatus();
-    });
-    _effectRemoved = _holder->EffectRemovedSub().Subscribe([this](const EffectRemovedEvent& removed) {
-        if (dynamic_cast<IStateBooster*>(removed.BoosterEffect)) UpdateStateBoosterStatus();
-    });
     if (engine::NavigationAgent* mover = Mover()) {
         mover->SetCanMove(true);
         mover->SetLocalAvoidance(_localAvoidanceEnabled);
@@ -228,9 +239,17 @@ void Enemy::Initialize() {
     if (EnemyAnimator* animator = Animator()) animator->SetBaseSpeed(characteristics.moveSpeed);
     InitializeWeapon();
     CreateMachine();
-    SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), UnitAnimator(),
-                                            GetComponent<UnitSoundPlayer>(), GetComponent<UnitEffectPlayer>(),
-                                            *_resolver));
+    // The health reads the parameters it was made with.
+    const game::Health* health = Health();
+    const std::type_info& healthKind =
+        tag == EnemyTag::WorldBoss ? typeid(WorldBossHealth) : typeid(game::Health);
+    if (keepParameters && health && typeid(*health) == healthKind) {
+        ResetHealth(_parameters->MaxHealth());
+    } else {
+        SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), UnitAnimator(),
+                                                GetComponent<UnitSoundPlayer>(),
+                                                GetComponent<UnitEffectPlayer>(), *_resolver));
+    }
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
     AddStartBoosters();
     // The last life's source serves on when its spawn played out and nothing waits on it.
@@ -664,8 +683,6 @@ void Enemy::Die() {
     if (_spawnCts && !_spawnCts->TryReset()) _spawnCts->Cancel();
     if (SpawnPoint* point = _parentPoint.Get()) point->RemoveEnemy(*this);
     _parentPoint.Reset();
-    _effectAdded.Dispose();
-    _effectRemoved.Dispose();
     if (game::Health* health = Health()) health->SetDead();
     if (_ai) _ai->Stop();
     SetCollidersEnabled(false);

@@ -303,8 +303,6 @@ private:
     std::unique_ptr<UnitParameters> _parameters;
     const BaseWeaponCharacteristics* _weapon = nullptr;
     std::unique_ptr<FSM> _ai;
-    engine::Subscription _effectAdded;
-    engine::Subscription _effectRemoved;
     std::int64_t _lastFrameChecked = -1;
     Unit* _attackTargetInAttackDistance = nullptr;
     // The number of the next dodge step.

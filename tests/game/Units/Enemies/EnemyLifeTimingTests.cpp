@@ -17,7 +17,11 @@
 #include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Levels/SpawnPoint.h"
 #include "game/Units/Enemies/Enemy.h"
+#include "game/Units/Health.h"
+#include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
+#include "game/Units/Players/UnitParameters.h"
 #include "game/Utils/Pool/ObjectPool.h"
+#include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
 #include "tests/support/AllocationCounter.h"
@@ -59,6 +63,16 @@ struct EnemyLifeTimingTests : testing::Test {
                         game::EquipType::None);
     }
     game::ObjectPool& Pool() { return scene->Resolve<game::ObjectPool>(); }
+    // Kills the enemy, lets its body sink back into the pool and takes it out again, uninitialised.
+    game::Enemy& Recycle(game::Enemy& enemy) {
+        // Shields take a share of each hit.
+        for (int hit = 0; hit < 3 && enemy.IsAlive(); ++hit) Kill(enemy);
+        EXPECT_FALSE(enemy.IsAlive());
+        context.World().Seconds(3.0);
+        game::Enemy& next = Pool().Get<game::Enemy>(enemy.Name(), nullptr, nullptr, true);
+        EXPECT_EQ(&next, &enemy) << "the pool gives the same body back";
+        return next;
+    }
 
     units_test::UnitsTestContext context;
     game::test::TemplateProvider templates;
@@ -172,6 +186,102 @@ TEST_F(EnemyLifeTimingTests, LaterLivesSinkAndStopSinkingAsTheFirstAndTheirDeath
     context.World().Seconds(2.0);
     EXPECT_EQ(watched.Get(), nullptr);
     EXPECT_EQ(Pool().PooledComponentCount("Grunt"), 0u);
+}
+
+// Whatever the last life left on the kept parts (a raised maximum, shields, ignored hits, held effects,
+// cached parameters, handlers on the health, the holder and its channels), the next life starts as a new
+// enemy would, on the grown characteristics the spawner set; and its parts still work: hits reach the
+// health, the death is handled, effects tick and change its parameters.
+TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
+    units_test::RegisterFakeTypes();
+    units_test::EffectLog log;
+    units_test::AddFakeKind(context, game::HeldEffectRule::New, log);
+    auto& tough = units_test::ParamDefinition(context, "Tough", game::ParamType::MaxHealth,
+                                              game::ModificatorType::Abs, 40);
+    auto& lasting = context.Definitions().Add<units_test::FakeBoosterData>("Lasting");
+
+    game::Enemy& enemy = Spawn("Grunt");
+    const game::Health* firstHealth = enemy.Health();
+    const game::EnemyBoosterEffectsHolder* firstHolder = enemy.BoosterEffectsHolder();
+    int oldAdded = 0;
+    auto oldSubscription =
+        enemy.EffectAddedSub().Subscribe([&](const game::EffectAddedEvent&) { ++oldAdded; });
+    enemy.AddEffect(&tough, 1, game::EquipType::None);
+    enemy.AddEffect(&lasting, 1, game::EquipType::None);
+    ASSERT_EQ(enemy.Health()->MaxValue(), 50);
+    enemy.Health()->AddShields(0.5f);
+    ASSERT_GT(enemy.Health()->ShieldsValue(), 0);
+    int oldHealthCalls = 0;
+    enemy.Health()->OnValueChanged.Add([&](float, float, float) { ++oldHealthCalls; });
+    int oldParamCalls = 0;
+    enemy.BoosterEffectsHolder()->OnParamAffected().Add([&](game::ParamType) { ++oldParamCalls; });
+
+    game::Enemy& next = Recycle(enemy);
+    next.Health()->CanIgnoreDamage = true;
+    // The wave grew it.
+    next.characteristics.maxHealth = 30;
+    next.Initialize();
+    EXPECT_EQ(next.Health(), firstHealth) << "the health is kept, not made anew";
+    EXPECT_EQ(next.BoosterEffectsHolder(), firstHolder) << "the holder is kept, not made anew";
+    EXPECT_TRUE(next.BoosterEffectsHolder()->Effects().empty());
+    EXPECT_EQ(next.Parameters().MaxHealth(), 30);
+    EXPECT_EQ(next.Health()->Value(), 30);
+    EXPECT_EQ(next.Health()->MaxValue(), 30);
+    EXPECT_EQ(next.Health()->ShieldsValue(), 0);
+    EXPECT_EQ(next.Health()->ShieldsMaxValue(), 0);
+    EXPECT_FALSE(next.Health()->CanIgnoreDamage);
+    EXPECT_TRUE(next.IsAlive());
+    EXPECT_FALSE(next.IsAffectedByStateBooster());
+
+    const int ticksBefore = log.ticks;
+    const int paramCallsBefore = oldParamCalls;
+    next.AddEffect(&lasting, 1, game::EquipType::None);
+    next.AddEffect(&tough, 1, game::EquipType::None);
+    EXPECT_EQ(next.Parameters().MaxHealth(), 70) << "the parameters hear of the new life's effects";
+    context.World().Frames(2);
+    EXPECT_GT(log.ticks, ticksBefore) << "the new life's effects tick";
+    EXPECT_EQ(oldParamCalls, paramCallsBefore) << "the last life's handlers are gone";
+    EXPECT_EQ(oldAdded, 2) << "the last life's subscribers hear nothing of the new one";
+
+    const int healthCallsBefore = oldHealthCalls;
+    next.GetDamage(5, 0, false, game::DamageType::Weapon, "Saw", "", nullptr, {}, game::EquipType::None);
+    EXPECT_EQ(oldHealthCalls, healthCallsBefore);
+    EXPECT_LT(next.Health()->Value(), next.Health()->MaxValue());
+    Kill(next);
+    EXPECT_FALSE(next.IsAlive());
+    EXPECT_TRUE(next.IsBurning()) << "the death handler is attached to the kept health";
+}
+
+// In a warm pool, bringing back a dead enemy (without a state machine) whose spawn had played takes
+// nothing from the heap.
+TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
+    units_test::RegisterFakeTypes();
+    units_test::EffectLog log;
+    units_test::AddFakeKind(context, game::HeldEffectRule::New, log);
+    auto& tough = units_test::ParamDefinition(context, "Tough", game::ParamType::MaxHealth,
+                                              game::ModificatorType::Abs, 40);
+    game::Enemy& enemy = Spawn("Grunt");
+    enemy.AddEffect(&tough, 1, game::EquipType::None);
+    game::Enemy* current = &enemy;
+    // The first lives fill the kept storage; each lives past its spawn (a life ended sooner cancels the
+    // wait of its spawn, and the next one makes a new source).
+    for (int life = 0; life < 2; ++life) {
+        context.World().Seconds(1.0);
+        current = &Recycle(*current);
+        current->Initialize();
+        current->AddEffect(&tough, 1, game::EquipType::None);
+    }
+    context.World().Seconds(1.0);
+    game::Enemy& next = Recycle(*current);
+    testing_support::AllocationCounter allocations;
+    next.Initialize();
+    const std::uint64_t count = allocations.Count();
+    // Sanitizer builds give every task frame to the heap.
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(count, 0u);
+    }
+    EXPECT_TRUE(next.IsAlive());
+    EXPECT_EQ(next.Health()->Value(), 10);
 }
 
 TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeverForALifeEndedSooner) {

@@ -79,6 +79,7 @@ public:
     void Reactivate(Unit*, bool) override {}
     void Stop(Unit*) override {}
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
     void OnScopeChanged(Unit* unit, engine::Container& resolver) override {
         _resolver = &resolver;
         BoosterEffect::OnScopeChanged(unit, resolver);
