@@ -93,7 +93,7 @@ void Enemy::Burn() {
     if (_burning) throw engine::InvalidOperationException("Already burning");
     _burning = true;
     EnsureBurnSource();
-    Sink(_burnCts->Token()).Forget();
+    Sink(_burnCts->Token(), _life).Forget();
 }
 
 void Enemy::EnsureBurnSource() {
@@ -103,20 +103,21 @@ void Enemy::EnsureBurnSource() {
         engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
 }
 
-engine::Task<void> Enemy::Sink(engine::CancellationToken token) {
+engine::Task<void> Enemy::Sink(engine::CancellationToken token, std::uint32_t life) {
     if (engine::Renderer* renderer = _renderer.Get())
         renderer->SetShadowCasting(engine::ShadowCastingMode::Off);
     const float delay = _burnDelayOnDeath >= 0 ? _burnDelayOnDeath : _burnDelay;
     const bool waited =
         co_await engine::Delay(delay, engine::DelayType::Scaled, token).SuppressCancellationThrow();
-    if (!waited) co_return;
+    // Brought back meanwhile: the body of the new life stays.
+    if (!waited || life != _life) co_return;
     for (float t = 0; t < _burnTime;) {
         const auto deltaTime = static_cast<float>(engine::Time::DeltaTime());
         engine::Transform& transform = Transform();
         transform.SetPosition(transform.Position() - engine::Vector3(0, deltaTime, 0));
         t += deltaTime;
         const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
-        if (!running) co_return;
+        if (!running || life != _life) co_return;
     }
     _burning = false;
     if (tag == EnemyTag::Boss || disablePooling) {
@@ -181,8 +182,7 @@ void Enemy::Initialize() {
             if (engine::SceneObject* object = hidden.Get()) object->SetActive(true);
         }
         if (EnemyAnimator* animator = Animator()) animator->ClearDeath();
-        // Brought back before its body went: it stops sinking.
-        if (_burning && _burnCts) _burnCts->Cancel();
+        // Brought back before its body went: it stops sinking (the sinking sees the new life and ends).
         _burning = false;
         _isDead = false;
         _isKilledByRevive = false;
@@ -197,6 +197,7 @@ void Enemy::Initialize() {
         // Sized at the first life, so that deaths fill kept storage.
         GetObject().GetComponentsInChildren(_colliders, true);
     }
+    ++_life;
     // Made once per body and kept until something cancels it, so that deaths make none.
     EnsureBurnSource();
     // A pooled enemy dodges at the same steps on every life.
@@ -252,19 +253,19 @@ void Enemy::Initialize() {
     }
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
     AddStartBoosters();
-    // The last life's source serves on when its spawn played out and nothing waits on it.
-    if (!_spawnCts || !_spawnCts->TryReset()) {
-        if (_spawnCts) _spawnCts->Cancel();
+    // One source per body, ended only with it: the wait of a life that ended sooner sees a later life
+    // (or the death) when it wakes, and announces nothing.
+    if (!_spawnCts || _spawnCts->IsCancellationRequested()) {
         _spawnCts = std::make_unique<engine::CancellationTokenSource>(
             engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
     }
-    FinishSpawn(_spawnCts->Token()).Forget();
+    FinishSpawn(_spawnCts->Token(), _life).Forget();
 }
 
-engine::Task<void> Enemy::FinishSpawn(engine::CancellationToken token) {
+engine::Task<void> Enemy::FinishSpawn(engine::CancellationToken token, std::uint32_t life) {
     if (_waitOneFrameBeforeInitialise) {
         const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
-        if (!next) co_return;
+        if (!next || life != _life || _isDead) co_return;
         if (SpawnPoint* point = _parentPoint.Get()) {
             // Through the agent, so that it does not walk on along a path planned from where it stood.
             if (engine::NavigationAgent* mover = Mover()) {
@@ -279,7 +280,7 @@ engine::Task<void> Enemy::FinishSpawn(engine::CancellationToken token) {
     }
     const bool waited =
         co_await engine::Delay(_burnDelay, engine::DelayType::Scaled, token).SuppressCancellationThrow();
-    if (!waited) co_return;
+    if (!waited || life != _life || _isDead) co_return;
     OnSpawn.Invoke(*this);
 }
 
@@ -679,8 +680,6 @@ void Enemy::Die() {
         mover->SetCanMove(false);
         mover->SetLocalAvoidance(false);
     }
-    // A unit dying before its spawn has played never announces it (once it has, no one waits on it).
-    if (_spawnCts && !_spawnCts->TryReset()) _spawnCts->Cancel();
     if (SpawnPoint* point = _parentPoint.Get()) point->RemoveEnemy(*this);
     _parentPoint.Reset();
     if (game::Health* health = Health()) health->SetDead();

@@ -14,10 +14,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Levels/SpawnPoint.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Health.h"
+#include "game/Units/ParamsModifiers/BoosterEffectsFactory.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 #include "game/Units/Players/UnitParameters.h"
 #include "game/Utils/Pool/ObjectPool.h"
@@ -27,6 +30,25 @@
 #include "tests/support/AllocationCounter.h"
 
 namespace {
+
+class FakeStateData final : public game::BoosterEffectData {
+public:
+    static constexpr std::string_view TypeName = "Tests.FakeStateData";
+};
+
+// A state booster that does nothing: it only marks its enemy as affected while held.
+class FakeStateEffect final : public game::TypedBoosterEffect<FakeStateData>, public game::IStateBooster {
+public:
+    using TypedBoosterEffect::TypedBoosterEffect;
+    int TimeLeft() const override { return -1; }
+    float NormalizedTime() const override { return 1; }
+    void Activate(game::Unit*) override {}
+    void Reactivate(game::Unit*, bool) override {}
+    void Stop(game::Unit*) override {}
+    bool Tick(game::Unit*, float) override { return true; }
+    void OnEnter(game::Unit*) override {}
+    void OnExit(game::Unit*) override {}
+};
 
 // Enemies with a body renderer in a scope with an object pool, as the battle scene has.
 struct EnemyLifeTimingTests : testing::Test {
@@ -199,6 +221,12 @@ TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
     auto& tough = units_test::ParamDefinition(context, "Tough", game::ParamType::MaxHealth,
                                               game::ModificatorType::Abs, 40);
     auto& lasting = context.Definitions().Add<units_test::FakeBoosterData>("Lasting");
+    game::RegisterDefinitionType<FakeStateData>();
+    context.Factory().Kinds().Add<FakeStateData, FakeStateEffect>(
+        game::HeldEffectRule::New, [](const game::BoosterBuild& b, const FakeStateData& d) {
+            return std::make_unique<FakeStateEffect>(d, b.locksResolver, b.casterSlot);
+        });
+    auto& state = context.Definitions().Add<FakeStateData>("Frozen");
 
     game::Enemy& enemy = Spawn("Grunt");
     const game::Health* firstHealth = enemy.Health();
@@ -208,6 +236,8 @@ TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
         enemy.EffectAddedSub().Subscribe([&](const game::EffectAddedEvent&) { ++oldAdded; });
     enemy.AddEffect(&tough, 1, game::EquipType::None);
     enemy.AddEffect(&lasting, 1, game::EquipType::None);
+    enemy.AddEffect(&state, 1, game::EquipType::None);
+    ASSERT_TRUE(enemy.IsAffectedByStateBooster());
     ASSERT_EQ(enemy.Health()->MaxValue(), 50);
     enemy.Health()->AddShields(0.5f);
     ASSERT_GT(enemy.Health()->ShieldsValue(), 0);
@@ -231,7 +261,7 @@ TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
     EXPECT_EQ(next.Health()->ShieldsMaxValue(), 0);
     EXPECT_FALSE(next.Health()->CanIgnoreDamage);
     EXPECT_TRUE(next.IsAlive());
-    EXPECT_FALSE(next.IsAffectedByStateBooster());
+    EXPECT_FALSE(next.IsAffectedByStateBooster()) << "the last life's state booster is gone";
 
     const int ticksBefore = log.ticks;
     const int paramCallsBefore = oldParamCalls;
@@ -240,8 +270,12 @@ TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
     EXPECT_EQ(next.Parameters().MaxHealth(), 70) << "the parameters hear of the new life's effects";
     context.World().Frames(2);
     EXPECT_GT(log.ticks, ticksBefore) << "the new life's effects tick";
+    next.AddEffect(&state, 1, game::EquipType::None);
+    EXPECT_TRUE(next.IsAffectedByStateBooster());
+    next.RemoveEffect(&state);
+    EXPECT_FALSE(next.IsAffectedByStateBooster());
     EXPECT_EQ(oldParamCalls, paramCallsBefore) << "the last life's handlers are gone";
-    EXPECT_EQ(oldAdded, 2) << "the last life's subscribers hear nothing of the new one";
+    EXPECT_EQ(oldAdded, 3) << "the last life's subscribers hear nothing of the new one";
 
     const int healthCallsBefore = oldHealthCalls;
     next.GetDamage(5, 0, false, game::DamageType::Weapon, "Saw", "", nullptr, {}, game::EquipType::None);
@@ -252,8 +286,8 @@ TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
     EXPECT_TRUE(next.IsBurning()) << "the death handler is attached to the kept health";
 }
 
-// In a warm pool, bringing back a dead enemy (without a state machine) whose spawn had played takes
-// nothing from the heap.
+// In a warm pool, bringing back a dead enemy (without a state machine) takes nothing from the heap:
+// after a life that ended before its spawn played, and when it is brought back while its body sinks.
 TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
     units_test::RegisterFakeTypes();
     units_test::EffectLog log;
@@ -263,25 +297,32 @@ TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
     game::Enemy& enemy = Spawn("Grunt");
     enemy.AddEffect(&tough, 1, game::EquipType::None);
     game::Enemy* current = &enemy;
-    // The first lives fill the kept storage; each lives past its spawn (a life ended sooner cancels the
-    // wait of its spawn, and the next one makes a new source).
+    // The first lives fill the kept storage; they end before their spawn plays.
     for (int life = 0; life < 2; ++life) {
-        context.World().Seconds(1.0);
         current = &Recycle(*current);
         current->Initialize();
         current->AddEffect(&tough, 1, game::EquipType::None);
     }
-    context.World().Seconds(1.0);
     game::Enemy& next = Recycle(*current);
     testing_support::AllocationCounter allocations;
     next.Initialize();
-    const std::uint64_t count = allocations.Count();
-    // Sanitizer builds give every task frame to the heap.
-    if (engine::detail::FramePoolEnabled()) {
-        EXPECT_EQ(count, 0u);
-    }
+    const std::uint64_t fromThePool = allocations.Count();
     EXPECT_TRUE(next.IsAlive());
     EXPECT_EQ(next.Health()->Value(), 10);
+
+    Kill(next);
+    context.World().Seconds(1.0);
+    ASSERT_TRUE(next.IsBurning());
+    allocations.Reset();
+    next.Initialize();
+    const std::uint64_t whileSinking = allocations.Count();
+    // Sanitizer builds give every task frame to the heap.
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(fromThePool, 0u);
+        EXPECT_EQ(whileSinking, 0u);
+    }
+    EXPECT_TRUE(next.IsAlive());
+    EXPECT_FALSE(next.IsBurning());
 }
 
 TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeverForALifeEndedSooner) {
