@@ -85,6 +85,13 @@ struct EnemyLifeTimingTests : testing::Test {
                         game::EquipType::None);
     }
     game::ObjectPool& Pool() { return scene->Resolve<game::ObjectPool>(); }
+    // The fake kind of effects (logged in `log`) and a definition that adds 40 to the maximum health.
+    game::ParamModificatorBoosterData& AddTestBoosters() {
+        units_test::RegisterFakeTypes();
+        units_test::AddFakeKind(context, game::HeldEffectRule::New, log);
+        return units_test::ParamDefinition(context, "Tough", game::ParamType::MaxHealth,
+                                           game::ModificatorType::Abs, 40);
+    }
     // Kills the enemy, lets its body sink back into the pool and takes it out again, uninitialised.
     game::Enemy& Recycle(game::Enemy& enemy) {
         // Shields take a share of each hit.
@@ -96,6 +103,8 @@ struct EnemyLifeTimingTests : testing::Test {
         return next;
     }
 
+    // Before the context: effects still held when the scene ends write into it.
+    units_test::EffectLog log;
     units_test::UnitsTestContext context;
     game::test::TemplateProvider templates;
     std::unique_ptr<engine::Container> scene;
@@ -215,11 +224,7 @@ TEST_F(EnemyLifeTimingTests, LaterLivesSinkAndStopSinkingAsTheFirstAndTheirDeath
 // enemy would, on the grown characteristics the spawner set; and its parts still work: hits reach the
 // health, the death is handled, effects tick and change its parameters.
 TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
-    units_test::RegisterFakeTypes();
-    units_test::EffectLog log;
-    units_test::AddFakeKind(context, game::HeldEffectRule::New, log);
-    auto& tough = units_test::ParamDefinition(context, "Tough", game::ParamType::MaxHealth,
-                                              game::ModificatorType::Abs, 40);
+    auto& tough = AddTestBoosters();
     auto& lasting = context.Definitions().Add<units_test::FakeBoosterData>("Lasting");
     game::RegisterDefinitionType<FakeStateData>();
     context.Factory().Kinds().Add<FakeStateData, FakeStateEffect>(
@@ -289,11 +294,7 @@ TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
 // In a warm pool, bringing back a dead enemy (without a state machine) takes nothing from the heap:
 // after a life that ended before its spawn played, and when it is brought back while its body sinks.
 TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
-    units_test::RegisterFakeTypes();
-    units_test::EffectLog log;
-    units_test::AddFakeKind(context, game::HeldEffectRule::New, log);
-    auto& tough = units_test::ParamDefinition(context, "Tough", game::ParamType::MaxHealth,
-                                              game::ModificatorType::Abs, 40);
+    auto& tough = AddTestBoosters();
     game::Enemy& enemy = Spawn("Grunt");
     enemy.AddEffect(&tough, 1, game::EquipType::None);
     game::Enemy* current = &enemy;
