@@ -97,7 +97,8 @@ void Enemy::Burn() {
 }
 
 void Enemy::EnsureBurnSource() {
-    // A source nothing cancelled belongs to a body that sank to the end: no routine still waits on it.
+    // A source nothing cancelled is kept: a sinking that an earlier life started may still wait on it, and
+    // ends by itself when it sees that its life is over.
     if (_burnCts && !_burnCts->IsCancellationRequested()) return;
     _burnCts = std::make_unique<engine::CancellationTokenSource>(
         engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
@@ -233,6 +234,11 @@ void Enemy::Initialize() {
     } else {
         _parameters = std::make_unique<UnitParameters>(characteristics, _weapon, *_holder);
     }
+    const game::Health* health = Health();
+    const std::type_info& healthKind =
+        tag == EnemyTag::WorldBoss ? typeid(WorldBossHealth) : typeid(game::Health);
+    const bool keepHealth = keepParameters && health && typeid(*health) == healthKind;
+    if (keepHealth) ResetHealth(_parameters->MaxHealth());
     if (engine::NavigationAgent* mover = Mover()) {
         mover->SetCanMove(true);
         mover->SetLocalAvoidance(_localAvoidanceEnabled);
@@ -240,13 +246,7 @@ void Enemy::Initialize() {
     if (EnemyAnimator* animator = Animator()) animator->SetBaseSpeed(characteristics.moveSpeed);
     InitializeWeapon();
     CreateMachine();
-    // The health reads the parameters it was made with.
-    const game::Health* health = Health();
-    const std::type_info& healthKind =
-        tag == EnemyTag::WorldBoss ? typeid(WorldBossHealth) : typeid(game::Health);
-    if (keepParameters && health && typeid(*health) == healthKind) {
-        ResetHealth(_parameters->MaxHealth());
-    } else {
+    if (!keepHealth) {
         SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), UnitAnimator(),
                                                 GetComponent<UnitSoundPlayer>(),
                                                 GetComponent<UnitEffectPlayer>(), *_resolver));
