@@ -23,13 +23,7 @@ Health::Health(Unit& unit, float currentValue, IAnimatorForHealth* animator,
       _soundPlayer(soundPlayer),
       _effectPlayer(effectPlayer),
       _unit(unit) {
-    const float maxHealth = _parameters.MaxHealth();
-    if (maxHealth < 0) {
-        throw engine::ArgumentException("The maximum health of " + unit.Name() +
-                                        " is negative: " + std::to_string(maxHealth));
-    }
-    _currentValue = std::clamp(currentValue, 0.0f, maxHealth);
-    _maxValue = maxHealth;
+    SetStartValue(currentValue);
     _regenCts = std::make_unique<engine::CancellationTokenSource>();
     WaitForInitialisation(_regenCts->Token()).Forget();
     if (IAnimatorForHealth* present = _animator.Get()) {
@@ -42,6 +36,40 @@ Health::Health(Unit& unit, float currentValue, IAnimatorForHealth* animator,
 
 Health::~Health() {
     Dispose();
+}
+
+void Health::SetStartValue(float currentValue) {
+    const float maxHealth = _parameters.MaxHealth();
+    if (maxHealth < 0) {
+        throw engine::ArgumentException("The maximum health of " + _unit.Name() +
+                                        " is negative: " + std::to_string(maxHealth));
+    }
+    _currentValue = std::clamp(currentValue, 0.0f, maxHealth);
+    _maxValue = maxHealth;
+}
+
+void Health::Reset(float currentValue) {
+    SetStartValue(currentValue);
+    _shieldsValue = 0;
+    _shieldsMaxValue = 0;
+    _shieldsPercent = 0;
+    CanIgnoreDamage = false;
+    OnValueChanged.Clear();
+    OnPreDeath.Clear();
+    OnStartDie.Clear();
+    OnTakeDamage.Clear();
+    OnShieldsAdded.Clear();
+    OnShieldsChanged.Clear();
+    OnShieldsRemoved.Clear();
+    OnRevive.Clear();
+    OnMaxValueChanged.Clear();
+    OnDied.Clear();
+    // A source nobody waits on serves on; one that stopped a regeneration is replaced.
+    if (!_regenCts || !_regenCts->TryReset()) {
+        if (_regenCts) _regenCts->Cancel();
+        _regenCts = std::make_unique<engine::CancellationTokenSource>();
+    }
+    WaitForInitialisation(_regenCts->Token()).Forget();
 }
 
 void Health::Dispose() {
@@ -161,7 +189,8 @@ void Health::PlayDeathVisuals(const DamageParams& p) {
 void Health::SetDead() {
     if (dynamic_cast<IPlayer*>(&_unit)) PlayDeathVisuals(DamageParams());
     SetValue(0);
-    _regenCts->Cancel();
+    // Cancelling a source nobody waits on would reach no one; kept whole, the next life reuses it.
+    if (!_regenCts->TryReset()) _regenCts->Cancel();
     OnDied.Invoke();
 }
 

@@ -32,8 +32,13 @@ public:
 
     // Ends the regeneration.
     void Dispose() override;
+    // For the unit's next life: the health is as a new one of `currentValue` would be (the value clamped
+    // to the maximum, no shields, hits no longer ignored, no handler on any of its events, the
+    // regeneration started anew), and allocates nothing when no regeneration was running. Throws
+    // ArgumentException as the constructor does.
+    void Reset(float currentValue);
 
-    virtual float Value() const { return _currentValue; }
+    float Value() const { return _currentValue; }
     virtual void SetValue(float value) { _currentValue = value; }
     // The unit's maximum health now; when it changed, the value is first rescaled to the same fraction
     // (truncated to a whole number).
@@ -85,6 +90,8 @@ protected:
     void SetStoredMaxValue(float maxValue) { _maxValue = maxValue; }
 
 private:
+    // The value clamped to the maximum, which is stored; throws for a negative maximum.
+    void SetStartValue(float currentValue);
     void StartRegeneration();
     engine::Task<void> WaitForInitialisation(engine::CancellationToken token);
     void PlayDeathVisuals(const DamageParams& p);

@@ -52,6 +52,17 @@ bool Unit::GetDamage(float damageValue, int, bool isCritical, DamageType damageT
 void Unit::SetupHealth(std::unique_ptr<game::Health> health) {
     DetachHealth();
     _health = std::move(health);
+    AttachHealth();
+}
+
+void Unit::ResetHealth(float currentValue) {
+    if (!_health) return;
+    DetachHealth();
+    _health->Reset(currentValue);
+    AttachHealth();
+}
+
+void Unit::AttachHealth() {
     if (!_health) return;
     _dieHandler = _health->OnStartDie.Add([this] { Die(); });
     _takeDamageHandler =

@@ -110,9 +110,13 @@ public:
 
 protected:
     Unit();
+    // The next life of a pooled unit: its health is reset to `currentValue` (as a new one would start)
+    // and the unit's death and damage handlers are attached to it again. Nothing without a health.
+    void ResetHealth(float currentValue);
 
 private:
     void DetachHealth();
+    void AttachHealth();
 
     float _size = 1;
     engine::Ref<engine::Transform> _hitPoint;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/async/Delay.h"
@@ -48,6 +49,7 @@
 #include "game/Units/UnitEffectPlayer.h"
 #include "game/Units/UnitSoundPlayer.h"
 #include "game/Units/Weapons/Weapon.h"
+#include "game/Units/WorldBossHealth.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
@@ -91,30 +93,32 @@ void Enemy::Burn() {
     if (_burning) throw engine::InvalidOperationException("Already burning");
     _burning = true;
     EnsureBurnSource();
-    Sink(_burnCts->Token()).Forget();
+    Sink(_burnCts->Token(), _life).Forget();
 }
 
 void Enemy::EnsureBurnSource() {
-    // A source nothing cancelled belongs to a body that sank to the end: no routine still waits on it.
+    // A source nothing cancelled is kept: a sinking that an earlier life started may still wait on it, and
+    // ends by itself when it sees that its life is over.
     if (_burnCts && !_burnCts->IsCancellationRequested()) return;
     _burnCts = std::make_unique<engine::CancellationTokenSource>(
         engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
 }
 
-engine::Task<void> Enemy::Sink(engine::CancellationToken token) {
+engine::Task<void> Enemy::Sink(engine::CancellationToken token, std::uint32_t life) {
     if (engine::Renderer* renderer = _renderer.Get())
         renderer->SetShadowCasting(engine::ShadowCastingMode::Off);
     const float delay = _burnDelayOnDeath >= 0 ? _burnDelayOnDeath : _burnDelay;
     const bool waited =
         co_await engine::Delay(delay, engine::DelayType::Scaled, token).SuppressCancellationThrow();
-    if (!waited) co_return;
+    // Brought back meanwhile: the body of the new life stays.
+    if (!waited || life != _life) co_return;
     for (float t = 0; t < _burnTime;) {
         const auto deltaTime = static_cast<float>(engine::Time::DeltaTime());
         engine::Transform& transform = Transform();
         transform.SetPosition(transform.Position() - engine::Vector3(0, deltaTime, 0));
         t += deltaTime;
         const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
-        if (!running) co_return;
+        if (!running || life != _life) co_return;
     }
     _burning = false;
     if (tag == EnemyTag::Boss || disablePooling) {
@@ -179,12 +183,13 @@ void Enemy::Initialize() {
             if (engine::SceneObject* object = hidden.Get()) object->SetActive(true);
         }
         if (EnemyAnimator* animator = Animator()) animator->ClearDeath();
-        // Brought back before its body went: it stops sinking.
-        if (_burning && _burnCts) _burnCts->Cancel();
+        // Brought back before its body went: it stops sinking (the sinking sees the new life and ends).
         _burning = false;
         _isDead = false;
         _isKilledByRevive = false;
         _isDodging = false;
+        // A new life holds no effect yet.
+        _isAffectedByStateBooster = false;
         _currentKnockBackTime = 0;
         moveModifier = 1;
         _lastFrameChecked = -1;
@@ -193,6 +198,7 @@ void Enemy::Initialize() {
         // Sized at the first life, so that deaths fill kept storage.
         GetObject().GetComponentsInChildren(_colliders, true);
     }
+    ++_life;
     // Made once per body and kept until something cancels it, so that deaths make none.
     EnsureBurnSource();
     // A pooled enemy dodges at the same steps on every life.
@@ -207,20 +213,32 @@ void Enemy::Initialize() {
         BaseWeaponCharacteristics* found = nullptr;
         if (_definitions->TryGet(mainWeaponId, found)) _weapon = found;
     }
-    _holder = CreateBoosterEffectsHolder();
+    // A pooled enemy's next life resets the holder, parameters and health of the last one in place, as
+    // new ones would start, where they are of the kind this life needs; otherwise they are made anew.
+    const bool allies = faction == game::Faction::Allies;
+    const bool keepHolder = _holder && &_holder->Container() == _resolver &&
+                            (dynamic_cast<AllyBoosterEffectsHolder*>(_holder.get()) != nullptr) == allies;
+    if (keepHolder) {
+        _holder->Restart();
+    } else {
+        _holder = CreateBoosterEffectsHolder();
+    }
     _holder->ResetOwner(this, *_resolver);
-    IParamsModifier* playerModifier = faction == game::Faction::Allies ? PlayerModifier() : nullptr;
-    if (playerModifier) {
+    IParamsModifier* playerModifier = allies ? PlayerModifier() : nullptr;
+    const bool keepParameters =
+        keepHolder && !playerModifier && _parameters && typeid(*_parameters) == typeid(UnitParameters);
+    if (keepParameters) {
+        _parameters->Reset(_weapon);
+    } else if (playerModifier) {
         _parameters = std::make_unique<AllyParameters>(characteristics, _weapon, *_holder, *playerModifier);
     } else {
         _parameters = std::make_unique<UnitParameters>(characteristics, _weapon, *_holder);
     }
-    _effectAdded = _holder->EffectAddedSub().Subscribe([this](const EffectAddedEvent& added) {
-        if (dynamic_cast<IStateBooster*>(added.BoosterEffect)) UpdateStateBoosterStatus();
-    });
-    _effectRemoved = _holder->EffectRemovedSub().Subscribe([this](const EffectRemovedEvent& removed) {
-        if (dynamic_cast<IStateBooster*>(removed.BoosterEffect)) UpdateStateBoosterStatus();
-    });
+    const game::Health* health = Health();
+    const std::type_info& healthKind =
+        tag == EnemyTag::WorldBoss ? typeid(WorldBossHealth) : typeid(game::Health);
+    const bool keepHealth = keepParameters && health && typeid(*health) == healthKind;
+    if (keepHealth) ResetHealth(_parameters->MaxHealth());
     if (engine::NavigationAgent* mover = Mover()) {
         mover->SetCanMove(true);
         mover->SetLocalAvoidance(_localAvoidanceEnabled);
@@ -228,24 +246,26 @@ void Enemy::Initialize() {
     if (EnemyAnimator* animator = Animator()) animator->SetBaseSpeed(characteristics.moveSpeed);
     InitializeWeapon();
     CreateMachine();
-    SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), UnitAnimator(),
-                                            GetComponent<UnitSoundPlayer>(), GetComponent<UnitEffectPlayer>(),
-                                            *_resolver));
+    if (!keepHealth) {
+        SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), UnitAnimator(),
+                                                GetComponent<UnitSoundPlayer>(),
+                                                GetComponent<UnitEffectPlayer>(), *_resolver));
+    }
     if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
     AddStartBoosters();
-    // The last life's source serves on when its spawn played out and nothing waits on it.
-    if (!_spawnCts || !_spawnCts->TryReset()) {
-        if (_spawnCts) _spawnCts->Cancel();
+    // One source per body, ended only with it: the wait of a life that ended sooner sees a later life
+    // (or the death) when it wakes, and announces nothing.
+    if (!_spawnCts || _spawnCts->IsCancellationRequested()) {
         _spawnCts = std::make_unique<engine::CancellationTokenSource>(
             engine::CancellationTokenSource::CreateLinkedTokenSource({DestroyCancellationToken()}));
     }
-    FinishSpawn(_spawnCts->Token()).Forget();
+    FinishSpawn(_spawnCts->Token(), _life).Forget();
 }
 
-engine::Task<void> Enemy::FinishSpawn(engine::CancellationToken token) {
+engine::Task<void> Enemy::FinishSpawn(engine::CancellationToken token, std::uint32_t life) {
     if (_waitOneFrameBeforeInitialise) {
         const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
-        if (!next) co_return;
+        if (!next || life != _life || _isDead) co_return;
         if (SpawnPoint* point = _parentPoint.Get()) {
             // Through the agent, so that it does not walk on along a path planned from where it stood.
             if (engine::NavigationAgent* mover = Mover()) {
@@ -260,7 +280,7 @@ engine::Task<void> Enemy::FinishSpawn(engine::CancellationToken token) {
     }
     const bool waited =
         co_await engine::Delay(_burnDelay, engine::DelayType::Scaled, token).SuppressCancellationThrow();
-    if (!waited) co_return;
+    if (!waited || life != _life || _isDead) co_return;
     OnSpawn.Invoke(*this);
 }
 
@@ -660,12 +680,8 @@ void Enemy::Die() {
         mover->SetCanMove(false);
         mover->SetLocalAvoidance(false);
     }
-    // A unit dying before its spawn has played never announces it (once it has, no one waits on it).
-    if (_spawnCts && !_spawnCts->TryReset()) _spawnCts->Cancel();
     if (SpawnPoint* point = _parentPoint.Get()) point->RemoveEnemy(*this);
     _parentPoint.Reset();
-    _effectAdded.Dispose();
-    _effectRemoved.Dispose();
     if (game::Health* health = Health()) health->SetDead();
     if (_ai) _ai->Stop();
     SetCollidersEnabled(false);

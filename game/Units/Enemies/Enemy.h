@@ -277,7 +277,8 @@ private:
     // Makes the sinking's source when there is none or something cancelled it; otherwise the body's
     // source serves on, so that deaths make none.
     void EnsureBurnSource();
-    engine::Task<void> Sink(engine::CancellationToken token);
+    // Ends early when the unit is brought back meanwhile (a life after `life`).
+    engine::Task<void> Sink(engine::CancellationToken token, std::uint32_t life);
     // Ramps "FlashHardness" up over _hitFlashTime, then clears it.
     engine::Task<void> Flash(engine::CancellationToken token);
     void ApplyPropertyBlock();
@@ -285,8 +286,8 @@ private:
     engine::Task<void> ForceCollectResources(float delay, engine::CancellationToken token);
     // Every collider of the body, inactive parts included.
     void SetCollidersEnabled(bool enabled);
-    // Waits out the spawn (BurnDelay), then raises OnSpawn; cancelled by the death of this life.
-    engine::Task<void> FinishSpawn(engine::CancellationToken token);
+    // Waits out the spawn (BurnDelay), then raises OnSpawn, unless `life` died or a later life began.
+    engine::Task<void> FinishSpawn(engine::CancellationToken token, std::uint32_t life);
 
     engine::Container* _resolver = nullptr;
     const engine::EventFactory* _eventFactory = nullptr;
@@ -303,8 +304,6 @@ private:
     std::unique_ptr<UnitParameters> _parameters;
     const BaseWeaponCharacteristics* _weapon = nullptr;
     std::unique_ptr<FSM> _ai;
-    engine::Subscription _effectAdded;
-    engine::Subscription _effectRemoved;
     std::int64_t _lastFrameChecked = -1;
     Unit* _attackTargetInAttackDistance = nullptr;
     // The number of the next dodge step.
@@ -327,8 +326,10 @@ private:
     bool _burning = false;
     // Kept from life to life until it is cancelled.
     std::unique_ptr<engine::CancellationTokenSource> _burnCts;
-    // The wait of the current life's spawn; cancelled when that life ends.
+    // The waits of the lives' spawns; ended with the body.
     std::unique_ptr<engine::CancellationTokenSource> _spawnCts;
+    // The number of the current life, counted by Initialize: waits of earlier lives see that they are over.
+    std::uint32_t _life = 0;
     // The point this life was spawned on (it counts the unit until it dies), or none.
     engine::Ref<SpawnPoint> _parentPoint;
     bool _waitOneFrameBeforeInitialise = false;

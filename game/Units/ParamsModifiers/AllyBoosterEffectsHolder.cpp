@@ -35,6 +35,12 @@ void AllyBoosterEffectsHolder::OnRemove(BoosterEffect& effect) {
     EnemyBoosterEffectsHolder::OnRemove(effect);
 }
 
+void AllyBoosterEffectsHolder::Restart() {
+    EnemyBoosterEffectsHolder::Restart();
+    _mirror = nullptr;
+    _player = nullptr;
+}
+
 PlayerMirroringParametersBooster* AllyBoosterEffectsHolder::Mirror() const {
     return _mirror;
 }

@@ -21,6 +21,7 @@ public:
                       EquipType source) override;
     // The last mirroring effect built here, or null.
     PlayerMirroringParametersBooster* Mirror() const;
+    void Restart() override;
 
 protected:
     void OnBuilt(BoosterEffect& effect) override;

@@ -189,6 +189,8 @@ void BoosterEffectsHolder::Index(BoosterEffect& effect) {
     effect._asStackable = dynamic_cast<IStackableBooster*>(&effect);
     const auto* parameterData = dynamic_cast<const ModifyingParametersBoosterData*>(&effect.Data());
     effect._dontReactivate = parameterData && parameterData->dontReactivate;
+    effect._needsTick = effect.NeedsTick();
+    if (effect._needsTick) ++_ticked;
     if (auto* parameter = dynamic_cast<ParamModificatorBooster*>(&effect)) {
         _paramEffects.push_back({parameter, parameter->ParameterType(), parameter->ModificationType()});
     } else if (auto* additional = dynamic_cast<AdditionalParamModificatorBooster*>(&effect)) {
@@ -200,6 +202,7 @@ void BoosterEffectsHolder::Index(BoosterEffect& effect) {
 }
 
 void BoosterEffectsHolder::Unindex(const BoosterEffect& effect) {
+    if (effect._needsTick) --_ticked;
     std::erase_if(_paramEffects, [&effect](const ParamEntry& e) { return e.effect == &effect; });
     std::erase_if(_additionalEffects, [&effect](const AdditionalEntry& e) { return e.effect == &effect; });
     std::erase_if(_overrideEffects, [&effect](const OverrideParameterBooster* e) { return e == &effect; });
@@ -292,9 +295,16 @@ void BoosterEffectsHolder::Dispose() {
     Clear();
 }
 
+void BoosterEffectsHolder::Restart() {
+    Clear();
+    _onParamAffected.Clear();
+    // Within the holder's own work a removed effect may still be looked at by its order.
+    if (_work == 0 && _effects.empty()) _nextSequence = 1;
+}
+
 void BoosterEffectsHolder::Tick(float deltaTime) {
-    // Nothing held, nothing retired (only work retires, and its end frees them): no work to do.
-    if (_effects.empty()) return;
+    // Nothing that ticks, nothing retired (only work retires, and its end frees them): no work to do.
+    if (_ticked == 0) return;
     // Each effect is an allocation of its own: ask for them all at once rather than one miss at a time.
     for (const auto& held : _effects) __builtin_prefetch(held.get());
     WorkScope work(*this);
@@ -309,7 +319,7 @@ void BoosterEffectsHolder::Tick(float deltaTime) {
         if (index == 0) break;
         BoosterEffect& effect = *_effects[index - 1];
         cursor = effect._sequence;
-        if (!effect.Tick(owner, deltaTime) && effect._held) RemoveHeld(effect);
+        if (effect._needsTick && !effect.Tick(owner, deltaTime) && effect._held) RemoveHeld(effect);
     }
 }
 

@@ -67,6 +67,10 @@ public:
     void RemoveStacks(const BoosterEffectData* definition, float stacks, EquipType sourceSlot);
     // Stops, removes and reports every effect.
     void Clear();
+    // Back to the state of a new holder for the same owner and scope, for the owner's next life: every
+    // effect removed as Clear removes it, no handler on OnParamAffected, the order of addition begun
+    // anew. Its storage serves on, so that a warm holder allocates nothing.
+    virtual void Restart();
     void Dispose() override;
     // Ticks every effect, the newest first; an effect added meanwhile ticks from the next frame.
     virtual void Tick(float deltaTime);
@@ -184,6 +188,8 @@ private:
     BoosterEffectList _effects;
     engine::Ref<Unit> _unit;
     int _work = 0;
+    // How many held effects need their tick; none, and the tick has nothing to do.
+    int _ticked = 0;
     std::vector<std::unique_ptr<BoosterEffect>> _retired;
     std::vector<ParamEntry> _paramEffects;
     std::vector<AdditionalEntry> _additionalEffects;

@@ -1,5 +1,6 @@
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/EnemyAnimator.h"
 #include "game/Units/Players/UnitParameters.h"
@@ -8,15 +9,23 @@ namespace game {
 
 EnemyBoosterEffectsHolder::EnemyBoosterEffectsHolder(Enemy& enemy, engine::Container& container,
                                                      const engine::EventFactory& channels)
-    : BoosterEffectsHolder(container),
-      _enemy(enemy),
-      _added(channels.CreateEvent<EffectAddedEvent>()),
-      _removed(channels.CreateEvent<EffectRemovedEvent>()) {}
+    : BoosterEffectsHolder(container), _enemy(enemy), _channels(&channels) {}
 
 void EnemyBoosterEffectsHolder::Dispose() {
-    _added.Dispose();
-    _removed.Dispose();
+    _ended = true;
+    if (_added) _added->Dispose();
+    if (_removed) _removed->Dispose();
     BoosterEffectsHolder::Dispose();
+}
+
+void EnemyBoosterEffectsHolder::Restart() {
+    BoosterEffectsHolder::Restart();
+    // Ended channels go with their subscriptions; the next subscriber makes new ones.
+    _ended = false;
+    if (_added && _added->IsDisposed()) _added.reset();
+    if (_removed && _removed->IsDisposed()) _removed.reset();
+    _animator.Reset();
+    _animatorLookedUp = false;
 }
 
 void EnemyBoosterEffectsHolder::UpdateAnimatorSpeed() {
@@ -33,13 +42,20 @@ void EnemyBoosterEffectsHolder::UpdateAnimatorSpeed() {
 void EnemyBoosterEffectsHolder::OnAdd(BoosterEffect& effect, float stacks, bool reactivated) {
     BoosterEffectsHolder::OnAdd(effect, stacks, reactivated);
     UpdateAnimatorSpeed();
-    _added.Publisher().Publish(EffectAddedEvent{&effect, stacks, reactivated, GetUnit()});
+    // The enemy hears of it first, and only while the channels are open, as their first subscriber would.
+    if (_ended) return;
+    if (Enemy* enemy = _enemy.Get(); enemy && dynamic_cast<IStateBooster*>(&effect))
+        enemy->UpdateStateBoosterStatus();
+    if (_added) _added->Publisher().Publish(EffectAddedEvent{&effect, stacks, reactivated, GetUnit()});
 }
 
 void EnemyBoosterEffectsHolder::OnRemove(BoosterEffect& effect) {
     BoosterEffectsHolder::OnRemove(effect);
     UpdateAnimatorSpeed();
-    _removed.Publisher().Publish(EffectRemovedEvent{&effect, GetUnit()});
+    if (_ended) return;
+    if (Enemy* enemy = _enemy.Get(); enemy && dynamic_cast<IStateBooster*>(&effect))
+        enemy->UpdateStateBoosterStatus();
+    if (_removed) _removed->Publisher().Publish(EffectRemovedEvent{&effect, GetUnit()});
 }
 
 }  // namespace game

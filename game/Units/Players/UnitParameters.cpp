@@ -22,6 +22,13 @@ UnitParameters::UnitParameters(const UnitCharacteristics& characteristics,
 
 UnitParameters::~UnitParameters() = default;
 
+void UnitParameters::Reset(const BaseWeaponCharacteristics* mainWeapon) {
+    _mainWeapon = mainWeapon;
+    ClearCache();
+    _subscription =
+        _paramsModifier.OnParamAffected().Subscribe([this](ParamType type) { RemoveFromCache(type); });
+}
+
 void UnitParameters::Dispose() {
     _subscription.Dispose();
 }

@@ -46,6 +46,9 @@ public:
 
     // Stops listening to the modifier source.
     void Dispose() override;
+    // As new over the same characteristics and modifier source: `mainWeapon`, nothing cached, listening
+    // to the source again (after a Dispose). Kept storage serves on.
+    void Reset(const BaseWeaponCharacteristics* mainWeapon);
 
     IParamsModifier& ParamsModifier() const { return _paramsModifier; }
     const UnitCharacteristics& Characteristics() const { return _characteristics; }

@@ -35,7 +35,8 @@ public:
     // Keeps the blast's radius and area damage as the enemy's parameters give them now, while its
     // boosters still count: the enemy's death releases them before it reports the death.
     void TakeExplosionValues();
-    // Follows the enemy's current health (a new life brings a new one) to take the values before it dies.
+    // Follows the enemy's current health to take the values before it dies (a pooled enemy's next life keeps
+    // its health and makes a new weapon, which watches it again).
     void OnWeaponUpdate() override { WatchHealth(); }
     // The blast at the enemy's death (once per behaviour).
     void ProcessAttack(Enemy& e);

@@ -14,15 +14,41 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
+#include "game/Core/Definitions/DefinitionTypeOf.h"
 #include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Levels/SpawnPoint.h"
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Units/Enemies/Enemy.h"
+#include "game/Units/Health.h"
+#include "game/Units/ParamsModifiers/BoosterEffectsFactory.h"
+#include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
+#include "game/Units/Players/UnitParameters.h"
 #include "game/Utils/Pool/ObjectPool.h"
+#include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
+
+class FakeStateData final : public game::BoosterEffectData {
+public:
+    static constexpr std::string_view TypeName = "Tests.FakeStateData";
+};
+
+// A state booster that does nothing: it only marks its enemy as affected while held.
+class FakeStateEffect final : public game::TypedBoosterEffect<FakeStateData>, public game::IStateBooster {
+public:
+    using TypedBoosterEffect::TypedBoosterEffect;
+    int TimeLeft() const override { return -1; }
+    float NormalizedTime() const override { return 1; }
+    void Activate(game::Unit*) override {}
+    void Reactivate(game::Unit*, bool) override {}
+    void Stop(game::Unit*) override {}
+    bool Tick(game::Unit*, float) override { return true; }
+    void OnEnter(game::Unit*) override {}
+    void OnExit(game::Unit*) override {}
+};
 
 // Enemies with a body renderer in a scope with an object pool, as the battle scene has.
 struct EnemyLifeTimingTests : testing::Test {
@@ -59,7 +85,26 @@ struct EnemyLifeTimingTests : testing::Test {
                         game::EquipType::None);
     }
     game::ObjectPool& Pool() { return scene->Resolve<game::ObjectPool>(); }
+    // The fake kind of effects (logged in `log`) and a definition that adds 40 to the maximum health.
+    game::ParamModificatorBoosterData& AddTestBoosters() {
+        units_test::RegisterFakeTypes();
+        units_test::AddFakeKind(context, game::HeldEffectRule::New, log);
+        return units_test::ParamDefinition(context, "Tough", game::ParamType::MaxHealth,
+                                           game::ModificatorType::Abs, 40);
+    }
+    // Kills the enemy, lets its body sink back into the pool and takes it out again, uninitialised.
+    game::Enemy& Recycle(game::Enemy& enemy) {
+        // Shields take a share of each hit.
+        for (int hit = 0; hit < 3 && enemy.IsAlive(); ++hit) Kill(enemy);
+        EXPECT_FALSE(enemy.IsAlive());
+        context.World().Seconds(3.0);
+        game::Enemy& next = Pool().Get<game::Enemy>(enemy.Name(), nullptr, nullptr, true);
+        EXPECT_EQ(&next, &enemy) << "the pool gives the same body back";
+        return next;
+    }
 
+    // Before the context: effects still held when the scene ends write into it.
+    units_test::EffectLog log;
     units_test::UnitsTestContext context;
     game::test::TemplateProvider templates;
     std::unique_ptr<engine::Container> scene;
@@ -172,6 +217,113 @@ TEST_F(EnemyLifeTimingTests, LaterLivesSinkAndStopSinkingAsTheFirstAndTheirDeath
     context.World().Seconds(2.0);
     EXPECT_EQ(watched.Get(), nullptr);
     EXPECT_EQ(Pool().PooledComponentCount("Grunt"), 0u);
+}
+
+// Whatever the last life left on the kept parts (a raised maximum, shields, ignored hits, held effects,
+// cached parameters, handlers on the health, the holder and its channels), the next life starts as a new
+// enemy would, on the grown characteristics the spawner set; and its parts still work: hits reach the
+// health, the death is handled, effects tick and change its parameters.
+TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
+    auto& tough = AddTestBoosters();
+    auto& lasting = context.Definitions().Add<units_test::FakeBoosterData>("Lasting");
+    game::RegisterDefinitionType<FakeStateData>();
+    context.Factory().Kinds().Add<FakeStateData, FakeStateEffect>(
+        game::HeldEffectRule::New, [](const game::BoosterBuild& b, const FakeStateData& d) {
+            return std::make_unique<FakeStateEffect>(d, b.locksResolver, b.casterSlot);
+        });
+    auto& state = context.Definitions().Add<FakeStateData>("Frozen");
+
+    game::Enemy& enemy = Spawn("Grunt");
+    const game::Health* firstHealth = enemy.Health();
+    const game::EnemyBoosterEffectsHolder* firstHolder = enemy.BoosterEffectsHolder();
+    int oldAdded = 0;
+    auto oldSubscription =
+        enemy.EffectAddedSub().Subscribe([&](const game::EffectAddedEvent&) { ++oldAdded; });
+    enemy.AddEffect(&tough, 1, game::EquipType::None);
+    enemy.AddEffect(&lasting, 1, game::EquipType::None);
+    enemy.AddEffect(&state, 1, game::EquipType::None);
+    ASSERT_TRUE(enemy.IsAffectedByStateBooster());
+    ASSERT_EQ(enemy.Health()->MaxValue(), 50);
+    enemy.Health()->AddShields(0.5f);
+    ASSERT_GT(enemy.Health()->ShieldsValue(), 0);
+    int oldHealthCalls = 0;
+    enemy.Health()->OnValueChanged.Add([&](float, float, float) { ++oldHealthCalls; });
+    int oldParamCalls = 0;
+    enemy.BoosterEffectsHolder()->OnParamAffected().Add([&](game::ParamType) { ++oldParamCalls; });
+
+    game::Enemy& next = Recycle(enemy);
+    next.Health()->CanIgnoreDamage = true;
+    // The wave grew it.
+    next.characteristics.maxHealth = 30;
+    next.Initialize();
+    EXPECT_EQ(next.Health(), firstHealth) << "the health is kept, not made anew";
+    EXPECT_EQ(next.BoosterEffectsHolder(), firstHolder) << "the holder is kept, not made anew";
+    EXPECT_TRUE(next.BoosterEffectsHolder()->Effects().empty());
+    EXPECT_EQ(next.Parameters().MaxHealth(), 30);
+    EXPECT_EQ(next.Health()->Value(), 30);
+    EXPECT_EQ(next.Health()->MaxValue(), 30);
+    EXPECT_EQ(next.Health()->ShieldsValue(), 0);
+    EXPECT_EQ(next.Health()->ShieldsMaxValue(), 0);
+    EXPECT_FALSE(next.Health()->CanIgnoreDamage);
+    EXPECT_TRUE(next.IsAlive());
+    EXPECT_FALSE(next.IsAffectedByStateBooster()) << "the last life's state booster is gone";
+
+    const int ticksBefore = log.ticks;
+    const int paramCallsBefore = oldParamCalls;
+    next.AddEffect(&lasting, 1, game::EquipType::None);
+    next.AddEffect(&tough, 1, game::EquipType::None);
+    EXPECT_EQ(next.Parameters().MaxHealth(), 70) << "the parameters hear of the new life's effects";
+    context.World().Frames(2);
+    EXPECT_GT(log.ticks, ticksBefore) << "the new life's effects tick";
+    next.AddEffect(&state, 1, game::EquipType::None);
+    EXPECT_TRUE(next.IsAffectedByStateBooster());
+    next.RemoveEffect(&state);
+    EXPECT_FALSE(next.IsAffectedByStateBooster());
+    EXPECT_EQ(oldParamCalls, paramCallsBefore) << "the last life's handlers are gone";
+    EXPECT_EQ(oldAdded, 3) << "the last life's subscribers hear nothing of the new one";
+
+    const int healthCallsBefore = oldHealthCalls;
+    next.GetDamage(5, 0, false, game::DamageType::Weapon, "Saw", "", nullptr, {}, game::EquipType::None);
+    EXPECT_EQ(oldHealthCalls, healthCallsBefore);
+    EXPECT_LT(next.Health()->Value(), next.Health()->MaxValue());
+    Kill(next);
+    EXPECT_FALSE(next.IsAlive());
+    EXPECT_TRUE(next.IsBurning()) << "the death handler is attached to the kept health";
+}
+
+// In a warm pool, bringing back a dead enemy (without a state machine) takes nothing from the heap:
+// after a life that ended before its spawn played, and when it is brought back while its body sinks.
+TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
+    auto& tough = AddTestBoosters();
+    game::Enemy& enemy = Spawn("Grunt");
+    enemy.AddEffect(&tough, 1, game::EquipType::None);
+    game::Enemy* current = &enemy;
+    // The first lives fill the kept storage; they end before their spawn plays.
+    for (int life = 0; life < 2; ++life) {
+        current = &Recycle(*current);
+        current->Initialize();
+        current->AddEffect(&tough, 1, game::EquipType::None);
+    }
+    game::Enemy& next = Recycle(*current);
+    testing_support::AllocationCounter allocations;
+    next.Initialize();
+    const std::uint64_t fromThePool = allocations.Count();
+    EXPECT_TRUE(next.IsAlive());
+    EXPECT_EQ(next.Health()->Value(), 10);
+
+    Kill(next);
+    context.World().Seconds(1.0);
+    ASSERT_TRUE(next.IsBurning());
+    allocations.Reset();
+    next.Initialize();
+    const std::uint64_t whileSinking = allocations.Count();
+    // Sanitizer builds give every task frame to the heap.
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(fromThePool, 0u);
+        EXPECT_EQ(whileSinking, 0u);
+    }
+    EXPECT_TRUE(next.IsAlive());
+    EXPECT_FALSE(next.IsBurning());
 }
 
 TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeverForALifeEndedSooner) {

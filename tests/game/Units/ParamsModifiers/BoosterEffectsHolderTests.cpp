@@ -352,6 +352,38 @@ TEST_F(HolderTests, AnEffectKillingItsOwnerMidTickEndsTheWalkSafely) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Killer tick", "Old stop", "Middle stop", "Killer stop"}));
 }
 
+// An effect that needs no tick is never ticked (so one that would end on a tick stays held), while the
+// others around it tick newest first; once the last effect that ticks is gone, none is ticked.
+TEST_F(HolderTests, EffectsThatNeedNoTickAreSkippedAndTheRestTickInTheirOrder) {
+    log.journal = &journal;
+    AddFakeKind(context, HeldEffectRule::New, log);
+    auto& idle = context.Definitions().Add<FakeBoosterData>("Idle");
+    idle.needsTick = false;
+    idle.staysAlive = false;
+    auto& ticking = context.Definitions().Add<FakeBoosterData>("Ticking");
+    auto& alsoIdle = context.Definitions().Add<FakeBoosterData>("AlsoIdle");
+    alsoIdle.needsTick = false;
+    auto& newest = context.Definitions().Add<FakeBoosterData>("Newest");
+    for (FakeBoosterData* data : {&idle, &ticking, &alsoIdle, &newest})
+        holder.AddEffect(data, nullptr, 1, EquipType::None);
+    journal.clear();
+    holder.Tick(0.016f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Newest tick", "Ticking tick"}));
+    EXPECT_EQ(holder.Effects().size(), 4u);
+
+    holder.Remove(&ticking);
+    holder.Remove(&newest);
+    journal.clear();
+    holder.Tick(0.016f);
+    EXPECT_TRUE(journal.empty());
+    ASSERT_EQ(holder.Effects().size(), 2u);
+    // A ticking effect added to the idle ones ticks again.
+    holder.AddEffect(&ticking, nullptr, 1, EquipType::None);
+    journal.clear();
+    holder.Tick(0.016f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Ticking tick"}));
+}
+
 TEST_F(HolderTests, EffectsRemovedOrAddedDuringAWalkAreNeitherTickedTwiceNorSkipped) {
     log.journal = &journal;
     auto& late = context.Definitions().Add<FakeBoosterData>("Late");

@@ -31,6 +31,8 @@ public:
     static constexpr std::string_view TypeName = "Tests.FakeBoosterData";
     // Whether Tick keeps the effect.
     bool staysAlive = true;
+    // What the effect answers when its holder asks whether it needs a tick.
+    bool needsTick = true;
 };
 
 class OtherFakeBoosterData final : public FakeBoosterData {
@@ -73,6 +75,7 @@ public:
         if (_hooks.onTick) _hooks.onTick(unit);
         return EffectData().staysAlive;
     }
+    bool NeedsTick() const override { return EffectData().needsTick; }
     float StackCount() const override { return _stacks; }
     void ChangeStackCount(float delta) override { _stacks += delta; }
 

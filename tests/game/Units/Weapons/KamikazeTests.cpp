@@ -140,3 +140,29 @@ TEST_F(KamikazeTests, AnEnemyWithReverseDamagePaysForEachHitItsWeaponLands) {
         EXPECT_FLOAT_EQ(WeaponsSandbox::Lost(biter), c.ownLoss);
     }
 }
+
+// The next life of the same body (its weapon rebuilt by Initialize) must still take the
+// boosted blast before its death releases the boosters.
+TEST_F(KamikazeTests, ThePooledNextLifeTakesItsBoostedBlastToo) {
+    bomber.mainWeaponId = "Blast";
+    Kill(bomber);
+    field.Run(0.1);
+    ASSERT_FALSE(bomber.IsAlive());
+    const float firstLoss = WeaponsSandbox::Lost(victim);
+    bomber.Initialize();
+    ASSERT_TRUE(bomber.IsAlive());
+    weapon->SetIgnoreAttackAnimation(true);
+    weapon->SetIsEnable(true);
+    auto& stronger =
+        ParamDefinition(field.Context(), "StageBlast", ParamType::AoeDamage, ModificatorType::Pct, 1);
+    auto& wider =
+        ParamDefinition(field.Context(), "StageReach", ParamType::AoeRadius, ModificatorType::Abs, 2);
+    bomber.AddEffect(&stronger, 1, EquipType::None);
+    bomber.AddEffect(&wider, 1, EquipType::None);
+    victim.GetTransform().SetPosition({3, 0, 0});
+    field.Run(0.05);
+    Kill(bomber);
+    field.Run(0.1);
+    EXPECT_FLOAT_EQ(WeaponsSandbox::Lost(victim) - firstLoss, 20)
+        << "the boosted area damage, at the boosted reach";
+}

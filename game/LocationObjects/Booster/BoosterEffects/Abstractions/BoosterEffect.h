@@ -50,6 +50,9 @@ public:
     virtual void Stop(Unit* unit) = 0;
     // Whether the effect is still alive.
     virtual bool Tick(Unit* unit, float deltaTime) = 0;
+    // False for a kind whose Tick does nothing and always keeps it alive: its holder then skips it. Fixed
+    // for the effect's life (the holder asks once, when it takes the effect).
+    virtual bool NeedsTick() const { return true; }
     virtual void OnScopeChanged(Unit* unit, engine::Container& resolver);
 
     // True without apply conditions, else whether every condition is unlocked now.
@@ -72,6 +75,7 @@ private:
     const IModifyParametersBooster* _asParameters = nullptr;
     IStackableBooster* _asStackable = nullptr;
     bool _dontReactivate = false;
+    bool _needsTick = true;
     bool _held = false;
     bool _stopped = false;
 };

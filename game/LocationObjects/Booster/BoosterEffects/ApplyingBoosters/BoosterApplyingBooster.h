@@ -38,6 +38,7 @@ public:
     void Reactivate(Unit* unit, bool wasScopeChanged) override;
     void Stop(Unit* unit) override;
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
     void OnScopeChanged(Unit* unit, engine::Container&) override { Reactivate(unit, false); }
 
     // Whether damage from `slot` with a weapon of `weaponType` may trigger it.

@@ -28,6 +28,7 @@ public:
     void Reactivate(Unit*, bool) override {}
     void Stop(Unit*) override {}
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
 };
 
 }  // namespace game

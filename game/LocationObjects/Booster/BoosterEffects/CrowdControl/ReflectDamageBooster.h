@@ -34,6 +34,7 @@ public:
     void Reactivate(Unit*, bool) override {}
     void Stop(Unit*) override { _sub.Dispose(); }
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
     void OnScopeChanged(Unit* unit, engine::Container&) override { Listen(unit); }
 
 private:

@@ -34,6 +34,7 @@ public:
     void Reactivate(Unit* unit, bool wasScopeChanged) override;
     void Stop(Unit* unit) override;
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
 
 private:
     void Evaluate();

@@ -33,6 +33,7 @@ public:
     void Reactivate(Unit* unit, bool wasScopeChanged) override;
     void Stop(Unit*) override { _sub.Dispose(); }
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
     void OnScopeChanged(Unit* unit, engine::Container& resolver) override;
 
 private:
@@ -59,6 +60,7 @@ public:
     void Reactivate(Unit* unit, bool wasScopeChanged) override;
     void Stop(Unit*) override { _sub.Dispose(); }
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
     void OnScopeChanged(Unit* unit, engine::Container& resolver) override;
 
 private:
@@ -87,6 +89,7 @@ public:
     void Reactivate(Unit*, bool) override { _state->kills = 0; }
     void Stop(Unit*) override;
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
     void OnScopeChanged(Unit* unit, engine::Container& resolver) override;
 
 private:

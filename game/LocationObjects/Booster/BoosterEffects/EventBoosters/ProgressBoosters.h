@@ -33,6 +33,7 @@ public:
     void Reactivate(Unit*, bool) override {}
     void Stop(Unit*) override { _sub.Dispose(); }
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
     void OnScopeChanged(Unit* unit, engine::Container&) override { _unit = unit; }
 
 private:
@@ -58,6 +59,7 @@ public:
     void Reactivate(Unit* unit, bool wasScopeChanged) override;
     void Stop(Unit*) override {}
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
 
 private:
     // What the grants in flight share; they may outlive the booster (the unit and service do not).

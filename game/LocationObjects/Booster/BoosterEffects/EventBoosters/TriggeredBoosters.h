@@ -102,6 +102,7 @@ public:
     void Reactivate(Unit*, bool) override {}
     void Stop(Unit*) override { _sub.Dispose(); }
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
 
 private:
     engine::ISubscriber<SkillUsedEvent>* _skills;

@@ -33,6 +33,7 @@ public:
     void Reactivate(Unit* unit, bool) override { Activate(unit); }
     void Stop(Unit*) override { _sub.Dispose(); }
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
     void OnScopeChanged(Unit* unit, engine::Container& resolver) override;
 
     bool DontTriggerExplosion(const BaseWeaponCharacteristics* weapon, EquipType slot,

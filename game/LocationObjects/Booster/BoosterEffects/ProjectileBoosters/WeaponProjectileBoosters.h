@@ -78,7 +78,9 @@ public:
     void Activate(Unit*) override {}
     void Reactivate(Unit*, bool) override {}
     void Stop(Unit*) override {}
-    bool Tick(Unit*, float) override { return true; }
+    // Final: the holder never ticks these (NeedsTick), so a kind cannot give its tick work to do.
+    bool Tick(Unit*, float) final { return true; }
+    bool NeedsTick() const final { return false; }
     void OnScopeChanged(Unit* unit, engine::Container& resolver) override {
         _resolver = &resolver;
         BoosterEffect::OnScopeChanged(unit, resolver);

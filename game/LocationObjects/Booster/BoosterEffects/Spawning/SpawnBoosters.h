@@ -69,6 +69,7 @@ public:
     void Reactivate(Unit*, bool) override {}
     void Stop(Unit* unit) override;
     bool Tick(Unit*, float) override { return true; }
+    bool NeedsTick() const override { return false; }
     void OnScopeChanged(Unit* unit, engine::Container& resolver) override;
 
 private:
