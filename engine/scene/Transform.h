@@ -67,7 +67,11 @@ public:
     void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     // --- World placement.
-    Vector3 Position() const;
+    // A clean world matrix is read in place; only a stale one takes the call that rebuilds it.
+    Vector3 Position() const {
+        if (_worldStale) UpdateWorld();
+        return Vector3(_localToWorld[3]);
+    }
     void SetPosition(const Vector3& position);
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& rotation);
