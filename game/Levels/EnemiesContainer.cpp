@@ -203,7 +203,14 @@ Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const e
             return;
         _candidates.push_back({dSq, static_cast<std::uint32_t>(_candidates.size()), p, &unit});
     };
-    for (std::size_t i = _enemies.size(); i-- > 0;) consider(*_enemies[i]);
+    // Units and their transforms lie apart in memory: a unit is asked for a few steps before its
+    // transform, and its transform a few steps before it is read.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = _enemies.size(); i-- > 0;) {
+        if (i >= 2 * kAhead) __builtin_prefetch(_enemies[i - 2 * kAhead]);
+        if (i >= kAhead) _enemies[i - kAhead]->GetTransform().PrefetchWorld();
+        consider(*_enemies[i]);
+    }
     for (Enemy* chest : _chests) consider(*chest);
     // Nearest first, ties to the one met first.
     auto farther = [](const Candidate& a, const Candidate& b) {
