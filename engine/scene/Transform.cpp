@@ -224,11 +224,6 @@ void Transform::UpdateWorld() const {
     _inverseStale = true;
 }
 
-Vector3 Transform::Position() const {
-    UpdateWorld();
-    return Vector3(_localToWorld[3]);
-}
-
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = Parent();
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);

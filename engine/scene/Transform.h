@@ -67,7 +67,11 @@ public:
     void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     // --- World placement.
-    Vector3 Position() const;
+    // A clean world matrix is read in place; only a stale one takes the call that rebuilds it.
+    Vector3 Position() const {
+        if (_worldStale) UpdateWorld();
+        return Vector3(_localToWorld[3]);
+    }
     void SetPosition(const Vector3& position);
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& rotation);
@@ -78,6 +82,12 @@ public:
     Vector3 LossyScale() const;
 
     Vector3 Forward() const { return Rotation() * Axis::Forward; }
+    // Asks for the memory a world position read takes (a hint: it never faults, nor changes anything),
+    // for a walk over many transforms to overlap its misses.
+    void PrefetchWorld() const {
+        __builtin_prefetch(&_worldStale);
+        __builtin_prefetch(&_localToWorld[3]);
+    }
     Vector3 Right() const { return Rotation() * Axis::Right; }
     Vector3 Up() const { return Rotation() * Axis::Up; }
     // Turns the object so that its forward axis points along `forward` (world up kept as up).

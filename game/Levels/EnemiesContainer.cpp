@@ -189,19 +189,28 @@ Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const e
     const float minSq = minRange * minRange;
     // Candidates in walk order: hostile units from the last filed, then chests from the first.
     _candidates.clear();
+    // The distance goes first: most of a crowd is out of reach, and its health and target state are
+    // then never read.
     auto consider = [&](Enemy& unit) {
-        if (!unit.IsAlive() || !unit.IsActiveAndEnabled() || !unit.IsCanBeTarget() ||
-            unit.Tag() == EnemyTag::Untargetable)
-            return;
         const engine::Vector3 p = unit.Transform().Position();
         const float dx = p.x - point.x;
         const float dz = p.z - point.z;
         const float dSq = dx * dx + dz * dz;
         const float reach = maxRange + unit.Size();
         if (!(minSq < dSq && dSq < reach * reach)) return;
+        if (!unit.IsActiveAndEnabled() || unit.Tag() == EnemyTag::Untargetable || !unit.IsAlive() ||
+            !unit.IsCanBeTarget())
+            return;
         _candidates.push_back({dSq, static_cast<std::uint32_t>(_candidates.size()), p, &unit});
     };
-    for (std::size_t i = _enemies.size(); i-- > 0;) consider(*_enemies[i]);
+    // Units and their transforms lie apart in memory: a unit is asked for a few steps before its
+    // transform, and its transform a few steps before it is read.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = _enemies.size(); i-- > 0;) {
+        if (i >= 2 * kAhead) __builtin_prefetch(_enemies[i - 2 * kAhead]);
+        if (i >= kAhead) _enemies[i - kAhead]->GetTransform().PrefetchWorld();
+        consider(*_enemies[i]);
+    }
     for (Enemy* chest : _chests) consider(*chest);
     // Nearest first, ties to the one met first.
     auto farther = [](const Candidate& a, const Candidate& b) {

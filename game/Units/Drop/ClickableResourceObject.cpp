@@ -22,12 +22,14 @@ void ClickableResourceObject::Awake() {
 }
 
 void ClickableResourceObject::TryGather() {
-    GameResourceObject* res = _gameResourceObject.Get();
-    if (!res || !_input || !_resourceHeapController || _alreadyClicked || res->IsMoving) return;
+    if (!_input || !_resourceHeapController || _alreadyClicked) return;
+    // Most frames have no press: the resource object is then not read at all.
     const bool pressBegan =
         _input->GetMouseButtonDown(0) ||
         (_input->TouchCount() > 0 && _input->GetTouch(0).phase == engine::TouchPhase::Began);
     if (!pressBegan) return;
+    GameResourceObject* res = _gameResourceObject.Get();
+    if (!res || res->IsMoving) return;
     if (!_resourceHeapController->CanBeAddedToHeap(GetTransform().Position())) return;
     _alreadyClicked = true;
     res->IsMoving = true;

@@ -1,6 +1,7 @@
 #include "game/VFX/WorldIndication/WorldNotificationObj.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -16,6 +17,23 @@
 #include "game/Utils/Extensions/FormatExtensions.h"
 
 namespace game {
+namespace {
+
+// The camera's heading (degrees about the vertical axis). Every shown notification asks it each frame
+// of a camera that seldom turns: the angles of the last rotation asked are kept.
+float CameraHeading(const engine::Transform& camera) {
+    static engine::Quaternion lastRotation{1, 0, 0, 0};
+    static float lastHeading = engine::ToEulerAngles(lastRotation).y;
+    const engine::Quaternion rotation = camera.Rotation();
+    // Compared bit for bit: a signed zero may turn the angles.
+    if (std::memcmp(&rotation, &lastRotation, sizeof rotation) != 0) {
+        lastRotation = rotation;
+        lastHeading = engine::ToEulerAngles(rotation).y;
+    }
+    return lastHeading;
+}
+
+}  // namespace
 
 void WorldNotificationObj::Awake() {
     if (engine::Camera* camera = engine::Camera::Main()) _cameraTransform = camera->GetTransform();
@@ -96,6 +114,7 @@ void WorldNotificationObj::Animate() {
 }
 
 void WorldNotificationObj::Enable() {
+    _maybeShown = true;
     if (engine::Renderer* text = _meshRenderer.Get()) text->SetEnabled(true);
     if (engine::TextRenderer* text = _text.Get()) text->SetEnabled(true);
     if (engine::SpriteRenderer* img = _img.Get()) img->GetObject().SetActive(_currData.Sprite != nullptr);
@@ -103,6 +122,7 @@ void WorldNotificationObj::Enable() {
 }
 
 void WorldNotificationObj::Disable() {
+    _maybeShown = false;
     if (engine::Renderer* text = _meshRenderer.Get()) text->SetEnabled(false);
     if (engine::TextRenderer* text = _text.Get()) text->SetEnabled(false);
     if (engine::SpriteRenderer* img = _img.Get()) img->GetObject().SetActive(false);
@@ -120,9 +140,15 @@ bool WorldNotificationObj::IsShown() const {
 }
 
 void WorldNotificationObj::LateUpdate() {
-    if (!IsShown()) return;
+    // A pooled notification waits hidden: once seen hidden, its renderers are not read again until
+    // it is enabled.
+    if (!_maybeShown) return;
+    if (!IsShown()) {
+        _maybeShown = false;
+        return;
+    }
     if (engine::Transform* camera = _cameraTransform.Get()) {
-        _rotationY = camera->EulerAngles().y - OffsetRotationY;
+        _rotationY = CameraHeading(*camera) - OffsetRotationY;
         GetTransform().SetRotation(engine::Euler(0, _rotationY, 0));
     }
     _remainingLifetime -= static_cast<float>(engine::Time::DeltaTime());

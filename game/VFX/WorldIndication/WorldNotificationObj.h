@@ -75,6 +75,8 @@ private:
     engine::Ref<engine::Transform> _cameraTransform;
     engine::Sequence _sequence;
     float _remainingLifetime = 0;
+    // False once the renderers were seen disabled, or after Disable; Enable sets it.
+    bool _maybeShown = true;
     std::string _textBuffer;  // kept so rebuilding the text reuses its storage
 };
 

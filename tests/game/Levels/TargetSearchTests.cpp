@@ -118,4 +118,61 @@ TEST_F(TargetSearchFixture, DeadAndUntargetableUnitsAreSkipped) {
     EXPECT_EQ(Target(0, 10), "alive");
 }
 
+// A unit the search must pass over, whatever its distance: it is never taken, the nearer ones are never
+// hidden by it, and among equally near units the one met first still wins once it is out.
+TEST_F(TargetSearchFixture, AnExcludedUnitIsPassedOverAtAnyDistanceAndTiesStillGoToTheFirstMet) {
+    enum class State { Dead, Disabled, NotTargetable, Untargetable };
+    struct Case {
+        const char* name;
+        State state;
+        Vector3 excluded;  // where the passed-over unit stands
+        const char* expected;
+    };
+    // "far" at 4, "tieEarly" and "tieLate" at 3 (the later filed is met first), a chest at 3.5; the
+    // passed-over unit is filed last, so it is met first of all.
+    const Case cases[] = {
+        {"dead, nearest", State::Dead, {0, 0, 1}, "tieLate"},
+        {"disabled, nearest", State::Disabled, {0, 0, 1}, "tieLate"},
+        {"cannot be a target, nearest", State::NotTargetable, {0, 0, 1}, "tieLate"},
+        {"untargetable tag, nearest", State::Untargetable, {0, 0, 1}, "tieLate"},
+        {"dead, tied", State::Dead, {0, 0, -3}, "tieLate"},
+        {"disabled, tied", State::Disabled, {0, 0, -3}, "tieLate"},
+        {"cannot be a target, tied", State::NotTargetable, {0, 0, -3}, "tieLate"},
+        {"dead, nearer than the chest only", State::Dead, {0, 0, 3.2f}, "tieLate"},
+    };
+    for (const Case& c : cases) {
+        game::EnemiesContainer search{player, bosses, &context.World().Engine().Physics()};
+        auto place = [&](const char* name, Vector3 position,
+                         EnemyTag tag = EnemyTag::Regular) -> game::Enemy& {
+            game::Enemy& enemy = context.SpawnEnemy(name, {}, game::Faction::Enemy, tag);
+            enemy.GetTransform().SetPosition(position);
+            search.TryAddEnemy(enemy);
+            return enemy;
+        };
+        place("far", {4, 0, 0});
+        place("tieEarly", {3, 0, 0});
+        place("tieLate", {-3, 0, 0});
+        place("chest", {0, 0, 3.5f}, EnemyTag::Chest);
+        game::Enemy& excluded =
+            place("excluded", c.excluded,
+                  c.state == State::Untargetable ? EnemyTag::Untargetable : EnemyTag::Regular);
+        switch (c.state) {
+            case State::Dead:
+                // No hit points but still filed, as a unit is between its last hit and its death hook.
+                excluded.Health()->SetValue(0);
+                break;
+            case State::Disabled:
+                excluded.SetEnabled(false);
+                break;
+            case State::NotTargetable:
+                excluded.characteristics.canBeTarget = false;
+                break;
+            case State::Untargetable:
+                break;
+        }
+        game::Unit* found = search.TryGetNearestAvailableEnemyOrChestInRangeAtPoint({0, 0, 0}, 0, 10);
+        EXPECT_EQ(found ? found->GetObject().Name() : "none", c.expected) << c.name;
+    }
+}
+
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/async/detail/FramePool.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/math/Quaternions.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Units/Enemies/Enemy.h"
@@ -217,4 +221,36 @@ TEST_F(WorldNotificationsSpawnerTests, ANotificationRisesFromTheOwnerAndEndsAtOn
     notification.Setup(std::move(data));
     EXPECT_TRUE(called);
     EXPECT_FALSE(notification.IsShown());
+}
+
+// A shown number faces the camera's heading less 45 degrees, following every turn of the camera, a
+// half turn's signed zero included; a hidden one is left as it was.
+TEST_F(WorldNotificationsSpawnerTests, AShownNumberFollowsTheCameraHeadingEveryFrame) {
+    engine::SceneObject& cameraObject = engine::SceneObject::Create("Camera");
+    cameraObject.SetTag(std::string(engine::Camera::MainCameraTag));
+    cameraObject.AddComponent<engine::Camera>();
+    WorldNotificationObj& notification = NotificationTemplate("Facing");
+    engine::SceneObject& live = engine::Instantiate(notification.GetObject());
+    WorldNotificationObj& shown = *live.GetComponent<WorldNotificationObj>();
+    Enemy& enemy = context.SpawnEnemy("Zombie");
+    WorldNotificationObj::SetupData data;
+    data.Settings.duration = 10;
+    data.Owner = enemy.GetTransform();
+    data.Count = 1;
+    shown.Setup(std::move(data));
+    ASSERT_TRUE(shown.IsShown());
+    const float headings[] = {0, 30, 30, 180, -180, 90, 0};
+    for (float heading : headings) {
+        cameraObject.GetTransform().SetRotation(engine::Euler(20, heading, 0));
+        context.World().Frames(1);
+        const engine::Quaternion expected =
+            engine::Euler(0, engine::ToEulerAngles(engine::Euler(20, heading, 0)).y - 45, 0);
+        const engine::Quaternion actual = shown.GetTransform().Rotation();
+        EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1, 1e-5f) << heading;
+    }
+    shown.Disable();
+    const engine::Quaternion before = shown.GetTransform().Rotation();
+    cameraObject.GetTransform().SetRotation(engine::Euler(0, 77, 0));
+    context.World().Frames(1);
+    EXPECT_EQ(shown.GetTransform().Rotation(), before) << "hidden: not turned";
 }
