@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct FileWriteFailure {
 // A file still waiting in the queue when a later batch writes it again takes the later bytes in its
 // place in the queue instead of being written twice; both batches then report its outcome.
 //
+// The writer keeps what it needs of each path it was given (its folder, its buffers), so that writing the
+// same files again, as a save does, allocates nothing on the calling thread once every buffer is large
+// enough.
+//
 // Write's task resumes on the main thread at the next FrameStage::PlatformEvents after the batch is
 // done. Without an engine on the calling thread the batch is written at once, synchronously. Main
 // thread only; the writer may be destroyed with batches pending (they are still written).
@@ -49,6 +54,10 @@ public:
 
     // The files that could not be written; empty when all were. A failed file leaves its old content.
     Task<std::vector<FileWriteFailure>> Write(std::vector<FileWrite> files);
+    // The same for files the caller keeps: each one's bytes are taken (swapped with a buffer of the
+    // writer's, which the caller may fill for its next write) before this returns; their paths are
+    // read then too. The pointers need not outlive the call.
+    Task<std::vector<FileWriteFailure>> WriteKept(std::span<FileWrite* const> files);
     // Whether a batch handed to Write has not yet been written.
     bool HasPendingWrites() const;
 

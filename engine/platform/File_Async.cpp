@@ -35,7 +35,7 @@ FileWorker::~FileWorker() {
 void FileWorker::Submit(std::function<void()> job) {
     {
         std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
+        Push(std::move(job));
         if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
     }
     _wake.notify_one();
@@ -43,29 +43,47 @@ void FileWorker::Submit(std::function<void()> job) {
 
 bool FileWorker::WaitIdleFor(std::chrono::milliseconds limit) {
     std::unique_lock lock(_mutex);
-    return _idle.wait_for(lock, limit, [this] { return _jobs.empty() && !_busy; });
+    return _idle.wait_for(lock, limit, [this] { return _count == 0 && !_busy; });
 }
 
 std::size_t FileWorker::Pending() {
     std::lock_guard lock(_mutex);
-    return _jobs.size() + (_busy ? 1 : 0);
+    return _count + (_busy ? 1 : 0);
+}
+
+void FileWorker::Push(std::function<void()> job) {
+    if (_count == _ring.size()) {
+        std::vector<std::function<void()>> larger(std::max<std::size_t>(8, _ring.size() * 2));
+        for (std::size_t i = 0; i < _count; ++i) larger[i] = std::move(_ring[(_head + i) % _ring.size()]);
+        _ring = std::move(larger);
+        _head = 0;
+    }
+    _ring[(_head + _count) % _ring.size()] = std::move(job);
+    ++_count;
+}
+
+std::function<void()> FileWorker::Pop() {
+    std::function<void()> job = std::move(_ring[_head]);
+    _ring[_head] = nullptr;
+    _head = (_head + 1) % _ring.size();
+    --_count;
+    return job;
 }
 
 void FileWorker::Run() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+        _wake.wait(lock, [this] { return _stopping || _count > 0; });
         // Queued jobs are finished even when stopping: they are writes somebody started.
-        if (_jobs.empty()) return;
-        std::function<void()> job = std::move(_jobs.front());
-        _jobs.pop_front();
+        if (_count == 0) return;
+        std::function<void()> job = Pop();
         _busy = true;
         lock.unlock();
         job();
         job = nullptr;
         lock.lock();
         _busy = false;
-        if (_jobs.empty()) _idle.notify_all();
+        if (_count == 0) _idle.notify_all();
     }
 }
 

@@ -218,6 +218,11 @@ std::string JsonWriter::Take() {
     return text;
 }
 
+void JsonWriter::UseBuffer(std::string buffer) {
+    _out = std::move(buffer);
+    Clear();
+}
+
 void JsonWriter::Clear() {
     _out.clear();
     _depth = 0;

@@ -74,6 +74,9 @@ public:
     const std::string& Text() const { return _out; }
     // Hands the text over and starts again empty.
     std::string Take();
+    // Starts again empty in `buffer`, keeping its capacity: a caller that writes often hands back
+    // the text it took last time.
+    void UseBuffer(std::string buffer);
     void Clear();
 
     const SerializationContext& Context() const { return *_context; }

@@ -115,16 +115,17 @@ const Enemy* UnitSpawner::GetRandomEnemyTemplateByTag(EnemyTag tag) const {
 
 engine::Task<bool> UnitSpawner::SpawnTimedWave(const IdleWaveData& waveData, engine::CancellationToken token,
                                                std::int32_t waveNumber) {
+    // The timed spawns in time order, taken from `nextTimed` on.
     std::vector<IdleTimedEnemy> sorted = waveData.TimedEnemies;
     std::ranges::stable_sort(sorted, {}, &IdleTimedEnemy::SpawnTime);
-    std::deque<IdleTimedEnemy> queue(sorted.begin(), sorted.end());
+    std::size_t nextTimed = 0;
     const float interval = GetSpawnInterval(waveData);
     float spawnTimer = 0;
     float elapsed = 0;
     std::int32_t spawned = 0;
     const std::int32_t toSpawn = waveData.TotalEnemyCount;
     const WeightedTemplates pairs = GetAllWeightedEnemyTemplates(waveData.EnemyTags, waveData.AdditionalTags);
-    while ((spawned < toSpawn || !queue.empty()) && !token.IsCancellationRequested()) {
+    while ((spawned < toSpawn || nextTimed < sorted.size()) && !token.IsCancellationRequested()) {
         const auto dt = static_cast<float>(_loop.Time().deltaTime);
         elapsed += dt;
         spawnTimer += dt;
@@ -143,18 +144,18 @@ engine::Task<bool> UnitSpawner::SpawnTimedWave(const IdleWaveData& waveData, eng
             }
             spawnTimer = interval > 0 ? std::fmod(spawnTimer, interval) : 0;
         }
-        SpawnTimedEnemies(waveNumber, queue, elapsed);
+        SpawnTimedEnemies(waveNumber, sorted, nextTimed, elapsed);
         const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
         if (!running) break;
     }
     co_return true;
 }
 
-void UnitSpawner::SpawnTimedEnemies(std::int32_t waveNumber, std::deque<IdleTimedEnemy>& queue,
-                                    float elapsed) {
-    if (queue.empty() || elapsed < queue.front().SpawnTime) return;
-    const IdleTimedEnemy head = queue.front();
-    queue.pop_front();
+void UnitSpawner::SpawnTimedEnemies(std::int32_t waveNumber, std::span<const IdleTimedEnemy> timed,
+                                    std::size_t& next, float elapsed) {
+    if (next >= timed.size() || elapsed < timed[next].SpawnTime) return;
+    const IdleTimedEnemy head = timed[next];
+    ++next;
     for (std::int32_t i = 0; i < head.Count; ++i)
         SpawnEnemy(GetRandomEnemyTemplateByTag(head.Tag), head.Tag, UnitSpawnType::Waves, waveNumber);
 }

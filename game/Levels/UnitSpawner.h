@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <string>
 #include <utility>
@@ -72,7 +71,9 @@ private:
     // Spawns one enemy of the template, or reports it skipped.
     void SpawnEnemy(const Enemy* enemyTemplate, EnemyTag tag, UnitSpawnType spawnType,
                     std::int32_t waveNumber);
-    void SpawnTimedEnemies(std::int32_t waveNumber, std::deque<IdleTimedEnemy>& queue, float elapsed);
+    // Spawns the first of `timed` from `next` on when its time has come, and moves `next` past it.
+    void SpawnTimedEnemies(std::int32_t waveNumber, std::span<const IdleTimedEnemy> timed, std::size_t& next,
+                           float elapsed);
     Enemy& SpawnEnemyInternal(const Enemy& enemyTemplate, std::int32_t waveNumber, SpawnPoint& point);
     void Skip(EnemyTag tag, std::int32_t waveNumber, const char* reason);
 

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine::detail {
 
@@ -29,11 +29,16 @@ public:
 private:
     FileWorker() = default;
     void Run();
+    // The queue is a ring over a kept array, so that a job queued in steady state costs no allocation.
+    void Push(std::function<void()> job);
+    std::function<void()> Pop();
 
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _idle;
-    std::deque<std::function<void()>> _jobs;
+    std::vector<std::function<void()>> _ring;
+    std::size_t _head = 0;
+    std::size_t _count = 0;
     std::thread _thread;
     bool _busy = false;
     bool _stopping = false;

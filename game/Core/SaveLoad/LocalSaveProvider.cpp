@@ -43,14 +43,15 @@ std::filesystem::path LocalSaveProvider::SavePathFromTypeNameWithoutEncoding(
     return _saveDir / (std::string(typeName) + std::string(PlainExtension));
 }
 
-const LocalSaveProvider::RecordPaths& LocalSaveProvider::PathsOf(std::string_view typeName) {
+LocalSaveProvider::RecordPaths& LocalSaveProvider::PathsOf(std::string_view typeName) {
     auto found = _paths.find(typeName);
     if (found == _paths.end()) {
-        found =
-            _paths
-                .emplace(std::string(typeName), RecordPaths{SavePathFromTypeName(typeName),
-                                                            SavePathFromTypeNameWithoutEncoding(typeName)})
-                .first;
+        RecordPaths paths;
+        paths.encoded = SavePathFromTypeName(typeName);
+        paths.plain = SavePathFromTypeNameWithoutEncoding(typeName);
+        paths.file.path = paths.encoded;
+        paths.file.replaces = paths.plain;
+        found = _paths.emplace(std::string(typeName), std::move(paths)).first;
     }
     return found->second;
 }
@@ -67,9 +68,14 @@ void LocalSaveProvider::CheckRegistered(std::string_view typeName) const {
 }
 
 std::vector<std::uint8_t> LocalSaveProvider::Encode(std::string_view value) const {
-    std::vector<std::uint8_t> bytes(value.begin(), value.end());
-    EncryptDecrypt(bytes);
+    std::vector<std::uint8_t> bytes;
+    EncodeInto(value, bytes);
     return bytes;
+}
+
+void LocalSaveProvider::EncodeInto(std::string_view value, std::vector<std::uint8_t>& bytes) const {
+    bytes.assign(value.begin(), value.end());
+    EncryptDecrypt(bytes);
 }
 
 void LocalSaveProvider::Save(std::string_view typeName, std::string_view value) {
@@ -138,6 +144,12 @@ bool LocalSaveProvider::SaveExist() const {
 }
 
 engine::Task<bool> LocalSaveProvider::Save(std::vector<IStateWrapper*> states, std::int64_t saveNumber) {
+    engine::Task<bool> saving = SaveRecords(states, saveNumber);
+    co_return co_await std::move(saving);
+}
+
+engine::Task<bool> LocalSaveProvider::SaveRecords(std::span<IStateWrapper* const> states,
+                                                  std::int64_t saveNumber) {
     try {
         engine::Directory::CreateDirectory(_saveDir);
     } catch (const engine::IOException& error) {
@@ -145,18 +157,17 @@ engine::Task<bool> LocalSaveProvider::Save(std::vector<IStateWrapper*> states, s
         co_return false;
     }
     bool allWritten = true;
-    std::vector<engine::FileWrite> files;
-    // The record behind each file, to mark it changed again when its write fails.
-    std::vector<IStateWrapper*> written;
+    _batch.clear();
     for (IStateWrapper* wrapper : states) {
         auto* tracked = dynamic_cast<IStateWithChangeTracking*>(&wrapper->State());
         if (tracked && !tracked->IsChanged()) continue;
         // One record that cannot be written (its text, or its file) must not cost the others theirs.
         try {
             CheckRegistered(wrapper->TypeName());
-            const RecordPaths& paths = PathsOf(wrapper->TypeName());
-            files.push_back({paths.encoded, Encode(wrapper->SerializedState()), paths.plain});
-            written.push_back(wrapper);
+            RecordPaths& paths = PathsOf(wrapper->TypeName());
+            wrapper->SerializeStateInto(paths.text);
+            EncodeInto(paths.text, paths.file.bytes);
+            _batch.push_back(&paths.file);
             // Accepted now: a change made while the file is written belongs to the next save.
             if (tracked) tracked->AcceptChanges();
         } catch (const std::exception& error) {
@@ -164,17 +175,22 @@ engine::Task<bool> LocalSaveProvider::Save(std::vector<IStateWrapper*> states, s
             LogNotSaved(wrapper->TypeName(), error.what());
         }
     }
-    const std::vector<engine::FileWriteFailure> failures = co_await _writer.Write(std::move(files));
+    const std::size_t written = _batch.size();
+    // The writer takes the files before it first waits: the next save may fill them again.
+    engine::Task<std::vector<engine::FileWriteFailure>> writing = _writer.WriteKept(_batch);
+    const std::vector<engine::FileWriteFailure> failures = co_await std::move(writing);
     for (const engine::FileWriteFailure& failure : failures) {
         allWritten = false;
-        for (IStateWrapper* wrapper : written) {
-            if (PathsOf(wrapper->TypeName()).encoded != failure.path) continue;
+        for (IStateWrapper* wrapper : states) {
+            if (!IsRegisteredName(wrapper->TypeName()) ||
+                PathsOf(wrapper->TypeName()).encoded != failure.path)
+                continue;
             if (auto* tracked = dynamic_cast<IStateWithChangeTracking*>(&wrapper->State()))
                 tracked->SetChanged();
             LogNotSaved(wrapper->TypeName(), failure.reason);
         }
     }
-    if (engine::Application::IsEditor() && failures.size() < written.size())
+    if (engine::Application::IsEditor() && failures.size() < written)
         _lastSaveTimeProvider.UpdateLastSaveTime();
     co_return allWritten;
 }

@@ -75,6 +75,10 @@ public:
     // so that the next save retries it; the others are still written. False when a record (or the save
     // folder) could not be written. The records must outlive the task.
     engine::Task<bool> Save(std::vector<IStateWrapper*> states, std::int64_t saveNumber) override;
+    // The same without a copy of the list, which must outlive the task. Once each record has been
+    // saved with texts as long, a save allocates nothing on the calling thread: every record's text,
+    // its bytes and its paths are kept for the next.
+    engine::Task<bool> SaveRecords(std::span<IStateWrapper* const> states, std::int64_t saveNumber);
     // Whether a save's files are still being written.
     bool HasPendingWrites() const { return _writer.HasPendingWrites(); }
     // Records load lazily: nothing to do.
@@ -98,13 +102,17 @@ private:
     void CheckRegistered(std::string_view typeName) const;
     static void LogNotSaved(std::string_view typeName, std::string_view reason);
     std::vector<std::uint8_t> Encode(std::string_view value) const;
+    void EncodeInto(std::string_view value, std::vector<std::uint8_t>& bytes) const;
     std::filesystem::path PathOf(std::string_view typeName, SaveFile file) const;
     struct RecordPaths {
         std::filesystem::path encoded;
         std::filesystem::path plain;
+        // The record's last text and the file write of its last save, kept for the buffers.
+        std::string text;
+        engine::FileWrite file;
     };
     // The two files of a registered record, made once: a full save runs often and names the same few.
-    const RecordPaths& PathsOf(std::string_view typeName);
+    RecordPaths& PathsOf(std::string_view typeName);
     std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::string_view suffix) const;
 
     LastSaveTimeProvider& _lastSaveTimeProvider;
@@ -113,6 +121,8 @@ private:
     std::set<std::string, std::less<>> _registeredNames;
     std::map<std::string, RecordPaths, std::less<>> _paths;
     engine::FileBatchWriter _writer;
+    // The files of the save being started; the writer takes them before the save first waits.
+    std::vector<engine::FileWrite*> _batch;
 };
 
 }  // namespace game

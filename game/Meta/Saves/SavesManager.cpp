@@ -29,7 +29,7 @@ engine::Task<bool> SavesManager::Save(bool sendToServer, bool ignoreDelayForServ
     MetaCore& metaCore = _metaCore.Value();
     const std::int64_t saveNumber = ++metaCore.SavesCounterState().SavesIterator;
     engine::Log::Info("Save game " + std::to_string(saveNumber));
-    const bool saved = co_await _localSaveProvider.Save(metaCore.States(), saveNumber);
+    const bool saved = co_await _localSaveProvider.SaveRecords(metaCore.States(), saveNumber);
     _lastSaveFailed = !saved;
     if (!saved) engine::Log::Error("Save game " + std::to_string(saveNumber) + " left records unwritten");
 

@@ -92,21 +92,27 @@ engine::Task<void> StatUpgradeButton::StartUp(engine::CancellationToken token) {
 }
 
 void StatUpgradeButton::OnLanguageChanged(const LocalizationChanged&) {
+    _namedFor = nullptr;
     if (_isInitialized.value_or(false)) UpdateUIVisibility();
 }
 
 void StatUpgradeButton::UpdateUIVisibility() {
     const ParamModificatorBoosterData* booster = Booster();
     if (!booster || !_availability || !_localizationManager) return;
-    const std::string name = FixedLocalizationKey ? _localizationManager->Localize(*FixedLocalizationKey)
-                                                  : LocalizationExtensions::Localize(booster->parameterType,
-                                                                                     *_localizationManager);
-    SetText(_statParameter, name);
+    // The stat's name and the lock text made of it change only with the language: every wave's end
+    // refreshes the rest.
+    if (_namedFor != booster) {
+        const std::string name = FixedLocalizationKey ? _localizationManager->Localize(*FixedLocalizationKey)
+                                                      : LocalizationExtensions::Localize(
+                                                            booster->parameterType, *_localizationManager);
+        SetText(_statParameter, name);
+        if (engine::Text* format = _statUpgradeLockFormat.Get())
+            format->SetText(LocalizationExtensions::FormatLocalized(
+                StatUpgradeLockKey, _localizationManager->Localize(StatUpgradeLockKey), {{FormatArg(name)}}));
+        _namedFor = booster;
+    }
     SetText(_waveLockText,
             _availability->GetLockDesc(booster, *_localizationManager).value_or(std::string()));
-    if (engine::Text* format = _statUpgradeLockFormat.Get())
-        format->SetText(LocalizationExtensions::FormatLocalized(
-            StatUpgradeLockKey, _localizationManager->Localize(StatUpgradeLockKey), {{FormatArg(name)}}));
     const Lock* waveLock = nullptr;
     const Lock* extraLock = nullptr;
     IsLockedByWave = _availability->IsLocked(booster, false, waveLock);

@@ -146,6 +146,8 @@ private:
     bool _backgroundChangedOnUpdate = false;
     float _actionDelayAfterButtonPressed = 0;
     std::optional<bool> _isInitialized;
+    // The booster the name texts were made for; none until they are made, and after a language change.
+    const ParamModificatorBoosterData* _namedFor = nullptr;
     std::vector<engine::Subscription> _subscriptions;
     std::optional<ILocalizationManager::Subscription> _languageSubscription;
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/File.h"
+#include "engine/platform/detail/FileWorker.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/HeldFileWorker.h"
 #include "tests/support/TempFolder.h"
@@ -217,4 +219,30 @@ TEST(FileAsyncTests, TheShutdownWaitLogsASlowDiskAndStillWritesEverything) {
     ASSERT_FALSE(logged.Warnings().empty());
     EXPECT_NE(logged.Warnings().front().find("Waiting for the file writes in progress"), std::string::npos);
     EXPECT_TRUE(logged.Errors().empty());
+}
+
+// The worker's queue wraps round its array and grows while jobs wait: whatever its state, jobs run in
+// the order they were submitted, and none is lost.
+TEST(FileAsyncTests, JobsKeepTheirOrderWhileTheQueueWrapsAndGrows) {
+    std::mutex mutex;
+    std::vector<int> ran;
+    int next = 0;
+    const auto submit = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::detail::FileWorker::Shared().Submit([&, n = next++] {
+                std::lock_guard lock(mutex);
+                ran.push_back(n);
+            });
+        }
+    };
+    // Each round leaves the queue's start further along its array before many more jobs wait.
+    for (const int waiting : {3, 6, 13, 40, 5}) {
+        HeldFileWorker held;
+        submit(waiting);
+        held.Release();
+        File::WaitForAsyncOperations();
+    }
+    std::vector<int> expected(static_cast<std::size_t>(next));
+    for (int i = 0; i < next; ++i) expected[static_cast<std::size_t>(i)] = i;
+    EXPECT_EQ(ran, expected);
 }

@@ -156,3 +156,38 @@ TEST(FileBatchWriterTests, BatchesStillQueuedWhenTheWriterGoesAreWritten) {
     Finish(world);
     EXPECT_EQ(File::ReadAllText(folder / "A.binx"), "a");
 }
+
+// Files the caller keeps: the writer takes their bytes and hands back buffers to fill for the next
+// write; a file to replace is deleted only by the writes that name it.
+TEST(FileBatchWriterTests, KeptFilesAreWrittenRoundAfterRoundAndReplaceOnlyWhenTheyNameAFile) {
+    HeadlessWorld world;
+    const auto folder = world.DataFolder();
+    FileBatchWriter writer;
+    FileWrite wallet{folder / "Wallet.binx", {}, {}};
+    FileWrite quests{folder / "Quests.binx", {}, {}};
+    FileWrite* const files[] = {&wallet, &quests};
+    struct Round {
+        std::string wallet;
+        std::string quests;
+        bool replacePlain;
+        bool plainLeft;
+    };
+    const Round rounds[] = {
+        {"a long first wallet text", "q", false, true},
+        {"short", "a much longer quests text than before", true, false},
+        {"wallet three", "", false, true},
+    };
+    for (const Round& round : rounds) {
+        File::WriteAllText(folder / "Wallet.bin", "old plain form");
+        wallet.bytes = Bytes(round.wallet);
+        quests.bytes = Bytes(round.quests);
+        wallet.replaces = round.replacePlain ? folder / "Wallet.bin" : std::filesystem::path();
+        Task<std::vector<FileWriteFailure>> batch = writer.WriteKept(files);
+        Finish(world);
+        ASSERT_TRUE(batch.IsCompletedSuccessfully());
+        EXPECT_TRUE(batch.GetResult().empty());
+        EXPECT_EQ(File::ReadAllText(folder / "Wallet.binx"), round.wallet);
+        EXPECT_EQ(File::ReadAllText(folder / "Quests.binx"), round.quests);
+        EXPECT_EQ(File::Exists(folder / "Wallet.bin"), round.plainLeft) << round.wallet;
+    }
+}

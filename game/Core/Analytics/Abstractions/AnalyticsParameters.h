@@ -35,6 +35,9 @@ public:
     void Add(std::string name, AnalyticsValue value);
     // Null when absent.
     const AnalyticsValue* Find(std::string_view name) const;
+    // Replaces the value of the entry added `index`-th (from 0), keeping its name and place: a caller
+    // that sends the same parameters often builds their names once.
+    void SetValue(std::size_t index, AnalyticsValue value) { _entries.at(index).second = std::move(value); }
     void Clear() { _entries.clear(); }
     void Reserve(std::size_t count) { _entries.reserve(count); }
 

@@ -50,6 +50,19 @@ std::string JsonStatesSerializer::Write(const StateCodec& codec, const void* val
     return writer.Take();
 }
 
+void JsonStatesSerializer::WriteInto(const StateCodec& codec, const void* value, std::string& text) {
+    engine::JsonWriter writer(_writeSettings);
+    writer.UseBuffer(std::move(text));
+    try {
+        codec.write(writer, value);
+    } catch (...) {
+        // The caller keeps its buffer, whatever the text it held.
+        text = writer.Take();
+        throw;
+    }
+    text = writer.Take();
+}
+
 void JsonStatesSerializer::ReportLoadError(const std::string& typeName, std::string_view data,
                                            const std::exception& error) {
     engine::Log::Error("Failed to deserialize " + typeName + " \n " + LoggedText(data));

@@ -38,6 +38,7 @@ protected:
     void Read(std::string_view data, const StateCodec& codec, void* value, bool honourTypeTags,
               engine::JsonReadReport* report) override;
     std::string Write(const StateCodec& codec, const void* value) override;
+    void WriteInto(const StateCodec& codec, const void* value, std::string& text) override;
 
 private:
     void ReportLoadError(const std::string& typeName, std::string_view data, const std::exception& error);

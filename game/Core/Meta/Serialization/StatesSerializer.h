@@ -39,6 +39,11 @@ public:
     std::string Serialize(const T& data) {
         return Write(CodecOf<T>(), &data);
     }
+    // The same text, in `text` (replaced, its capacity kept where the format allows).
+    template <class T>
+    void SerializeInto(const T& data, std::string& text) {
+        WriteInto(CodecOf<T>(), &data, text);
+    }
 
 protected:
     struct StateCodec {
@@ -51,6 +56,9 @@ protected:
     virtual void Read(std::string_view data, const StateCodec& codec, void* value, bool honourTypeTags,
                       engine::JsonReadReport* report) = 0;
     virtual std::string Write(const StateCodec& codec, const void* value) = 0;
+    virtual void WriteInto(const StateCodec& codec, const void* value, std::string& text) {
+        text = Write(codec, value);
+    }
 
 private:
     template <class T>

@@ -27,6 +27,8 @@ public:
     virtual IState& State() = 0;
     // The record's JSON text; loads or makes the record first.
     virtual std::string SerializedState() = 0;
+    // The same text in `text`, whose capacity a caller that saves often keeps between saves.
+    virtual void SerializeStateInto(std::string& text) { text = SerializedState(); }
 };
 
 }  // namespace game

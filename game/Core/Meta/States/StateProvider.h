@@ -51,6 +51,9 @@ public:
     }
 
     std::string SerializedState() override { return Serializer.template Serialize<T>(State()); }
+    void SerializeStateInto(std::string& text) override {
+        Serializer.template SerializeInto<T>(State(), text);
+    }
 
 protected:
     // A new default record.

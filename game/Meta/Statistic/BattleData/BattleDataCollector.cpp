@@ -139,18 +139,23 @@ void BattleDataCollector::OnNewWave() {
     _dataCollector[std::string(SkillUses)] = 0;
 }
 
-AnalyticsParameters BattleDataCollector::StatParams() const {
-    AnalyticsParameters parameters;
-    std::set<ParamType> named;
-    for (const StatParamConfig& stat : _statsConfig.Stats) {
-        // Stats are looked up by their parameter: the first entry of a parameter names it (the damage
-        // multiplier raises the damage too).
-        if (!stat.PlayerBooster || !named.insert(stat.Type).second) continue;
-        parameters.Add("stat_" + std::string(engine::EnumName(stat.Type)),
-                       _statUtil.GetAnalyticsLevel(stat.PlayerBooster.Get()));
+const AnalyticsParameters& BattleDataCollector::StatParams() {
+    if (!_statParamsMade) {
+        std::set<ParamType> named;
+        for (const StatParamConfig& stat : _statsConfig.Stats) {
+            // Stats are looked up by their parameter: the first entry of a parameter names it (the
+            // damage multiplier raises the damage too).
+            if (!stat.PlayerBooster || !named.insert(stat.Type).second) continue;
+            _statParams.Add("stat_" + std::string(engine::EnumName(stat.Type)), std::int32_t{0});
+            _statBoosters.push_back(stat.PlayerBooster.Get());
+        }
+        _statParams.Add(std::string(SkillUses), std::int32_t{0});
+        _statParamsMade = true;
     }
-    parameters.Add(std::string(SkillUses), Counter(SkillUses));
-    return parameters;
+    for (std::size_t i = 0; i < _statBoosters.size(); ++i)
+        _statParams.SetValue(i, _statUtil.GetAnalyticsLevel(_statBoosters[i]));
+    _statParams.SetValue(_statBoosters.size(), Counter(SkillUses));
+    return _statParams;
 }
 
 void BattleDataCollector::Track(std::string_view name) {

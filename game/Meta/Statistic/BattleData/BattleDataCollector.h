@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/di/TypeList.h"
 #include "engine/messaging/DisposableBag.h"
@@ -12,6 +13,8 @@
 #include "game/Data/Idle/Parts/EquipType.h"
 
 namespace game {
+
+class ParamModificatorBoosterData;
 
 class BattleRunData;
 class EquipmentModule;
@@ -71,8 +74,9 @@ public:
 
 private:
     void TrackEquipItemsThanCanCauseDamage(EquipmentModule& equipment);
-    // The stat levels of the run (the analytics' stat parameters) and the skill uses.
-    AnalyticsParameters StatParams() const;
+    // The stat levels of the run (the analytics' stat parameters) and the skill uses. Their names and
+    // the stats behind them are made on the first call; later calls only update the values.
+    const AnalyticsParameters& StatParams();
     void OnDamage(const DamageReceiveEvent& e);
     void OnEffectAdded(const EffectAddedEvent& e);
     void OnSkillUsed(const SkillUsedEvent& e);
@@ -88,6 +92,10 @@ private:
     LevelPassStatisticModule& _levelPassStatisticModule;
     IdleLevelDataHolder& _idleLevelDataHolder;
     std::map<std::string, std::int32_t, std::less<>> _dataCollector;
+    AnalyticsParameters _statParams;
+    // The booster of each stat entry of _statParams, in order; SkillUses follows them.
+    std::vector<const ParamModificatorBoosterData*> _statBoosters;
+    bool _statParamsMade = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/async/detail/FramePool.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Directory.h"
@@ -17,8 +19,10 @@
 #include "game/Core/Meta/States/StateBase.h"
 #include "tests/game/Core/Meta/Support/MetaTestContext.h"
 #include "tests/game/Core/Meta/Support/TestRecords.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/HeldFileWorker.h"
+#include "tests/support/TempFolder.h"
 
 using namespace meta_test_support;
 
@@ -275,6 +279,99 @@ TEST_F(LocalSaveProviderTests, WithTheEngineRunningAFullSaveWritesInTheBackgroun
     EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":4,"Owner":""})");
     EXPECT_FALSE(progress->State().IsChanged());
     EXPECT_TRUE(meta.Saves().SaveExist(ProgressState::TypeName));
+}
+
+namespace local_save_provider_tests {
+
+// Counts the files the crash-safe write starts (one temporary name per file).
+std::atomic<int> g_startedWrites{0};
+std::string CountedName() {
+    return "counted" + std::to_string(++g_startedWrites);
+}
+
+}  // namespace local_save_provider_tests
+
+// Saves keep each record's text, bytes and paths: once every buffer has held a text as long, saving a
+// changed record allocates nothing on the main thread, and its file holds exactly what a save made
+// from scratch writes, whether the text grew or shrank since the last save.
+TEST_F(LocalSaveProviderTests, ASteadyStateSaveAllocatesNothingAndWritesWhatAFreshSaveWrites) {
+    if (!engine::detail::FramePoolEnabled()) GTEST_SKIP() << "sanitizer builds give every frame to the heap";
+    testing_support::HeadlessWorld world;
+    auto wallet = Make<WalletState>();
+    auto visits = Make<VisitsState>();
+    const std::vector<game::IStateWrapper*> states{wallet.get(), visits.get()};
+    std::int64_t saveNumber = 0;
+    const auto save = [&] {
+        engine::Task<bool> saving = meta.Saves().SaveRecords(states, ++saveNumber);
+        engine::File::WaitForAsyncOperations();
+        world.Frames(1);
+        return saving.IsCompletedSuccessfully() && saving.GetResult();
+    };
+    // The buffers go round between the store, the queue and the file being written: a few saves fill
+    // them all.
+    wallet->State().Owner = "a long owner name, longer than any below";
+    for (int i = 0; i < 4; ++i) {
+        wallet->State().Coins = 1000000 + i;
+        wallet->State().SetChanged();
+        ASSERT_TRUE(save());
+    }
+    struct Case {
+        std::int64_t coins;
+        std::string owner;
+    };
+    for (const Case& step : {Case{7, "short"}, Case{123456, "a longer owner"}, Case{5, ""}}) {
+        wallet->State().Coins = step.coins;
+        wallet->State().Owner = step.owner;
+        wallet->State().SetChanged();
+        testing_support::AllocationCounter allocations;
+        engine::Task<bool> saving = meta.Saves().SaveRecords(states, ++saveNumber);
+        const std::uint64_t handedOver = allocations.Count();
+        engine::File::WaitForAsyncOperations();
+        world.Frames(1);
+        ASSERT_TRUE(saving.IsCompletedSuccessfully());
+        EXPECT_TRUE(saving.GetResult());
+        EXPECT_EQ(handedOver, 0u) << step.owner;
+        const std::vector<std::uint8_t> kept = FileBytes(WalletState::TypeName);
+        // The same text through the one-shot path of a new store.
+        testing_support::TempFolder other;
+        game::StateTypeName name{std::string(WalletState::TypeName)};
+        game::LocalSaveProvider fresh(meta.LastSaveTime(), MetaTestContext::DeviceKey, other.Path(), {&name});
+        fresh.Save(WalletState::TypeName, wallet->SerializedState());
+        EXPECT_EQ(kept, engine::File::ReadAllBytes(fresh.SavePathFromTypeName(WalletState::TypeName)))
+            << step.owner;
+        EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName),
+                  R"({"Coins":)" + std::to_string(step.coins) + R"(,"Owner":")" + step.owner + R"("})");
+    }
+}
+
+// A record saved again while its file still waits for the worker is written once, with the newer text,
+// and both saves report it written.
+TEST_F(LocalSaveProviderTests, ARecordStillWaitingTakesTheNewerSaveAndIsWrittenOnce) {
+    testing_support::HeadlessWorld world;
+    auto wallet = Make<WalletState>();
+    const std::vector<game::IStateWrapper*> states{wallet.get()};
+    g_startedWrites = 0;
+    engine::detail::SetTemporaryNamePart(&CountedName);
+    engine::Task<bool> first;
+    engine::Task<bool> second;
+    {
+        testing_support::HeldFileWorker held;
+        wallet->State().Coins = 1;
+        first = meta.Saves().SaveRecords(states, 1);
+        wallet->State().Coins = 22;
+        wallet->State().SetChanged();
+        second = meta.Saves().SaveRecords(states, 2);
+    }
+    engine::File::WaitForAsyncOperations();
+    world.Frames(1);
+    engine::detail::SetTemporaryNamePart(nullptr);
+    EXPECT_EQ(g_startedWrites.load(), 1);
+    EXPECT_EQ(meta.ReadSaveText(WalletState::TypeName), R"({"Coins":22,"Owner":""})");
+    ASSERT_TRUE(first.IsCompletedSuccessfully());
+    ASSERT_TRUE(second.IsCompletedSuccessfully());
+    EXPECT_TRUE(first.GetResult());
+    EXPECT_TRUE(second.GetResult());
+    EXPECT_FALSE(wallet->State().IsChanged());
 }
 
 TEST_F(LocalSaveProviderTests, ClearingTheSavesWaitsForTheWritesStillPending) {

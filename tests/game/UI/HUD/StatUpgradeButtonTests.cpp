@@ -1,6 +1,7 @@
 #include "game/UI/HUD/StatUpgradeButton.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <map>
 #include <memory>
@@ -407,3 +408,26 @@ TEST_F(StatUpgradeButtonTests, AnAutoUpgradeRefreshesAndAnimatesUnlessAPressAnim
 }
 
 }  // namespace
+
+// The stat's name and the lock text made of it are made once per language: a wave's end refreshes the
+// locks without asking for them again, and a language change makes them anew.
+TEST_F(StatUpgradeButtonTests, NameTextsAreMadeOncePerLanguageNotAtEveryWaveEnd) {
+    progression->Set(health, {10});
+    StatUpgradeButton& button = Button(health);
+    Start();
+    const auto asked = [&](std::string_view key) {
+        return std::count(localization.Asked().begin(), localization.Asked().end(), key);
+    };
+    const auto lockAsked = asked("StatUpgradeLock");
+    ASSERT_GE(lockAsked, 1);
+    for (std::int32_t wave = 1; wave <= 3; ++wave)
+        context.Publisher<WaveFinishedEvent>().Publish({LevelMode::Main, wave});
+    EXPECT_EQ(asked("StatUpgradeLock"), lockAsked);
+    EXPECT_EQ(button._statUpgradeLockFormat->GetText(), "Upgrade #ParamType_MaxHealth");
+
+    localization.ChangeText("StatUpgradeLock", "Improve {0}");
+    EXPECT_EQ(button._statUpgradeLockFormat->GetText(), "Improve #ParamType_MaxHealth");
+    localization.ChangeText("ParamType_MaxHealth", "Vitality");
+    EXPECT_EQ(button._statParameter->GetText(), "Vitality");
+    EXPECT_EQ(button._statUpgradeLockFormat->GetText(), "Improve Vitality");
+}
