@@ -225,8 +225,9 @@ void Enemy::Initialize() {
     }
     _holder->ResetOwner(this, *_resolver);
     IParamsModifier* playerModifier = allies ? PlayerModifier() : nullptr;
+    const UnitParameters* kept = _parameters.get();
     const bool keepParameters =
-        keepHolder && !playerModifier && _parameters && typeid(*_parameters) == typeid(UnitParameters);
+        keepHolder && !playerModifier && kept && typeid(*kept) == typeid(UnitParameters);
     if (keepParameters) {
         _parameters->Reset(_weapon);
     } else if (playerModifier) {

@@ -55,7 +55,7 @@ void SetField(C& component, std::string_view name, V value) {
 
 struct DamageAreaTests : testing::Test {
     DamageAreaTests()
-        : context([this](engine::ContainerBuilder& builder) {
+        : context([](engine::ContainerBuilder& builder) {
               builder.Register<EnemiesContainer>(engine::Lifespan::Singleton).AsSelf();
               builder.Register<LazyPlayer>(engine::Lifespan::Singleton).AsSelf();
           }) {}

@@ -25,7 +25,7 @@ namespace {
 
 struct BoosterEffectsApplierTests : testing::Test {
     BoosterEffectsApplierTests()
-        : context([this](engine::ContainerBuilder& builder) {
+        : context([](engine::ContainerBuilder& builder) {
               builder.Register<EnemiesContainer>(engine::Lifespan::Singleton).AsSelf();
               builder.Register<LazyPlayer>(engine::Lifespan::Singleton).AsSelf();
           }),
