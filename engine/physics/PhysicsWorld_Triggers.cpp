@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -49,14 +50,21 @@ void PhysicsWorld::RunTriggers() {
     // of memory far away).
     const std::size_t solids = _colliderCount - _triggers.size();
     if (solids < _triggers.size()) {
+        std::array<std::uint32_t, PhysicsLayers::kCount> meetsLayer{};
+        std::uint32_t knownLayers = 0;
         for (int solidId = 0; solidId < int(_proxies.size()); ++solidId) {
             const Proxy& solid = _proxies[std::size_t(solidId)];
             if (!solid.collider || solid.trigger) continue;
             // The layers whose triggers meet this collider's layer.
             const int solidLayer = solid.object->Layer();
-            std::uint32_t meetsSolid = 0;
-            for (int layer = 0; layer < PhysicsLayers::kCount; ++layer)
-                meetsSolid |= ((_layers.CollisionMask(layer) >> solidLayer) & 1u) << layer;
+            if (((knownLayers >> solidLayer) & 1u) == 0) {
+                std::uint32_t meeting = 0;
+                for (int layer = 0; layer < PhysicsLayers::kCount; ++layer)
+                    meeting |= ((_layers.CollisionMask(layer) >> solidLayer) & 1u) << layer;
+                meetsLayer[std::size_t(solidLayer)] = meeting;
+                knownLayers |= 1u << solidLayer;
+            }
+            const std::uint32_t meetsSolid = meetsLayer[std::size_t(solidLayer)];
             if (meetsSolid == 0) continue;
             const detail::NearSphere near{solid.shape.center, solid.shape.boundRadius};
             ForEachCandidate(_grid.RangeOf(solid.shape.min, solid.shape.max), NextStamp(), near,
