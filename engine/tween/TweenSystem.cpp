@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 TweenSystem* g_tweens = nullptr;
+constexpr std::size_t kPrefetchDistance = 4;
 std::atomic<TweenLogLevel> g_logLevel{TweenLogLevel::Warnings};
 }  // namespace
 
@@ -65,6 +66,10 @@ void TweenSystem::Update() {
     _updating = true;
     // Index loop: callbacks may make tweens (they wait in _added) but never remove any from the list.
     for (std::size_t i = 0; i < _tweens.size(); ++i) {
+        // The tweens lie scattered in memory: the state of one a few places on is asked for now, so
+        // that it has arrived when its turn comes.
+        if (i + kPrefetchDistance < _tweens.size())
+            __builtin_prefetch(&_tweens[i + kPrefetchDistance]->active);
         detail::TweenCore& core = *_tweens[i];
         if (!core.active || core.parent) continue;
         core.CheckLink();

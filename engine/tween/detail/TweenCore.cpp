@@ -169,6 +169,8 @@ void TweenCore::SequenceGoto(double position, bool callbacks) {
     auto interrupted = [this, move] { return !active || moves != move; };
     if (position > previous) {
         for (std::size_t i = 0; i < items.size(); ++i) {
+            // Children lie scattered in memory: ask for the next one's state while this one runs.
+            if (i + 1 < items.size() && items[i + 1].tween) __builtin_prefetch(&items[i + 1].tween->complete);
             SequenceItem& item = items[i];
             if (!item.tween) {
                 if (callbacks && item.position > previous + kTolerance &&

@@ -191,3 +191,63 @@ TEST_F(PhysicsTriggerTests, ACrowdOfTriggersAroundFewSolidCollidersMeetsEachOver
     EXPECT_EQ(left, (std::vector<std::string>{"player exit Zone", "player exit touching",
                                               "touching exit Player", "zone exit Player"}));
 }
+
+// Spheres, capsules and boxes on both sides of a pair, found the same whichever side the step walks
+// from (distant colliders make one side the smaller), and a layer changed in place, without a move,
+// ends the pair at the next step.
+class PhysicsTriggerShapesTests : public PhysicsTriggerTests, public testing::WithParamInterface<bool> {};
+
+TEST_P(PhysicsTriggerShapesTests, EveryShapeMeetsEveryShapeFromEitherSideAndLayersAreReadEachStep) {
+    const bool padWithTriggers = GetParam();
+    PhysicsSettings settings;
+    settings.layers = {{kPlayer, "Player"}, {kEnemy, "Enemy"}, {kWalls, "Walls"}, {kZone, "Zone"}};
+    settings.ignoredCollisions = {{"Enemy", "Player"}};
+    Physics().ApplySettings(settings);
+    const float z = 50.0f;
+    auto named = [](Collider& collider, const std::string& name) -> Collider& {
+        collider.GetObject().SetName(name);
+        return collider;
+    };
+    named(Sphere({0, 0, z}, 0.5f, kPlayer), "sphere");
+    named(Capsule({5, 0, z}, 0.5f, 2.0f, kPlayer), "capsule");
+    named(Box({10, 0, z}, {1, 1, 1}, kPlayer), "box");
+    auto trigger = [&](Collider& collider, const std::string& name) -> Collider& {
+        named(collider, name);
+        collider.SetTrigger(true);
+        Listen(collider.GetObject(), name);
+        return collider;
+    };
+    Collider& sphereTrigger = trigger(Sphere({0.9f, 0, z}, 0.5f, kZone), "sphereTrigger");
+    trigger(Box({5.8f, 0, z}, {1, 1, 1}, kZone), "boxTrigger");
+    trigger(Capsule({10.9f, 0, z}, 0.5f, 2.0f, kZone), "capsuleTrigger");
+    trigger(Sphere({2.5f, 0, z}, 0.5f, kZone), "alone");
+    trigger(Box({15, 0, z}, {1, 1, 1}, kZone), "boxPair");
+    trigger(Capsule({20, 0, z}, 0.5f, 2.0f, kZone), "capsulePair");
+    named(Box({15.9f, 0, z}, {1, 1, 1}, kPlayer), "solidBox");
+    named(Capsule({20.9f, 0, z}, 0.5f, 2.0f, kPlayer), "solidCapsule");
+    for (int i = 0; i < 12; ++i) {
+        SphereCollider& far = Sphere({200.0f + 3.0f * float(i), 0, 200}, 0.5f, kPlayer);
+        far.SetTrigger(padWithTriggers);
+    }
+    auto sorted = [](std::vector<std::string> list) {
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    Step();
+    EXPECT_EQ(sorted(Take()),
+              (std::vector<std::string>{"boxPair enter solidBox", "boxTrigger enter capsule",
+                                        "capsulePair enter solidCapsule", "capsuleTrigger enter box",
+                                        "sphereTrigger enter sphere"}));
+
+    sphereTrigger.GetObject().SetLayer(kEnemy);
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"sphereTrigger exit sphere"});
+    sphereTrigger.GetObject().SetLayer(kZone);
+    Step();
+    EXPECT_EQ(Take(), std::vector<std::string>{"sphereTrigger enter sphere"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEitherSide, PhysicsTriggerShapesTests, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("FewerSolids") : std::string("FewerTriggers");
+                         });
