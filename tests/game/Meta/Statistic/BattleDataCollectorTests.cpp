@@ -33,7 +33,24 @@ using namespace game;
 
 namespace {
 
-struct BattleDataCollectorTests : testing::Test {
+// What a collector listens to and reports to.
+struct CollectorEvents {
+    IdleLevelDataHolder holder;
+    levels_test::RecordingAnalytics analytics;
+    engine::MessageBroker<EnemyKilledEvent> killed;
+    engine::MessageBroker<AdWatchEvent> adWatch;
+    engine::MessageBroker<AdFailEvent> adFail;
+    engine::MessageBroker<DamageReceiveEvent> damage;
+    engine::MessageBroker<EffectAddedEvent> effects;
+    engine::MessageBroker<PlayerStartDeathEvent> death;
+    engine::MessageBroker<SkillUsedEvent> skills;
+    engine::MessageBroker<NewWaveEvent> waves;
+    engine::MessageBroker<GiveUpEvent> giveUp;
+    engine::MessageBroker<PlayerSummonDamageDealtEvent> summons;
+    engine::MessageBroker<TemporaryPetDamageDealtEvent> pets;
+};
+
+struct BattleDataCollectorTests : testing::Test, CollectorEvents {
     BattleDataCollectorTests() {
         units.Equip(EquipType::MainWeapon, PartType::Weapon, {}, "Gun");
         units.Equip(EquipType::Gadget1, PartType::Gadget, {}, "Gadget");
@@ -76,19 +93,6 @@ struct BattleDataCollectorTests : testing::Test {
     IdleParamsConfig config;
     test::FakeLocalizationManager localization{{}};
     std::unique_ptr<IdleStatUtil> stats;
-    IdleLevelDataHolder holder;
-    levels_test::RecordingAnalytics analytics;
-    engine::MessageBroker<EnemyKilledEvent> killed;
-    engine::MessageBroker<AdWatchEvent> adWatch;
-    engine::MessageBroker<AdFailEvent> adFail;
-    engine::MessageBroker<DamageReceiveEvent> damage;
-    engine::MessageBroker<EffectAddedEvent> effects;
-    engine::MessageBroker<PlayerStartDeathEvent> death;
-    engine::MessageBroker<SkillUsedEvent> skills;
-    engine::MessageBroker<NewWaveEvent> waves;
-    engine::MessageBroker<GiveUpEvent> giveUp;
-    engine::MessageBroker<PlayerSummonDamageDealtEvent> summons;
-    engine::MessageBroker<TemporaryPetDamageDealtEvent> pets;
     std::unique_ptr<BattleRunData> run;
     std::unique_ptr<BattleDataCollector> collector;
 };
@@ -106,23 +110,25 @@ struct StatWaveRig : levels_test_support::StatProgressionRig {
     engine::MessageBroker<LevelPassedEvent> passed;
     LazyState<LevelPassStatisticState> passState{*scope};
     LevelPassStatisticModule passes{passState, waveReached, passed};
-    IdleLevelDataHolder holder;
-    levels_test::RecordingAnalytics analytics;
-    engine::MessageBroker<EnemyKilledEvent> killed;
-    engine::MessageBroker<AdWatchEvent> adWatch;
-    engine::MessageBroker<AdFailEvent> adFail;
-    engine::MessageBroker<DamageReceiveEvent> damageTaken;
-    engine::MessageBroker<EffectAddedEvent> effects;
-    engine::MessageBroker<PlayerStartDeathEvent> death;
-    engine::MessageBroker<SkillUsedEvent> skills;
-    engine::MessageBroker<NewWaveEvent> waves;
-    engine::MessageBroker<GiveUpEvent> giveUp;
-    engine::MessageBroker<PlayerSummonDamageDealtEvent> summons;
-    engine::MessageBroker<TemporaryPetDamageDealtEvent> pets;
-    BattleRunData run{killed, adWatch, adFail, context.Definitions(), context.World().Loop()};
-    BattleDataCollector collector{
-        analytics, run,  damageTaken, effects, death, skills, waves,  giveUp,
-        summons,   pets, *lazy,       *util,   stats, passes, holder, context.Equipment()};
+    CollectorEvents events;
+    BattleRunData run{events.killed, events.adWatch, events.adFail, context.Definitions(),
+                      context.World().Loop()};
+    BattleDataCollector collector{events.analytics,
+                                  run,
+                                  events.damage,
+                                  events.effects,
+                                  events.death,
+                                  events.skills,
+                                  events.waves,
+                                  events.giveUp,
+                                  events.summons,
+                                  events.pets,
+                                  *lazy,
+                                  *util,
+                                  stats,
+                                  passes,
+                                  events.holder,
+                                  context.Equipment()};
 };
 
 }  // namespace
@@ -238,12 +244,12 @@ TEST(BattleDataCollectorStatTests, EachWaveReportsTheStatLevelsOfItsOwnStart) {
         StatWaveRig rig;
         const std::map<std::string, const ParamModificatorBoosterData*> boosters = {
             {"damage", &rig.damage}, {"regen", &rig.regen}, {"hp", &rig.hp}};
-        rig.waves.Publish(NewWaveEvent{1, true});
+        rig.events.waves.Publish(NewWaveEvent{1, true});
         for (int i = 0; i < c.times; ++i)
             ASSERT_TRUE(rig.progression->TryUpgrade(rig.player, boosters.at(c.raised))) << c.raised;
-        rig.skills.Publish(SkillUsedEvent{});
-        rig.waves.Publish(NewWaveEvent{2, false});
-        ASSERT_EQ(rig.analytics.events.size(), 2u) << c.raised;
+        rig.events.skills.Publish(SkillUsedEvent{});
+        rig.events.waves.Publish(NewWaveEvent{2, false});
+        ASSERT_EQ(rig.events.analytics.events.size(), 2u) << c.raised;
         const std::vector<Values> expected = {
             {{"stat_Damage", 0}, {"stat_HealthChangeCount", 0}, {"stat_MaxHealth", 0}, {"SkillUses", 0}},
             {{"stat_Damage", c.levels[0]},
@@ -251,7 +257,7 @@ TEST(BattleDataCollectorStatTests, EachWaveReportsTheStatLevelsOfItsOwnStart) {
              {"stat_MaxHealth", c.levels[2]},
              {"SkillUses", 1}}};
         for (std::size_t wave = 0; wave < 2; ++wave) {
-            const auto& sent = rig.analytics.events[wave];
+            const auto& sent = rig.events.analytics.events[wave];
             EXPECT_EQ(sent.name, "WaveStarted");
             Values values;
             for (const auto& [key, value] : sent.parameters)
