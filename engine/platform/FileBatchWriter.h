@@ -43,8 +43,13 @@ struct FileWriteFailure {
 // enough.
 //
 // Write's task resumes on the main thread at the next FrameStage::PlatformEvents after the batch is
-// done. Without an engine on the calling thread the batch is written at once, synchronously. Main
-// thread only; the writer may be destroyed with batches pending (they are still written).
+// done. Batches are written in the order they were handed over, but not in order with other
+// asynchronous file operations: a batch that arrives while the writer's job is queued or running on
+// the file worker joins that job, ahead of file jobs submitted after the job was. So a
+// File::WriteAllBytesAsync to a path between two batches that write it may land after the second
+// batch; write a path through one writer only. Without an engine on the calling thread the batch is
+// written at once, synchronously. Main thread only; the writer may be destroyed with batches pending
+// (they are still written).
 class FileBatchWriter {
 public:
     FileBatchWriter();
@@ -54,9 +59,9 @@ public:
 
     // The files that could not be written; empty when all were. A failed file leaves its old content.
     Task<std::vector<FileWriteFailure>> Write(std::vector<FileWrite> files);
-    // The same for files the caller keeps: each one's bytes are taken (swapped with a buffer of the
-    // writer's, which the caller may fill for its next write) before this returns; their paths are
-    // read then too. The pointers need not outlive the call.
+    // The same for files the caller keeps: before this returns each one's bytes are either taken
+    // (swapped with a buffer of the writer's) or left as they were, so the caller fills them again
+    // before its next write; their paths are read then too. The pointers need not outlive the call.
     Task<std::vector<FileWriteFailure>> WriteKept(std::span<FileWrite* const> files);
     // Whether a batch handed to Write has not yet been written.
     bool HasPendingWrites() const;

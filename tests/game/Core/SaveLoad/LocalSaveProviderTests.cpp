@@ -292,8 +292,8 @@ std::string CountedName() {
 }  // namespace local_save_provider_tests
 
 // Saves keep each record's text, bytes and paths: once every buffer has held a text as long, saving a
-// changed record allocates nothing on the main thread, and its file holds exactly what a save made
-// from scratch writes, whether the text grew or shrank since the last save.
+// changed record allocates nothing on the main thread, from the call to the frame that ends it, and its file
+// holds exactly what a save made from scratch writes, whether the text grew or shrank since the last save.
 TEST_F(LocalSaveProviderTests, ASteadyStateSaveAllocatesNothingAndWritesWhatAFreshSaveWrites) {
     if (!engine::detail::FramePoolEnabled()) GTEST_SKIP() << "sanitizer builds give every frame to the heap";
     testing_support::HeadlessWorld world;
@@ -327,10 +327,13 @@ TEST_F(LocalSaveProviderTests, ASteadyStateSaveAllocatesNothingAndWritesWhatAFre
         engine::Task<bool> saving = meta.Saves().SaveRecords(states, ++saveNumber);
         const std::uint64_t handedOver = allocations.Count();
         engine::File::WaitForAsyncOperations();
+        // The frame that resumes the save on the main thread and ends its tasks.
         world.Frames(1);
+        const std::uint64_t completed = allocations.Count();
         ASSERT_TRUE(saving.IsCompletedSuccessfully());
         EXPECT_TRUE(saving.GetResult());
         EXPECT_EQ(handedOver, 0u) << step.owner;
+        EXPECT_EQ(completed, 0u) << step.owner;
         const std::vector<std::uint8_t> kept = FileBytes(WalletState::TypeName);
         // The same text through the one-shot path of a new store.
         testing_support::TempFolder other;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/Levels/Events/LevelEvents.h"
 #include "game/Levels/IdleStatUtil.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Meta/LevelPassStatistic/LevelPassEvents.h"
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/Statistic/BattleData/BattleDataCollector.h"
 #include "game/Skills/Events/SkillEvents.h"
@@ -23,6 +25,7 @@
 #include "game/Units/Players/LazyPlayer.h"
 #include "game/Units/UnitEvents.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
+#include "tests/game/Levels/Support/StatProgressionRig.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
 
@@ -30,7 +33,24 @@ using namespace game;
 
 namespace {
 
-struct BattleDataCollectorTests : testing::Test {
+// What a collector listens to and reports to.
+struct CollectorEvents {
+    IdleLevelDataHolder holder;
+    levels_test::RecordingAnalytics analytics;
+    engine::MessageBroker<EnemyKilledEvent> killed;
+    engine::MessageBroker<AdWatchEvent> adWatch;
+    engine::MessageBroker<AdFailEvent> adFail;
+    engine::MessageBroker<DamageReceiveEvent> damage;
+    engine::MessageBroker<EffectAddedEvent> effects;
+    engine::MessageBroker<PlayerStartDeathEvent> death;
+    engine::MessageBroker<SkillUsedEvent> skills;
+    engine::MessageBroker<NewWaveEvent> waves;
+    engine::MessageBroker<GiveUpEvent> giveUp;
+    engine::MessageBroker<PlayerSummonDamageDealtEvent> summons;
+    engine::MessageBroker<TemporaryPetDamageDealtEvent> pets;
+};
+
+struct BattleDataCollectorTests : testing::Test, CollectorEvents {
     BattleDataCollectorTests() {
         units.Equip(EquipType::MainWeapon, PartType::Weapon, {}, "Gun");
         units.Equip(EquipType::Gadget1, PartType::Gadget, {}, "Gadget");
@@ -73,21 +93,42 @@ struct BattleDataCollectorTests : testing::Test {
     IdleParamsConfig config;
     test::FakeLocalizationManager localization{{}};
     std::unique_ptr<IdleStatUtil> stats;
-    IdleLevelDataHolder holder;
-    levels_test::RecordingAnalytics analytics;
-    engine::MessageBroker<EnemyKilledEvent> killed;
-    engine::MessageBroker<AdWatchEvent> adWatch;
-    engine::MessageBroker<AdFailEvent> adFail;
-    engine::MessageBroker<DamageReceiveEvent> damage;
-    engine::MessageBroker<EffectAddedEvent> effects;
-    engine::MessageBroker<PlayerStartDeathEvent> death;
-    engine::MessageBroker<SkillUsedEvent> skills;
-    engine::MessageBroker<NewWaveEvent> waves;
-    engine::MessageBroker<GiveUpEvent> giveUp;
-    engine::MessageBroker<PlayerSummonDamageDealtEvent> summons;
-    engine::MessageBroker<TemporaryPetDamageDealtEvent> pets;
     std::unique_ptr<BattleRunData> run;
     std::unique_ptr<BattleDataCollector> collector;
+};
+
+// A collector over upgradable stats: damage, regeneration and health, and a second damage entry
+// with the health booster, which the first damage entry shadows.
+struct StatWaveRig : levels_test_support::StatProgressionRig {
+    StatWaveRig() {
+        StatParamConfig shadowed;
+        shadowed.Type = ParamType::Damage;
+        shadowed.PlayerBooster = &hp;
+        stats.Stats.push_back(shadowed);
+    }
+    engine::MessageBroker<NewWaveReachedEvent> waveReached;
+    engine::MessageBroker<LevelPassedEvent> passed;
+    LazyState<LevelPassStatisticState> passState{*scope};
+    LevelPassStatisticModule passes{passState, waveReached, passed};
+    CollectorEvents events;
+    BattleRunData run{events.killed, events.adWatch, events.adFail, context.Definitions(),
+                      context.World().Loop()};
+    BattleDataCollector collector{events.analytics,
+                                  run,
+                                  events.damage,
+                                  events.effects,
+                                  events.death,
+                                  events.skills,
+                                  events.waves,
+                                  events.giveUp,
+                                  events.summons,
+                                  events.pets,
+                                  *lazy,
+                                  *util,
+                                  stats,
+                                  passes,
+                                  events.holder,
+                                  context.Equipment()};
 };
 
 }  // namespace
@@ -181,5 +222,47 @@ TEST_F(BattleDataCollectorTests, TheRunsDamageDealtIsTheSumOfWhatTheTablesGained
         pets.Publish(TemporaryPetDamageDealtEvent{&capybara, 6});
         pets.Publish(TemporaryPetDamageDealtEvent{nullptr, 100});
         EXPECT_FLOAT_EQ(run->DamageDealt.Value(), c.total) << engine::EnumName(c.mode);
+    }
+}
+
+// Each wave's event carries the stats' levels as they are when the wave starts, one entry per stat
+// parameter in the config's order and the skill uses last.
+TEST(BattleDataCollectorStatTests, EachWaveReportsTheStatLevelsOfItsOwnStart) {
+    using Values = std::vector<std::pair<std::string, std::int32_t>>;
+    struct Case {
+        const char* raised;
+        int times;
+        std::vector<std::int32_t> levels;  // damage, regeneration, health
+    };
+    const std::vector<Case> cases = {
+        {"damage", 2, {2, 0, 0}},
+        {"regen", 1, {0, 1, 0}},
+        // The health booster is also the shadowed damage entry's: only the health entry moves.
+        {"hp", 1, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        StatWaveRig rig;
+        const std::map<std::string, const ParamModificatorBoosterData*> boosters = {
+            {"damage", &rig.damage}, {"regen", &rig.regen}, {"hp", &rig.hp}};
+        rig.events.waves.Publish(NewWaveEvent{1, true});
+        for (int i = 0; i < c.times; ++i)
+            ASSERT_TRUE(rig.progression->TryUpgrade(rig.player, boosters.at(c.raised))) << c.raised;
+        rig.events.skills.Publish(SkillUsedEvent{});
+        rig.events.waves.Publish(NewWaveEvent{2, false});
+        ASSERT_EQ(rig.events.analytics.events.size(), 2u) << c.raised;
+        const std::vector<Values> expected = {
+            {{"stat_Damage", 0}, {"stat_HealthChangeCount", 0}, {"stat_MaxHealth", 0}, {"SkillUses", 0}},
+            {{"stat_Damage", c.levels[0]},
+             {"stat_HealthChangeCount", c.levels[1]},
+             {"stat_MaxHealth", c.levels[2]},
+             {"SkillUses", 1}}};
+        for (std::size_t wave = 0; wave < 2; ++wave) {
+            const auto& sent = rig.events.analytics.events[wave];
+            EXPECT_EQ(sent.name, "WaveStarted");
+            Values values;
+            for (const auto& [key, value] : sent.parameters)
+                values.emplace_back(key, std::get<std::int32_t>(value));
+            EXPECT_EQ(values, expected[wave]) << c.raised << " wave " << wave + 1;
+        }
     }
 }
