@@ -22,8 +22,8 @@ namespace {
 // The camera's heading (degrees about the vertical axis). Every shown notification asks it each frame
 // of a camera that seldom turns: the angles of the last rotation asked are kept.
 float CameraHeading(const engine::Transform& camera) {
-    static engine::Quaternion lastRotation{1, 0, 0, 0};
-    static float lastHeading = engine::ToEulerAngles(lastRotation).y;
+    thread_local engine::Quaternion lastRotation{1, 0, 0, 0};
+    thread_local float lastHeading = engine::ToEulerAngles(lastRotation).y;
     const engine::Quaternion rotation = camera.Rotation();
     // Compared bit for bit: a signed zero may turn the angles.
     if (std::memcmp(&rotation, &lastRotation, sizeof rotation) != 0) {

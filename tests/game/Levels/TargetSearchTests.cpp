@@ -127,9 +127,10 @@ TEST_F(TargetSearchFixture, AnExcludedUnitIsPassedOverAtAnyDistanceAndTiesStillG
         State state;
         Vector3 excluded;  // where the passed-over unit stands
         const char* expected;
+        float chest = 3.5f;  // the chest's distance, on the z axis
     };
-    // "far" at 4, "tieEarly" and "tieLate" at 3 (the later filed is met first), a chest at 3.5; the
-    // passed-over unit is filed last, so it is met first of all.
+    // "far" at 4, "tieEarly" and "tieLate" at 3 (the later filed is met first), a chest at 3.5 unless
+    // the row moves it; the passed-over unit is filed last, so it is met first of all.
     const Case cases[] = {
         {"dead, nearest", State::Dead, {0, 0, 1}, "tieLate"},
         {"disabled, nearest", State::Disabled, {0, 0, 1}, "tieLate"},
@@ -138,7 +139,7 @@ TEST_F(TargetSearchFixture, AnExcludedUnitIsPassedOverAtAnyDistanceAndTiesStillG
         {"dead, tied", State::Dead, {0, 0, -3}, "tieLate"},
         {"disabled, tied", State::Disabled, {0, 0, -3}, "tieLate"},
         {"cannot be a target, tied", State::NotTargetable, {0, 0, -3}, "tieLate"},
-        {"dead, nearer than the chest only", State::Dead, {0, 0, 3.2f}, "tieLate"},
+        {"dead, nearer than the nearest chest", State::Dead, {0, 0, 2.2f}, "chest", 2.5f},
     };
     for (const Case& c : cases) {
         game::EnemiesContainer search{player, bosses, &context.World().Engine().Physics()};
@@ -152,7 +153,7 @@ TEST_F(TargetSearchFixture, AnExcludedUnitIsPassedOverAtAnyDistanceAndTiesStillG
         place("far", {4, 0, 0});
         place("tieEarly", {3, 0, 0});
         place("tieLate", {-3, 0, 0});
-        place("chest", {0, 0, 3.5f}, EnemyTag::Chest);
+        place("chest", {0, 0, c.chest}, EnemyTag::Chest);
         game::Enemy& excluded =
             place("excluded", c.excluded,
                   c.state == State::Untargetable ? EnemyTag::Untargetable : EnemyTag::Regular);

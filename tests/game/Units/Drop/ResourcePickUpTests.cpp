@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
@@ -174,4 +175,92 @@ TEST_F(ResourcePickUpTests, ACollectedHeapIsCreditedOnceByResource) {
     drops.heap->CollectHeap();
     drops.heap->CollectHeap();
     EXPECT_EQ(drops.resources.log, std::vector<std::string>{"add Coins_Res 10"});
+}
+
+// Presses reach the input system at the start of the frame after they are given; the drop reads the
+// press in that frame's late update.
+TEST_F(ResourcePickUpTests, OnlyTheFirstTapOnAResourceLyingStillGathersItAndCreditsIt) {
+    enum class Press { None, MouseDown, TouchBegan };
+    struct Case {
+        const char* name;
+        Press press;
+        bool moving;
+        bool secondTap;
+        const char* drop = "Coin";
+        std::vector<std::string> expected = {};
+    };
+    const std::vector<std::string> gathered = {"collected Coins_Res 4", "add Coins_Res 4"};
+    const Case cases[] = {
+        {"no press, resting", Press::None, false, false},
+        {"no press, resting, twice", Press::None, false, true},
+        {"no press, moving", Press::None, true, false},
+        {"no press, moving, twice", Press::None, true, true},
+        {"mouse, resting", Press::MouseDown, false, false, "Coin", gathered},
+        {"mouse, resting, twice", Press::MouseDown, false, true, "Coin", gathered},
+        {"mouse, moving", Press::MouseDown, true, false},
+        {"mouse, moving, twice", Press::MouseDown, true, true},
+        {"touch, resting", Press::TouchBegan, false, false, "Coin", gathered},
+        {"touch, resting, twice", Press::TouchBegan, false, true, "Coin", gathered},
+        {"touch, moving", Press::TouchBegan, true, false},
+        {"touch, moving, twice", Press::TouchBegan, true, true},
+        {"experience, mouse, resting", Press::MouseDown, false, false, "Xp"},
+    };
+
+    testing_support::HeadlessWorld& world = drops.units.World();
+    world.Engine().GetPlatform().GetScreen().SetSize(1000, 2000);
+    engine::SceneObject& cameraObject = engine::SceneObject::Create("Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    drops.heap->SetCamera(&camera);
+    // Outside the pick-up radius, so only a tap moves it.
+    const engine::Vector3 at{5, 0, 0};
+    drops.heap->SetPoint(camera.WorldToScreenPoint(at));
+
+    std::vector<engine::PlatformInputEvent> pending;
+    const auto hook =
+        world.Loop().AddHook(engine::FrameStage::PlatformEvents, engine::HookOrder::PlatformPump, [&] {
+            for (const auto& e : pending) world.Engine().Input().Feed(e);
+            pending.clear();
+        });
+    auto press = [&](Press kind, bool down) {
+        engine::PlatformInputEvent e;
+        e.x = 500;
+        e.y = 1000;
+        if (kind == Press::MouseDown) {
+            e.type = down ? engine::PlatformInputType::PointerDown : engine::PlatformInputType::PointerUp;
+            e.button = engine::PointerButton::Left;
+        } else if (kind == Press::TouchBegan) {
+            e.type = down ? engine::PlatformInputType::TouchDown : engine::PlatformInputType::TouchUp;
+            e.fingerId = 1;
+            e.pressure = 1;
+        } else {
+            return;
+        }
+        pending.push_back(e);
+    };
+    auto tap = [&](Press kind) {
+        press(kind, true);
+        world.Frames(1);
+        press(kind, false);
+        world.Frames(1);
+    };
+
+    for (const Case& c : cases) {
+        GameResourceObject& drop = Drop(c.drop, at, 4);
+        ClickableResourceObject* clickable = drop.GetObject().GetComponent<ClickableResourceObject>();
+        if (!clickable) clickable = &drop.GetObject().AddComponent<ClickableResourceObject>();
+        clickable->Inject(*drops.heap, drops.resources, world.Engine().Input());
+        drop.IsMoving = c.moving;
+        drops.resources.log.clear();
+        tap(c.press);
+        if (c.secondTap) tap(c.press);
+        const bool taken = drop.IsMoving;
+        drops.heap->CollectHeap();
+        EXPECT_EQ(drops.resources.log, c.expected) << c.name;
+        // A gathered object flies to the player; an untapped one still lies where it fell.
+        EXPECT_EQ(taken, c.moving || c.press != Press::None) << c.name;
+        drops.pool->Release(static_cast<engine::Component*>(&drop));
+    }
+    world.Loop().RemoveHook(hook);
+    drops.heap->SetCamera(nullptr);
 }
