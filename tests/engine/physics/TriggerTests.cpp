@@ -225,6 +225,8 @@ TEST_P(PhysicsTriggerShapesTests, EveryShapeMeetsEveryShapeFromEitherSideAndLaye
     trigger(Capsule({20, 0, z}, 0.5f, 2.0f, kZone), "capsulePair");
     named(Box({15.9f, 0, z}, {1, 1, 1}, kPlayer), "solidBox");
     named(Capsule({20.9f, 0, z}, 0.5f, 2.0f, kPlayer), "solidCapsule");
+    // A solid collider on a trigger's own object never pairs with it, whichever side the walk starts from.
+    trigger(Sphere({30, 0, z}, 0.5f, kZone), "selfTrigger").GetObject().AddComponent<SphereCollider>();
     for (int i = 0; i < 12; ++i) {
         SphereCollider& far = Sphere({200.0f + 3.0f * float(i), 0, 200}, 0.5f, kPlayer);
         far.SetTrigger(padWithTriggers);
@@ -248,6 +250,6 @@ TEST_P(PhysicsTriggerShapesTests, EveryShapeMeetsEveryShapeFromEitherSideAndLaye
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEitherSide, PhysicsTriggerShapesTests, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("FewerSolids") : std::string("FewerTriggers");
+                         [](const testing::TestParamInfo<bool>& side) {
+                             return side.param ? std::string("FewerSolids") : std::string("FewerTriggers");
                          });
