@@ -1,5 +1,6 @@
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 
+#include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/EnemyAnimator.h"

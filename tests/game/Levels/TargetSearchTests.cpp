@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/LocationObstacle.h"
+#include "game/Units/Health.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
