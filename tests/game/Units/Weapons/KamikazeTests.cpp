@@ -57,6 +57,20 @@ struct KamikazeTests : testing::Test {
         collider.Awake();
         return unit;
     }
+    // Doubles the bomber's area damage and widens its reach by 2, stands the victim beyond the base
+    // radius and inside the boosted one, and kills the bomber.
+    void KillBoostedBomber() {
+        auto& stronger =
+            ParamDefinition(field.Context(), "StageBlast", ParamType::AoeDamage, ModificatorType::Pct, 1);
+        auto& wider =
+            ParamDefinition(field.Context(), "StageReach", ParamType::AoeRadius, ModificatorType::Abs, 2);
+        bomber.AddEffect(&stronger, 1, EquipType::None);
+        bomber.AddEffect(&wider, 1, EquipType::None);
+        victim.GetTransform().SetPosition({3, 0, 0});
+        field.Run(0.05);
+        Kill(bomber);
+        field.Run(0.1);
+    }
     void Kill(Enemy& enemy) {
         enemy.GetDamage(1000, 0, false, DamageType::Weapon, "test", "Player", nullptr, {}, EquipType::None);
     }
@@ -81,17 +95,7 @@ TEST_F(KamikazeTests, AttackingMakesTheEnemyExplodeItself) {
 }
 
 TEST_F(KamikazeTests, BoostersOfTheEnemyCountAlthoughItsDeathReleasesThem) {
-    auto& stronger =
-        ParamDefinition(field.Context(), "StageBlast", ParamType::AoeDamage, ModificatorType::Pct, 1);
-    auto& wider =
-        ParamDefinition(field.Context(), "StageReach", ParamType::AoeRadius, ModificatorType::Abs, 2);
-    bomber.AddEffect(&stronger, 1, EquipType::None);
-    bomber.AddEffect(&wider, 1, EquipType::None);
-    // The victim stands beyond the base radius, inside the boosted one.
-    victim.GetTransform().SetPosition({3, 0, 0});
-    field.Run(0.05);
-    Kill(bomber);
-    field.Run(0.1);
+    KillBoostedBomber();
     EXPECT_FLOAT_EQ(WeaponsSandbox::Lost(victim), 20) << "the boosted area damage, at the boosted reach";
 }
 
@@ -153,16 +157,7 @@ TEST_F(KamikazeTests, ThePooledNextLifeTakesItsBoostedBlastToo) {
     ASSERT_TRUE(bomber.IsAlive());
     weapon->SetIgnoreAttackAnimation(true);
     weapon->SetIsEnable(true);
-    auto& stronger =
-        ParamDefinition(field.Context(), "StageBlast", ParamType::AoeDamage, ModificatorType::Pct, 1);
-    auto& wider =
-        ParamDefinition(field.Context(), "StageReach", ParamType::AoeRadius, ModificatorType::Abs, 2);
-    bomber.AddEffect(&stronger, 1, EquipType::None);
-    bomber.AddEffect(&wider, 1, EquipType::None);
-    victim.GetTransform().SetPosition({3, 0, 0});
-    field.Run(0.05);
-    Kill(bomber);
-    field.Run(0.1);
+    KillBoostedBomber();
     EXPECT_FLOAT_EQ(WeaponsSandbox::Lost(victim) - firstLoss, 20)
         << "the boosted area damage, at the boosted reach";
 }
