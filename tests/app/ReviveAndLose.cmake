@@ -13,7 +13,9 @@ if(NOT DEFINED PLACEMENTS)
   set(PLACEMENTS Revive lose_screen_roulette lose_screen_multiply)
 endif()
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND ${EMULATOR} ${GAME} --headless --battle Main:0 --data "${DATA}"
+# Seeded, so that the waves play alike every run: unseeded, the script's timings held for most draws
+# but not for every one.
+execute_process(COMMAND ${EMULATOR} ${GAME} --headless --battle Main:0 --seed 1 --data "${DATA}"
   --content "${CONTENT}" --script "${SCRIPT}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(log "${out}${err}")
 if(NOT code EQUAL 0)
