@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
 #include "bench/engine/BenchLoop.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/random/RandomGenerator.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
 
@@ -48,12 +47,9 @@ private:
         collider.SetRadius(radius);
         return collider;
     }
-    float Random(float low, float high) {
-        _seed = _seed * 1664525u + 1013904223u;
-        return low + (high - low) * float(_seed >> 8) / float(1u << 24);
-    }
+    float Random(float low, float high) { return low + (high - low) * _random.NextFloat(); }
 
-    std::uint32_t _seed = 11;
+    engine::RandomGenerator _random{11};
     engine::FrameLoop _loop;
     engine::SceneSystem _scenes;
     engine::PhysicsWorld _physics;
