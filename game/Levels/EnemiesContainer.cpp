@@ -198,9 +198,8 @@ Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const e
         const float dSq = dx * dx + dz * dz;
         const float reach = maxRange + unit.Size();
         if (!(minSq < dSq && dSq < reach * reach)) return;
-        if (!unit.IsActiveAndEnabled() || unit.Tag() == EnemyTag::Untargetable || !unit.IsAlive() ||
-            !unit.IsCanBeTarget())
-            return;
+        // A unit that can be a target is alive and not untargetable.
+        if (!unit.IsActiveAndEnabled() || !unit.IsCanBeTarget()) return;
         _candidates.push_back({dSq, static_cast<std::uint32_t>(_candidates.size()), p, &unit});
     };
     // Units and their transforms lie apart in memory: a unit is asked for a few steps before its
