@@ -177,10 +177,11 @@ private:
     static constexpr std::int32_t kMaxNeighbours = 32;
     static constexpr std::size_t kNeighbourRefresh = 4;
     // The `limit` nearest bodies within `range` of body `self` into `nearest`, nearest first (by
-    // distance, then index); returns how many. `nearest` may hold `known` distinct bodies other than
-    // `self` (the last search's set), which only makes the search cheaper.
+    // distance, then index); returns how many. `nearest` may hold `known` bodies (the last search's
+    // set), which only makes the search cheaper: a set that names a body twice, `self` or one past the
+    // bodies is not used. `marks` holds a zero per body and is left so (the search's own working space).
     std::size_t GatherNearest(std::size_t self, float range, std::size_t limit, std::size_t known,
-                              Nearby* nearest) const;
+                              Nearby* nearest, std::uint8_t* marks) const;
     void Avoid(const AvoidanceSimulator& simulator, float seconds);
     bool CrowdedAtEnd(const NavigationAgent& agent, std::size_t body) const;
 
@@ -227,6 +228,7 @@ private:
     std::size_t _avoidanceSteps = 0;
     // Per participant of the avoidance run (the stepping thread first).
     std::vector<detail::AvoidanceScratch> _avoidance;
+    std::vector<std::vector<std::uint8_t>> _searchMarks;
     // Started by the first crowd of kParallelBodies once there are helpers.
     std::unique_ptr<WorkerGroup> _workers;
     unsigned _avoidanceHelpers = 0;

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/async/WorkerGroup.h"
 #include "engine/core/Exceptions.h"
@@ -204,25 +206,52 @@ void NavigationSystem::ForEachBodyNear(std::size_t self, float range, Visit&& vi
 }
 
 std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::size_t limit,
-                                            std::size_t known, Nearby* nearest) const {
+                                            std::size_t known, Nearby* nearest, std::uint8_t* marks) const {
     if (limit == 0) return 0;
     const Vector2 p = _bodies[self].position;
+    const float range2 = range * range;
     // Until the set is full anything within `admit` may enter; then only what is nearer than its farthest.
-    float admit = range * range;
-    // The set of the last search, full and measured where its bodies stand now, shows that the nearest
-    // lie no farther than its farthest: only nearer bodies are looked at (a hair more, for the rounding).
-    if (known == limit) {
-        float farthest = 0.0f;
-        for (std::size_t n = 0; n < known; ++n) {
-            const auto j = std::size_t(nearest[n].index);
-            if (j >= _bodies.size() || j == self) {
-                farthest = admit;
-                break;
-            }
-            const Vector2 d = _bodies[j].position - p;
-            farthest = std::max(farthest, d.x * d.x + d.y * d.y);
+    float admit = range2;
+    std::size_t count = 0;
+    // Inserts `entry` in order, dropping the last of a full set; nothing when the set is full of nearer.
+    auto insert = [&](const Nearby& entry) {
+        std::size_t at;
+        if (count < limit) {
+            at = count++;
+        } else if (entry < nearest[limit - 1]) {
+            at = limit - 1;
+        } else {
+            return;
         }
-        admit = std::min(admit, farthest * 1.0001f + 1e-6f);
+        while (at > 0 && entry < nearest[at - 1]) {
+            nearest[at] = nearest[at - 1];
+            --at;
+        }
+        nearest[at] = entry;
+        if (count == limit) admit = nearest[limit - 1].distance2;
+    };
+    // The set of the last search, measured where its bodies stand now, is the start: it is most of the
+    // new set, so the scan below passes over its members (marked) and only adds what came nearer. A set
+    // naming a body that is no longer there, or `self`, or one twice, is left out whole.
+    std::array<int, kMaxNeighbours> seeds;
+    std::size_t seeded = 0;
+    if (known <= seeds.size()) {
+        for (; seeded < known; ++seeded) {
+            const auto j = std::size_t(nearest[seeded].index);
+            if (j >= _bodies.size() || j == self || marks[j] != 0) break;
+            marks[j] = 1;
+            seeds[seeded] = int(j);
+        }
+    }
+    if (seeded < known) {
+        for (std::size_t n = 0; n < seeded; ++n) marks[std::size_t(seeds[n])] = 0;
+        seeded = 0;
+    }
+    for (std::size_t n = 0; n < seeded; ++n) {
+        const auto j = std::size_t(seeds[n]);
+        const Vector2 d = _bodies[j].position - p;
+        const float d2 = d.x * d.x + d.y * d.y;
+        if (d2 <= range2) insert(Nearby{d2, int(j)});
     }
     const float cell = _gridCell;
     const int cz = std::clamp(int(std::floor((p.y - _gridMin.y) / cell)), 0, _gridDepth - 1);
@@ -232,7 +261,6 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
     const int* start = _cellStart.data();
     const int* bodies = _cellBodies.data();
     const Vector2* positions = _cellPositions.data();
-    std::size_t count = 0;
     // Visits row z, `gap` away from p across the rows, over the cells within the admitted distance
     // along it; false when the row lies wholly beyond that distance (and so do the rows past it).
     auto visitRow = [&](int z, float gap) {
@@ -249,23 +277,8 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
             const float d2 = d.x * d.x + d.y * d.y;
             if (d2 > admit) continue;
             const int j = bodies[k];
-            if (std::size_t(j) == self) continue;
-            const Nearby entry{d2, j};
-            // Sorted insertion: shift the farther ones up, dropping the last of a full set.
-            std::size_t at;
-            if (count < limit) {
-                at = count++;
-            } else if (entry < nearest[limit - 1]) {
-                at = limit - 1;
-            } else {
-                continue;
-            }
-            while (at > 0 && entry < nearest[at - 1]) {
-                nearest[at] = nearest[at - 1];
-                --at;
-            }
-            nearest[at] = entry;
-            if (count == limit) admit = nearest[limit - 1].distance2;
+            if (std::size_t(j) == self || marks[j] != 0) continue;
+            insert(Nearby{d2, j});
         }
         return true;
     };
@@ -277,6 +290,7 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
         if (below) below = cz - r >= 0 && visitRow(cz - r, p.y - (rowLow - float(r - 1) * cell));
         if (above) above = cz + r < _gridDepth && visitRow(cz + r, rowLow + float(r) * cell - p.y);
     }
+    for (std::size_t n = 0; n < seeded; ++n) marks[std::size_t(seeds[n])] = 0;
     return count;
 }
 
@@ -300,6 +314,7 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
     const auto avoidBodies = [&](std::size_t begin, std::size_t end, unsigned participant) {
         std::array<detail::AvoidanceNeighbour, kMaxNeighbours> neighbours;
         detail::AvoidanceScratch& scratch = _avoidance[participant];
+        std::uint8_t* marks = _searchMarks[participant].data();
         for (std::size_t b = begin; b < end; ++b) {
             const Body& body = _bodies[b];
             if (!body.moves) {
@@ -308,8 +323,8 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
             }
             Nearby* nearest = _neighbourSets.data() + b * limit;
             if (fresh || (b + _avoidanceSteps) % kNeighbourRefresh == 0) {
-                _neighbourCounts[b] =
-                    std::uint8_t(GatherNearest(b, range, limit, fresh ? 0 : _neighbourCounts[b], nearest));
+                _neighbourCounts[b] = std::uint8_t(
+                    GatherNearest(b, range, limit, fresh ? 0 : _neighbourCounts[b], nearest, marks));
             }
             const std::size_t count = _neighbourCounts[b];
             for (std::size_t n = 0; n < count; ++n) {
@@ -330,13 +345,20 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
                 std::span(neighbours.data(), count), horizon, seconds, scratch);
         }
     };
+    const auto prepare = [&](std::size_t participants) {
+        _avoidance.resize(std::max(_avoidance.size(), participants));
+        _searchMarks.resize(std::max(_searchMarks.size(), participants));
+        for (std::vector<std::uint8_t>& marks : _searchMarks) {
+            if (marks.size() < _bodies.size()) marks.resize(_bodies.size(), 0);
+        }
+    };
     if (_avoidanceHelpers == 0 || _bodies.size() < kParallelBodies) {
-        _avoidance.resize(std::max<std::size_t>(_avoidance.size(), 1));
+        prepare(1);
         avoidBodies(0, _bodies.size(), 0);
         return;
     }
     if (!_workers) _workers = std::make_unique<WorkerGroup>(_avoidanceHelpers);
-    _avoidance.resize(std::max<std::size_t>(_avoidance.size(), _workers->ParticipantCount()));
+    prepare(_workers->ParticipantCount());
     _workers->Run(_bodies.size(), avoidBodies);
 }
 

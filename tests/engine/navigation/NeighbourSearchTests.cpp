@@ -32,9 +32,14 @@ struct NeighbourSearchAccess {
         }
         system.BuildBodyGrid(cell);
     }
+    // The search, with working marks it checks are left clear.
     static std::size_t Gather(const NavigationSystem& system, std::size_t self, float range,
                               std::size_t limit, std::size_t known, Nearby* nearest) {
-        return system.GatherNearest(self, range, limit, known, nearest);
+        std::vector<std::uint8_t> marks(system._bodies.size(), 0);
+        const std::size_t found = system.GatherNearest(self, range, limit, known, nearest, marks.data());
+        EXPECT_EQ(std::count(marks.begin(), marks.end(), 0), std::ptrdiff_t(marks.size()))
+            << "marks left set by the search of body " << self;
+        return found;
     }
 
     // What the last step left: where its bodies stood, which moved, and their neighbour sets.
@@ -256,4 +261,38 @@ TEST(NeighbourSearchTests, ACrowdsRefreshedSetsStayExactAcrossAnAvoiderLeavingAn
         }
     }
     EXPECT_GT(checked, 1000u) << "most bodies move and are checked every fourth step";
+}
+
+// A last set that cannot start the search (it names the body itself, one body twice or one past the
+// bodies) or only partly helps (members now out of range, a short set) still gives the exact set.
+TEST(NeighbourSearchTests, ALastSetThatDoesNotFitStillGivesTheNearest) {
+    FrameLoopOptions options;
+    options.fixedFrameTime = true;
+    FrameLoop loop(options);
+    NavigationSystem navigation(loop);
+    const std::vector<Vector2> positions = Lattice(10, 1.0f, 9);
+    NeighbourSearchAccess::PlaceBodies(navigation, positions, 1.0f);
+    const std::size_t self = 44, limit = 5;
+    const float range = 2.5f;
+    struct LastSet {
+        const char* name;
+        std::vector<int> indices;
+    };
+    const std::vector<LastSet> cases = {
+        {"the body itself", {43, 44, 45, 34, 54}},
+        {"a body twice", {43, 45, 45, 34, 54}},
+        {"a body past the end", {43, 45, 100, 34, 54}},
+        {"members out of range", {0, 99, 9, 90, 45}},
+        {"a short set", {45, 0}},
+        {"the far members of a full set", {22, 26, 62, 66, 4}},
+    };
+    for (const LastSet& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Nearby> set(limit, Nearby{0.0f, -1});
+        for (std::size_t n = 0; n < c.indices.size(); ++n) set[n] = Nearby{0.0f, c.indices[n]};
+        const std::size_t found =
+            NeighbourSearchAccess::Gather(navigation, self, range, limit, c.indices.size(), set.data());
+        ExpectSameSet({set.begin(), set.begin() + std::ptrdiff_t(found)},
+                      Exhaustive(positions, self, range, limit), c.name);
+    }
 }
