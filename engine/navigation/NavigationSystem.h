@@ -229,6 +229,7 @@ private:
     // Per participant of the avoidance run (the stepping thread first).
     std::vector<detail::AvoidanceScratch> _avoidance;
     std::vector<std::vector<std::uint8_t>> _searchMarks;
+    std::vector<detail::AvoidanceNeighbour> _avoidanceBodies;
     // Started by the first crowd of kParallelBodies once there are helpers.
     std::unique_ptr<WorkerGroup> _workers;
     unsigned _avoidanceHelpers = 0;

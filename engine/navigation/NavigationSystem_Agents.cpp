@@ -311,8 +311,14 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
     _velocities.resize(_bodies.size());
     // Each body reads the step's bodies and writes only its own neighbour set and velocity, so the
     // bodies may be shared out among threads without changing a result.
+    // What the avoiding velocities read of each body, side by side.
+    _avoidanceBodies.resize(_bodies.size());
+    for (std::size_t b = 0; b < _bodies.size(); ++b) {
+        const Body& body = _bodies[b];
+        _avoidanceBodies[b] = {body.position, body.velocity, body.radius, body.moves};
+    }
     const auto avoidBodies = [&](std::size_t begin, std::size_t end, unsigned participant) {
-        std::array<detail::AvoidanceNeighbour, kMaxNeighbours> neighbours;
+        std::array<int, kMaxNeighbours> neighbours;
         detail::AvoidanceScratch& scratch = _avoidance[participant];
         std::uint8_t* marks = _searchMarks[participant].data();
         for (std::size_t b = begin; b < end; ++b) {
@@ -327,22 +333,10 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
                     GatherNearest(b, range, limit, fresh ? 0 : _neighbourCounts[b], nearest, marks));
             }
             const std::size_t count = _neighbourCounts[b];
-            for (std::size_t n = 0; n < count; ++n) {
-                const int j = nearest[n].index;
-                const Body& other = _bodies[std::size_t(j)];
-                detail::AvoidanceNeighbour& neighbour = neighbours[n];
-                neighbour.position = other.position;
-                // Two bodies on one spot part to opposite sides.
-                if (SqrMagnitude(other.position - body.position) < 1e-12f) {
-                    neighbour.position = body.position + Vector2(std::size_t(j) < b ? -1e-3f : 1e-3f, 0.0f);
-                }
-                neighbour.velocity = other.velocity;
-                neighbour.radius = other.radius;
-                neighbour.avoids = other.moves;
-            }
-            _velocities[b] = detail::AvoidingVelocity(
-                body.position, body.velocity, body.radius, body.preferred, body.maxSpeed,
-                std::span(neighbours.data(), count), horizon, seconds, scratch);
+            for (std::size_t n = 0; n < count; ++n) neighbours[n] = nearest[n].index;
+            _velocities[b] =
+                detail::AvoidingVelocity(_avoidanceBodies, b, body.preferred, body.maxSpeed,
+                                         std::span(neighbours.data(), count), horizon, seconds, scratch);
         }
     };
     const auto prepare = [&](std::size_t participants) {

@@ -78,32 +78,49 @@ VelocityLine StillConstraintOf(const ConstraintFrame& frame, const AvoidanceNeig
     return line;
 }
 
+// A block of kLanes neighbours, one lane each.
+struct NeighbourLanes {
+    Lanes x, y, velocityX, velocityY, radius, share;
+
+    AvoidanceNeighbour At(std::size_t lane) const {
+        return {Vector2(x[lane], y[lane]), Vector2(velocityX[lane], velocityY[lane]), radius[lane],
+                share[lane] == 0.5f};
+    }
+};
+
+// Neighbours at(first), at(first + 1), ... side by side; lanes past `count` repeat the last.
+template <class At>
+NeighbourLanes LoadBlock(const At& at, std::size_t first, std::size_t count) {
+    // Lanes are put together whole, in registers: lane by lane through memory stalls each load.
+    const std::size_t last = count - 1;
+    const AvoidanceNeighbour& n0 = at(first);
+    const AvoidanceNeighbour& n1 = at(std::min(first + 1, last));
+    const AvoidanceNeighbour& n2 = at(std::min(first + 2, last));
+    const AvoidanceNeighbour& n3 = at(std::min(first + 3, last));
+    static_assert(kLanes == 4);
+    const auto shareOf = [](const AvoidanceNeighbour& other) { return other.avoids ? 0.5f : 1.0f; };
+    return {Lanes{n0.position.x, n1.position.x, n2.position.x, n3.position.x},
+            Lanes{n0.position.y, n1.position.y, n2.position.y, n3.position.y},
+            Lanes{n0.velocity.x, n1.velocity.x, n2.velocity.x, n3.velocity.x},
+            Lanes{n0.velocity.y, n1.velocity.y, n2.velocity.y, n3.velocity.y},
+            Lanes{n0.radius, n1.radius, n2.radius, n3.radius},
+            Lanes{shareOf(n0), shareOf(n1), shareOf(n2), shareOf(n3)}};
+}
+
 // Constraints are worked out kLanes neighbours at a time, each lane doing the same operations in
 // the same order as one neighbour alone would (no operation is fused or reordered), so that a lane's
 // line is the same to the bit as the one-at-a-time form gives: every branch is taken by all lanes and
 // the lanes pick their own.
-// The constraints of neighbours[first, first + kLanes) into lines first.. of `out`; lanes past the end of
-// `neighbours` repeat its last and are dropped by the caller.
-void ConstraintsOfBlock(const ConstraintFrame& frame, std::span<const AvoidanceNeighbour> neighbours,
-                        std::size_t first, VelocityLines& out) {
-    // Lanes are put together whole, in registers: lane by lane through memory stalls each load.
-    const std::size_t last = neighbours.size() - 1;
-    const AvoidanceNeighbour& n0 = neighbours[first];
-    const AvoidanceNeighbour& n1 = neighbours[std::min(first + 1, last)];
-    const AvoidanceNeighbour& n2 = neighbours[std::min(first + 2, last)];
-    const AvoidanceNeighbour& n3 = neighbours[std::min(first + 3, last)];
-    static_assert(kLanes == 4);
-    const Lanes otherX{n0.position.x, n1.position.x, n2.position.x, n3.position.x};
-    const Lanes otherY{n0.position.y, n1.position.y, n2.position.y, n3.position.y};
-    const Lanes otherVX{n0.velocity.x, n1.velocity.x, n2.velocity.x, n3.velocity.x};
-    const Lanes otherVY{n0.velocity.y, n1.velocity.y, n2.velocity.y, n3.velocity.y};
-    const Lanes otherRadius{n0.radius, n1.radius, n2.radius, n3.radius};
-    const auto shareOf = [](const AvoidanceNeighbour& other) { return other.avoids ? 0.5f : 1.0f; };
-    const Lanes share{shareOf(n0), shareOf(n1), shareOf(n2), shareOf(n3)};
-    const Lanes rpX = otherX - frame.position.x, rpY = otherY - frame.position.y;
-    const Lanes rvX = frame.velocity.x - otherVX, rvY = frame.velocity.y - otherVY;
+// The constraints of the block of neighbours first.. (of `count` in all) into lines first.. of `out`;
+// lanes past `count` are dropped by the caller.
+// Inlined, so that the block stays in registers from its loading on.
+[[gnu::always_inline]] inline void ConstraintsOfBlock(const ConstraintFrame& frame,
+                                                      const NeighbourLanes& other, std::size_t first,
+                                                      std::size_t count, VelocityLines& out) {
+    const Lanes rpX = other.x - frame.position.x, rpY = other.y - frame.position.y;
+    const Lanes rvX = frame.velocity.x - other.velocityX, rvY = frame.velocity.y - other.velocityY;
     const Lanes distance2 = rpX * rpX + rpY * rpY;
-    const Lanes combined = frame.radius + otherRadius;
+    const Lanes combined = frame.radius + other.radius;
     const Lanes combined2 = combined * combined;
     const LaneMask apart = distance2 > combined2;
     // Apart, the cut-off circle scales by the horizon; touching, the step.
@@ -147,20 +164,16 @@ void ConstraintsOfBlock(const ConstraintFrame& frame, std::span<const AvoidanceN
         // Touching at the same speed: parted along a fixed direction instead.
         still = ~apart & ~(wLength > kEpsilon);
     }
-    const Lanes pointX = frame.velocity.x + share * changeX, pointY = frame.velocity.y + share * changeY;
+    const Lanes pointX = frame.velocity.x + other.share * changeX,
+                pointY = frame.velocity.y + other.share * changeY;
     std::memcpy(out.pointX.data() + first, &pointX, sizeof(pointX));
     std::memcpy(out.pointY.data() + first, &pointY, sizeof(pointY));
     std::memcpy(out.directionX.data() + first, &directionX, sizeof(directionX));
     std::memcpy(out.directionY.data() + first, &directionY, sizeof(directionY));
     if (!Any(still)) return;
-    for (std::size_t l = 0; l < kLanes && first + l < neighbours.size(); ++l) {
-        if (still[l] != 0) SetLine(out, first + l, StillConstraintOf(frame, neighbours[first + l]));
+    for (std::size_t l = 0; l < kLanes && first + l < count; ++l) {
+        if (still[l] != 0) SetLine(out, first + l, StillConstraintOf(frame, other.At(l)));
     }
-}
-
-// Whether `v` breaks the constraint of `line`.
-bool Breaks(const VelocityLine& line, const Vector2& v) {
-    return Cross(line.direction, line.point - v) > 0.0f;
 }
 
 // The best velocity on line `index` within the speed circle that keeps the constraints before it:
@@ -210,13 +223,26 @@ std::size_t SolvePlane(const VelocityLines& lines, float radius, const Vector2& 
     } else {
         result = target;
     }
-    for (std::size_t i = 0; i < lines.size; ++i) {
-        if (!Breaks(LineAt(lines, i), result)) continue;
+    // A line is broken when Cross(direction, point - result) > 0. The lines are tested kLanes at a time,
+    // each lane as one line alone would be: the search jumps to the first one broken, whose solving moves
+    // the result, and tests on from the line after it.
+    for (std::size_t first = 0; first < lines.size;) {
+        const Lanes pointX = Load(lines.pointX, first), pointY = Load(lines.pointY, first);
+        const Lanes directionX = Load(lines.directionX, first), directionY = Load(lines.directionY, first);
+        const Lanes cross = directionX * (pointY - result.y) - directionY * (pointX - result.x);
+        const std::size_t inUse = std::min(kLanes, lines.size - first);
+        const unsigned broken = LaneBits(cross > 0.0f) & ((1u << inUse) - 1u);
+        if (broken == 0) {
+            first += kLanes;
+            continue;
+        }
+        const std::size_t i = first + std::size_t(__builtin_ctz(broken));
         const Vector2 before = result;
         if (!SolveOnLine(lines, i, radius, target, directional, result)) {
             result = before;
             return i;
         }
+        first = i + 1;
     }
     return lines.size;
 }
@@ -265,24 +291,63 @@ void SolveLeastBreach(const VelocityLines& lines, std::size_t failed, float radi
     }
 }
 
+// The velocity of AvoidingVelocity, with neighbour k's block loaded by load(first) (lanes past `count`
+// repeating the last).
+template <class Load>
+Vector2 SolveAvoiding(const ConstraintFrame& frame, const Vector2& preferred, float maxSpeed,
+                      std::size_t count, const Load& load, AvoidanceScratch& scratch) {
+    VelocityLines& lines = scratch.lines;
+    Reset(lines, count);
+    Reset(scratch.projected, count);
+    for (std::size_t first = 0; first < count; first += kLanes) {
+        ConstraintsOfBlock(frame, load(first), first, count, lines);
+    }
+    lines.size = count;
+    Vector2 result;
+    const std::size_t failed = SolvePlane(lines, maxSpeed, preferred, false, result);
+    if (failed < lines.size) SolveLeastBreach(lines, failed, maxSpeed, scratch.projected, result);
+    return result;
+}
+
 }  // namespace
 
 Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float radius,
                          const Vector2& preferred, float maxSpeed,
                          std::span<const AvoidanceNeighbour> neighbours, float timeHorizon, float timeStep,
                          AvoidanceScratch& scratch) {
-    VelocityLines& lines = scratch.lines;
-    Reset(lines, neighbours.size());
-    Reset(scratch.projected, neighbours.size());
     const ConstraintFrame frame{position, velocity, radius, 1.0f / timeHorizon, 1.0f / timeStep};
-    for (std::size_t first = 0; first < neighbours.size(); first += kLanes) {
-        ConstraintsOfBlock(frame, neighbours, first, lines);
-    }
-    lines.size = neighbours.size();
-    Vector2 result;
-    const std::size_t failed = SolvePlane(lines, maxSpeed, preferred, false, result);
-    if (failed < lines.size) SolveLeastBreach(lines, failed, maxSpeed, scratch.projected, result);
-    return result;
+    const auto at = [&](std::size_t k) -> const AvoidanceNeighbour& { return neighbours[k]; };
+    return SolveAvoiding(
+        frame, preferred, maxSpeed, neighbours.size(),
+        [&](std::size_t first) { return LoadBlock(at, first, neighbours.size()); }, scratch);
+}
+
+Vector2 AvoidingVelocity(std::span<const AvoidanceNeighbour> bodies, std::size_t self,
+                         const Vector2& preferred, float maxSpeed, std::span<const int> neighbours,
+                         float timeHorizon, float timeStep, AvoidanceScratch& scratch) {
+    const AvoidanceNeighbour& body = bodies[self];
+    const ConstraintFrame frame{body.position, body.velocity, body.radius, 1.0f / timeHorizon,
+                                1.0f / timeStep};
+    const auto at = [&](std::size_t k) -> const AvoidanceNeighbour& {
+        return bodies[std::size_t(neighbours[k])];
+    };
+    const auto load = [&](std::size_t first) {
+        NeighbourLanes block = LoadBlock(at, first, neighbours.size());
+        const Lanes dX = block.x - body.position.x, dY = block.y - body.position.y;
+        const LaneMask onSpot = (dX * dX + dY * dY) < 1e-12f;
+        if (Any(onSpot)) {
+            static_assert(kLanes == 4);
+            const std::size_t last = neighbours.size() - 1;
+            const auto side = [&](std::size_t k) {
+                return std::size_t(neighbours[std::min(k, last)]) < self ? -1e-3f : 1e-3f;
+            };
+            const Lanes aside{side(first), side(first + 1), side(first + 2), side(first + 3)};
+            block.x = Select(onSpot, body.position.x + aside, block.x);
+            block.y = Select(onSpot, Splat(body.position.y + 0.0f), block.y);
+        }
+        return block;
+    };
+    return SolveAvoiding(frame, preferred, maxSpeed, neighbours.size(), load, scratch);
 }
 
 }  // namespace engine::detail

@@ -47,4 +47,11 @@ Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float
                          std::span<const AvoidanceNeighbour> neighbours, float timeHorizon, float timeStep,
                          AvoidanceScratch& scratch);
 
+// The same for body `self` of `bodies` (its position, velocity and radius) against the bodies that
+// `neighbours` names by index. Two bodies on one spot part to opposite sides: a neighbour standing
+// where the body does is taken as standing 1e-3 aside along x, toward -x when its index is the lower.
+Vector2 AvoidingVelocity(std::span<const AvoidanceNeighbour> bodies, std::size_t self,
+                         const Vector2& preferred, float maxSpeed, std::span<const int> neighbours,
+                         float timeHorizon, float timeStep, AvoidanceScratch& scratch);
+
 }  // namespace engine::detail

@@ -194,5 +194,70 @@ TEST(VelocityObstaclesTests, TheAvoidingVelocitiesOfSeededCasesAreTheSameToTheBi
     EXPECT_EQ(fingerprint, 0xee8ce36c150101b3ull);
 }
 
+// The same bits whether the neighbours are handed over as they are or picked out of all the bodies by
+// index: seeded crowds with bodies on one spot (moving or not, avoiding or not), sets of 0 to 13 in any
+// order. A neighbour on the body's own spot is the one the crowd sets aside along x by index.
+TEST(VelocityObstaclesTests, NeighboursPickedByIndexGiveTheSameVelocitiesAsNeighboursHandedOver) {
+    std::mt19937 random(77);
+    const auto coordinate = [&](float spread) {
+        return float(int(random() % 2001u) - 1000) / 1000.0f * spread;
+    };
+    AvoidanceScratch scratch;
+    std::size_t onSpot = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<AvoidanceNeighbour> bodies(24);
+        for (std::size_t b = 0; b < bodies.size(); ++b) {
+            bodies[b] = {Vector2(coordinate(2.0f), coordinate(2.0f)),
+                         Vector2(coordinate(2.0f), coordinate(2.0f)), kRadius, (random() & 3u) != 0};
+            // Every fourth body on the spot of one before it, at its speed or its own.
+            if (b > 0 && b % 4 == 0) {
+                const std::size_t twin = random() % b;
+                bodies[b].position = bodies[twin].position;
+                if ((random() & 1u) != 0) bodies[b].velocity = bodies[twin].velocity;
+            }
+        }
+        const std::size_t self = random() % bodies.size();
+        std::vector<int> indices;
+        for (std::size_t b = 0; b < bodies.size(); ++b) {
+            if (b != self) indices.push_back(int(b));
+        }
+        std::shuffle(indices.begin(), indices.end(), random);
+        indices.resize(random() % 14u);
+        std::vector<AvoidanceNeighbour> handed;
+        for (const int j : indices) {
+            AvoidanceNeighbour other = bodies[std::size_t(j)];
+            if (other.position == bodies[self].position) {
+                other.position.x += std::size_t(j) < self ? -1e-3f : 1e-3f;
+                ++onSpot;
+            }
+            handed.push_back(other);
+        }
+        const Vector2 preferred(coordinate(3.0f), coordinate(3.0f));
+        const Vector2 expected = AvoidingVelocity(bodies[self].position, bodies[self].velocity, kRadius,
+                                                  preferred, kMaxSpeed, handed, kHorizon, kStep, scratch);
+        const Vector2 picked =
+            AvoidingVelocity(bodies, self, preferred, kMaxSpeed, indices, kHorizon, kStep, scratch);
+        EXPECT_EQ(std::memcmp(&expected, &picked, sizeof(Vector2)), 0)
+            << "round " << round << ": " << expected.x << ", " << expected.y << " handed over, " << picked.x
+            << ", " << picked.y << " picked";
+    }
+    EXPECT_GT(onSpot, 50u) << "the rounds have bodies on one spot";
+}
+
+// Two bodies on one spot at one speed, each picking the other by index, part to opposite sides.
+TEST(VelocityObstaclesTests, TwoBodiesOnOneSpotPickedByIndexPartToOppositeSides) {
+    AvoidanceScratch scratch;
+    const std::vector<AvoidanceNeighbour> bodies = {
+        {Vector2(1.0f, 2.0f), Vector2(0.0f, 1.0f), kRadius, true},
+        {Vector2(1.0f, 2.0f), Vector2(0.0f, 1.0f), kRadius, true}};
+    const std::vector<int> first = {1}, second = {0};
+    const Vector2 a =
+        AvoidingVelocity(bodies, 0, Vector2(0.0f, 1.0f), kMaxSpeed, first, kHorizon, kStep, scratch);
+    const Vector2 b =
+        AvoidingVelocity(bodies, 1, Vector2(0.0f, 1.0f), kMaxSpeed, second, kHorizon, kStep, scratch);
+    EXPECT_LT(a.x, -0.1f);
+    EXPECT_GT(b.x, 0.1f);
+}
+
 }  // namespace
 }  // namespace engine::detail
