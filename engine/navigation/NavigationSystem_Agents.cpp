@@ -233,12 +233,14 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
     // The set of the last search, measured where its bodies stand now, is the start: it is most of the
     // new set, so the scan below passes over its members (marked) and only adds what came nearer. A set
     // naming a body that is no longer there, or `self`, or one twice, is left out whole.
+    // `self` is marked too, so that the scan passes over it with the members.
+    marks[self] = 1;
     std::array<int, kMaxNeighbours> seeds;
     std::size_t seeded = 0;
     if (known <= seeds.size()) {
         for (; seeded < known; ++seeded) {
             const auto j = std::size_t(nearest[seeded].index);
-            if (j >= _bodies.size() || j == self || marks[j] != 0) break;
+            if (j >= _bodies.size() || marks[j] != 0) break;
             marks[j] = 1;
             seeds[seeded] = int(j);
         }
@@ -275,10 +277,10 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
         for (int k = start[row + x0], end = start[row + x1 + 1]; k < end; ++k) {
             const Vector2 d = positions[k] - p;
             const float d2 = d.x * d.x + d.y * d.y;
-            if (d2 > admit) continue;
             const int j = bodies[k];
-            if (std::size_t(j) == self || marks[j] != 0) continue;
-            insert(Nearby{d2, j});
+            // One branch, rarely taken once the set is seeded: most bodies are too far or marked.
+            const bool enters = !(d2 > admit) & (marks[j] == 0);
+            if (enters) insert(Nearby{d2, j});
         }
         return true;
     };
@@ -291,6 +293,7 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
         if (above) above = cz + r < _gridDepth && visitRow(cz + r, rowLow + float(r) * cell - p.y);
     }
     for (std::size_t n = 0; n < seeded; ++n) marks[std::size_t(seeds[n])] = 0;
+    marks[self] = 0;
     return count;
 }
 
