@@ -31,14 +31,16 @@ void SetLine(VelocityLines& lines, std::size_t index, const VelocityLine& line) 
 
 // Empties `lines` and makes room for `count` and a whole block of lanes past them. The spare lanes
 // hold whatever was there (numbers or not): every lane past the lines in use is masked out.
+// Growing is rare (the scratch is kept): out of line, so that the check inlines.
+[[gnu::noinline]] void Grow(VelocityLines& lines, std::size_t room) {
+    for (std::vector<float>* values : {&lines.pointX, &lines.pointY, &lines.directionX, &lines.directionY}) {
+        values->resize(room, 0.0f);
+    }
+}
+
 void Reset(VelocityLines& lines, std::size_t count) {
     const std::size_t room = (count + kLanes - 1) / kLanes * kLanes + kLanes;
-    if (lines.pointX.size() < room) {
-        for (std::vector<float>* values :
-             {&lines.pointX, &lines.pointY, &lines.directionX, &lines.directionY}) {
-            values->resize(room, 0.0f);
-        }
-    }
+    if (lines.pointX.size() < room) Grow(lines, room);
     lines.size = 0;
 }
 
