@@ -193,14 +193,14 @@ void NavigationSystem::ForEachBodyNear(std::size_t self, float range, Visit&& vi
               z1 = coordinate(p.y + range, _gridMin.y, _gridDepth);
     const float range2 = range * range;
     for (int z = z0; z <= z1; ++z) {
-        for (int x = x0; x <= x1; ++x) {
-            const std::size_t c = std::size_t(x + z * _gridWidth);
-            for (int k = _cellStart[c]; k < _cellStart[c + 1]; ++k) {
-                const Vector2 d = _cellPositions[std::size_t(k)] - p;
-                const float d2 = glm::dot(d, d);
-                const int j = _cellBodies[std::size_t(k)];
-                if (d2 <= range2 && std::size_t(j) != self && visit(j, d2)) return;
-            }
+        // The cells x0..x1 of a row follow each other in _cellBodies: one run of bodies.
+        const std::size_t row = std::size_t(z * _gridWidth);
+        for (int k = _cellStart[row + std::size_t(x0)], end = _cellStart[row + std::size_t(x1) + 1]; k < end;
+             ++k) {
+            const Vector2 d = _cellPositions[std::size_t(k)] - p;
+            const float d2 = glm::dot(d, d);
+            const int j = _cellBodies[std::size_t(k)];
+            if (d2 <= range2 && std::size_t(j) != self && visit(j, d2)) return;
         }
     }
 }
