@@ -8,7 +8,8 @@
 # the engine headers most tests include. Measured on a game test batch, it halves the parsing but
 # leaves the batch's time as it was (unity batches already parse each header once), and each
 # executable's precompiled header takes half a minute and 150 MB. Never in the build of ./dev check,
-# which compiles every source and header on its own so that a missing include shows.
+# which compiles every source and header on its own so that a missing include shows: there only the
+# test framework is precompiled (_game_precompile_test_framework below).
 option(GAME_PRECOMPILED_HEADERS "Precompile the headers common to the tests" OFF)
 
 set(GAME_TEST_PRECOMPILED_HEADERS
