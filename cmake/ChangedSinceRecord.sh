@@ -44,7 +44,7 @@ FLAG_FILES=(
   '^\.ci/run$'
 )
 # The files whose include lines make up the graph.
-SOURCE_FILES='\.(h|hh|hpp|hxx|inl|ipp|c|cc|cpp|cxx)$'
+SOURCE_FILES='\.(h|hh|hpp|hxx|inl|ipp|tcc|inc|def|c|cc|cpp|cxx)$'
 
 fail() {
   echo "dev check: $*" >&2
@@ -53,7 +53,7 @@ fail() {
 
 # compile_commands.json as CMake writes it: one key per line, only quotes and backslashes escaped.
 commands() {
-  local dir=$1 pattern=$2 file=$1/compile_commands.json
+  local pattern=$2 file=$1/compile_commands.json
   [ -r "$file" ] || fail "no compile commands: cannot read $file (configure the build folder first)"
   awk -v pattern="$pattern" '
     function value(line,   s, out, i, c) {
