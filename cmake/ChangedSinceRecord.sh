@@ -93,7 +93,11 @@ select_units() {
   commit=$(sed -n 's/^commit  *//p' "$record" | head -n 1)
   recorded_compiler=$(sed -n 's/^compiler  *//p' "$record" | head -n 1)
   [ -n "$commit" ] && [ -n "$recorded_compiler" ] || full_pass "the record $record names no commit or no compiler"
+  # Paths are compared in their canonical form: the build may name the tree through a symbolic link.
   cd "$root"
+  root=$(pwd -P)
+  cut -f1 "$UNITS" | xargs -d '\n' -r realpath -m -- >"$WORK/canonical" ||
+    full_pass "the units' paths could not be resolved"
   [ -z "$(git rev-parse --show-prefix 2>/dev/null)" ] && git rev-parse --git-dir >/dev/null 2>&1 ||
     full_pass "$root is not the top of a git checkout"
   git cat-file -e "$commit^{commit}" 2>/dev/null || full_pass "the recorded commit $commit is not in this clone"
@@ -114,19 +118,19 @@ select_units() {
   flags=$(grep -E "$(IFS='|'; echo "${FLAG_FILES[*]}")" "$changed" | head -n 3 | paste -sd ' ' -) || true
   [ -z "$flags" ] || full_pass "files that set how units compile changed since $short: $flags"
 
-  # Include lines: "<file>\t<line>" for every source and header of the tree and every unit outside it.
+  # Include lines: "<file>:<line>" for every source and header of the tree and every unit outside it.
   # Units are named relative to the root when they are under it (the header check's are, in the build
   # folder), as git names the tree's files.
   { git -c core.quotePath=false ls-files --cached --others --exclude-standard | grep -E "$SOURCE_FILES" |
       while IFS= read -r f; do if [ -f "$f" ]; then printf '%s\n' "$f"; fi; done
-    cut -f1 "$UNITS" | sed "s|^$root/||"
+    sed "s|^$root/||" "$WORK/canonical"
   } | sort -u >"$WORK/files" || full_pass "the tree's files could not be listed"
   tr '\n' '\0' <"$WORK/files" |
     xargs -0 -r awk '/^[[:space:]]*#[[:space:]]*include/ { print FILENAME ":" $0 }' >"$WORK/includes" ||
     full_pass "the include lines could not be read"
 
   # The graph and its closure, then the units that are affected, in the order they came.
-  awk -v root="$root/" -v units="$UNITS" -v changed="$changed" -v files="$WORK/files" \
+  awk -v root="$root/" -v units="$UNITS" -v canonical="$WORK/canonical" -v changed="$changed" -v files="$WORK/files" \
       -v summary="$WORK/summary" '
     # Removes "." and resolves ".." in a relative path; "" when it climbs above the root.
     function normal(path,   n, parts, out, k, i) {
@@ -171,11 +175,10 @@ select_units() {
         }
       } while (grew)
       while ((getline line < units) > 0) {
-        split(line, fields, "\t")
-        unit = fields[1]
+        getline unit < canonical
         header = unit ~ /\/header_check\// ? 1 : 0
         total[header]++
-        key = index(unit, root) == 1 ? relative(unit) : unit
+        key = relative(unit)
         if (key in affected) { chosen[header]++; print line }
       }
       printf "%d %d %d %d\n", chosen[0] + 0, total[0] + 0, chosen[1] + 0, total[1] + 0 > summary

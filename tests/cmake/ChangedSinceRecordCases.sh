@@ -59,6 +59,8 @@ write_commands() {
 units=(src/UsesMid.cpp src/UsesOther.cpp src/Changed.cpp src/Beside.cpp)
 headers=(build/header_check/lib/Core.h.cpp build/header_check/lib/Mid.h.cpp)
 
+# The tree as the build names it.
+named=$repo
 # Each case changes the tree and names what must be chosen: the units, or "full" for every unit.
 expected=()
 case $case in
@@ -94,6 +96,12 @@ case $case in
     recorded=$(git rev-parse HEAD)
     units+=(src/Macro.cpp)
     expected=(src/Macro.cpp) ;;
+  through_a_link)
+    # The build names the tree through a symbolic link to it, the check by its own path.
+    ln -sfn "$repo" "$work/link-to-$case"
+    named=$work/link-to-$case
+    echo '// changed' >>src/Changed.cpp
+    expected=(src/Changed.cpp) ;;
   nothing_changed)
     expected=() ;;
   compiler_run_by_another_name)
@@ -130,18 +138,18 @@ case $case in
 esac
 [ "$case" != full_no_record ] || expected=(full)
 
-write_commands "${units[@]/#/$repo/}" "${headers[@]/#/$repo/}"
+write_commands "${units[@]/#/$named/}" "${headers[@]/#/$named/}"
 if [ -n "$recorded" ]; then
   printf '# fixture\ncommit %s\ncompiler %s\n' "$recorded" "$recorded_compiler" >"$work/$case.record"
 else
   rm -f "$work/$case.record"
 fi
-"$script" commands "$repo/build" "^$repo/(src/|build/header_check/)" >all 2>err || fail "commands failed"
+"$script" commands "$named/build" "^$named/(src/|build/header_check/)" >all 2>err || fail "commands failed"
 [ "$(wc -l <all)" = $((${#units[@]} + ${#headers[@]})) ] || fail "commands listed $(wc -l <all) units"
 "$script" select "$repo" "$work/$case.record" "$compiler" <all >chosen 2>err || fail "select failed"
-cut -f1 chosen | sed "s|^$repo/||" | sort >got
+cut -f1 chosen | sed "s|^$named/||" | sort >got
 if [ "${expected[*]-}" = full ]; then
-  cut -f1 all | sed "s|^$repo/||" | sort >want
+  cut -f1 all | sed "s|^$named/||" | sort >want
   grep -q "full pass" err || fail "no line saying why it is a full pass"
 else
   printf '%s\n' "${expected[@]}" | sed '/^$/d' | sort >want
