@@ -3,11 +3,14 @@
 file(GLOB_RECURSE check_headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/engine/*.h ${PROJECT_SOURCE_DIR}/game/*.h ${PROJECT_SOURCE_DIR}/app/*.h
   ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/bench/*.h)
+# Test sources compiled with the test framework forced first (cmake/TestTargets.cmake).
+get_property(framework_first GLOBAL PROPERTY GAME_FRAMEWORK_FIRST_SOURCES)
 set(check_units)
 foreach(header IN LISTS check_headers)
-  # A header that its own .cpp includes first is already compiled on its own by that source.
+  # A header that its own .cpp includes first is already compiled on its own by that source, unless
+  # the test framework comes before it there.
   string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${source})
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${source} AND NOT ${PROJECT_SOURCE_DIR}/${source} IN_LIST framework_first)
     file(STRINGS ${PROJECT_SOURCE_DIR}/${source} first_include REGEX "^#include " LIMIT_COUNT 1)
     if(first_include STREQUAL "#include \"${header}\"")
       continue()

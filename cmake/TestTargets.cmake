@@ -8,7 +8,8 @@
 # the engine headers most tests include. Measured on a game test batch, it halves the parsing but
 # leaves the batch's time as it was (unity batches already parse each header once), and each
 # executable's precompiled header takes half a minute and 150 MB. Never in the build of ./dev check,
-# which compiles every source and header on its own so that a missing include shows.
+# which compiles every source and header on its own so that a missing include shows: there only the
+# test framework is precompiled (_game_precompile_test_framework below).
 option(GAME_PRECOMPILED_HEADERS "Precompile the headers common to the tests" OFF)
 
 set(GAME_TEST_PRECOMPILED_HEADERS
@@ -33,6 +34,38 @@ function(game_test_target target)
   set_target_properties(${target} PROPERTIES GAME_NO_FUZZ_COVERAGE ON)
   if(GAME_PRECOMPILED_HEADERS AND NOT GAME_HEADER_CHECK)
     target_precompile_headers(${target} PRIVATE ${GAME_TEST_PRECOMPILED_HEADERS})
+  elseif(GAME_HEADER_CHECK)
+    _game_precompile_test_framework(${target})
+  endif()
+endfunction()
+
+# The build of ./dev check compiles each test source on its own, and the test framework's headers were
+# a third of a test source's parse. There the framework alone is precompiled, and only sources that
+# include it themselves get it (forced first): such a source sees the same headers either way, so all
+# the forced framework could hide is a standard include missing from a project header that the source
+# includes before the framework, and each of those headers is compiled alone by the header check
+# (cmake/HeaderCheck.cmake checks alone the headers whose own source gets the framework first). A
+# source that does not include the framework (a fixture's) is compiled as it stands.
+set(GAME_TEST_FRAMEWORK_HEADER <gtest/gtest.h>)
+function(_game_precompile_test_framework target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(framed)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+    file(STRINGS ${path} framework REGEX "^#include ${GAME_TEST_FRAMEWORK_HEADER}" LIMIT_COUNT 1)
+    if(framework)
+      list(APPEND framed ${path})
+    else()
+      set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+  if(framed)
+    target_precompile_headers(${target} PRIVATE ${GAME_TEST_FRAMEWORK_HEADER})
+    set_property(GLOBAL APPEND PROPERTY GAME_FRAMEWORK_FIRST_SOURCES ${framed})
   endif()
 endfunction()
 
