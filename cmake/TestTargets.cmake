@@ -56,7 +56,21 @@ function(_game_precompile_test_framework target)
       continue()
     endif()
     get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
-    file(STRINGS ${path} framework REGEX "^#include ${GAME_TEST_FRAMEWORK_HEADER}" LIMIT_COUNT 1)
+    # Which sources get the framework depends on their text: a source that gains or drops the include
+    # configures the check build again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+    # Forced first, the framework is what the source sees only if nothing but includes, comments and
+    # blank lines come before its own include of it.
+    set(framework OFF)
+    file(STRINGS ${path} lines)
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^#include ${GAME_TEST_FRAMEWORK_HEADER}")
+        set(framework ON)
+        break()
+      elseif(NOT line MATCHES "^[ \t]*(#include[ \t]|//|$)")
+        break()
+      endif()
+    endforeach()
     if(framework)
       list(APPEND framed ${path})
     else()
