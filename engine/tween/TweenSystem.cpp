@@ -68,8 +68,11 @@ void TweenSystem::Update() {
     for (std::size_t i = 0; i < _tweens.size(); ++i) {
         // The tweens lie scattered in memory: the state of one a few places on is asked for now, so
         // that it has arrived when its turn comes.
-        if (i + kPrefetchDistance < _tweens.size())
-            __builtin_prefetch(&_tweens[i + kPrefetchDistance]->active);
+        if (i + kPrefetchDistance < _tweens.size()) {
+            const detail::TweenCore* ahead = _tweens[i + kPrefetchDistance].get();
+            __builtin_prefetch(&ahead->active);
+            __builtin_prefetch(&ahead->items);
+        }
         detail::TweenCore& core = *_tweens[i];
         if (!core.active || core.parent) continue;
         core.CheckLink();
