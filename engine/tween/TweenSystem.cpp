@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 TweenSystem* g_tweens = nullptr;
 constexpr std::size_t kPrefetchDistance = 4;
+constexpr std::size_t kPrefetchedChildren = 4;
 std::atomic<TweenLogLevel> g_logLevel{TweenLogLevel::Warnings};
 }  // namespace
 
@@ -68,8 +69,29 @@ void TweenSystem::Update() {
     for (std::size_t i = 0; i < _tweens.size(); ++i) {
         // The tweens lie scattered in memory: the state of one a few places on is asked for now, so
         // that it has arrived when its turn comes.
-        if (i + kPrefetchDistance < _tweens.size())
-            __builtin_prefetch(&_tweens[i + kPrefetchDistance]->active);
+        // What a step reads beyond that state lies elsewhere again (the driver, a sequence's list and
+        // its children), each found only through the one before: asked for in stages on the way.
+        const std::size_t count = _tweens.size();
+        if (i + kPrefetchDistance < count) {
+            const detail::TweenCore* ahead = _tweens[i + kPrefetchDistance].get();
+            __builtin_prefetch(&ahead->active);
+            __builtin_prefetch(&ahead->items);
+        }
+        if (i + 2 < count) {
+            const detail::TweenCore& near = *_tweens[i + 2];
+            if (near.driver) __builtin_prefetch(near.driver.get());
+            if (!near.items.empty()) __builtin_prefetch(near.items.data());
+        }
+        if (i + 1 < count) {
+            const detail::TweenCore& next = *_tweens[i + 1];
+            const std::size_t children = std::min<std::size_t>(next.items.size(), kPrefetchedChildren);
+            for (std::size_t c = 0; c < children; ++c) {
+                if (const detail::TweenCore* child = next.items[c].tween.get()) {
+                    __builtin_prefetch(&child->active);
+                    __builtin_prefetch(&child->items);
+                }
+            }
+        }
         detail::TweenCore& core = *_tweens[i];
         if (!core.active || core.parent) continue;
         core.CheckLink();

@@ -198,8 +198,8 @@ Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const e
         const float dSq = dx * dx + dz * dz;
         const float reach = maxRange + unit.Size();
         if (!(minSq < dSq && dSq < reach * reach)) return;
-        // A unit that can be a target is alive and not untargetable.
-        if (!unit.IsActiveAndEnabled() || !unit.IsCanBeTarget()) return;
+        // Its health lies elsewhere in memory: asked for now, read once the walk is over.
+        __builtin_prefetch(unit.Health());
         _candidates.push_back({dSq, static_cast<std::uint32_t>(_candidates.size()), p, &unit});
     };
     // Units and their transforms lie apart in memory: a unit is asked for a few steps before its
@@ -211,6 +211,11 @@ Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const e
         consider(*_enemies[i]);
     }
     for (Enemy* chest : _chests) consider(*chest);
+    // A unit that can be a target is alive and not untargetable. The units in reach keep their walk
+    // order, which settles ties.
+    std::erase_if(_candidates, [](const Candidate& c) {
+        return !c.unit->IsActiveAndEnabled() || !c.unit->IsCanBeTarget();
+    });
     // Nearest first, ties to the one met first.
     auto farther = [](const Candidate& a, const Candidate& b) {
         return a.dSq != b.dSq ? a.dSq > b.dSq : a.order > b.order;
@@ -268,10 +273,13 @@ void EnemiesContainer::TargetsRange::Iterator::Advance() {
     EnemiesContainer& owner = *_range->_owner;
     const bool playerSide = FactionExtensions::IsPlayerOrAllies(_range->_faction);
     auto walk = [this](const std::vector<Enemy*>& list) -> Unit* {
+        // Units lie apart in memory: the one a few steps on is asked for now.
+        constexpr std::ptrdiff_t kAhead = 4;
         while (_index >= 0 && _index < static_cast<std::ptrdiff_t>(list.size())) {
+            if (_index >= kAhead) __builtin_prefetch(list[static_cast<std::size_t>(_index - kAhead)]);
             Enemy* unit = list[static_cast<std::size_t>(_index)];
             --_index;
-            if (unit->IsAlive()) return unit;
+            if (_range->Accepts(*unit) && unit->IsAlive()) return unit;
         }
         return nullptr;
     };
@@ -285,6 +293,7 @@ void EnemiesContainer::TargetsRange::Iterator::Advance() {
             }
             _index = static_cast<std::ptrdiff_t>(owner._allies.size()) - 1;
             _current = dynamic_cast<Unit*>(&owner._player.Value());
+            if (_current != nullptr && !_range->Accepts(*_current)) _current = nullptr;
             if (_current != nullptr) return;
             continue;
         }

@@ -63,6 +63,13 @@ public:
     // (alive or not) then the living allies otherwise. Throws ArgumentOutOfRangeException("faction") when
     // first advanced for a value outside the declared set.
     TargetsRange EnumerateTargetsByOwnerFaction(Faction faction);
+    // The same walk, where each unit is first asked `accepts(unit)` and only a unit it accepts has its
+    // life read; the player of the other factions is yielded when accepted, alive or not. For tests of
+    // place that most of a crowd fails (a beam, an area): the health of a unit far away is never read.
+    // `accepts` is called as the walk reaches the unit and must not file or remove units; it must
+    // outlive the walk.
+    template <class F>
+    TargetsRange EnumerateTargetsByOwnerFaction(Faction faction, F& accepts);
     // The player's target: the nearest living, targetable hostile unit or chest with minRange² < d² <
     // (maxRange + its size)² on the ground plane, preferring one no obstacle hides (a ray of length d
     // against "ObstacleHit", cast only when an obstacle is near); null when none. Ties keep the unit met
@@ -136,8 +143,19 @@ public:
 private:
     friend class EnemiesContainer;
     TargetsRange(EnemiesContainer& owner, Faction faction) : _owner(&owner), _faction(faction) {}
+    bool Accepts(Unit& unit) const { return _accepts == nullptr || _accepts(_test, unit); }
     EnemiesContainer* _owner;
     Faction _faction;
+    bool (*_accepts)(void*, Unit&) = nullptr;
+    void* _test = nullptr;
 };
+
+template <class F>
+EnemiesContainer::TargetsRange EnemiesContainer::EnumerateTargetsByOwnerFaction(Faction faction, F& accepts) {
+    TargetsRange range(*this, faction);
+    range._accepts = [](void* test, Unit& unit) { return static_cast<bool>((*static_cast<F*>(test))(unit)); };
+    range._test = &accepts;
+    return range;
+}
 
 }  // namespace game

@@ -167,6 +167,10 @@ void TweenCore::SequenceGoto(double position, bool callbacks) {
     // Whether a callback just run moved the timeline itself (or ended the sequence).
     const std::uint32_t move = moves;
     auto interrupted = [this, move] { return !active || moves != move; };
+    // The children's drivers lie apart from them: all asked for at once, their misses overlap.
+    for (const SequenceItem& item : items) {
+        if (item.tween && item.tween->driver) __builtin_prefetch(item.tween->driver.get());
+    }
     if (position > previous) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             // Children lie scattered in memory: ask for the next one's state while this one runs.

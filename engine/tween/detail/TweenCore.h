@@ -85,52 +85,53 @@ public:
     // Calls `callback`, logging what it throws (the tween goes on).
     static void Invoke(const std::function<void()>& callback, const char* what);
 
+    // What every step reads comes first, within the first two cache lines of the state: a frame of
+    // many short tweens (floating numbers) is bound by the memory it touches, not by the arithmetic.
     TweenKind kind;
-    double delay = 0;
-    double duration = 0;
-    int loops = 1;  // -1: endless
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::Unset;
-    float overshoot = kDefaultOvershoot;
-    float period = 0;
-    std::function<float(float)> customEase;
-    bool unscaled = false;
-    bool autoKill = true;
-    bool relative = false;
-    bool snapping = false;
-    const void* target = nullptr;
-
-    Ref<SceneObject> link;
-    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
-    bool hasLink = false;
-    bool linkWasActive = true;
-
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
-
     bool active = true;   // not killed
     bool playing = true;  // not paused
     bool started = false;
     bool delayDone = false;
     bool complete = false;
-    double delayElapsed = 0;
-    double elapsed = 0;  // after the delay, over all loops
-    int completedLoops = 0;
-    std::int64_t createdFrame = 0;
-    TweenCore* parent = nullptr;
-    std::unique_ptr<TweenDriver> driver;
-    std::optional<TaskCompletionSource<void>> done;
-
-    // Sequences.
-    std::vector<SequenceItem, FramePoolAllocator<SequenceItem>>
-        items;  // by position, equal positions in the order added
-    double lastTweenPosition = 0;
-    double sequencePosition = -1;  // -1: before everything (callbacks at 0 still to come)
-    int sequenceLoop = 0;
+    bool unscaled = false;
+    bool autoKill = true;
+    bool hasLink = false;
+    bool linkWasActive = true;
+    bool relative = false;
+    bool snapping = false;
     bool locked = false;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::Unset;
+    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+    int loops = 1;  // -1: endless
+    int completedLoops = 0;
+    int sequenceLoop = 0;
     // Counts the jumps of the tween's time (steps, completes, rewinds). A callback that made one (a
     // sequence completing itself from one of its callbacks) has done the rest, so the step it
     // interrupted stops there.
     std::uint32_t moves = 0;
+    float overshoot = kDefaultOvershoot;
+    float period = 0;
+    double delay = 0;
+    double duration = 0;
+    double delayElapsed = 0;
+    double elapsed = 0;            // after the delay, over all loops
+    double sequencePosition = -1;  // -1: before everything (callbacks at 0 still to come)
+    std::int64_t createdFrame = 0;
+    TweenCore* parent = nullptr;
+    std::unique_ptr<TweenDriver> driver;
+    // Sequences.
+    std::vector<SequenceItem, FramePoolAllocator<SequenceItem>>
+        items;  // by position, equal positions in the order added
+    // Read (for presence) at every step.
+    std::function<void()> onUpdate;
+    std::function<float(float)> customEase;
+
+    const void* target = nullptr;
+    Ref<SceneObject> link;
+    std::function<void()> onStart, onStepComplete, onComplete, onKill;
+    std::optional<TaskCompletionSource<void>> done;
+    double lastTweenPosition = 0;
 
 private:
     // Starts: reads start values and calls onStart. False when the target is gone (the tween is killed).

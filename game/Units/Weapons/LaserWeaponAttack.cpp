@@ -114,9 +114,12 @@ void LaserWeaponAttack::Tick(float damage) {
     Unit* unit = Owner();
     EnemiesContainer* container = _boosterEffects ? _boosterEffects->EnemiesContainer() : nullptr;
     if (!unit || !container) return;
-    for (Unit* target : container->EnumerateTargetsByOwnerFaction(unit->Faction())) {
-        const engine::Vector3 at = ProjectileTargetSelector::HitPointOf(*target).Position();
-        if (!IsInLaser({at.x, at.z}, target->ColliderRadius())) continue;
+    // The beam is tested before a unit's life: most of the crowd is outside it.
+    auto inBeam = [this](Unit& target) {
+        const engine::Vector3 at = ProjectileTargetSelector::HitPointOf(target).Position();
+        return IsInLaser({at.x, at.z}, target.ColliderRadius());
+    };
+    for (Unit* target : container->EnumerateTargetsByOwnerFaction(unit->Faction(), inBeam)) {
         float d = damage;
         const bool critical = CheckCritical(d);
         const bool ok =

@@ -33,6 +33,18 @@ float CameraHeading(const engine::Transform& camera) {
     return lastHeading;
 }
 
+// The turn of a notification about the vertical axis by `degrees`: every shown one asks it each frame,
+// and they share the heading, so the turn of the last angle asked is kept.
+engine::Quaternion TurnAboutVertical(float degrees) {
+    thread_local float lastDegrees = 0;
+    thread_local engine::Quaternion lastTurn = engine::Euler(0, 0, 0);
+    if (std::memcmp(&degrees, &lastDegrees, sizeof degrees) != 0) {
+        lastDegrees = degrees;
+        lastTurn = engine::Euler(0, degrees, 0);
+    }
+    return lastTurn;
+}
+
 }  // namespace
 
 void WorldNotificationObj::Awake() {
@@ -149,7 +161,7 @@ void WorldNotificationObj::LateUpdate() {
     }
     if (engine::Transform* camera = _cameraTransform.Get()) {
         _rotationY = CameraHeading(*camera) - OffsetRotationY;
-        GetTransform().SetRotation(engine::Euler(0, _rotationY, 0));
+        GetTransform().SetRotation(TurnAboutVertical(_rotationY));
     }
     _remainingLifetime -= static_cast<float>(engine::Time::DeltaTime());
     if (_remainingLifetime <= 0) End();

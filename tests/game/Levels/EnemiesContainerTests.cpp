@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Units/Health.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
 
@@ -25,9 +27,11 @@ struct RegistryFixture : ::testing::Test {
     int added = 0;
     std::vector<int> counts;
     std::vector<int> removedStrength;
+    game::Unit* playerUnit = nullptr;
 
     RegistryFixture() {
         game::PlayerCore& core = context.SpawnPlayer();
+        playerUnit = &core;
         engine::ContainerBuilder builder;
         builder.RegisterInstance(static_cast<game::IPlayer&>(core)).As<game::IPlayer>();
         playerScope = builder.Build();
@@ -151,6 +155,70 @@ TEST_F(RegistryFixture, UnitsDyingDuringTheWalkEndItOnceItsIndexLeavesTheList) {
     }
     // The next index (1) is no longer below the count (1): the walk ends rather than read past the list.
     EXPECT_EQ(seen, (std::vector<std::string>{"e3"}));
+}
+
+// The walk with a test of place: the test sees every filed unit in walk order, dead ones included, and
+// only the units it accepts have their life read; the player of the other factions needs only to be
+// accepted.
+TEST_F(RegistryFixture, AnAcceptingWalkAsksEachUnitInWalkOrderAndYieldsTheAcceptedLivingOnes) {
+    game::Enemy& e1 = Spawn("e1", EnemyTag::Regular);
+    game::Enemy& e2 = Spawn("e2", EnemyTag::Regular);
+    game::Enemy& e3 = Spawn("e3", EnemyTag::Regular);
+    game::Enemy& c1 = Spawn("c1", EnemyTag::Chest);
+    game::Enemy& a1 = Spawn("a1", EnemyTag::Regular, Faction::Allies);
+    game::Enemy& a2 = Spawn("a2", EnemyTag::Regular, Faction::Allies);
+    for (game::Enemy* e : {&e1, &e2, &e3, &c1, &a1, &a2}) registry->TryAddEnemy(*e);
+    e2.Health()->SetValue(0);  // dead, still filed
+    a2.Health()->SetValue(0);
+    struct Case {
+        Faction owner;
+        std::vector<std::string> refused;
+        bool playerDead;
+        std::vector<std::string> asked, yielded;
+    };
+    const std::vector<Case> cases = {
+        {Faction::Player, {}, false, {"e3", "e2", "e1", "c1"}, {"e3", "e1", "c1"}},
+        {Faction::Player, {"e3", "c1"}, false, {"e3", "e2", "e1", "c1"}, {"e1"}},
+        {Faction::Enemy, {}, false, {"Player", "a2", "a1"}, {"Player", "a1"}},
+        {Faction::Enemy, {}, true, {"Player", "a2", "a1"}, {"Player", "a1"}},
+        {Faction::Enemy, {"Player"}, false, {"Player", "a2", "a1"}, {"a1"}},
+    };
+    ASSERT_NE(playerUnit->Health(), nullptr);
+    for (const Case& c : cases) {
+        playerUnit->Health()->SetValue(c.playerDead ? 0.0f : 100.0f);
+        std::vector<std::string> asked, yielded;
+        auto accepts = [&](game::Unit& unit) {
+            asked.push_back(unit.GetObject().Name());
+            return std::find(c.refused.begin(), c.refused.end(), unit.GetObject().Name()) == c.refused.end();
+        };
+        for (game::Unit* unit : registry->EnumerateTargetsByOwnerFaction(c.owner, accepts))
+            yielded.push_back(unit->GetObject().Name());
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(yielded, c.yielded);
+    }
+}
+
+TEST_F(RegistryFixture, UnitsDyingAsTheyAreYieldedLeaveTheRestOfAnAcceptingWalkWhole) {
+    game::Enemy& e1 = Spawn("e1", EnemyTag::Regular);
+    game::Enemy& e2 = Spawn("e2", EnemyTag::Regular);
+    game::Enemy& e3 = Spawn("e3", EnemyTag::Regular);
+    game::Enemy& e4 = Spawn("e4", EnemyTag::Regular);
+    for (game::Enemy* e : {&e1, &e2, &e3, &e4}) registry->TryAddEnemy(*e);
+    std::vector<std::string> asked, yielded;
+    auto accepts = [&](game::Unit& unit) {
+        asked.push_back(unit.GetObject().Name());
+        return true;
+    };
+    for (game::Unit* unit : registry->EnumerateTargetsByOwnerFaction(Faction::Player, accepts)) {
+        yielded.push_back(unit->GetObject().Name());
+        // The hit kills it: it leaves the registry in the middle of the walk.
+        if (unit == &e4 || unit == &e3)
+            static_cast<game::Enemy*>(unit)->OnDead.Invoke(*static_cast<game::Enemy*>(unit));
+    }
+    const std::vector<std::string> all = {"e4", "e3", "e2", "e1"};
+    EXPECT_EQ(asked, all);
+    EXPECT_EQ(yielded, all);
+    EXPECT_EQ(registry->EnemiesCount(), 2);
 }
 
 TEST_F(RegistryFixture, NeutralOwnersWithoutAlliesTargetOnlyThePlayer) {

@@ -84,6 +84,27 @@ TEST_F(BeamSprayAndSwingTests, ABeamIsCutByTheFirstUnitAndTicksUntilItsTimeIsUse
     EXPECT_FALSE(weapon.IsAttacking());
 }
 
+// Units side by side across a wide beam: each tick hits every living one in it, and one killed by a
+// tick leaves the walk whole for the others and is not hit again.
+TEST_F(BeamSprayAndSwingTests, ABeamHitsEveryLivingUnitAcrossItAndOneItKillsIsHitNoMore) {
+    auto& laser = Define<LaserWeaponCharacteristic>("Laser", 10);
+    laser.laserLength = 20;
+    laser.laserWidth = 4;
+    laser.laserTime = 2;
+    laser.attackTickTime = 0.5f;
+    Enemy& left = field.Target("Left", -1, 4);
+    Enemy& frail = field.Target("Frail", 0, 4, 10);
+    Enemy& right = field.Target("Right", 1, 4);
+    Enemy& outside = field.Target("Outside", 6, 4);
+    Weapon& weapon = field.Shooter(laser);
+    weapon.ProjectileStartTR()->SetLocalPosition({0, 0, 0.5f});
+    weapon.SetTarget(&left);
+    weapon.Attack().Forget();
+    field.Run(3);
+    EXPECT_EQ(Losses({&left, &frail, &right, &outside}), (std::vector<float>{40, 10, 40, 0}));
+    EXPECT_EQ(field.Enemies().GetAvailableEnemies().size(), 3u) << "the frail unit left the registry";
+}
+
 TEST_F(BeamSprayAndSwingTests, ABeamWithoutATimeFiresUntilItsTargetIsTakenAway) {
     auto& laser = Define<LaserWeaponCharacteristic>("Laser", 1);
     laser.laserLength = 20;
