@@ -11,6 +11,8 @@
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"
+#include "game/FSM/Runtime/Abstractions/FSMEntryPointState.h"
+#include "game/FSM/Runtime/Core/FSM.h"
 #include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/AI/States/MoveToPlayerAIState.h"
 #include "game/Units/Health.h"
@@ -83,6 +85,33 @@ TEST_F(EnemyContentTests, TheSummonerCallsMinionsAtHalfHealth) {
                    nullptr, {}, game::EquipType::None);
     context.Frames(2);
     EXPECT_EQ(context.Registry().EnemiesCount(), before + 3);
+}
+
+// Every shipped enemy, killed in its attack and brought back as a pooled body is: each life builds a new
+// machine that starts at its entry point and walks and attacks as the first did.
+TEST_F(EnemyContentTests, EveryShippedEnemyBroughtBackStartsANewMachine) {
+    ASSERT_GE(templates.size(), 5u);
+    for (const engine::SceneObject* prototype : templates) {
+        game::Enemy& enemy = Spawn(*prototype, {15, 0, 0});
+        for (int life = 0; life < 3; ++life) {
+            ASSERT_NE(enemy.AI(), nullptr) << prototype->Name() << ", life " << life;
+            EXPECT_NE(dynamic_cast<game::FSMEntryPointState*>(enemy.AI()->CurrentState()), nullptr)
+                << prototype->Name() << ", life " << life << ": the new machine starts at its entry point";
+            context.Frames(2);
+            EXPECT_NE(dynamic_cast<game::MoveToPlayerAIState*>(enemy.AI()->CurrentState()), nullptr)
+                << prototype->Name() << ", life " << life;
+            enemy.Transform().SetPosition({1, 0, 0});
+            context.Frames(2);
+            EXPECT_TRUE(enemy.IsInAttackState()) << prototype->Name() << ", life " << life;
+            enemy.Die();
+            context.Frames(1);
+            enemy.Transform().SetPosition({15, 0, 0});
+            enemy.Initialize();
+            ASSERT_TRUE(enemy.IsAlive()) << prototype->Name();
+            EXPECT_EQ(enemy.Health()->Value(), enemy.Health()->MaxValue()) << prototype->Name();
+        }
+        enemy.Die();
+    }
 }
 
 }  // namespace

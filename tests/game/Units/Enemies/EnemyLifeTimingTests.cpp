@@ -293,9 +293,11 @@ TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
 
 // In a warm pool, bringing back a dead enemy (without a state machine) takes nothing from the heap:
 // after a life that ended before its spawn played, and when it is brought back while its body sinks.
+// Each life builds its start booster anew, once, and holds nothing of the last life's effects.
 TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
     auto& tough = AddTestBoosters();
     game::Enemy& enemy = Spawn("Grunt");
+    enemy.characteristics.fromStartBoosters.push_back({nullptr, &tough});
     enemy.AddEffect(&tough, 1, game::EquipType::None);
     game::Enemy* current = &enemy;
     // The first lives fill the kept storage; they end before their spawn plays.
@@ -309,7 +311,8 @@ TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
     next.Initialize();
     const std::uint64_t fromThePool = allocations.Count();
     EXPECT_TRUE(next.IsAlive());
-    EXPECT_EQ(next.Health()->Value(), 10);
+    EXPECT_EQ(next.BoosterEffectsHolder()->Effects().size(), 1u) << "the start booster, once";
+    EXPECT_EQ(next.Health()->MaxValue(), 50) << "raised by the start booster";
 
     Kill(next);
     context.World().Seconds(1.0);
@@ -324,6 +327,8 @@ TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
     }
     EXPECT_TRUE(next.IsAlive());
     EXPECT_FALSE(next.IsBurning());
+    EXPECT_EQ(next.BoosterEffectsHolder()->Effects().size(), 1u);
+    EXPECT_EQ(next.Health()->MaxValue(), 50);
 }
 
 TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeverForALifeEndedSooner) {
