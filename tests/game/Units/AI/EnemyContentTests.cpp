@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/detail/FramePool.h"
+#include "engine/di/Container.h"
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneDocument.h"
@@ -13,12 +15,14 @@
 #include "engine/serialization/JsonValue.h"
 #include "game/FSM/Runtime/Abstractions/FSMEntryPointState.h"
 #include "game/FSM/Runtime/Core/FSM.h"
+#include "game/FSM/Runtime/Core/FSMFactory.h"
 #include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/AI/States/MoveToPlayerAIState.h"
 #include "game/Units/Health.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "tests/game/Units/AI/AiTestContext.h"
 #include "tests/game/Units/Players/Support/ContentFiles.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -110,6 +114,34 @@ TEST_F(EnemyContentTests, EveryShippedEnemyBroughtBackStartsANewMachine) {
             ASSERT_TRUE(enemy.IsAlive()) << prototype->Name();
             EXPECT_EQ(enemy.Health()->Value(), enemy.Health()->MaxValue()) << prototype->Name();
         }
+        enemy.Die();
+    }
+}
+
+// A unit builds its machine anew every life: once the first builds of a graph have filled the kept
+// storage, building the shipped enemies' graphs again takes nothing from the heap, and each build still
+// starts at its entry point and plays as the first.
+TEST_F(EnemyContentTests, AWarmBuildOfEveryShippedEnemyGraphTakesNothingFromTheHeap) {
+    ASSERT_GE(templates.size(), 5u);
+    for (const engine::SceneObject* prototype : templates) {
+        game::Enemy& enemy = Spawn(*prototype, {15, 0, 0});
+        game::FSMDataObject* graph = nullptr;
+        ASSERT_TRUE(context.Units().Definitions().TryGet(enemy.aiData, graph)) << prototype->Name();
+        auto& factory = enemy.Resolver()->Resolve<game::FSMFactory<game::Enemy>>();
+        for (int build = 0; build < 2; ++build) factory.Create(enemy, *graph);
+        testing_support::AllocationCounter allocations;
+        std::unique_ptr<game::FSM> machine = factory.Create(enemy, *graph);
+        const std::uint64_t made = allocations.Count();
+        // Sanitizer builds give every pooled block to the heap.
+        if (engine::detail::FramePoolEnabled()) {
+            EXPECT_EQ(made, 0u) << prototype->Name();
+        }
+        ASSERT_NE(dynamic_cast<game::FSMEntryPointState*>(machine->CurrentState()), nullptr);
+        machine->Update();
+        machine->Update();
+        EXPECT_NE(dynamic_cast<game::MoveToPlayerAIState*>(machine->CurrentState()), nullptr)
+            << prototype->Name();
+        machine.reset();
         enemy.Die();
     }
 }

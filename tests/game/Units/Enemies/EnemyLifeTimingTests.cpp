@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/detail/FramePool.h"
@@ -20,6 +21,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Health.h"
+#include "game/Units/ParamsModifiers/BoosterEffectEvents.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsFactory.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 #include "game/Units/Players/UnitParameters.h"
@@ -329,6 +331,47 @@ TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
     EXPECT_FALSE(next.IsBurning());
     EXPECT_EQ(next.BoosterEffectsHolder()->Effects().size(), 1u);
     EXPECT_EQ(next.Health()->MaxValue(), 50);
+}
+
+// Writes what it hears into a journal.
+class JournalListener final : public game::EffectListener {
+public:
+    JournalListener(std::vector<std::string>& journal, std::string name)
+        : _journal(journal), _name(std::move(name)) {}
+    void OnEffectAdded(const game::EffectAddedEvent&) override { _journal.push_back(_name + " added"); }
+    void OnEffectRemoved(const game::EffectRemovedEvent&) override { _journal.push_back(_name + " removed"); }
+
+private:
+    std::vector<std::string>& _journal;
+    std::string _name;
+};
+
+// A listener of the holder hears of its changes ahead of the channels' subscribers while it lives and the
+// life lasts: one that went hears nothing, nor does one of the last life in the next.
+TEST_F(EnemyLifeTimingTests, AHolderListenerHearsAheadOfSubscribersUntilItOrItsLifeEnds) {
+    auto& tough = AddTestBoosters();
+    game::Enemy& enemy = Spawn("Grunt");
+    std::vector<std::string> journal;
+    JournalListener listener(journal, "listener");
+    enemy.BoosterEffectsHolder()->Listen(listener);
+    auto added = enemy.EffectAddedSub().Subscribe(
+        [&](const game::EffectAddedEvent&) { journal.push_back("subscriber added"); });
+    {
+        JournalListener gone(journal, "gone");
+        enemy.BoosterEffectsHolder()->Listen(gone);
+    }
+    enemy.AddEffect(&tough, 1, game::EquipType::None);
+    enemy.RemoveEffect(&tough);
+    EXPECT_EQ(journal, (std::vector<std::string>{"listener added", "subscriber added", "listener removed"}));
+
+    journal.clear();
+    game::Enemy& next = Recycle(enemy);
+    next.Initialize();
+    next.AddEffect(&tough, 1, game::EquipType::None);
+    EXPECT_TRUE(journal.empty()) << "the last life's listener hears nothing of the next";
+    next.BoosterEffectsHolder()->Listen(listener);
+    next.RemoveEffect(&tough);
+    EXPECT_EQ(journal, (std::vector<std::string>{"listener removed"}));
 }
 
 TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeverForALifeEndedSooner) {
