@@ -120,7 +120,7 @@ TEST_F(EnemyContentTests, EveryShippedEnemyBroughtBackStartsANewMachine) {
 
 // A unit builds its machine anew every life: once the first builds of a graph have filled the kept
 // storage, building the shipped enemies' graphs again takes nothing from the heap, and each build still
-// starts at its entry point and plays as the first.
+// starts at its entry point and plays as the first. Nor does a later lookup of the main weapon.
 TEST_F(EnemyContentTests, AWarmBuildOfEveryShippedEnemyGraphTakesNothingFromTheHeap) {
     ASSERT_GE(templates.size(), 5u);
     for (const engine::SceneObject* prototype : templates) {
@@ -142,6 +142,14 @@ TEST_F(EnemyContentTests, AWarmBuildOfEveryShippedEnemyGraphTakesNothingFromTheH
         EXPECT_NE(dynamic_cast<game::MoveToPlayerAIState*>(machine->CurrentState()), nullptr)
             << prototype->Name();
         machine.reset();
+        // The states ask for the main weapon every frame.
+        ASSERT_NE(enemy.MainWeapon(), nullptr) << prototype->Name();
+        allocations.Reset();
+        EXPECT_NE(enemy.MainWeapon(), nullptr);
+        const std::uint64_t lookedUp = allocations.Count();
+        if (engine::detail::FramePoolEnabled()) {
+            EXPECT_EQ(lookedUp, 0u) << prototype->Name() << ": finding the main weapon";
+        }
         enemy.Die();
     }
 }
