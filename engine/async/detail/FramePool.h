@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace engine::detail {
 
@@ -26,6 +27,22 @@ struct FramePoolAllocator {
     template <class U>
     bool operator==(const FramePoolAllocator<U>&) const noexcept {
         return true;
+    }
+};
+
+// A base for objects of many kinds made and destroyed again and again on one thread (the nodes of a
+// unit's state machine, its booster effects): `new` takes their storage from the same free lists, so that
+// each object is still constructed and destroyed as a new one, but a warm life takes nothing from the
+// heap. Over-aligned kinds go to the heap.
+class FramePooled {
+public:
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { FreeFrame(block, size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(block, size, alignment);
     }
 };
 

@@ -451,7 +451,9 @@ Weapon* Enemy::MainWeapon() {
 }
 
 Weapon* Enemy::GetEquippedWeapon(EquipType slot) {
-    for (Weapon* candidate : GetComponentsInChildren<Weapon>(true)) {
+    _weaponLookup.clear();
+    GetObject().GetComponentsInChildren(_weaponLookup, true);
+    for (Weapon* candidate : _weaponLookup) {
         if (candidate->WeaponSlot() == slot) return candidate;
     }
     return nullptr;

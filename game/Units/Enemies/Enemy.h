@@ -335,6 +335,8 @@ private:
     bool _waitOneFrameBeforeInitialise = false;
     // Filled anew at each use; kept so that deaths and returns from the pool reuse its storage.
     std::vector<engine::Collider*> _colliders;
+    // The weapons a slot is looked up among, filled anew at each lookup, kept for the same reason.
+    std::vector<Weapon*> _weaponLookup;
     static int _flash;
 };
 

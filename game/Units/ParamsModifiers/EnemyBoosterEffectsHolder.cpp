@@ -1,5 +1,7 @@
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 
+#include <algorithm>
+
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Units/Enemies/Enemy.h"
@@ -12,8 +14,39 @@ EnemyBoosterEffectsHolder::EnemyBoosterEffectsHolder(Enemy& enemy, engine::Conta
                                                      const engine::EventFactory& channels)
     : BoosterEffectsHolder(container), _enemy(enemy), _channels(&channels) {}
 
+EnemyBoosterEffectsHolder::~EnemyBoosterEffectsHolder() {
+    ReleaseListeners();
+}
+
+EffectListener::~EffectListener() {
+    if (_listened) _listened->StopListening(*this);
+}
+
+void EnemyBoosterEffectsHolder::Listen(EffectListener& listener) {
+    // As a subscription to an ended channel: ignored.
+    if (listener._listened == this || _ended) return;
+    if (listener._listened) listener._listened->StopListening(listener);
+    listener._listened = this;
+    _listeners.push_back(&listener);
+}
+
+void EnemyBoosterEffectsHolder::StopListening(EffectListener& listener) {
+    if (listener._listened != this) return;
+    listener._listened = nullptr;
+    // Null rather than erased: a report under way goes on over the list.
+    std::replace(_listeners.begin(), _listeners.end(), &listener, static_cast<EffectListener*>(nullptr));
+}
+
+void EnemyBoosterEffectsHolder::ReleaseListeners() {
+    for (EffectListener* listener : _listeners) {
+        if (listener) listener->_listened = nullptr;
+    }
+    _listeners.clear();
+}
+
 void EnemyBoosterEffectsHolder::Dispose() {
     _ended = true;
+    ReleaseListeners();
     if (_added) _added->Dispose();
     if (_removed) _removed->Dispose();
     BoosterEffectsHolder::Dispose();
@@ -23,6 +56,7 @@ void EnemyBoosterEffectsHolder::Restart() {
     BoosterEffectsHolder::Restart();
     // Ended channels go with their subscriptions; the next subscriber makes new ones.
     _ended = false;
+    ReleaseListeners();
     if (_added && _added->IsDisposed()) _added.reset();
     if (_removed && _removed->IsDisposed()) _removed.reset();
     _animator.Reset();
@@ -47,7 +81,13 @@ void EnemyBoosterEffectsHolder::OnAdd(BoosterEffect& effect, float stacks, bool 
     if (_ended) return;
     if (Enemy* enemy = _enemy.Get(); enemy && dynamic_cast<IStateBooster*>(&effect))
         enemy->UpdateStateBoosterStatus();
-    if (_added) _added->Publisher().Publish(EffectAddedEvent{&effect, stacks, reactivated, GetUnit()});
+    const EffectAddedEvent added{&effect, stacks, reactivated, GetUnit()};
+    // By index: a listener may come meanwhile (it hears of the next change) or go.
+    const std::size_t listeners = _listeners.size();
+    for (std::size_t i = 0; i < listeners && i < _listeners.size(); ++i) {
+        if (EffectListener* listener = _listeners[i]) listener->OnEffectAdded(added);
+    }
+    if (_added) _added->Publisher().Publish(added);
 }
 
 void EnemyBoosterEffectsHolder::OnRemove(BoosterEffect& effect) {
@@ -56,7 +96,12 @@ void EnemyBoosterEffectsHolder::OnRemove(BoosterEffect& effect) {
     if (_ended) return;
     if (Enemy* enemy = _enemy.Get(); enemy && dynamic_cast<IStateBooster*>(&effect))
         enemy->UpdateStateBoosterStatus();
-    if (_removed) _removed->Publisher().Publish(EffectRemovedEvent{&effect, GetUnit()});
+    const EffectRemovedEvent removed{&effect, GetUnit()};
+    const std::size_t listeners = _listeners.size();
+    for (std::size_t i = 0; i < listeners && i < _listeners.size(); ++i) {
+        if (EffectListener* listener = _listeners[i]) listener->OnEffectRemoved(removed);
+    }
+    if (_removed) _removed->Publisher().Publish(removed);
 }
 
 }  // namespace game

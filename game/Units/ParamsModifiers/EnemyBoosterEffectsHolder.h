@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/messaging/EventChannel.h"
 #include "engine/messaging/EventFactory.h"
@@ -12,6 +13,26 @@ namespace game {
 
 class Enemy;
 class EnemyAnimator;
+class EnemyBoosterEffectsHolder;
+
+// Hears of a holder's changes ahead of its channels' subscribers, without a subscription: the nodes of a
+// unit's state machine, made anew every life, listen so. Stops listening when it goes, or when the
+// holder ends, restarts or goes.
+class EffectListener {
+public:
+    EffectListener() = default;
+    EffectListener(const EffectListener&) = delete;
+    EffectListener& operator=(const EffectListener&) = delete;
+
+    virtual ~EffectListener();
+
+    virtual void OnEffectAdded(const EffectAddedEvent& added) = 0;
+    virtual void OnEffectRemoved(const EffectRemovedEvent& removed) = 0;
+
+private:
+    friend class EnemyBoosterEffectsHolder;
+    EnemyBoosterEffectsHolder* _listened = nullptr;
+};
 
 // An enemy's effects: every change is published on the enemy's own pair of channels, and the enemy's
 // animation speed follows its move speed.
@@ -19,14 +40,23 @@ class EnemyBoosterEffectsHolder : public BoosterEffectsHolder {
 public:
     EnemyBoosterEffectsHolder(Enemy& enemy, engine::Container& container,
                               const engine::EventFactory& channels);
+    ~EnemyBoosterEffectsHolder() override;
+    EnemyBoosterEffectsHolder(const EnemyBoosterEffectsHolder&) = delete;
+    EnemyBoosterEffectsHolder& operator=(const EnemyBoosterEffectsHolder&) = delete;
+
+    // `listener` hears of every later change reported while the holder is open, in the order listeners
+    // came, before the channels' subscribers; a listener of another holder moves here.
+    void Listen(EffectListener& listener);
+    void StopListening(EffectListener& listener);
 
     engine::ISubscriber<EffectAddedEvent>& EffectAddedSub() const { return Channel(_added).Subscriber(); }
     engine::ISubscriber<EffectRemovedEvent>& EffectRemovedSub() const {
         return Channel(_removed).Subscriber();
     }
-    // Ends both channels, then clears the holder.
+    // Ends both channels and lets every listener go, then clears the holder.
     void Dispose() override;
-    // Also opens the channels again when they were ended (with no subscriber, as new ones).
+    // Also opens the channels again when they were ended (with no subscriber, as new ones), with no
+    // listener.
     void Restart() override;
 
 protected:
@@ -37,6 +67,7 @@ protected:
 private:
     // Read after the report, so not from a stale cache.
     void UpdateAnimatorSpeed();
+    void ReleaseListeners();
     // The channel, made when its first subscriber asks for it (ended already when the holder is).
     template <class T>
     engine::EventChannel<T>& Channel(std::optional<engine::EventChannel<T>>& channel) const {
@@ -57,6 +88,8 @@ private:
     mutable std::optional<engine::EventChannel<EffectRemovedEvent>> _removed;
     // Between Dispose and Restart: nothing is reported, and subscribing follows a disposed channel's rule.
     bool _ended = false;
+    // Kept with their room from life to life, so that a warm life's listeners take nothing from the heap.
+    std::vector<EffectListener*> _listeners;
 };
 
 }  // namespace game

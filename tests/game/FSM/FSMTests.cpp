@@ -172,7 +172,7 @@ protected:
     game::FSMFactory<Owner> factory{resolver};
 };
 
-std::vector<std::string> Names(const std::vector<FSMEntity*>& entities) {
+std::vector<std::string> Names(const FSMEntity::Links& entities) {
     std::vector<std::string> names;
     for (const FSMEntity* entity : entities) names.push_back(Name(entity));
     return names;

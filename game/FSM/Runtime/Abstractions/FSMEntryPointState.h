@@ -13,10 +13,12 @@ class FSMEntryPointState final : public FSMState {
 public:
     void Own(std::unique_ptr<FSMEntity> entity) { _nodes.push_back(std::move(entity)); }
     void AddEntry(FSMEntity* entity) { next.push_back(entity); }
-    const std::vector<std::unique_ptr<FSMEntity>>& Nodes() const { return _nodes; }
+    using OwnedNodes = std::vector<std::unique_ptr<FSMEntity>,
+                                   engine::detail::FramePoolAllocator<std::unique_ptr<FSMEntity>>>;
+    const OwnedNodes& Nodes() const { return _nodes; }
 
 private:
-    std::vector<std::unique_ptr<FSMEntity>> _nodes;
+    OwnedNodes _nodes;
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ void FSM::Update() {
     if (!_currentState) return;
     FSMState& current = *_currentState;
     current.OnUpdate();
-    const std::vector<FSMEntity*>& candidates = current.Next();
+    const FSMEntity::Links& candidates = current.Next();
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         FSMEntity* candidate = candidates[i];
         if (!candidate || !current.CanExit(candidate)) continue;

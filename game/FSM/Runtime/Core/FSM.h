@@ -9,8 +9,8 @@ namespace game {
 
 // A running state machine over one built graph, starting at its entry point. Each Update runs the
 // current state and takes at most one transition, or one chain of through transitions ending in a
-// state. Main thread only.
-class FSM {
+// state. Main thread only. Its storage comes from the frame pool, as its nodes' does.
+class FSM : public engine::detail::FramePooled {
 public:
     explicit FSM(std::unique_ptr<FSMEntryPointState> entryPoint);
 

@@ -32,22 +32,33 @@ std::string GraphName(const FSMDataObject& data) {
 
 }  // namespace
 
+const std::pair<std::int32_t, FSMEntity*>* FSMEntryPointResolverBase::Find(const Cache& cache,
+                                                                           std::int32_t id) {
+    for (const auto& entry : cache) {
+        if (entry.first == id) return &entry;
+    }
+    return nullptr;
+}
+
 void FSMEntryPointResolverBase::Add(Cache& cache, const FSMDataObject& data, const FSMNodeLinkData& node,
                                     FSMEntity* entity) {
-    if (!cache.emplace(node.Id, entity).second) {
+    if (Find(cache, node.Id)) {
         throw engine::ArgumentException("An item with the same key has already been added. Key: " +
                                         std::to_string(node.Id) + " (state graph " + GraphName(data) + ")");
     }
+    cache.emplace_back(node.Id, entity);
 }
 
 void FSMEntryPointResolverBase::Link(const Cache& cache, const FSMDataObject& data) {
-    for (const FSMNodeLinkData& node : data.Nodes) {
-        FSMEntity* entity = cache.at(node.Id);
+    // Every node was filed under its own Id, in graph order.
+    for (std::size_t n = 0; n < data.Nodes.size(); ++n) {
+        const FSMNodeLinkData& node = data.Nodes[n];
+        FSMEntity* entity = cache[n].second;
         if (!entity) continue;
-        std::vector<FSMEntity*>& next = entity->next;
+        FSMEntity::Links& next = entity->next;
         for (const std::int32_t id : node.Connections) {
-            const auto found = cache.find(id);
-            if (found == cache.end()) {
+            const auto* found = Find(cache, id);
+            if (!found) {
                 throw engine::KeyNotFoundException("The given key '" + std::to_string(id) +
                                                    "' was not present in the dictionary (state graph " +
                                                    GraphName(data) + ", node " + std::to_string(node.Id) +

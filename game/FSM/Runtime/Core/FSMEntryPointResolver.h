@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "game/FSM/Runtime/Abstractions/FSMEntryPointState.h"
 #include "game/FSM/Runtime/Abstractions/IFSMStateResolver.h"
@@ -13,7 +14,9 @@ namespace game {
 // The owner-independent steps of building a graph.
 class FSMEntryPointResolverBase {
 protected:
-    using Cache = std::unordered_map<std::int32_t, FSMEntity*>;
+    // The nodes built so far by Id, in graph order. Kept from build to build (cleared, not freed), so
+    // that a warm build takes nothing from the heap; graphs are small, so it is searched in order.
+    using Cache = std::vector<std::pair<std::int32_t, FSMEntity*>>;
 
     // Files `entity` under the node's Id. Throws ArgumentException naming the graph and the Id when
     // the Id is taken.
@@ -25,6 +28,10 @@ protected:
     // The resolver's error for a record it does not map, with the graph and node named.
     [[noreturn]] static void RethrowNamingGraph(const FSMDataObject& data, const FSMNodeLinkData& node,
                                                 const std::exception& error);
+
+private:
+    // The entry of `id`, or null.
+    static const std::pair<std::int32_t, FSMEntity*>* Find(const Cache& cache, std::int32_t id);
 };
 
 // Builds the nodes of one graph for an owner of type T: each build makes new nodes, owned by the

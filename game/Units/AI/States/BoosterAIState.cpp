@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Exceptions.h"
+
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Units/Enemies/Enemy.h"
@@ -10,22 +12,27 @@
 namespace game {
 
 BoosterAIState::BoosterAIState(Enemy& e, const BoosterAIStateData& data) : BaseEnemyAIState(e, data) {
-    // The subscriptions end with the state, which lives as long as the enemy's machine.
-    _added = e.EffectAddedSub().Subscribe([this](const EffectAddedEvent& added) {
-        auto* booster = dynamic_cast<IStateBooster*>(added.BoosterEffect);
-        if (booster && std::find(_boosters.begin(), _boosters.end(), booster) == _boosters.end())
-            _boosters.push_back(booster);
-    });
-    _removed = e.EffectRemovedSub().Subscribe([this](const EffectRemovedEvent& removed) {
-        auto* booster = dynamic_cast<IStateBooster*>(removed.BoosterEffect);
-        if (!booster) return;
-        std::erase(_boosters, booster);
-        if (booster != _currentBooster) return;
-        _currentBooster->OnExit(&_e);
-        // The removed booster is gone after this message: the state must not reach it on its exit.
-        _currentBooster = _boosters.empty() ? nullptr : _boosters.front();
-        if (_currentBooster) _currentBooster->OnEnter(&_e);
-    });
+    EnemyBoosterEffectsHolder* holder = e.BoosterEffectsHolder();
+    if (!holder) throw engine::InvalidOperationException("The enemy " + e.Name() + " is not initialised");
+    // The listening ends with the state, which lives as long as the enemy's machine.
+    holder->Listen(*this);
+}
+
+void BoosterAIState::OnEffectAdded(const EffectAddedEvent& added) {
+    auto* booster = dynamic_cast<IStateBooster*>(added.BoosterEffect);
+    if (booster && std::find(_boosters.begin(), _boosters.end(), booster) == _boosters.end())
+        _boosters.push_back(booster);
+}
+
+void BoosterAIState::OnEffectRemoved(const EffectRemovedEvent& removed) {
+    auto* booster = dynamic_cast<IStateBooster*>(removed.BoosterEffect);
+    if (!booster) return;
+    std::erase(_boosters, booster);
+    if (booster != _currentBooster) return;
+    _currentBooster->OnExit(&_e);
+    // The removed booster is gone after this message: the state must not reach it on its exit.
+    _currentBooster = _boosters.empty() ? nullptr : _boosters.front();
+    if (_currentBooster) _currentBooster->OnEnter(&_e);
 }
 
 bool BoosterAIState::CanEnter(FSMEntity*) {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/messaging/Subscription.h"
 #include "game/Units/AI/States/BaseEnemyAIState.h"
 #include "game/Units/AI/StatesData/BoosterAIStateData.h"
+#include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 
 namespace game {
 
@@ -12,9 +12,11 @@ class IStateBooster;
 
 // Hands the enemy to its state boosters (stuns and the like): the first collected one is in control
 // while the state is current. Boosters are collected in every state, so the machine can hand over as
-// soon as the current state lets go.
-class BoosterAIState final : public BaseEnemyAIState<BoosterAIStateData> {
+// soon as the current state lets go. It listens to the enemy's holder from its making to its end (or the
+// holder's), ahead of the holder's subscribers.
+class BoosterAIState final : public BaseEnemyAIState<BoosterAIStateData>, private EffectListener {
 public:
+    // Throws InvalidOperationException for an enemy without its holder (not initialised).
     BoosterAIState(Enemy& e, const BoosterAIStateData& data);
 
     bool CanEnter(FSMEntity* previousState) override;
@@ -25,10 +27,11 @@ public:
     IStateBooster* CurrentBooster() const { return _currentBooster; }
 
 private:
+    void OnEffectAdded(const EffectAddedEvent& added) override;
+    void OnEffectRemoved(const EffectRemovedEvent& removed) override;
+
     std::vector<IStateBooster*> _boosters;
     IStateBooster* _currentBooster = nullptr;
-    engine::Subscription _added;
-    engine::Subscription _removed;
 };
 
 }  // namespace game

@@ -6,17 +6,23 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/detail/FramePool.h"
+#include "engine/di/Container.h"
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"
+#include "game/FSM/Runtime/Abstractions/FSMEntryPointState.h"
+#include "game/FSM/Runtime/Core/FSM.h"
+#include "game/FSM/Runtime/Core/FSMFactory.h"
 #include "game/Units/AI/States/AttackAiState.h"
 #include "game/Units/AI/States/MoveToPlayerAIState.h"
 #include "game/Units/Health.h"
 #include "game/Units/Weapons/Weapon.h"
 #include "tests/game/Units/AI/AiTestContext.h"
 #include "tests/game/Units/Players/Support/ContentFiles.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -83,6 +89,69 @@ TEST_F(EnemyContentTests, TheSummonerCallsMinionsAtHalfHealth) {
                    nullptr, {}, game::EquipType::None);
     context.Frames(2);
     EXPECT_EQ(context.Registry().EnemiesCount(), before + 3);
+}
+
+// Every shipped enemy, killed in its attack and brought back as a pooled body is: each life builds a new
+// machine that starts at its entry point and walks and attacks as the first did.
+TEST_F(EnemyContentTests, EveryShippedEnemyBroughtBackStartsANewMachine) {
+    ASSERT_GE(templates.size(), 5u);
+    for (const engine::SceneObject* prototype : templates) {
+        game::Enemy& enemy = Spawn(*prototype, {15, 0, 0});
+        for (int life = 0; life < 3; ++life) {
+            ASSERT_NE(enemy.AI(), nullptr) << prototype->Name() << ", life " << life;
+            EXPECT_NE(dynamic_cast<game::FSMEntryPointState*>(enemy.AI()->CurrentState()), nullptr)
+                << prototype->Name() << ", life " << life << ": the new machine starts at its entry point";
+            context.Frames(2);
+            EXPECT_NE(dynamic_cast<game::MoveToPlayerAIState*>(enemy.AI()->CurrentState()), nullptr)
+                << prototype->Name() << ", life " << life;
+            enemy.Transform().SetPosition({1, 0, 0});
+            context.Frames(2);
+            EXPECT_TRUE(enemy.IsInAttackState()) << prototype->Name() << ", life " << life;
+            enemy.Die();
+            context.Frames(1);
+            enemy.Transform().SetPosition({15, 0, 0});
+            enemy.Initialize();
+            ASSERT_TRUE(enemy.IsAlive()) << prototype->Name();
+            EXPECT_EQ(enemy.Health()->Value(), enemy.Health()->MaxValue()) << prototype->Name();
+        }
+        enemy.Die();
+    }
+}
+
+// A unit builds its machine anew every life: once the first builds of a graph have filled the kept
+// storage, building the shipped enemies' graphs again takes nothing from the heap, and each build still
+// starts at its entry point and plays as the first. Nor does a later lookup of the main weapon.
+TEST_F(EnemyContentTests, AWarmBuildOfEveryShippedEnemyGraphTakesNothingFromTheHeap) {
+    ASSERT_GE(templates.size(), 5u);
+    for (const engine::SceneObject* prototype : templates) {
+        game::Enemy& enemy = Spawn(*prototype, {15, 0, 0});
+        game::FSMDataObject* graph = nullptr;
+        ASSERT_TRUE(context.Units().Definitions().TryGet(enemy.aiData, graph)) << prototype->Name();
+        auto& factory = enemy.Resolver()->Resolve<game::FSMFactory<game::Enemy>>();
+        for (int build = 0; build < 2; ++build) factory.Create(enemy, *graph);
+        testing_support::AllocationCounter allocations;
+        std::unique_ptr<game::FSM> machine = factory.Create(enemy, *graph);
+        const std::uint64_t made = allocations.Count();
+        // Sanitizer builds give every pooled block to the heap.
+        if (engine::detail::FramePoolEnabled()) {
+            EXPECT_EQ(made, 0u) << prototype->Name();
+        }
+        ASSERT_NE(dynamic_cast<game::FSMEntryPointState*>(machine->CurrentState()), nullptr);
+        machine->Update();
+        machine->Update();
+        EXPECT_NE(dynamic_cast<game::MoveToPlayerAIState*>(machine->CurrentState()), nullptr)
+            << prototype->Name();
+        machine.reset();
+        // The states ask for the main weapon every frame.
+        ASSERT_NE(enemy.MainWeapon(), nullptr) << prototype->Name();
+        allocations.Reset();
+        EXPECT_NE(enemy.MainWeapon(), nullptr);
+        const std::uint64_t lookedUp = allocations.Count();
+        if (engine::detail::FramePoolEnabled()) {
+            EXPECT_EQ(lookedUp, 0u) << prototype->Name() << ": finding the main weapon";
+        }
+        enemy.Die();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/detail/FramePool.h"
@@ -20,6 +21,7 @@
 #include "game/LocationObjects/Booster/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Health.h"
+#include "game/Units/ParamsModifiers/BoosterEffectEvents.h"
 #include "game/Units/ParamsModifiers/BoosterEffectsFactory.h"
 #include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 #include "game/Units/Players/UnitParameters.h"
@@ -293,9 +295,11 @@ TEST_F(EnemyLifeTimingTests, APooledEnemyBroughtBackStartsAsANewOne) {
 
 // In a warm pool, bringing back a dead enemy (without a state machine) takes nothing from the heap:
 // after a life that ended before its spawn played, and when it is brought back while its body sinks.
+// Each life builds its start booster anew, once, and holds nothing of the last life's effects.
 TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
     auto& tough = AddTestBoosters();
     game::Enemy& enemy = Spawn("Grunt");
+    enemy.characteristics.fromStartBoosters.push_back({nullptr, &tough});
     enemy.AddEffect(&tough, 1, game::EquipType::None);
     game::Enemy* current = &enemy;
     // The first lives fill the kept storage; they end before their spawn plays.
@@ -309,7 +313,8 @@ TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
     next.Initialize();
     const std::uint64_t fromThePool = allocations.Count();
     EXPECT_TRUE(next.IsAlive());
-    EXPECT_EQ(next.Health()->Value(), 10);
+    EXPECT_EQ(next.BoosterEffectsHolder()->Effects().size(), 1u) << "the start booster, once";
+    EXPECT_EQ(next.Health()->MaxValue(), 50) << "raised by the start booster";
 
     Kill(next);
     context.World().Seconds(1.0);
@@ -324,6 +329,49 @@ TEST_F(EnemyLifeTimingTests, AWarmPooledEnemyIsBroughtBackWithoutAllocating) {
     }
     EXPECT_TRUE(next.IsAlive());
     EXPECT_FALSE(next.IsBurning());
+    EXPECT_EQ(next.BoosterEffectsHolder()->Effects().size(), 1u);
+    EXPECT_EQ(next.Health()->MaxValue(), 50);
+}
+
+// Writes what it hears into a journal.
+class JournalListener final : public game::EffectListener {
+public:
+    JournalListener(std::vector<std::string>& journal, std::string name)
+        : _journal(journal), _name(std::move(name)) {}
+    void OnEffectAdded(const game::EffectAddedEvent&) override { _journal.push_back(_name + " added"); }
+    void OnEffectRemoved(const game::EffectRemovedEvent&) override { _journal.push_back(_name + " removed"); }
+
+private:
+    std::vector<std::string>& _journal;
+    std::string _name;
+};
+
+// A listener of the holder hears of its changes ahead of the channels' subscribers while it lives and the
+// life lasts: one that went hears nothing, nor does one of the last life in the next.
+TEST_F(EnemyLifeTimingTests, AHolderListenerHearsAheadOfSubscribersUntilItOrItsLifeEnds) {
+    auto& tough = AddTestBoosters();
+    game::Enemy& enemy = Spawn("Grunt");
+    std::vector<std::string> journal;
+    JournalListener listener(journal, "listener");
+    enemy.BoosterEffectsHolder()->Listen(listener);
+    auto added = enemy.EffectAddedSub().Subscribe(
+        [&](const game::EffectAddedEvent&) { journal.push_back("subscriber added"); });
+    {
+        JournalListener gone(journal, "gone");
+        enemy.BoosterEffectsHolder()->Listen(gone);
+    }
+    enemy.AddEffect(&tough, 1, game::EquipType::None);
+    enemy.RemoveEffect(&tough);
+    EXPECT_EQ(journal, (std::vector<std::string>{"listener added", "subscriber added", "listener removed"}));
+
+    journal.clear();
+    game::Enemy& next = Recycle(enemy);
+    next.Initialize();
+    next.AddEffect(&tough, 1, game::EquipType::None);
+    EXPECT_TRUE(journal.empty()) << "the last life's listener hears nothing of the next";
+    next.BoosterEffectsHolder()->Listen(listener);
+    next.RemoveEffect(&tough);
+    EXPECT_EQ(journal, (std::vector<std::string>{"listener removed"}));
 }
 
 TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeverForALifeEndedSooner) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/async/detail/FramePool.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 
 namespace engine {
@@ -27,8 +28,10 @@ public:
 // A running buff, debuff or status effect, made by a unit's holder from its definition and owned by that
 // holder. The holder activates it once, reactivates it when the definition is added again, ticks it
 // every frame, stops it once when it ends, and rebinds it when its owner changes. `unit` is the holder's
-// owner, null while it has none. Main thread only.
-class BoosterEffect : public IBoosterEffect {
+// owner, null while it has none. Main thread only. Effects take their storage from the frame pool's free
+// lists: a pooled unit's holder builds its effects anew every life, and a warm life takes nothing from
+// the heap.
+class BoosterEffect : public IBoosterEffect, public engine::detail::FramePooled {
 public:
     BoosterEffect(const BoosterEffectData& data, ILocksResolver& locksResolver, EquipType sourceSlot);
     BoosterEffect(const BoosterEffect&) = delete;
