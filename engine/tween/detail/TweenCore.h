@@ -85,8 +85,9 @@ public:
     // Calls `callback`, logging what it throws (the tween goes on).
     static void Invoke(const std::function<void()>& callback, const char* what);
 
-    // What every step reads comes first, within the first two cache lines of the state: a frame of
-    // many short tweens (floating numbers) is bound by the memory it touches, not by the arithmetic.
+    // What every step reads comes first: the flags, times, driver and children fill the first two cache
+    // lines of the state, and the two callbacks tested for presence follow in the third. A frame of many
+    // short tweens (floating numbers) is bound by the memory it touches, not by the arithmetic.
     TweenKind kind;
     bool active = true;   // not killed
     bool playing = true;  // not paused

@@ -84,9 +84,10 @@ TEST_F(BeamSprayAndSwingTests, ABeamIsCutByTheFirstUnitAndTicksUntilItsTimeIsUse
     EXPECT_FALSE(weapon.IsAttacking());
 }
 
-// Units side by side across a wide beam: each tick hits every living one in it, and one killed by a
-// tick leaves the walk whole for the others and is not hit again.
-TEST_F(BeamSprayAndSwingTests, ABeamHitsEveryLivingUnitAcrossItAndOneItKillsIsHitNoMore) {
+// Units side by side across a wide beam: each tick hits every one in it, and one killed by a tick
+// leaves the registry and the walk whole for the others. (That the walk yields no dead unit is pinned
+// by the registry's own tests: a dead unit's health takes no damage, so losses cannot show it.)
+TEST_F(BeamSprayAndSwingTests, ABeamHitsEveryUnitAcrossItAndOneItKillsLeavesTheWalkWhole) {
     auto& laser = Define<LaserWeaponCharacteristic>("Laser", 10);
     laser.laserLength = 20;
     laser.laserWidth = 4;
