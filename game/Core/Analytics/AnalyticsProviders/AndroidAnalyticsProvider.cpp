@@ -136,9 +136,9 @@ engine::Task<void> AndroidAnalyticsProvider::TrackPlayTime(engine::CancellationT
         engine::Log::Info("Send PlayTime " + std::to_string(timeMin));
         _preferences.Write<int>(CumulativeTotalTimeKey, lastTime + timeMin);
         parameters.Clear();
-        parameters.Add("Minutes", timeMin);
-        parameters.Add("Fps", static_cast<float>(engine::Time::FrameCount() - frame) / 60.0f);
-        parameters.Add("CumulativeMinutes", timeMin + lastTime);
+        parameters.AddCopy("Minutes", timeMin);
+        parameters.AddCopy("Fps", static_cast<float>(engine::Time::FrameCount() - frame) / 60.0f);
+        parameters.AddCopy("CumulativeMinutes", timeMin + lastTime);
         TrackEvent("PlayTime", parameters, AnalyticsNetworkType::Tenjin);
     }
 }
