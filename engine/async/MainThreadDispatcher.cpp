@@ -10,9 +10,24 @@
 
 namespace engine::detail {
 
+// One posted item: a function object, or a function called with the object it keeps alive.
+struct DispatchedWork {
+    std::function<void()> work;
+    std::shared_ptr<void> target;
+    void (*call)(void* target) = nullptr;
+
+    void Run() {
+        if (call != nullptr) {
+            call(target.get());
+        } else {
+            work();
+        }
+    }
+};
+
 struct DispatchQueue {
     std::mutex mutex;
-    std::vector<std::function<void()>> work;
+    std::vector<DispatchedWork> work;
     bool closed = false;
 };
 
@@ -27,7 +42,15 @@ bool MainThreadPoster::Post(std::function<void()> work) const {
     if (!_queue || !work) return false;
     std::lock_guard lock(_queue->mutex);
     if (_queue->closed) return false;
-    _queue->work.push_back(std::move(work));
+    _queue->work.push_back({std::move(work), nullptr, nullptr});
+    return true;
+}
+
+bool MainThreadPoster::Post(std::shared_ptr<void> target, void (*call)(void* target)) const {
+    if (!_queue || call == nullptr) return false;
+    std::lock_guard lock(_queue->mutex);
+    if (_queue->closed) return false;
+    _queue->work.push_back({{}, std::move(target), call});
     return true;
 }
 
@@ -41,7 +64,7 @@ MainThreadDispatcher::MainThreadDispatcher(FrameLoop& loop)
 }
 
 MainThreadDispatcher::~MainThreadDispatcher() {
-    std::vector<std::function<void()>> dropped;
+    std::vector<detail::DispatchedWork> dropped;
     {
         std::lock_guard lock(_queue->mutex);
         _queue->closed = true;
@@ -68,18 +91,22 @@ bool MainThreadDispatcher::Post(std::function<void()> work) const {
 }
 
 void MainThreadDispatcher::Drain() {
-    std::vector<std::function<void()>> batch;
+    // The queue and the batch run trade their room, so that posting in the steady state takes none. A
+    // drain run by a work item takes a list of its own.
+    std::vector<detail::DispatchedWork> batch = std::move(_spare);
     {
         std::lock_guard lock(_queue->mutex);
         batch.swap(_queue->work);
     }
-    for (std::function<void()>& work : batch) {
+    for (detail::DispatchedWork& work : batch) {
         try {
-            work();
+            work.Run();
         } catch (const std::exception& e) {
             Log::Exception(e);
         }
     }
+    batch.clear();
+    _spare = std::move(batch);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/core/FrameLoop.h"
 
@@ -10,7 +11,8 @@ namespace engine {
 
 namespace detail {
 struct DispatchQueue;
-}
+struct DispatchedWork;
+}  // namespace detail
 
 // Posts work to the main thread from any thread, and keeps doing so safely after the engine has gone
 // (the work is then dropped). Cheap to copy.
@@ -20,6 +22,9 @@ public:
     // Runs `work` on the main thread at the next PlatformEvents point. False (work dropped) when the
     // dispatcher has shut down or this poster is empty.
     bool Post(std::function<void()> work) const;
+    // Runs `call(target)` on the main thread likewise, `target` kept alive until then (or until the
+    // work is dropped). Takes no memory once the queue has room, whatever `target` is.
+    bool Post(std::shared_ptr<void> target, void (*call)(void* target)) const;
 
 private:
     friend class MainThreadDispatcher;
@@ -57,6 +62,8 @@ private:
     std::thread::id _mainThread;
     FrameLoop::HookId _hook = 0;
     MainThreadDispatcher* _previous = nullptr;
+    // The room of the last batch run, handed to the queue at the next drain.
+    std::vector<detail::DispatchedWork> _spare;
 };
 
 }  // namespace engine

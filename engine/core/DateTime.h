@@ -106,6 +106,8 @@ public:
     // (Z, +hh:mm or nothing by kind), : and /, 'quoted' and "quoted" literals, \x, %x; other characters
     // are copied.
     std::string ToString(std::string_view format) const;
+    // ToString(format) appended to `out`, in its room: a caller that formats often keeps the text.
+    void AppendTo(std::string& out, std::string_view format) const;
 
     // Parses ISO 8601 (yyyy-MM-dd, optionally followed by T or a blank and HH:mm[:ss[.fraction]] and Z or
     // an offset ±hh[:mm]) and the invariant general form (M/d/yyyy [h:mm[:ss[.fraction]]] [AM|PM]),

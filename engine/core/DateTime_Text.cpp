@@ -345,10 +345,15 @@ std::string DateTime::ToString() const {
 std::string DateTime::ToString(std::string_view format) const {
     std::string out;
     out.reserve(33);
+    AppendTo(out, format);
+    return out;
+}
+
+void DateTime::AppendTo(std::string& out, std::string_view format) const {
     if (format.empty()) format = "G";
     if (format.size() != 1) {
         AppendCustom(out, *this, format);
-        return out;
+        return;
     }
     const char letter = format[0];
     if (letter == 'o' || letter == 'O') {
@@ -366,7 +371,6 @@ std::string DateTime::ToString(std::string_view format) const {
     } else {
         detail::ThrowBadFormat(format);
     }
-    return out;
 }
 
 DateTime DateTime::Parse(std::string_view text) {

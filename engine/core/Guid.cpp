@@ -62,15 +62,19 @@ Guid Guid::Parse(std::string_view text) {
 }
 
 std::string Guid::ToString() const {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
     text.reserve(36);
-    for (std::size_t i = 0; i < _bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-        text.push_back(kHex[_bytes[i] >> 4]);
-        text.push_back(kHex[_bytes[i] & 0xF]);
-    }
+    AppendTo(text);
     return text;
+}
+
+void Guid::AppendTo(std::string& out) const {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (std::size_t i = 0; i < _bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) out.push_back('-');
+        out.push_back(kHex[_bytes[i] >> 4]);
+        out.push_back(kHex[_bytes[i] & 0xF]);
+    }
 }
 
 }  // namespace engine

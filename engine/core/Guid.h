@@ -31,6 +31,8 @@ public:
     static std::optional<Guid> TryParse(std::string_view text) noexcept;
 
     std::string ToString() const;
+    // ToString() appended to `out`, in its room.
+    void AppendTo(std::string& out) const;
     const Bytes& ToBytes() const { return _bytes; }
     constexpr bool IsEmpty() const { return *this == Guid(); }
 

@@ -38,23 +38,40 @@ std::optional<DateTime> ModificationTimeUtc(const std::filesystem::path& path) {
 namespace {
 
 // 64 random bits per name: a file left by an earlier process (whose id this process may well have,
-// as process 1 in a container or after the ids wrapped) never blocks a write.
-std::string RandomHex() {
+// as process 1 in a container or after the ids wrapped) never blocks a write. Appended to `text`.
+void AppendRandomHex(std::string& text) {
     thread_local std::mt19937_64 generator([] {
         std::random_device device;
         return (static_cast<std::uint64_t>(device()) << 32) ^ device();
     }());
     static constexpr char kHex[] = "0123456789abcdef";
     std::uint64_t bits = generator();
-    std::string text(16, '0');
-    for (char& c : text) {
-        c = kHex[bits & 0xF];
+    for (int digit = 0; digit < 16; ++digit) {
+        text.push_back(kHex[bits & 0xF]);
         bits >>= 4;
     }
-    return text;
 }
 
-std::atomic<std::string (*)()> g_temporaryNamePart{&RandomHex};
+// Null: the random part above.
+std::atomic<std::string (*)()> g_temporaryNamePart{nullptr};
+
+// The name of the temporary file written before it is renamed to `path`, in `path`'s folder: a dot,
+// the file's name, a dot, the random part and the suffix. Built in `name`, so that a caller that keeps
+// it between writes reuses its room.
+void TemporaryNameOf(const std::string& path, std::string& name) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t fileName = slash == std::string::npos ? 0 : slash + 1;
+    name.assign(path, 0, fileName);
+    name += '.';
+    name.append(path, fileName);
+    name += '.';
+    if (std::string(*source)() = g_temporaryNamePart.load()) {
+        name += source();
+    } else {
+        AppendRandomHex(name);
+    }
+    name += File::TemporarySuffix;
+}
 
 class FileDescriptor {
 public:
@@ -111,7 +128,7 @@ void WriteAll(int fd, const std::uint8_t* data, std::size_t size, const std::fil
 
 // Removes the temporary file of a write that failed before its rename.
 struct TemporaryFile {
-    const std::filesystem::path& path;
+    const std::string& path;
     bool renamed = false;
     ~TemporaryFile() {
         if (!renamed) ::unlink(path.c_str());
@@ -129,14 +146,12 @@ void detail::SyncFolder(const std::filesystem::path& folder) {
 
 void detail::WriteAtomically(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size,
                              bool syncFolder) {
-    const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::filesystem::path temporary;
+    // Kept per thread: the file worker writes the same files over and over.
+    thread_local std::string temporary;
     int descriptor = -1;
     // A clash of 64 random bits is near impossible; a few retries cover a generator that repeats.
     for (int attempt = 0; attempt < 8 && descriptor < 0; ++attempt) {
-        temporary = folder / ("." + path.filename().string() + "." + g_temporaryNamePart.load()() +
-                              std::string(File::TemporarySuffix));
+        TemporaryNameOf(path.native(), temporary);
         descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST) break;
     }
@@ -148,11 +163,11 @@ void detail::WriteAtomically(const std::filesystem::path& path, const std::uint8
     if (const int error = fd.Close()) detail::ThrowFileError("write", path, error);
     if (::rename(temporary.c_str(), path.c_str()) != 0) detail::ThrowFileError("write", path, errno);
     guard.renamed = true;
-    if (syncFolder) SyncFolder(folder);
+    if (syncFolder) SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
 }
 
 void detail::SetTemporaryNamePart(std::string (*source)()) {
-    g_temporaryNamePart = source != nullptr ? source : &RandomHex;
+    g_temporaryNamePart = source;
 }
 
 bool File::Exists(const std::filesystem::path& path) {

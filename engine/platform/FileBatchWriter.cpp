@@ -122,8 +122,9 @@ bool WriteNextQueued(BatchQueue& queue) {
             std::lock_guard lock(queue.mutex);
             --queue.pendingBatches;
         }
-        batch->poster.Post([batch] {
-            if (std::coroutine_handle<> next = std::exchange(batch->continuation, {})) next.resume();
+        batch->poster.Post(batch, [](void* pending) {
+            auto* resumed = static_cast<PendingBatch*>(pending);
+            if (std::coroutine_handle<> next = std::exchange(resumed->continuation, {})) next.resume();
         });
     }
     {

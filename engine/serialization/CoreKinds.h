@@ -18,6 +18,8 @@ template <>
 struct SerializedAs<DateTime> {
     using Form = std::string;
     static std::string Save(DateTime value, const SerializationContext& context);
+    // Save's text appended to `out`: writers that keep a buffer take no memory for it.
+    static void SaveInto(std::string& out, DateTime value, const SerializationContext& context);
     static void Load(const std::string& text, DateTime& value, const SerializationContext& context);
 };
 
@@ -34,6 +36,7 @@ template <>
 struct SerializedAs<Guid> {
     using Form = std::string;
     static std::string Save(const Guid& value, const SerializationContext& context);
+    static void SaveInto(std::string& out, const Guid& value, const SerializationContext& context);
     static void Load(const std::string& text, Guid& value, const SerializationContext& context);
 };
 

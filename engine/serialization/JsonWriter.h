@@ -103,6 +103,8 @@ private:
     [[noreturn]] static void ThrowUnregisteredSubtype(const std::type_info& type, const std::string& base);
 
     std::string _out;
+    // The text of a value's appended form (SerializedAs<T>::SaveInto), kept between values.
+    std::string _scratch;
     JsonWriteOptions _options;
     const SerializationContext* _context;
     int _depth = 0;
@@ -114,7 +116,14 @@ template <class T>
 void JsonWriter::Write(const T& value) {
     namespace s = serialization;
     if constexpr (HasSerializedForm<T>) {
-        Write(SerializedAs<T>::Save(value, Context()));
+        if constexpr (requires(std::string & out) { SerializedAs<T>::SaveInto(out, value, Context()); }) {
+            // Text forms that can be appended go through the kept scratch text.
+            _scratch.clear();
+            SerializedAs<T>::SaveInto(_scratch, value, Context());
+            WriteString(_scratch);
+        } else {
+            Write(SerializedAs<T>::Save(value, Context()));
+        }
     } else if constexpr (s::Boolean<T>) {
         WriteBool(value);
     } else if constexpr (s::Integer<T>) {

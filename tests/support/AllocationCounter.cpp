@@ -1,16 +1,21 @@
 #include "tests/support/AllocationCounter.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-// Per thread, so that work on other threads never shows in a measurement.
+// Per thread, so that work on other threads never shows in a measurement of the calling thread's.
 thread_local std::uint64_t threadAllocationCount = 0;
+std::atomic<std::uint64_t> processAllocationCount{0};
+std::atomic<testing_support::AllocationCounter::Observer> allocationObserver{nullptr};
 
 void* CountedAllocate(std::size_t size, std::size_t alignment) {
     ++threadAllocationCount;
+    processAllocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (auto observer = allocationObserver.load(std::memory_order_acquire)) observer(size);
     if (size == 0) size = 1;
     for (;;) {
         void* memory = alignment <= alignof(std::max_align_t)
@@ -28,11 +33,19 @@ void* CountedAllocate(std::size_t size, std::size_t alignment) {
 namespace testing_support {
 
 void AllocationCounter::Reset() {
-    _start = threadAllocationCount;
+    _start = _threads == Threads::Calling ? threadAllocationCount
+                                          : processAllocationCount.load(std::memory_order_relaxed);
 }
 
 std::uint64_t AllocationCounter::Count() const {
-    return threadAllocationCount - _start;
+    const std::uint64_t now = _threads == Threads::Calling
+                                  ? threadAllocationCount
+                                  : processAllocationCount.load(std::memory_order_relaxed);
+    return now - _start;
+}
+
+void AllocationCounter::SetObserver(Observer observer) {
+    allocationObserver.store(observer, std::memory_order_release);
 }
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/support/AllocationTrace.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
@@ -115,21 +116,36 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
         rig.Frame();
         rig.FillTo(500);
     }
+    // The other threads' allocations are counted over the whole measurement, top-ups included: the
+    // file worker's writes and replies belong to the frames that asked for them, whenever they run.
+    testing_support::AllocationCounter everyThread(testing_support::AllocationCounter::Threads::All);
+    testing_support::AllocationCounter mainThread;
     testing_support::AllocationCounter allocations;
     std::uint64_t frameAllocations = 0;
     std::int64_t spawned = 0;
     std::int64_t alive = 0;
+    const bool traced = bench_support::AllocationTrace::Requested();
+    if (traced) bench_support::AllocationTrace::Start();
     for (auto _ : state) {
         allocations.Reset();
         rig.Frame();
         frameAllocations += allocations.Count();
         state.PauseTiming();
+        bench_support::AllocationTrace::PauseThisThread(true);
         alive += rig.Alive();
         spawned += rig.FillTo(500);
+        bench_support::AllocationTrace::PauseThisThread(false);
         state.ResumeTiming();
+    }
+    const std::uint64_t otherThreads = everyThread.Count() - mainThread.Count();
+    if (traced) {
+        bench_support::AllocationTrace::Stop();
+        if (!bench_support::AllocationTrace::Write())
+            state.SkipWithError("the allocation trace was not written");
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(frameAllocations) / frames;
+    state.counters["other threads/frame"] = static_cast<double>(otherThreads) / frames;
     state.counters["alive"] = static_cast<double>(alive) / frames;
     state.counters["respawned/frame"] = static_cast<double>(spawned) / frames;
     if (!rig.StillInChapter()) state.SkipWithError("the chapter ended during the measurement");

@@ -201,13 +201,15 @@ void BattleRunAnalytics::ReportSecondNetworkStart() {
 void BattleRunAnalytics::OnNewWave(const NewWaveEvent& e) {
     if (!e.IsFirstWave) ++_battleRunData.PassedWavesCount;
     if (!LevelModeExtensions::IsProgressionMode(_idleLevelDataHolder.Mode)) return;
-    AnalyticsParameters parameters;
-    parameters.Add("wave", _battleRunData.CurrentWaveNumber());
-    parameters.Add("mode", ModeName());
-    parameters.Add("core_id", static_cast<std::int32_t>(_statisticModule.GetRunsCount()));
-    parameters.Add("speedUp", static_cast<float>(_loop.Time().timeScale));
-    parameters.Add("waves_completed", _battleRunData.PassedWavesCount);
-    parameters.Add("auto_play", _battleRunData.AutoPlayEnabled);
+    // Kept from wave to wave, so that its entries' room serves every wave.
+    AnalyticsParameters& parameters = _waveParameters;
+    parameters.Clear();
+    parameters.AddCopy("wave", _battleRunData.CurrentWaveNumber());
+    parameters.AddCopy("mode", ModeName());
+    parameters.AddCopy("core_id", static_cast<std::int32_t>(_statisticModule.GetRunsCount()));
+    parameters.AddCopy("speedUp", static_cast<float>(_loop.Time().timeScale));
+    parameters.AddCopy("waves_completed", _battleRunData.PassedWavesCount);
+    parameters.AddCopy("auto_play", _battleRunData.AutoPlayEnabled);
     _analyticsProvider.TrackEvent("wave_started", parameters, AnalyticsNetworkType::Firebase);
 }
 

@@ -94,6 +94,8 @@ private:
     engine::ISubscriber<RunEndedEvent>& _runEnded;
     engine::ISubscriber<NewWaveEvent>& _newWave;
     bool _madeProgress = false;
+    // The "wave_started" parameters, filled again at each wave.
+    AnalyticsParameters _waveParameters;
     engine::Subscription _disposable[3];
 };
 

@@ -99,8 +99,8 @@ void StatUpgradeButton::OnLanguageChanged(const LocalizationChanged&) {
 void StatUpgradeButton::UpdateUIVisibility() {
     const ParamModificatorBoosterData* booster = Booster();
     if (!booster || !_availability || !_localizationManager) return;
-    // The stat's name and the lock text made of it change only with the language: every wave's end
-    // refreshes the rest.
+    // The stat's name, the lock texts made of it and the wave lock's text change only with the
+    // language: every wave's end refreshes the rest.
     if (_namedFor != booster) {
         const std::string name = FixedLocalizationKey ? _localizationManager->Localize(*FixedLocalizationKey)
                                                       : LocalizationExtensions::Localize(
@@ -109,10 +109,10 @@ void StatUpgradeButton::UpdateUIVisibility() {
         if (engine::Text* format = _statUpgradeLockFormat.Get())
             format->SetText(LocalizationExtensions::FormatLocalized(
                 StatUpgradeLockKey, _localizationManager->Localize(StatUpgradeLockKey), {{FormatArg(name)}}));
+        SetText(_waveLockText,
+                _availability->GetLockDesc(booster, *_localizationManager).value_or(std::string()));
         _namedFor = booster;
     }
-    SetText(_waveLockText,
-            _availability->GetLockDesc(booster, *_localizationManager).value_or(std::string()));
     const Lock* waveLock = nullptr;
     const Lock* extraLock = nullptr;
     IsLockedByWave = _availability->IsLocked(booster, false, waveLock);

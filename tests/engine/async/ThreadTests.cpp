@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/async/ThreadSwitch.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/FrameLoop.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessWorld.h"
 
 using engine::FrameStage;
@@ -55,6 +57,76 @@ TEST(ThreadTests, WorkPostedWhileTheQueueRunsWaitsForTheNextFrameAndFailuresAreL
     EXPECT_EQ(ran, 2);
     world.Frames(1);
     EXPECT_EQ(ran, 3);
+}
+
+namespace {
+
+// What a work item posted with a target records when it runs.
+struct PostedTarget {
+    std::vector<int>* order = nullptr;
+    int id = 0;
+};
+
+void RecordTarget(void* target) {
+    auto* posted = static_cast<PostedTarget*>(target);
+    posted->order->push_back(posted->id);
+}
+
+}  // namespace
+
+// Work posted with a target runs in order with the rest and keeps its target alive until then; once the
+// queue has had room for as many items, posting and running them takes no memory.
+TEST(ThreadTests, WorkPostedWithATargetKeepsItUntilItRunsInOrderAndTakesNoMemoryOnceThereIsRoom) {
+    testing_support::HeadlessWorld world;
+    auto& dispatcher = MainThreadDispatcher::Current();
+    const engine::MainThreadPoster poster = dispatcher.Poster();
+    std::vector<int> order;
+    order.reserve(16);
+    auto first = std::make_shared<PostedTarget>(PostedTarget{&order, 1});
+    auto third = std::make_shared<PostedTarget>(PostedTarget{&order, 3});
+    const std::weak_ptr<PostedTarget> firstKept = first;
+    const std::weak_ptr<PostedTarget> thirdKept = third;
+    const auto postRound = [&] {
+        EXPECT_TRUE(poster.Post(first, &RecordTarget));
+        EXPECT_TRUE(poster.Post([&order] { order.push_back(2); }));
+        EXPECT_TRUE(poster.Post(third, &RecordTarget));
+    };
+    postRound();
+    first.reset();
+    third.reset();
+    EXPECT_FALSE(firstKept.expired());
+    EXPECT_FALSE(thirdKept.expired());
+    dispatcher.Drain();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(firstKept.expired());
+    EXPECT_TRUE(thirdKept.expired());
+
+    // The queue and the list a drain runs trade their room: after a second round both have room for three.
+    first = std::make_shared<PostedTarget>(PostedTarget{&order, 4});
+    third = std::make_shared<PostedTarget>(PostedTarget{&order, 6});
+    postRound();
+    dispatcher.Drain();
+    for (int round = 0; round < 3; ++round) {
+        testing_support::AllocationCounter allocations(testing_support::AllocationCounter::Threads::All);
+        postRound();
+        dispatcher.Drain();
+        EXPECT_EQ(allocations.Count(), 0u) << round;
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 2, 6, 4, 2, 6, 4, 2, 6, 4, 2, 6}));
+}
+
+TEST(ThreadTests, WorkWithATargetDroppedAtShutdownReleasesItUnrun) {
+    std::vector<int> order;
+    std::weak_ptr<PostedTarget> kept;
+    {
+        testing_support::HeadlessWorld world;
+        auto target = std::make_shared<PostedTarget>(PostedTarget{&order, 1});
+        kept = target;
+        EXPECT_TRUE(MainThreadDispatcher::Current().Poster().Post(std::move(target), &RecordTarget));
+    }
+    EXPECT_TRUE(kept.expired());
+    EXPECT_TRUE(order.empty());
+    EXPECT_FALSE(engine::MainThreadPoster().Post(std::make_shared<int>(0), &RecordTarget));
 }
 
 TEST(ThreadTests, PosterOutlivingTheEngineIsRefused) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/Guid.h"
 #include "engine/serialization/Json.h"
+#include "engine/serialization/JsonWriter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace core_kinds_tests {
 
@@ -13,6 +18,16 @@ struct Timed {
         v("At", At);
         v("Length", Length);
         v("Until", Until);
+    }
+};
+
+struct Stamped {
+    engine::DateTime At;
+    engine::Guid Id;
+    template <class V>
+    void Visit(V& v) {
+        v("At", At);
+        v("Id", Id);
     }
 };
 
@@ -84,4 +99,22 @@ TEST(CoreKindsTests, RecordsWithDatesRoundTripAndBadTextsNameTheField) {
     }
     EXPECT_THROW(engine::FromJson<Timed>(R"({"Length":"25:00:00"})"), engine::JsonMappingException);
     EXPECT_THROW(engine::FromJson<Timed>(R"({"At":0})"), engine::JsonMappingException);
+}
+
+// Dates and ids are appended to the writer's text through a scratch text it keeps: a writer that is
+// handed back its last text writes them again without taking memory, and the same way as before.
+TEST(CoreKindsTests, AWriterGivenBackItsTextWritesDatesAndIdsAgainWithoutTakingMemory) {
+    const core_kinds_tests::Stamped record{
+        DateTime(DateTime(2024, 5, 6, 10, 20, 30, DateTimeKind::Utc).Ticks() + 1234567, DateTimeKind::Utc),
+        engine::Guid::Parse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0")};
+    engine::JsonWriter writer;
+    writer.Write(record);
+    std::string text = writer.Take();
+    EXPECT_EQ(text, R"({"At":"2024-05-06T10:20:30.1234567Z","Id":"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"})");
+    EXPECT_EQ(text, engine::ToJson(record));
+    writer.UseBuffer(std::move(text));
+    testing_support::AllocationCounter allocations;
+    writer.Write(record);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(writer.Text(), engine::ToJson(record));
 }

@@ -22,7 +22,8 @@ struct AnalyticsEnum {
 using AnalyticsValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::uint32_t, float,
                                     double, std::string, AnalyticsEnum, engine::TimeSpan>;
 
-// The parameters of one analytics event, in the order they were added; names are unique.
+// The parameters of one analytics event, in the order they were added; names are unique. Clearing keeps
+// the entries' room, so that a map filled again and again with names and texts as long takes no memory.
 class AnalyticsParameters {
 public:
     using Entry = std::pair<std::string, AnalyticsValue>;
@@ -33,21 +34,36 @@ public:
 
     // Throws ArgumentException when `name` is present already.
     void Add(std::string name, AnalyticsValue value);
+    // Add, copying the name and the value into the room of an entry cleared before, when there is one.
+    template <class V>
+    void AddCopy(std::string_view name, const V& value) {
+        Entry& entry = NextEntry(name);
+        entry.first.assign(name);
+        entry.second = value;
+        ++_count;
+    }
+    // Becomes a copy of `other`, in the room of its own entries.
+    void CopyFrom(const AnalyticsParameters& other);
     // Null when absent.
     const AnalyticsValue* Find(std::string_view name) const;
     // Replaces the value of the entry added `index`-th (from 0), keeping its name and place: a caller
-    // that sends the same parameters often builds their names once.
-    void SetValue(std::size_t index, AnalyticsValue value) { _entries.at(index).second = std::move(value); }
-    void Clear() { _entries.clear(); }
+    // that sends the same parameters often builds their names once. Throws std::out_of_range past the end.
+    void SetValue(std::size_t index, AnalyticsValue value);
+    void Clear() { _count = 0; }
     void Reserve(std::size_t count) { _entries.reserve(count); }
 
-    std::size_t size() const { return _entries.size(); }
-    bool empty() const { return _entries.empty(); }
+    std::size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
     auto begin() const { return _entries.begin(); }
-    auto end() const { return _entries.end(); }
+    auto end() const { return _entries.begin() + static_cast<std::ptrdiff_t>(_count); }
 
 private:
+    // The entry to fill next (not counted yet); throws ArgumentException when `name` is present.
+    Entry& NextEntry(std::string_view name);
+
+    // The first `_count` are the parameters; the rest is room kept from before the last Clear.
     std::vector<Entry> _entries;
+    std::size_t _count = 0;
 };
 
 }  // namespace game

@@ -20,15 +20,18 @@ void WriteNumber(engine::JsonWriter& writer, double value) {
     }
 }
 
-void BeginLine(engine::JsonWriter& writer, std::string_view network) {
+}  // namespace
+
+void AnalyticsSdk::BeginLine(engine::JsonWriter& writer, std::string_view network) {
+    writer.UseBuffer(std::move(_line));
     writer.BeginObject();
     writer.Key("time");
-    writer.WriteString(engine::Clock::UtcNow().ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss'Z'"));
+    _time.clear();
+    engine::Clock::UtcNow().AppendTo(_time, "yyyy'-'MM'-'dd'T'HH':'mm':'ss'Z'");
+    writer.WriteString(_time);
     writer.Key("network");
     writer.WriteString(network);
 }
-
-}  // namespace
 
 AnalyticsSdk::AnalyticsSdk(const std::filesystem::path& dataFolder, std::string maskedValue,
                            std::string maskedAs)
@@ -60,7 +63,7 @@ void AnalyticsSdk::LogEvent(std::string_view network, std::string_view name,
     }
     writer.EndObject();
     writer.EndObject();
-    WriteLine(writer.Take());
+    WriteLine(writer);
 }
 
 void AnalyticsSdk::RecordDiscarded(std::string_view network, std::string_view name,
@@ -98,7 +101,7 @@ void AnalyticsSdk::RecordDiscarded(std::string_view network, std::string_view na
     }
     writer.EndObject();
     writer.EndObject();
-    WriteLine(writer.Take());
+    WriteLine(writer);
 }
 
 void AnalyticsSdk::SetUserProperty(std::string_view network, std::string_view name, std::string_view value) {
@@ -109,20 +112,24 @@ void AnalyticsSdk::SetUserProperty(std::string_view network, std::string_view na
     writer.Key("value");
     writer.WriteString(Masked(value));
     writer.EndObject();
-    WriteLine(writer.Take());
+    WriteLine(writer);
 }
 
-void AnalyticsSdk::WriteLine(std::string&& line) {
-    if (_failed) return;
-    try {
-        if (!_stream) _stream.emplace(_path);
-        line += '\n';
-        _stream->Write(line);
-    } catch (const engine::IOException& e) {
-        _failed = true;
-        _stream.reset();
-        engine::Log::Warning(std::string("Analytics events are not recorded: ") + e.what());
+void AnalyticsSdk::WriteLine(engine::JsonWriter& writer) {
+    std::string line = writer.Take();
+    line += '\n';
+    if (!_failed) {
+        try {
+            if (!_stream) _stream.emplace(_path);
+            _stream->Write(line);
+        } catch (const engine::IOException& e) {
+            _failed = true;
+            _stream.reset();
+            engine::Log::Warning(std::string("Analytics events are not recorded: ") + e.what());
+        }
     }
+    // Its room serves the next line.
+    _line = std::move(line);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/AppendStream.h"
+#include "engine/serialization/JsonWriter.h"
 #include "game/Core/Analytics/Abstractions/AnalyticsParameters.h"
 
 namespace game {
@@ -50,7 +51,10 @@ public:
 
 private:
     std::string_view Masked(std::string_view text) const;
-    void WriteLine(std::string&& line);
+    // Starts a line in `writer`, in the kept line's room: its time and network.
+    void BeginLine(engine::JsonWriter& writer, std::string_view network);
+    // Appends the writer's line and keeps its room for the next.
+    void WriteLine(engine::JsonWriter& writer);
 
     std::filesystem::path _path;
     std::string _maskedValue;
@@ -58,6 +62,8 @@ private:
     std::optional<engine::AppendStream> _stream;
     bool _failed = false;
     bool _collectionEnabled = false;
+    std::string _line;
+    std::string _time;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/Core/Analytics/AnalyticsProviders/AndroidAnalyticsProvider.h"
 
+#include <utility>
+
 #include <exception>
 
 #include "engine/async/Delay.h"
@@ -48,12 +50,22 @@ AndroidAnalyticsProvider::~AndroidAnalyticsProvider() {
 
 void AndroidAnalyticsProvider::TrackEvent(std::string_view key, const AnalyticsParameters& parameters,
                                           AnalyticsNetworkType networks) {
-    // A map of its own per event: the caller's map stays as it was, so it can be tracked again.
-    AnalyticsParameters event;
-    event.Reserve(parameters.size() + 2);
-    for (const auto& [name, value] : parameters) event.Add(name, value);
-    event.Add("SessionNumber", sessionNumber);
-    event.Add(std::string(AnalyticsConstants::DeviceIDParamName), DeviceId);
+    // A map of its own per event: the caller's map stays as it was, so it can be tracked again. The
+    // provider keeps it, so that its room serves every event; an event tracked from inside a network's
+    // handling of another takes a new one.
+    AnalyticsParameters nested;
+    AnalyticsParameters& event = _tracking ? nested : _event;
+    const bool outermost = !std::exchange(_tracking, true);
+    struct TrackingEnds {
+        bool& tracking;
+        bool outermost;
+        ~TrackingEnds() {
+            if (outermost) tracking = false;
+        }
+    } ends{_tracking, outermost};
+    event.CopyFrom(parameters);
+    event.AddCopy("SessionNumber", sessionNumber);
+    event.AddCopy(AnalyticsConstants::DeviceIDParamName, DeviceId);
     std::exception_ptr error;
     for (const auto& [type, network] : _analyticsNetworks) {
         if (!ReachesNetwork(networks, type)) continue;
@@ -124,9 +136,9 @@ engine::Task<void> AndroidAnalyticsProvider::TrackPlayTime(engine::CancellationT
         engine::Log::Info("Send PlayTime " + std::to_string(timeMin));
         _preferences.Write<int>(CumulativeTotalTimeKey, lastTime + timeMin);
         parameters.Clear();
-        parameters.Add("Minutes", timeMin);
-        parameters.Add("Fps", static_cast<float>(engine::Time::FrameCount() - frame) / 60.0f);
-        parameters.Add("CumulativeMinutes", timeMin + lastTime);
+        parameters.AddCopy("Minutes", timeMin);
+        parameters.AddCopy("Fps", static_cast<float>(engine::Time::FrameCount() - frame) / 60.0f);
+        parameters.AddCopy("CumulativeMinutes", timeMin + lastTime);
         TrackEvent("PlayTime", parameters, AnalyticsNetworkType::Tenjin);
     }
 }

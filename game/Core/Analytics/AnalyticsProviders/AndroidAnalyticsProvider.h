@@ -77,6 +77,9 @@ private:
     std::string DeviceId;
     std::string _id = "NA";
     int timeMin = 0;
+    // The event handed to the networks, kept between events; whether one is being handed over.
+    AnalyticsParameters _event;
+    bool _tracking = false;
     engine::Subscription _pauseSubscription;
     engine::CancellationTokenSource _lifetime;
 };

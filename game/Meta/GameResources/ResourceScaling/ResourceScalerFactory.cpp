@@ -23,11 +23,12 @@ IReferencedResourceScaler* ResourceScalerFactory::GetReferencedResourceScaler(
     return nullptr;
 }
 
-std::vector<IResourceScaler*> ResourceScalerFactory::GetScalers(const GameResourceBase* resource) {
+const std::vector<IResourceScaler*>& ResourceScalerFactory::GetScalers(const GameResourceBase* resource) {
+    static const std::vector<IResourceScaler*> none;
     if (dynamic_cast<const CoinsResource*>(resource)) return GetScalersOf<CoinsResource>();
     if (dynamic_cast<const ExperienceResource*>(resource)) return GetScalersOf<ExperienceResource>();
     if (dynamic_cast<const FollowersResources*>(resource)) return GetScalersOf<FollowersResources>();
-    return {};
+    return none;
 }
 
 }  // namespace game

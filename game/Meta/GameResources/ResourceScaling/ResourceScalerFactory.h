@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/di/Container.h"
@@ -11,7 +13,8 @@ namespace game {
 class GameResourceBase;
 class ScaledGameResource;
 
-// Finds the scalers of a resource in its scene's container, at every call.
+// Finds the scalers of a resource in its scene's container. A built container's registrations never
+// change and its scalers are scoped, so each class's list is resolved once and kept.
 class ResourceScalerFactory {
 public:
     using Dependencies = engine::TypeList<engine::Container&>;
@@ -23,18 +26,24 @@ public:
     IReferencedResourceScaler* GetReferencedResourceScaler(const ScaledGameResource& scaled);
     // The generic scalers of the resource's class (coins, experience or followers, tried in that
     // order) in registration order; empty for any other resource.
-    std::vector<IResourceScaler*> GetScalers(const GameResourceBase* resource);
+    const std::vector<IResourceScaler*>& GetScalers(const GameResourceBase* resource);
     // The generic scalers of TResource, in registration order.
     template <class TResource>
-    std::vector<IResourceScaler*> GetScalersOf() {
-        std::vector<IResourceScaler*> scalers;
+    const std::vector<IResourceScaler*>& GetScalersOf() {
+        const engine::TypeId type = engine::TypeIdOf<TResource>();
+        for (const auto& [kept, scalers] : _scalers) {
+            if (kept == type) return *scalers;
+        }
+        auto scalers = std::make_unique<std::vector<IResourceScaler*>>();
         for (auto* scaler : _resolver.ResolveAll<GenericResourceScalerBase<TResource>>())
-            scalers.push_back(scaler);
-        return scalers;
+            scalers->push_back(scaler);
+        return *_scalers.emplace_back(type, std::move(scalers)).second;
     }
 
 private:
     engine::Container& _resolver;
+    // Each resource class's list, by the class; the lists stay where they are as more are added.
+    std::vector<std::pair<engine::TypeId, std::unique_ptr<std::vector<IResourceScaler*>>>> _scalers;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/Core/Analytics/AnalyticsProviders/EditorAnalyticsProvider.h"
 #include "tests/game/Core/Analytics/Support/AnalyticsTestWorld.h"
 #include "tests/game/Utils/Support/LogCapture.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TempFolder.h"
 
 namespace game::test {
@@ -68,6 +70,48 @@ TEST(AnalyticsParametersTests, NamesAreUniqueAndKeepTheirOrder) {
     EXPECT_EQ(std::get<std::int32_t>(*parameters.Find("a")), 2);
     EXPECT_EQ(parameters.Find("c"), nullptr);
     EXPECT_EQ(parameters.begin()->first, "b");
+}
+
+// Cleared maps keep their entries' room: what is filled in again shows only the new entries, whatever
+// the map held before, and once the room has held names and texts as long, filling it takes no memory.
+TEST(AnalyticsParametersTests, AClearedMapRefilledShowsOnlyItsNewEntriesAndTakesNoMoreMemory) {
+    const std::string longText = "a text far longer than any short string's own room";
+    const AnalyticsParameters three{{"FirstLongParameterName", 1}, {"Second", longText}, {"Third", 3.5}};
+    const AnalyticsParameters one{{"Only", AnalyticsEnum{"Main"}}};
+    AnalyticsParameters kept;
+    struct Case {
+        const AnalyticsParameters* from;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {{&three, {"FirstLongParameterName", "Second", "Third"}},
+                          {&one, {"Only"}},
+                          {&three, {"FirstLongParameterName", "Second", "Third"}}};
+    for (const Case& c : cases) {
+        kept.CopyFrom(*c.from);
+        kept.AddCopy("DeviceId", longText);
+        std::vector<std::string> names;
+        for (const auto& [name, value] : kept) names.push_back(name);
+        std::vector<std::string> expected = c.names;
+        expected.push_back("DeviceId");
+        EXPECT_EQ(names, expected);
+        EXPECT_EQ(kept.size(), expected.size());
+        EXPECT_EQ(kept.Find("Third") != nullptr, c.from == &three);
+        EXPECT_EQ(std::get<std::string>(*kept.Find("DeviceId")), longText);
+        // A name already there is refused from the room as well.
+        EXPECT_THROW(kept.AddCopy("DeviceId", 1), engine::ArgumentException);
+    }
+    EXPECT_EQ(std::get<std::string>(*kept.Find("Second")), longText);
+    EXPECT_THROW(kept.SetValue(4, 1), std::out_of_range);
+    kept.Clear();
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(kept.Find("Second"), nullptr);
+    EXPECT_THROW(kept.SetValue(0, 1), std::out_of_range);
+
+    testing_support::AllocationCounter allocations;
+    kept.CopyFrom(three);
+    kept.AddCopy("DeviceId", longText);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(kept.size(), 4u);
 }
 
 TEST(EditorAnalyticsProviderTests, TheDevelopmentVariantLogsTheEventAndItsNetworksBesidesTheDefault) {

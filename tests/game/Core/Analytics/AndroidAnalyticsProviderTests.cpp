@@ -57,12 +57,16 @@ TEST_F(AndroidAnalyticsProviderTests, TwoNetworksOfOneTypeAreRefused) {
 TEST_F(AndroidAnalyticsProviderTests, EventsCarryTheCommonParametersAndTheCallersMapStaysAsItWas) {
     auto provider = MakeProvider();
     AnalyticsParameters parameters{{"Level", 3}};
+    const AnalyticsParameters longer{{"Chapter", 1}, {"Wave", 2}, {"Mode", AnalyticsEnum{"Main"}}};
     provider->TrackEvent("Once", parameters, AnalyticsNetworkType::Firebase);
+    // The provider's event map is kept: a shorter event after a longer one carries only its own.
+    provider->TrackEvent("Longer", longer, AnalyticsNetworkType::Firebase);
     provider->TrackEvent("Twice", parameters, AnalyticsNetworkType::Firebase);
 
     EXPECT_EQ(parameters.size(), 1u);
-    ASSERT_EQ(firebase.events.size(), 2u);
-    const auto& event = firebase.events[1];
+    ASSERT_EQ(firebase.events.size(), 3u);
+    EXPECT_EQ(firebase.events[1].parameters.size(), 5u);
+    const auto& event = firebase.events[2];
     ASSERT_EQ(event.parameters.size(), 3u);
     EXPECT_EQ(event.parameters[0].first, "Level");
     EXPECT_EQ(event.parameters[1].first, "SessionNumber");

@@ -292,7 +292,7 @@ std::string CountedName() {
 }  // namespace local_save_provider_tests
 
 // Saves keep each record's text, bytes and paths: once every buffer has held a text as long, saving a
-// changed record allocates nothing on the main thread, from the call to the frame that ends it, and its file
+// changed record allocates nothing on any thread, from the call to the frame that ends it, and its file
 // holds exactly what a save made from scratch writes, whether the text grew or shrank since the last save.
 TEST_F(LocalSaveProviderTests, ASteadyStateSaveAllocatesNothingAndWritesWhatAFreshSaveWrites) {
     if (!engine::detail::FramePoolEnabled()) GTEST_SKIP() << "sanitizer builds give every frame to the heap";
@@ -323,7 +323,8 @@ TEST_F(LocalSaveProviderTests, ASteadyStateSaveAllocatesNothingAndWritesWhatAFre
         wallet->State().Coins = step.coins;
         wallet->State().Owner = step.owner;
         wallet->State().SetChanged();
-        testing_support::AllocationCounter allocations;
+        // The file worker's writes and the resumption it posts back count as well.
+        testing_support::AllocationCounter allocations(testing_support::AllocationCounter::Threads::All);
         engine::Task<bool> saving = meta.Saves().SaveRecords(states, ++saveNumber);
         const std::uint64_t handedOver = allocations.Count();
         engine::File::WaitForAsyncOperations();

@@ -142,6 +142,7 @@ protected:
         button._statParameter = &StatChild(object, "Name").AddComponent<engine::Text>();
         button._statUpgradeLockFormat = &StatChild(object, "LockFormat").AddComponent<engine::Text>();
         button._extraLockText = &StatChild(object, "ExtraLockText").AddComponent<engine::Text>();
+        button._waveLockText = &StatChild(object, "WaveLockText").AddComponent<engine::Text>();
         button._likeIcon = &StatChild(object, "Like");
         button._blocker = &StatChild(object, "Blocker");
         button._enabled = &StatChild(object, "Enabled");
@@ -409,9 +410,13 @@ TEST_F(StatUpgradeButtonTests, AnAutoUpgradeRefreshesAndAnimatesUnlessAPressAnim
 
 }  // namespace
 
-// The stat's name and the lock text made of it are made once per language: a wave's end refreshes the
-// locks without asking for them again, and a language change makes them anew.
+// The stat's name, the lock text made of it and the wave lock's text are made once per language: a
+// wave's end refreshes the locks without asking for them again, and a language change makes them anew.
 TEST_F(StatUpgradeButtonTests, NameTextsAreMadeOncePerLanguageNotAtEveryWaveEnd) {
+    auto waveLock = std::make_shared<ByCompletedWavesLock>();
+    waveLock->Wave = 4;
+    hudLocks.LocksAndBoostersData.push_back({health, waveLock, nullptr});
+    context.Locks().closed = {waveLock.get()};
     progression->Set(health, {10});
     StatUpgradeButton& button = Button(health);
     Start();
@@ -419,11 +424,17 @@ TEST_F(StatUpgradeButtonTests, NameTextsAreMadeOncePerLanguageNotAtEveryWaveEnd)
         return std::count(localization.Asked().begin(), localization.Asked().end(), key);
     };
     const auto lockAsked = asked("StatUpgradeLock");
+    const auto waveLockAsked = asked("WaveLock");
     ASSERT_GE(lockAsked, 1);
+    ASSERT_GE(waveLockAsked, 1);
+    EXPECT_EQ(button._waveLockText->GetText(), "#WaveLock");
     for (std::int32_t wave = 1; wave <= 3; ++wave)
         context.Publisher<WaveFinishedEvent>().Publish({LevelMode::Main, wave});
     EXPECT_EQ(asked("StatUpgradeLock"), lockAsked);
+    EXPECT_EQ(asked("WaveLock"), waveLockAsked);
     EXPECT_EQ(button._statUpgradeLockFormat->GetText(), "Upgrade #ParamType_MaxHealth");
+    localization.ChangeText("WaveLock", "After wave {0}");
+    EXPECT_EQ(button._waveLockText->GetText(), "After wave 3");
 
     localization.ChangeText("StatUpgradeLock", "Improve {0}");
     EXPECT_EQ(button._statUpgradeLockFormat->GetText(), "Improve #ParamType_MaxHealth");
