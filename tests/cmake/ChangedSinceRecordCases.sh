@@ -203,43 +203,29 @@ case $case in
     echo '// changed' >>lib/Core.h
     why="git could not list the tree's files"
     expected=(full) ;;
-  angle_bracket_include)
-    printf '#include <lib/Other.h>\n' >src/Angle.cpp
-    git add src/Angle.cpp
-    commit "angle"
+  angle_bracket_include | spaced_include | parent_include)
+    # One include of lib/Other.h in spellings the compiler reads alike.
+    case $case in
+      angle_bracket_include) line='#include <lib/Other.h>' ;;
+      spaced_include) line='#  include   "lib/Other.h"' ;;
+      parent_include) line='#include "../lib/Other.h"' ;;
+    esac
+    printf '%s\n' "$line" >src/Spelled.cpp
+    git add src/Spelled.cpp
+    commit "spelled"
     recorded=$(git rev-parse HEAD)
     echo '// changed' >>lib/Other.h
-    units+=(src/Angle.cpp)
-    expected=(src/UsesOther.cpp src/Angle.cpp) ;;
-  spaced_include)
-    printf '#  include   "lib/Other.h"\n' >src/Spaced.cpp
-    git add src/Spaced.cpp
-    commit "spaced"
-    recorded=$(git rev-parse HEAD)
-    echo '// changed' >>lib/Other.h
-    units+=(src/Spaced.cpp)
-    expected=(src/UsesOther.cpp src/Spaced.cpp) ;;
-  parent_include)
-    printf '#include "../lib/Other.h"\n' >src/Parent.cpp
-    git add src/Parent.cpp
-    commit "parent"
-    recorded=$(git rev-parse HEAD)
-    echo '// changed' >>lib/Other.h
-    units+=(src/Parent.cpp)
-    expected=(src/UsesOther.cpp src/Parent.cpp) ;;
-  full_flag_file_cmake)
-    mkdir -p cmake
-    printf 'set(X 1)\n' >cmake/Options.cmake
-    why="set how units compile changed since"
-    expected=(full) ;;
-  full_flag_file_dev)
-    printf '#!/bin/sh\n' >dev
-    why="set how units compile changed since"
-    expected=(full) ;;
-  full_flag_file_ci)
-    mkdir -p .ci
-    printf '#!/bin/sh\n' >.ci/run
-    why="set how units compile changed since"
+    units+=(src/Spelled.cpp)
+    expected=(src/UsesOther.cpp src/Spelled.cpp) ;;
+  full_flag_file_cmake | full_flag_file_dev | full_flag_file_ci)
+    case $case in
+      full_flag_file_cmake) file=cmake/Options.cmake ;;
+      full_flag_file_dev) file=dev ;;
+      full_flag_file_ci) file=.ci/run ;;
+    esac
+    mkdir -p "$(dirname "$file")"
+    printf '# new\n' >"$file"
+    why="set how units compile changed since $(git rev-parse --short HEAD): $file"
     expected=(full) ;;
   full_tracked_link)
     ln -s Core.h lib/Alias.h
