@@ -10,6 +10,12 @@
 #     Reads such lines on stdin and writes those of the units that must be checked again; says on stderr
 #     what it chose and why. A unit is a source of the tree or a generated one of the header check
 #     (header_check/<header>.cpp, which includes only its header).
+#   ChangedSinceRecord.sh flags ROOT
+#     Reads such lines on stdin and writes the hash of their flags, as RECORD's "flags" line holds it:
+#     every command without its unit's own source path, its "-o" output and the tree's root path (as the
+#     build names it and in its canonical form), sorted and unique. Units added or removed, or the tree
+#     checked out elsewhere, keep the hash; any other flag (the environment's CXXFLAGS at configure, a
+#     cached option, a toolchain file) changes it.
 #
 # Why checking only those is enough: a unit compiled alone depends on nothing but its own text, the text
 # of every header it reaches, the compiler and the flags. RECORD names a commit at which every unit and
@@ -22,8 +28,12 @@
 #
 # A full pass instead (every unit, one line saying why) when there is no record, its commit is not in
 # this clone (a shallow clone) or not an ancestor of HEAD, the compiler's first version line differs,
-# a file that changes how units compile differs (FLAG_FILES below), or the include graph cannot be read.
-# After a CI run passes on a commit, the record can move to it: RECORD's "commit" line.
+# the flags' hash differs from the record's or the record has none, a file that changes how units
+# compile differs (FLAG_FILES below), a changed path can shadow a system header (a header-like name at
+# the root, which is an include path searched before the system folders, or anything under a top-level
+# folder the commit did not have), the tree tracks a symbolic link (its includers have no edge to the
+# target's path), or the include graph cannot be read. After a full pass passes on a clean tree,
+# ./dev check --record moves the record to HEAD (its "commit", "compiler" and "flags" lines).
 #
 # The include graph: every "#include" line of the tree's sources and headers (committed or not) and of
 # the units. A name resolves against the including file's folder and against the tree's root, as the
@@ -32,7 +42,8 @@
 # neither is a system header. A file is changed when git says it differs between the recorded commit
 # and the working tree (committed, staged, unstaged, deleted or untracked), and it is affected when it
 # is changed or includes an affected file. An include whose name is not a literal (a macro) makes its
-# file affected.
+# file affected. The header check's unit of X.h exists only while X.cpp does not include X.h first
+# (cmake/HeaderCheck.cmake), so it is affected too when X.cpp changed: it may be new since the commit.
 set -euo pipefail
 
 # Files that change how units compile (flags, include paths, definitions, the passes themselves): any
@@ -75,6 +86,46 @@ commands() {
   ' "$file" || fail "no compile commands could be read from $file"
 }
 
+# The hash of the flags of the units in file $1 (their canonical paths in file $2) under the canonical
+# root $3.
+flags_hash() {
+  awk -F '\t' -v root="$3" -v canonical="$2" '
+    # s without any occurrence of the text t.
+    function without(s, t,   out, i) {
+      if (t == "") return s
+      out = ""
+      while ((i = index(s, t)) > 0) { out = out substr(s, 1, i - 1); s = substr(s, i + length(t)) }
+      return out s
+    }
+    {
+      getline unit < canonical
+      command = $3
+      # The root as this line names it: the source path without the part below the canonical root.
+      named = ""
+      if (index(unit, root "/") == 1) {
+        below = substr(unit, length(root) + 1)
+        if (length($1) > length(below) && substr($1, length($1) - length(below) + 1) == below)
+          named = substr($1, 1, length($1) - length(below))
+      }
+      command = without(command, $1)
+      gsub(/(^|[ \t])-o[ \t]+[^ \t]+/, " ", command)
+      command = without(without(command, named), root)
+      print command
+    }
+  ' "$1" | LC_ALL=C sort -u | sha256sum | cut -d ' ' -f 1
+}
+
+flags() {
+  local root
+  root=$(realpath -m -- "$1")
+  UNITS=$(mktemp)
+  trap 'rm -f "$UNITS" "$UNITS.canonical"' EXIT
+  cat >"$UNITS"
+  [ -s "$UNITS" ] || fail "no compile commands to hash the flags of"
+  cut -f1 "$UNITS" | xargs -d '\n' -r realpath -m -- >"$UNITS.canonical" || fail "the units' paths could not be resolved"
+  flags_hash "$UNITS" "$UNITS.canonical" "$root"
+}
+
 # Every unit (all of stdin), with the reason for the full pass on stderr.
 full_pass() {
   echo "dev check: each unit and header alone: full pass: $1" >&2
@@ -83,7 +134,7 @@ full_pass() {
 }
 
 select_units() {
-  local root=$1 record=$2 compiler=$3 commit recorded_compiler compiler_line short changed flags
+  local root=$1 record=$2 compiler=$3 commit recorded_compiler recorded_flags compiler_line short changed flags
   UNITS=$(mktemp)
   WORK=$(mktemp -d)
   trap 'rm -rf "$UNITS" "$WORK"' EXIT
@@ -92,6 +143,7 @@ select_units() {
   [ -f "$record" ] || full_pass "no record ($record)"
   commit=$(sed -n 's/^commit  *//p' "$record" | head -n 1)
   recorded_compiler=$(sed -n 's/^compiler  *//p' "$record" | head -n 1)
+  recorded_flags=$(sed -n 's/^flags  *//p' "$record" | head -n 1)
   [ -n "$commit" ] && [ -n "$recorded_compiler" ] || full_pass "the record $record names no commit or no compiler"
   # Paths are compared in their canonical form: the build may name the tree through a symbolic link.
   cd "$root"
@@ -109,25 +161,49 @@ select_units() {
   [ -n "$compiler_line" ] &&
     [ "$(sed 's/^[^ (]* (/(/' <<<"$compiler_line")" = "$(sed 's/^[^ (]* (/(/' <<<"$recorded_compiler")" ] ||
     full_pass "the compiler is '$compiler_line', the record's '$recorded_compiler'"
+  [ -n "$recorded_flags" ] || full_pass "the record $record names no flags (./dev check --record writes them)"
+  flags=$(flags_hash "$UNITS" "$WORK/canonical" "$root") || full_pass "the flags' hash could not be made"
+  [ "$flags" = "$recorded_flags" ] ||
+    full_pass "the compile flags (hash $flags) differ from the record's ($recorded_flags)"
 
   # Changed: differs between the commit and the working tree, or is untracked.
   changed=$WORK/changed
-  { git -c core.quotePath=false diff --name-only --no-renames "$commit" -- &&
-    git -c core.quotePath=false ls-files --others --exclude-standard; } >"$changed" ||
+  git -c core.quotePath=false diff --name-only --no-renames "$commit" -- >"$changed" ||
     full_pass "git could not list the changes since $short"
+  git -c core.quotePath=false ls-files --others --exclude-standard >>"$changed" ||
+    full_pass "git could not list the untracked files"
   flags=$(grep -E "$(IFS='|'; echo "${FLAG_FILES[*]}")" "$changed" | head -n 3 | paste -sd ' ' -) || true
   [ -z "$flags" ] || full_pass "files that set how units compile changed since $short: $flags"
+  # The root is searched before the system folders, for the standard library's own includes too.
+  git -c core.quotePath=false ls-tree --name-only "$commit" >"$WORK/top" ||
+    full_pass "git could not list the top of $short"
+  flags=$(awk -v top="$WORK/top" -v sources="$SOURCE_FILES" '
+    BEGIN { while ((getline line < top) > 0) old[line] = 1 }
+    { slash = index($0, "/") }
+    slash == 0 && ($0 !~ /[.]/ || $0 ~ sources) { print; next }
+    slash > 0 && !(substr($0, 1, slash - 1) in old) { print }
+  ' "$changed" | head -n 3 | paste -sd ' ' -) || full_pass "the changed paths could not be read"
+  [ -z "$flags" ] || full_pass "changed since $short, can shadow a system header: $flags"
+  git -c core.quotePath=false ls-files --stage >"$WORK/stage" || full_pass "git could not list the tree's files"
+  flags=$(awk '$1 == "120000" { sub(/^[^\t]*\t/, ""); print }' "$WORK/stage" | head -n 3 | paste -sd ' ' -) || true
+  [ -z "$flags" ] || full_pass "the tree tracks symbolic links, which the include graph does not follow: $flags"
 
   # Include lines: "<file>:<line>" for every source and header of the tree and every unit outside it.
   # Units are named relative to the root when they are under it (the header check's are, in the build
   # folder), as git names the tree's files.
-  { git -c core.quotePath=false ls-files --cached --others --exclude-standard | grep -E "$SOURCE_FILES" |
+  git -c core.quotePath=false ls-files --cached --others --exclude-standard >"$WORK/listed" ||
+    full_pass "git could not list the tree's files"
+  { { grep -E "$SOURCE_FILES" "$WORK/listed" || true; } |
       while IFS= read -r f; do if [ -f "$f" ]; then printf '%s\n' "$f"; fi; done
     sed "s|^$root/||" "$WORK/canonical"
   } | sort -u >"$WORK/files" || full_pass "the tree's files could not be listed"
   tr '\n' '\0' <"$WORK/files" |
     xargs -0 -r awk '/^[[:space:]]*#[[:space:]]*include/ { print FILENAME ":" $0 }' >"$WORK/includes" ||
     full_pass "the include lines could not be read"
+  # Every unit of the tree reaches some header: fewer files with include lines than units means the
+  # listing lost files.
+  [ "$(cut -d: -f1 "$WORK/includes" | sort -u | wc -l)" -ge "$(wc -l <"$UNITS")" ] ||
+    full_pass "the include lines of the tree were not all read ($(wc -l <"$WORK/includes") lines)"
 
   # The graph and its closure, then the units that are affected, in the order they came.
   awk -v root="$root/" -v units="$UNITS" -v canonical="$WORK/canonical" -v changed="$changed" -v files="$WORK/files" \
@@ -148,7 +224,7 @@ select_units() {
     function relative(path) { return index(path, root) == 1 ? substr(path, length(root) + 1) : path }
     function folder(path) { return path ~ /\// ? substr(path, 1, match(path, /\/[^\/]*$/) - 1) : "" }
     BEGIN {
-      while ((getline line < changed) > 0) { known[line] = 1; affected[line] = 1 }
+      while ((getline line < changed) > 0) { known[line] = 1; affected[line] = 1; touched[line] = 1 }
       while ((getline line < files) > 0) known[line] = 1
     }
     {
@@ -179,7 +255,13 @@ select_units() {
         header = unit ~ /\/header_check\// ? 1 : 0
         total[header]++
         key = relative(unit)
-        if (key in affected) { chosen[header]++; print line }
+        # The header check unit of X.h when X.cpp changed or went: it may not have existed then.
+        own = ""
+        if (header && match(unit, /\/header_check\/.*\.h\.cpp$/)) {
+          own = substr(unit, RSTART + length("/header_check/"))
+          sub(/\.h\.cpp$/, ".cpp", own)
+        }
+        if ((key in affected) || (own != "" && own in touched)) { chosen[header]++; print line }
       }
       printf "%d %d %d %d\n", chosen[0] + 0, total[0] + 0, chosen[1] + 0, total[1] + 0 > summary
     }
@@ -193,8 +275,9 @@ select_units() {
 case "${1:-}" in
   commands) commands "$2" "$3" ;;
   select) select_units "$2" "$3" "$4" ;;
+  flags) flags "$2" ;;
   *)
-    echo "usage: ChangedSinceRecord.sh commands BUILD_DIR PATTERN | select ROOT RECORD COMPILER" >&2
+    echo "usage: ChangedSinceRecord.sh commands BUILD_DIR PATTERN | select ROOT RECORD COMPILER | flags ROOT" >&2
     exit 2
     ;;
 esac
