@@ -253,7 +253,8 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
         const auto j = std::size_t(seeds[n]);
         const Vector2 d = _bodies[j].position - p;
         const float d2 = d.x * d.x + d.y * d.y;
-        if (d2 <= range2) insert(Nearby{d2, int(j)});
+        // As the scan below admits a body: a distance that is not a number is not "beyond".
+        if (!(d2 > range2)) insert(Nearby{d2, int(j)});
     }
     const float cell = _gridCell;
     const int cz = std::clamp(int(std::floor((p.y - _gridMin.y) / cell)), 0, _gridDepth - 1);

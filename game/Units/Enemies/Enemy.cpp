@@ -677,6 +677,9 @@ void Enemy::OnTakeDamage(const DamageParams& damage) {
 void Enemy::Die() {
     if (_isDead) return;
     _isDead = true;
+    // The machine leaves its state first: a state that holds one of the enemy's effects (a stun) ends it
+    // in its exit, and the holder's disposal below destroys every effect.
+    if (_ai) _ai->Stop();
     if (_parameters) _parameters->Dispose();
     if (_holder) _holder->Dispose();
     if (engine::NavigationAgent* mover = Mover()) {
@@ -686,7 +689,6 @@ void Enemy::Die() {
     if (SpawnPoint* point = _parentPoint.Get()) point->RemoveEnemy(*this);
     _parentPoint.Reset();
     if (game::Health* health = Health()) health->SetDead();
-    if (_ai) _ai->Stop();
     SetCollidersEnabled(false);
     if (!DestroyCancellationToken().IsCancellationRequested()) Burn();
     OnDead.Invoke(*this);

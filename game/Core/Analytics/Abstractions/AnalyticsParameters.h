@@ -31,6 +31,21 @@ public:
     AnalyticsParameters() = default;
     // Throws ArgumentException for a name given twice.
     AnalyticsParameters(std::initializer_list<Entry> entries);
+    AnalyticsParameters(const AnalyticsParameters&) = default;
+    AnalyticsParameters& operator=(const AnalyticsParameters&) = default;
+    // A map moved from is empty and can be filled again.
+    AnalyticsParameters(AnalyticsParameters&& other) noexcept
+        : _entries(std::move(other._entries)), _count(std::exchange(other._count, 0)) {
+        other._entries.clear();
+    }
+    AnalyticsParameters& operator=(AnalyticsParameters&& other) noexcept {
+        if (this != &other) {
+            _entries = std::move(other._entries);
+            _count = std::exchange(other._count, 0);
+            other._entries.clear();
+        }
+        return *this;
+    }
 
     // Throws ArgumentException when `name` is present already.
     void Add(std::string name, AnalyticsValue value);

@@ -30,6 +30,9 @@ public:
     // The generic scalers of TResource, in registration order.
     template <class TResource>
     const std::vector<IResourceScaler*>& GetScalersOf() {
+        // The kept lists point at scoped scalers, which the scope destroys as it is disposed: from then on
+        // this refuses as resolving would.
+        _resolver.ThrowIfDisposed("a list");
         const engine::TypeId type = engine::TypeIdOf<TResource>();
         for (const auto& [kept, scalers] : _scalers) {
             if (kept == type) return *scalers;

@@ -114,6 +114,27 @@ TEST(AnalyticsParametersTests, AClearedMapRefilledShowsOnlyItsNewEntriesAndTakes
     EXPECT_EQ(kept.size(), 4u);
 }
 
+// A map moved from is empty, whether moved into a new map or over one, and fills again from its start.
+TEST(AnalyticsParametersTests, AMapMovedFromIsEmptyAndCanBeFilledAgain) {
+    AnalyticsParameters first{{"a", 1}, {"b", 2}};
+    AnalyticsParameters second = std::move(first);
+    EXPECT_EQ(second.size(), 2u);
+    EXPECT_EQ(first.size(), 0u);
+    EXPECT_EQ(first.begin(), first.end());
+    first.Add("c", 3);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first.begin()->first, "c");
+    AnalyticsParameters third{{"x", 1}, {"y", 2}, {"z", 3}};
+    third = std::move(second);
+    EXPECT_EQ(third.size(), 2u);
+    EXPECT_EQ(second.size(), 0u);
+    ASSERT_NE(third.Find("b"), nullptr);
+    EXPECT_EQ(third.Find("z"), nullptr);
+    second.Add("d", 4);
+    EXPECT_EQ(second.size(), 1u);
+    EXPECT_EQ(second.Find("a"), nullptr);
+}
+
 TEST(EditorAnalyticsProviderTests, TheDevelopmentVariantLogsTheEventAndItsNetworksBesidesTheDefault) {
     const AnalyticsParameters parameters{{"Minutes", 3}, {"Mode", AnalyticsEnum{"Main"}}, {"IsPause", true}};
     EXPECT_EQ(EditorAnalyticsProvider::Describe(

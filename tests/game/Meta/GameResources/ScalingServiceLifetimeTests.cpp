@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/IDisposable.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
@@ -30,6 +31,34 @@ public:
         count *= 2;
     }
     static inline int uses = 0;
+};
+
+// A coin scaler that notes a use after its destruction.
+class TrackedCoinsScaler final : public GenericResourceScalerBase<CoinsResource> {
+public:
+    using Dependencies = engine::TypeList<>;
+    TrackedCoinsScaler() { alive = true; }
+    ~TrackedCoinsScaler() override { alive = false; }
+    void Scale(double& count) override {
+        if (!alive) ++usedDead;
+        count *= 2;
+    }
+    static inline bool alive = false;
+    static inline int usedDead = 0;
+};
+
+// Credits coins when its scope disposes it.
+class CreditsOnDispose final : public engine::IDisposable {
+public:
+    using Dependencies = engine::TypeList<GameResourcesModule&>;
+    explicit CreditsOnDispose(GameResourcesModule& wallet) : _wallet(wallet) {}
+    void Dispose() override {
+        if (coins != nullptr) _wallet.Add(*coins, 10, Grade::Common, "test");
+    }
+    static inline const GameResourceBase* coins = nullptr;
+
+private:
+    GameResourcesModule& _wallet;
 };
 
 }  // namespace scaling_lifetime_tests
@@ -82,6 +111,49 @@ TEST(ScalingServiceLifetimeTests, AfterItsSceneEndsAddsAreRoundedButNoLongerReac
     wallet.Add(coins, 1234, Grade::Common, "test");
     EXPECT_EQ(wallet.Count(coins), 200 + 1230) << "still rounded to the step of the amount";
     EXPECT_EQ(DoublingCoinsScaler::uses, 1);
+}
+
+// Something the scene disposes may still add resources; the scalers the scene made are gone by then and
+// must not be reached through the lists kept of them.
+TEST(ScalingServiceLifetimeTests, AnAddDuringTheScenesDisposalNeverReachesAScalerItDestroyed) {
+    economy_test::EconomyScope scope;
+    const auto& coins = scope.Records().Add(CoinsResource{});
+    DefaultInventoryData inventory;
+    MainChaptersConfig main;
+    LoadingConfig loading;
+    loading.MainChapters = &main;
+    TiersVisualConfig tiers;
+    scope.Extra = [&](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(loading);
+        builder.RegisterInstance(tiers);
+        builder.RegisterInstance(inventory);
+    };
+    scope.Build({&LevelPassStatisticInstaller::InstallLevelPassStatistic,
+                 [](const FeatureRows& rows) {
+                     LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
+                 },
+                 &GameResourcesInstaller::InstallGameResources,
+                 [](const FeatureRows& rows) {
+                     GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
+                     GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
+                 }});
+    auto& wallet = scope.Resolve<GameResourcesModule>();
+    TrackedCoinsScaler::usedDead = 0;
+    CreditsOnDispose::coins = &coins;
+    auto scene = scope.Root().CreateChild([](engine::ContainerBuilder& builder) {
+        builder.Register<ResourceScalerFactory>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<ResourceScalingService>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+        builder.Register<TrackedCoinsScaler>(engine::Lifespan::Scoped)
+            .As<GenericResourceScalerBase<CoinsResource>>();
+        builder.Register<CreditsOnDispose>(engine::Lifespan::Scoped).AsSelf();
+    });
+    // Made at the scene's start, before anything is scaled.
+    scene->Resolve<CreditsOnDispose>();
+    wallet.Add(coins, 100, Grade::Common, "test");
+    EXPECT_EQ(wallet.Count(coins), 200);
+    scene->Dispose();
+    CreditsOnDispose::coins = nullptr;
+    EXPECT_EQ(TrackedCoinsScaler::usedDead, 0) << "a scaler was called after its scope destroyed it";
 }
 
 }  // namespace game

@@ -13,10 +13,12 @@
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"
+#include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/FSM/Runtime/Abstractions/FSMEntryPointState.h"
 #include "game/FSM/Runtime/Core/FSM.h"
 #include "game/FSM/Runtime/Core/FSMFactory.h"
 #include "game/Units/AI/States/AttackAiState.h"
+#include "game/Units/AI/States/BoosterAIState.h"
 #include "game/Units/AI/States/MoveToPlayerAIState.h"
 #include "game/Units/Health.h"
 #include "game/Units/Weapons/Weapon.h"
@@ -89,6 +91,26 @@ TEST_F(EnemyContentTests, TheSummonerCallsMinionsAtHalfHealth) {
                    nullptr, {}, game::EquipType::None);
     context.Frames(2);
     EXPECT_EQ(context.Registry().EnemiesCount(), before + 3);
+}
+
+// A stunned enemy that dies leaves its stun state before its effects are destroyed: the state's exit
+// ends the stun it holds, which puts back the speeds it took. (Ended after the holder's disposal, the
+// exit ran on a destroyed effect; the sanitizer build shows that read.)
+TEST_F(EnemyContentTests, AStunnedEnemyThatDiesEndsItsStunBeforeItsEffectsAreDestroyed) {
+    const auto found = std::find_if(templates.begin(), templates.end(),
+                                    [](const engine::SceneObject* t) { return t->Name() == "Enemy_Melee"; });
+    ASSERT_NE(found, templates.end());
+    game::BoosterEffectData* stun = nullptr;
+    ASSERT_TRUE(context.Units().Definitions().TryGet("Booster_Stun", stun));
+    game::Enemy& enemy = Spawn(**found, {15, 0, 0});
+    context.Frames(2);
+    ASSERT_NE(enemy.AddEffect(stun, 1, game::EquipType::None), nullptr);
+    context.Frames(2);
+    auto* stunned = dynamic_cast<game::BoosterAIState*>(enemy.AI()->CurrentState());
+    ASSERT_NE(stunned, nullptr) << "the stun puts the machine in its booster state";
+    ASSERT_NE(stunned->CurrentBooster(), nullptr);
+    enemy.Die();
+    EXPECT_EQ(stunned->CurrentBooster(), nullptr) << "the state was left as the enemy died";
 }
 
 // Every shipped enemy, killed in its attack and brought back as a pooled body is: each life builds a new
