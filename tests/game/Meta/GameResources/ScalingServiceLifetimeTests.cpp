@@ -61,32 +61,41 @@ private:
     GameResourcesModule& _wallet;
 };
 
+// The wallet's scope, with the coins, and the records its installers need; each test makes a scene.
+class ScalingServiceLifetimeTests : public ::testing::Test {
+protected:
+    ScalingServiceLifetimeTests() : coins(scope.Records().Add(CoinsResource{})) {
+        loading.MainChapters = &main;
+        scope.Extra = [this](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance(loading);
+            builder.RegisterInstance(tiers);
+            builder.RegisterInstance(inventory);
+        };
+        scope.Build(
+            {&LevelPassStatisticInstaller::InstallLevelPassStatistic,
+             [](const FeatureRows& rows) {
+                 LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
+             },
+             &GameResourcesInstaller::InstallGameResources,
+             [](const FeatureRows& rows) {
+                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
+                 GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
+             }});
+    }
+
+    DefaultInventoryData inventory;
+    MainChaptersConfig main;
+    LoadingConfig loading;
+    TiersVisualConfig tiers;
+    economy_test::EconomyScope scope;
+    const CoinsResource& coins;
+};
+
 }  // namespace scaling_lifetime_tests
 
 using namespace scaling_lifetime_tests;
 
-TEST(ScalingServiceLifetimeTests, AfterItsSceneEndsAddsAreRoundedButNoLongerReachTheScenesScalers) {
-    economy_test::EconomyScope scope;
-    const auto& coins = scope.Records().Add(CoinsResource{});
-    DefaultInventoryData inventory;
-    MainChaptersConfig main;
-    LoadingConfig loading;
-    loading.MainChapters = &main;
-    TiersVisualConfig tiers;
-    scope.Extra = [&](engine::ContainerBuilder& builder) {
-        builder.RegisterInstance(loading);
-        builder.RegisterInstance(tiers);
-        builder.RegisterInstance(inventory);
-    };
-    scope.Build({&LevelPassStatisticInstaller::InstallLevelPassStatistic,
-                 [](const FeatureRows& rows) {
-                     LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
-                 },
-                 &GameResourcesInstaller::InstallGameResources,
-                 [](const FeatureRows& rows) {
-                     GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
-                     GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
-                 }});
+TEST_F(ScalingServiceLifetimeTests, AfterItsSceneEndsAddsAreRoundedButNoLongerReachTheScenesScalers) {
     auto& wallet = scope.Resolve<GameResourcesModule>();
     auto& scaling = scope.Resolve<ResourceScalingModule>();
     DoublingCoinsScaler::uses = 0;
@@ -115,28 +124,7 @@ TEST(ScalingServiceLifetimeTests, AfterItsSceneEndsAddsAreRoundedButNoLongerReac
 
 // Something the scene disposes may still add resources; the scalers the scene made are gone by then and
 // must not be reached through the lists kept of them.
-TEST(ScalingServiceLifetimeTests, AnAddDuringTheScenesDisposalNeverReachesAScalerItDestroyed) {
-    economy_test::EconomyScope scope;
-    const auto& coins = scope.Records().Add(CoinsResource{});
-    DefaultInventoryData inventory;
-    MainChaptersConfig main;
-    LoadingConfig loading;
-    loading.MainChapters = &main;
-    TiersVisualConfig tiers;
-    scope.Extra = [&](engine::ContainerBuilder& builder) {
-        builder.RegisterInstance(loading);
-        builder.RegisterInstance(tiers);
-        builder.RegisterInstance(inventory);
-    };
-    scope.Build({&LevelPassStatisticInstaller::InstallLevelPassStatistic,
-                 [](const FeatureRows& rows) {
-                     LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
-                 },
-                 &GameResourcesInstaller::InstallGameResources,
-                 [](const FeatureRows& rows) {
-                     GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
-                     GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
-                 }});
+TEST_F(ScalingServiceLifetimeTests, AnAddDuringTheScenesDisposalNeverReachesAScalerItDestroyed) {
     auto& wallet = scope.Resolve<GameResourcesModule>();
     TrackedCoinsScaler::usedDead = 0;
     CreditsOnDispose::coins = &coins;
