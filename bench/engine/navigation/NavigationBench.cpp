@@ -82,6 +82,8 @@ public:
         return sum;
     }
 
+    const std::vector<engine::NavigationAgent*>& Agents() const { return _agents; }
+
     const int _agentCount;
 
 private:
@@ -148,6 +150,76 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
+// How well a crowd keeps apart and gets through: the deepest overlap of two bodies as a share of
+// their radii together and the pairs of bodies in contact per step over the first `window` steps, the
+// time until 95% of the agents are near their places (within kNear: the first arrivals wall in the
+// places behind theirs, so not every agent gets to its own), and the share at the end of their paths
+// after `steps` steps.
+class CrowdQuality {
+public:
+    // Steps a fresh crossing like the one of `state` `steps` times.
+    static void Report(benchmark::State& state, int rows, int window, int steps) {
+        Crossing crossing(static_cast<int>(state.range(0)), rows);
+        crossing.Restart(false);
+        CrowdQuality quality;
+        for (int step = 1; step <= steps; ++step) {
+            crossing.Step();
+            quality.Measure(crossing.Agents(), step <= window);
+        }
+        state.counters["overlap_deepest"] = quality._deepest;
+        state.counters["contacts_per_step"] = static_cast<double>(quality._contacts) / window;
+        state.counters["near95_s"] = quality._nearStep >= 0 ? quality._nearStep * 0.02 : -1.0;
+        state.counters["at_end_share"] =
+            static_cast<double>(quality._atEnd) / static_cast<double>(state.range(0));
+    }
+
+private:
+    struct Body {
+        float x, z, radius;
+    };
+
+    static constexpr float kNear = 8.0f;
+
+    // With `contacts` the pairs in contact are counted too.
+    void Measure(const std::vector<engine::NavigationAgent*>& agents, bool contacts) {
+        std::size_t near = 0;
+        _atEnd = 0;
+        _bodies.clear();
+        for (const engine::NavigationAgent* agent : agents) {
+            const engine::Vector3 at = agent->Position();
+            _bodies.push_back({at.x, at.z, agent->Radius()});
+            if (std::hypot(at.x - agent->Destination().x, at.z - agent->Destination().z) <= kNear) ++near;
+            if (agent->ReachedEndOfPath()) ++_atEnd;
+        }
+        ++_steps;
+        if (_nearStep < 0 && 20 * near >= 19 * agents.size()) _nearStep = _steps;
+        if (contacts) CountContacts();
+    }
+
+    void CountContacts() {
+        // Swept along x: a pair in contact is nearer than the widest two radii along it.
+        std::sort(_bodies.begin(), _bodies.end(), [](const Body& a, const Body& b) { return a.x < b.x; });
+        float widest = 0;
+        for (const Body& body : _bodies) widest = std::max(widest, body.radius);
+        for (std::size_t i = 0; i < _bodies.size(); ++i) {
+            for (std::size_t j = i + 1; j < _bodies.size() && _bodies[j].x - _bodies[i].x < 2 * widest; ++j) {
+                const float dx = _bodies[j].x - _bodies[i].x, dz = _bodies[j].z - _bodies[i].z;
+                const float combined = _bodies[i].radius + _bodies[j].radius;
+                const float apart = std::sqrt(dx * dx + dz * dz);
+                if (apart >= combined) continue;
+                ++_contacts;
+                _deepest = std::max(_deepest, static_cast<double>((combined - apart) / combined));
+            }
+        }
+    }
+
+    std::vector<Body> _bodies;
+    double _deepest = 0;
+    std::int64_t _contacts = 0;
+    int _steps = 0, _nearStep = -1;
+    std::size_t _atEnd = 0;
+};
+
 }  // namespace navigation_bench
 
 // A whole crossing of 150 to 1,000 agents, all asking for their paths at once at its start (served by
@@ -178,6 +250,10 @@ static void CrowdCrossing(benchmark::State& state, unsigned avoidanceHelpers, in
     cpu.Report(state, "cpu_", steps);
 }
 
+// The crossings' quality (after the timed runs, on a fresh crossing of 120 s): contacts over the steps of
+// one timed run; near95_s is -1 when 95% are not near their places by the end.
+constexpr int kQualityWindow = 1500, kQualitySteps = 6000;
+
 // The crowd sizes of the crossings, each run twice (1,500 steps a run), timed by the steps alone.
 static void CrowdSizes(benchmark::internal::Benchmark* run) {
     for (const int agents : {150, 300, 500, 1000}) run->Arg(agents);
@@ -185,6 +261,7 @@ static void CrowdSizes(benchmark::internal::Benchmark* run) {
 }
 static void BM_CrowdCrossing(benchmark::State& state) {
     CrowdCrossing(state, 0);
+    navigation_bench::CrowdQuality::Report(state, 25, kQualityWindow, kQualitySteps);
 }
 BENCHMARK(BM_CrowdCrossing)->Apply(CrowdSizes);
 
@@ -207,5 +284,6 @@ BENCHMARK(BM_CrowdCrossingWithAvoidanceHelpers)
 // the step itself.
 static void BM_CrowdCrossingAtConstantDensity(benchmark::State& state) {
     CrowdCrossing(state, 0, 0);
+    navigation_bench::CrowdQuality::Report(state, 0, kQualityWindow, kQualitySteps);
 }
 BENCHMARK(BM_CrowdCrossingAtConstantDensity)->Apply(CrowdSizes);
