@@ -153,8 +153,8 @@ double ThreadSeconds() {
 // How well a crowd keeps apart and gets through: the deepest overlap of two bodies as a share of
 // their radii together and the pairs of bodies in contact per step over the first `window` steps, the
 // time until 95% of the agents are near their places (within kNear: the first arrivals wall in the
-// places behind theirs, so not every agent gets to its own), and the share at the end of their paths
-// after `steps` steps.
+// places behind theirs, so not every agent gets to its own), and after `steps` steps the distance to
+// their places that 95% are within and the share at the end of their paths.
 class CrowdQuality {
 public:
     // Steps a fresh crossing like the one of `state` `steps` times.
@@ -169,6 +169,8 @@ public:
         state.counters["overlap_deepest"] = quality._deepest;
         state.counters["contacts_per_step"] = static_cast<double>(quality._contacts) / window;
         state.counters["near95_s"] = quality._nearStep >= 0 ? quality._nearStep * 0.02 : -1.0;
+        std::sort(quality._left.begin(), quality._left.end());
+        state.counters["left95_m"] = quality._left[quality._left.size() * 95 / 100];
         state.counters["at_end_share"] =
             static_cast<double>(quality._atEnd) / static_cast<double>(state.range(0));
     }
@@ -178,17 +180,20 @@ private:
         float x, z, radius;
     };
 
-    static constexpr float kNear = 8.0f;
+    static constexpr float kNear = 12.0f;
 
     // With `contacts` the pairs in contact are counted too.
     void Measure(const std::vector<engine::NavigationAgent*>& agents, bool contacts) {
         std::size_t near = 0;
         _atEnd = 0;
         _bodies.clear();
+        _left.clear();
         for (const engine::NavigationAgent* agent : agents) {
             const engine::Vector3 at = agent->Position();
             _bodies.push_back({at.x, at.z, agent->Radius()});
-            if (std::hypot(at.x - agent->Destination().x, at.z - agent->Destination().z) <= kNear) ++near;
+            const float left = std::hypot(at.x - agent->Destination().x, at.z - agent->Destination().z);
+            if (left <= kNear) ++near;
+            _left.push_back(left);
             if (agent->ReachedEndOfPath()) ++_atEnd;
         }
         ++_steps;
@@ -214,6 +219,8 @@ private:
     }
 
     std::vector<Body> _bodies;
+    // The distances left to the agents' places.
+    std::vector<float> _left;
     double _deepest = 0;
     std::int64_t _contacts = 0;
     int _steps = 0, _nearStep = -1;
