@@ -6,6 +6,7 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Meta/AdBuffs/UI/AdBuffWindow.h"
 #include "game/UI/BossHealth/BossDefeatedWindow.h"
@@ -91,6 +92,22 @@ TEST_F(ShippedHudContentTests, ThePanelHoldsAButtonForEveryStatOfTheWaveLocks) {
     UpgradeButtonsSorter* sorter = Template("HudScreen").GetComponentInChildren<UpgradeButtonsSorter>(true);
     ASSERT_NE(sorter, nullptr);
     EXPECT_NE(sorter->GetObject().GetComponent<engine::VerticalLayoutGroup>(), nullptr);
+}
+
+// An extra lock's button shows the lock's name through the localisation table, so every extra lock
+// needs a name the English table holds (a missing one shows as "#").
+TEST_F(ShippedHudContentTests, EveryExtraLockOfThePanelHasAnEnglishName) {
+    const auto& locks = context.Root().Resolve<WaveLocksHUDConfig>();
+    auto& localization = context.Root().Resolve<ILocalizationManager>();
+    int extraLocks = 0;
+    for (const LockPair& pair : locks.LocksAndBoostersData) {
+        if (!pair.ExtraLock) continue;
+        ++extraLocks;
+        SCOPED_TRACE(pair.BoosterData.Id());
+        ASSERT_FALSE(pair.ExtraLock->name().empty());
+        EXPECT_NE(localization.Localize(pair.ExtraLock->name()).rfind('#', 0), 0u) << pair.ExtraLock->name();
+    }
+    EXPECT_GT(extraLocks, 0);
 }
 
 TEST_F(ShippedHudContentTests, TheStartQueueThePetTimerAndTheBossWindowsAreWired) {
