@@ -1,5 +1,7 @@
 #include "engine/ui/UiMesh.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -8,6 +10,11 @@ namespace {
 std::uint32_t ChannelByte(float channel) {
     const float c = channel > 0 ? (channel < 1 ? channel : 1.0f) : 0.0f;
     return static_cast<std::uint32_t>(c * 255.0f + 0.5f);
+}
+
+template <class T>
+void MakeRoom(std::vector<T>& buffer, std::size_t count) {
+    if (count > buffer.capacity()) buffer.reserve(std::max(count, 2 * buffer.capacity()));
 }
 
 }  // namespace
@@ -25,6 +32,11 @@ std::uint32_t MultiplyUiColors(std::uint32_t a, std::uint32_t b) {
         out |= (((product >> 8) + product) >> 8) << shift;
     }
     return out;
+}
+
+void UiMesh::ReserveQuads(std::size_t quads) {
+    MakeRoom(_vertices, _vertices.size() + 4 * quads);
+    MakeRoom(_indices, _indices.size() + 6 * quads);
 }
 
 void UiMesh::SetTexture(UiTextureId texture) {
