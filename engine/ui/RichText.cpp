@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -306,6 +307,8 @@ private:
 
 void RichTextParser::Parse(std::string_view text, const Options& options, RichTextDocument& out) {
     out.Clear();
+    // Room for the characters at once (the markup's bytes are at least as many), doubling when it grows.
+    if (out.text.capacity() < text.size()) out.text.reserve(std::max(text.size(), 2 * out.text.capacity()));
     // Kept from one text to the next, so that parsing markup again allocates nothing.
     thread_local OpenTags open;
     open.Clear();
