@@ -122,7 +122,9 @@ float Font::Kerning(char32_t left, char32_t right) const {
 }
 
 bool Font::Rasterize(int glyphIndex, float pixelSize, GlyphBitmap& out) const {
-    out = GlyphBitmap();
+    // The pixels' buffer is kept: a caller that rasterises into one bitmap reuses it.
+    out.width = out.height = out.left = out.top = 0;
+    out.pixels.clear();
     if (!_impl) {
         // A box of the box font's glyph shape.
         if (glyphIndex <= 32) return false;

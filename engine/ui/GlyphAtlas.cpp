@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ui/Font.h"
 #include "engine/ui/UiTextures.h"
 
 namespace engine {
@@ -33,13 +32,48 @@ bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
     return false;
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, int glyphIndex, int pixelSize) {
+GlyphAtlas::GlyphAtlas(UiTextures& textures) : _textures(textures), _slots(kInitialRoom) {}
+
+GlyphAtlas::Slot& GlyphAtlas::SlotOf(std::uint64_t key) {
+    // The finaliser of splitmix64 spreads the packed fields over the table's bits.
+    std::uint64_t h = key;
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
+        Slot& slot = _slots[i];
+        if (!slot.used || slot.key == key) return slot;
+    }
+}
+
+void GlyphAtlas::Grow() {
+    std::vector<Slot> old(_slots.size() * 2);
+    old.swap(_slots);
+    for (const Slot& slot : old) {
+        if (slot.used) SlotOf(slot.key) = slot;
+    }
+}
+
+GlyphAtlas::Entry GlyphAtlas::Get(const Font& font, int glyphIndex, int pixelSize) {
     const std::uint64_t key = (static_cast<std::uint64_t>(font.Id()) << 44) |
                               (static_cast<std::uint64_t>(pixelSize & 0xFFF) << 32) |
                               static_cast<std::uint32_t>(glyphIndex);
-    if (auto it = _entries.find(key); it != _entries.end()) return it->second;
+    if (const Slot& found = SlotOf(key); found.used) return found.entry;
+    const Entry entry = Make(font, glyphIndex, pixelSize);
+    // At most half full, so that probes stay short and always end at a free slot.
+    if (2 * (_count + 1) > _slots.size()) Grow();
+    Slot& slot = SlotOf(key);
+    slot.key = key;
+    slot.used = true;
+    slot.entry = entry;
+    ++_count;
+    return entry;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Make(const Font& font, int glyphIndex, int pixelSize) {
     Entry entry;
-    GlyphBitmap bitmap;
+    GlyphBitmap& bitmap = _bitmap;
     Page* page = nullptr;
     int x = 0, y = 0;
     if (font.Rasterize(glyphIndex, static_cast<float>(pixelSize), bitmap) &&
@@ -60,7 +94,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, int glyphIndex, int p
         entry.box = {static_cast<float>(bitmap.left), static_cast<float>(bitmap.top - bitmap.height),
                      static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     }
-    return _entries.emplace(key, entry).first->second;
+    return entry;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -132,9 +133,34 @@ std::optional<Tag> SplitTag(std::string_view body) {
     return tag;
 }
 
+// The tags open at a point of the text, innermost last.
+struct OpenTags {
+    struct Style {
+        const TextStyle* style;  // null: a style the sheet lacks
+    };
+
+    std::vector<Color> colors;
+    std::vector<float> sizes;
+    std::vector<int> links;
+    std::vector<Style> styles;
+
+    void Clear() {
+        colors.clear();
+        sizes.clear();
+        links.clear();
+        styles.clear();
+    }
+};
+
 class Parser {
 public:
-    Parser(const RichTextParser::Options& options, RichTextDocument& out) : _options(options), _out(out) {}
+    Parser(const RichTextParser::Options& options, RichTextDocument& out, OpenTags& open)
+        : _options(options),
+          _out(out),
+          _colors(open.colors),
+          _sizes(open.sizes),
+          _links(open.links),
+          _styles(open.styles) {}
 
     void Run(std::string_view text, int depth) {
         std::size_t i = 0;
@@ -161,10 +187,6 @@ public:
     }
 
 private:
-    struct OpenStyle {
-        const TextStyle* style;  // null: a style the sheet lacks
-    };
-
     RichTextRun Current() const {
         RichTextRun run;
         if (!_colors.empty()) {
@@ -274,10 +296,10 @@ private:
 
     const RichTextParser::Options& _options;
     RichTextDocument& _out;
-    std::vector<Color> _colors;
-    std::vector<float> _sizes;
-    std::vector<int> _links;
-    std::vector<OpenStyle> _styles;
+    std::vector<Color>& _colors;
+    std::vector<float>& _sizes;
+    std::vector<int>& _links;
+    std::vector<OpenTags::Style>& _styles;
     int _underline = 0;
 };
 
@@ -285,7 +307,12 @@ private:
 
 void RichTextParser::Parse(std::string_view text, const Options& options, RichTextDocument& out) {
     out.Clear();
-    Parser parser(options, out);
+    // Room for the characters at once (the markup's bytes are at least as many), doubling when it grows.
+    if (out.text.capacity() < text.size()) out.text.reserve(std::max(text.size(), 2 * out.text.capacity()));
+    // Kept from one text to the next, so that parsing markup again allocates nothing.
+    thread_local OpenTags open;
+    open.Clear();
+    Parser parser(options, out, open);
     parser.Run(text, 0);
 }
 

@@ -203,6 +203,9 @@ void Text::OnPopulateMesh(UiMesh& mesh, const Rect& rect, float scaleFactor) {
         c.a *= base.a;
         return c;
     };
+    std::size_t quads = layout.Underlines().size();
+    for (const LaidOutGlyph& g : layout.Glyphs()) quads += g.visible ? 1 : 0;
+    mesh.ReserveQuads(quads);
     const SpriteSheet* sprites = nullptr;
     bool spritesLooked = false;
     for (const LaidOutGlyph& g : layout.Glyphs()) {

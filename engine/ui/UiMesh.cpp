@@ -1,5 +1,7 @@
 #include "engine/ui/UiMesh.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -8,6 +10,11 @@ namespace {
 std::uint32_t ChannelByte(float channel) {
     const float c = channel > 0 ? (channel < 1 ? channel : 1.0f) : 0.0f;
     return static_cast<std::uint32_t>(c * 255.0f + 0.5f);
+}
+
+template <class T>
+void MakeRoom(std::vector<T>& buffer, std::size_t count) {
+    if (count > buffer.capacity()) buffer.reserve(std::max(count, 2 * buffer.capacity()));
 }
 
 }  // namespace
@@ -25,6 +32,11 @@ std::uint32_t MultiplyUiColors(std::uint32_t a, std::uint32_t b) {
         out |= (((product >> 8) + product) >> 8) << shift;
     }
     return out;
+}
+
+void UiMesh::ReserveQuads(std::size_t quads) {
+    MakeRoom(_vertices, _vertices.size() + 4 * quads);
+    MakeRoom(_indices, _indices.size() + 6 * quads);
 }
 
 void UiMesh::SetTexture(UiTextureId texture) {
@@ -54,7 +66,9 @@ void UiMesh::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     const std::uint32_t packed = PackUiColor(color);
     // Appended one by one: the buffers keep their capacity from the last build, and growing them by
-    // resize would clear what is written over at once.
+    // resize would clear what is written over at once. Room for the quad is made first, so that the
+    // vertices do not grow one by one.
+    ReserveQuads(1);
     for (int i = 0; i < 4; ++i) _vertices.push_back({corners[i], uvs[i], packed});
     const std::uint32_t quad[6] = {base, base + 1, base + 2, base + 2, base + 3, base};
     _indices.insert(_indices.end(), quad, quad + 6);
@@ -83,6 +97,8 @@ void UiMesh::AddFan(const Vector2* points, const Vector2* uvs, std::uint32_t cou
     if (count < 3) return;
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     const std::uint32_t packed = PackUiColor(color);
+    MakeRoom(_vertices, _vertices.size() + count);
+    MakeRoom(_indices, _indices.size() + 3 * (count - 2));
     for (std::uint32_t i = 0; i < count; ++i) _vertices.push_back({points[i], uvs[i], packed});
     for (std::uint32_t i = 1; i + 1 < count; ++i) {
         _indices.push_back(base);
@@ -96,6 +112,7 @@ void UiMesh::AddPolygon(const UiMeshVertex* vertices, std::uint32_t count) {
     if (count < 3) return;
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices, vertices + count);
+    MakeRoom(_indices, _indices.size() + 3 * (count - 2));
     for (std::uint32_t i = 1; i + 1 < count; ++i) {
         _indices.push_back(base);
         _indices.push_back(base + i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
         _indices.clear();
         _segments.clear();
     }
+    // Makes room for `quads` more quads, so that a mesh built for the first time or grown takes its
+    // buffers at once rather than doubling them quad by quad (at least doubling them when they grow).
+    void ReserveQuads(std::size_t quads);
     // Starts a run of `texture` (continues the current one when it has the same texture).
     void SetTexture(UiTextureId texture);
     // A quad of corners bottom-left, top-left, top-right, bottom-right with the uv rectangle mapped

@@ -8,7 +8,7 @@ UiTextures::UiTextures() {
 
 UiTextureId UiTextures::Find(std::string_view name) {
     if (name.empty()) return kWhiteTexture;
-    auto it = _byName.find(std::string(name));
+    auto it = _byName.find(name);
     if (it != _byName.end()) return it->second;
     const auto id = static_cast<UiTextureId>(_textures.size());
     _textures.push_back({std::string(name), 0, 0, {}, 0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,8 +36,14 @@ public:
     std::size_t Count() const { return _textures.size(); }
 
 private:
+    // Looks names up without making a string of them.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::vector<Texture> _textures;
-    std::unordered_map<std::string, UiTextureId> _byName;
+    std::unordered_map<std::string, UiTextureId, NameHash, std::equal_to<>> _byName;
 };
 
 }  // namespace engine

@@ -131,7 +131,8 @@ void BM_HudIdleFrame(benchmark::State& state) {
 BENCHMARK(BM_HudIdleFrame);
 
 // A main-resource gain: the counter rewritten and a pop-up taken from the pool and started, then given
-// back (as its end would).
+// back (as its end would) and a frame run outside the timing, in which the tweens it left are reaped as
+// in a battle.
 void BM_MainResourceGainWithPooledPopup(benchmark::State& state) {
     HudScene scene;
     auto& gains = scene.context.Publisher<ResourceReceivedInBattleEvent>();
@@ -143,12 +144,14 @@ void BM_MainResourceGainWithPooledPopup(benchmark::State& state) {
     };
     gains.Publish({1.25f, scene.coins, true});
     releaseShown();
+    scene.context.World().Frames(1);
     testing_support::AllocationCounter allocations;
     std::int64_t gainsCount = 0;
     for (auto _ : state) {
         gains.Publish({1.25f, scene.coins, true});
         state.PauseTiming();
         releaseShown();
+        scene.context.World().Frames(1);
         state.ResumeTiming();
         ++gainsCount;
     }

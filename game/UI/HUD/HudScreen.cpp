@@ -1,5 +1,6 @@
 #include "game/UI/HUD/HudScreen.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/async/FrameAwaiters.h"
@@ -105,6 +106,7 @@ engine::Task<void> HudScreen::StartAsync(engine::CancellationToken token) {
             image->SetSprite(experience->Icon());
     }
     if (engine::Text* text = resourcesCount.Get()) text->GetObject().SetActive(showResource);
+    PreparePopups();
 
     _subscriptions.push_back(
         _resourceReceived->Subscribe([this](const ResourceReceivedInBattleEvent& m) { Handle(m); }));
@@ -260,6 +262,19 @@ void HudScreen::ShowPopup(engine::Transform* root, std::string_view text, const 
     PopupTextMovingUp& popup = _pool->Get<PopupTextMovingUp>(prototype, root);
     popup.Initialize(text, picture);
     popup.Show();
+}
+
+void HudScreen::PreparePopups() {
+    PopupTextMovingUp* prototype = _popupTextTemplate.Get();
+    if (!prototype || !_pool) return;
+    // A gain's pop-up flies for under a second; the gains of the two counters come a few at a time
+    // (at most two in flight in a long battle with hundreds of enemies), so four ahead leave room.
+    constexpr std::size_t kPopupsMadeAhead = 4;
+    std::array<PopupTextMovingUp*, kPopupsMadeAhead> made{};
+    for (PopupTextMovingUp*& popup : made) {
+        popup = &_pool->Get<PopupTextMovingUp>(prototype, _resourceCoinsPopupRoot.Get());
+    }
+    for (PopupTextMovingUp* popup : made) _pool->Release(static_cast<engine::Component*>(popup));
 }
 
 void HudScreen::AddPauseWindow(PauseWindowBase& window) {

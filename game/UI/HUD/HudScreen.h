@@ -167,6 +167,8 @@ private:
     void ChooseHealthPictures();
     void WriteResourceCount();
     void ShowPopup(engine::Transform* root, std::string_view text, const engine::SpritePtr& picture);
+    // Fills the pool with the pop-ups a battle keeps in flight at most, so that none is made mid-battle.
+    void PreparePopups();
 
     IdleLevelDataHolder* _levelDataHolder = nullptr;
     ObjectPool* _pool = nullptr;

@@ -54,8 +54,18 @@ void WaveTimer::UpdateTimerValue(float timeInSeconds) {
     if (!text) return;
     const double seconds = std::nearbyint(static_cast<double>(timeInSeconds));
     const std::string clock = FormatExtensions::Prettify(engine::TimeSpan::FromSeconds(seconds), false);
-    // The colour follows the shown (rounded) seconds, so 00:05 is always in the end colour.
-    text->SetText(seconds <= EndColorSeconds ? FormatExtensions::Colorize(clock, _timeEndColor) : clock);
+    // The colour follows the shown (rounded) seconds, so 00:05 is always in the end colour. The text is
+    // written into a kept buffer (as Colorize writes it), so that a countdown's frames allocate nothing.
+    const bool end = seconds <= EndColorSeconds;
+    _shown.clear();
+    if (end) {
+        _shown += "<color=#";
+        _shown += _timeEndColor.ToHexRGBA();
+        _shown += '>';
+    }
+    _shown += clock;
+    if (end) _shown += "</color>";
+    text->SetText(_shown);
 }
 
 void WaveTimer::TryHideTimer() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/async/Task.h"
@@ -59,6 +60,8 @@ private:
     std::optional<Event<>::Subscription> _waveStatusSubscription;
     std::unique_ptr<engine::CancellationTokenSource> _cancellationTokenSource;
     bool _timerActive = false;
+    // The last text written to `_timer`.
+    std::string _shown;
 };
 
 }  // namespace game

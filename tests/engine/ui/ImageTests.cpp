@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
+#include "engine/async/detail/FramePool.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MeshEffects.h"
 #include "engine/ui/UiTextures.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace engine;
 using ui_tests::UiFixture;
@@ -175,4 +179,22 @@ TEST_F(ImageTests, SoftShadowFadesOutFromItsSolidPartToItsSize) {
     EXPECT_EQ(mesh.Vertices()[0].color >> 24, 0u);
     EXPECT_EQ(mesh.Vertices()[2].position, Vector2(-110, -60));
     EXPECT_EQ(mesh.Vertices()[2].color, PackUiColor({1, 1, 0, 1}));
+}
+
+TEST(UiTexturesTests, ATextureIsFoundByItsNameWithoutAllocatingOnceRegistered) {
+    UiTextures textures;
+    // Longer than any string kept in place, so that a look-up through a made string would allocate.
+    const std::string_view name = "Sprites/Battle/Hud/ResourceCounterBackground.png";
+    const UiTextureId id = textures.Find(name);
+    EXPECT_NE(id, kWhiteTexture);
+    EXPECT_NE(textures.Find("Sprites/Battle/Hud/OtherBackground.png"), id);
+    testing_support::AllocationCounter allocations;
+    UiTextureId again = kWhiteTexture;
+    for (int i = 0; i < 10; ++i) again = textures.Find(name);
+    const std::uint64_t count = allocations.Count();
+    EXPECT_EQ(again, id);
+    EXPECT_EQ(textures.Get(id).name, name);
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(count, 0u);
+    }
 }

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/async/detail/FramePool.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextStyleSheet.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTextures.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace engine;
 using ui_tests::UiFixture;
@@ -245,4 +252,123 @@ TEST_F(TextTests, BoxFontKeepsTextMeasurableWithoutAnyFontFile) {
     GlyphBitmap bitmap;
     EXPECT_TRUE(boxes->Rasterize(boxes->Glyph(U'a').glyphIndex, 10, bitmap));
     EXPECT_GT(bitmap.width, 0);
+}
+
+namespace {
+
+// Fails with where two meshes first differ: vertex by vertex (position, uv, colour), index by index,
+// run by run.
+::testing::AssertionResult SameMesh(const UiMesh& a, const UiMesh& b) {
+    if (a.Vertices().size() != b.Vertices().size())
+        return ::testing::AssertionFailure()
+               << a.Vertices().size() << " vertices against " << b.Vertices().size();
+    for (std::size_t i = 0; i < a.Vertices().size(); ++i) {
+        const UiMeshVertex& x = a.Vertices()[i];
+        const UiMeshVertex& y = b.Vertices()[i];
+        if (x.position != y.position || x.uv != y.uv || x.color != y.color)
+            return ::testing::AssertionFailure() << "vertex " << i << " differs";
+    }
+    if (a.Indices() != b.Indices()) return ::testing::AssertionFailure() << "the indices differ";
+    if (a.Segments().size() != b.Segments().size())
+        return ::testing::AssertionFailure() << "the texture runs differ in number";
+    for (std::size_t i = 0; i < a.Segments().size(); ++i) {
+        const UiMesh::Segment& x = a.Segments()[i];
+        const UiMesh::Segment& y = b.Segments()[i];
+        if (x.texture != y.texture || x.firstIndex != y.firstIndex || x.indexCount != y.indexCount)
+            return ::testing::AssertionFailure() << "texture run " << i << " differs";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST_F(TextTests, ALabelRefilledDrawsWhatAFreshLabelDrawsWhetherItsTextGrowsOrShrinks) {
+    SceneObject& canvas = MakeCanvas();
+    auto& reused = Child(canvas, "Reused", {300, 200}).AddComponent<Text>();
+    // Lengths up and down, an empty text in between, markup that splits runs and adds underlines,
+    // wrapped lines and characters the earlier texts did not have.
+    const char* const texts[] = {
+        "7",
+        "12345",
+        "",
+        "+1.2K",
+        "a label long enough to wrap over several lines of its box",
+        "9",
+        "<color=#FF0000>red</color> and <u>underlined</u>",
+        "",
+        "Wave 12\nBoss",
+        "0.38",
+    };
+    for (const char* value : texts) {
+        reused.SetText(value);
+        const UiMesh& rebuilt = reused.GetMesh(1);
+        auto& fresh = Child(canvas, "Fresh", {300, 200}).AddComponent<Text>();
+        fresh.SetText(value);
+        EXPECT_TRUE(SameMesh(rebuilt, fresh.GetMesh(1))) << '"' << value << '"';
+        fresh.GetObject().SetActive(false);
+    }
+}
+
+TEST_F(TextTests, ANumberLabelRefilledAfterItsFirstTextsAllocatesNothing) {
+    SceneObject& canvas = MakeCanvas();
+    auto& counter = Child(canvas, "Counter", {300, 60}).AddComponent<Text>();
+    auto& timer = Child(canvas, "Timer", {300, 60}).AddComponent<Text>();
+    const auto coloured = [](int n) { return "<color=#FF0000FF>" + std::to_string(n) + "</color>"; };
+    // Warm-up: every digit once and the widest texts of the run below.
+    counter.SetText("1234567890");
+    counter.GetMesh(1);
+    timer.SetText(coloured(1234567890));
+    timer.GetMesh(1);
+    std::vector<std::string> numbers;
+    std::vector<std::string> colouredNumbers;
+    for (int n = 1; n <= 100; ++n) {
+        numbers.push_back(std::to_string(n));
+        colouredNumbers.push_back(coloured(n));
+    }
+    testing_support::AllocationCounter allocations;
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        counter.SetText(numbers[i]);
+        timer.SetText(colouredNumbers[i]);
+        drawn += counter.GetMesh(1).Indices().size() + timer.GetMesh(1).Indices().size();
+    }
+    const std::uint64_t count = allocations.Count();
+    // One quad a digit in each label: 9 one-digit, 90 two-digit numbers and 100.
+    EXPECT_EQ(drawn, 2u * 6u * (9u + 2u * 90u + 3u));
+    EXPECT_EQ(counter.GetText(), "100");
+    // Sanitizer builds take their memory otherwise; the count holds in the others.
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(count, 0u);
+    }
+}
+
+TEST_F(TextTests, TheGlyphAtlasAddsGlyphsWithoutAllocatingAndKeepsThemAsItsTableGrows) {
+    GlyphAtlas& atlas = Ui().Glyphs();
+    const Font& font = DefaultFont();
+    // The largest bitmap first, so that the kept bitmap has room for the others.
+    const GlyphAtlas::Entry big = atlas.Get(font, font.Glyph(U'W').glyphIndex, 200);
+    const std::size_t before = atlas.GlyphCount();
+    std::vector<GlyphAtlas::Entry> added;
+    added.reserve(20);
+    testing_support::AllocationCounter allocations;
+    for (char32_t c = U'a'; c < U'a' + 20; ++c)
+        added.push_back(atlas.Get(font, font.Glyph(c).glyphIndex, 30));
+    const std::uint64_t count = allocations.Count();
+    EXPECT_EQ(atlas.GlyphCount(), before + 20);
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(count, 0u);
+    }
+    // Past the room made up front: the table grows, and every entry is found as it was placed.
+    for (int size = 8; atlas.GlyphCount() <= GlyphAtlas::kInitialRoom; ++size) {
+        for (char32_t c = U'A'; c <= U'Z'; ++c) atlas.Get(font, font.Glyph(c).glyphIndex, size);
+    }
+    const auto same = [](const GlyphAtlas::Entry& a, const GlyphAtlas::Entry& b) {
+        return a.texture == b.texture && a.uv == b.uv && a.box == b.box;
+    };
+    EXPECT_TRUE(same(atlas.Get(font, font.Glyph(U'W').glyphIndex, 200), big));
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        const char32_t c = U'a' + static_cast<char32_t>(i);
+        EXPECT_TRUE(same(atlas.Get(font, font.Glyph(c).glyphIndex, 30), added[i])) << static_cast<int>(c);
+        EXPECT_GT(added[i].box.width, 0) << static_cast<int>(c);
+    }
 }

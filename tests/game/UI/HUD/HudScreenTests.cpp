@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/detail/FramePool.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
@@ -27,6 +28,7 @@
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/UI/HUD/Support/NoPrototypes.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -274,10 +276,52 @@ TEST_F(HudScreenTests, AFloatingGainRisesFadesAndGoesBackToThePool) {
     EXPECT_GT(popup.LocalPosition().y, 0.0f);
     context.World().Seconds(0.5);
     EXPECT_TRUE(Floating(*coinsRoot).empty());
-    EXPECT_EQ(pool->PooledComponentCount("Popup"), 1u);
+    const std::size_t pooled = pool->PooledComponentCount("Popup");
+    EXPECT_GE(pooled, 1u);
     context.Publisher<ResourceReceivedInBattleEvent>().Publish({4, coins, true});
-    EXPECT_EQ(pool->PooledComponentCount("Popup"), 0u) << "the next gain reuses the pooled pop-up";
+    EXPECT_EQ(pool->PooledComponentCount("Popup"), pooled - 1) << "the next gain reuses a pooled pop-up";
     EXPECT_EQ(Floating(*coinsRoot).size(), 1u);
+}
+
+TEST_F(HudScreenTests, PopUpsAreMadeAheadAndOneShownAndRecycledThenAllocatesNothing) {
+    MakeHud(LevelMode::Main);
+    Ready();
+    const std::size_t ahead = pool->PooledComponentCount("Popup");
+    EXPECT_GE(ahead, 2u) << "a coin gain and an experience gain in flight at once take none new";
+    const auto madeCopies = [this] {
+        int copies = 0;
+        for (engine::SceneObject* root : {coinsRoot, expRoot}) {
+            for (int i = 0; i < root->GetTransform().ChildCount(); ++i)
+                copies +=
+                    root->GetTransform().GetChild(i).GetObject().GetComponent<PopupTextMovingUp>() != nullptr;
+        }
+        return copies;
+    };
+    // Gains that overlap, as many as were made ahead: each takes a prepared pop-up.
+    for (std::size_t i = 0; i < ahead; ++i) {
+        if (i % 2 == 0) {
+            context.Publisher<ResourceReceivedInBattleEvent>().Publish({4, coins, true});
+        } else {
+            experience->AddExpDirectly(2, true);
+        }
+    }
+    EXPECT_EQ(pool->PooledComponentCount("Popup"), 0u);
+    EXPECT_EQ(static_cast<std::size_t>(madeCopies()), ahead);
+    context.World().Seconds(1);
+    ASSERT_EQ(pool->PooledComponentCount("Popup"), ahead);
+    // One gain's flight after the warm-up above: shown, risen, faded and back in the pool.
+    resources.counts[coins] = 40;
+    testing_support::AllocationCounter allocations;
+    context.Publisher<ResourceReceivedInBattleEvent>().Publish({4, coins, true});
+    std::uint64_t count = allocations.Count();
+    EXPECT_EQ(Floating(*coinsRoot), std::vector<std::string>{"4"});
+    allocations.Reset();
+    context.World().Seconds(1);
+    count += allocations.Count();
+    EXPECT_EQ(pool->PooledComponentCount("Popup"), ahead);
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(count, 0u);
+    }
 }
 
 TEST_F(HudScreenTests, DamageMovesTheBarAndDeepensTheVignetteAndAMaximumChangeMovesTheBarAlone) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/detail/FramePool.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
@@ -22,6 +23,7 @@
 #include "tests/game/Levels/Support/SeededBattle.h"
 #include "tests/game/UI/HUD/Support/NoPrototypes.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -50,6 +52,14 @@ TEST(WaveTimerTests, TheTimeShowsInWholeSecondsHalvesToEvenInTheEndColourFromFiv
     for (const auto& [seconds, shown] : cases) {
         timer.UpdateTimerValue(seconds);
         EXPECT_EQ(timer._timer->GetText(), shown) << seconds;
+    }
+    // A countdown's last ten seconds, frame by frame, once the texts above have been shown.
+    testing_support::AllocationCounter allocations;
+    for (int frame = 600; frame >= 0; --frame) timer.UpdateTimerValue(static_cast<float>(frame) / 60.0f);
+    const std::uint64_t count = allocations.Count();
+    EXPECT_EQ(timer._timer->GetText(), end("00:00"));
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(count, 0u);
     }
 }
 
