@@ -229,7 +229,14 @@ private:
     // Per participant of the avoidance run (the stepping thread first).
     std::vector<detail::AvoidanceScratch> _avoidance;
     std::vector<std::vector<std::uint8_t>> _searchMarks;
+    // Per body, what the neighbour search and the avoiding velocities read of it (written with the grid)
+    // and what it steers toward: on lines of their own, apart from _bodies.
     std::vector<detail::AvoidanceNeighbour> _avoidanceBodies;
+    struct Steering {
+        Vector2 preferred{0.0f};
+        float maxSpeed = 0.0f;
+    };
+    std::vector<Steering> _steering;
     // Started by the first crowd of kParallelBodies once there are helpers.
     std::unique_ptr<WorkerGroup> _workers;
     unsigned _avoidanceHelpers = 0;

@@ -31,6 +31,11 @@ constexpr float kCrowdedSpeed = 0.3f;
 void NavigationSystem::StepAgents(float seconds) {
     if (!(seconds > 0.0f)) return;
     const std::size_t count = _agents.size();
+    // A crowd whose avoidance is shared: the helpers are woken now, so that they are up when it starts.
+    if (_avoidanceHelpers > 0 && _avoiders.size() >= kParallelBodies && Simulator()) {
+        if (!_workers) _workers = std::make_unique<WorkerGroup>(_avoidanceHelpers);
+        _workers->Wake();
+    }
     _positions.resize(count);
     _preferred.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -63,6 +68,7 @@ void NavigationSystem::StepAgents(float seconds) {
                 _preferred[i] = Vector3(0.0f);
                 _bodies[std::size_t(body)].preferred = Vector2(0.0f);
                 _bodies[std::size_t(body)].moves = false;
+                _avoidanceBodies[std::size_t(body)].avoids = false;
             }
         }
         Avoid(*simulator, seconds);
@@ -174,10 +180,13 @@ void NavigationSystem::BuildBodyGrid(float cellSize) {
     _cellPositions.resize(_bodies.size());
     std::vector<int>& fill = _cellFill;
     fill.assign(_cellStart.begin(), _cellStart.end() - 1);
+    _avoidanceBodies.resize(_bodies.size());
     for (std::size_t b = 0; b < _bodies.size(); ++b) {
-        const auto at = std::size_t(fill[cellOf(_bodies[b].position)]++);
+        const Body& body = _bodies[b];
+        const auto at = std::size_t(fill[cellOf(body.position)]++);
         _cellBodies[at] = int(b);
-        _cellPositions[at] = _bodies[b].position;
+        _cellPositions[at] = body.position;
+        _avoidanceBodies[b] = {body.position, body.velocity, body.radius, body.moves};
     }
 }
 
@@ -208,7 +217,8 @@ void NavigationSystem::ForEachBodyNear(std::size_t self, float range, Visit&& vi
 std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::size_t limit,
                                             std::size_t known, Nearby* nearest, std::uint8_t* marks) const {
     if (limit == 0) return 0;
-    const Vector2 p = _bodies[self].position;
+    const detail::AvoidanceNeighbour* bodies = _avoidanceBodies.data();
+    const Vector2 p = bodies[self].position;
     const float range2 = range * range;
     // Until the set is full anything within `admit` may enter; then only what is nearer than its farthest.
     float admit = range2;
@@ -240,7 +250,7 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
     if (known <= seeds.size()) {
         for (; seeded < known; ++seeded) {
             const auto j = std::size_t(nearest[seeded].index);
-            if (j >= _bodies.size() || marks[j] != 0) break;
+            if (j >= _avoidanceBodies.size() || marks[j] != 0) break;
             marks[j] = 1;
             seeds[seeded] = int(j);
         }
@@ -251,7 +261,7 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
     }
     for (std::size_t n = 0; n < seeded; ++n) {
         const auto j = std::size_t(seeds[n]);
-        const Vector2 d = _bodies[j].position - p;
+        const Vector2 d = bodies[j].position - p;
         const float d2 = d.x * d.x + d.y * d.y;
         // As the scan below admits a body: a distance that is not a number is not "beyond".
         if (!(d2 > range2)) insert(Nearby{d2, int(j)});
@@ -262,7 +272,7 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
     // body on an edge is never missed (looking at one more is harmless).
     const float slack = 0.01f * cell;
     const int* start = _cellStart.data();
-    const int* bodies = _cellBodies.data();
+    const int* cellBodies = _cellBodies.data();
     const Vector2* positions = _cellPositions.data();
     // Visits row z, `gap` away from p across the rows, over the cells within the admitted distance
     // along it; false when the row lies wholly beyond that distance (and so do the rows past it).
@@ -278,7 +288,7 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
         for (int k = start[row + x0], end = start[row + x1 + 1]; k < end; ++k) {
             const Vector2 d = positions[k] - p;
             const float d2 = d.x * d.x + d.y * d.y;
-            const int j = bodies[k];
+            const int j = cellBodies[k];
             // One branch, rarely taken once the set is seeded: most bodies are too far or marked.
             const bool enters = !(d2 > admit) & (marks[j] == 0);
             if (enters) insert(Nearby{d2, j});
@@ -315,19 +325,18 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
     _velocities.resize(_bodies.size());
     // Each body reads the step's bodies and writes only its own neighbour set and velocity, so the
     // bodies may be shared out among threads without changing a result.
-    // What the avoiding velocities read of each body, side by side.
-    _avoidanceBodies.resize(_bodies.size());
-    for (std::size_t b = 0; b < _bodies.size(); ++b) {
-        const Body& body = _bodies[b];
-        _avoidanceBodies[b] = {body.position, body.velocity, body.radius, body.moves};
-    }
+    // What the avoiding velocities read of each body beside its record (written with the grid): the
+    // helpers read these and never _bodies, which the next step rewrites on this thread.
+    _steering.resize(_bodies.size());
+    for (std::size_t b = 0; b < _bodies.size(); ++b)
+        _steering[b] = {_bodies[b].preferred, _bodies[b].maxSpeed};
     const auto avoidBodies = [&](std::size_t begin, std::size_t end, unsigned participant) {
         std::array<int, kMaxNeighbours> neighbours;
         detail::AvoidanceScratch& scratch = _avoidance[participant];
         std::uint8_t* marks = _searchMarks[participant].data();
         for (std::size_t b = begin; b < end; ++b) {
-            const Body& body = _bodies[b];
-            if (!body.moves) {
+            const detail::AvoidanceNeighbour& body = _avoidanceBodies[b];
+            if (!body.avoids) {
                 _velocities[b] = body.velocity;
                 continue;
             }
@@ -339,7 +348,7 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
             const std::size_t count = _neighbourCounts[b];
             for (std::size_t n = 0; n < count; ++n) neighbours[n] = nearest[n].index;
             _velocities[b] =
-                detail::AvoidingVelocity(_avoidanceBodies, b, body.preferred, body.maxSpeed,
+                detail::AvoidingVelocity(_avoidanceBodies, b, _steering[b].preferred, _steering[b].maxSpeed,
                                          std::span(neighbours.data(), count), horizon, seconds, scratch);
         }
     };

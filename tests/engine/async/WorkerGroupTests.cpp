@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <thread>
@@ -57,6 +58,55 @@ TEST(WorkerGroupTests, HelpersShareTheWorkWhenTheCallerIsBusy) {
         while (helperParts.load() == 0) std::this_thread::yield();
     });
     EXPECT_GE(helperParts.load(), 1);
+}
+
+// The first part does not end until every other index has run: only the other participants taking the
+// parts its participant owns and has not begun can end it.
+TEST(WorkerGroupTests, OthersTakeThePartsOfABusyParticipant) {
+    WorkerGroup group(3);
+    const std::size_t count = 1000;
+    std::vector<std::atomic<int>> runs(count);
+    std::atomic<std::size_t> others = 0;
+    std::atomic<bool> gaveUp = false;
+    group.Run(count, [&](std::size_t begin, std::size_t end, unsigned) {
+        if (begin == 0) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (others.load() != count - end) {
+                if (std::chrono::steady_clock::now() > until) {
+                    gaveUp = true;
+                    break;
+                }
+                std::this_thread::yield();
+            }
+        } else {
+            others += end - begin;
+        }
+        for (std::size_t i = begin; i < end; ++i) runs[i].fetch_add(1);
+    });
+    EXPECT_FALSE(gaveUp) << "parts of the busy participant were left to it";
+    for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i].load(), 1) << "index " << i;
+}
+
+// Helpers woken ahead of a run, for a run that comes, comes late or never comes.
+TEST(WorkerGroupTests, AWakeAheadOfARunChangesNothingButWhenHelpersStart) {
+    for (int ahead : {0, 1, 2}) {
+        WorkerGroup group(2);
+        std::vector<int> values(300, 0);
+        for (int run = 1; run <= 200; ++run) {
+            group.Wake();
+            // Now and then past the helpers' spin, so that they are asleep again when the run starts.
+            if (ahead == 1 && run % 50 == 0) std::this_thread::sleep_for(2 * WorkerGroup::kWakeSpin);
+            if (ahead == 2 && run % 2 == 0) continue;
+            group.Run(values.size(), [&values, run](std::size_t begin, std::size_t end, unsigned) {
+                for (std::size_t i = begin; i < end; ++i) values[i] += run;
+            });
+        }
+        int expected = 0;
+        for (int run = 1; run <= 200; ++run) expected += (ahead == 2 && run % 2 == 0) ? 0 : run;
+        for (std::size_t i = 0; i < values.size(); ++i) ASSERT_EQ(values[i], expected) << i << " " << ahead;
+        // Woken for a run that never comes: the group still stops.
+        group.Wake();
+    }
 }
 
 TEST(WorkerGroupTests, AThrowingPartIsRethrownAfterTheOthersRan) {

@@ -190,7 +190,7 @@ TEST(AvoidanceHelpersTests, ACrowdMovesTheSameWithAndWithoutHelperThreads) {
     std::size_t crossed = 0;
     for (std::size_t i = 0; i < alone.size(); ++i) crossed += (i < 120) == (alone[i].x > 0.0f) ? 1 : 0;
     EXPECT_GT(crossed, alone.size() / 2) << "the blocks have passed through each other";
-    for (unsigned helpers : {1u, 3u}) {
+    for (unsigned helpers : {1u, 2u, 3u}) {
         const std::vector<Vector3> shared = CrossingPositions(helpers, 800);
         ASSERT_EQ(shared.size(), alone.size());
         for (std::size_t i = 0; i < alone.size(); ++i) {
