@@ -53,8 +53,8 @@ WorkerGroup::~WorkerGroup() {
 
 void WorkerGroup::StopHelpers() {
     _stopping.store(true, std::memory_order_release);
-    _signal.fetch_add(1, std::memory_order_acq_rel);
-    _signal.notify_all();
+    _run.fetch_add(1, std::memory_order_acq_rel);
+    _run.notify_all();
     for (std::thread& helper : _helpers) helper.join();
 }
 
@@ -68,8 +68,7 @@ void WorkerGroup::RunErased(std::size_t count, ErasedBody body, void* context) {
     const std::uint32_t run = _run.load(std::memory_order_relaxed) + 1;
     // Release: a participant that claims a part of this run sees the fields above.
     _run.store(run, std::memory_order_release);
-    _signal.fetch_add(1, std::memory_order_acq_rel);
-    _signal.notify_all();
+    _run.notify_all();
     Work(run, 0);
     const std::uint32_t parts = PartCount();
     std::uint32_t done = _done.load(std::memory_order_acquire);
@@ -82,11 +81,6 @@ void WorkerGroup::RunErased(std::size_t count, ErasedBody body, void* context) {
         done = _done.load(std::memory_order_acquire);
     }
     if (_error) std::rethrow_exception(std::exchange(_error, nullptr));
-}
-
-void WorkerGroup::Wake() {
-    _signal.fetch_add(1, std::memory_order_acq_rel);
-    _signal.notify_all();
 }
 
 void WorkerGroup::Work(std::uint32_t run, unsigned participant) {
@@ -125,32 +119,13 @@ void WorkerGroup::RunPart(std::uint32_t run, unsigned part, unsigned participant
 }
 
 void WorkerGroup::HelperLoop(unsigned participant) {
-    // The counts at construction: a helper that starts late still sees every run after it.
-    std::uint32_t seenRun = 0, seenSignal = 0;
+    // The run count at construction: a helper that starts late still sees every run after it.
+    std::uint32_t seen = 0;
     while (true) {
-        // A run (or the stop) is published before its signal: a signal seen brings it with it.
+        _run.wait(seen, std::memory_order_acquire);
         if (_stopping.load(std::memory_order_acquire)) return;
-        if (_run.load(std::memory_order_acquire) == seenRun)
-            _signal.wait(seenSignal, std::memory_order_acquire);
-        seenSignal = _signal.load(std::memory_order_acquire);
-        if (_stopping.load(std::memory_order_acquire)) return;
-        // Woken ahead of a run (or by one): it is awaited awake for a while.
-        const auto until = std::chrono::steady_clock::now() + kWakeSpin;
-        for (int spin = 1;; ++spin) {
-            const std::uint32_t run = _run.load(std::memory_order_acquire);
-            if (run != seenRun) {
-                seenRun = run;
-                Work(run, participant);
-                break;
-            }
-            if (spin % 64 == 0 &&
-                (_stopping.load(std::memory_order_relaxed) || std::chrono::steady_clock::now() >= until)) {
-                break;
-            }
-            CpuRelax();
-        }
-        // What came since the signal seen last is looked at before sleeping again.
-        seenSignal = _signal.load(std::memory_order_acquire);
+        seen = _run.load(std::memory_order_acquire);
+        Work(seen, participant);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -21,8 +20,7 @@ namespace engine {
 // from the last of each owner's on, so that a helper that wakes late or a part that costs more holds
 // nobody up and the owner keeps its first parts. Parts run in any order, so a body must write only what
 // its own indices own; a result then does not depend on how the parts were shared. Helpers sleep between
-// runs and wake on the run's start, without a lock; where a wake-up takes longer than the run, the caller
-// wakes them a little ahead (Wake). One run at a time, from the thread that owns the group.
+// runs and wake on the run's start, without a lock. One run at a time, from the thread that owns the group.
 class WorkerGroup {
 public:
     // `helpers` 0: one less than the hardware threads, at most 3. Throws ArgumentOutOfRangeException
@@ -41,13 +39,6 @@ public:
     // Calls body(begin, end, participant) for the parts of [0, count) (empty parts are skipped) and
     // returns once all have run. When a body throws, the other parts still run and the first exception
     // is rethrown here.
-    // Wakes the helpers for a run the caller is about to start: they wait for it awake, spinning for at
-    // most kWakeSpin, then sleep again. For a run that follows within a fraction of a millisecond,
-    // whose helpers would otherwise still be waking when it ends; a Wake with no run costs the helpers
-    // their spin and changes nothing else.
-    static constexpr std::chrono::microseconds kWakeSpin{250};
-    void Wake();
-
     template <class F>
     void Run(std::size_t count, F&& body) {
         using Body = std::remove_reference_t<F>;
@@ -74,10 +65,8 @@ private:
     void Work(std::uint32_t run, unsigned participant);
     void RunPart(std::uint32_t run, unsigned part, unsigned participant);
 
-    // The number of the last run.
+    // The number of the last run; helpers sleep on it.
     alignas(64) std::atomic<std::uint32_t> _run{0};
-    // Counts the runs and wakes; helpers sleep on it.
-    std::atomic<std::uint32_t> _signal{0};
     std::atomic<bool> _stopping{false};
     // The parts of the current run that have ended; the caller sleeps on it for the last.
     alignas(64) std::atomic<std::uint32_t> _done{0};

@@ -277,11 +277,6 @@ bool NavigationSystem::SearchAheadOnHelpers(std::size_t& serving, std::size_t& w
 
 void NavigationSystem::Step(float seconds) {
     QueuePendingAgents();
-    // A queue long enough to be searched on the helpers: they are woken now, to be up when it is.
-    if (_avoidanceHelpers > 0 && _queue.size() >= kParallelPaths && !_graphs.empty()) {
-        if (!_workers) _workers = std::make_unique<WorkerGroup>(_avoidanceHelpers);
-        _workers->Wake();
-    }
     ServeQueue();
     StepAgents(seconds);
 }

@@ -31,11 +31,6 @@ constexpr float kCrowdedSpeed = 0.3f;
 void NavigationSystem::StepAgents(float seconds) {
     if (!(seconds > 0.0f)) return;
     const std::size_t count = _agents.size();
-    // A crowd whose avoidance is shared: the helpers are woken now, so that they are up when it starts.
-    if (_avoidanceHelpers > 0 && _avoiders.size() >= kParallelBodies && Simulator()) {
-        if (!_workers) _workers = std::make_unique<WorkerGroup>(_avoidanceHelpers);
-        _workers->Wake();
-    }
     _positions.resize(count);
     _preferred.resize(count);
     for (std::size_t i = 0; i < count; ++i) {

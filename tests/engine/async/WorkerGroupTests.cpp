@@ -87,28 +87,6 @@ TEST(WorkerGroupTests, OthersTakeThePartsOfABusyParticipant) {
     for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i].load(), 1) << "index " << i;
 }
 
-// Helpers woken ahead of a run, for a run that comes, comes late or never comes.
-TEST(WorkerGroupTests, AWakeAheadOfARunChangesNothingButWhenHelpersStart) {
-    for (int ahead : {0, 1, 2}) {
-        WorkerGroup group(2);
-        std::vector<int> values(300, 0);
-        for (int run = 1; run <= 200; ++run) {
-            group.Wake();
-            // Now and then past the helpers' spin, so that they are asleep again when the run starts.
-            if (ahead == 1 && run % 50 == 0) std::this_thread::sleep_for(2 * WorkerGroup::kWakeSpin);
-            if (ahead == 2 && run % 2 == 0) continue;
-            group.Run(values.size(), [&values, run](std::size_t begin, std::size_t end, unsigned) {
-                for (std::size_t i = begin; i < end; ++i) values[i] += run;
-            });
-        }
-        int expected = 0;
-        for (int run = 1; run <= 200; ++run) expected += (ahead == 2 && run % 2 == 0) ? 0 : run;
-        for (std::size_t i = 0; i < values.size(); ++i) ASSERT_EQ(values[i], expected) << i << " " << ahead;
-        // Woken for a run that never comes: the group still stops.
-        group.Wake();
-    }
-}
-
 TEST(WorkerGroupTests, AThrowingPartIsRethrownAfterTheOthersRan) {
     WorkerGroup group(3);
     // The first part, which the calling thread usually takes, a middle one and the last, which a helper
