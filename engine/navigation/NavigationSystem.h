@@ -173,7 +173,10 @@ private:
     void StepAgents(float seconds);
     void LinkAgents();
     void CollectBodies(float seconds);
-    void BuildBodyGrid(float cellSize);
+    // With `shared`, for helpers that read the grid and the bodies' records on other cores.
+    void BuildBodyGrid(float cellSize, bool shared = false);
+    // Whether this step's avoidance is shared with helpers.
+    bool SharesAvoidance() const { return _avoidanceHelpers > 0 && _bodies.size() >= kParallelBodies; }
     // Calls visit(index, squared distance) for each body within `range` of body `self` (itself excluded)
     // until it returns true.
     template <class Visit>
@@ -242,7 +245,9 @@ private:
     std::vector<int> _cellStart;
     std::vector<int> _cellBodies;
     std::vector<Vector2> _cellPositions;  // the positions of _cellBodies, side by side for the searches
-    std::vector<int> _cellFill;           // the next free place of each cell while filling _cellBodies
+    // For helpers, the cell table worked out before it is streamed; then the next free place of each cell
+    // while filling _cellBodies.
+    std::vector<int> _cellFill;
     Vector2 _gridMin{0.0f};
     float _gridCell = 1.0f;
     int _gridWidth = 0;
@@ -263,6 +268,13 @@ private:
         float maxSpeed = 0.0f;
     };
     std::vector<Steering> _steering;
+    // Where BuildBodyGrid works out what it streams to the shared arrays.
+    struct SharedScratch {
+        std::vector<int> bodies;
+        std::vector<Vector2> positions;
+        std::vector<detail::AvoidanceNeighbour> records;
+    };
+    SharedScratch _sharedScratch;
     // Started by the first crowd of kParallelBodies once there are helpers.
     std::unique_ptr<WorkerGroup> _workers;
     unsigned _avoidanceHelpers = 0;
