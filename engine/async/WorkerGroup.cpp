@@ -36,7 +36,7 @@ WorkerGroup::WorkerGroup(unsigned helpers) {
         throw ArgumentOutOfRangeException("A worker group has at most " + std::to_string(MaxHelpers) +
                                           " helpers, not " + std::to_string(helpers));
     }
-    _parts = std::make_unique<Part[]>(helpers + 1);
+    _parts = std::make_unique<Part[]>(std::size_t(helpers + 1) * kPartsPerParticipant);
     _helpers.reserve(helpers);
     try {
         for (unsigned i = 0; i < helpers; ++i) _helpers.emplace_back([this, i] { HelperLoop(i + 1); });
@@ -52,12 +52,9 @@ WorkerGroup::~WorkerGroup() {
 }
 
 void WorkerGroup::StopHelpers() {
-    {
-        std::lock_guard lock(_sleepMutex);
-        _stopping.store(true, std::memory_order_release);
-        _run.fetch_add(1, std::memory_order_acq_rel);
-    }
-    _wake.notify_all();
+    _stopping.store(true, std::memory_order_release);
+    _run.fetch_add(1, std::memory_order_acq_rel);
+    _run.notify_all();
     for (std::thread& helper : _helpers) helper.join();
 }
 
@@ -70,38 +67,43 @@ void WorkerGroup::RunErased(std::size_t count, ErasedBody body, void* context) {
     _done.store(0, std::memory_order_relaxed);
     const std::uint32_t run = _run.load(std::memory_order_relaxed) + 1;
     // Release: a participant that claims a part of this run sees the fields above.
-    {
-        std::lock_guard lock(_sleepMutex);
-        _run.store(run, std::memory_order_release);
-    }
-    _wake.notify_all();
+    _run.store(run, std::memory_order_release);
+    _run.notify_all();
     Work(run, 0);
-    const std::uint32_t parts = ParticipantCount();
-    for (int spin = 0; _done.load(std::memory_order_acquire) != parts; ++spin) {
+    const std::uint32_t parts = PartCount();
+    std::uint32_t done = _done.load(std::memory_order_acquire);
+    for (int spin = 0; done != parts; ++spin) {
         if (spin < kJoinSpins) {
             CpuRelax();
         } else {
-            std::unique_lock lock(_sleepMutex);
-            _finished.wait(lock, [&] { return _done.load(std::memory_order_acquire) == parts; });
+            _done.wait(done, std::memory_order_acquire);
         }
+        done = _done.load(std::memory_order_acquire);
     }
     if (_error) std::rethrow_exception(std::exchange(_error, nullptr));
 }
 
 void WorkerGroup::Work(std::uint32_t run, unsigned participant) {
-    const unsigned parts = ParticipantCount();
-    for (unsigned k = 0; k < parts; ++k) RunPart(run, (participant + k) % parts, participant);
+    const unsigned participants = ParticipantCount();
+    const unsigned own = participant * kPartsPerParticipant;
+    for (unsigned k = 0; k < kPartsPerParticipant; ++k) RunPart(run, own + k, participant);
+    // Then the others', owner after owner, each owner's from its last part back.
+    for (unsigned o = 1; o < participants; ++o) {
+        const unsigned first = ((participant + o) % participants) * kPartsPerParticipant;
+        for (unsigned k = kPartsPerParticipant; k-- > 0;) RunPart(run, first + k, participant);
+    }
 }
 
 void WorkerGroup::RunPart(std::uint32_t run, unsigned part, unsigned participant) {
     // Every part of the run before has been claimed by it, so a part is free for `run` only while it
     // holds run - 1: a helper late for an earlier run finds nothing to claim.
     std::uint32_t free = run - 1;
-    if (!_parts[part].run.compare_exchange_strong(free, run, std::memory_order_acq_rel,
+    if (_parts[part].run.load(std::memory_order_relaxed) != free ||
+        !_parts[part].run.compare_exchange_strong(free, run, std::memory_order_acq_rel,
                                                   std::memory_order_relaxed)) {
         return;
     }
-    const std::size_t parts = ParticipantCount();
+    const std::size_t parts = PartCount();
     const std::size_t begin = _count * part / parts;
     const std::size_t end = _count * (part + 1) / parts;
     if (begin < end) {
@@ -113,23 +115,16 @@ void WorkerGroup::RunPart(std::uint32_t run, unsigned part, unsigned participant
         }
     }
     const std::uint32_t done = _done.fetch_add(1, std::memory_order_acq_rel) + 1;
-    if (done == parts && participant != 0) {
-        // Under the lock, so that the caller cannot miss it between its test and its sleep.
-        std::lock_guard lock(_sleepMutex);
-        _finished.notify_one();
-    }
+    if (done == parts) _done.notify_one();
 }
 
 void WorkerGroup::HelperLoop(unsigned participant) {
     // The run count at construction: a helper that starts late still sees every run after it.
     std::uint32_t seen = 0;
     while (true) {
-        {
-            std::unique_lock lock(_sleepMutex);
-            _wake.wait(lock, [&] { return _run.load(std::memory_order_acquire) != seen; });
-            if (_stopping.load(std::memory_order_acquire)) return;
-            seen = _run.load(std::memory_order_acquire);
-        }
+        _run.wait(seen, std::memory_order_acquire);
+        if (_stopping.load(std::memory_order_acquire)) return;
+        seen = _run.load(std::memory_order_acquire);
         Work(seen, participant);
     }
 }

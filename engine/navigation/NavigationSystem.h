@@ -95,14 +95,18 @@ public:
     // Paths asked for and not yet served.
     std::size_t QueuedPathCount() const { return _queue.size(); }
 
-    // Helper threads that work out the avoiding velocities of a crowd of kParallelBodies or more beside
-    // the stepping thread; 0 (the default) keeps all of it on the stepping thread. The agents move the
-    // same either way. Whether it pays depends on the machine: each step hands every body's state to
-    // the helpers and their velocities back, which costs more than it saves where moving data between
-    // cores is dear.
+    // Helper threads that work out the avoiding velocities of a crowd of kParallelBodies or more, and
+    // search the paths of a long queue, beside the stepping thread; 0 (the default) keeps all of it on
+    // the stepping thread. The agents move the same and the queue is served the same either way. Whether it
+    // pays depends on the machine: each step hands every body's state to the helpers and their velocities
+    // back, which costs more than it saves where moving data between cores is dear.
     void SetAvoidanceHelpers(unsigned helpers);
     // Below this many bodies a wake-up of the helpers costs more than it saves.
     static constexpr std::size_t kParallelBodies = 192;
+    // With helpers, the path queue's searches are found side by side, and served in order, once this
+    // many agents lead the queue (up to the next RequestPath, whose awaiter may change what the paths
+    // after it depend on).
+    static constexpr std::size_t kParallelPaths = 4;
     unsigned AvoidanceHelpers() const { return _avoidanceHelpers; }
 
     // Follower and avoidance agents that take part now.
@@ -158,10 +162,21 @@ private:
 
     void QueuePendingAgents();
     void ServeQueue();
+    // With helpers, the searches of the agents at the front of the queue that the budget left is likely
+    // to serve, found side by side and served in order; false (nothing done) when too few agents lead.
+    bool SearchAheadOnHelpers(std::size_t& serving, std::size_t& work);
+    // The path from `from` to `to` on `graph` into `points` (empty on entry), with the search's scratch;
+    // returns its work. Reads nothing of the system, so that helpers may run it.
+    static std::size_t SearchPath(const NavGraph& graph, const Vector3& from, const Vector3& to,
+                                  float clearance, detail::PathSearch& search, std::vector<int>& nodes,
+                                  std::vector<Vector3>& points);
     void StepAgents(float seconds);
     void LinkAgents();
     void CollectBodies(float seconds);
-    void BuildBodyGrid(float cellSize);
+    // With `shared`, for helpers that read the grid and the bodies' records on other cores.
+    void BuildBodyGrid(float cellSize, bool shared = false);
+    // Whether this step's avoidance is shared with helpers.
+    bool SharesAvoidance() const { return _avoidanceHelpers > 0 && _bodies.size() >= kParallelBodies; }
     // Calls visit(index, squared distance) for each body within `range` of body `self` (itself excluded)
     // until it returns true.
     template <class Visit>
@@ -199,6 +214,20 @@ private:
     std::vector<AvoidanceSimulator*> _simulators;
     detail::PathSearch _search;
     std::vector<int> _pathNodes;
+    struct PathScratch {
+        detail::PathSearch search;
+        std::vector<int> nodes;
+    };
+    struct SearchAhead {
+        Vector3 from{0.0f};
+        std::shared_ptr<const NavGraph> graph;
+        std::vector<Vector3> points;
+        std::size_t work = 0;
+    };
+    std::vector<PathScratch> _pathSearches;  // per participant
+    std::vector<SearchAhead> _batch;
+    // About the work of an agent's search lately, to size a batch to the budget left.
+    std::size_t _meanPathWork = 32 * kSearchWork;
 
     // Step scratch: the bodies, bucketed in a grid over the ground plane.
     std::vector<Body> _bodies;
@@ -216,7 +245,9 @@ private:
     std::vector<int> _cellStart;
     std::vector<int> _cellBodies;
     std::vector<Vector2> _cellPositions;  // the positions of _cellBodies, side by side for the searches
-    std::vector<int> _cellFill;           // the next free place of each cell while filling _cellBodies
+    // For helpers, the cell table worked out before it is streamed; then the next free place of each cell
+    // while filling _cellBodies.
+    std::vector<int> _cellFill;
     Vector2 _gridMin{0.0f};
     float _gridCell = 1.0f;
     int _gridWidth = 0;
@@ -229,7 +260,21 @@ private:
     // Per participant of the avoidance run (the stepping thread first).
     std::vector<detail::AvoidanceScratch> _avoidance;
     std::vector<std::vector<std::uint8_t>> _searchMarks;
+    // Per body, what the neighbour search and the avoiding velocities read of it (written with the grid)
+    // and what it steers toward: on lines of their own, apart from _bodies.
     std::vector<detail::AvoidanceNeighbour> _avoidanceBodies;
+    struct Steering {
+        Vector2 preferred{0.0f};
+        float maxSpeed = 0.0f;
+    };
+    std::vector<Steering> _steering;
+    // Where BuildBodyGrid works out what it streams to the shared arrays.
+    struct SharedScratch {
+        std::vector<int> bodies;
+        std::vector<Vector2> positions;
+        std::vector<detail::AvoidanceNeighbour> records;
+    };
+    SharedScratch _sharedScratch;
     // Started by the first crowd of kParallelBodies once there are helpers.
     std::unique_ptr<WorkerGroup> _workers;
     unsigned _avoidanceHelpers = 0;

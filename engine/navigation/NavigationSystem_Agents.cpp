@@ -2,9 +2,15 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/async/WorkerGroup.h"
 #include "engine/core/Exceptions.h"
@@ -26,6 +32,35 @@ Vector2 Flat(const Vector3& v) {
 // An agent held below this share of its speed by the crowd at its path's end has arrived.
 constexpr float kCrowdedSpeed = 0.3f;
 
+// Copies `count` values to `to` past this core's caches, where the processor can (x86-64): a line
+// rewritten each step that other cores read since costs a store that waits until they drop their copies,
+// one line after another; a streaming store hands the line on without that wait. The values are in place
+// for this thread at once, and for others after the release that publishes them.
+template <class T>
+void CopyStreaming(T* to, const T* from, std::size_t count) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const std::size_t bytes = count * sizeof(T);
+#if defined(__x86_64__)
+    auto* target = reinterpret_cast<unsigned char*>(to);
+    const auto* source = reinterpret_cast<const unsigned char*>(from);
+    std::size_t at = 0;
+    // Whole words where the target is word-aligned (the arrays here always are); the rest plainly.
+    if (reinterpret_cast<std::uintptr_t>(target) % 8 == 0) {
+        for (; at + 8 <= bytes; at += 8) {
+            long long word;
+            std::memcpy(&word, source + at, 8);
+            _mm_stream_si64(reinterpret_cast<long long*>(target + at), word);
+        }
+        _mm_sfence();
+        // The words were stored as another type than the values: nothing of them is reordered past here.
+        asm volatile("" ::: "memory");
+    }
+    if (at < bytes) std::memcpy(target + at, source + at, bytes - at);
+#else
+    if (bytes > 0) std::memcpy(to, from, bytes);
+#endif
+}
+
 }  // namespace
 
 void NavigationSystem::StepAgents(float seconds) {
@@ -46,7 +81,8 @@ void NavigationSystem::StepAgents(float seconds) {
         LinkAgents();
         CollectBodies(seconds);
         // Cells of about a body's width: the nearest neighbours of a crowd lie in the first rings.
-        BuildBodyGrid(std::max(simulator->_neighbourDistance * 0.25f, 2.0f * _maxBodyRadius + 0.1f));
+        BuildBodyGrid(std::max(simulator->_neighbourDistance * 0.25f, 2.0f * _maxBodyRadius + 0.1f),
+                      SharesAvoidance());
         for (std::size_t i = 0; i < count; ++i) {
             const int body = _bodyOfAgent[i];
             NavigationAgent& agent = *_agents[i];
@@ -63,6 +99,7 @@ void NavigationSystem::StepAgents(float seconds) {
                 _preferred[i] = Vector3(0.0f);
                 _bodies[std::size_t(body)].preferred = Vector2(0.0f);
                 _bodies[std::size_t(body)].moves = false;
+                _avoidanceBodies[std::size_t(body)].avoids = false;
             }
         }
         Avoid(*simulator, seconds);
@@ -146,7 +183,7 @@ void NavigationSystem::CollectBodies(float seconds) {
     }
 }
 
-void NavigationSystem::BuildBodyGrid(float cellSize) {
+void NavigationSystem::BuildBodyGrid(float cellSize, bool shared) {
     if (_bodies.empty()) return;
     Vector2 low = _bodies.front().position, high = low;
     for (const Body& body : _bodies) {
@@ -162,22 +199,44 @@ void NavigationSystem::BuildBodyGrid(float cellSize) {
     _gridCell = cell;
     _gridWidth = int((high.x - low.x) / cell) + 1;
     _gridDepth = int((high.y - low.y) / cell) + 1;
-    _cellStart.assign(std::size_t(_gridWidth) * std::size_t(_gridDepth) + 1, 0);
     auto cellOf = [&](const Vector2& p) {
         const int x = std::clamp(int((p.x - _gridMin.x) / _gridCell), 0, _gridWidth - 1);
         const int z = std::clamp(int((p.y - _gridMin.y) / _gridCell), 0, _gridDepth - 1);
         return std::size_t(x + z * _gridWidth);
     };
-    for (const Body& body : _bodies) ++_cellStart[cellOf(body.position) + 1];
-    for (std::size_t c = 1; c < _cellStart.size(); ++c) _cellStart[c] += _cellStart[c - 1];
-    _cellBodies.resize(_bodies.size());
-    _cellPositions.resize(_bodies.size());
+    const std::size_t cells = std::size_t(_gridWidth) * std::size_t(_gridDepth);
+    const std::size_t count = _bodies.size();
+    _cellStart.resize(cells + 1);
+    _cellBodies.resize(count);
+    _cellPositions.resize(count);
+    _avoidanceBodies.resize(count);
+    // For helpers, the arrays they read are worked out in this thread's scratch and streamed into place
+    // (see CopyStreaming); alone, in place, where this thread reads them next.
+    std::vector<int>& start = shared ? _cellFill : _cellStart;
+    std::vector<int>& order = shared ? _sharedScratch.bodies : _cellBodies;
+    std::vector<Vector2>& positions = shared ? _sharedScratch.positions : _cellPositions;
+    std::vector<detail::AvoidanceNeighbour>& records = shared ? _sharedScratch.records : _avoidanceBodies;
+    start.assign(cells + 1, 0);
+    order.resize(count);
+    positions.resize(count);
+    records.resize(count);
+    for (const Body& body : _bodies) ++start[cellOf(body.position) + 1];
+    for (std::size_t c = 1; c <= cells; ++c) start[c] += start[c - 1];
+    if (shared) CopyStreaming(_cellStart.data(), start.data(), cells + 1);
+    // The next free place of each cell (for helpers, the scratch table itself, now that it is streamed).
     std::vector<int>& fill = _cellFill;
-    fill.assign(_cellStart.begin(), _cellStart.end() - 1);
-    for (std::size_t b = 0; b < _bodies.size(); ++b) {
-        const auto at = std::size_t(fill[cellOf(_bodies[b].position)]++);
-        _cellBodies[at] = int(b);
-        _cellPositions[at] = _bodies[b].position;
+    if (!shared) fill.assign(_cellStart.begin(), _cellStart.end() - 1);
+    for (std::size_t b = 0; b < count; ++b) {
+        const Body& body = _bodies[b];
+        const auto at = std::size_t(fill[cellOf(body.position)]++);
+        order[at] = int(b);
+        positions[at] = body.position;
+        records[b] = {body.position, body.velocity, body.radius, body.moves};
+    }
+    if (shared) {
+        CopyStreaming(_cellBodies.data(), order.data(), count);
+        CopyStreaming(_cellPositions.data(), positions.data(), count);
+        CopyStreaming(_avoidanceBodies.data(), records.data(), count);
     }
 }
 
@@ -208,7 +267,8 @@ void NavigationSystem::ForEachBodyNear(std::size_t self, float range, Visit&& vi
 std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::size_t limit,
                                             std::size_t known, Nearby* nearest, std::uint8_t* marks) const {
     if (limit == 0) return 0;
-    const Vector2 p = _bodies[self].position;
+    const detail::AvoidanceNeighbour* bodies = _avoidanceBodies.data();
+    const Vector2 p = bodies[self].position;
     const float range2 = range * range;
     // Until the set is full anything within `admit` may enter; then only what is nearer than its farthest.
     float admit = range2;
@@ -240,7 +300,7 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
     if (known <= seeds.size()) {
         for (; seeded < known; ++seeded) {
             const auto j = std::size_t(nearest[seeded].index);
-            if (j >= _bodies.size() || marks[j] != 0) break;
+            if (j >= _avoidanceBodies.size() || marks[j] != 0) break;
             marks[j] = 1;
             seeds[seeded] = int(j);
         }
@@ -251,7 +311,7 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
     }
     for (std::size_t n = 0; n < seeded; ++n) {
         const auto j = std::size_t(seeds[n]);
-        const Vector2 d = _bodies[j].position - p;
+        const Vector2 d = bodies[j].position - p;
         const float d2 = d.x * d.x + d.y * d.y;
         // As the scan below admits a body: a distance that is not a number is not "beyond".
         if (!(d2 > range2)) insert(Nearby{d2, int(j)});
@@ -262,7 +322,7 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
     // body on an edge is never missed (looking at one more is harmless).
     const float slack = 0.01f * cell;
     const int* start = _cellStart.data();
-    const int* bodies = _cellBodies.data();
+    const int* cellBodies = _cellBodies.data();
     const Vector2* positions = _cellPositions.data();
     // Visits row z, `gap` away from p across the rows, over the cells within the admitted distance
     // along it; false when the row lies wholly beyond that distance (and so do the rows past it).
@@ -278,7 +338,7 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
         for (int k = start[row + x0], end = start[row + x1 + 1]; k < end; ++k) {
             const Vector2 d = positions[k] - p;
             const float d2 = d.x * d.x + d.y * d.y;
-            const int j = bodies[k];
+            const int j = cellBodies[k];
             // One branch, rarely taken once the set is seeded: most bodies are too far or marked.
             const bool enters = !(d2 > admit) & (marks[j] == 0);
             if (enters) insert(Nearby{d2, j});
@@ -315,19 +375,18 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
     _velocities.resize(_bodies.size());
     // Each body reads the step's bodies and writes only its own neighbour set and velocity, so the
     // bodies may be shared out among threads without changing a result.
-    // What the avoiding velocities read of each body, side by side.
-    _avoidanceBodies.resize(_bodies.size());
-    for (std::size_t b = 0; b < _bodies.size(); ++b) {
-        const Body& body = _bodies[b];
-        _avoidanceBodies[b] = {body.position, body.velocity, body.radius, body.moves};
-    }
+    // What the avoiding velocities read of each body beside its record (written with the grid): the
+    // helpers read these and never _bodies, which the next step rewrites on this thread.
+    _steering.resize(_bodies.size());
+    for (std::size_t b = 0; b < _bodies.size(); ++b)
+        _steering[b] = {_bodies[b].preferred, _bodies[b].maxSpeed};
     const auto avoidBodies = [&](std::size_t begin, std::size_t end, unsigned participant) {
         std::array<int, kMaxNeighbours> neighbours;
         detail::AvoidanceScratch& scratch = _avoidance[participant];
         std::uint8_t* marks = _searchMarks[participant].data();
         for (std::size_t b = begin; b < end; ++b) {
-            const Body& body = _bodies[b];
-            if (!body.moves) {
+            const detail::AvoidanceNeighbour& body = _avoidanceBodies[b];
+            if (!body.avoids) {
                 _velocities[b] = body.velocity;
                 continue;
             }
@@ -339,7 +398,7 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
             const std::size_t count = _neighbourCounts[b];
             for (std::size_t n = 0; n < count; ++n) neighbours[n] = nearest[n].index;
             _velocities[b] =
-                detail::AvoidingVelocity(_avoidanceBodies, b, body.preferred, body.maxSpeed,
+                detail::AvoidingVelocity(_avoidanceBodies, b, _steering[b].preferred, _steering[b].maxSpeed,
                                          std::span(neighbours.data(), count), horizon, seconds, scratch);
         }
     };
@@ -350,7 +409,7 @@ void NavigationSystem::Avoid(const AvoidanceSimulator& simulator, float seconds)
             if (marks.size() < _bodies.size()) marks.resize(_bodies.size(), 0);
         }
     };
-    if (_avoidanceHelpers == 0 || _bodies.size() < kParallelBodies) {
+    if (!SharesAvoidance()) {
         prepare(1);
         avoidBodies(0, _bodies.size(), 0);
         return;

@@ -150,6 +150,13 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
+// The processor time of every thread of the process, helpers included.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 // How well a crowd keeps apart and gets through: the deepest overlap of two bodies as a share of
 // their radii together and the pairs of bodies in contact per step over the first `window` steps, the
 // time until 95% of the agents are near their places (within kNear: the first arrivals wall in the
@@ -232,21 +239,25 @@ private:
 // A whole crossing of 150 to 1,000 agents, all asking for their paths at once at its start (served by
 // the path budget): the mean step, the busiest single step (the path requests are in it), the busiest
 // phase (50 steps, 1 s), and the mean per agent, which stays flat when the cost grows with the crowd.
-// The same figures of the thread's processor time have the prefix "cpu_".
+// The same figures of the thread's processor time have the prefix "cpu_"; "all_cpu_mean_ms" is the mean
+// processor time of a step over all threads, helpers included.
 static void CrowdCrossing(benchmark::State& state, unsigned avoidanceHelpers, int rows = 25) {
     navigation_bench::Crossing crossing(static_cast<int>(state.range(0)), rows);
     crossing.SetAvoidanceHelpers(avoidanceHelpers);
     constexpr int kSteps = 1500;
     navigation_bench::StepFigures wall, cpu;
     std::int64_t steps = 0;
+    double allCpu = 0;
     for (auto _ : state) {
         crossing.Restart(false);
         const double iterationStart = wall.total;
         for (int i = 0; i < kSteps; ++i) {
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = navigation_bench::ThreadSeconds();
+            const double allCpuStart = navigation_bench::ProcessSeconds();
             crossing.Step();
             cpu.Add(navigation_bench::ThreadSeconds() - cpuStart);
+            allCpu += navigation_bench::ProcessSeconds() - allCpuStart;
             wall.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         steps += kSteps;
@@ -255,6 +266,7 @@ static void CrowdCrossing(benchmark::State& state, unsigned avoidanceHelpers, in
     state.counters["positions"] = crossing.PositionSum();
     wall.Report(state, "", steps);
     cpu.Report(state, "cpu_", steps);
+    state.counters["all_cpu_mean_ms"] = allCpu * 1e3 / static_cast<double>(steps);
 }
 
 // The crossings' quality (after the timed runs, on a fresh crossing of 120 s): contacts over the steps of
@@ -272,16 +284,13 @@ static void BM_CrowdCrossing(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdCrossing)->Apply(CrowdSizes);
 
-// The same crossing with the avoiding velocities shared with helper threads (the second argument): the
-// stepping thread's figures against BM_CrowdCrossing's, and "positions" equal to its.
+// The same crossing with the avoiding velocities and the path searches shared with helper threads (the
+// second argument): the stepping thread's figures against BM_CrowdCrossing's, and "positions" equal to its.
 static void BM_CrowdCrossingWithAvoidanceHelpers(benchmark::State& state) {
     CrowdCrossing(state, static_cast<unsigned>(state.range(1)));
 }
 BENCHMARK(BM_CrowdCrossingWithAvoidanceHelpers)
-    ->Args({500, 1})
-    ->Args({500, 3})
-    ->Args({1000, 1})
-    ->Args({1000, 3})
+    ->ArgsProduct({{150, 300, 500, 1000}, {1, 3}})
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <thread>
@@ -57,6 +58,33 @@ TEST(WorkerGroupTests, HelpersShareTheWorkWhenTheCallerIsBusy) {
         while (helperParts.load() == 0) std::this_thread::yield();
     });
     EXPECT_GE(helperParts.load(), 1);
+}
+
+// The first part does not end until every other index has run: only the other participants taking the
+// parts its participant owns and has not begun can end it.
+TEST(WorkerGroupTests, OthersTakeThePartsOfABusyParticipant) {
+    WorkerGroup group(3);
+    const std::size_t count = 1000;
+    std::vector<std::atomic<int>> runs(count);
+    std::atomic<std::size_t> others = 0;
+    std::atomic<bool> gaveUp = false;
+    group.Run(count, [&](std::size_t begin, std::size_t end, unsigned) {
+        if (begin == 0) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (others.load() != count - end) {
+                if (std::chrono::steady_clock::now() > until) {
+                    gaveUp = true;
+                    break;
+                }
+                std::this_thread::yield();
+            }
+        } else {
+            others += end - begin;
+        }
+        for (std::size_t i = begin; i < end; ++i) runs[i].fetch_add(1);
+    });
+    EXPECT_FALSE(gaveUp) << "parts of the busy participant were left to it";
+    for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i].load(), 1) << "index " << i;
 }
 
 TEST(WorkerGroupTests, AThrowingPartIsRethrownAfterTheOthersRan) {
