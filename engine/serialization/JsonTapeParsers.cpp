@@ -1,5 +1,6 @@
 #include "engine/serialization/JsonTapeParsers.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -186,12 +187,15 @@ inline const char* SkipPlain(const char* p, const char* end) {
 // testing for the end, and only what may end the text (a value at the top level) compares with it.
 class DirectParser {
 public:
+    // `tape` is empty but for its copy of the text; the room reserved for its nodes is used first.
     explicit DirectParser(JsonTape& tape)
         : _tape(tape),
           _nodes(tape.nodes),
           _begin(tape.text.data()),
           _p(_begin),
-          _end(_begin + tape.text.size()) {}
+          _end(_begin + tape.text.size()) {
+        _nodes.resize(_nodes.capacity());
+    }
 
     bool Parse() {
         SkipSpace();
@@ -204,6 +208,7 @@ public:
                 SkipSpace();
                 if (_depth == 0) {
                     if (_p != _end) return false;
+                    _nodes.resize(_count);
                     _tape.text.append(_unescaped);
                     return true;
                 }
@@ -242,12 +247,16 @@ private:
     // A new node of `type` in the open container; its text, value and (for containers) extent are
     // the caller's to set.
     [[gnu::always_inline]] JsonNode& Push(JsonType type) {
-        JsonNode& node = _nodes.emplace_back();
+        if (_count == _nodes.size()) [[unlikely]]
+            Grow();
+        JsonNode& node = _nodes[_count];
         node.type = type;
         node.parent = _parent;
         node.end = ++_count;
         return node;
     }
+    // The node list is sized ahead, in default nodes, and cut to the nodes read at the end.
+    [[gnu::noinline]] void Grow() { _nodes.resize(std::max<std::size_t>(_nodes.size() * 2, 64)); }
 
     bool Open(bool object) {
         if (_depth >= JsonDocument::MaxDepth) return false;
