@@ -183,8 +183,9 @@ inline const char* SkipPlain(const char* p, const char* end) {
 // stay; strings with escapes are unescaped after it. Accepts exactly what the library accepts, less
 // the forms left to it.
 //
-// The copy ends with the NUL of its string, which no token admits: each scan stops there without
-// testing for the end, and only what may end the text (a value at the top level) compares with it.
+// The copy ends with the NUL of its string, which no token admits: a scan byte by byte stops there
+// without testing for the end; only the reads of several bytes at once (words, literals, escapes,
+// UTF-8 sequences) and the end of the top-level value compare with it.
 class DirectParser {
 public:
     // `tape` is empty but for its copy of the text; the room reserved for its nodes is used first.
