@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Guid.h"
@@ -20,7 +21,7 @@ struct SerializedAs<DateTime> {
     static std::string Save(DateTime value, const SerializationContext& context);
     // Save's text appended to `out`: writers that keep a buffer take no memory for it.
     static void SaveInto(std::string& out, DateTime value, const SerializationContext& context);
-    static void Load(const std::string& text, DateTime& value, const SerializationContext& context);
+    static void Load(std::string_view text, DateTime& value, const SerializationContext& context);
 };
 
 // The constant form [-][d.]hh:mm:ss[.fffffff].
@@ -28,7 +29,7 @@ template <>
 struct SerializedAs<TimeSpan> {
     using Form = std::string;
     static std::string Save(TimeSpan value, const SerializationContext& context);
-    static void Load(const std::string& text, TimeSpan& value, const SerializationContext& context);
+    static void Load(std::string_view text, TimeSpan& value, const SerializationContext& context);
 };
 
 // The 8-4-4-4-12 text form ("0f8a2c4e-1b3d-4c5e-8f90-a1b2c3d4e5f6").
@@ -37,7 +38,7 @@ struct SerializedAs<Guid> {
     using Form = std::string;
     static std::string Save(const Guid& value, const SerializationContext& context);
     static void SaveInto(std::string& out, const Guid& value, const SerializationContext& context);
-    static void Load(const std::string& text, Guid& value, const SerializationContext& context);
+    static void Load(std::string_view text, Guid& value, const SerializationContext& context);
 };
 
 }  // namespace engine

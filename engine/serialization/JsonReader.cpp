@@ -18,7 +18,7 @@ JsonReader::ObjectScope::~ObjectScope() {
     _reader._cursor = _savedCursor;
 }
 
-bool JsonReader::FindMember(std::string_view name, JsonValue& member) {
+std::uint32_t JsonReader::SearchMember(std::string_view name) {
     const auto& nodes = _object._tape->nodes;
     std::string_view text = _object._tape->text;
     const std::uint32_t first = _object._index + 1;
@@ -30,19 +30,17 @@ bool JsonReader::FindMember(std::string_view name, JsonValue& member) {
     // From the cursor to the end, then from the first member up to the cursor.
     for (std::uint32_t key = _cursor; key < end; key = nodes[key + 1].end) {
         if (matches(key)) {
-            member = JsonValue(_object._tape, key + 1);
             _cursor = nodes[key + 1].end;
-            return true;
+            return key + 1;
         }
     }
     for (std::uint32_t key = first; key < _cursor && key < end; key = nodes[key + 1].end) {
         if (matches(key)) {
-            member = JsonValue(_object._tape, key + 1);
             _cursor = nodes[key + 1].end;
-            return true;
+            return key + 1;
         }
     }
-    return false;
+    return 0;
 }
 
 void JsonReader::ReportUnknownMembers(const std::vector<std::string_view>& names) {

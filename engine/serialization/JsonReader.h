@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -34,17 +35,17 @@ public:
     template <class T>
     void Read(JsonValue json, T& value);
 
+    // Inlined into each record's Visit, where the field's name is a constant.
     template <class T>
-    void operator()(FieldName name, T&& field) {
+    [[gnu::always_inline]] void operator()(FieldName name, T&& field) {
         if constexpr (!IsWriteOnlyField<T>) {
-            JsonValue member;
-            const bool found = FindMember(name.name, member);
+            const std::uint32_t member = FindMember(name.name);
             if (_fieldNames) {
                 _fieldNames->push_back(name.name);
                 ++_fieldsRead;
-                if (found) ++_fieldsFound;
+                if (member != 0) ++_fieldsFound;
             }
-            if (found) Read(member, field);
+            if (member != 0) Read(JsonValue(_object._tape, member), field);
         } else if (_fieldNames) {
             // A write-only field (a version) is still a member of the stored form, but one that
             // records of other types share: it never counts as found.
@@ -122,9 +123,24 @@ private:
     template <class T>
     void ReadCustom(JsonValue json, T& value);
 
-    // Finds a member of the current object, searching on from the last one found: fields are
-    // usually stored in the order they are visited.
-    bool FindMember(std::string_view name, JsonValue& member);
+    // The node of the value of the member `name` of the current object, or 0 when it has none (the
+    // first node is a document's root, never a member). Fields are usually stored in the order they
+    // are visited: the member after the last one found is tried first, then the search goes on from
+    // there to the end and from the first member.
+    [[gnu::always_inline]] std::uint32_t FindMember(std::string_view name) {
+        const detail::JsonTape& tape = *_object._tape;
+        if (_cursor < tape.nodes[_object._index].end) {
+            const detail::JsonNode& key = tape.nodes[_cursor];
+            if (key.textLength == name.size() &&
+                std::memcmp(tape.text.data() + key.textOffset, name.data(), name.size()) == 0) {
+                const std::uint32_t value = _cursor + 1;
+                _cursor = tape.nodes[value].end;
+                return value;
+            }
+        }
+        return SearchMember(name);
+    }
+    std::uint32_t SearchMember(std::string_view name);
     // The array of a list: the value itself, or the "$values" of a tagged collection.
     static JsonValue SequenceArray(JsonValue json);
     // The "$type" text of an object, when it has one and tags are honoured.
@@ -333,14 +349,26 @@ bool JsonReader::ParseMapKey(std::string_view text, K& key) {
 
 template <class T>
 void JsonReader::ReadCustom(JsonValue json, T& value) {
-    typename SerializedAs<T>::Form form{};
-    Read(json, form);
-    try {
-        SerializedAs<T>::Load(std::move(form), value, Context());
-    } catch (const JsonException&) {
-        throw;
-    } catch (const Exception& error) {
-        json.Fail(error.what());
+    using Form = typename SerializedAs<T>::Form;
+    auto load = [&](auto&& form) {
+        try {
+            SerializedAs<T>::Load(std::forward<decltype(form)>(form), value, Context());
+        } catch (const JsonException&) {
+            throw;
+        } catch (const Exception& error) {
+            json.Fail(error.what());
+        }
+    };
+    if constexpr (std::is_same_v<Form, std::string> &&
+                  requires(std::string_view text, const SerializationContext& context) {
+                      SerializedAs<T>::Load(text, value, context);
+                  }) {
+        // A text form that loads from a view is read where it stands in the document.
+        load(json.AsString());
+    } else {
+        Form form{};
+        Read(json, form);
+        load(std::move(form));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/serialization/JsonTapeParsers.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -14,7 +16,18 @@ namespace engine::detail {
 
 namespace {
 
-// Appends the nodes of a tape in document order; both parsers build through it.
+// A non-negative integer into `node`: values that fit a signed 64-bit integer are kept signed,
+// whatever the parser reported.
+void SetUnsigned(JsonNode& node, std::uint64_t value) {
+    if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        node.signedValue = static_cast<std::int64_t>(value);
+    } else {
+        node.numberKind = JsonNumberKind::Unsigned;
+        node.unsignedValue = value;
+    }
+}
+
+// Appends the nodes of a tape in document order, for the library's parser.
 class TapeAppender {
 public:
     explicit TapeAppender(JsonTape& tape) : _tape(tape) { _open.reserve(32); }
@@ -51,31 +64,10 @@ public:
         _tape.nodes[_open.back()].end = static_cast<std::uint32_t>(_tape.nodes.size());
         _open.pop_back();
     }
-    bool InContainer() const { return !_open.empty(); }
-    bool InObject() const { return _tape.nodes[_open.back()].type == JsonType::Object; }
-    std::size_t Depth() const { return _open.size(); }
-
     void StoreText(JsonNode& node, const char* text, std::size_t length) {
         node.textOffset = static_cast<std::uint32_t>(_tape.text.size());
         node.textLength = static_cast<std::uint32_t>(length);
         _tape.text.append(text, length);
-    }
-    // Text added piece by piece after BeginText.
-    void BeginText(JsonNode& node) { node.textOffset = static_cast<std::uint32_t>(_tape.text.size()); }
-    void AppendText(const char* text, std::size_t length) { _tape.text.append(text, length); }
-    void AppendText(char c) { _tape.text.push_back(c); }
-    void EndText(JsonNode& node) {
-        node.textLength = static_cast<std::uint32_t>(_tape.text.size() - node.textOffset);
-    }
-
-    void SetUnsigned(JsonNode& node, std::uint64_t value) {
-        // Values that fit a signed 64-bit integer are kept signed, whatever the parser reported.
-        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            node.signedValue = static_cast<std::int64_t>(value);
-        } else {
-            node.numberKind = JsonNumberKind::Unsigned;
-            node.unsignedValue = value;
-        }
     }
 
 private:
@@ -103,7 +95,7 @@ public:
         return true;
     }
     bool number_unsigned(json::number_unsigned_t value) {
-        _out.SetUnsigned(_out.Push(JsonType::Number), value);
+        SetUnsigned(_out.Push(JsonType::Number), value);
         return true;
     }
     bool number_float(json::number_float_t value, const std::string& text) {
@@ -163,12 +155,48 @@ constexpr std::array<bool, 256> kPlain = [] {
     return plain;
 }();
 
-// Reads the text straight into the tape: one pass, no token buffer, strings without escapes copied
-// whole. Accepts exactly what the library accepts, less the forms left to it.
+// Sixteen bytes as one vector (a vector extension of GCC and clang: SSE2 on x86-64, NEON on ARM64).
+using ByteLanes = signed char __attribute__((vector_size(16)));
+
+// The first byte from `p` on that does not stand for itself inside a string; `end` is where the text
+// ends, on its terminating NUL. Sixteen bytes at a time while they can be read at once: as signed
+// bytes, control characters and bytes outside ASCII are all below 0x20.
+inline const char* SkipPlain(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 16) {
+            ByteLanes bytes;
+            std::memcpy(&bytes, p, sizeof bytes);
+            const ByteLanes special = (bytes < 0x20) | (bytes == '"') | (bytes == '\\');
+            std::uint64_t halves[2];
+            std::memcpy(halves, &special, sizeof halves);
+            if (halves[0] != 0) return p + std::countr_zero(halves[0]) / 8;
+            if (halves[1] != 0) return p + 8 + std::countr_zero(halves[1]) / 8;
+            p += 16;
+        }
+    }
+    while (kPlain[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+}
+
+// Reads the text straight into the tape: one pass, no token buffer. It reads the copy of the
+// document's text the tape begins with, where strings without escapes and the text of real numbers
+// stay; strings with escapes are unescaped after it. Accepts exactly what the library accepts, less
+// the forms left to it.
+//
+// The copy ends with the NUL of its string, which no token admits: a scan byte by byte stops there
+// without testing for the end; only the reads of several bytes at once (words, literals, escapes,
+// UTF-8 sequences) and the end of the top-level value compare with it.
 class DirectParser {
 public:
-    DirectParser(std::string_view text, JsonTape& tape)
-        : _out(tape), _begin(text.data()), _p(text.data()), _end(text.data() + text.size()) {}
+    // `tape` is empty but for its copy of the text; the room reserved for its nodes is used first.
+    explicit DirectParser(JsonTape& tape)
+        : _tape(tape),
+          _nodes(tape.nodes),
+          _begin(tape.text.data()),
+          _p(_begin),
+          _end(_begin + tape.text.size()) {
+        _nodes.resize(_nodes.capacity());
+    }
 
     bool Parse() {
         SkipSpace();
@@ -179,17 +207,21 @@ public:
             // After a value: the next member or element, or the end of containers.
             for (;;) {
                 SkipSpace();
-                if (!_out.InContainer()) return _p == _end;
-                if (_p == _end) return false;
-                const bool inObject = _out.InObject();
+                if (_depth == 0) {
+                    if (_p != _end) return false;
+                    _nodes.resize(_count);
+                    _tape.text.append(_unescaped);
+                    return true;
+                }
                 const char c = *_p++;
                 if (c == ',') {
+                    ++_top->count;
                     SkipSpace();
-                    if (inObject && !MemberName()) return false;
+                    if (_top->object && !MemberName()) return false;
                     break;
                 }
-                if (c != (inObject ? '}' : ']')) return false;
-                _out.Close();
+                if (c != (_top->object ? '}' : ']')) return false;
+                Close();
             }
         }
     }
@@ -198,51 +230,90 @@ private:
     // Opened: a container was opened and its first value comes next.
     enum class Read { Failed, Done, Opened };
 
+    // A container being read: its node, its members or elements so far, and its kind.
+    struct Container {
+        std::uint32_t node;
+        std::uint32_t count;
+        bool object;
+    };
+
     static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-    void SkipSpace() {
-        while (_p != _end && IsSpace(*_p)) ++_p;
+    [[gnu::always_inline]] void SkipSpace() {
+        // Saved text has no space between tokens: the first test is usually the last.
+        while (static_cast<unsigned char>(*_p) <= ' ' && IsSpace(*_p)) ++_p;
     }
 
-    Read Value() {
-        if (_p == _end) return Read::Failed;
+    // A new node of `type` in the open container; its text, value and (for containers) extent are
+    // the caller's to set.
+    [[gnu::always_inline]] JsonNode& Push(JsonType type) {
+        if (_count == _nodes.size()) [[unlikely]]
+            Grow();
+        JsonNode& node = _nodes[_count];
+        node.type = type;
+        node.parent = _parent;
+        node.end = ++_count;
+        return node;
+    }
+    // The node list is sized ahead, in default nodes, and cut to the nodes read at the end.
+    [[gnu::noinline]] void Grow() { _nodes.resize(std::max<std::size_t>(_nodes.size() * 2, 64)); }
+
+    bool Open(bool object) {
+        if (_depth >= JsonDocument::MaxDepth) return false;
+        const std::uint32_t index = _count;
+        Push(object ? JsonType::Object : JsonType::Array);
+        _top = &_open[_depth++];
+        *_top = {index, 0, object};
+        _parent = index;
+        return true;
+    }
+    void Close() {
+        JsonNode& node = _nodes[_top->node];
+        node.end = _count;
+        node.count = _top->count;
+        --_depth;
+        _top = _depth == 0 ? nullptr : &_open[_depth - 1];
+        _parent = _top ? _top->node : JsonTape::NoParent;
+    }
+    // Closes the container just opened when its closing bracket follows; else counts its first
+    // member or element.
+    bool CloseIfEmpty(char closer) {
+        SkipSpace();
+        if (*_p == closer) {
+            ++_p;
+            Close();
+            return true;
+        }
+        _top->count = 1;
+        return false;
+    }
+
+    [[gnu::always_inline]] Read Value() {
         switch (*_p) {
+            case '"':
+                ++_p;
+                return String(Push(JsonType::String)) ? Read::Done : Read::Failed;
             case '{':
                 ++_p;
-                if (!_out.Open(JsonType::Object)) return Read::Failed;
-                SkipSpace();
-                if (_p != _end && *_p == '}') {
-                    ++_p;
-                    _out.Close();
-                    return Read::Done;
-                }
+                if (!Open(true)) return Read::Failed;
+                if (CloseIfEmpty('}')) return Read::Done;
                 return MemberName() ? Read::Opened : Read::Failed;
             case '[':
                 ++_p;
-                if (!_out.Open(JsonType::Array)) return Read::Failed;
-                SkipSpace();
-                if (_p != _end && *_p == ']') {
-                    ++_p;
-                    _out.Close();
-                    return Read::Done;
-                }
-                return Read::Opened;
-            case '"': {
-                ++_p;
-                return String(_out.Push(JsonType::String)) ? Read::Done : Read::Failed;
-            }
+                if (!Open(false)) return Read::Failed;
+                return CloseIfEmpty(']') ? Read::Done : Read::Opened;
             case 't':
                 if (!Literal("true")) return Read::Failed;
-                _out.Push(JsonType::Boolean).boolean = true;
+                Push(JsonType::Boolean).boolean = true;
                 return Read::Done;
             case 'f':
                 if (!Literal("false")) return Read::Failed;
-                _out.Push(JsonType::Boolean).boolean = false;
+                Push(JsonType::Boolean).boolean = false;
                 return Read::Done;
             case 'n':
                 if (!Literal("null")) return Read::Failed;
-                _out.Push(JsonType::Null);
+                Push(JsonType::Null);
                 return Read::Done;
             default:
                 return Number() ? Read::Done : Read::Failed;
@@ -250,12 +321,12 @@ private:
     }
 
     // A member's name and its colon; the value comes next.
-    bool MemberName() {
-        if (_p == _end || *_p != '"') return false;
+    [[gnu::always_inline]] bool MemberName() {
+        if (*_p != '"') return false;
         ++_p;
-        if (!String(_out.PushKey())) return false;
+        if (!String(Push(JsonType::String))) return false;
         SkipSpace();
-        if (_p == _end || *_p != ':') return false;
+        if (*_p != ':') return false;
         ++_p;
         SkipSpace();
         return true;
@@ -271,39 +342,46 @@ private:
 
     // The rest of a string after its opening quote, into `node`'s text: where it stands in the copy of
     // the document's text when it has no escapes, else unescaped after that copy.
-    bool String(JsonNode& node) {
+    [[gnu::always_inline]] bool String(JsonNode& node) {
         const char* run = _p;
         bool escaped = false;
         for (;;) {
             // Plain characters need no work until a quote, an escape or a byte outside ASCII.
-            while (_p != _end && kPlain[static_cast<unsigned char>(*_p)]) ++_p;
-            if (_p == _end) return false;
+            _p = SkipPlain(_p, _end);
             const auto c = static_cast<unsigned char>(*_p);
             if (c == '"') {
                 if (escaped) {
-                    _out.AppendText(run, static_cast<std::size_t>(_p - run));
-                    _out.EndText(node);
+                    AppendText(run, static_cast<std::size_t>(_p - run));
+                    node.textLength = static_cast<std::uint32_t>(TextEnd() - node.textOffset);
                 } else {
                     SetTextInPlace(node, run, _p);
                 }
                 ++_p;
                 return true;
             }
+            // The end of the text, or a control character.
             if (c < 0x20) return false;
             if (c >= 0x80) {
                 if (!SkipUtf8()) return false;
                 continue;
             }
             if (!escaped) {
-                _out.BeginText(node);
+                node.textOffset = TextEnd();
                 escaped = true;
             }
-            _out.AppendText(run, static_cast<std::size_t>(_p - run));
+            AppendText(run, static_cast<std::size_t>(_p - run));
             ++_p;
             if (!Escape()) return false;
             run = _p;
         }
     }
+
+    // Unescaped text goes after the copy, which must not move while it is read: it waits here until
+    // the whole text is read, then joins the tape's text.
+    void AppendText(const char* text, std::size_t length) { _unescaped.append(text, length); }
+    void AppendText(char c) { _unescaped.push_back(c); }
+    // Where the next unescaped text will stand in the tape's text.
+    std::uint32_t TextEnd() const { return static_cast<std::uint32_t>(_end - _begin + _unescaped.size()); }
 
     // `node`'s text is [first, last) of the document's text, which the tape's text begins with.
     void SetTextInPlace(JsonNode& node, const char* first, const char* last) const {
@@ -343,22 +421,22 @@ private:
             case '"':
             case '\\':
             case '/':
-                _out.AppendText(c);
+                AppendText(c);
                 return true;
             case 'b':
-                _out.AppendText('\b');
+                AppendText('\b');
                 return true;
             case 'f':
-                _out.AppendText('\f');
+                AppendText('\f');
                 return true;
             case 'n':
-                _out.AppendText('\n');
+                AppendText('\n');
                 return true;
             case 'r':
-                _out.AppendText('\r');
+                AppendText('\r');
                 return true;
             case 't':
-                _out.AppendText('\t');
+                AppendText('\t');
                 return true;
             case 'u':
                 return Unicode();
@@ -420,7 +498,7 @@ private:
             bytes[3] = char(0x80 | (code & 0x3F));
             length = 4;
         }
-        _out.AppendText(bytes, length);
+        AppendText(bytes, length);
         return true;
     }
 
@@ -430,55 +508,59 @@ private:
         const char* start = _p;
         const bool negative = *_p == '-';
         if (negative) ++_p;
-        if (_p == _end) return false;
         const char* digits = _p;
+        // The value of up to 19 digits, which cannot overflow; longer runs are read again below.
+        std::uint64_t magnitude = 0;
         if (*_p == '0') {
             ++_p;
         } else if (*_p >= '1' && *_p <= '9') {
-            while (_p != _end && IsDigit(*_p)) ++_p;
+            do {
+                magnitude = magnitude * 10 + static_cast<std::uint64_t>(*_p - '0');
+                ++_p;
+            } while (IsDigit(*_p));
         } else {
             return false;
         }
         const char* digitsEnd = _p;
         bool real = false;
-        if (_p != _end && *_p == '.') {
+        if (*_p == '.') {
             ++_p;
-            if (_p == _end || !IsDigit(*_p)) return false;
-            while (_p != _end && IsDigit(*_p)) ++_p;
+            if (!IsDigit(*_p)) return false;
+            while (IsDigit(*_p)) ++_p;
             real = true;
         }
-        if (_p != _end && (*_p == 'e' || *_p == 'E')) {
+        if (*_p == 'e' || *_p == 'E') {
             ++_p;
-            if (_p != _end && (*_p == '+' || *_p == '-')) ++_p;
-            if (_p == _end || !IsDigit(*_p)) return false;
-            while (_p != _end && IsDigit(*_p)) ++_p;
+            if (*_p == '+' || *_p == '-') ++_p;
+            if (!IsDigit(*_p)) return false;
+            while (IsDigit(*_p)) ++_p;
             real = true;
         }
-        if (!real && Integer(negative, digits, digitsEnd)) return true;
-        // Reals, and integers beyond 64 bits as the library reads them.
-        double value = 0;
-        const auto result = std::from_chars(start, _p, value);
-        if (result.ec != std::errc() || result.ptr != _p) return false;
-        JsonNode& node = _out.Push(JsonType::Number);
-        node.numberKind = JsonNumberKind::Real;
-        node.realValue = value;
-        SetTextInPlace(node, start, _p);
-        return true;
+        if (!real) {
+            if (digitsEnd - digits > 19 && !Magnitude(digits, digitsEnd, magnitude)) return Real(start);
+            if (Integer(negative, magnitude)) return true;
+        }
+        return Real(start);
     }
 
-    // The integer of the digits; false when it does not fit (a signed 64-bit integer when negative).
-    bool Integer(bool negative, const char* digits, const char* end) {
-        std::uint64_t magnitude = 0;
+    // The value of a run of digits; false when it does not fit 64 bits.
+    static bool Magnitude(const char* digits, const char* end, std::uint64_t& magnitude) {
+        magnitude = 0;
         for (const char* d = digits; d != end; ++d) {
             const auto digit = static_cast<std::uint64_t>(*d - '0');
             if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return false;
             magnitude = magnitude * 10 + digit;
         }
+        return true;
+    }
+
+    // The integer of a magnitude; false when it does not fit (a signed 64-bit integer when negative).
+    bool Integer(bool negative, std::uint64_t magnitude) {
         constexpr std::uint64_t kMinMagnitude = std::uint64_t{1} << 63;
         if (negative && magnitude > kMinMagnitude) return false;
-        JsonNode& node = _out.Push(JsonType::Number);
+        JsonNode& node = Push(JsonType::Number);
         if (!negative) {
-            _out.SetUnsigned(node, magnitude);
+            SetUnsigned(node, magnitude);
         } else {
             node.signedValue = magnitude == kMinMagnitude ? std::numeric_limits<std::int64_t>::min()
                                                           : -static_cast<std::int64_t>(magnitude);
@@ -486,10 +568,31 @@ private:
         return true;
     }
 
-    TapeAppender _out;
+    // The number of [start, _p) as a double with its text: reals, and integers beyond 64 bits as the
+    // library reads them.
+    bool Real(const char* start) {
+        double value = 0;
+        const auto result = std::from_chars(start, _p, value);
+        if (result.ec != std::errc() || result.ptr != _p) return false;
+        JsonNode& node = Push(JsonType::Number);
+        node.numberKind = JsonNumberKind::Real;
+        node.realValue = value;
+        SetTextInPlace(node, start, _p);
+        return true;
+    }
+
+    JsonTape& _tape;
+    std::vector<JsonNode>& _nodes;
     const char* _begin;
     const char* _p;
     const char* _end;
+    std::string _unescaped;
+    std::uint32_t _count = 0;
+    std::array<Container, JsonDocument::MaxDepth> _open;
+    std::size_t _depth = 0;
+    // The innermost open container and its node; none at the top level.
+    Container* _top = nullptr;
+    std::uint32_t _parent = JsonTape::NoParent;
 };
 
 }  // namespace
@@ -499,7 +602,7 @@ bool ParseTapeDirect(std::string_view text, JsonTape& tape) {
     // the room after it takes the strings with escapes, unescaped, without growing for most texts.
     tape.text.reserve(text.size() + text.size() / 4 + 16);
     tape.text.assign(text.data(), text.size());
-    return DirectParser(text, tape).Parse();
+    return DirectParser(tape).Parse();
 }
 
 bool ParseTapeWithLibrary(std::string_view text, JsonTape& tape, std::string& error) {

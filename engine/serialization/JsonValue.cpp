@@ -47,12 +47,7 @@ std::string_view JsonTypeDescription(JsonType type) {
 
 JsonValue::JsonValue() : _tape(&EmptyTape()), _index(0) {}
 
-bool JsonValue::AsBool() const {
-    if (!IsBool()) FailExpected("a boolean");
-    return Node().boolean;
-}
-
-std::int64_t JsonValue::AsInt64() const {
+std::int64_t JsonValue::OtherAsInt64() const {
     if (!IsNumber()) FailExpected("an integer");
     const auto& node = Node();
     if (node.numberKind == JsonNumberKind::Signed) return node.signedValue;
@@ -112,11 +107,6 @@ float JsonValue::AsFloat() const {
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
         return static_cast<float>(node.realValue);
     return value;
-}
-
-std::string_view JsonValue::AsString() const {
-    if (!IsString()) FailExpected("a string");
-    return Text();
 }
 
 JsonValue JsonValue::operator[](std::size_t index) const {

@@ -67,14 +67,25 @@ public:
     // A number written without fraction or exponent that fits 64 bits.
     bool IsInteger() const { return IsNumber() && Node().numberKind != detail::JsonNumberKind::Real; }
 
-    bool AsBool() const;
+    bool AsBool() const {
+        if (!IsBool()) FailExpected("a boolean");
+        return Node().boolean;
+    }
     // Integers, and real numbers with an integral value in range.
-    std::int64_t AsInt64() const;
+    std::int64_t AsInt64() const {
+        const auto& node = Node();
+        if (node.type == JsonType::Number && node.numberKind == detail::JsonNumberKind::Signed)
+            return node.signedValue;
+        return OtherAsInt64();
+    }
     std::uint64_t AsUInt64() const;
     double AsDouble() const;
     // The float nearest to the number's text (no detour through double).
     float AsFloat() const;
-    std::string_view AsString() const;
+    std::string_view AsString() const {
+        if (!IsString()) FailExpected("a string");
+        return Text();
+    }
 
     // Elements of an array or members of an object; 0 for other values.
     std::size_t Size() const { return Node().count; }
@@ -110,8 +121,10 @@ private:
     const detail::JsonNode& Node() const { return _tape->nodes[_index]; }
     std::string_view Text() const {
         const auto& node = Node();
-        return std::string_view(_tape->text).substr(node.textOffset, node.textLength);
+        return std::string_view(_tape->text.data() + node.textOffset, node.textLength);
     }
+    // AsInt64 of the numbers that are not signed integers, and of other values.
+    std::int64_t OtherAsInt64() const;
     std::uint32_t NextSibling() const { return Node().end; }
 
     const detail::JsonTape* _tape;

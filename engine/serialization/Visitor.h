@@ -81,7 +81,8 @@ inline constexpr bool IsWriteOnlyField =
 //         static void Load(Form&& form, AssetRef& value, const engine::SerializationContext& context);
 //     };
 //
-// Load may take the form by value, const reference or rvalue reference, and throws an
+// Load may take the form by value, const reference or rvalue reference (a text form also as a
+// std::string_view, which lets a reader hand over the text where it stands), and throws an
 // engine::Exception (usually FormatException) on a form it cannot use; readers add the document and
 // the path to the message.
 template <class T>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Guid.h"
@@ -57,6 +58,60 @@ TEST(CoreKindsTests, DatesTakeTheRoundTripFormWithFractionsOnlyWhenPresent) {
         DateTime back = engine::FromJson<DateTime>(c.text);
         EXPECT_EQ(back.Ticks(), c.value.Ticks()) << c.text;
         EXPECT_EQ(back.Kind(), c.value.Kind()) << c.text;
+    }
+}
+
+// Saves hold dates in the UTC round-trip form, which is read without the general parser: every text
+// reads as DateTime::Parse reads it, and one it refuses is refused with its message.
+TEST(CoreKindsTests, DatesReadAsTheGeneralParserReadsThem) {
+    const char* texts[] = {
+        "2024-05-06T10:20:30Z",          "2024-05-06T10:20:30.5Z",
+        "2024-05-06T10:20:30.1234567Z",  "2024-05-06T10:20:30.0000001Z",
+        "2024-05-06T10:20:30.12345678Z", "2024-05-06T10:20:30.99999999Z",
+        "2024-02-29T00:00:00Z",          "2000-02-29T12:00:00Z",
+        "1900-02-29T00:00:00Z",          "2023-02-29T00:00:00Z",
+        "2024-04-31T00:00:00Z",          "2024-13-01T00:00:00Z",
+        "2024-00-10T00:00:00Z",          "2024-05-00T00:00:00Z",
+        "2024-05-06T24:00:00Z",          "2024-05-06T10:60:00Z",
+        "2024-05-06T10:20:60Z",          "0000-01-01T00:00:00Z",
+        "0001-01-01T00:00:00Z",          "9999-12-31T23:59:59.9999999Z",
+        "2024-05-06T10:20:30.Z",         "2024-05-06T10:20:30z",
+        "2024-05-06t10:20:30Z",          "2024-05-06 10:20:30Z",
+        "2024-05-06T10:20:30,5Z",        "2024-05-06T10:20:30+02:00",
+        "2024-05-06T10:20:30",           " 2024-05-06T10:20:30Z",
+        "2024-05-06T10:20:30Z ",         "2024-05-06T1a:20:30Z",
+        "+024-05-06T10:20:30Z",          "2024-05-06T10:20Z",
+        "2024-5-06T10:20:30Z",           "2024-05-06T10:20:30.1a3Z",
+        "05/06/2024 10:20:30",           "Z",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::string json = "\"" + std::string(text) + "\"";
+        std::optional<DateTime> parsed;
+        std::string refusal;
+        try {
+            parsed = DateTime::Parse(text);
+        } catch (const engine::FormatException& error) {
+            refusal = error.what();
+        }
+        if (parsed) {
+            const DateTime read = engine::FromJson<DateTime>(json);
+            EXPECT_EQ(read.Ticks(), parsed->Ticks());
+            EXPECT_EQ(read.Kind(), parsed->Kind());
+        } else {
+            try {
+                engine::FromJson<DateTime>(json);
+                ADD_FAILURE() << "read";
+            } catch (const engine::JsonMappingException& error) {
+                EXPECT_EQ(std::string(error.what()), "JSON text: " + refusal);
+            }
+        }
+    }
+    try {
+        engine::FromJson<Timed>(R"({"At":12})");
+        ADD_FAILURE() << "read";
+    } catch (const engine::JsonMappingException& error) {
+        EXPECT_EQ(std::string(error.what()), "JSON text: At: expected a string, got 12");
     }
 }
 

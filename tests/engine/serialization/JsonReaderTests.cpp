@@ -79,6 +79,33 @@ TEST(JsonReaderTests, AMismatchNamesTheDocumentAndThePath) {
     for (const Case& c : cases) EXPECT_EQ(MappingError(c.json), c.message) << c.json;
 }
 
+// Each field is looked up from the member after the last one found, then from the first: of repeated
+// members, the next one in the text wins.
+TEST(JsonReaderTests, MembersAreFoundInAnyOrderAndRepeatedOnesFromTheLastFound) {
+    struct Case {
+        const char* text;
+        std::string id;
+        std::int32_t count;
+    };
+    const Case cases[] = {
+        {R"({"Id":"a","Count":1})", "a", 1},
+        {R"({"Count":1,"Id":"a"})", "a", 1},
+        {R"({"Id":"a","Id":"b","Count":1})", "a", 1},
+        {R"({"Count":1,"Id":"a","Count":2})", "a", 2},
+        {R"({"Count":1,"Id":"a","Id":"b"})", "a", 1},
+        {R"({"Ids":"x","I":"y","Id":"a","Counts":5,"Count":3})", "a", 3},
+        {R"({"":"x","Count":4})", "default", 4},
+        {R"({})", "default", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Stat stat{"default", 0};
+        engine::ReadJson(c.text, stat);
+        EXPECT_EQ(stat.Id, c.id);
+        EXPECT_EQ(stat.Count, c.count);
+    }
+}
+
 TEST(JsonReaderTests, IntegralRealNumbersAndNamedEnumsAreAccepted) {
     Inventory inventory = engine::FromJson<Inventory>(
         R"({"Limits":{"I32":1e3,"I64":-2.0,"U64":1.8446744073709550e19},"Spot":{"Kind":"Epic","Where":1}})");

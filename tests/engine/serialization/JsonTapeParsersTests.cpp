@@ -36,6 +36,13 @@ TEST(JsonTapeParsersTests, TheDirectParserBuildsTheLibrarysTapeForEveryKindOfVal
         {"keys with escapes and UTF-8", "{\"\\n\xc3\xa9\":1,\"\":2}"},
         {"a record as saves hold it",
          R"({"Items":[{"Id":"Item_1_Res","Count":1000003,"Level":1,"IsNew":false,"Received":"2024-05-06T10:01:30.0000000Z"}],"Counters":{"Counter0":0}})"},
+        {"integers of 19 and 20 digits",
+         "[9999999999999999999,10000000000000000000,12345678901234567890,-999999999999999999,"
+         "-1000000000000000000]"},
+        {"a number ending the text", "-12.5e3"},
+        {"an integer ending the text", "1234567"},
+        {"escaped texts among plain ones",
+         R"({"a\nb":"x\ty","plain":"p","c":"\u00e9\"","d":["q\\","r",{"\/":"s"}],"e":"\u0000"})"},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,6 +51,57 @@ TEST(JsonTapeParsersTests, TheDirectParserBuildsTheLibrarysTapeForEveryKindOfVal
         ASSERT_TRUE(engine::detail::ParseTapeWithLibrary(c.text, library, error)) << error;
         ASSERT_TRUE(engine::detail::ParseTapeDirect(c.text, direct));
         EXPECT_TRUE(engine::detail::SameTape(direct, library));
+    }
+}
+
+// Strings are scanned many bytes at a time: a byte that ends or interrupts the plain run is found
+// wherever it falls in a block, and so is the end of the text.
+TEST(JsonTapeParsersTests, StringsReadTheSameWhereverTheirSpecialBytesFall) {
+    const std::vector<std::string> specials = {
+        "\\\"", "\\n", "\\u20ac", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x8e\xae", "\x7f", "~"};
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (const std::string& special : specials) {
+            for (std::size_t at = 0; at <= length; ++at) {
+                std::string plain(length, 'a');
+                const std::string text = "{\"" + plain.substr(0, at) + special + plain.substr(at) + "\":[\"" +
+                                         plain + "\"," + "\"" + plain.substr(at) + special + "\"]}";
+                SCOPED_TRACE(text);
+                JsonTape direct, library;
+                std::string error;
+                ASSERT_TRUE(engine::detail::ParseTapeWithLibrary(text, library, error)) << error;
+                ASSERT_TRUE(engine::detail::ParseTapeDirect(text, direct));
+                ASSERT_TRUE(engine::detail::SameTape(direct, library));
+            }
+        }
+    }
+}
+
+TEST(JsonTapeParsersTests, BrokenStringsAreRefusedWhereverTheyBreak) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        const std::string plain(length, 'b');
+        for (std::size_t at = 0; at <= length; ++at) {
+            const std::vector<std::string> broken = {
+                "[\"" + plain.substr(0, at) + '\t' + plain.substr(at) + "\"]",
+                "[\"" + plain.substr(0, at) + std::string(1, '\0') + plain.substr(at) + "\"]",
+                "[\"" + plain.substr(0, at) + "\xc3" + plain.substr(at) + "\"]",
+                "[\"" + plain.substr(0, at) + "\\q" + plain.substr(at) + "\"]",
+            };
+            for (const std::string& text : broken) {
+                SCOPED_TRACE(testing::PrintToString(text));
+                JsonTape direct, library;
+                std::string error;
+                EXPECT_FALSE(engine::detail::ParseTapeWithLibrary(text, library, error));
+                EXPECT_FALSE(engine::detail::ParseTapeDirect(text, direct));
+            }
+        }
+        // Cut before its closing quote, or with the quote escaped.
+        for (const std::string& text : {"\"" + plain, "[\"" + plain, "{\"" + plain, "\"" + plain + "\\\""}) {
+            SCOPED_TRACE(text);
+            JsonTape direct, library;
+            std::string error;
+            EXPECT_FALSE(engine::detail::ParseTapeWithLibrary(text, library, error));
+            EXPECT_FALSE(engine::detail::ParseTapeDirect(text, direct));
+        }
     }
 }
 
@@ -83,6 +141,13 @@ TEST(JsonTapeParsersTests, TheDirectParserRefusesWhatTheLibraryRefuses) {
         {"comment", "[1 /* no */]"},
         {"number beyond double's range", "[1e400]"},
         {"negative number beyond double's range", "-1e400"},
+        {"a NUL between values", std::string("[1,\0 2]", 7)},
+        {"a NUL before a value", std::string("{\"a\":\0}", 7)},
+        {"cut after a comma", "[1,"},
+        {"cut after a colon", "{\"a\":"},
+        {"cut in an exponent", "[1e"},
+        {"cut after a minus", "[-"},
+        {"cut in a fraction", "2."},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.name);

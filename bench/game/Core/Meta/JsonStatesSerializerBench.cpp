@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "bench/game/Core/SaveBenchSupport.h"
+#include "engine/serialization/JsonValue.h"
 
 namespace states_serializer_bench {
 
@@ -27,5 +28,17 @@ void BM_DeserializeA50KBRecord(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_DeserializeA50KBRecord);
+
+// The parse alone of that read: the rest is the record's fields read from the parsed document.
+void BM_ParseA50KBRecord(benchmark::State& state) {
+    SaveBenchWorld world(std::filesystem::temp_directory_path(), 1);
+    const std::string text = world.Serializer().Serialize(BenchState::Make(560));
+    for (auto _ : state) {
+        auto document = engine::JsonDocument::Parse(text);
+        benchmark::DoNotOptimize(document.Root().Size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseA50KBRecord);
 
 }  // namespace states_serializer_bench
