@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/async/WorkerGroup.h"
@@ -145,14 +146,14 @@ TEST_F(AvoidanceTests, AgentsWalkingToABodyEndTheirPathsAgainstIt) {
 namespace {
 
 // Two blocks of 120 agents crossing each other with avoidance on an open field, stepped `steps` times
-// with the avoiding velocities worked out on `helpers` helper threads; where everyone stands.
-std::vector<Vector3> CrossingPositions(unsigned helpers, int steps) {
+// with the avoiding velocities worked out on helper threads: `helpers` holds their count for each of as
+// many equal runs of steps, set between two steps. Where everyone stands at the end.
+std::vector<Vector3> CrossingPositions(const std::vector<unsigned>& helpers, int steps) {
     FrameLoopOptions options;
     options.fixedFrameTime = true;
     FrameLoop loop(options);
     SceneSystem scenes(loop);
     NavigationSystem navigation(loop);
-    navigation.SetAvoidanceHelpers(helpers);
     navigation.AddGraph(std::make_shared<GridGraph>("Field", Vector3(-40, 0, -40), 80, 80, 1.0f,
                                                     std::vector<std::uint8_t>(80 * 80, 1)));
     scenes.ActiveScene().CreateObject("Simulator").AddComponent<AvoidanceSimulator>();
@@ -175,7 +176,11 @@ std::vector<Vector3> CrossingPositions(unsigned helpers, int steps) {
         post.GetTransform().SetPosition({0, 0, z});
         post.AddComponent<AvoidanceAgent>().SetRadius(1.0f);
     }
-    for (int i = 0; i < steps; ++i) navigation.Step(0.02f);
+    for (int i = 0; i < steps; ++i) {
+        // Unchanged within a run of steps, which keeps the helpers.
+        navigation.SetAvoidanceHelpers(helpers[std::size_t(i) * helpers.size() / std::size_t(steps)]);
+        navigation.Step(0.02f);
+    }
     std::vector<Vector3> positions;
     for (NavigationAgent* agent : agents) positions.push_back(agent->Position());
     return positions;
@@ -183,19 +188,23 @@ std::vector<Vector3> CrossingPositions(unsigned helpers, int steps) {
 
 }  // namespace
 
-// The helper threads change who works a velocity out, never the velocity.
+// The helper threads change who works a velocity out, never the velocity, also when their count
+// changes between the steps of one crowd (fewer, none, then more again).
 TEST(AvoidanceHelpersTests, ACrowdMovesTheSameWithAndWithoutHelperThreads) {
-    const std::vector<Vector3> alone = CrossingPositions(0, 800);
+    const std::vector<Vector3> alone = CrossingPositions({0}, 800);
     ASSERT_LE(NavigationSystem::kParallelBodies, alone.size()) << "the crowd is big enough to be shared";
     std::size_t crossed = 0;
     for (std::size_t i = 0; i < alone.size(); ++i) crossed += (i < 120) == (alone[i].x > 0.0f) ? 1 : 0;
     EXPECT_GT(crossed, alone.size() / 2) << "the blocks have passed through each other";
-    for (unsigned helpers : {1u, 2u, 3u}) {
+    for (const std::vector<unsigned>& helpers :
+         {std::vector<unsigned>{1}, std::vector<unsigned>{2}, std::vector<unsigned>{3},
+          std::vector<unsigned>{3, 1, 0, 2}}) {
         const std::vector<Vector3> shared = CrossingPositions(helpers, 800);
         ASSERT_EQ(shared.size(), alone.size());
+        const std::string with = ::testing::PrintToString(helpers) + " helpers";
         for (std::size_t i = 0; i < alone.size(); ++i) {
-            ASSERT_EQ(shared[i].x, alone[i].x) << "agent " << i << " with " << helpers << " helpers";
-            ASSERT_EQ(shared[i].z, alone[i].z) << "agent " << i << " with " << helpers << " helpers";
+            ASSERT_EQ(shared[i].x, alone[i].x) << "agent " << i << " with " << with;
+            ASSERT_EQ(shared[i].z, alone[i].z) << "agent " << i << " with " << with;
         }
     }
 }
