@@ -52,6 +52,7 @@ WorkerGroup::~WorkerGroup() {
 }
 
 void WorkerGroup::StopHelpers() {
+    // The flag before the increment that wakes the helpers: see HelperLoop.
     _stopping.store(true, std::memory_order_release);
     _run.fetch_add(1, std::memory_order_acq_rel);
     _run.notify_all();
@@ -118,13 +119,21 @@ void WorkerGroup::RunPart(std::uint32_t run, unsigned part, unsigned participant
     if (done == parts) _done.notify_one();
 }
 
+// The stop bumps the run count too, to wake the helpers, and every part then still holds the last run,
+// which is what RunPart takes for "free for the next run": a helper that took the stop's count for a run
+// would claim every part and call the last run's body, whose context is gone once Run has returned. So
+// the count is read first and the stop tested after it. StopHelpers sets _stopping before its increment,
+// which releases it; a helper whose acquiring load reads that increment therefore also reads the flag
+// set, and returns. A helper that reads a real run's count works that run, or, if its caller has already
+// claimed every part alone, finds none free and sleeps again (or sees the stop on its next turn).
 void WorkerGroup::HelperLoop(unsigned participant) {
     // The run count at construction: a helper that starts late still sees every run after it.
     std::uint32_t seen = 0;
     while (true) {
         _run.wait(seen, std::memory_order_acquire);
+        const std::uint32_t run = _run.load(std::memory_order_acquire);
         if (_stopping.load(std::memory_order_acquire)) return;
-        seen = _run.load(std::memory_order_acquire);
+        seen = run;
         Work(seen, participant);
     }
 }

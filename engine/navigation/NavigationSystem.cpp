@@ -135,50 +135,42 @@ std::shared_ptr<const NavGraph> NavigationSystem::GraphNearest(const Vector3& po
 
 NavPath NavigationSystem::FindPath(const Vector3& from, const Vector3& to, float clearance) {
     NavPath path;
+    _lastSearchWork = kSearchWork;
     if (_graphs.empty()) {
-        _lastSearchWork = kSearchWork;
         path.points = {from, to};
         return path;
     }
     const std::shared_ptr<const NavGraph> graph = GraphNearest(from);
-    _lastSearchWork =
-        graph ? SearchPath(*graph, from, to, clearance, _search, _pathNodes, path.points) : kSearchWork;
-    return path;
-}
-
-std::size_t NavigationSystem::SearchPath(const NavGraph& graph, const Vector3& from, const Vector3& to,
-                                         float clearance, detail::PathSearch& search, std::vector<int>& nodes,
-                                         std::vector<Vector3>& points) {
-    std::size_t work = kSearchWork;
-    const NearestNode start = graph.Nearest(from);
-    const NearestNode end = graph.Nearest(to);
-    const bool reached = search.Run(graph, start.node, end.node, nodes);
-    work += search.Expanded();
+    if (!graph) return path;
+    const NearestNode start = graph->Nearest(from);
+    const NearestNode end = graph->Nearest(to);
+    const bool reached = _search.Run(*graph, start.node, end.node, _pathNodes);
+    _lastSearchWork += _search.Expanded();
 
     std::vector<Vector3> corners;
-    corners.reserve(nodes.size() + 2);
+    corners.reserve(_pathNodes.size() + 2);
     corners.push_back(from);
-    for (int node : nodes) corners.push_back(graph.NodePosition(node));
+    for (int node : _pathNodes) corners.push_back(graph->NodePosition(node));
     if (reached) corners.push_back(end.position);
     corners.erase(std::unique(corners.begin(), corners.end(),
                               [](const Vector3& a, const Vector3& b) { return a == b; }),
                   corners.end());
 
     // Shortcuts across open ground: from each kept corner, on to the farthest corner in straight reach.
-    points.push_back(corners.front());
+    path.points.push_back(corners.front());
     std::size_t at = 0;
     while (at + 1 < corners.size()) {
         std::size_t next = at + 1;
         while (next + 1 < corners.size()) {
             // A straight walk costs about one step per unit of its length.
-            work += std::size_t(glm::distance(corners[at], corners[next + 1])) + 1;
-            if (!graph.CanWalkStraight(corners[at], corners[next + 1], clearance)) break;
+            _lastSearchWork += std::size_t(glm::distance(corners[at], corners[next + 1])) + 1;
+            if (!graph->CanWalkStraight(corners[at], corners[next + 1], clearance)) break;
             ++next;
         }
-        points.push_back(corners[next]);
+        path.points.push_back(corners[next]);
         at = next;
     }
-    return work;
+    return path;
 }
 
 Task<NavPath> NavigationSystem::RequestPath(const Vector3& from, const Vector3& to, CancellationToken token) {
@@ -199,7 +191,6 @@ void NavigationSystem::ServeQueue() {
     std::size_t serving = _queue.size();
     std::size_t work = 0;
     while (serving > 0 && (_pathBudget == 0 || work < _pathBudget)) {
-        if (SearchAheadOnHelpers(serving, work)) continue;
         QueuedPath entry = std::move(_queue.front());
         _queue.pop_front();
         --serving;
@@ -215,64 +206,6 @@ void NavigationSystem::ServeQueue() {
         }
         work += _lastSearchWork;
     }
-}
-
-bool NavigationSystem::SearchAheadOnHelpers(std::size_t& serving, std::size_t& work) {
-    if (_avoidanceHelpers == 0 || _graphs.empty()) return false;
-    // The agents at the front of the queue, as many as the budget left is likely to serve. An agent's
-    // path depends only on where it stands, where it goes and the graphs, which serving other agents
-    // leaves alone; a request's completion may change any of them, so a batch stops before one.
-    std::size_t ahead = 0;
-    const std::size_t limit = std::min(serving, _queue.size());
-    if (!_workers) _workers = std::make_unique<WorkerGroup>(_avoidanceHelpers);
-    const std::size_t participants = _workers->ParticipantCount();
-    // A little over the estimate: a search too many costs a helper its time, a search too few a
-    // second batch, or the rest one by one.
-    std::size_t wanted = limit;
-    if (_pathBudget != 0) {
-        const std::size_t left = _pathBudget - work;
-        wanted = left * 5 / (4 * std::max<std::size_t>(_meanPathWork, 1)) + participants;
-    }
-    while (ahead < limit && ahead < wanted && _queue[ahead].agent) ++ahead;
-    if (ahead < kParallelPaths) return false;
-    _pathSearches.resize(std::max(_pathSearches.size(), participants));
-    _batch.resize(ahead);
-    for (std::size_t i = 0; i < ahead; ++i) {
-        NavigationAgent& agent = *_queue[i].agent;
-        SearchAhead& entry = _batch[i];
-        entry.points.clear();
-        entry.work = 0;
-        entry.graph = nullptr;
-        if (!agent._pathPending) continue;
-        entry.from = agent.GetTransform().Position();
-        entry.graph = GraphNearest(entry.from);
-    }
-    _workers->Run(ahead, [this](std::size_t begin, std::size_t end, unsigned participant) {
-        PathScratch& scratch = _pathSearches[participant];
-        for (std::size_t i = begin; i < end; ++i) {
-            SearchAhead& entry = _batch[i];
-            const NavigationAgent& agent = *_queue[i].agent;
-            if (!agent._pathPending) continue;
-            entry.work = entry.graph ? SearchPath(*entry.graph, entry.from, agent._destination, agent._radius,
-                                                  scratch.search, scratch.nodes, entry.points)
-                                     : kSearchWork;
-        }
-    });
-    // Served in order as ServeQueue would, up to the entry that reaches the budget; the searches past
-    // it are dropped, their agents wait on in the queue.
-    for (std::size_t i = 0; i < ahead && (_pathBudget == 0 || work < _pathBudget); ++i) {
-        SearchAhead& entry = _batch[i];
-        NavigationAgent& agent = *_queue.front().agent;
-        _queue.pop_front();
-        --serving;
-        agent._pathQueued = false;
-        if (!agent._pathPending) continue;
-        agent.TakePath(std::move(entry.points), std::move(entry.graph));
-        entry.points = {};
-        work += entry.work;
-        _meanPathWork = (_meanPathWork * 7 + entry.work + 7) / 8;
-    }
-    return true;
 }
 
 void NavigationSystem::Step(float seconds) {

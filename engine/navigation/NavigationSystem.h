@@ -95,18 +95,14 @@ public:
     // Paths asked for and not yet served.
     std::size_t QueuedPathCount() const { return _queue.size(); }
 
-    // Helper threads that work out the avoiding velocities of a crowd of kParallelBodies or more, and
-    // search the paths of a long queue, beside the stepping thread; 0 (the default) keeps all of it on
-    // the stepping thread. The agents move the same and the queue is served the same either way. Whether it
-    // pays depends on the machine: each step hands every body's state to the helpers and their velocities
-    // back, which costs more than it saves where moving data between cores is dear.
+    // Helper threads that work out the avoiding velocities of a crowd of kParallelBodies or more beside
+    // the stepping thread; 0 (the default) keeps all of it on the stepping thread. The agents move the
+    // same either way. Whether it pays depends on the machine: each step hands every body's state to
+    // the helpers and their velocities back, which costs more than it saves where moving data between
+    // cores is dear.
     void SetAvoidanceHelpers(unsigned helpers);
     // Below this many bodies a wake-up of the helpers costs more than it saves.
     static constexpr std::size_t kParallelBodies = 192;
-    // With helpers, the path queue's searches are found side by side, and served in order, once this
-    // many agents lead the queue (up to the next RequestPath, whose awaiter may change what the paths
-    // after it depend on).
-    static constexpr std::size_t kParallelPaths = 4;
     unsigned AvoidanceHelpers() const { return _avoidanceHelpers; }
 
     // Follower and avoidance agents that take part now.
@@ -162,14 +158,6 @@ private:
 
     void QueuePendingAgents();
     void ServeQueue();
-    // With helpers, the searches of the agents at the front of the queue that the budget left is likely
-    // to serve, found side by side and served in order; false (nothing done) when too few agents lead.
-    bool SearchAheadOnHelpers(std::size_t& serving, std::size_t& work);
-    // The path from `from` to `to` on `graph` into `points` (empty on entry), with the search's scratch;
-    // returns its work. Reads nothing of the system, so that helpers may run it.
-    static std::size_t SearchPath(const NavGraph& graph, const Vector3& from, const Vector3& to,
-                                  float clearance, detail::PathSearch& search, std::vector<int>& nodes,
-                                  std::vector<Vector3>& points);
     void StepAgents(float seconds);
     void LinkAgents();
     void CollectBodies(float seconds);
@@ -214,20 +202,6 @@ private:
     std::vector<AvoidanceSimulator*> _simulators;
     detail::PathSearch _search;
     std::vector<int> _pathNodes;
-    struct PathScratch {
-        detail::PathSearch search;
-        std::vector<int> nodes;
-    };
-    struct SearchAhead {
-        Vector3 from{0.0f};
-        std::shared_ptr<const NavGraph> graph;
-        std::vector<Vector3> points;
-        std::size_t work = 0;
-    };
-    std::vector<PathScratch> _pathSearches;  // per participant
-    std::vector<SearchAhead> _batch;
-    // About the work of an agent's search lately, to size a batch to the budget left.
-    std::size_t _meanPathWork = 32 * kSearchWork;
 
     // Step scratch: the bodies, bucketed in a grid over the ground plane.
     std::vector<Body> _bodies;

@@ -252,13 +252,15 @@ static void CrowdCrossing(benchmark::State& state, unsigned avoidanceHelpers, in
         crossing.Restart(false);
         const double iterationStart = wall.total;
         for (int i = 0; i < kSteps; ++i) {
+            // The processor time of all threads sums every thread's in the kernel: read outside the wall
+            // time's window, which holds the step and this thread's clock alone.
+            const double allCpuStart = navigation_bench::ProcessSeconds();
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = navigation_bench::ThreadSeconds();
-            const double allCpuStart = navigation_bench::ProcessSeconds();
             crossing.Step();
             cpu.Add(navigation_bench::ThreadSeconds() - cpuStart);
-            allCpu += navigation_bench::ProcessSeconds() - allCpuStart;
             wall.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            allCpu += navigation_bench::ProcessSeconds() - allCpuStart;
         }
         steps += kSteps;
         state.SetIterationTime(wall.total - iterationStart);
@@ -284,8 +286,8 @@ static void BM_CrowdCrossing(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdCrossing)->Apply(CrowdSizes);
 
-// The same crossing with the avoiding velocities and the path searches shared with helper threads (the
-// second argument): the stepping thread's figures against BM_CrowdCrossing's, and "positions" equal to its.
+// The same crossing with the avoiding velocities shared with helper threads (the second argument): the
+// stepping thread's figures against BM_CrowdCrossing's, and "positions" equal to its.
 static void BM_CrowdCrossingWithAvoidanceHelpers(benchmark::State& state) {
     CrowdCrossing(state, static_cast<unsigned>(state.range(1)));
 }

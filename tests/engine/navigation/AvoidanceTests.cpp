@@ -4,10 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "engine/async/Task.h"
-#include "engine/async/TaskScheduler.h"
 #include "engine/async/WorkerGroup.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/FrameLoop.h"
@@ -147,14 +146,14 @@ TEST_F(AvoidanceTests, AgentsWalkingToABodyEndTheirPathsAgainstIt) {
 namespace {
 
 // Two blocks of 120 agents crossing each other with avoidance on an open field, stepped `steps` times
-// with the avoiding velocities worked out on `helpers` helper threads; where everyone stands.
-std::vector<Vector3> CrossingPositions(unsigned helpers, int steps) {
+// with the avoiding velocities worked out on helper threads: `helpers` holds their count for each of as
+// many equal runs of steps, set between two steps. Where everyone stands at the end.
+std::vector<Vector3> CrossingPositions(const std::vector<unsigned>& helpers, int steps) {
     FrameLoopOptions options;
     options.fixedFrameTime = true;
     FrameLoop loop(options);
     SceneSystem scenes(loop);
     NavigationSystem navigation(loop);
-    navigation.SetAvoidanceHelpers(helpers);
     navigation.AddGraph(std::make_shared<GridGraph>("Field", Vector3(-40, 0, -40), 80, 80, 1.0f,
                                                     std::vector<std::uint8_t>(80 * 80, 1)));
     scenes.ActiveScene().CreateObject("Simulator").AddComponent<AvoidanceSimulator>();
@@ -177,7 +176,11 @@ std::vector<Vector3> CrossingPositions(unsigned helpers, int steps) {
         post.GetTransform().SetPosition({0, 0, z});
         post.AddComponent<AvoidanceAgent>().SetRadius(1.0f);
     }
-    for (int i = 0; i < steps; ++i) navigation.Step(0.02f);
+    for (int i = 0; i < steps; ++i) {
+        // Unchanged within a run of steps, which keeps the helpers.
+        navigation.SetAvoidanceHelpers(helpers[std::size_t(i) * helpers.size() / std::size_t(steps)]);
+        navigation.Step(0.02f);
+    }
     std::vector<Vector3> positions;
     for (NavigationAgent* agent : agents) positions.push_back(agent->Position());
     return positions;
@@ -185,97 +188,24 @@ std::vector<Vector3> CrossingPositions(unsigned helpers, int steps) {
 
 }  // namespace
 
-// The helper threads change who works a velocity out, never the velocity.
+// The helper threads change who works a velocity out, never the velocity, also when their count
+// changes between the steps of one crowd (fewer, none, then more again).
 TEST(AvoidanceHelpersTests, ACrowdMovesTheSameWithAndWithoutHelperThreads) {
-    const std::vector<Vector3> alone = CrossingPositions(0, 800);
+    const std::vector<Vector3> alone = CrossingPositions({0}, 800);
     ASSERT_LE(NavigationSystem::kParallelBodies, alone.size()) << "the crowd is big enough to be shared";
     std::size_t crossed = 0;
     for (std::size_t i = 0; i < alone.size(); ++i) crossed += (i < 120) == (alone[i].x > 0.0f) ? 1 : 0;
     EXPECT_GT(crossed, alone.size() / 2) << "the blocks have passed through each other";
-    for (unsigned helpers : {1u, 2u, 3u}) {
+    for (const std::vector<unsigned>& helpers :
+         {std::vector<unsigned>{1}, std::vector<unsigned>{2}, std::vector<unsigned>{3},
+          std::vector<unsigned>{3, 1, 0, 2}}) {
         const std::vector<Vector3> shared = CrossingPositions(helpers, 800);
         ASSERT_EQ(shared.size(), alone.size());
+        const std::string with = ::testing::PrintToString(helpers) + " helpers";
         for (std::size_t i = 0; i < alone.size(); ++i) {
-            ASSERT_EQ(shared[i].x, alone[i].x) << "agent " << i << " with " << helpers << " helpers";
-            ASSERT_EQ(shared[i].z, alone[i].z) << "agent " << i << " with " << helpers << " helpers";
+            ASSERT_EQ(shared[i].x, alone[i].x) << "agent " << i << " with " << with;
+            ASSERT_EQ(shared[i].z, alone[i].z) << "agent " << i << " with " << with;
         }
-    }
-}
-
-namespace {
-
-// How a queue of path requests was served: the queue's length after each step, the step that completed
-// a request made in the middle of it and that request's path, and each agent's path at the end.
-struct QueueServing {
-    std::vector<std::size_t> queued;
-    int requestStep = -1;
-    std::vector<Vector3> requestPath;
-    std::vector<std::vector<Vector3>> paths;
-};
-
-// Sixty agents on a field split by a wall with a gap, all asking for a path to the other side, served
-// within a budget of a few searches a step with `helpers` helper threads; halfway through a request joins
-// the queue, one queued agent drops its destination, and twenty more agents ask.
-QueueServing ServeCrowdedQueue(unsigned helpers) {
-    FrameLoopOptions options;
-    options.fixedFrameTime = true;
-    FrameLoop loop(options);
-    TaskScheduler tasks(loop);
-    SceneSystem scenes(loop);
-    NavigationSystem navigation(loop);
-    navigation.SetAvoidanceHelpers(helpers);
-    std::vector<std::uint8_t> walkable(40 * 40, 1);
-    for (int z = 0; z < 34; ++z) walkable[std::size_t(z * 40 + 20)] = 0;
-    navigation.AddGraph(std::make_shared<GridGraph>("Field", Vector3(0, 0, 0), 40, 40, 1.0f, walkable));
-    navigation.SetPathBudget(20000);
-    std::vector<NavigationAgent*> agents;
-    for (int i = 0; i < 60; ++i) {
-        auto& agent = scenes.ActiveScene().CreateObject("Agent").AddComponent<NavigationAgent>();
-        agent.Teleport({2.5f + float(i % 6), 0, 1.5f + float(i / 6) * 3.3f});
-        agents.push_back(&agent);
-    }
-    for (int i = 0; i < 40; ++i)
-        agents[std::size_t(i)]->SetDestination({37.5f, 0, 1.5f + float(i % 13) * 2.5f});
-    QueueServing serving;
-    navigation.Step(0.02f);
-    serving.queued.push_back(navigation.QueuedPathCount());
-    Task<NavPath> request = navigation.RequestPath({1.5f, 0, 1.5f}, {38.5f, 0, 2.5f});
-    agents[35]->ClearDestination();
-    for (int i = 40; i < 60; ++i) agents[std::size_t(i)]->SetDestination({36.5f, 0, 38.5f - float(i % 7)});
-    for (int step = 1; step < 100 && navigation.QueuedPathCount() + (request.IsCompleted() ? 0 : 1) > 0;
-         ++step) {
-        navigation.Step(0.02f);
-        serving.queued.push_back(navigation.QueuedPathCount());
-        if (serving.requestStep < 0 && request.IsCompleted()) {
-            serving.requestStep = step;
-            serving.requestPath = request.GetResult().points;
-        }
-    }
-    for (NavigationAgent* agent : agents) serving.paths.push_back(agent->Path());
-    return serving;
-}
-
-}  // namespace
-
-// Paths searched side by side on the helpers are served as they are without them: the same paths, in
-// the same steps, within the same budget.
-TEST(AvoidanceHelpersTests, ThePathQueueIsServedTheSameWithAndWithoutHelperThreads) {
-    const QueueServing alone = ServeCrowdedQueue(0);
-    ASSERT_GE(alone.queued.size(), 4u) << "the budget spreads the queue over several steps";
-    EXPECT_EQ(alone.queued.back(), 0u);
-    ASSERT_GT(alone.requestStep, 0);
-    EXPECT_FALSE(alone.requestPath.empty());
-    EXPECT_GE(40 - alone.queued.front(), 2 * NavigationSystem::kParallelPaths)
-        << "a step serves enough agents to search them side by side";
-    EXPECT_TRUE(alone.paths[35].empty()) << "the agent that dropped its destination got no path";
-    for (unsigned helpers : {1u, 3u}) {
-        const QueueServing shared = ServeCrowdedQueue(helpers);
-        EXPECT_EQ(shared.queued, alone.queued) << helpers << " helpers";
-        EXPECT_EQ(shared.requestStep, alone.requestStep) << helpers << " helpers";
-        EXPECT_EQ(shared.requestPath, alone.requestPath) << helpers << " helpers";
-        ASSERT_EQ(shared.paths.size(), alone.paths.size());
-        for (std::size_t i = 0; i < alone.paths.size(); ++i)
-            EXPECT_EQ(shared.paths[i], alone.paths[i]) << "agent " << i << " with " << helpers << " helpers";
     }
 }
 
