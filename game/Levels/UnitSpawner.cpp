@@ -194,7 +194,18 @@ Enemy& UnitSpawner::SpawnEnemyInternal(const Enemy& enemyTemplate, std::int32_t 
     const EnemyBoosterData* values = _enemiesEffectsContainer.GetEnemyBoosterData(enemyTemplate, waveNumber);
     static const EnemyBoosterData kNoValues{};
     if (values == nullptr) values = &kNoValues;
-    std::vector<BoosterEffectInfo> boosters;
+    std::vector<BoosterEffectInfo> own;
+    const bool kept = !_spawnBoostersInUse;
+    std::vector<BoosterEffectInfo>& boosters = kept ? _spawnBoosters : own;
+    boosters.clear();
+    struct Release {
+        bool& inUse;
+        bool kept;
+        ~Release() {
+            if (kept) inUse = false;
+        }
+    } release{_spawnBoostersInUse, kept};
+    _spawnBoostersInUse = true;
     _enemiesEffectsContainer.AddEnemyProgressionBoosters(enemyTemplate, values, boosters);
     const std::vector<BoosterEffectInfo>& provided =
         _enemiesEffectsContainer.GetEffectsProvidersBoosters(enemyTemplate.Tag());

@@ -86,6 +86,10 @@ private:
     LazyPlayer& _player;
     engine::FrameLoop& _loop;
     std::string _levelName;
+    // The boosters of the enemy being spawned, kept from spawn to spawn for their memory. A spawn made
+    // while another still reads them (from within an enemy's initialisation) takes a list of its own.
+    std::vector<BoosterEffectInfo> _spawnBoosters;
+    bool _spawnBoostersInUse = false;
 };
 
 }  // namespace game
