@@ -225,6 +225,43 @@ TEST_F(SpawnerFixture, TimedEntriesDueTogetherComeOutOnConsecutiveFramesInListOr
     EXPECT_TRUE(task.IsCompleted());
 }
 
+// The spawner keeps a wave's lists for the next wave: a wave spawns only its own templates and timed
+// entries, after a wave that ended and beside one that still spawns.
+TEST_F(SpawnerFixture, AWaveSpawnsOnlyItsOwnTemplatesAndTimedEntriesAfterAndBesideAnother) {
+    shelf.Make("Grunt", EnemyTag::Regular);
+    shelf.Make("Tank", EnemyTag::Tank);
+    levelData._enemyTemplatesReferences = {"Grunt", "Tank"};
+    Build({{{EnemyTag::Regular}, {5, 0, 0}}, {{EnemyTag::Tank}, {-5, 0, 0}}});
+    const auto counts = [this] {
+        std::map<std::string, int> byTag;
+        for (game::Enemy* e : registry->GetAvailableEnemies())
+            ++byTag[std::string(engine::EnumName(e->Tag()))];
+        return byTag;
+    };
+    IdleWaveData grunts = TimedWave(0.5f, 2, {IdleTimedEnemy(0, 1, EnemyTag::Tank)});
+    IdleWaveData tanks = TimedWave(0.5f, 6);
+    tanks.EnemyTags = {IdleWeightedEnemy(EnemyTag::Tank, 1)};
+    engine::FrameLoop& loop = context.World().Loop();
+    loop.RunFrame(0.125);
+    engine::Task<bool> first = spawner->SpawnTimedWave(grunts, {}, 0);
+    for (int frame = 0; frame < 8 && !first.IsCompleted(); ++frame) loop.RunFrame(0.125);
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_EQ(counts(), (std::map<std::string, int>{{"Regular", 2}, {"Tank", 1}}));
+
+    engine::Task<bool> second = spawner->SpawnTimedWave(tanks, {}, 0);
+    for (int frame = 0; frame < 8 && !second.IsCompleted(); ++frame) loop.RunFrame(0.125);
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_EQ(counts(), (std::map<std::string, int>{{"Regular", 2}, {"Tank", 7}}));
+
+    // Both at once: each keeps its own lists to its end.
+    engine::Task<bool> third = spawner->SpawnTimedWave(grunts, {}, 0);
+    engine::Task<bool> fourth = spawner->SpawnTimedWave(tanks, {}, 0);
+    for (int frame = 0; frame < 8 && !(third.IsCompleted() && fourth.IsCompleted()); ++frame)
+        loop.RunFrame(0.125);
+    ASSERT_TRUE(third.IsCompleted() && fourth.IsCompleted());
+    EXPECT_EQ(counts(), (std::map<std::string, int>{{"Regular", 4}, {"Tank", 14}}));
+}
+
 TEST_F(SpawnerFixture, CancellingEndsTheWaveWithTrueAndKeepsWhatSpawned) {
     shelf.Make("Grunt", EnemyTag::Regular);
     levelData._enemyTemplatesReferences = {"Grunt"};
