@@ -18,6 +18,7 @@
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Players/LazyPlayer.h"
+#include "game/Utils/OutermostScope.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
@@ -216,18 +217,10 @@ Enemy& UnitSpawner::SpawnEnemyInternal(const Enemy& enemyTemplate, std::int32_t 
     const EnemyBoosterData* values = _enemiesEffectsContainer.GetEnemyBoosterData(enemyTemplate, waveNumber);
     static const EnemyBoosterData kNoValues{};
     if (values == nullptr) values = &kNoValues;
+    const OutermostScope lists(_spawnBoostersInUse);
     std::vector<BoosterEffectInfo> own;
-    const bool kept = !_spawnBoostersInUse;
-    std::vector<BoosterEffectInfo>& boosters = kept ? _spawnBoosters : own;
+    std::vector<BoosterEffectInfo>& boosters = lists.Outermost() ? _spawnBoosters : own;
     boosters.clear();
-    struct Release {
-        bool& inUse;
-        bool kept;
-        ~Release() {
-            if (kept) inUse = false;
-        }
-    } release{_spawnBoostersInUse, kept};
-    _spawnBoostersInUse = true;
     _enemiesEffectsContainer.AddEnemyProgressionBoosters(enemyTemplate, values, boosters);
     const std::vector<BoosterEffectInfo>& provided =
         _enemiesEffectsContainer.GetEffectsProvidersBoosters(enemyTemplate.Tag());

@@ -14,6 +14,7 @@
 #include "game/Core/Analytics/Modules/IAnalyticsUniqueEventsSender.h"
 #include "game/Core/Preferences/IPreferencesProvider.h"
 #include "game/MobileNotifications/PauseListener.h"
+#include "game/Utils/OutermostScope.h"
 
 namespace game {
 namespace {
@@ -54,15 +55,8 @@ void AndroidAnalyticsProvider::TrackEvent(std::string_view key, const AnalyticsP
     // provider keeps it, so that its room serves every event; an event tracked from inside a network's
     // handling of another takes a new one.
     AnalyticsParameters nested;
-    AnalyticsParameters& event = _tracking ? nested : _event;
-    const bool outermost = !std::exchange(_tracking, true);
-    struct TrackingEnds {
-        bool& tracking;
-        bool outermost;
-        ~TrackingEnds() {
-            if (outermost) tracking = false;
-        }
-    } ends{_tracking, outermost};
+    const OutermostScope tracking(_tracking);
+    AnalyticsParameters& event = tracking.Outermost() ? _event : nested;
     event.CopyFrom(parameters);
     event.AddCopy("SessionNumber", sessionNumber);
     event.AddCopy(AnalyticsConstants::DeviceIDParamName, DeviceId);
