@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "bench/support/AllocationTrace.h"
 #include "engine/core/Log.h"
@@ -84,6 +85,16 @@ public:
         return missing > 0 ? missing : 0;
     }
     int Alive() const { return _registry->EnemiesCount(); }
+    // Files the bodies on the field now; how many of them it had never seen (bodies the enemy pool made
+    // anew, when they are seen after a frame rather than after a top-up).
+    int NoteBodies() {
+        int fresh = 0;
+        for (const auto units : {_registry->GetAvailableEnemies(), _registry->GetAvailableAllies(),
+                                 _registry->GetAvailableChests(), _registry->GetAvailableBosses()}) {
+            for (const game::Enemy* enemy : units) fresh += _bodies.insert(enemy).second ? 1 : 0;
+        }
+        return fresh;
+    }
     // Whether the chapter scene the rig started in is still the one played.
     bool StillInChapter() const {
         return _world->Engine().Scenes().ActiveScene().Name() == _sceneName && _context.IsAlive();
@@ -125,6 +136,7 @@ private:
     testing_support::AllocationCounter _creation;
     std::int64_t _createdDrops = 0;
     std::uint64_t _createdDropAllocations = 0;
+    std::unordered_set<const game::Enemy*> _bodies;
 };
 
 // One frame of the whole battle with 500 live enemies: the player's weapons and projectiles, the
@@ -143,7 +155,9 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     rig.FillTo(500);
     for (int i = 0; i < 3000; ++i) {
         rig.Frame();
+        rig.NoteBodies();
         rig.FillTo(500);
+        rig.NoteBodies();
     }
     // The other threads' allocations are counted over the whole measurement, top-ups included: the
     // file worker's writes and replies belong to the frames that asked for them, whenever they run.
@@ -155,6 +169,7 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     std::uint64_t topUpAllocations = 0;
     std::int64_t spawned = 0;
     std::int64_t alive = 0;
+    std::int64_t bodies = 0;
     const bool traced = bench_support::AllocationTrace::Requested();
     rig.CountCreatedDrops();
     if (traced) bench_support::AllocationTrace::Start();
@@ -165,9 +180,11 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
         state.PauseTiming();
         bench_support::AllocationTrace::PauseThisThread(true);
         alive += rig.Alive();
+        bodies += rig.NoteBodies();
         respawnAllocations.Reset();
         spawned += rig.FillTo(500);
         topUpAllocations += respawnAllocations.Count();
+        rig.NoteBodies();
         bench_support::AllocationTrace::PauseThisThread(false);
         state.ResumeTiming();
     }
@@ -184,6 +201,9 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     state.counters["allocs/frame outside pickups"] =
         (static_cast<double>(frameAllocations) - pickupAllocations) / frames;
     state.counters["pickups made"] = pickups;
+    // The enemy pool growing when the field reaches a new high; their allocations (the making and the
+    // first life) are not told apart and stay in the figures above.
+    state.counters["bodies made"] = static_cast<double>(bodies);
     state.counters["allocs/pickup"] = pickups > 0 ? pickupAllocations / pickups : 0.0;
     state.counters["allocs/respawn"] =
         spawned > 0 ? static_cast<double>(topUpAllocations) / static_cast<double>(spawned) : 0.0;
