@@ -7,27 +7,42 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/detail/FramePool.h"
 
 namespace engine::detail {
 
+// One registration: a callback, or the state of a linked source to cancel (kept apart so that a link
+// needs no callback of its own on the heap).
+struct CancellationCallback {
+    std::uint64_t id = 0;
+    std::function<void()> callback;
+    std::weak_ptr<CancellationState> linked;
+};
+
+// Made with its control block in one block of the frame pool, and its lists on the same pool, so a
+// source made after warm-up takes nothing from the heap.
 struct CancellationState {
     std::atomic<bool> cancelled{false};
     std::mutex mutex;
     std::uint64_t nextId = 1;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+    std::vector<CancellationCallback, FramePoolAllocator<CancellationCallback>> callbacks;
     // A linked source's hooks in its parents, released when the source is disposed.
-    std::vector<CancellationRegistration> parentLinks;
+    std::vector<CancellationRegistration, FramePoolAllocator<CancellationRegistration>> parentLinks;
 
     void Cancel() {
         if (cancelled.exchange(true)) return;
-        std::vector<std::pair<std::uint64_t, std::function<void()>>> toRun;
+        std::vector<CancellationCallback, FramePoolAllocator<CancellationCallback>> toRun;
         {
             std::lock_guard lock(mutex);
             toRun.swap(callbacks);
         }
         for (auto it = toRun.rbegin(); it != toRun.rend(); ++it) {
+            if (!it->callback) {
+                if (auto state = it->linked.lock()) state->Cancel();
+                continue;
+            }
             try {
-                it->second();
+                it->callback();
             } catch (const std::exception& e) {
                 Log::Exception(e);
             }
@@ -59,7 +74,7 @@ void CancellationRegistration::Dispose() {
     if (_id == 0) return;
     if (auto state = _state.lock()) {
         std::lock_guard lock(state->mutex);
-        std::erase_if(state->callbacks, [this](const auto& entry) { return entry.first == _id; });
+        std::erase_if(state->callbacks, [this](const auto& entry) { return entry.id == _id; });
     }
     _id = 0;
     _state.reset();
@@ -79,7 +94,7 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
         std::lock_guard lock(_state->mutex);
         if (!_state->cancelled.load(std::memory_order_acquire)) {
             auto id = _state->nextId++;
-            _state->callbacks.emplace_back(id, std::move(callback));
+            _state->callbacks.push_back({id, std::move(callback), {}});
             return CancellationRegistration(_state, id);
         }
     }
@@ -87,7 +102,9 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
     return {};
 }
 
-CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource()
+    : _state(std::allocate_shared<detail::CancellationState>(
+          detail::FramePoolAllocator<detail::CancellationState>())) {}
 CancellationTokenSource::CancellationTokenSource(CancellationTokenSource&&) noexcept = default;
 
 CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSource&& other) noexcept {
@@ -105,12 +122,23 @@ CancellationTokenSource::~CancellationTokenSource() {
 CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
     std::span<const CancellationToken> parents) {
     CancellationTokenSource source;
-    std::weak_ptr<detail::CancellationState> weak = source._state;
     for (const CancellationToken& parent : parents) {
         if (!parent.CanBeCanceled()) continue;
-        auto link = parent.Register([weak] {
-            if (auto state = weak.lock()) state->Cancel();
-        });
+        detail::CancellationState& state = *parent._state;
+        CancellationRegistration link;
+        {
+            std::lock_guard lock(state.mutex);
+            if (!state.cancelled.load(std::memory_order_acquire)) {
+                const auto id = state.nextId++;
+                state.callbacks.push_back({id, {}, source._state});
+                link = CancellationRegistration(parent._state, id);
+            }
+        }
+        if (link._id == 0) {
+            // The parent is cancelled already: so is the new source, at once.
+            source._state->Cancel();
+            continue;
+        }
         std::lock_guard lock(source._state->mutex);
         source._state->parentLinks.push_back(std::move(link));
     }
@@ -140,7 +168,7 @@ bool CancellationTokenSource::TryReset() {
 
 void CancellationTokenSource::Dispose() {
     if (!_state) return;
-    std::vector<CancellationRegistration> links;
+    std::vector<CancellationRegistration, detail::FramePoolAllocator<CancellationRegistration>> links;
     {
         std::lock_guard lock(_state->mutex);
         links.swap(_state->parentLinks);

@@ -27,6 +27,7 @@ public:
 
 private:
     friend class CancellationToken;
+    friend class CancellationTokenSource;
     CancellationRegistration(std::weak_ptr<detail::CancellationState> state, std::uint64_t id)
         : _state(std::move(state)), _id(id) {}
     std::weak_ptr<detail::CancellationState> _state;

@@ -18,6 +18,7 @@
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Players/LazyPlayer.h"
+#include "game/Utils/OutermostScope.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
@@ -72,7 +73,16 @@ float UnitSpawner::GetSpawnInterval(const IdleWaveData& waveData) {
 UnitSpawner::WeightedTemplates UnitSpawner::GetAllWeightedEnemyTemplates(
     std::span<const IdleWeightedEnemy> enemyTags, std::span<const std::string> additionalTags) const {
     WeightedTemplates pairs;
-    std::vector<const Enemy*> kept;
+    std::vector<const Enemy*> matching;
+    GetAllWeightedEnemyTemplates(enemyTags, additionalTags, pairs, matching);
+    return pairs;
+}
+
+void UnitSpawner::GetAllWeightedEnemyTemplates(std::span<const IdleWeightedEnemy> enemyTags,
+                                               std::span<const std::string> additionalTags,
+                                               WeightedTemplates& pairs,
+                                               std::vector<const Enemy*>& kept) const {
+    pairs.clear();
     for (const IdleWeightedEnemy& entry : enemyTags) {
         const std::span<const Enemy* const> templates = TemplatesOf(entry.Tag);
         if (templates.empty()) continue;
@@ -89,7 +99,6 @@ UnitSpawner::WeightedTemplates UnitSpawner::GetAllWeightedEnemyTemplates(
         const float weight = entry.Weight / static_cast<float>(kept.size());
         for (const Enemy* t : kept) pairs.emplace_back(t, weight);
     }
-    return pairs;
 }
 
 const Enemy* UnitSpawner::GetRandomWeightedEnemyTemplate(const WeightedTemplates& pairs) {
@@ -115,16 +124,29 @@ const Enemy* UnitSpawner::GetRandomEnemyTemplateByTag(EnemyTag tag) const {
 
 engine::Task<bool> UnitSpawner::SpawnTimedWave(const IdleWaveData& waveData, engine::CancellationToken token,
                                                std::int32_t waveNumber) {
+    // Freed at the wave's end only: a wave dropped on the way leaves the kept lists to none.
+    WaveLists own;
+    const bool keptLists = !_waveListsInUse;
+    WaveLists& lists = keptLists ? _waveLists : own;
+    _waveListsInUse = true;
     // The timed spawns in time order, taken from `nextTimed` on.
-    std::vector<IdleTimedEnemy> sorted = waveData.TimedEnemies;
-    std::ranges::stable_sort(sorted, {}, &IdleTimedEnemy::SpawnTime);
+    std::vector<IdleTimedEnemy>& sorted = lists.timed;
+    sorted.assign(waveData.TimedEnemies.begin(), waveData.TimedEnemies.end());
+    // A stable insertion sort: a wave has a handful of timed entries, and std::stable_sort would take a
+    // buffer from the heap on every wave.
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        for (std::size_t j = i; j > 0 && sorted[j].SpawnTime < sorted[j - 1].SpawnTime; --j)
+            std::swap(sorted[j], sorted[j - 1]);
+    }
     std::size_t nextTimed = 0;
     const float interval = GetSpawnInterval(waveData);
     float spawnTimer = 0;
     float elapsed = 0;
     std::int32_t spawned = 0;
     const std::int32_t toSpawn = waveData.TotalEnemyCount;
-    const WeightedTemplates pairs = GetAllWeightedEnemyTemplates(waveData.EnemyTags, waveData.AdditionalTags);
+    const WeightedTemplates& pairs = lists.templates;
+    GetAllWeightedEnemyTemplates(waveData.EnemyTags, waveData.AdditionalTags, lists.templates,
+                                 lists.matching);
     while ((spawned < toSpawn || nextTimed < sorted.size()) && !token.IsCancellationRequested()) {
         const auto dt = static_cast<float>(_loop.Time().deltaTime);
         elapsed += dt;
@@ -148,6 +170,7 @@ engine::Task<bool> UnitSpawner::SpawnTimedWave(const IdleWaveData& waveData, eng
         const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
         if (!running) break;
     }
+    if (keptLists) _waveListsInUse = false;
     co_return true;
 }
 
@@ -194,7 +217,10 @@ Enemy& UnitSpawner::SpawnEnemyInternal(const Enemy& enemyTemplate, std::int32_t 
     const EnemyBoosterData* values = _enemiesEffectsContainer.GetEnemyBoosterData(enemyTemplate, waveNumber);
     static const EnemyBoosterData kNoValues{};
     if (values == nullptr) values = &kNoValues;
-    std::vector<BoosterEffectInfo> boosters;
+    const OutermostScope lists(_spawnBoostersInUse);
+    std::vector<BoosterEffectInfo> own;
+    std::vector<BoosterEffectInfo>& boosters = lists.Outermost() ? _spawnBoosters : own;
+    boosters.clear();
     _enemiesEffectsContainer.AddEnemyProgressionBoosters(enemyTemplate, values, boosters);
     const std::vector<BoosterEffectInfo>& provided =
         _enemiesEffectsContainer.GetEffectsProvidersBoosters(enemyTemplate.Tag());

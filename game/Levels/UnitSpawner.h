@@ -58,6 +58,10 @@ public:
     using WeightedTemplates = std::vector<std::pair<const Enemy*, float>>;
     WeightedTemplates GetAllWeightedEnemyTemplates(std::span<const IdleWeightedEnemy> enemyTags,
                                                    std::span<const std::string> additionalTags) const;
+    // The same into `pairs` (cleared first), with `matching` as the scratch list of one tag's templates.
+    void GetAllWeightedEnemyTemplates(std::span<const IdleWeightedEnemy> enemyTags,
+                                      std::span<const std::string> additionalTags, WeightedTemplates& pairs,
+                                      std::vector<const Enemy*>& matching) const;
     // The first entry at which the running sum of weights exceeds a uniform draw in [0, total].
     static const Enemy* GetRandomWeightedEnemyTemplate(const WeightedTemplates& pairs);
     const Enemy* GetRandomEnemyTemplateByTag(EnemyTag tag) const;
@@ -86,6 +90,20 @@ private:
     LazyPlayer& _player;
     engine::FrameLoop& _loop;
     std::string _levelName;
+    // The boosters of the enemy being spawned, kept from spawn to spawn for their memory. A spawn made
+    // while another still reads them (from within an enemy's initialisation) takes a list of its own.
+    std::vector<BoosterEffectInfo> _spawnBoosters;
+    bool _spawnBoostersInUse = false;
+    // A wave's lists, kept from wave to wave for their memory: its timed entries in time order, its
+    // weighted templates and the scratch list of one tag's templates. A wave that starts while another
+    // still spawns, or after one that did not run to its end, takes lists of its own.
+    struct WaveLists {
+        std::vector<IdleTimedEnemy> timed;
+        WeightedTemplates templates;
+        std::vector<const Enemy*> matching;
+    };
+    WaveLists _waveLists;
+    bool _waveListsInUse = false;
 };
 
 }  // namespace game

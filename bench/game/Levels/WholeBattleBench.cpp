@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "bench/support/AllocationTrace.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@
 #include "game/Levels/Loading/Run/IdleLoadingModule.h"
 #include "game/Levels/UnitSpawner.h"
 #include "game/Meta/Saves/SavesManager.h"
+#include "game/Units/Drop/DropSpawnController.h"
 #include "game/Units/Health.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Unit.h"
@@ -62,9 +64,19 @@ public:
         player->Health()->CanIgnoreDamage = true;
         _spawner = &_scope->Resolve<game::UnitSpawner>();
         _registry = &_scope->Resolve<game::EnemiesContainer>();
+        _drops = &_scope->Resolve<game::DropSpawnController>();
     }
 
-    ~WholeBattleRig() { game::IdleLoadingModule::DevelopmentBattle.reset(); }
+    ~WholeBattleRig() {
+        if (_context.IsAlive()) _drops->ObserveCreation(nullptr, nullptr);
+        game::IdleLoadingModule::DevelopmentBattle.reset();
+    }
+
+    // From now on, counts the drops the spawner makes anew instead of taking from its pool (the booster
+    // pickups, which stay in the scene) and the calling thread's allocations made while it makes them.
+    void CountCreatedDrops() { _drops->ObserveCreation(&WholeBattleRig::OnCreation, this); }
+    std::int64_t CreatedDrops() const { return _createdDrops; }
+    std::uint64_t CreatedDropAllocations() const { return _createdDropAllocations; }
 
     // Spawns regular enemies until `count` are alive; how many it spawned.
     int FillTo(int count) {
@@ -73,6 +85,16 @@ public:
         return missing > 0 ? missing : 0;
     }
     int Alive() const { return _registry->EnemiesCount(); }
+    // Files the bodies on the field now; how many of them it had never seen (bodies the enemy pool made
+    // anew, when they are seen after a frame rather than after a top-up).
+    int NoteBodies() {
+        int fresh = 0;
+        for (const auto units : {_registry->GetAvailableEnemies(), _registry->GetAvailableAllies(),
+                                 _registry->GetAvailableChests(), _registry->GetAvailableBosses()}) {
+            for (const game::Enemy* enemy : units) fresh += _bodies.insert(enemy).second ? 1 : 0;
+        }
+        return fresh;
+    }
     // Whether the chapter scene the rig started in is still the one played.
     bool StillInChapter() const {
         return _world->Engine().Scenes().ActiveScene().Name() == _sceneName && _context.IsAlive();
@@ -80,6 +102,16 @@ public:
     void Frame() { _world->Frames(1); }
 
 private:
+    static void OnCreation(void* context, bool entering) {
+        auto& rig = *static_cast<WholeBattleRig*>(context);
+        if (entering) {
+            ++rig._createdDrops;
+            rig._creation.Reset();
+        } else {
+            rig._createdDropAllocations += rig._creation.Count();
+        }
+    }
+
     bool FindBattle() {
         engine::Scene& scene = _world->Engine().Scenes().ActiveScene();
         for (engine::SceneObject* root : scene.GetRootObjects()) {
@@ -100,6 +132,11 @@ private:
     std::string _sceneName;
     game::UnitSpawner* _spawner = nullptr;
     game::EnemiesContainer* _registry = nullptr;
+    game::DropSpawnController* _drops = nullptr;
+    testing_support::AllocationCounter _creation;
+    std::int64_t _createdDrops = 0;
+    std::uint64_t _createdDropAllocations = 0;
+    std::unordered_set<const game::Enemy*> _bodies;
 };
 
 // One frame of the whole battle with 500 live enemies: the player's weapons and projectiles, the
@@ -108,23 +145,33 @@ private:
 // steady state: after 50 simulated seconds, past the lifetime of a drop (12 s) and of a damage number
 // and past the burst of kills of the chapter's first minute, the pools hold as many objects as the
 // battle keeps in flight. It takes the next 40 seconds, which end before the chapter's waves do.
+// The booster pickups the kills drop are made anew and stay in the scene (they are not pooled): the
+// scene growing, not its steady state. Their creation is counted apart (pickups made in the window and
+// allocations a pickup), and "allocs/frame outside pickups" is what the frames took besides. The
+// top-ups' allocations are counted apart too, a respawned enemy's mean.
 void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     WholeBattleRig rig(7);
     rig.FillTo(500);
     for (int i = 0; i < 3000; ++i) {
         rig.Frame();
+        rig.NoteBodies();
         rig.FillTo(500);
+        rig.NoteBodies();
     }
     // The other threads' allocations are counted over the whole measurement, top-ups included: the
     // file worker's writes and replies belong to the frames that asked for them, whenever they run.
     testing_support::AllocationCounter everyThread(testing_support::AllocationCounter::Threads::All);
     testing_support::AllocationCounter mainThread;
     testing_support::AllocationCounter allocations;
+    testing_support::AllocationCounter respawnAllocations;
     std::uint64_t frameAllocations = 0;
+    std::uint64_t topUpAllocations = 0;
     std::int64_t spawned = 0;
     std::int64_t alive = 0;
+    std::int64_t bodies = 0;
     const bool traced = bench_support::AllocationTrace::Requested();
+    rig.CountCreatedDrops();
     if (traced) bench_support::AllocationTrace::Start();
     for (auto _ : state) {
         allocations.Reset();
@@ -133,7 +180,11 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
         state.PauseTiming();
         bench_support::AllocationTrace::PauseThisThread(true);
         alive += rig.Alive();
+        bodies += rig.NoteBodies();
+        respawnAllocations.Reset();
         spawned += rig.FillTo(500);
+        topUpAllocations += respawnAllocations.Count();
+        rig.NoteBodies();
         bench_support::AllocationTrace::PauseThisThread(false);
         state.ResumeTiming();
     }
@@ -144,7 +195,18 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
             state.SkipWithError("the allocation trace was not written");
     }
     const auto frames = static_cast<double>(state.iterations());
+    const auto pickups = static_cast<double>(rig.CreatedDrops());
+    const auto pickupAllocations = static_cast<double>(rig.CreatedDropAllocations());
     state.counters["allocs/frame"] = static_cast<double>(frameAllocations) / frames;
+    state.counters["allocs/frame outside pickups"] =
+        (static_cast<double>(frameAllocations) - pickupAllocations) / frames;
+    state.counters["pickups made"] = pickups;
+    // The enemy pool growing when the field reaches a new high; their allocations (the making and the
+    // first life) are not told apart and stay in the figures above.
+    state.counters["bodies made"] = static_cast<double>(bodies);
+    state.counters["allocs/pickup"] = pickups > 0 ? pickupAllocations / pickups : 0.0;
+    state.counters["allocs/respawn"] =
+        spawned > 0 ? static_cast<double>(topUpAllocations) / static_cast<double>(spawned) : 0.0;
     state.counters["other threads/frame"] = static_cast<double>(otherThreads) / frames;
     state.counters["alive"] = static_cast<double>(alive) / frames;
     state.counters["respawned/frame"] = static_cast<double>(spawned) / frames;

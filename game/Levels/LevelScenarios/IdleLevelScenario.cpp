@@ -144,7 +144,7 @@ engine::Task<void> IdleLevelScenario::StartSpawn(std::int32_t skip) {
     const std::vector<IdleWaveData>& waves = _levelData->Waves;
     for (std::size_t i = skip > 0 ? static_cast<std::size_t>(skip) : 0; i < waves.size(); ++i) {
         _localWaveIndex = static_cast<std::int32_t>(i);
-        _waveCts = std::make_unique<engine::CancellationTokenSource>();
+        _waveCts.emplace();
         const engine::CancellationToken waveToken = _waveCts->Token();
         co_await SpawnWave(waves[i]);
         // Disposed meanwhile: nothing more is paid and the chapter does not finish.
@@ -179,14 +179,13 @@ engine::Task<void> IdleLevelScenario::SpawnWave(const IdleWaveData& wave) {
         viewers->StartAddingViewers();
     }
     if (wave.IsBossWave) IsBossAlive = true;
-    if (_waveSpawnCts != nullptr) _waveSpawnCts->Cancel();
-    _waveSpawnCts = std::make_unique<engine::CancellationTokenSource>(
-        engine::CancellationTokenSource::CreateLinkedTokenSource({waveToken}));
+    if (_waveSpawnCts.has_value()) _waveSpawnCts->Cancel();
+    _waveSpawnCts.emplace(engine::CancellationTokenSource::CreateLinkedTokenSource({waveToken}));
     std::unique_ptr<IWaveProgressTracker> tracker = _waveTrackerFactory.Create(wave, waveToken);
-    auto route = tracker->OnProgressChanged.Subscribe([this](float p) { UpdateProgress(p); });
+    tracker->ProgressSink = [this](float p) { UpdateProgress(p); };
     co_await engine::WhenAll(tracker->WaitForWaveCompletion(),
                              _unitSpawner.SpawnTimedWave(wave, _waveSpawnCts->Token(), globalIndex));
-    route.Dispose();
+    tracker->ProgressSink = nullptr;
     tracker->Dispose();
     if (viewers != nullptr) viewers->Dispose();
     if (!*alive || waveToken.IsCancellationRequested()) co_return;
@@ -213,10 +212,10 @@ void IdleLevelScenario::OnEnemyKilled(const EnemyKilledEvent& e) {
         _enemiesContainer.IsAnyBossesAlive())
         return;
     _bossWaveEndEvent.Publish(BossWaveEndEvent{e.EnemyUnit});
-    if (_waveSpawnCts != nullptr) _waveSpawnCts->Cancel();
+    if (_waveSpawnCts.has_value()) _waveSpawnCts->Cancel();
     _unitSpawner.KillAllEnemies(e.KilledByRevive);
     if (_hud != nullptr) _hud->Hide();
-    if (_waveCts != nullptr) _bossTimer = BossDeathTimer(kBossDeathPlayTime, _waveCts->Token());
+    if (_waveCts.has_value()) _bossTimer = BossDeathTimer(kBossDeathPlayTime, _waveCts->Token());
 }
 
 engine::Task<void> IdleLevelScenario::BossDeathTimer(float duration, engine::CancellationToken token) {
@@ -270,9 +269,9 @@ void IdleLevelScenario::Dispose() {
     _disposed = true;
     *_alive = false;
     _bossKilSub.Dispose();
-    if (_waveCts != nullptr) _waveCts->Cancel();
+    if (_waveCts.has_value()) _waveCts->Cancel();
     _upgradeSub.Dispose();
-    if (_waveSpawnCts != nullptr) _waveSpawnCts->Cancel();
+    if (_waveSpawnCts.has_value()) _waveSpawnCts->Cancel();
 }
 
 }  // namespace game

@@ -116,8 +116,9 @@ private:
     engine::FrameLoop& _loop;
     engine::Subscription _bossKilSub;
     engine::Subscription _upgradeSub;
-    std::unique_ptr<engine::CancellationTokenSource> _waveCts;
-    std::unique_ptr<engine::CancellationTokenSource> _waveSpawnCts;
+    // Made anew each wave, in place.
+    std::optional<engine::CancellationTokenSource> _waveCts;
+    std::optional<engine::CancellationTokenSource> _waveSpawnCts;
     const IdleLevelData* _levelData = nullptr;
     Level* _level = nullptr;
     IPlayer* _player = nullptr;

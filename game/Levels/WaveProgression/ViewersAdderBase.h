@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/detail/FramePool.h"
 #include "engine/core/CancellationToken.h"
 #include "game/Data/LevelData/IdleWaveData.h"
 
@@ -8,8 +9,9 @@ namespace game {
 class IPlayer;
 class ViewersController;
 
-// Adds a wave's viewers while the wave runs; lives for one wave.
-class ViewersAdderBase {
+// Adds a wave's viewers while the wave runs; lives for one wave, in memory that the next wave's adder
+// takes again.
+class ViewersAdderBase : public engine::detail::FramePooled {
 public:
     ViewersAdderBase(const IdleWaveData& waveData, engine::CancellationToken token,
                      ViewersController& controller, IPlayer& player)

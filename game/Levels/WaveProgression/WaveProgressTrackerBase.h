@@ -12,7 +12,10 @@ public:
         : WaveData(waveData), Token(std::move(token)) {}
 
 protected:
-    void UpdateProgress(float value) { OnProgressChanged.Invoke(value); }
+    void UpdateProgress(float value) {
+        if (ProgressSink) ProgressSink(value);
+        OnProgressChanged.Invoke(value);
+    }
 
     const IdleWaveData& WaveData;
     engine::CancellationToken Token;

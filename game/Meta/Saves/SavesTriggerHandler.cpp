@@ -28,18 +28,23 @@ SavesTriggerHandler::~SavesTriggerHandler() {
 void SavesTriggerHandler::TriggerSave() {
     const double now = engine::Time::UnscaledTime();
     const auto delay = static_cast<double>(_serverConfig.DelayBeforeExtraSave.Seconds());
-    if (_cts && now - _lastTriggerTime >= delay) {
+    if (_pending && now - _lastTriggerTime >= delay) {
         _lastTriggerTime = now;
         return;
     }
-    if (_cts) {
+    if (_pending) {
         CancelPending();
     } else {
         _pendingSince = now;
     }
     // Each change restarts the wait, but never past MaxWaitBeforeSave after the first change behind it.
     const double wait = std::min(delay, std::max(0.0, _pendingSince + MaxWaitBeforeSave - now));
-    _cts.emplace();
+    // The source of a save that has run serves again once nothing holds it; otherwise a new one.
+    if (!_cts || !_cts->TryReset()) {
+        if (_cts) _cts->Cancel();
+        _cts.emplace();
+    }
+    _pending = true;
     DelayedSave(_cts->Token(), wait).Forget();
     _lastTriggerTime = now;
 }
@@ -50,11 +55,17 @@ engine::Task<void> SavesTriggerHandler::DelayedSave(engine::CancellationToken to
     if (!waited) co_return;
     engine::Log::Info("Sending saves");
     _savesManager.Save(true, false).Forget();
-    CancelPending();
+    // The save ends what is pending; its own source is kept rather than cancelled, as no one waits on it.
+    if (_pending && _cts->Token() == token) {
+        _pending = false;
+    } else {
+        CancelPending();
+    }
 }
 
 void SavesTriggerHandler::CancelPending() {
-    if (!_cts) return;
+    if (!_pending) return;
+    _pending = false;
     _cts->Cancel();
     _cts.reset();
 }

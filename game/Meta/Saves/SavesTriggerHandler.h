@@ -45,7 +45,7 @@ public:
     // Unsubscribes and cancels a pending save.
     void Dispose() override;
 
-    bool HasPendingSave() const { return _cts.has_value(); }
+    bool HasPendingSave() const { return _pending; }
 
 private:
     engine::Task<void> DelayedSave(engine::CancellationToken token, double seconds);
@@ -54,7 +54,9 @@ private:
     SavesManager& _savesManager;
     ServerConfig& _serverConfig;
     engine::DisposableBag _disposable;
+    // The source of the pending save, kept after its save ran for the next one.
     std::optional<engine::CancellationTokenSource> _cts;
+    bool _pending = false;
     double _lastTriggerTime = 0;
     // When the first change behind the pending save arrived.
     double _pendingSince = 0;

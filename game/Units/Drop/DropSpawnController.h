@@ -83,6 +83,15 @@ public:
     static float SplitShare(std::int32_t reward, std::int32_t count, std::int32_t index);
     void Dispose();
 
+    // Told just before (true) and just after (false) each drop made anew through the container instead
+    // of taken from the pool (the pickups, which the scene keeps), so that a profiler can count that
+    // creation apart from the battle's steady work. None by default.
+    using CreationObserver = void (*)(void* context, bool entering);
+    void ObserveCreation(CreationObserver observer, void* context) {
+        _creationObserver = observer;
+        _creationObserverContext = context;
+    }
+
 private:
     void Spawn(const engine::SceneObject& prototype, bool usePool, std::string_view name, bool ballistic,
                const DropData& data, const engine::Vector3& at, std::int32_t multiplier,
@@ -106,6 +115,8 @@ private:
     engine::PhysicsWorld& _physics;
     engine::RandomGenerator _random;
     engine::LayerMask dropLayerMask;
+    CreationObserver _creationObserver = nullptr;
+    void* _creationObserverContext = nullptr;
 };
 
 }  // namespace game

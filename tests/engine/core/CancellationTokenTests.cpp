@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/detail/FramePool.h"
+#include "tests/support/AllocationCounter.h"
 
 using engine::CancellationToken;
 using engine::CancellationTokenSource;
@@ -122,4 +128,106 @@ TEST(CancellationTokenTests, ASourceResetsOnlyWhileNoOneCouldSeeItsCancel) {
     parent.Cancel();
     EXPECT_TRUE(linked.IsCancellationRequested());
     EXPECT_FALSE(linked.TryReset());
+}
+
+namespace cancellation_pool_tests {
+
+// One generation of a source's life as the battle lives it: a linked child, a callback on each, cancelled
+// through the parent or dropped unseen. Returns whether the callbacks ran.
+int OneGeneration(const CancellationToken& outer, bool cancel) {
+    int calls = 0;
+    CancellationTokenSource source;
+    CancellationTokenSource child = CancellationTokenSource::CreateLinkedTokenSource({source.Token(), outer});
+    auto onSource = source.Token().Register([&calls] { ++calls; });
+    auto onChild = child.Token().Register([&calls] { ++calls; });
+    if (cancel) source.Cancel();
+    return calls;
+}
+
+}  // namespace cancellation_pool_tests
+
+// Each new source takes the memory an earlier one gave back: what was registered on the earlier one
+// never runs for it, and after warm-up a source, its linked child and their registrations take nothing
+// from the heap.
+TEST(CancellationTokenTests, ANewSourceReusesTheMemoryOfOneGoneButNoneOfItsRegistrations) {
+    using namespace cancellation_pool_tests;
+    CancellationTokenSource outer;
+    const CancellationToken outerToken = outer.Token();
+    EXPECT_EQ(OneGeneration(outerToken, true), 2);
+    EXPECT_EQ(OneGeneration(outerToken, false), 0);
+
+    std::vector<int> ran(40, -1);
+    testing_support::AllocationCounter allocations;
+    for (int g = 0; g < 40; ++g) ran[static_cast<std::size_t>(g)] = OneGeneration(outerToken, g % 3 == 0);
+    const auto made = allocations.Count();
+    for (int g = 0; g < 40; ++g) EXPECT_EQ(ran[static_cast<std::size_t>(g)], g % 3 == 0 ? 2 : 0) << g;
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(made, 0u);
+    }
+
+    // A registration kept past its source's end, disposed once a new source is made, leaves the new
+    // one's callbacks alone (their ids start alike).
+    int stale = 0, fresh = 0;
+    engine::CancellationRegistration kept;
+    {
+        CancellationTokenSource old;
+        kept = old.Token().Register([&stale] { ++stale; });
+    }
+    CancellationTokenSource next;
+    auto registration = next.Token().Register([&fresh] { ++fresh; });
+    kept.Dispose();
+    next.Cancel();
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(fresh, 1);
+    EXPECT_FALSE(outer.IsCancellationRequested());
+}
+
+// A source cancelled and destroyed on another thread runs its callbacks there and frees its state
+// there; the thread that made it goes on making sources.
+TEST(CancellationTokenTests, ASourceCancelledAndDestroyedOnAnotherThreadStaysSound) {
+    for (int round = 0; round < 20; ++round) {
+        auto source = std::make_optional<CancellationTokenSource>();
+        CancellationTokenSource child = CancellationTokenSource::CreateLinkedTokenSource({source->Token()});
+        const CancellationToken childToken = child.Token();
+        std::thread::id ranOn;
+        auto registration = source->Token().Register([&ranOn] { ranOn = std::this_thread::get_id(); });
+        std::thread worker([&source] {
+            source->Cancel();
+            source.reset();
+            // The worker makes and drops sources of its own too.
+            CancellationTokenSource own;
+            own.Cancel();
+        });
+        const std::thread::id workerId = worker.get_id();
+        worker.join();
+        EXPECT_EQ(ranOn, workerId);
+        EXPECT_TRUE(childToken.IsCancellationRequested());
+        CancellationTokenSource after;
+        EXPECT_FALSE(after.IsCancellationRequested());
+    }
+}
+
+// A parent cancelled on a worker while the main thread drops its linked children: every child kept is
+// cancelled, and a child dropped meanwhile is neither reached nor freed twice.
+TEST(CancellationTokenTests, AParentCancelledOnAWorkerWhileItsChildrenGoStaysSound) {
+    for (int round = 0; round < 10; ++round) {
+        CancellationTokenSource parent;
+        std::vector<CancellationTokenSource> children;
+        std::vector<CancellationToken> kept;
+        for (int i = 0; i < 200; ++i) {
+            children.push_back(CancellationTokenSource::CreateLinkedTokenSource({parent.Token()}));
+            if (i % 2 == 0) kept.push_back(children.back().Token());
+        }
+        std::atomic<bool> go{false};
+        std::thread worker([&] {
+            while (!go.load()) std::this_thread::yield();
+            parent.Cancel();
+        });
+        go = true;
+        for (std::size_t i = children.size(); i-- > 0;) {
+            if (i % 2 == 1) children[i] = CancellationTokenSource();
+        }
+        worker.join();
+        for (const CancellationToken& token : kept) EXPECT_TRUE(token.IsCancellationRequested());
+    }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/async/detail/FramePool.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
@@ -16,16 +17,21 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Levels/EnemiesContainer.h"
 #include "game/Levels/Level.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Levels/SpawnPoint.h"
 #include "game/Levels/SpawnPointProvider.h"
 #include "game/Units/EffectsProviders/EnemiesEffectsContainer.h"
+#include "game/Units/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Levels/LevelsTestDoubles.h"
+#include "tests/game/Units/Support/TestBoosters.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -124,6 +130,28 @@ struct SpawnerFixture : ::testing::Test {
     int Alive() const { return registry->EnemiesCount(); }
 };
 
+// Gives regular enemies one effect of two stacks, and the other tags none.
+class RegularsOnlyProvider final : public game::IEnemyEffectsProvider {
+public:
+    explicit RegularsOnlyProvider(const game::BoosterEffectData& effect) : _effect(&effect) {}
+    void AddEffectsForEnemyByTag(std::vector<game::BoosterEffectInfo>& boosters, EnemyTag tag) override {
+        if (tag == EnemyTag::Regular) boosters.emplace_back(_effect, 2.0f);
+    }
+
+private:
+    const game::BoosterEffectData* _effect;
+};
+
+// The stacks of the test effects an enemy holds, one entry an effect.
+std::vector<float> FakeStacks(const game::Enemy& enemy) {
+    std::vector<float> stacks;
+    for (const auto& effect : enemy.BoosterEffectsHolder()->Effects()) {
+        if (const auto* fake = dynamic_cast<const units_test::FakeEffect*>(effect.get()))
+            stacks.push_back(fake->StackCount());
+    }
+    return stacks;
+}
+
 IdleWaveData TimedWave(float duration, int total, std::vector<IdleTimedEnemy> timed = {}) {
     IdleWaveData wave;
     wave.Duration = duration;
@@ -195,6 +223,43 @@ TEST_F(SpawnerFixture, TimedEntriesDueTogetherComeOutOnConsecutiveFramesInListOr
     EXPECT_EQ(tags, (std::vector<std::string>{"Tank", "Tank", "Boss", "Tank"}));
     loop.RunFrame(0.25);
     EXPECT_TRUE(task.IsCompleted());
+}
+
+// The spawner keeps a wave's lists for the next wave: a wave spawns only its own templates and timed
+// entries, after a wave that ended and beside one that still spawns.
+TEST_F(SpawnerFixture, AWaveSpawnsOnlyItsOwnTemplatesAndTimedEntriesAfterAndBesideAnother) {
+    shelf.Make("Grunt", EnemyTag::Regular);
+    shelf.Make("Tank", EnemyTag::Tank);
+    levelData._enemyTemplatesReferences = {"Grunt", "Tank"};
+    Build({{{EnemyTag::Regular}, {5, 0, 0}}, {{EnemyTag::Tank}, {-5, 0, 0}}});
+    const auto counts = [this] {
+        std::map<std::string, int> byTag;
+        for (game::Enemy* e : registry->GetAvailableEnemies())
+            ++byTag[std::string(engine::EnumName(e->Tag()))];
+        return byTag;
+    };
+    IdleWaveData grunts = TimedWave(0.5f, 2, {IdleTimedEnemy(0, 1, EnemyTag::Tank)});
+    IdleWaveData tanks = TimedWave(0.5f, 6);
+    tanks.EnemyTags = {IdleWeightedEnemy(EnemyTag::Tank, 1)};
+    engine::FrameLoop& loop = context.World().Loop();
+    loop.RunFrame(0.125);
+    engine::Task<bool> first = spawner->SpawnTimedWave(grunts, {}, 0);
+    for (int frame = 0; frame < 8 && !first.IsCompleted(); ++frame) loop.RunFrame(0.125);
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_EQ(counts(), (std::map<std::string, int>{{"Regular", 2}, {"Tank", 1}}));
+
+    engine::Task<bool> second = spawner->SpawnTimedWave(tanks, {}, 0);
+    for (int frame = 0; frame < 8 && !second.IsCompleted(); ++frame) loop.RunFrame(0.125);
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_EQ(counts(), (std::map<std::string, int>{{"Regular", 2}, {"Tank", 7}}));
+
+    // Both at once: each keeps its own lists to its end.
+    engine::Task<bool> third = spawner->SpawnTimedWave(grunts, {}, 0);
+    engine::Task<bool> fourth = spawner->SpawnTimedWave(tanks, {}, 0);
+    for (int frame = 0; frame < 8 && !(third.IsCompleted() && fourth.IsCompleted()); ++frame)
+        loop.RunFrame(0.125);
+    ASSERT_TRUE(third.IsCompleted() && fourth.IsCompleted());
+    EXPECT_EQ(counts(), (std::map<std::string, int>{{"Regular", 4}, {"Tank", 14}}));
 }
 
 TEST_F(SpawnerFixture, CancellingEndsTheWaveWithTrueAndKeepsWhatSpawned) {
@@ -295,6 +360,71 @@ TEST_F(SpawnerFixture, KillAllEnemiesLeavesChestsAndFacesSpawnedEnemiesTowardThe
     spawner->KillAllEnemies(false);
     EXPECT_EQ(Alive(), 0);
     EXPECT_EQ(registry->GetAvailableChests().size(), 1u);
+}
+
+// The spawner keeps one booster list from spawn to spawn: each enemy gets the boosters of its own tag
+// and none of the enemy spawned before it, and a pooled enemy's warm respawn takes nothing from the heap.
+TEST_F(SpawnerFixture, EachSpawnGetsOnlyItsOwnTagsBoostersAndAWarmRespawnTakesNothingFromTheHeap) {
+    units_test::RegisterFakeTypes();
+    units_test::EffectLog log;
+    units_test::AddFakeKind(context, game::HeldEffectRule::New, log);
+    auto& aura = context.Definitions().Add<units_test::FakeBoosterData>("RegularAura");
+    // Every enemy also gets its stage row's damage, health and reach.
+    auto& config = context.Definitions().Add<game::IdleParamsConfig>("IdleParamsConfig");
+    config.DamageEnemy = &units_test::ParamDefinition(context, "DamageEnemy", game::ParamType::Damage,
+                                                      game::ModificatorType::Abs, 1);
+    config.HpEnemy = &units_test::ParamDefinition(context, "HpEnemy", game::ParamType::MaxHealth,
+                                                  game::ModificatorType::Abs, 1);
+    config.AttackDistanceEnemy = &units_test::ParamDefinition(
+        context, "AttackDistanceEnemy", game::ParamType::AttackDistance, game::ModificatorType::Abs, 1);
+    config.EnemyAttackDistanceConfig._playerChairs = {{nullptr, 1.5f}};
+    for (const char* name : {"Grunt", "Boss"}) {
+        auto& rows =
+            context.Definitions().Add<game::EnemyProgressionConfig>(std::string(name) + "Progression");
+        rows.Enemy = name;
+        rows.Data.resize(1);
+        rows.Data[0].Damage = 3;
+        rows.Data[0].Hp = 40;
+    }
+    RegularsOnlyProvider regularsOnly(aura);
+    effects = std::make_unique<game::EnemiesEffectsContainer>(
+        std::vector<game::IEnemyEffectsProvider*>{&regularsOnly}, context.Definitions(), context.Locks());
+    shelf.Make("Grunt", EnemyTag::Regular);
+    shelf.Make("Boss", EnemyTag::Boss);
+    levelData._enemyTemplatesReferences = {"Grunt", "Boss"};
+    Build({{{EnemyTag::Regular}, {0, 0, 10}}, {{EnemyTag::Boss}, {10, 0, 0}}});
+    spawner->SpawnExtraEnemy(EnemyTag::Regular, 1, 0);
+    spawner->SpawnExtraEnemy(EnemyTag::Boss, 1, 0);
+    ASSERT_EQ(Alive(), 2);
+    const auto& alive = registry->GetAvailableEnemies();
+    game::Enemy* grunt = alive[0]->Tag() == EnemyTag::Regular ? alive[0] : alive[1];
+    game::Enemy* boss = alive[0] == grunt ? alive[1] : alive[0];
+    EXPECT_EQ(FakeStacks(*grunt), std::vector<float>{2.0f});
+    EXPECT_TRUE(FakeStacks(*boss).empty());
+    EXPECT_EQ(log.activations, 1);
+
+    // Two lives warm the pooled body and the
+    // kept storage, and the third respawn is measured.
+    const auto respawn = [&] {
+        grunt->Die();
+        context.World().Seconds(grunt->BurnDelay() + 5.0);
+        // The sunk body goes back to the pool it came from (the fixture's pool is not in its scope).
+        pool->Release(grunt);
+        testing_support::AllocationCounter allocations;
+        spawner->SpawnExtraEnemy(EnemyTag::Regular, 1, 0);
+        return allocations.Count();
+    };
+    for (int life = 0; life < 3; ++life) {
+        const std::uint64_t made = respawn();
+        ASSERT_EQ(Alive(), 2);
+        const auto& now = registry->GetAvailableEnemies();
+        ASSERT_EQ(now[0] == boss ? now[1] : now[0], grunt) << "the respawn takes the pooled body";
+        EXPECT_EQ(FakeStacks(*grunt), std::vector<float>{2.0f}) << "life " << life;
+        EXPECT_TRUE(FakeStacks(*boss).empty());
+        if (life == 2 && engine::detail::FramePoolEnabled()) {
+            EXPECT_EQ(made, 0u);
+        }
+    }
 }
 
 // A boss counts as one once its spawn has played, and a dead unit frees its point, so a chest point

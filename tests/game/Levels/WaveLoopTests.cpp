@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/async/detail/FramePool.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Rewards/RewardData.h"
 #include "game/Levels/EnemiesContainer.h"
@@ -14,6 +17,7 @@
 #include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Units/Players/UnitParameters.h"
 #include "tests/game/Levels/Support/SeededBattle.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -216,3 +220,32 @@ TEST_F(WaveLoopFixture, AFirstWinPaysTheLevelsRewardsAsChapterRewards) {
 }
 
 }  // namespace
+
+// A wave's sources, its tracker and its progress route are made anew each wave in memory an earlier wave
+// gave back: after the first wave, a wave (the last, which finishes the run, aside) takes nothing from
+// the heap, while its progress still reaches the scenario.
+TEST_F(WaveLoopFixture, AWaveAfterTheFirstOnesTakesNothingFromTheHeap) {
+    if (!engine::detail::FramePoolEnabled()) GTEST_SKIP() << "sanitizer builds give every frame to the heap";
+    std::vector<IdleWaveData> waves;
+    for (int i = 0; i < 12; ++i) waves.push_back(Wave(1, 0));
+    battle.AddChapter(waves, {"Grunt"});
+    battle.Start(LevelMode::Main, 0, 0);
+    std::vector<std::uint64_t> perWave;
+    std::vector<float> progressSeen;
+    perWave.reserve(64);
+    progressSeen.reserve(400);
+    testing_support::AllocationCounter allocations;
+    int wave = battle.Scenario().WaveIndex;
+    for (int frame = 0; frame < 400 && !battle.Scenario().IsFinished(); ++frame) {
+        battle.Frames(1);
+        progressSeen.push_back(battle.Scenario().ProgressData().first);
+        if (battle.Scenario().WaveIndex == wave) continue;
+        wave = battle.Scenario().WaveIndex;
+        perWave.push_back(allocations.Count());
+        allocations.Reset();
+    }
+    ASSERT_GE(perWave.size(), 10u);
+    for (std::size_t i = 1; i + 1 < perWave.size(); ++i) EXPECT_EQ(perWave[i], 0u) << "wave " << i;
+    EXPECT_TRUE(
+        std::any_of(progressSeen.begin(), progressSeen.end(), [](float p) { return p > 0 && p < 1; }));
+}

@@ -1,5 +1,6 @@
 #include "game/Core/Analytics/AnalyticsNetworks/FirebaseAnalyticsNetwork.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -142,17 +143,36 @@ std::optional<AnalyticsSdkValue> FirebaseAnalyticsNetwork::ConvertValue(const An
     return AnalyticsSdkValue(std::move(text));
 }
 
+bool FirebaseAnalyticsNetwork::ConvertInto(const AnalyticsValue& value, AnalyticsSdkValue& into) {
+    if (std::holds_alternative<std::monostate>(value)) return false;
+    const std::string* text = std::get_if<std::string>(&value);
+    if (const auto* member = std::get_if<AnalyticsEnum>(&value)) text = &member->Name;
+    if (text == nullptr) {
+        into = std::move(*ConvertValue(value));
+    } else if (auto* kept = std::get_if<std::string>(&into)) {
+        kept->assign(*text);
+    } else {
+        into.emplace<std::string>(*text);
+    }
+    return true;
+}
+
 void FirebaseAnalyticsNetwork::TrackEvent(std::string_view key, const AnalyticsParameters& parameters) {
-    std::vector<AnalyticsSdkParameter> converted;
-    converted.reserve(parameters.size());
+    auto slot = std::find_if(_converted.begin(), _converted.end(),
+                             [key](const auto& entry) { return entry.first == key; });
+    if (slot == _converted.end()) slot = _converted.insert(_converted.end(), {std::string(key), {}});
+    std::vector<AnalyticsSdkParameter>& converted = slot->second;
+    std::size_t count = 0;
     for (const auto& [name, value] : parameters) {
-        std::optional<AnalyticsSdkValue> sdkValue = ConvertValue(value);
-        if (!sdkValue) {
+        if (count == converted.size()) converted.emplace_back();
+        if (!ConvertInto(value, converted[count].second)) {
             engine::Log::Error("[MY_DEBUG ]Analytics NULL param: " + name);
             continue;
         }
-        converted.emplace_back(name, std::move(*sdkValue));
+        converted[count].first.assign(name);
+        ++count;
     }
+    converted.resize(count);
     _sdk.LogEvent(NetworkName, key, converted);
 }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
@@ -54,11 +56,16 @@ protected:
 
 private:
     engine::Task<void> WaitForSdk(engine::CancellationToken token);
+    // ConvertValue into `into`, in the room of the text it holds when it holds one; false for a null.
+    static bool ConvertInto(const AnalyticsValue& value, AnalyticsSdkValue& into);
 
     FirebaseService& _firebaseService;
     AnalyticsSdk& _sdk;
     IPreferencesProvider& _preferences;
     engine::CancellationTokenSource _lifetime;
+    // The converted parameters of each event key, kept from event to event: an event of one key comes
+    // with the same names and kinds each time, so its names and texts are written into their own room.
+    std::vector<std::pair<std::string, std::vector<AnalyticsSdkParameter>>> _converted;
 };
 
 }  // namespace game

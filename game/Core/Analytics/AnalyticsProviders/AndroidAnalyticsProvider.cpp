@@ -1,8 +1,8 @@
 #include "game/Core/Analytics/AnalyticsProviders/AndroidAnalyticsProvider.h"
 
-#include <utility>
-
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/async/Delay.h"
 #include "engine/core/Clock.h"
@@ -14,6 +14,7 @@
 #include "game/Core/Analytics/Modules/IAnalyticsUniqueEventsSender.h"
 #include "game/Core/Preferences/IPreferencesProvider.h"
 #include "game/MobileNotifications/PauseListener.h"
+#include "game/Utils/OutermostScope.h"
 
 namespace game {
 namespace {
@@ -51,18 +52,18 @@ AndroidAnalyticsProvider::~AndroidAnalyticsProvider() {
 void AndroidAnalyticsProvider::TrackEvent(std::string_view key, const AnalyticsParameters& parameters,
                                           AnalyticsNetworkType networks) {
     // A map of its own per event: the caller's map stays as it was, so it can be tracked again. The
-    // provider keeps it, so that its room serves every event; an event tracked from inside a network's
-    // handling of another takes a new one.
+    // provider keeps one per key, so that its room serves every event of the key; an event tracked from
+    // inside a network's handling of another takes a new one.
     AnalyticsParameters nested;
-    AnalyticsParameters& event = _tracking ? nested : _event;
-    const bool outermost = !std::exchange(_tracking, true);
-    struct TrackingEnds {
-        bool& tracking;
-        bool outermost;
-        ~TrackingEnds() {
-            if (outermost) tracking = false;
-        }
-    } ends{_tracking, outermost};
+    const OutermostScope tracking(_tracking);
+    AnalyticsParameters* kept = &nested;
+    if (tracking.Outermost()) {
+        auto slot = std::find_if(_events.begin(), _events.end(),
+                                 [key](const auto& entry) { return entry.first == key; });
+        if (slot == _events.end()) slot = _events.insert(_events.end(), {std::string(key), {}});
+        kept = &slot->second;
+    }
+    AnalyticsParameters& event = *kept;
     event.CopyFrom(parameters);
     event.AddCopy("SessionNumber", sessionNumber);
     event.AddCopy(AnalyticsConstants::DeviceIDParamName, DeviceId);

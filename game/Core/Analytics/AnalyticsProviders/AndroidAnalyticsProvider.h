@@ -77,8 +77,10 @@ private:
     std::string DeviceId;
     std::string _id = "NA";
     int timeMin = 0;
-    // The event handed to the networks, kept between events; whether one is being handed over.
-    AnalyticsParameters _event;
+    // The event handed to the networks, one kept per event key (an event of one key comes with the same
+    // names and kinds each time, so they are written into their own room); whether one is being handed
+    // over.
+    std::vector<std::pair<std::string, AnalyticsParameters>> _events;
     bool _tracking = false;
     engine::Subscription _pauseSubscription;
     engine::CancellationTokenSource _lifetime;

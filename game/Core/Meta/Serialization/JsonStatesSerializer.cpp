@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/serialization/JsonValue.h"
 #include "engine/serialization/JsonWriter.h"
+#include "game/Utils/OutermostScope.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ JsonStatesSerializer::JsonStatesSerializer(PartsModule* partsModule,
     _settingFreeType.honourTypeTags = false;
     _writeSettings.writeTypeTags = true;
     _writeSettings.context = &_context;
+    _writer.emplace(_writeSettings);
 }
 
 void JsonStatesSerializer::Read(std::string_view data, const StateCodec& codec, void* value,
@@ -51,7 +53,11 @@ std::string JsonStatesSerializer::Write(const StateCodec& codec, const void* val
 }
 
 void JsonStatesSerializer::WriteInto(const StateCodec& codec, const void* value, std::string& text) {
-    engine::JsonWriter writer(_writeSettings);
+    // Through the kept writer, whose scratch text for the appended forms (ids, dates) keeps its room from
+    // save to save; a write made from within another takes a writer of its own.
+    const OutermostScope writing(_writing);
+    std::optional<engine::JsonWriter> own;
+    engine::JsonWriter& writer = writing.Outermost() ? *_writer : own.emplace(_writeSettings);
     writer.UseBuffer(std::move(text));
     try {
         codec.write(writer, value);

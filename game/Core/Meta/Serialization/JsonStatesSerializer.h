@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/di/TypeList.h"
 #include "engine/serialization/JsonOptions.h"
+#include "engine/serialization/JsonWriter.h"
 #include "engine/serialization/SerializationContext.h"
 #include "game/Core/Analytics/Abstractions/LazyAnalytics.h"
 #include "game/Core/Meta/Serialization/StatesSerializer.h"
@@ -48,6 +50,9 @@ private:
     engine::JsonReadOptions _settings;
     engine::JsonReadOptions _settingFreeType;
     engine::JsonWriteOptions _writeSettings;
+    // Made once the settings are set; WriteInto's, kept between writes. Main thread only.
+    std::optional<engine::JsonWriter> _writer;
+    bool _writing = false;
 };
 
 }  // namespace game

@@ -75,6 +75,37 @@ TEST_F(AndroidAnalyticsProviderTests, EventsCarryTheCommonParametersAndTheCaller
               t.world.Engine().GetPlatform().GetDevice().UniqueIdentifier());
 }
 
+// The map kept for a key serves each event of the key: one that changes its names, kinds or length
+// still carries exactly its own parameters and the common ones, and another key's event meanwhile
+// leaves it alone.
+TEST_F(AndroidAnalyticsProviderTests, AKeysKeptMapCarriesEachEventsOwnParameters) {
+    auto provider = MakeProvider();
+    const std::string longText = "a text longer than any kept in place";
+    const std::vector<std::pair<std::string, AnalyticsParameters>> events{
+        {"Wave", {{"Level", 3}, {"Mode", AnalyticsEnum{"Main"}}}},
+        {"Other", {{"Level", longText}}},
+        {"Wave", {{"Level", longText}}},
+        {"Wave", {}},
+        {"Wave", {{"Chapter", 2}, {"Level", 4}}},
+    };
+    for (const auto& [key, parameters] : events)
+        provider->TrackEvent(key, parameters, AnalyticsNetworkType::Firebase);
+    ASSERT_EQ(firebase.events.size(), events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const auto& sent = firebase.events[i].parameters;
+        const AnalyticsParameters& own = events[i].second;
+        ASSERT_EQ(sent.size(), own.size() + 2) << "event " << i;
+        std::size_t j = 0;
+        for (const auto& [name, value] : own) {
+            EXPECT_EQ(sent[j].first, name) << "event " << i;
+            EXPECT_EQ(sent[j].second, value) << "event " << i;
+            ++j;
+        }
+        EXPECT_EQ(sent[j].first, "SessionNumber") << "event " << i;
+        EXPECT_EQ(sent[j + 1].first, "DeviceId") << "event " << i;
+    }
+}
+
 TEST_F(AndroidAnalyticsProviderTests, ACallersOwnCommonParameterFailsBeforeAnyNetworkIsCalled) {
     auto provider = MakeProvider();
     for (std::string name : {"SessionNumber", "DeviceId"}) {

@@ -119,6 +119,37 @@ TEST_F(FirebaseTests, NullParametersAreLoggedAndDroppedAndTheEventStillSent) {
               std::string::npos);
 }
 
+// The network keeps each key's converted parameters from event to event: events of one key that drop a
+// null, change a value's kind or shorten write what a network meeting each of them first writes.
+TEST_F(FirebaseTests, KeptConversionsWriteWhatAFirstConversionWrites) {
+    const std::string longText = "RewardedVideoForReviveAtTheEnd";
+    const std::vector<std::pair<std::string, AnalyticsParameters>> events{
+        {"ads", {{"placement", longText}, {"ad_time", engine::TimeSpan::FromSeconds(2)}}},
+        {"wave", {{"Wave", 3}, {"Mode", AnalyticsEnum{"MainChapterModeOfTheRun"}}}},
+        {"ads", {{"placement", longText + "Again"}, {"fail_reason", std::monostate{}}, {"ad_time", 1.5}}},
+        {"ads", {{"placement", 5}, {"ad_time", std::string("not a number at all, long")}}},
+        {"wave", {{"Wave", 4}}},
+        {"ads", {{"placement", longText}, {"ad_time", engine::TimeSpan::FromSeconds(2)}}},
+    };
+    const auto withoutTime = [](std::string line) {
+        const std::size_t from = line.find(R"("network")");
+        return from == std::string::npos ? line : line.substr(from);
+    };
+    FirebaseAnalyticsNetwork kept(firebaseService, t.sdk, t.preferences);
+    for (const auto& [key, parameters] : events) kept.TrackEvent(key, parameters);
+    for (const auto& [key, parameters] : events) {
+        FirebaseAnalyticsNetwork first(firebaseService, t.sdk, t.preferences);
+        first.TrackEvent(key, parameters);
+    }
+    const auto lines = t.SdkLines();
+    ASSERT_EQ(lines.size(), 2 * events.size());
+    for (std::size_t i = 0; i < events.size(); ++i)
+        EXPECT_EQ(withoutTime(lines[i]), withoutTime(lines[events.size() + i])) << "event " << i;
+    EXPECT_NE(lines[3].find(R"("placement":5.0,"ad_time":"not a number at all, long")"), std::string::npos)
+        << lines[3];
+    EXPECT_NE(lines[4].find(R"("parameters":{"Wave":4.0})"), std::string::npos) << lines[4];
+}
+
 TEST_F(FirebaseTests, TheYandexPurchaseGoesOutWithoutTheCommonParameters) {
     FirebaseAnalyticsNetwork network(firebaseService, t.sdk, t.preferences);
     network.TrackYandexPurchase("gems_1", Decimal(99.5), "order-7");

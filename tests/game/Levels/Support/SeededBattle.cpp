@@ -66,6 +66,8 @@ void RecordingResources::Add(const game::GameResourceBase& resource, float count
 }
 
 SeededBattle::SeededBattle(std::uint64_t seed) {
+    // Room for every line a test's run logs, so that counting a wave's allocations counts no log growth.
+    _log.reserve(256);
     _context = std::make_unique<units_test::UnitsTestContext>([](engine::ContainerBuilder& builder) {
         builder.RegisterInstance(std::make_unique<game::LevelPassStatisticState>());
         builder.Register<game::LazyState<game::LevelPassStatisticState>>(engine::Lifespan::Singleton)

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/detail/FramePool.h"
 #include "engine/messaging/IPublisher.h"
 #include "game/Meta/Saves/SavesCounterState.h"
 #include "game/Meta/Saves/SavesTriggerHandler.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace root_test_support;
 
@@ -70,4 +72,30 @@ TEST_F(SavesTriggerHandlerTests, DisposingCancelsThePendingSave) {
     context.Root().Resolve<engine::IPublisher<game::GameResourceCountChanged>>().Publish({});
     RunUntil(Now() + 3);
     EXPECT_TRUE(saveTimes.empty());
+}
+
+// The source of a save that has run serves the next one: bursts apart each give their one save on time,
+// a warm burst's start takes nothing from the heap, and a pending save is still cancelled by disposal.
+TEST_F(SavesTriggerHandlerTests, EachBurstAfterASaveGivesItsOwnSaveAndAWarmStartTakesNothingFromTheHeap) {
+    const double start = Now();
+    for (int burst = 0; burst < 3; ++burst) {
+        RunUntil(start + 3.0 * burst);
+        testing_support::AllocationCounter allocations;
+        trigger.TriggerSave();
+        const std::uint64_t made = allocations.Count();
+        EXPECT_TRUE(trigger.HasPendingSave());
+        if (burst == 2 && engine::detail::FramePoolEnabled()) {
+            EXPECT_EQ(made, 0u);
+        }
+        RunUntil(start + 3.0 * burst + 0.5);
+        trigger.TriggerSave();
+    }
+    RunUntil(start + 9);
+    ASSERT_EQ(saveTimes.size(), 3u);
+    for (int burst = 0; burst < 3; ++burst) EXPECT_NEAR(saveTimes[burst] - start, 3.0 * burst + 1.5, 0.05);
+    EXPECT_FALSE(trigger.HasPendingSave());
+    trigger.TriggerSave();
+    trigger.Dispose();
+    RunUntil(Now() + 3);
+    EXPECT_EQ(saveTimes.size(), 3u);
 }

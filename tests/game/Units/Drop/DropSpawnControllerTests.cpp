@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneSystem.h"
 #include "game/Units/Drop/DropItem.h"
 #include "tests/game/Units/Drop/DropTestContext.h"
 
@@ -197,6 +198,32 @@ TEST(DropSpawnControllerTests, SetsThatWeighNothingDropNothingWithOneWarning) {
     EXPECT_TRUE(drops.Live().empty());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Melee"), std::string::npos) << warnings[0];
+}
+
+// A drop item that the scene keeps instead of the pool, as a pickup.
+struct KeptItem final : DropItem {
+    bool UsePool() const override { return false; }
+};
+
+// The observer of creation is told around each drop made anew, and of none taken from the pool.
+TEST(DropSpawnControllerTests, TheCreationObserverBracketsEachDropMadeAnewAndNoPooledOne) {
+    DropTestContext drops;
+    drops.Template("Coin", drops.coins, false);
+    engine::SceneObject& kept = engine::SceneSystem::Current().AssetStorage().CreateObject("Kept");
+    kept.AddComponent<KeptItem>();
+    drops.shelf.byName["Kept"] = &kept;
+    DropData& data = drops.Data("Melee", 1, {{"Coin", 2}, {"Kept", 3}});
+    std::vector<std::string> calls;
+    const auto observer = [](void* context, bool entering) {
+        static_cast<std::vector<std::string>*>(context)->push_back(entering ? "enter" : "leave");
+    };
+    drops.spawner->ObserveCreation(observer, &calls);
+    drops.spawner->DropByWave(Source(data, 4, 0), {}, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"enter", "leave", "enter", "leave", "enter", "leave"}));
+    EXPECT_EQ(drops.Live().size(), 2u);
+    drops.spawner->ObserveCreation(nullptr, nullptr);
+    drops.spawner->DropByWave(Source(data, 4, 0), {}, nullptr);
+    EXPECT_EQ(calls.size(), 6u);
 }
 
 TEST(DropItemTests, WithTheDefaultsAnItemFliesOneArcBouncesOnceAtHalfSpeedAndSettles) {

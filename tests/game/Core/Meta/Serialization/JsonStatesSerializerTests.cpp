@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/async/detail/FramePool.h"
 #include "engine/core/Log.h"
 #include "engine/serialization/JsonErrors.h"
 #include "tests/game/Core/Meta/Support/MetaTestContext.h"
 #include "tests/game/Core/Meta/Support/TestRecords.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace meta_test_support;
 
@@ -74,6 +76,32 @@ TEST_F(JsonStatesSerializerTests, RecordsAreWrittenInTheStoredForm) {
          R"({"Visits":3})"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.write(meta.Serializer()), c.json) << c.what;
+}
+
+// Writing into a kept text reuses the serializer's writer: once the text and the writer's room for dates
+// have held a record as long, writing it again takes nothing from the heap, and the text is what a
+// fresh write gives, for a longer date after a shorter one and back.
+TEST_F(JsonStatesSerializerTests, AWarmWriteIntoAKeptTextTakesNothingFromTheHeapAndWritesWhatAFreshOneDoes) {
+    ProgressState state;
+    state.Total = 12;
+    const engine::DateTime longDate =
+        engine::DateTime(2024, 5, 6, 10, 20, 30, engine::DateTimeKind::Utc).AddTicks(1234567);
+    const engine::DateTime shortDate(2024, 5, 6, engine::DateTimeKind::Utc);
+    std::string text;
+    for (const engine::DateTime& date : {longDate, shortDate, longDate}) {
+        state.LastVisit = date;
+        meta.Serializer().SerializeInto(state, text);
+    }
+    for (const engine::DateTime& date : {shortDate, longDate}) {
+        state.LastVisit = date;
+        testing_support::AllocationCounter allocations;
+        meta.Serializer().SerializeInto(state, text);
+        const std::uint64_t made = allocations.Count();
+        if (engine::detail::FramePoolEnabled()) {
+            EXPECT_EQ(made, 0u) << text;
+        }
+        EXPECT_EQ(text, meta.Serializer().Serialize(state));
+    }
 }
 
 TEST_F(JsonStatesSerializerTests, TaggedMembersComeBackWithTheirTypesOrAsDeclaredWhenTagsAreIgnored) {

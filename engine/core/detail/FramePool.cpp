@@ -1,4 +1,4 @@
-#include "engine/async/detail/FramePool.h"
+#include "engine/core/detail/FramePool.h"
 
 #include <array>
 #include <cstdint>
