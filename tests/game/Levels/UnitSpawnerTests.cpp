@@ -64,6 +64,8 @@ private:
 };
 
 struct SpawnerFixture : ::testing::Test {
+    // Fake effects write here until the context destroys their enemies, so it outlives the context.
+    units_test::EffectLog log;
     units_test::UnitsTestContext context;
     TemplateShelf shelf;
     std::unique_ptr<engine::Container> playerScope;
@@ -366,7 +368,6 @@ TEST_F(SpawnerFixture, KillAllEnemiesLeavesChestsAndFacesSpawnedEnemiesTowardThe
 // and none of the enemy spawned before it, and a pooled enemy's warm respawn takes nothing from the heap.
 TEST_F(SpawnerFixture, EachSpawnGetsOnlyItsOwnTagsBoostersAndAWarmRespawnTakesNothingFromTheHeap) {
     units_test::RegisterFakeTypes();
-    units_test::EffectLog log;
     units_test::AddFakeKind(context, game::HeldEffectRule::New, log);
     auto& aura = context.Definitions().Add<units_test::FakeBoosterData>("RegularAura");
     // Every enemy also gets its stage row's damage, health and reach.
