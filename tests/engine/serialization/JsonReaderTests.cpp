@@ -94,6 +94,9 @@ TEST(JsonReaderTests, MembersAreFoundInAnyOrderAndRepeatedOnesFromTheLastFound) 
         {R"({"Count":1,"Id":"a","Count":2})", "a", 2},
         {R"({"Count":1,"Id":"a","Id":"b"})", "a", 1},
         {R"({"Ids":"x","I":"y","Id":"a","Counts":5,"Count":3})", "a", 3},
+        // A member of the expected one's length but another name stands where the next is looked for.
+        {R"({"Ix":"x","Id":"a","Count":1})", "a", 1},
+        {R"({"Id":"a","Cxunt":7,"Count":2})", "a", 2},
         {R"({"":"x","Count":4})", "default", 4},
         {R"({})", "default", 0},
     };

@@ -174,9 +174,14 @@ TEST(JsonTapeParsersTests, NestingPastTheLimitIsLeftToTheLibrary) {
     const std::string deeper(engine::JsonDocument::MaxDepth + 1, '[');
     JsonTape direct;
     EXPECT_FALSE(engine::detail::ParseTapeDirect(deeper + std::string(deeper.size(), ']'), direct));
+    // At the limit both build the same tape, past the direct parser's first room for nodes.
     const std::string deepest(engine::JsonDocument::MaxDepth, '[');
-    JsonTape tape;
-    EXPECT_TRUE(engine::detail::ParseTapeDirect(deepest + std::string(deepest.size(), ']'), tape));
+    const std::string text = deepest + std::string(deepest.size(), ']');
+    JsonTape tape, library;
+    std::string error;
+    ASSERT_TRUE(engine::detail::ParseTapeDirect(text, tape));
+    ASSERT_TRUE(engine::detail::ParseTapeWithLibrary(text, library, error)) << error;
+    EXPECT_TRUE(engine::detail::SameTape(tape, library));
 }
 
 TEST(JsonTapeParsersTests, BrokenTextKeepsTheLibrarysMessage) {
