@@ -173,10 +173,14 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     const bool traced = bench_support::AllocationTrace::Requested();
     rig.CountCreatedDrops();
     if (traced) bench_support::AllocationTrace::Start();
+    // Only the pickups made inside the measured frames are taken out of the frames' count.
+    std::uint64_t pickupAllocationsInFrames = 0;
     for (auto _ : state) {
+        const std::uint64_t pickupAllocationsBefore = rig.CreatedDropAllocations();
         allocations.Reset();
         rig.Frame();
         frameAllocations += allocations.Count();
+        pickupAllocationsInFrames += rig.CreatedDropAllocations() - pickupAllocationsBefore;
         state.PauseTiming();
         bench_support::AllocationTrace::PauseThisThread(true);
         alive += rig.Alive();
@@ -199,7 +203,7 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     const auto pickupAllocations = static_cast<double>(rig.CreatedDropAllocations());
     state.counters["allocs/frame"] = static_cast<double>(frameAllocations) / frames;
     state.counters["allocs/frame outside pickups"] =
-        (static_cast<double>(frameAllocations) - pickupAllocations) / frames;
+        static_cast<double>(frameAllocations - pickupAllocationsInFrames) / frames;
     state.counters["pickups made"] = pickups;
     // The enemy pool growing when the field reaches a new high; their allocations (the making and the
     // first life) are not told apart and stay in the figures above.
