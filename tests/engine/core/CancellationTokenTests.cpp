@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -165,8 +166,8 @@ TEST(CancellationTokenTests, ANewSourceReusesTheMemoryOfOneGoneButNoneOfItsRegis
         EXPECT_EQ(made, 0u);
     }
 
-    // A registration kept past its source's end, disposed once a new source is made, leaves the new
-    // one's callbacks alone (their ids start alike).
+    // A registration kept past its source's end (it keeps that source's block alive), disposed once a
+    // new source is made, leaves the new one's callbacks alone.
     int stale = 0, fresh = 0;
     engine::CancellationRegistration kept;
     {
@@ -182,17 +183,38 @@ TEST(CancellationTokenTests, ANewSourceReusesTheMemoryOfOneGoneButNoneOfItsRegis
     EXPECT_FALSE(outer.IsCancellationRequested());
 }
 
-// A source cancelled and destroyed on another thread runs its callbacks there and frees its state
-// there; the thread that made it goes on making sources.
+// A linked child is cancelled where it was linked among its parent's callbacks: the latest first, and a
+// callback that throws is logged while the rest still run.
+TEST(CancellationTokenTests, ALinkedChildIsCancelledInItsPlaceAmongTheParentsCallbacks) {
+    std::string order;
+    CancellationTokenSource parent;
+    auto a = parent.Token().Register([&order] { order += 'A'; });
+    CancellationTokenSource child = CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+    auto c = child.Token().Register([&order] { order += 'C'; });
+    auto b = parent.Token().Register([&order] {
+        order += 'B';
+        throw std::runtime_error("callback failed");
+    });
+    parent.Cancel();
+    EXPECT_EQ(order, "BCA");
+    EXPECT_TRUE(child.IsCancellationRequested());
+}
+
+// A source cancelled and destroyed on another thread runs its callbacks there and frees its block
+// there (nothing else holds it by then); the thread that made it goes on making sources.
 TEST(CancellationTokenTests, ASourceCancelledAndDestroyedOnAnotherThreadStaysSound) {
     for (int round = 0; round < 20; ++round) {
         auto source = std::make_optional<CancellationTokenSource>();
-        CancellationTokenSource child = CancellationTokenSource::CreateLinkedTokenSource({source->Token()});
-        const CancellationToken childToken = child.Token();
+        auto child = std::make_optional(CancellationTokenSource::CreateLinkedTokenSource({source->Token()}));
+        const CancellationToken childToken = child->Token();
         std::thread::id ranOn;
         auto registration = source->Token().Register([&ranOn] { ranOn = std::this_thread::get_id(); });
-        std::thread worker([&source] {
+        std::thread worker([&source, &child, &registration] {
             source->Cancel();
+            // The child's link and the registration hold the source's block too: dropped here first,
+            // the source's own end on this thread is the block's last release.
+            registration.Dispose();
+            child.reset();
             source.reset();
             // The worker makes and drops sources of its own too.
             CancellationTokenSource own;
