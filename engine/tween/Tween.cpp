@@ -20,6 +20,10 @@ bool TweenBase::IsComplete() const {
     return _core && _core->complete;
 }
 
+bool TweenBase::IsStarted() const {
+    return _core && _core->started;
+}
+
 float TweenBase::Duration(bool includeLoops) const {
     if (!_core) return 0;
     if (!includeLoops) return static_cast<float>(_core->duration);

@@ -29,6 +29,9 @@ public:
     // Active, not paused and not complete.
     bool IsPlaying() const;
     bool IsComplete() const;
+    // Has read its start values. A tween starts (after its delay) at the Tweens stage of the frame it was
+    // made in, or of the next frame when made after that stage; until then it has written nothing.
+    bool IsStarted() const;
     // Seconds of one loop, or of all loops (infinity when endless); the delay is not included.
     float Duration(bool includeLoops = true) const;
     // Seconds played after the delay: over all loops, or within the current one.

@@ -93,6 +93,7 @@ engine::Task<void> StatUpgradeButton::StartUp(engine::CancellationToken token) {
 
 void StatUpgradeButton::OnLanguageChanged(const LocalizationChanged&) {
     _namedFor = nullptr;
+    _extraLockNamed = nullptr;
     if (_isInitialized.value_or(false)) UpdateUIVisibility();
 }
 
@@ -123,7 +124,11 @@ void StatUpgradeButton::UpdateUIVisibility() {
     SetShown(_lockDisabled, IsLockedByWave);
     const bool extraShown = IsPartEquipped && !IsLockedByWave && IsLockedByExtra;
     SetShown(_extraLockDisabled, extraShown);
-    if (extraShown && extraLock) SetText(_extraLockText, _localizationManager->Localize(extraLock->name()));
+    // A lock's name changes only with the language: it is looked up when another lock shows.
+    if (extraShown && extraLock && extraLock != _extraLockNamed) {
+        SetText(_extraLockText, _localizationManager->Localize(extraLock->name()));
+        _extraLockNamed = extraLock;
+    }
 }
 
 void StatUpgradeButton::UpdateState() {

@@ -33,6 +33,7 @@ class IPlayer;
 class IPriceElement;
 class IStatUpgradeProgression;
 class IdleExperienceController;
+class Lock;
 class ParamAvailabilityResolver;
 
 // One stat of the fold-away panel: its name, value, level and the price of its next level, one of four
@@ -148,6 +149,8 @@ private:
     std::optional<bool> _isInitialized;
     // The booster the name texts were made for; none until they are made, and after a language change.
     const ParamModificatorBoosterData* _namedFor = nullptr;
+    // The extra lock whose name `_extraLockText` shows; none after a language change.
+    const Lock* _extraLockNamed = nullptr;
     std::vector<engine::Subscription> _subscriptions;
     std::optional<ILocalizationManager::Subscription> _languageSubscription;
 };

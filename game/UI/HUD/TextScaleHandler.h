@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
     }
 
 private:
-    void Pulse(engine::Text* text, engine::Vector3& startScale, engine::Sequence& pulse);
+    void Pulse(engine::Text* text, engine::Vector3& startScale, engine::Sequence& pulse,
+               std::int64_t& madeInFrame);
 
     IdleLevelDataHolder* _levelDataHolder = nullptr;
     IDefinitionsProvider* _definitionsProvider = nullptr;
@@ -54,6 +56,9 @@ private:
     engine::Vector3 _expStartScale{1.0f};
     engine::Sequence _resPulse;
     engine::Sequence _expPulse;
+    // The frames the pulses were made in.
+    std::int64_t _resPulseFrame = -1;
+    std::int64_t _expPulseFrame = -1;
     std::vector<engine::Subscription> _subscriptions;
 };
 

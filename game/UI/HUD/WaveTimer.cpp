@@ -13,7 +13,7 @@ namespace game {
 
 void WaveTimer::Inject(WaveProgressCompletion& waveProgressCompletion,
                        engine::ISubscriber<PlayerStartDeathEvent>& playerStartDeath) {
-    _cancellationTokenSource = std::make_unique<engine::CancellationTokenSource>();
+    _cancellationTokenSource.emplace();
     _deathSubscription.emplace(
         playerStartDeath.Subscribe([this](const PlayerStartDeathEvent&) { TryHideTimer(); }));
     _waveProgressCompletion = &waveProgressCompletion;
@@ -24,18 +24,26 @@ void WaveTimer::Inject(WaveProgressCompletion& waveProgressCompletion,
 void WaveTimer::ShowOrHideTimer() {
     if (_waveProgressCompletion && _waveProgressCompletion->HasKillAllEnemiesTimer()) {
         // One countdown at a time: the one of an earlier status ends here without hiding the new one.
-        _cancellationTokenSource->Cancel();
-        _cancellationTokenSource = std::make_unique<engine::CancellationTokenSource>();
+        StopCountdown();
         StartTimer(_waveProgressCompletion->KillAllEnemiesTime()).Forget();
     } else {
         TryHideTimer();
     }
 }
 
+void WaveTimer::StopCountdown() {
+    // A source no countdown holds any more (the last one ran out or was never started) serves again;
+    // one still held is cancelled, which ends its countdown, and replaced.
+    if (_cancellationTokenSource && _cancellationTokenSource->TryReset()) return;
+    if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
+    _cancellationTokenSource.emplace();
+}
+
 engine::Task<void> WaveTimer::StartTimer(float value) {
     float timeLeft = value;
     if (AnimateSlide* slide = _animateSlide.Get()) slide->AnimateAppear();
     _timerActive = true;
+    if (!_cancellationTokenSource) _cancellationTokenSource.emplace();
     const engine::CancellationToken token = _cancellationTokenSource->Token();
     while (timeLeft > 0 && !token.IsCancellationRequested() &&
            !(_waveProgressCompletion && _waveProgressCompletion->AllEnemiesKilled())) {
@@ -45,8 +53,9 @@ engine::Task<void> WaveTimer::StartTimer(float value) {
         timeLeft -= engine::Time::DeltaTime();
         UpdateTimerValue(timeLeft);
     }
-    // A cancelled countdown was hidden by whoever cancelled it; the next may already run.
-    if (!token.IsCancellationRequested()) TryHideTimer();
+    // A cancelled countdown was hidden by whoever cancelled it; the next may already run. One that ran
+    // out hides itself and leaves its source uncancelled: no one else holds it, so the next serves on it.
+    if (!token.IsCancellationRequested()) Hide();
 }
 
 void WaveTimer::UpdateTimerValue(float timeInSeconds) {
@@ -55,23 +64,23 @@ void WaveTimer::UpdateTimerValue(float timeInSeconds) {
     const double seconds = std::nearbyint(static_cast<double>(timeInSeconds));
     const std::string clock = FormatExtensions::Prettify(engine::TimeSpan::FromSeconds(seconds), false);
     // The colour follows the shown (rounded) seconds, so 00:05 is always in the end colour. The text is
-    // written into a kept buffer (as Colorize writes it), so that a countdown's frames allocate nothing.
-    const bool end = seconds <= EndColorSeconds;
+    // written into a kept buffer, so that a countdown's frames allocate nothing.
     _shown.clear();
-    if (end) {
-        _shown += "<color=#";
-        _shown += _timeEndColor.ToHexRGBA();
-        _shown += '>';
+    if (seconds <= EndColorSeconds) {
+        FormatExtensions::AppendColorized(_shown, clock, _timeEndColor);
+    } else {
+        _shown += clock;
     }
-    _shown += clock;
-    if (end) _shown += "</color>";
     text->SetText(_shown);
 }
 
 void WaveTimer::TryHideTimer() {
     if (!_timerActive) return;
-    _cancellationTokenSource->Cancel();
-    _cancellationTokenSource = std::make_unique<engine::CancellationTokenSource>();
+    StopCountdown();
+    Hide();
+}
+
+void WaveTimer::Hide() {
     _timerActive = false;
     if (AnimateSlide* slide = _animateSlide.Get()) slide->AnimateDisappear();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,10 +54,15 @@ public:
     }
 
 private:
+    // Ends the running countdown, if any, leaving a source that no countdown holds.
+    void StopCountdown();
+    // Marks the timer inactive and slides it out.
+    void Hide();
+
     WaveProgressCompletion* _waveProgressCompletion = nullptr;
     std::optional<engine::Subscription> _deathSubscription;
     std::optional<Event<>::Subscription> _waveStatusSubscription;
-    std::unique_ptr<engine::CancellationTokenSource> _cancellationTokenSource;
+    std::optional<engine::CancellationTokenSource> _cancellationTokenSource;
     bool _timerActive = false;
     // The last text written to `_timer`.
     std::string _shown;

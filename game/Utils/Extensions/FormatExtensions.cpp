@@ -279,14 +279,27 @@ std::vector<std::int32_t> FormatExtensions::ExtractValues(engine::TimeSpan time,
 }
 
 std::string FormatExtensions::Colorize(const FormatArg& value, const engine::Color& color) {
-    return Colorize(value, color.ToHexRGBA());
+    std::string out;
+    AppendColorized(out, value, color);
+    return out;
 }
 
 std::string FormatExtensions::Colorize(const FormatArg& value, std::string_view colorHex) {
-    std::string open = "<color=#";
-    open += colorHex;
-    open += '>';
-    return Wrap(open, value, "</color>");
+    std::string out;
+    AppendColorized(out, value, colorHex);
+    return out;
+}
+
+void FormatExtensions::AppendColorized(std::string& out, const FormatArg& value, const engine::Color& color) {
+    AppendColorized(out, value, color.ToHexRGBA());
+}
+
+void FormatExtensions::AppendColorized(std::string& out, const FormatArg& value, std::string_view colorHex) {
+    out += "<color=#";
+    out += colorHex;
+    out += '>';
+    value.AppendTo(out, {}, NumberFormatInfo::Current());
+    out += "</color>";
 }
 
 std::string FormatExtensions::Style(const FormatArg& value, std::string_view styleName) {

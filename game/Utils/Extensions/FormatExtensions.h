@@ -98,6 +98,9 @@ public:
     // The colour's channels (0 to 1) become RRGGBBAA in upper-case hexadecimal.
     static std::string Colorize(const FormatArg& value, const engine::Color& color);
     static std::string Colorize(const FormatArg& value, std::string_view colorHex);
+    // Appends what Colorize returns, so that a text refilled every frame keeps its buffer.
+    static void AppendColorized(std::string& out, const FormatArg& value, const engine::Color& color);
+    static void AppendColorized(std::string& out, const FormatArg& value, std::string_view colorHex);
     static std::string Style(const FormatArg& value, std::string_view styleName);
     static std::string Underline(const FormatArg& value);
     static std::string SetSize(std::string_view text, int size);

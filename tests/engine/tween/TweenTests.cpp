@@ -58,6 +58,7 @@ TEST_F(TweenTests, ATweenMadeDuringAFrameStartsThereAndAdvancesFromTheNext) {
     auto& maker = SceneObject::Create("Maker").AddComponent<tween_tests::TweenInUpdate>();
     Frames(1);
     ASSERT_TRUE(maker.tween.IsPlaying());
+    EXPECT_TRUE(maker.tween.IsStarted());
     EXPECT_EQ(maker.value, 2);  // started (the start value written) but not advanced
     Frames(29);
     EXPECT_TRUE(maker.tween.IsPlaying());
@@ -68,9 +69,12 @@ TEST_F(TweenTests, ATweenMadeDuringAFrameStartsThereAndAdvancesFromTheNext) {
 
 TEST_F(TweenTests, TheStartValueIsReadWhenTheDelayEnds) {
     Tween tween = TweenValue(10, 0.5f).SetDelay(0.25f).OnStart(NoteFrame("start"));
+    EXPECT_FALSE(tween.IsStarted());
     Frames(14);
+    EXPECT_FALSE(tween.IsStarted());
     value = 4;  // changed while the tween waits
     Frames(1);
+    EXPECT_TRUE(tween.IsStarted());
     EXPECT_EQ(events, std::vector<std::string>{"start@15"});
     EXPECT_EQ(value, 4);
     EXPECT_NEAR(tween.ElapsedDelay(), 0.25f, 1e-6);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -176,6 +177,44 @@ TEST(TextScaleHandlerTests, TheCountersPulseOnRealTimeForMainResourceGainsAndEve
     EXPECT_FLOAT_EQ(res.GetTransform().LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(exp.GetTransform().LocalScale().x, 1.0f);
     engine::Time::SetTimeScale(1);
+    scope->Dispose();
+}
+
+// Changes of one frame (a frame of many pickups) make the one pulse a single change makes, while a change
+// in a later frame restarts the pulse from the scale reached.
+TEST(TextScaleHandlerTests, ChangesOfOneFramePulseAsOneAndALaterChangeRestartsThePulse) {
+    units_test::UnitsTestContext context([](engine::ContainerBuilder&) {});
+    IdleLevelDataHolder holder;
+    holder.Mode = LevelMode::Main;
+    context.Definitions().Add<CoinsResource>("Coins_Res");
+    auto scope = context.Root().CreateChild([&](engine::ContainerBuilder& b) { b.RegisterInstance(holder); });
+    engine::SceneObject& object = engine::SceneObject::Create("Counters");
+    auto& handler = object.AddComponent<TextScaleHandler>();
+    auto& exp = engine::SceneObject::Create("Exp", &object.GetTransform()).AddComponent<engine::Text>();
+    handler._expText = &exp;
+    scope->Inject(handler);
+    context.World().Frames(1);
+    // The scale over the frames after `changes` changes made between two frames.
+    const auto track = [&](int changes, int frames) {
+        for (int i = 0; i < changes; ++i)
+            context.Publisher<ExperienceCountChanged>().Publish({1, static_cast<float>(7 + i), false});
+        std::vector<float> scales;
+        for (int frame = 0; frame < frames; ++frame) {
+            context.World().Frames(1);
+            scales.push_back(exp.GetTransform().LocalScale().x);
+        }
+        return scales;
+    };
+    const std::vector<float> one = track(1, 16);
+    ASSERT_GT(*std::max_element(one.begin(), one.end()), 1.9f);
+    ASSERT_FLOAT_EQ(one.back(), 1.0f);
+    for (int changes : {2, 12}) EXPECT_EQ(track(changes, 16), one) << changes << " changes";
+
+    // Six frames in, at the top of the pulse, another change: the new pulse holds the top a while longer.
+    const std::vector<float> first = track(1, 6);
+    const std::vector<float> restarted = track(1, 6);
+    EXPECT_NEAR(first.back(), 2.0f, 0.05f);
+    EXPECT_NEAR(restarted.back(), 2.0f, 0.05f) << "a pulse left to run on would be back at 1";
     scope->Dispose();
 }
 

@@ -408,8 +408,6 @@ TEST_F(StatUpgradeButtonTests, AnAutoUpgradeRefreshesAndAnimatesUnlessAPressAnim
     EXPECT_FALSE(button.PressAnimation().IsActive()) << "another stat's and a pressed upgrade are ignored";
 }
 
-}  // namespace
-
 // The stat's name, the lock text made of it and the wave lock's text are made once per language: a
 // wave's end refreshes the locks without asking for them again, and a language change makes them anew.
 TEST_F(StatUpgradeButtonTests, NameTextsAreMadeOncePerLanguageNotAtEveryWaveEnd) {
@@ -442,3 +440,41 @@ TEST_F(StatUpgradeButtonTests, NameTextsAreMadeOncePerLanguageNotAtEveryWaveEnd)
     EXPECT_EQ(button._statParameter->GetText(), "Vitality");
     EXPECT_EQ(button._statUpgradeLockFormat->GetText(), "Improve Vitality");
 }
+
+TEST_F(StatUpgradeButtonTests, TheExtraLocksNameIsLookedUpOncePerLanguageAndLockNotAtEveryWaveEnd) {
+    auto bossLock = std::make_shared<ByCompletedWavesLock>();
+    bossLock->Wave = 9;
+    bossLock->SetName("BossLock");
+    hudLocks.LocksAndBoostersData.push_back({health, nullptr, bossLock});
+    context.Locks().closed = {bossLock.get()};
+    progression->Set(health, {10});
+    StatUpgradeButton& button = Button(health);
+    Start();
+    const auto asked = [&](std::string_view key) {
+        return std::count(localization.Asked().begin(), localization.Asked().end(), key);
+    };
+    ASSERT_TRUE(Shown(button._extraLockDisabled));
+    EXPECT_EQ(button._extraLockText->GetText(), "#BossLock");
+    const auto bossAsked = asked("BossLock");
+    for (std::int32_t wave = 1; wave <= 3; ++wave)
+        context.Publisher<WaveFinishedEvent>().Publish({LevelMode::Main, wave});
+    EXPECT_EQ(asked("BossLock"), bossAsked);
+    EXPECT_EQ(button._extraLockText->GetText(), "#BossLock");
+
+    localization.ChangeText("BossLock", "Beat the boss");
+    EXPECT_EQ(button._extraLockText->GetText(), "Beat the boss");
+
+    // Another lock in its place shows its own name at the next refresh.
+    auto chapterLock = std::make_shared<ByCompletedWavesLock>();
+    chapterLock->SetName("ChapterLock");
+    hudLocks.LocksAndBoostersData.back().ExtraLock = chapterLock;
+    context.Locks().closed = {chapterLock.get()};
+    context.Publisher<WaveFinishedEvent>().Publish({LevelMode::Main, 4});
+    EXPECT_EQ(button._extraLockText->GetText(), "#ChapterLock");
+    // Opened, the layer goes and the text is left as it was.
+    context.Locks().closed.clear();
+    context.Publisher<WaveFinishedEvent>().Publish({LevelMode::Main, 5});
+    EXPECT_FALSE(Shown(button._extraLockDisabled));
+}
+
+}  // namespace

@@ -243,4 +243,85 @@ TEST(WaveTimerCountdownTests, ATimedWaveCountsDownOnGameTimeAndTheTimerLeavesWhe
     engine::Time::SetTimeScale(1);
 }
 
+// Each countdown runs on its own token: one that ran out leaves its source to the next, one still running
+// is cancelled when another replaces it or the timer is hidden, and neither then touches the text or the
+// timer's state again.
+TEST(WaveTimerCountdownTests, ACountdownEndedOrReplacedNeverReachesTheNextAndStartingOneAllocatesNothing) {
+    levels_test::SeededBattle timed;
+    timed.Templates().Make("Grunt", EnemyTag::Regular);
+    timed.WavePoint({EnemyTag::Regular}, {0, 0, 8});
+    timed.AddChapter({Wave(1, 1), Wave(3, 2, {}, 30), Wave(3, 2, {}, 30), Wave(3, 2, {}, 30), Wave(1, 1)},
+                     {"Grunt"});
+    timed.Start(LevelMode::Main, 0, 0);
+    engine::SceneObject& object = engine::SceneObject::Create("WaveTimer");
+    auto& timer = object.AddComponent<WaveTimer>();
+    timer._timer = &WaveChild(object, "Time").AddComponent<engine::Text>();
+    timer.Inject(timed.Completion(), timed.Context().Subscriber<PlayerStartDeathEvent>());
+    const auto text = [&] { return timer._timer->GetText(); };
+    const bool pooled = engine::detail::FramePoolEnabled();
+
+    ASSERT_TRUE(RunToWave(timed, 1));
+    std::vector<std::string> fresh;  // what a countdown shows over its first frames
+    for (int frame = 0; frame < 6; ++frame) {
+        timed.Frames(1);
+        fresh.push_back(text());
+    }
+    ASSERT_NE(fresh.front(), fresh.back());
+    const auto expectFresh = [&](const char* what) {
+        for (std::size_t frame = 0; frame < 4; ++frame) {
+            timed.Frames(1);
+            EXPECT_EQ(text(), fresh[frame]) << what << ", frame " << frame;
+            EXPECT_TRUE(timer.TimerActive()) << what << ", frame " << frame;
+        }
+    };
+
+    // Replaced while it runs, a countdown ends there: the new one counts from the start. Taking a new
+    // source for it costs no heap once a replaced one's state has gone back to the frame pool.
+    timer.ShowOrHideTimer();
+    expectFresh("replaced");
+    std::uint64_t allocated = 0;
+    {
+        testing_support::AllocationCounter allocations;
+        timer.ShowOrHideTimer();
+        allocated = allocations.Count();
+    }
+    expectFresh("replaced again");
+    if (pooled) {
+        EXPECT_EQ(allocated, 0u);
+    }
+
+    // Hidden while it runs (the player starts dying), it writes nothing more.
+    timed.Context().Publisher<PlayerStartDeathEvent>().Publish({});
+    ASSERT_FALSE(timer.TimerActive());
+    const std::string stopped = text();
+    timed.Frames(3);
+    EXPECT_EQ(text(), stopped);
+    EXPECT_FALSE(timer.TimerActive());
+
+    // The next timed wave's countdown is not ended by that cancellation, and one that ends as its enemies
+    // die hides the timer itself.
+    timed.KillAll();
+    ASSERT_TRUE(RunToWave(timed, 2));
+    expectFresh("after a hidden one");
+    for (int frame = 0; frame < 40 && timer.TimerActive(); ++frame) {
+        timed.KillAll();
+        timed.Frames(1);
+    }
+    ASSERT_FALSE(timer.TimerActive());
+
+    // It left its source uncancelled to the next, which starts without allocating (here it ends at once:
+    // the wave's enemies are dead).
+    {
+        testing_support::AllocationCounter allocations;
+        timer.ShowOrHideTimer();
+        allocated = allocations.Count();
+    }
+    EXPECT_FALSE(timer.TimerActive());
+    if (pooled) {
+        EXPECT_EQ(allocated, 0u);
+    }
+    ASSERT_TRUE(RunToWave(timed, 3));
+    expectFresh("on a kept source");
+}
+
 }  // namespace

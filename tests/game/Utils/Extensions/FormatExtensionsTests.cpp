@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "tests/game/Utils/Support/CultureScope.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace game {
 
@@ -129,6 +132,24 @@ TEST(FormatExtensionsTests, RichTextWrappers) {
     EXPECT_EQ(FormatExtensions::WithX("2"), "x2");
     EXPECT_EQ(FormatExtensions::AddPctSign("5", true), "5%");
     EXPECT_EQ(FormatExtensions::AddPctSign("5", false), "5");
+}
+
+// The appending form writes after what the text holds, and a kept text refilled with it keeps its buffer.
+TEST(FormatExtensionsTests, ColourMarkupAppendsToAKeptText) {
+    const test::CultureScope invariant("");
+    std::string kept = "Time ";
+    FormatExtensions::AppendColorized(kept, "00:05", engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(kept, "Time <color=#FF0000FF>00:05</color>");
+    FormatExtensions::AppendColorized(kept, 7, "00FF00FF");
+    EXPECT_EQ(kept, "Time <color=#FF0000FF>00:05</color><color=#00FF00FF>7</color>");
+    testing_support::AllocationCounter allocations;
+    for (int second = 9; second >= 0; --second) {
+        kept.clear();
+        FormatExtensions::AppendColorized(kept, second, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    }
+    const std::uint64_t count = allocations.Count();
+    EXPECT_EQ(kept, FormatExtensions::Colorize(0, engine::Color(1.0f, 0.0f, 0.0f, 1.0f)));
+    EXPECT_EQ(count, 0u);
 }
 
 TEST(FormatExtensionsTests, FixedStyleFloatAndGroupedIntegers) {
