@@ -112,6 +112,14 @@ void StatUpgradeButton::UpdateUIVisibility() {
                 StatUpgradeLockKey, _localizationManager->Localize(StatUpgradeLockKey), {{FormatArg(name)}}));
         SetText(_waveLockText,
                 _availability->GetLockDesc(booster, *_localizationManager).value_or(std::string()));
+        // The extra lock's name is written with the others, under its hidden layer, rather than in the
+        // battle the first time the layer shows.
+        const Lock* extra = nullptr;
+        _availability->IsLocked(booster, true, extra);
+        if (extra) {
+            SetText(_extraLockText, _localizationManager->Localize(extra->name()));
+            _extraLockNamed = extra;
+        }
         _namedFor = booster;
     }
     const Lock* waveLock = nullptr;

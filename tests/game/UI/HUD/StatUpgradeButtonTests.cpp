@@ -446,20 +446,24 @@ TEST_F(StatUpgradeButtonTests, TheExtraLocksNameIsLookedUpOncePerLanguageAndLock
     bossLock->Wave = 9;
     bossLock->SetName("BossLock");
     hudLocks.LocksAndBoostersData.push_back({health, nullptr, bossLock});
-    context.Locks().closed = {bossLock.get()};
     progression->Set(health, {10});
     StatUpgradeButton& button = Button(health);
     Start();
     const auto asked = [&](std::string_view key) {
         return std::count(localization.Asked().begin(), localization.Asked().end(), key);
     };
-    ASSERT_TRUE(Shown(button._extraLockDisabled));
+    // Written with the other names at the start, under its hidden layer.
+    EXPECT_FALSE(Shown(button._extraLockDisabled));
     EXPECT_EQ(button._extraLockText->GetText(), "#BossLock");
     const auto bossAsked = asked("BossLock");
-    for (std::int32_t wave = 1; wave <= 3; ++wave)
+    ASSERT_GE(bossAsked, 1);
+    context.Locks().closed = {bossLock.get()};
+    for (std::int32_t wave = 1; wave <= 3; ++wave) {
         context.Publisher<WaveFinishedEvent>().Publish({LevelMode::Main, wave});
+        EXPECT_TRUE(Shown(button._extraLockDisabled));
+        EXPECT_EQ(button._extraLockText->GetText(), "#BossLock");
+    }
     EXPECT_EQ(asked("BossLock"), bossAsked);
-    EXPECT_EQ(button._extraLockText->GetText(), "#BossLock");
 
     localization.ChangeText("BossLock", "Beat the boss");
     EXPECT_EQ(button._extraLockText->GetText(), "Beat the boss");
