@@ -120,13 +120,15 @@ void NavigationSystem::StepAgents(float seconds) {
     for (std::size_t i = 0; i < count; ++i) {
         FetchAhead(_agents, i);
         NavigationAgent& agent = *_agents[i];
-        Vector3 velocity = _preferred[i];
+        // The velocity is put together from its parts where it is handed over, not in a copy in
+        // memory partly rewritten just before it is read whole.
+        float x = _preferred[i].x, z = _preferred[i].z;
         const int body = _bodyOfAgent[i];
         if (body >= 0 && _bodies[std::size_t(body)].moves) {
-            const Vector2 avoiding = _velocities[std::size_t(body)];
-            velocity = Vector3(avoiding.x, velocity.y, avoiding.y);
+            x = _velocities[std::size_t(body)].x;
+            z = _velocities[std::size_t(body)].y;
         }
-        agent.Move(_positions[i], velocity, seconds);
+        agent.Move(_positions[i], Vector3(x, _preferred[i].y, z), seconds);
         agent.UpdateFlags(agent.GetTransform().Position());
     }
     for (AvoidanceAgent* avoider : _avoiders) {
