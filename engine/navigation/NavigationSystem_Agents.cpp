@@ -362,17 +362,17 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
     const int* start = _cellStart.data();
     const int* cellBodies = _cellBodies.data();
     const Vector2* positions = _cellPositions.data();
-    // Visits row z, `gap` away from p across the rows, over the cells within the admitted distance
-    // along it; false when the row lies wholly beyond that distance (and so do the rows past it).
+    // The columns within the admitted distance of p, worked out once: the set is seeded, so the
+    // distance hardly shrinks during the scan, and a row's run over the whole span costs less than its
+    // own span worked out with a root (a body beyond the admitted distance is passed over anyway).
+    const float reach = std::sqrt(admit) + slack;
+    const int x0 = std::clamp(int(std::floor((p.x - reach - _gridMin.x) * inverseCell)), 0, _gridWidth - 1);
+    const int x1 = std::clamp(int(std::floor((p.x + reach - _gridMin.x) * inverseCell)), 0, _gridWidth - 1);
+    // Visits row z, `gap` away from p across the rows, over the columns x0..x1; false when the row
+    // lies wholly beyond the admitted distance (and so do the rows past it).
     auto visitRow = [&](int z, float gap) __attribute__((always_inline)) {
         gap = std::max(0.0f, gap - slack);
-        const float across = admit - gap * gap;
-        if (across < 0.0f) return false;
-        const float reach = std::sqrt(across) + slack;
-        const int x0 =
-            std::clamp(int(std::floor((p.x - reach - _gridMin.x) * inverseCell)), 0, _gridWidth - 1);
-        const int x1 =
-            std::clamp(int(std::floor((p.x + reach - _gridMin.x) * inverseCell)), 0, _gridWidth - 1);
+        if (admit - gap * gap < 0.0f) return false;
         // The cells x0..x1 of a row follow each other in _cellBodies: one run of bodies.
         const int row = z * _gridWidth;
         for (int k = start[row + x0], end = start[row + x1 + 1]; k < end; ++k) {
