@@ -362,9 +362,10 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
     const int* start = _cellStart.data();
     const int* cellBodies = _cellBodies.data();
     const Vector2* positions = _cellPositions.data();
-    // The columns within the admitted distance of p, worked out once: the set is seeded, so the
-    // distance hardly shrinks during the scan, and a row's run over the whole span costs less than its
-    // own span worked out with a root (a body beyond the admitted distance is passed over anyway).
+    // The columns within the admitted distance of p, worked out once: that distance only shrinks during
+    // the scan, so they hold every body it can still admit, and the set is seeded, so it hardly shrinks.
+    // A row's run over the whole span costs less than its own span worked out with a root (a body beyond
+    // the admitted distance is passed over anyway).
     const float reach = std::sqrt(admit) + slack;
     const int x0 = std::clamp(int(std::floor((p.x - reach - _gridMin.x) * inverseCell)), 0, _gridWidth - 1);
     const int x1 = std::clamp(int(std::floor((p.x + reach - _gridMin.x) * inverseCell)), 0, _gridWidth - 1);
