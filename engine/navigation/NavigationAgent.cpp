@@ -173,7 +173,7 @@ Vector3 NavigationAgent::Steer(const Vector3& position, float seconds) {
     return delta * (speed / flat);
 }
 
-void NavigationAgent::Move(const Vector3& from, const Vector3& velocity, float seconds) {
+void NavigationAgent::Move(const Vector3& from, Vector3 velocity, float seconds) {
     if (!_canMove || !(_maxSpeed > 0.0f)) {
         _velocity = Vector3(0.0f);
         return;
@@ -182,12 +182,15 @@ void NavigationAgent::Move(const Vector3& from, const Vector3& velocity, float s
     if (_graph) to = _graph->ConstrainMove(from, to);
     _velocity = (to - from) / seconds;
     Transform& transform = GetTransform();
-    if (to != from) transform.SetPosition(to);
     const Vector3 heading(velocity.x, 0.0f, velocity.z);
     const float headingLength2 = SqrMagnitude(heading);
-    if (!_updateRotation || headingLength2 <= 1e-6f) return;
+    const bool turns = _updateRotation && headingLength2 > 1e-6f;
+    // The rotation is read before the move, while the world placement read for the step is still up
+    // to date: moving does not change it, and the placement is then worked out once, after both.
+    const Quaternion current = turns ? transform.Rotation() : Quaternion{};
+    if (to != from) transform.SetPosition(to);
+    if (!turns) return;
     const Vector3 direction = heading / std::sqrt(headingLength2);
-    const Quaternion current = transform.Rotation();
     // Walking on the way it already faces (and nobody turned it since) needs no turn.
     if (_facingReached && SqrMagnitude(direction - _facing) < 1e-8f && current == _facingRotation) return;
     const float turn = _rotationSpeed * seconds;

@@ -129,7 +129,9 @@ private:
     // Advances along the path from `position`; returns the velocity it would like.
     Vector3 Steer(const Vector3& position, float seconds);
     void MarkArrived(float distanceToEnd);
-    void Move(const Vector3& from, const Vector3& velocity, float seconds);
+    // `velocity` by value: the caller puts it together just before, and a copy read back from memory
+    // while its parts are still being stored would wait for them.
+    void Move(const Vector3& from, Vector3 velocity, float seconds);
     void UpdateFlags(const Vector3& position);
     float DistanceToEnd(const Vector3& position) const;
 

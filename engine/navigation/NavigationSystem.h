@@ -217,6 +217,7 @@ private:
     // Whether a body stands (no agent, or one that has arrived): only such a body crowds a path's end.
     bool _anyStanding = false;
     std::vector<int> _cellStart;
+    std::vector<int> _bodyCells;  // per body, its cell
     std::vector<int> _cellBodies;
     std::vector<Vector2> _cellPositions;  // the positions of _cellBodies, side by side for the searches
     // For helpers, the cell table worked out before it is streamed; then the next free place of each cell

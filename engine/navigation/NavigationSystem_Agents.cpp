@@ -32,6 +32,17 @@ Vector2 Flat(const Vector3& v) {
 // An agent held below this share of its speed by the crowd at its path's end has arrived.
 constexpr float kCrowdedSpeed = 0.3f;
 
+// The passes over the agents read each agent's component and its transform, apart from each other in
+// memory: the component a few entries ahead and the transform of a nearer one are fetched before they
+// are read.
+constexpr std::size_t kFetchAhead = 8;
+
+template <class Item>
+void FetchAhead(const std::vector<Item*>& items, std::size_t i) {
+    if (i + kFetchAhead < items.size()) __builtin_prefetch(items[i + kFetchAhead]);
+    if (i + kFetchAhead / 2 < items.size()) items[i + kFetchAhead / 2]->GetTransform().PrefetchWorld();
+}
+
 // Copies `count` values to `to` past this core's caches, where the processor can (x86-64): a line
 // rewritten each step that other cores read since costs a store that waits until they drop their copies,
 // one line after another; a streaming store hands the line on without that wait. The values are in place
@@ -69,6 +80,7 @@ void NavigationSystem::StepAgents(float seconds) {
     _positions.resize(count);
     _preferred.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
+        FetchAhead(_agents, i);
         NavigationAgent& agent = *_agents[i];
         const Vector3 position = agent.GetTransform().Position();
         _positions[i] = position;
@@ -106,14 +118,17 @@ void NavigationSystem::StepAgents(float seconds) {
     }
 
     for (std::size_t i = 0; i < count; ++i) {
+        FetchAhead(_agents, i);
         NavigationAgent& agent = *_agents[i];
-        Vector3 velocity = _preferred[i];
+        // The velocity is put together from its parts where it is handed over, not in a copy in
+        // memory partly rewritten just before it is read whole.
+        float x = _preferred[i].x, z = _preferred[i].z;
         const int body = _bodyOfAgent[i];
         if (body >= 0 && _bodies[std::size_t(body)].moves) {
-            const Vector2 avoiding = _velocities[std::size_t(body)];
-            velocity = Vector3(avoiding.x, velocity.y, avoiding.y);
+            x = _velocities[std::size_t(body)].x;
+            z = _velocities[std::size_t(body)].y;
         }
-        agent.Move(_positions[i], velocity, seconds);
+        agent.Move(_positions[i], Vector3(x, _preferred[i].y, z), seconds);
         agent.UpdateFlags(agent.GetTransform().Position());
     }
     for (AvoidanceAgent* avoider : _avoiders) {
@@ -150,14 +165,19 @@ void NavigationSystem::LinkAgents() {
 }
 
 void NavigationSystem::CollectBodies(float seconds) {
-    _bodies.clear();
-    _maxBodyRadius = 0.0f;
-    _anyStanding = false;
+    // Each body is written field by field in its place: one put together aside and copied in is read
+    // back whole while its parts are still being stored, which stalls the copy.
+    _bodies.resize(_avoiders.size());
+    float maxRadius = 0.0f;
+    bool anyStanding = false;
     for (std::size_t i = 0; i < _avoiders.size(); ++i) {
+        if (i + kFetchAhead < _avoiders.size()) __builtin_prefetch(_avoiders[i + kFetchAhead]);
         const AvoidanceAgent& avoider = *_avoiders[i];
         const int driver = _driverOf[i];
-        Body body;
+        Body& body = _bodies[i];
         body.radius = std::max(0.0f, avoider._radius);
+        body.agent = nullptr;
+        body.moves = false;
         if (driver >= 0) {
             NavigationAgent& agent = *_agents[std::size_t(driver)];
             body.agent = &agent;
@@ -165,12 +185,15 @@ void NavigationSystem::CollectBodies(float seconds) {
             // An agent that has arrived stands its ground: the others go around it.
             body.moves =
                 agent._localAvoidance && agent._canMove && agent._maxSpeed > 0.0f && !agent._reachedEndOfPath;
-            _bodyOfAgent[std::size_t(driver)] = int(_bodies.size());
-            _anyStanding = _anyStanding || agent._reachedEndOfPath;
+            _bodyOfAgent[std::size_t(driver)] = int(i);
+            anyStanding = anyStanding || agent._reachedEndOfPath;
         } else {
             body.position = Flat(avoider.GetTransform().Position());
-            _anyStanding = true;
+            anyStanding = true;
         }
+        body.velocity = Vector2(0.0f);
+        body.preferred = Vector2(0.0f);
+        body.maxSpeed = 0.0f;
         if (body.moves) {
             body.velocity = Flat(body.agent->_velocity);
             body.preferred = Flat(_preferred[std::size_t(driver)]);
@@ -178,9 +201,10 @@ void NavigationSystem::CollectBodies(float seconds) {
         } else if (avoider._hasLastPosition) {
             body.velocity = (body.position - Flat(avoider._lastPosition)) / seconds;
         }
-        _maxBodyRadius = std::max(_maxBodyRadius, body.radius);
-        _bodies.push_back(body);
+        maxRadius = std::max(maxRadius, body.radius);
     }
+    _maxBodyRadius = maxRadius;
+    _anyStanding = anyStanding;
 }
 
 void NavigationSystem::BuildBodyGrid(float cellSize, bool shared) {
@@ -220,7 +244,13 @@ void NavigationSystem::BuildBodyGrid(float cellSize, bool shared) {
     order.resize(count);
     positions.resize(count);
     records.resize(count);
-    for (const Body& body : _bodies) ++start[cellOf(body.position) + 1];
+    // Each body's cell, worked out once for the count and the fill.
+    _bodyCells.resize(count);
+    for (std::size_t b = 0; b < count; ++b) {
+        const std::size_t at = cellOf(_bodies[b].position);
+        _bodyCells[b] = int(at);
+        ++start[at + 1];
+    }
     for (std::size_t c = 1; c <= cells; ++c) start[c] += start[c - 1];
     if (shared) CopyStreaming(_cellStart.data(), start.data(), cells + 1);
     // The next free place of each cell (for helpers, the scratch table itself, now that it is streamed).
@@ -228,10 +258,15 @@ void NavigationSystem::BuildBodyGrid(float cellSize, bool shared) {
     if (!shared) fill.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (std::size_t b = 0; b < count; ++b) {
         const Body& body = _bodies[b];
-        const auto at = std::size_t(fill[cellOf(body.position)]++);
+        const auto at = std::size_t(fill[std::size_t(_bodyCells[b])]++);
         order[at] = int(b);
         positions[at] = body.position;
-        records[b] = {body.position, body.velocity, body.radius, body.moves};
+        // Field by field, as the bodies are collected.
+        detail::AvoidanceNeighbour& record = records[b];
+        record.position = body.position;
+        record.velocity = body.velocity;
+        record.radius = body.radius;
+        record.avoids = body.moves;
     }
     if (shared) {
         CopyStreaming(_cellBodies.data(), order.data(), count);
@@ -317,22 +352,28 @@ std::size_t NavigationSystem::GatherNearest(std::size_t self, float range, std::
         if (!(d2 > range2)) insert(Nearby{d2, int(j)});
     }
     const float cell = _gridCell;
-    const int cz = std::clamp(int(std::floor((p.y - _gridMin.y) / cell)), 0, _gridDepth - 1);
+    // Cells and rows are found by a product with the cell's inverse: any rounding of it is far inside
+    // the slack below, and p's own row may be either neighbour of an edge (the gaps are measured from it).
+    const float inverseCell = 1.0f / cell;
+    const int cz = std::clamp(int(std::floor((p.y - _gridMin.y) * inverseCell)), 0, _gridDepth - 1);
     // Cell edges are found again here in floating point: rows and spans are widened a little so that a
     // body on an edge is never missed (looking at one more is harmless).
     const float slack = 0.01f * cell;
     const int* start = _cellStart.data();
     const int* cellBodies = _cellBodies.data();
     const Vector2* positions = _cellPositions.data();
-    // Visits row z, `gap` away from p across the rows, over the cells within the admitted distance
-    // along it; false when the row lies wholly beyond that distance (and so do the rows past it).
-    auto visitRow = [&](int z, float gap) {
+    // The columns within the admitted distance of p, worked out once: that distance only shrinks during
+    // the scan, so they hold every body it can still admit, and the set is seeded, so it hardly shrinks.
+    // A row's run over the whole span costs less than its own span worked out with a root (a body beyond
+    // the admitted distance is passed over anyway).
+    const float reach = std::sqrt(admit) + slack;
+    const int x0 = std::clamp(int(std::floor((p.x - reach - _gridMin.x) * inverseCell)), 0, _gridWidth - 1);
+    const int x1 = std::clamp(int(std::floor((p.x + reach - _gridMin.x) * inverseCell)), 0, _gridWidth - 1);
+    // Visits row z, `gap` away from p across the rows, over the columns x0..x1; false when the row
+    // lies wholly beyond the admitted distance (and so do the rows past it).
+    auto visitRow = [&](int z, float gap) __attribute__((always_inline)) {
         gap = std::max(0.0f, gap - slack);
-        const float across = admit - gap * gap;
-        if (across < 0.0f) return false;
-        const float reach = std::sqrt(across) + slack;
-        const int x0 = std::clamp(int(std::floor((p.x - reach - _gridMin.x) / cell)), 0, _gridWidth - 1);
-        const int x1 = std::clamp(int(std::floor((p.x + reach - _gridMin.x) / cell)), 0, _gridWidth - 1);
+        if (admit - gap * gap < 0.0f) return false;
         // The cells x0..x1 of a row follow each other in _cellBodies: one run of bodies.
         const int row = z * _gridWidth;
         for (int k = start[row + x0], end = start[row + x1 + 1]; k < end; ++k) {

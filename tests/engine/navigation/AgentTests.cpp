@@ -120,6 +120,32 @@ TEST_F(NavigationAgentTests, ATurnIsBoundedByTheRotationSpeedEvenStraightBehindO
     }
 }
 
+// An agent on a child object turns from the way it faces in the world, its parent's turn included:
+// turned by its parent between two steps, it turns back toward where it walks by its rotation speed.
+TEST_F(NavigationAgentTests, AnAgentTurnedByItsParentTurnsBackFromWhereItFacesNow) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    NavigationAgent& agent = Agent(Vector3(0.0f));
+    agent.GetTransform().SetParent(&parent.GetTransform());
+    agent.SetRotationSpeed(1e5f);
+    agent.SetDestination({10, 0, 0});
+    Step();
+    Step();
+    ExpectNear(agent.GetTransform().Forward(), Axis::Right);
+    const float walked = agent.Position().x;
+    EXPECT_GT(walked, 0.0f);
+    agent.SetRotationSpeed(90);
+    // The parent turns the agent 30 degrees further round, about where the agent stands.
+    parent.GetTransform().SetPosition(agent.Position());
+    agent.GetTransform().SetLocalPosition(Vector3(0.0f));
+    parent.GetTransform().SetEulerAngles({0, 30, 0});
+    const float yawAfter = (90.0f + 30.0f - 90.0f * 0.02f) * kDegToRad;
+    Step();
+    ExpectNear(agent.GetTransform().Forward(), {std::sin(yawAfter), 0, std::cos(yawAfter)}, 1e-3f);
+    EXPECT_GT(agent.Position().x, walked);
+    for (int i = 0; i < 30; ++i) Step();
+    ExpectNear(agent.GetTransform().Forward(), Axis::Right, 1e-3f);
+}
+
 TEST_F(NavigationAgentTests, AnAgentThatMayNotMoveOrHasNoSpeedStands) {
     Use("Walled");
     NavigationAgent& still = Agent({1.5f, 0, 1.5f});

@@ -169,6 +169,31 @@ std::vector<RefreshCase> RefreshCases() {
          3.0f,
          2,
          1.0f});
+    // The same across a column edge at x = 1, where a row's run of cells starts or ends.
+    cases.push_back(
+        {"a body just across a column edge",
+         {{0.995f, 5}, {1.004f, 5.002f}, {0.5f, 5.6f}, {0.2f, 4.3f}, {1.9f, 5}, {0, 0}, {2.5f, 9}},
+         {{1.003f, 5}, {0.997f, 5.001f}, {0.5f, 5.6f}, {0.2f, 4.3f}, {1.9f, 5}, {0, 0}, {2.5f, 9}},
+         3.0f,
+         2,
+         1.0f});
+    // Body 0 in the middle of a cell with bodies at one distance in the cells left, right, below and
+    // above it; then the right one moves to the far side of its cell, beyond the others.
+    cases.push_back(
+        {"equal distances in the cells around",
+         {{1.5f, 1.5f}, {0.5f, 1.5f}, {2.5f, 1.5f}, {1.5f, 0.5f}, {1.5f, 2.5f}, {0, 0}, {3.6f, 1.5f}},
+         {{1.5f, 1.5f}, {0.5f, 1.5f}, {2.99f, 1.5f}, {1.5f, 0.5f}, {1.5f, 2.5f}, {0, 0}, {3.6f, 1.5f}},
+         2.5f,
+         3,
+         1.0f});
+    // A newcomer nearer than the last set's farthest, as far along its row as that distance reaches, in
+    // the cell just past x = 2 where that reach ends.
+    cases.push_back({"a newcomer at the end of the reach along a row",
+                     {{1.11f, 0.5f}, {1.11f, 1.4f}, {0.21f, 0.5f}, {5, 5}, {0, 0}},
+                     {{1.11f, 0.5f}, {1.11f, 1.4f}, {0.21f, 0.5f}, {2.005f, 0.5f}, {0, 0}},
+                     3.0f,
+                     2,
+                     1.0f});
     // A crowd where everyone shuffles a little, searched with cells smaller and bigger than the reach.
     for (float cell : {0.5f, 2.0f}) {
         std::vector<Vector2> before = Lattice(14, 0.9f, 3);
