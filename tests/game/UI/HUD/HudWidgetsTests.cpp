@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/core/detail/FramePool.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/random/Random.h"
 #include "engine/scene/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "game/UI/HUD/IdleParticleFXControllerOnWaveFinished.h"
 #include "game/UI/HUD/TextScaleHandler.h"
 #include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -215,6 +217,36 @@ TEST(TextScaleHandlerTests, ChangesOfOneFramePulseAsOneAndALaterChangeRestartsTh
     const std::vector<float> restarted = track(1, 6);
     EXPECT_NEAR(first.back(), 2.0f, 0.05f);
     EXPECT_NEAR(restarted.back(), 2.0f, 0.05f) << "a pulse left to run on would be back at 1";
+    scope->Dispose();
+}
+
+// Once one pulse has run, a frame of many changes makes no new pulse of its own: the one made for the
+// first change serves them all, so the burst takes nothing from the heap.
+TEST(TextScaleHandlerTests, AFrameOfManyChangesAfterOnePulseAllocatesNothing) {
+    units_test::UnitsTestContext context([](engine::ContainerBuilder&) {});
+    IdleLevelDataHolder holder;
+    holder.Mode = LevelMode::Main;
+    context.Definitions().Add<CoinsResource>("Coins_Res");
+    auto scope = context.Root().CreateChild([&](engine::ContainerBuilder& b) { b.RegisterInstance(holder); });
+    engine::SceneObject& object = engine::SceneObject::Create("Counters");
+    auto& handler = object.AddComponent<TextScaleHandler>();
+    auto& exp = engine::SceneObject::Create("Exp", &object.GetTransform()).AddComponent<engine::Text>();
+    handler._expText = &exp;
+    scope->Inject(handler);
+    context.World().Frames(1);
+    context.Publisher<ExperienceCountChanged>().Publish({1, 7.0f, false});
+    context.World().Frames(30);
+    ASSERT_FLOAT_EQ(exp.GetTransform().LocalScale().x, 1.0f) << "the warming pulse has ended";
+
+    testing_support::AllocationCounter allocations;
+    for (int i = 0; i < 12; ++i)
+        context.Publisher<ExperienceCountChanged>().Publish({1, static_cast<float>(8 + i), false});
+    context.World().Frames(1);
+    const std::uint64_t count = allocations.Count();
+    EXPECT_GT(exp.GetTransform().LocalScale().x, 1.0f) << "the burst pulses";
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(count, 0u);
+    }
     scope->Dispose();
 }
 

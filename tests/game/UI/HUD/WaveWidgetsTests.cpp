@@ -243,9 +243,10 @@ TEST(WaveTimerCountdownTests, ATimedWaveCountsDownOnGameTimeAndTheTimerLeavesWhe
     engine::Time::SetTimeScale(1);
 }
 
-// Each countdown runs on its own token: one that ran out leaves its source to the next, one still running
-// is cancelled when another replaces it or the timer is hidden, and neither then touches the text or the
-// timer's state again.
+// Each countdown runs on its own token: one still running is cancelled when another replaces it or the
+// timer is hidden, and neither an ended nor a replaced one then touches the text or the timer's state
+// again. Starting a countdown after warm-up takes nothing from the heap (the frame pool serves a new
+// source as well as a kept one, so this does not tell the two apart).
 TEST(WaveTimerCountdownTests, ACountdownEndedOrReplacedNeverReachesTheNextAndStartingOneAllocatesNothing) {
     levels_test::SeededBattle timed;
     timed.Templates().Make("Grunt", EnemyTag::Regular);
