@@ -293,6 +293,16 @@ void SolveLeastBreach(const VelocityLines& lines, std::size_t failed, float radi
     }
 }
 
+// The velocity of SolveVelocity for the lines of scratch.lines (scratch.projected with room for as
+// many).
+Vector2 SolveLines(const Vector2& preferred, float maxSpeed, AvoidanceScratch& scratch) {
+    Vector2 result;
+    const std::size_t failed = SolvePlane(scratch.lines, maxSpeed, preferred, false, result);
+    if (failed < scratch.lines.size)
+        SolveLeastBreach(scratch.lines, failed, maxSpeed, scratch.projected, result);
+    return result;
+}
+
 // The velocity of AvoidingVelocity, with neighbour k's block loaded by load(first) (lanes past `count`
 // repeating the last).
 template <class Load>
@@ -305,13 +315,19 @@ Vector2 SolveAvoiding(const ConstraintFrame& frame, const Vector2& preferred, fl
         ConstraintsOfBlock(frame, load(first), first, count, lines);
     }
     lines.size = count;
-    Vector2 result;
-    const std::size_t failed = SolvePlane(lines, maxSpeed, preferred, false, result);
-    if (failed < lines.size) SolveLeastBreach(lines, failed, maxSpeed, scratch.projected, result);
-    return result;
+    return SolveLines(preferred, maxSpeed, scratch);
 }
 
 }  // namespace
+
+Vector2 SolveVelocity(std::span<const VelocityLine> lines, const Vector2& preferred, float maxSpeed,
+                      AvoidanceScratch& scratch) {
+    Reset(scratch.lines, lines.size());
+    Reset(scratch.projected, lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) SetLine(scratch.lines, i, lines[i]);
+    scratch.lines.size = lines.size();
+    return SolveLines(preferred, maxSpeed, scratch);
+}
 
 Vector2 AvoidingVelocity(const Vector2& position, const Vector2& velocity, float radius,
                          const Vector2& preferred, float maxSpeed,

@@ -39,6 +39,12 @@ struct AvoidanceScratch {
     VelocityLines projected;
 };
 
+// The velocity nearest `preferred`, at most `maxSpeed` long, on the allowed side of every line; when
+// there is none, the one at most `maxSpeed` long whose largest breach (how far it lies past a line) is
+// the least.
+Vector2 SolveVelocity(std::span<const VelocityLine> lines, const Vector2& preferred, float maxSpeed,
+                      AvoidanceScratch& scratch);
+
 // The velocity nearest `preferred`, at most `maxSpeed` long, that keeps the body (position,
 // velocity, radius) clear of the neighbours for `timeHorizon` seconds; when no velocity does, the
 // one that breaks the constraints least. `timeStep` is the step the velocity is used for.
