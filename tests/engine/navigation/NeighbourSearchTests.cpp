@@ -187,10 +187,11 @@ std::vector<RefreshCase> RefreshCases() {
          3,
          1.0f});
     // A newcomer nearer than the last set's farthest, as far along its row as that distance reaches, in
-    // the cell just past x = 2 where that reach ends.
+    // the cell just past x = 2 where that reach ends: 0.002 past the edge, so a reach cut short by even
+    // a fraction of a cell misses it.
     cases.push_back({"a newcomer at the end of the reach along a row",
-                     {{1.11f, 0.5f}, {1.11f, 1.4f}, {0.21f, 0.5f}, {5, 5}, {0, 0}},
-                     {{1.11f, 0.5f}, {1.11f, 1.4f}, {0.21f, 0.5f}, {2.005f, 0.5f}, {0, 0}},
+                     {{1.102f, 0.5f}, {1.102f, 1.4f}, {0.202f, 0.5f}, {5, 5}, {0, 0}},
+                     {{1.102f, 0.5f}, {1.102f, 1.4f}, {0.202f, 0.5f}, {2.0005f, 0.5f}, {0, 0}},
                      3.0f,
                      2,
                      1.0f});
