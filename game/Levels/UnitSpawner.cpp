@@ -51,6 +51,15 @@ UnitSpawner::UnitSpawner(Level& level, EnemiesContainer& unitModule, ObjectPool&
             it = _enemyTemplates.insert(_enemyTemplates.end(), {enemy->Tag(), {}});
         if (std::ranges::find(it->second, enemy) == it->second.end()) it->second.push_back(enemy);
     }
+    // Room for a wave of every template, so that the wave that first names them all takes no memory.
+    std::size_t templates = 0;
+    std::size_t largestTag = 0;
+    for (const auto& [tag, list] : _enemyTemplates) {
+        templates += list.size();
+        largestTag = std::max(largestTag, list.size());
+    }
+    _waveLists.templates.reserve(templates);
+    _waveLists.matching.reserve(largestTag);
 }
 
 std::span<const Enemy* const> UnitSpawner::TemplatesOf(EnemyTag tag) const {

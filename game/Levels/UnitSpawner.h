@@ -95,8 +95,9 @@ private:
     std::vector<BoosterEffectInfo> _spawnBoosters;
     bool _spawnBoostersInUse = false;
     // A wave's lists, kept from wave to wave for their memory: its timed entries in time order, its
-    // weighted templates and the scratch list of one tag's templates. A wave that starts while another
-    // still spawns, or after one that did not run to its end, takes lists of its own.
+    // weighted templates and the scratch list of one tag's templates, with room for every template from
+    // the start. A wave that starts while another still spawns, or after one that did not run to its end,
+    // takes lists of its own.
     struct WaveLists {
         std::vector<IdleTimedEnemy> timed;
         WeightedTemplates templates;

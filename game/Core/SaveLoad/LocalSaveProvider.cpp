@@ -1,5 +1,7 @@
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
@@ -74,6 +76,9 @@ std::vector<std::uint8_t> LocalSaveProvider::Encode(std::string_view value) cons
 }
 
 void LocalSaveProvider::EncodeInto(std::string_view value, std::vector<std::uint8_t>& bytes) const {
+    // A record's text grows a few characters at a time (its counts gain digits): the kept bytes grow by
+    // doubling, as its text does, instead of to the exact length at every longer save.
+    if (value.size() > bytes.capacity()) bytes.reserve(std::max(value.size(), 2 * bytes.capacity()));
     bytes.assign(value.begin(), value.end());
     EncryptDecrypt(bytes);
 }
