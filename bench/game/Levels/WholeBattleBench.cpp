@@ -68,7 +68,10 @@ public:
     }
 
     ~WholeBattleRig() {
-        if (_context.IsAlive()) _drops->ObserveCreation(nullptr, nullptr);
+        if (_context.IsAlive()) {
+            _drops->ObserveCreation(nullptr, nullptr);
+            _spawner->ObserveNewBodies(nullptr, nullptr);
+        }
         game::IdleLoadingModule::DevelopmentBattle.reset();
     }
 
@@ -77,6 +80,11 @@ public:
     void CountCreatedDrops() { _drops->ObserveCreation(&WholeBattleRig::OnCreation, this); }
     std::int64_t CreatedDrops() const { return _createdDrops; }
     std::uint64_t CreatedDropAllocations() const { return _createdDropAllocations; }
+    // From now on, counts the spawns that make a new enemy body (the pool held none of its template) and
+    // the calling thread's allocations made in them, the body's first life included.
+    void CountNewBodies() { _spawner->ObserveNewBodies(&WholeBattleRig::OnNewBody, this); }
+    std::int64_t NewBodies() const { return _newBodies; }
+    std::uint64_t NewBodyAllocations() const { return _newBodyAllocations; }
 
     // Spawns regular enemies until `count` are alive; how many it spawned.
     int FillTo(int count) {
@@ -112,6 +120,16 @@ private:
         }
     }
 
+    static void OnNewBody(void* context, bool entering) {
+        auto& rig = *static_cast<WholeBattleRig*>(context);
+        if (entering) {
+            ++rig._newBodies;
+            rig._newBody.Reset();
+        } else {
+            rig._newBodyAllocations += rig._newBody.Count();
+        }
+    }
+
     bool FindBattle() {
         engine::Scene& scene = _world->Engine().Scenes().ActiveScene();
         for (engine::SceneObject* root : scene.GetRootObjects()) {
@@ -136,6 +154,9 @@ private:
     testing_support::AllocationCounter _creation;
     std::int64_t _createdDrops = 0;
     std::uint64_t _createdDropAllocations = 0;
+    testing_support::AllocationCounter _newBody;
+    std::int64_t _newBodies = 0;
+    std::uint64_t _newBodyAllocations = 0;
     std::unordered_set<const game::Enemy*> _bodies;
 };
 
@@ -148,7 +169,10 @@ private:
 // The booster pickups the kills drop are made anew and stay in the scene (they are not pooled): the
 // scene growing, not its steady state. Their creation is counted apart (pickups made in the window and
 // allocations a pickup), and "allocs/frame outside pickups" is what the frames took besides. The
-// top-ups' allocations are counted apart too, a respawned enemy's mean.
+// enemy pool grows too when the field reaches a new high: the spawns inside the frames that make a new
+// body are counted apart as well (bodies made and allocations a new body, its making and its first life),
+// and "allocs/frame recurring" is what the frames took besides both. The top-ups' allocations are
+// counted apart too, a respawned enemy's mean.
 void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     WholeBattleRig rig(7);
@@ -172,15 +196,23 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     std::int64_t bodies = 0;
     const bool traced = bench_support::AllocationTrace::Requested();
     rig.CountCreatedDrops();
+    rig.CountNewBodies();
     if (traced) bench_support::AllocationTrace::Start();
-    // Only the pickups made inside the measured frames are taken out of the frames' count.
+    // Only the pickups and the new bodies made inside the measured frames are taken out of the frames'
+    // count.
     std::uint64_t pickupAllocationsInFrames = 0;
+    std::uint64_t newBodyAllocationsInFrames = 0;
+    std::int64_t newBodiesInFrames = 0;
     for (auto _ : state) {
         const std::uint64_t pickupAllocationsBefore = rig.CreatedDropAllocations();
+        const std::uint64_t newBodyAllocationsBefore = rig.NewBodyAllocations();
+        const std::int64_t newBodiesBefore = rig.NewBodies();
         allocations.Reset();
         rig.Frame();
         frameAllocations += allocations.Count();
         pickupAllocationsInFrames += rig.CreatedDropAllocations() - pickupAllocationsBefore;
+        newBodyAllocationsInFrames += rig.NewBodyAllocations() - newBodyAllocationsBefore;
+        newBodiesInFrames += rig.NewBodies() - newBodiesBefore;
         state.PauseTiming();
         bench_support::AllocationTrace::PauseThisThread(true);
         alive += rig.Alive();
@@ -204,10 +236,18 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(frameAllocations) / frames;
     state.counters["allocs/frame outside pickups"] =
         static_cast<double>(frameAllocations - pickupAllocationsInFrames) / frames;
+    state.counters["allocs/frame recurring"] =
+        static_cast<double>(frameAllocations - pickupAllocationsInFrames - newBodyAllocationsInFrames) /
+        frames;
     state.counters["pickups made"] = pickups;
-    // The enemy pool growing when the field reaches a new high; their allocations (the making and the
-    // first life) are not told apart and stay in the figures above.
+    // The enemy pool growing when the field reaches a new high, seen after the frames and the top-ups.
     state.counters["bodies made"] = static_cast<double>(bodies);
+    // Those of them made by the frames' own spawns, and the allocations such a spawn takes.
+    state.counters["new bodies in frames"] = static_cast<double>(newBodiesInFrames);
+    state.counters["allocs/new body"] =
+        newBodiesInFrames > 0
+            ? static_cast<double>(newBodyAllocationsInFrames) / static_cast<double>(newBodiesInFrames)
+            : 0.0;
     state.counters["allocs/pickup"] = pickups > 0 ? pickupAllocations / pickups : 0.0;
     state.counters["allocs/respawn"] =
         spawned > 0 ? static_cast<double>(topUpAllocations) / static_cast<double>(spawned) : 0.0;
