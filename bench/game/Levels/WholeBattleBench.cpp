@@ -77,14 +77,14 @@ public:
 
     // From now on, counts the drops the spawner makes anew instead of taking from its pool (the booster
     // pickups, which stay in the scene) and the calling thread's allocations made while it makes them.
-    void CountCreatedDrops() { _drops->ObserveCreation(&WholeBattleRig::OnCreation, this); }
-    std::int64_t CreatedDrops() const { return _createdDrops; }
-    std::uint64_t CreatedDropAllocations() const { return _createdDropAllocations; }
+    void CountCreatedDrops() { _drops->ObserveCreation(&CountedSpans::OnSpan, &_createdDrops); }
+    std::int64_t CreatedDrops() const { return _createdDrops.count; }
+    std::uint64_t CreatedDropAllocations() const { return _createdDrops.allocations; }
     // From now on, counts the spawns that make a new enemy body (the pool held none of its template) and
     // the calling thread's allocations made in them, the body's first life included.
-    void CountNewBodies() { _spawner->ObserveNewBodies(&WholeBattleRig::OnNewBody, this); }
-    std::int64_t NewBodies() const { return _newBodies; }
-    std::uint64_t NewBodyAllocations() const { return _newBodyAllocations; }
+    void CountNewBodies() { _spawner->ObserveNewBodies(&CountedSpans::OnSpan, &_newBodies); }
+    std::int64_t NewBodies() const { return _newBodies.count; }
+    std::uint64_t NewBodyAllocations() const { return _newBodies.allocations; }
 
     // Spawns regular enemies until `count` are alive; how many it spawned.
     int FillTo(int count) {
@@ -110,26 +110,6 @@ public:
     void Frame() { _world->Frames(1); }
 
 private:
-    static void OnCreation(void* context, bool entering) {
-        auto& rig = *static_cast<WholeBattleRig*>(context);
-        if (entering) {
-            ++rig._createdDrops;
-            rig._creation.Reset();
-        } else {
-            rig._createdDropAllocations += rig._creation.Count();
-        }
-    }
-
-    static void OnNewBody(void* context, bool entering) {
-        auto& rig = *static_cast<WholeBattleRig*>(context);
-        if (entering) {
-            ++rig._newBodies;
-            rig._newBody.Reset();
-        } else {
-            rig._newBodyAllocations += rig._newBody.Count();
-        }
-    }
-
     bool FindBattle() {
         engine::Scene& scene = _world->Engine().Scenes().ActiveScene();
         for (engine::SceneObject* root : scene.GetRootObjects()) {
@@ -151,12 +131,24 @@ private:
     game::UnitSpawner* _spawner = nullptr;
     game::EnemiesContainer* _registry = nullptr;
     game::DropSpawnController* _drops = nullptr;
-    testing_support::AllocationCounter _creation;
-    std::int64_t _createdDrops = 0;
-    std::uint64_t _createdDropAllocations = 0;
-    testing_support::AllocationCounter _newBody;
-    std::int64_t _newBodies = 0;
-    std::uint64_t _newBodyAllocations = 0;
+    // The spans a hook of the game opens (entering) and closes: how many, and the calling thread's
+    // allocations inside them.
+    struct CountedSpans {
+        testing_support::AllocationCounter counter;
+        std::int64_t count = 0;
+        std::uint64_t allocations = 0;
+        static void OnSpan(void* context, bool entering) {
+            auto& spans = *static_cast<CountedSpans*>(context);
+            if (entering) {
+                ++spans.count;
+                spans.counter.Reset();
+            } else {
+                spans.allocations += spans.counter.Count();
+            }
+        }
+    };
+    CountedSpans _createdDrops;
+    CountedSpans _newBodies;
     std::unordered_set<const game::Enemy*> _bodies;
 };
 
