@@ -134,7 +134,8 @@ void EnemiesContainer::TryAddEnemy(Enemy& newEnemy) {
 }
 
 void EnemiesContainer::OnBossSpawn(Enemy& boss) {
-    engine::Log::Info("Boss spawned: " + boss.Name());
+    _bossLine.assign("Boss spawned: ").append(boss.Name());
+    engine::Log::Info(_bossLine);
     _bosses.push_back(&boss);
     _bossPub.Publish(BossSpawnedEvent{&boss});
 }

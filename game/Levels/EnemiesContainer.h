@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -107,6 +108,8 @@ private:
     std::vector<Enemy*> _allies;
     std::vector<Enemy*> _chests;
     std::vector<Enemy*> _bosses;
+    // The log line of a boss's spawn, kept for its room: a boss's name outgrows a short string's.
+    std::string _bossLine;
     LazyPlayer& _player;
     engine::IPublisher<BossSpawnedEvent>& _bossPub;
     engine::PhysicsWorld* _physics;

@@ -51,6 +51,15 @@ UnitSpawner::UnitSpawner(Level& level, EnemiesContainer& unitModule, ObjectPool&
             it = _enemyTemplates.insert(_enemyTemplates.end(), {enemy->Tag(), {}});
         if (std::ranges::find(it->second, enemy) == it->second.end()) it->second.push_back(enemy);
     }
+    // Room for a wave of every template, so that the wave that first names them all takes no memory.
+    std::size_t templates = 0;
+    std::size_t largestTag = 0;
+    for (const auto& [tag, list] : _enemyTemplates) {
+        templates += list.size();
+        largestTag = std::max(largestTag, list.size());
+    }
+    _waveLists.templates.reserve(templates);
+    _waveLists.matching.reserve(largestTag);
 }
 
 std::span<const Enemy* const> UnitSpawner::TemplatesOf(EnemyTag tag) const {
@@ -207,6 +216,18 @@ void UnitSpawner::SpawnEnemy(const Enemy* enemyTemplate, EnemyTag tag, UnitSpawn
 
 Enemy& UnitSpawner::SpawnEnemyInternal(const Enemy& enemyTemplate, std::int32_t waveNumber,
                                        SpawnPoint& point) {
+    // The observer hears of the spawn's end however it ends.
+    struct NewBodySpan {
+        NewBodyObserver observer;
+        void* context;
+        ~NewBodySpan() {
+            if (observer) observer(context, false);
+        }
+    };
+    const bool newBody =
+        _newBodyObserver != nullptr && _pool.PooledComponentCount(enemyTemplate.GetObject().Name()) == 0;
+    if (newBody) _newBodyObserver(_newBodyObserverContext, true);
+    const NewBodySpan span{newBody ? _newBodyObserver : nullptr, _newBodyObserverContext};
     Enemy& enemy = _pool.Get<Enemy>(&enemyTemplate, nullptr, true);
     engine::Transform& t = enemy.GetTransform();
     const engine::Vector3 at = point.GetTransform().Position();

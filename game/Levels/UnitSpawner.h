@@ -71,6 +71,15 @@ public:
     // wave's kill target can leave it out.
     Event<> OnSpawnSkipped;
 
+    // Told (entering true) when a spawn is about to make a new body because the pool holds none of its
+    // template, and again (false) once that spawn is done, the body's first life set up: a measurement
+    // counts the pool's growth apart from the steady state. Null stops it.
+    using NewBodyObserver = void (*)(void* context, bool entering);
+    void ObserveNewBodies(NewBodyObserver observer, void* context) {
+        _newBodyObserver = observer;
+        _newBodyObserverContext = context;
+    }
+
 private:
     // Spawns one enemy of the template, or reports it skipped.
     void SpawnEnemy(const Enemy* enemyTemplate, EnemyTag tag, UnitSpawnType spawnType,
@@ -95,8 +104,9 @@ private:
     std::vector<BoosterEffectInfo> _spawnBoosters;
     bool _spawnBoostersInUse = false;
     // A wave's lists, kept from wave to wave for their memory: its timed entries in time order, its
-    // weighted templates and the scratch list of one tag's templates. A wave that starts while another
-    // still spawns, or after one that did not run to its end, takes lists of its own.
+    // weighted templates and the scratch list of one tag's templates, with room for every template from
+    // the start. A wave that starts while another still spawns, or after one that did not run to its end,
+    // takes lists of its own.
     struct WaveLists {
         std::vector<IdleTimedEnemy> timed;
         WeightedTemplates templates;
@@ -104,6 +114,8 @@ private:
     };
     WaveLists _waveLists;
     bool _waveListsInUse = false;
+    NewBodyObserver _newBodyObserver = nullptr;
+    void* _newBodyObserverContext = nullptr;
 };
 
 }  // namespace game

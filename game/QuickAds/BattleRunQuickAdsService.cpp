@@ -25,6 +25,7 @@
 #include "game/Pets/PetSkinsModule.h"
 #include "game/QuickAds/QuickAdsService.h"
 #include "game/Utils/Formatting/StringFormat.h"
+#include "game/Utils/OutermostScope.h"
 
 namespace game {
 
@@ -115,14 +116,16 @@ const QuickAdVariant* BattleRunQuickAdsService::GetVariant(std::span<const Quick
 
 void BattleRunQuickAdsService::OnNewWave(const NewWaveEvent& wave) {
     if (!_active || _battleRunData.QuickAdBattleData.IsAdShowing) return;
+    const OutermostScope offering(_offering);
+    std::vector<const QuickAdVariant*> nested;
+    std::vector<const QuickAdVariant*>& variants = offering.Outermost() ? _variants : nested;
     for (const QuickAdEntry& entry : _config.QuickAds) {
         if (!_locksResolver.IsUnlocked(entry.Locks)) continue;
         if (!IsCorrectWave(wave.GlobalIdx, entry)) continue;
         if (auto found = _adsPerRun.find(entry.Id);
             found != _adsPerRun.end() && found->second >= entry.LimitPerRun)
             continue;
-        const std::vector<const QuickAdVariant*> variants =
-            _quickAdsService.GetAvailableVariantsByDailyLimit(entry);
+        _quickAdsService.GetAvailableVariantsByDailyLimit(entry, variants);
         if (variants.empty()) continue;
         if (engine::Random::Value() > entry.Probability) continue;
         float total = 0;

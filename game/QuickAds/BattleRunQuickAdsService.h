@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/CancellationToken.h"
@@ -113,6 +114,10 @@ private:
     std::map<std::string, std::int32_t, std::less<>> _adsPerRun;
     engine::CancellationTokenSource _cancellationTokenSource;
     engine::DisposableBag _subs;
+    // An entry's variants still available today, kept for their room: every wave looks at them. A wave
+    // announced while another is being offered takes a list of its own.
+    std::vector<const QuickAdVariant*> _variants;
+    bool _offering = false;
 };
 
 }  // namespace game

@@ -12,14 +12,21 @@ QuickAdsService::QuickAdsService(LazyState<QuickAdsState>& state)
 std::vector<const QuickAdVariant*> QuickAdsService::GetAvailableVariantsByDailyLimit(
     const QuickAdEntry& quickAd) {
     std::vector<const QuickAdVariant*> available;
+    GetAvailableVariantsByDailyLimit(quickAd, available);
+    return available;
+}
+
+void QuickAdsService::GetAvailableVariantsByDailyLimit(const QuickAdEntry& quickAd,
+                                                       std::vector<const QuickAdVariant*>& available) {
+    available.clear();
     const std::map<std::string, std::int32_t>& counts = State().WatchCount;
     for (const DefinitionRef<QuickAdVariant>& reference : quickAd.Variants) {
         const QuickAdVariant* variant = reference.TryGet();
         if (!variant) continue;
-        const auto found = counts.find(Key(quickAd, *variant));
+        KeyInto(quickAd, *variant, _key);
+        const auto found = counts.find(_key);
         if (found == counts.end() || found->second < variant->LimitPerDay) available.push_back(variant);
     }
-    return available;
 }
 
 void QuickAdsService::IncreaseDayRuns(const std::string& id) {
@@ -31,7 +38,13 @@ void QuickAdsService::Reset() {
 }
 
 std::string QuickAdsService::Key(const QuickAdEntry& quickAd, const QuickAdVariant& variant) {
-    return quickAd.Id + "_" + variant.Id();
+    std::string key;
+    KeyInto(quickAd, variant, key);
+    return key;
+}
+
+void QuickAdsService::KeyInto(const QuickAdEntry& quickAd, const QuickAdVariant& variant, std::string& key) {
+    key.assign(quickAd.Id).append("_").append(variant.Id());
 }
 
 }  // namespace game

@@ -25,12 +25,22 @@ public:
     // The entry's variants, in configuration order, not yet claimed today as often as their LimitPerDay
     // allows (a variant never claimed today is available whatever its limit).
     std::vector<const QuickAdVariant*> GetAvailableVariantsByDailyLimit(const QuickAdEntry& quickAd);
+    // The same into a list the caller keeps, emptied first.
+    void GetAvailableVariantsByDailyLimit(const QuickAdEntry& quickAd,
+                                          std::vector<const QuickAdVariant*>& available);
     // One more claim under the full key "<offer id>_<variant id>".
     void IncreaseDayRuns(const std::string& id);
     // Forgets every count, those of offers no longer configured included.
     void Reset() override;
 
     static std::string Key(const QuickAdEntry& quickAd, const QuickAdVariant& variant);
+
+private:
+    // Key, written over `key` (its room reused).
+    static void KeyInto(const QuickAdEntry& quickAd, const QuickAdVariant& variant, std::string& key);
+
+    // The last key looked up, kept for its room.
+    std::string _key;
 };
 
 }  // namespace game

@@ -68,15 +68,23 @@ public:
     }
 
     ~WholeBattleRig() {
-        if (_context.IsAlive()) _drops->ObserveCreation(nullptr, nullptr);
+        if (_context.IsAlive()) {
+            _drops->ObserveCreation(nullptr, nullptr);
+            _spawner->ObserveNewBodies(nullptr, nullptr);
+        }
         game::IdleLoadingModule::DevelopmentBattle.reset();
     }
 
     // From now on, counts the drops the spawner makes anew instead of taking from its pool (the booster
     // pickups, which stay in the scene) and the calling thread's allocations made while it makes them.
-    void CountCreatedDrops() { _drops->ObserveCreation(&WholeBattleRig::OnCreation, this); }
-    std::int64_t CreatedDrops() const { return _createdDrops; }
-    std::uint64_t CreatedDropAllocations() const { return _createdDropAllocations; }
+    void CountCreatedDrops() { _drops->ObserveCreation(&CountedSpans::OnSpan, &_createdDrops); }
+    std::int64_t CreatedDrops() const { return _createdDrops.count; }
+    std::uint64_t CreatedDropAllocations() const { return _createdDrops.allocations; }
+    // From now on, counts the spawns that make a new enemy body (the pool held none of its template) and
+    // the calling thread's allocations made in them, the body's first life included.
+    void CountNewBodies() { _spawner->ObserveNewBodies(&CountedSpans::OnSpan, &_newBodies); }
+    std::int64_t NewBodies() const { return _newBodies.count; }
+    std::uint64_t NewBodyAllocations() const { return _newBodies.allocations; }
 
     // Spawns regular enemies until `count` are alive; how many it spawned.
     int FillTo(int count) {
@@ -102,16 +110,6 @@ public:
     void Frame() { _world->Frames(1); }
 
 private:
-    static void OnCreation(void* context, bool entering) {
-        auto& rig = *static_cast<WholeBattleRig*>(context);
-        if (entering) {
-            ++rig._createdDrops;
-            rig._creation.Reset();
-        } else {
-            rig._createdDropAllocations += rig._creation.Count();
-        }
-    }
-
     bool FindBattle() {
         engine::Scene& scene = _world->Engine().Scenes().ActiveScene();
         for (engine::SceneObject* root : scene.GetRootObjects()) {
@@ -133,9 +131,24 @@ private:
     game::UnitSpawner* _spawner = nullptr;
     game::EnemiesContainer* _registry = nullptr;
     game::DropSpawnController* _drops = nullptr;
-    testing_support::AllocationCounter _creation;
-    std::int64_t _createdDrops = 0;
-    std::uint64_t _createdDropAllocations = 0;
+    // The spans a hook of the game opens (entering) and closes: how many, and the calling thread's
+    // allocations inside them.
+    struct CountedSpans {
+        testing_support::AllocationCounter counter;
+        std::int64_t count = 0;
+        std::uint64_t allocations = 0;
+        static void OnSpan(void* context, bool entering) {
+            auto& spans = *static_cast<CountedSpans*>(context);
+            if (entering) {
+                ++spans.count;
+                spans.counter.Reset();
+            } else {
+                spans.allocations += spans.counter.Count();
+            }
+        }
+    };
+    CountedSpans _createdDrops;
+    CountedSpans _newBodies;
     std::unordered_set<const game::Enemy*> _bodies;
 };
 
@@ -148,7 +161,10 @@ private:
 // The booster pickups the kills drop are made anew and stay in the scene (they are not pooled): the
 // scene growing, not its steady state. Their creation is counted apart (pickups made in the window and
 // allocations a pickup), and "allocs/frame outside pickups" is what the frames took besides. The
-// top-ups' allocations are counted apart too, a respawned enemy's mean.
+// enemy pool grows too when the field reaches a new high: the spawns inside the frames that make a new
+// body are counted apart as well (bodies made and allocations a new body, its making and its first life),
+// and "allocs/frame recurring" is what the frames took besides both. The top-ups' allocations are
+// counted apart too, a respawned enemy's mean.
 void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     WholeBattleRig rig(7);
@@ -172,15 +188,23 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     std::int64_t bodies = 0;
     const bool traced = bench_support::AllocationTrace::Requested();
     rig.CountCreatedDrops();
+    rig.CountNewBodies();
     if (traced) bench_support::AllocationTrace::Start();
-    // Only the pickups made inside the measured frames are taken out of the frames' count.
+    // Only the pickups and the new bodies made inside the measured frames are taken out of the frames'
+    // count.
     std::uint64_t pickupAllocationsInFrames = 0;
+    std::uint64_t newBodyAllocationsInFrames = 0;
+    std::int64_t newBodiesInFrames = 0;
     for (auto _ : state) {
         const std::uint64_t pickupAllocationsBefore = rig.CreatedDropAllocations();
+        const std::uint64_t newBodyAllocationsBefore = rig.NewBodyAllocations();
+        const std::int64_t newBodiesBefore = rig.NewBodies();
         allocations.Reset();
         rig.Frame();
         frameAllocations += allocations.Count();
         pickupAllocationsInFrames += rig.CreatedDropAllocations() - pickupAllocationsBefore;
+        newBodyAllocationsInFrames += rig.NewBodyAllocations() - newBodyAllocationsBefore;
+        newBodiesInFrames += rig.NewBodies() - newBodiesBefore;
         state.PauseTiming();
         bench_support::AllocationTrace::PauseThisThread(true);
         alive += rig.Alive();
@@ -204,10 +228,18 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(frameAllocations) / frames;
     state.counters["allocs/frame outside pickups"] =
         static_cast<double>(frameAllocations - pickupAllocationsInFrames) / frames;
+    state.counters["allocs/frame recurring"] =
+        static_cast<double>(frameAllocations - pickupAllocationsInFrames - newBodyAllocationsInFrames) /
+        frames;
     state.counters["pickups made"] = pickups;
-    // The enemy pool growing when the field reaches a new high; their allocations (the making and the
-    // first life) are not told apart and stay in the figures above.
+    // The enemy pool growing when the field reaches a new high, seen after the frames and the top-ups.
     state.counters["bodies made"] = static_cast<double>(bodies);
+    // Those of them made by the frames' own spawns, and the allocations such a spawn takes.
+    state.counters["new bodies in frames"] = static_cast<double>(newBodiesInFrames);
+    state.counters["allocs/new body"] =
+        newBodiesInFrames > 0
+            ? static_cast<double>(newBodyAllocationsInFrames) / static_cast<double>(newBodiesInFrames)
+            : 0.0;
     state.counters["allocs/pickup"] = pickups > 0 ? pickupAllocations / pickups : 0.0;
     state.counters["allocs/respawn"] =
         spawned > 0 ? static_cast<double>(topUpAllocations) / static_cast<double>(spawned) : 0.0;

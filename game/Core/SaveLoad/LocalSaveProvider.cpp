@@ -1,5 +1,7 @@
 #include "game/Core/SaveLoad/LocalSaveProvider.h"
 
+#include <bit>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
@@ -74,6 +76,10 @@ std::vector<std::uint8_t> LocalSaveProvider::Encode(std::string_view value) cons
 }
 
 void LocalSaveProvider::EncodeInto(std::string_view value, std::vector<std::uint8_t>& bytes) const {
+    // A record's text grows a few characters at a time (its counts gain digits): the kept bytes take room
+    // to the next power of two, instead of the exact length at every longer save. The writer trades them
+    // with the bytes of the record's last write, which have room of the same kind.
+    if (value.size() > bytes.capacity()) bytes.reserve(std::bit_ceil(value.size()));
     bytes.assign(value.begin(), value.end());
     EncryptDecrypt(bytes);
 }

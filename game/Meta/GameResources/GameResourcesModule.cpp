@@ -21,6 +21,7 @@
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
 #include "game/Meta/GameResources/UnSeenResourcesModule.h"
 #include "game/Utils/ConvertUtils.h"
+#include "game/Utils/OutermostScope.h"
 
 namespace game {
 
@@ -44,10 +45,15 @@ GameResourcesModule::GameResourcesModule(
 
 void GameResourcesModule::TrackResource(std::string_view eventName, std::string_view id, std::int64_t count,
                                         std::string_view source, std::int64_t balance) {
-    AnalyticsParameters parameters{{"Resource", std::string(id)},
-                                   {"Quantity", ConvertUtils::AsInt(count)},
-                                   {"Source", std::string(source)},
-                                   {"CurrentBalance", balance}};
+    // The kept map serves every event but one tracked while another is being sent, which takes its own.
+    const OutermostScope tracking(_trackingResource);
+    AnalyticsParameters nested;
+    AnalyticsParameters& parameters = tracking.Outermost() ? _resourceParameters : nested;
+    parameters.Clear();
+    parameters.AddCopy("Resource", id);
+    parameters.AddCopy("Quantity", ConvertUtils::AsInt(count));
+    parameters.AddCopy("Source", source);
+    parameters.AddCopy("CurrentBalance", balance);
     _analytics.TrackEvent(eventName, parameters, AnalyticsNetworkType::DefaultNetworks);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Guid.h"
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
+#include "game/Core/Analytics/Abstractions/AnalyticsParameters.h"
 #include "game/Core/Meta/Modules/MetaModuleBase.h"
 #include "game/Data/GameResources/Grade.h"
 #include "game/Data/GameResources/ResourceData.h"
@@ -124,6 +125,9 @@ private:
     engine::IPublisher<UniqueItemReceivedEvent>& _uniqueItemReceived;
     engine::IPublisher<RefundableGameResourceCountChanged>& _refundableChanged;
     std::set<std::string, std::less<>> _warnedIds;
+    // The parameters of the resource events, kept for their room: a run tracks one at every grant.
+    AnalyticsParameters _resourceParameters;
+    bool _trackingResource = false;
 };
 
 }  // namespace game

@@ -192,16 +192,29 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const ResourceRewardD
 
 std::vector<AppliedRewardData> RewardsApplier::ApplyReward(const GameResourceBase& resource,
                                                            std::int32_t count, std::string_view source) {
-    RequireGrantableByWallet(resource);
-    if (const ChestResourceData* chest = OpensAtOnce(resource))
-        return ApplyChestReward(*chest, count, source);
-    if (const auto* skinChest = dynamic_cast<const PetRandomSkinResourceChest*>(&resource))
-        return ApplyRandomSkinChest(*skinChest, count, source);
-    if (const auto* pet = dynamic_cast<const PetConfig*>(&resource)) return ApplyPet(*pet, count, source);
-    _gameResourcesModule.Add(resource, count, Grade::Common, source, true, false);
     std::vector<AppliedRewardData> applied;
-    applied.emplace_back(ResourceData(&resource, count));
+    ApplyRewardInto(resource, count, source, applied);
     return applied;
+}
+
+void RewardsApplier::ApplyRewardInto(const GameResourceBase& resource, std::int32_t count,
+                                     std::string_view source, std::vector<AppliedRewardData>& applied) {
+    applied.clear();
+    RequireGrantableByWallet(resource);
+    if (const ChestResourceData* chest = OpensAtOnce(resource)) {
+        applied = ApplyChestReward(*chest, count, source);
+        return;
+    }
+    if (const auto* skinChest = dynamic_cast<const PetRandomSkinResourceChest*>(&resource)) {
+        applied = ApplyRandomSkinChest(*skinChest, count, source);
+        return;
+    }
+    if (const auto* pet = dynamic_cast<const PetConfig*>(&resource)) {
+        applied = ApplyPet(*pet, count, source);
+        return;
+    }
+    _gameResourcesModule.Add(resource, count, Grade::Common, source, true, false);
+    applied.emplace_back(ResourceData(&resource, count));
 }
 
 std::vector<AppliedRewardData> RewardsApplier::ApplyChestReward(const ChestResourceData& chest,

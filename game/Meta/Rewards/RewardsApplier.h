@@ -73,6 +73,10 @@ public:
     // opened `count` times.
     std::vector<AppliedRewardData> ApplyReward(const GameResourceBase& resource, std::int32_t count,
                                                std::string_view source);
+    // ApplyReward into a list the caller keeps, emptied first: a stackable resource's grant then takes no
+    // memory once the list has room for one entry.
+    void ApplyRewardInto(const GameResourceBase& resource, std::int32_t count, std::string_view source,
+                         std::vector<AppliedRewardData>& applied);
     // Opens the chest `count` times (its loot granted by the chest's loot box): one chest record per
     // opening, with what it gave.
     std::vector<AppliedRewardData> ApplyChestReward(const ChestResourceData& chest, std::int32_t count,

@@ -17,6 +17,7 @@
 #include "game/Meta/Rewards/RewardsApplier.h"
 #include "tests/game/Meta/Rewards/Support/RewardsWallet.h"
 #include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -85,6 +86,55 @@ TEST_F(ResourceControllerFixture, DropsLeftOnTheGroundAreCreditedAtTheWavesEndAn
     EXPECT_FLOAT_EQ(controller->GetResourceCount(*coins), 3.0f);
     // The delayed intake leaves the wallet alone until the run succeeds.
     EXPECT_EQ(wallet->Count(*coins), 0);
+}
+
+// A wave end that credits drops while another wave end is crediting (from a handler of the credit)
+// takes a list of its own: each drop is credited once, the outer's remaining ones included, and drops
+// made after the inner one wait for the next wave end without touching the list the outer one reads.
+TEST_F(ResourceControllerFixture, AWaveEndCreditedFromWithinAnotherCreditsEachDropOnce) {
+    auto controller = Make<DelayedBattleResourceController>(LevelMode::BossRush);
+    bool nestedDone = false;
+    auto sub = received.Subscribe([&](const ResourceReceivedInBattleEvent&) {
+        if (nestedDone) return;
+        nestedDone = true;
+        controller->AddUncollectedDrop(*followers, 5);
+        controller->CollectDrops();
+        controller->AddUncollectedDrop(*followers, 1);
+        controller->AddUncollectedDrop(*coins, 10);
+    });
+    controller->AddUncollectedDrop(*coins, 4);
+    controller->AddUncollectedDrop(*crystals, 2);
+    controller->CollectDrops();
+    EXPECT_TRUE(nestedDone);
+    EXPECT_FLOAT_EQ(controller->GetResourceCount(*coins), 4.0f);
+    EXPECT_FLOAT_EQ(controller->GetResourceCount(*crystals), 2.0f);
+    EXPECT_FLOAT_EQ(controller->GetResourceCount(*followers), 5.0f);
+    controller->CollectDrops();
+    EXPECT_FLOAT_EQ(controller->GetResourceCount(*coins), 14.0f);
+    EXPECT_FLOAT_EQ(controller->GetResourceCount(*crystals), 2.0f);
+    EXPECT_FLOAT_EQ(controller->GetResourceCount(*followers), 6.0f);
+    controller->CollectDrops();
+    EXPECT_FLOAT_EQ(controller->GetResourceCount(*coins), 14.0f);
+}
+
+// The drops of a wave and their credit at its end take no memory once a wave has given its lists
+// room: the list credited trades its room with the one the next drops fill.
+TEST_F(ResourceControllerFixture, AWaveOfDropsAfterTheFirstTakesNoMemory) {
+    auto controller = Make<DelayedBattleResourceController>(LevelMode::BossRush);
+    const auto wave = [&] {
+        controller->AddUncollectedDrop(*coins, 1);
+        controller->AddUncollectedDrop(*crystals, 2);
+        controller->AddUncollectedDrop(*coins, 1);
+        controller->CollectDrops();
+    };
+    wave();
+    wave();
+    testing_support::AllocationCounter allocations;
+    wave();
+    wave();
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_FLOAT_EQ(controller->GetResourceCount(*coins), 8.0f);
+    EXPECT_FLOAT_EQ(controller->GetResourceCount(*crystals), 8.0f);
 }
 
 TEST_F(ResourceControllerFixture, ASuccessfulChallengeCreditsTheRecordedTotalsOnce) {

@@ -428,6 +428,35 @@ TEST_F(SpawnerFixture, EachSpawnGetsOnlyItsOwnTagsBoostersAndAWarmRespawnTakesNo
     }
 }
 
+// The observer of new bodies hears of a spawn only when the pool holds no body of its template, once
+// as it starts and once as it ends, and of none once the observer is taken away.
+TEST_F(SpawnerFixture, OnlyASpawnThatMakesANewBodyIsToldToTheObserver) {
+    shelf.Make("Grunt", EnemyTag::Regular);
+    levelData._enemyTemplatesReferences = {"Grunt"};
+    Build({{{EnemyTag::Regular}, {0, 0, 10}}});
+    std::vector<bool> heard;
+    spawner->ObserveNewBodies(
+        [](void* list, bool entering) { static_cast<std::vector<bool>*>(list)->push_back(entering); },
+        &heard);
+    spawner->SpawnExtraEnemy(EnemyTag::Regular, 2, 0);
+    ASSERT_EQ(Alive(), 2);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+    game::Enemy* grunt = registry->GetAvailableEnemies()[0];
+    grunt->Die();
+    context.World().Seconds(grunt->BurnDelay() + 5.0);
+    pool->Release(grunt);
+    heard.clear();
+    spawner->SpawnExtraEnemy(EnemyTag::Regular, 1, 0);
+    EXPECT_TRUE(heard.empty()) << "the pooled body is taken";
+    spawner->SpawnExtraEnemy(EnemyTag::Regular, 1, 0);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    spawner->ObserveNewBodies(nullptr, nullptr);
+    heard.clear();
+    spawner->SpawnExtraEnemy(EnemyTag::Regular, 1, 0);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Alive(), 4);
+}
+
 // A boss counts as one once its spawn has played, and a dead unit frees its point, so a chest point
 // whose chest was broken takes the next chest.
 TEST_F(SpawnerFixture, ASpawnedBossIsFiledAsABossAfterItsSpawnAndADeadUnitFreesItsPoint) {

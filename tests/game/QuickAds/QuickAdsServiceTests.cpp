@@ -12,6 +12,7 @@
 #include "game/Data/Idle/QuickAds/QuickAdPetVariant.h"
 #include "game/Data/Idle/QuickAds/QuickAdResourceVariant.h"
 #include "game/Data/Idle/QuickAds/QuickAdsConfig.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -85,6 +86,25 @@ TEST_F(QuickAdsServiceTests, TheDailyResetForgetsEveryCountEvenOfOffersNoLongerC
     service->Reset();
     EXPECT_TRUE(state.WatchCount.empty());
     EXPECT_EQ(Available(entry), (std::vector<std::string>{"Once"}));
+}
+
+// The list a caller keeps is emptied before it is filled, and once its keys have been looked up, a look
+// at the same offer takes no memory however long their names.
+TEST_F(QuickAdsServiceTests, AKeptListIsRefilledFromEmptyAndALookAgainTakesNoMemory) {
+    auto& first = Variant("FirstVariantWithALongName", 1);
+    auto& second = Variant("SecondVariantWithALongName", 1);
+    const QuickAdEntry entry = Entry("AnOfferWithALongIdentifier", {&first, &second});
+    service->IncreaseDayRuns(QuickAdsService::Key(entry, first));
+    std::vector<const QuickAdVariant*> kept{&first, &second, &first};
+    service->GetAvailableVariantsByDailyLimit(entry, kept);
+    ASSERT_EQ(kept, (std::vector<const QuickAdVariant*>{&second}));
+    testing_support::AllocationCounter allocations;
+    service->GetAvailableVariantsByDailyLimit(entry, kept);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(kept, (std::vector<const QuickAdVariant*>{&second}));
+    service->IncreaseDayRuns("AnOfferWithALongIdentifier_SecondVariantWithALongName");
+    service->GetAvailableVariantsByDailyLimit(entry, kept);
+    EXPECT_TRUE(kept.empty()) << "the key looked up is the one Key spells";
 }
 
 TEST(QuickAdsConfigTests, ABrokenEntryFailsNamingTheTableTheEntryAndTheField) {

@@ -13,6 +13,7 @@
 #include "game/Data/Rewards/RewardWrapper.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
+#include "game/Utils/OutermostScope.h"
 
 namespace game {
 
@@ -64,23 +65,6 @@ void BattleResourceControllerBase::Record(const GameResourceBase& resource, floa
     _getResourcePub.Publish(ResourceReceivedInBattleEvent{amount, &resource, true});
 }
 
-std::vector<std::pair<const GameResourceBase*, float>> BattleResourceControllerBase::Granted(
-    const std::vector<AppliedRewardData>& applied) {
-    std::vector<std::pair<const GameResourceBase*, float>> out;
-    const auto take = [&out](const ResourceData& data) {
-        if (data.resource != nullptr && data.inventoryData == nullptr)
-            out.emplace_back(data.resource, static_cast<float>(data.count));
-    };
-    for (const AppliedRewardData& entry : applied) {
-        if (entry.IsChest) {
-            for (const ResourceData& content : entry.ChestContents) take(content);
-        } else {
-            take(entry.SingleReward);
-        }
-    }
-    return out;
-}
-
 void BattleResourceControllerBase::Add(const ResourceRewardData& reward, std::string_view) {
     if (const GameResourceBase* resource = reward.resource.Get())
         Record(*resource, static_cast<float>(reward.resCount), false);
@@ -113,12 +97,18 @@ void BattleResourceControllerBase::OnDropCollected(const GameResourceBase& res, 
 }
 
 void BattleResourceControllerBase::CollectDrops() {
-    // Taken first: an Add may register further drops.
-    const auto drops = std::exchange(_uncollectedDrops, {});
+    // Taken first: an Add may register further drops, on the emptied list. The kept list trades its room
+    // with the drops' list, so that neither takes memory at the next wave.
+    const OutermostScope collecting(_collecting);
+    std::vector<std::pair<const GameResourceBase*, float>> nested;
+    auto& drops = collecting.Outermost() ? _collectingDrops : nested;
+    drops.clear();
+    drops.swap(_uncollectedDrops);
     const std::string mode(ModeName());
     for (const auto& [res, amount] : drops) {
         if (amount > 0) Add(*res, amount, mode, true, false);
     }
+    drops.clear();
 }
 
 float BattleResourceControllerBase::GetResourceCount(const GameResourceBase& res) const {

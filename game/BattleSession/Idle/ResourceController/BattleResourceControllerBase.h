@@ -10,6 +10,7 @@
 #include "engine/messaging/Subscription.h"
 #include "game/BattleSession/BattleRunEvents.h"
 #include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
+#include "game/Data/Rewards/AppliedRewardData.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
 
 namespace game {
@@ -21,7 +22,6 @@ class IDefinitionsProvider;
 class IdleLevelDataHolder;
 class ResourceScalingModule;
 class RewardsApplier;
-struct AppliedRewardData;
 
 // What both intakes share: the run's totals, the drops still on the ground, the unique items received.
 class BattleResourceControllerBase : public IBattleResourceController {
@@ -47,9 +47,10 @@ public:
 protected:
     // Adds the amount (scaled first unless it already is) to the run's totals and announces it.
     void Record(const GameResourceBase& resource, float count, bool alreadyScaled);
-    // The granted entries of applied rewards that are no unique items: a chest's contents, else the one.
-    static std::vector<std::pair<const GameResourceBase*, float>> Granted(
-        const std::vector<AppliedRewardData>& applied);
+    // Calls `take(resource, count)` for each granted entry of applied rewards that is no unique item: a
+    // chest's contents, else the one.
+    template <class Take>
+    static void ForEachGranted(const std::vector<AppliedRewardData>& applied, Take&& take);
     std::string_view ModeName() const;
 
     ResourceScalingModule& _resourceScalingModule;
@@ -62,7 +63,27 @@ protected:
 private:
     engine::IPublisher<ResourceReceivedInBattleEvent>& _getResourcePub;
     std::vector<std::pair<const GameResourceBase*, float>> _uncollectedDrops;
+    // The drops being credited by CollectDrops, kept for their room (the two lists trade storage at each
+    // wave end); a CollectDrops made from within another takes a list of its own.
+    std::vector<std::pair<const GameResourceBase*, float>> _collectingDrops;
+    bool _collecting = false;
     engine::Subscription _sub;
 };
+
+template <class Take>
+void BattleResourceControllerBase::ForEachGranted(const std::vector<AppliedRewardData>& applied,
+                                                  Take&& take) {
+    const auto grant = [&take](const ResourceData& data) {
+        if (data.resource != nullptr && data.inventoryData == nullptr)
+            take(data.resource, static_cast<float>(data.count));
+    };
+    for (const AppliedRewardData& entry : applied) {
+        if (entry.IsChest) {
+            for (const ResourceData& content : entry.ChestContents) grant(content);
+        } else {
+            grant(entry.SingleReward);
+        }
+    }
+}
 
 }  // namespace game

@@ -6,12 +6,17 @@
 #include "game/Data/Rewards/RewardWrapper.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
+#include "game/Utils/OutermostScope.h"
 
 namespace game {
 
 void DefaultBattleResourceController::Add(const ResourceRewardData& reward, std::string_view source) {
-    for (const auto& [resource, count] : Granted(_rewardsApplier.ApplyReward(reward, source)))
-        Record(*resource, count, true);
+    const OutermostScope applying(_applying);
+    std::vector<AppliedRewardData> nested;
+    std::vector<AppliedRewardData>& applied = applying.Outermost() ? _applied : nested;
+    _rewardsApplier.ApplyRewardInto(*reward.resource, reward.resCount, source, applied);
+    ForEachGranted(applied,
+                   [this](const GameResourceBase* resource, float count) { Record(*resource, count, true); });
 }
 
 void DefaultBattleResourceController::Add(const GameResourceBase& resource, float count,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/di/TypeList.h"
 #include "game/BattleSession/Idle/ResourceController/BattleResourceControllerBase.h"
 
@@ -19,6 +21,12 @@ public:
     void Add(const GameResourceBase& resource, float count, std::string_view source, bool sendEvent,
              bool isAlreadyScaled) override;
     void Add(std::span<const RewardWrapper> rewardWrappers, std::string_view source) override;
+
+private:
+    // What a reward's grant gave, kept for its room: a run pays rewards at every wave end. A grant made
+    // while another is being recorded takes a list of its own.
+    std::vector<AppliedRewardData> _applied;
+    bool _applying = false;
 };
 
 }  // namespace game

@@ -30,16 +30,17 @@ void DelayedBattleResourceController::ApplyCollectedResources() {
                                  true);
     for (const RewardData& held : Data.DelayedRewards) {
         for (const ResourceRewardData& reward : held.rewardsSet.list) {
-            for (const auto& [resource, count] : Granted(_rewardsApplier.ApplyReward(reward, mode))) {
-                bool found = false;
-                for (auto& [key, value] : Data.CollectedResources) {
-                    if (key == resource) {
-                        value += count;
-                        found = true;
-                    }
-                }
-                if (!found) Data.CollectedResources.emplace_back(resource, count);
-            }
+            ForEachGranted(_rewardsApplier.ApplyReward(reward, mode),
+                           [this](const GameResourceBase* resource, float count) {
+                               bool found = false;
+                               for (auto& [key, value] : Data.CollectedResources) {
+                                   if (key == resource) {
+                                       value += count;
+                                       found = true;
+                                   }
+                               }
+                               if (!found) Data.CollectedResources.emplace_back(resource, count);
+                           });
         }
     }
     Data.DelayedRewards.clear();

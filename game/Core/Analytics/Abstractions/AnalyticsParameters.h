@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -49,12 +50,22 @@ public:
 
     // Throws ArgumentException when `name` is present already.
     void Add(std::string name, AnalyticsValue value);
-    // Add, copying the name and the value into the room of an entry cleared before, when there is one.
+    // Add, copying the name and the value into the room of an entry cleared before, when there is one; a
+    // text (any value a string_view is made from) is stored as a std::string, in the entry's own text
+    // when it held one.
     template <class V>
     void AddCopy(std::string_view name, const V& value) {
         Entry& entry = NextEntry(name);
         entry.first.assign(name);
-        entry.second = value;
+        if constexpr (std::is_convertible_v<const V&, std::string_view>) {
+            const std::string_view text = value;
+            if (auto* kept = std::get_if<std::string>(&entry.second))
+                kept->assign(text);
+            else
+                entry.second.template emplace<std::string>(text);
+        } else {
+            entry.second = value;
+        }
         ++_count;
     }
     // Becomes a copy of `other`, in the room of its own entries.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/async/Delay.h"
@@ -130,11 +131,14 @@ engine::Task<void> AndroidAnalyticsProvider::StartAsync(engine::CancellationToke
 engine::Task<void> AndroidAnalyticsProvider::TrackPlayTime(engine::CancellationToken token) {
     engine::Log::Info("Start TimeTracker");
     AnalyticsParameters parameters;
+    // The log line, kept for its room: from the tenth minute on it outgrows a short string's.
+    std::string line;
     while (!token.IsCancellationRequested()) {
         ++timeMin;
         const std::int64_t frame = engine::Time::FrameCount();
         co_await engine::Delay(PlayTimeReportSeconds, engine::DelayType::Unscaled, token);
-        engine::Log::Info("Send PlayTime " + std::to_string(timeMin));
+        line.assign("Send PlayTime ").append(std::to_string(timeMin));
+        engine::Log::Info(line);
         _preferences.Write<int>(CumulativeTotalTimeKey, lastTime + timeMin);
         parameters.Clear();
         parameters.AddCopy("Minutes", timeMin);

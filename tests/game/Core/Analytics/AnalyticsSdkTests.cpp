@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -112,6 +113,29 @@ TEST(AnalyticsParametersTests, AClearedMapRefilledShowsOnlyItsNewEntriesAndTakes
     kept.AddCopy("DeviceId", longText);
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_EQ(kept.size(), 4u);
+}
+
+// A text given as a view or a literal is held as a std::string, over whatever the entry's room held
+// before (a number, another text); over a text as long it takes no memory.
+TEST(AnalyticsParametersTests, ATextCopiedFromAViewIsHeldAsATextInTheEntrysRoom) {
+    const std::string longText = "finishWaveReward and a text longer than a short string's room";
+    AnalyticsParameters kept;
+    kept.AddCopy("Source", 7);
+    kept.AddCopy("Resource", longText);
+    kept.Clear();
+    kept.AddCopy("Source", std::string_view(longText));
+    kept.AddCopy("Resource", "Coins_Res");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(*kept.Find("Source")), longText);
+    EXPECT_EQ(std::get<std::string>(*kept.Find("Resource")), "Coins_Res");
+
+    kept.Clear();
+    testing_support::AllocationCounter allocations;
+    kept.AddCopy("Source", std::string_view(longText).substr(1));
+    kept.AddCopy("Resource", std::string_view("Crystal_Res"));
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(std::get<std::string>(*kept.Find("Source")), longText.substr(1));
+    EXPECT_EQ(std::get<std::string>(*kept.Find("Resource")), "Crystal_Res");
 }
 
 // A map moved from is empty, whether moved into a new map or over one, and fills again from its start.
