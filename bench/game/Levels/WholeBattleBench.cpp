@@ -163,7 +163,9 @@ private:
 // allocations a pickup), and "allocs/frame outside pickups" is what the frames took besides. The
 // enemy pool grows too when the field reaches a new high: the spawns inside the frames that make a new
 // body are counted apart as well (bodies made and allocations a new body, its making and its first life),
-// and "allocs/frame recurring" is what the frames took besides both. The top-ups' allocations are
+// and "allocs/frame besides pickups and new bodies" is what the frames took besides both: in this
+// window, things done or shown for the first time (a text longer than before, the session's first
+// play-time event, a pool's free list at a new high), not repeats. The top-ups' allocations are
 // counted apart too, a respawned enemy's mean.
 void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
@@ -228,7 +230,7 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(frameAllocations) / frames;
     state.counters["allocs/frame outside pickups"] =
         static_cast<double>(frameAllocations - pickupAllocationsInFrames) / frames;
-    state.counters["allocs/frame recurring"] =
+    state.counters["allocs/frame besides pickups and new bodies"] =
         static_cast<double>(frameAllocations - pickupAllocationsInFrames - newBodyAllocationsInFrames) /
         frames;
     state.counters["pickups made"] = pickups;
