@@ -86,16 +86,20 @@ public:
     std::int64_t NewBodies() const { return _newBodies.count; }
     std::uint64_t NewBodyAllocations() const { return _newBodies.allocations; }
 
+    // The rig's battle objects go with the run's scope: once the run has ended, the calls below do
+    // nothing, and the benchmark reports the end (StillInChapter).
     // Spawns regular enemies until `count` are alive; how many it spawned.
     int FillTo(int count) {
+        if (!_context.IsAlive()) return 0;
         const int missing = count - _registry->EnemiesCount();
         if (missing > 0) _spawner->SpawnExtraEnemy(game::EnemyTag::Regular, missing, 0);
         return missing > 0 ? missing : 0;
     }
-    int Alive() const { return _registry->EnemiesCount(); }
+    int Alive() const { return _context.IsAlive() ? _registry->EnemiesCount() : 0; }
     // Files the bodies on the field now; how many of them it had never seen (bodies the enemy pool made
     // anew, when they are seen after a frame rather than after a top-up).
     int NoteBodies() {
+        if (!_context.IsAlive()) return 0;
         int fresh = 0;
         for (const auto units : {_registry->GetAvailableEnemies(), _registry->GetAvailableAllies(),
                                  _registry->GetAvailableChests(), _registry->GetAvailableBosses()}) {
