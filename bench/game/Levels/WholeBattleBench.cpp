@@ -136,17 +136,19 @@ private:
     game::EnemiesContainer* _registry = nullptr;
     game::DropSpawnController* _drops = nullptr;
     // The spans a hook of the game opens (entering) and closes: how many, and the calling thread's
-    // allocations inside them.
+    // allocations inside them. A span opened inside another of its kind is part of the outer one.
     struct CountedSpans {
         testing_support::AllocationCounter counter;
         std::int64_t count = 0;
         std::uint64_t allocations = 0;
+        int depth = 0;
         static void OnSpan(void* context, bool entering) {
             auto& spans = *static_cast<CountedSpans*>(context);
             if (entering) {
+                if (spans.depth++ > 0) return;
                 ++spans.count;
                 spans.counter.Reset();
-            } else {
+            } else if (--spans.depth == 0) {
                 spans.allocations += spans.counter.Count();
             }
         }
@@ -234,8 +236,10 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(frameAllocations) / frames;
     state.counters["allocs/frame outside pickups"] =
         static_cast<double>(frameAllocations - pickupAllocationsInFrames) / frames;
+    // Signed: a pickup made inside a new body's span would be taken out twice and show as a negative.
     state.counters["allocs/frame besides pickups and new bodies"] =
-        static_cast<double>(frameAllocations - pickupAllocationsInFrames - newBodyAllocationsInFrames) /
+        (static_cast<double>(frameAllocations) - static_cast<double>(pickupAllocationsInFrames) -
+         static_cast<double>(newBodyAllocationsInFrames)) /
         frames;
     state.counters["pickups made"] = pickups;
     // The enemy pool growing when the field reaches a new high, seen after the frames and the top-ups.
