@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Exceptions.h"
 #include "engine/math/Vectors.h"
@@ -23,6 +24,17 @@ float SafeDivide(float a, float b) {
     return b != 0.0f ? a / b : 0.0f;
 }
 
+// The last column of a × b for a matrix a whose last row is (0, 0, 0, 1) and a column b = (p, 1): a
+// translated point. A move works out only this column, the full product the others as well, with this
+// same arithmetic, so both give the same bits.
+Vector4 AffineTranslation(const Matrix4x4& a, const Vector3& p) {
+    const float* x = &a[0].x;
+    Vector4 result(1.0f);
+    for (int row = 0; row < 3; ++row)
+        result[row] = x[row] * p.x + x[4 + row] * p.y + x[8 + row] * p.z + x[12 + row];
+    return result;
+}
+
 // a × b for matrices whose last row is (0, 0, 0, 1), as every placement is, written out: the generic
 // product is not inlined and dominated the updates of large hierarchies (a screen of UI after a resize).
 Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
@@ -30,14 +42,19 @@ Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
     const float* y = &b[0].x;
     Matrix4x4 result(1.0f);
     float* r = &result[0].x;
-    for (int column = 0; column < 4; ++column) {
+    for (int column = 0; column < 3; ++column) {
         const float* yc = y + 4 * column;
         for (int row = 0; row < 3; ++row) {
-            r[4 * column + row] =
-                x[row] * yc[0] + x[4 + row] * yc[1] + x[8 + row] * yc[2] + (column == 3 ? x[12 + row] : 0.0f);
+            r[4 * column + row] = x[row] * yc[0] + x[4 + row] * yc[1] + x[8 + row] * yc[2] + 0.0f;
         }
     }
+    result[3] = AffineTranslation(a, Vector3(b[3]));
     return result;
+}
+
+// Bit equality: a rotation stored again changes nothing only when every bit matches (-0 and 0 do not).
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
 }
 
 }  // namespace
@@ -167,12 +184,18 @@ Vector3 Transform::LocalPosition() const {
 
 void Transform::SetLocalPosition(const Vector3& position) {
     StoreLocalPosition(position);
-    Invalidate();
+    InvalidateTranslation();
+}
+
+bool Transform::StoreLocalRotation(const Quaternion& rotation) {
+    const Quaternion normalized = Normalized(rotation);
+    if (SameBits(normalized, _localRotation)) return false;
+    _localRotation = normalized;
+    return true;
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    _localRotation = Normalized(rotation);
-    Invalidate();
+    if (StoreLocalRotation(rotation)) Invalidate();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
@@ -182,16 +205,32 @@ void Transform::SetLocalScale(const Vector3& scale) {
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     StoreLocalPosition(position);
-    _localRotation = Normalized(rotation);
-    Invalidate();
+    if (StoreLocalRotation(rotation)) {
+        Invalidate();
+    } else {
+        InvalidateTranslation();
+    }
 }
 
 void Transform::Invalidate() {
-    // A stale node's descendants are stale already: a node is only recomputed after its parent.
+    // A stale node's descendants are stale already, at least as far: a node is only recomputed after
+    // its parent. Listeners are told when the placement goes from clean to stale.
+    if (_worldStale && _rotationStale) return;
+    const bool wasClean = !_worldStale;
+    _worldStale = true;
+    _rotationStale = true;
+    if (wasClean) {
+        for (ITransformChangeListener* listener : _changeListeners) listener->OnTransformChanged(*this);
+    }
+    for (const auto& child : GetObject()._children) child->GetTransform().Invalidate();
+}
+
+void Transform::InvalidateTranslation() {
+    // A move of the parent moves the children and turns none of them.
     if (_worldStale) return;
     _worldStale = true;
     for (ITransformChangeListener* listener : _changeListeners) listener->OnTransformChanged(*this);
-    for (const auto& child : GetObject()._children) child->GetTransform().Invalidate();
+    for (const auto& child : GetObject()._children) child->GetTransform().InvalidateTranslation();
 }
 
 void Transform::AddChangeListener(ITransformChangeListener& listener) {
@@ -207,12 +246,26 @@ void Transform::RemoveChangeListener(ITransformChangeListener& listener) {
 
 void Transform::UpdateWorld() const {
     if (!_worldStale) return;
+    const Transform* parent = Parent();
+    if (!_rotationStale) {
+        // Moved only: the rotation and scale columns and the world rotation hold (the parent's too).
+        const Vector3 position = ComputeLocalPosition();
+        if (parent) {
+            parent->UpdateWorld();
+            _localToWorld[3] = AffineTranslation(parent->_localToWorld, position);
+        } else {
+            _localToWorld[3] = Vector4(position, 1.0f);
+        }
+        _worldStale = false;
+        _inverseStale = true;
+        return;
+    }
     Matrix4x4 local = glm::mat4_cast(_localRotation);
     local[0] *= _localScale.x;
     local[1] *= _localScale.y;
     local[2] *= _localScale.z;
     local[3] = Vector4(ComputeLocalPosition(), 1.0f);
-    if (const Transform* parent = Parent()) {
+    if (parent) {
         parent->UpdateWorld();
         _localToWorld = AffineProduct(parent->_localToWorld, local);
         _worldRotation = parent->_worldRotation * _localRotation;
@@ -221,12 +274,22 @@ void Transform::UpdateWorld() const {
         _worldRotation = _localRotation;
     }
     _worldStale = false;
+    _rotationStale = false;
     _inverseStale = true;
 }
 
-void Transform::SetPosition(const Vector3& position) {
+Vector3 Transform::LocalPositionFor(const Vector3& worldPosition) const {
     const Transform* parent = Parent();
-    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+    return parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+Quaternion Transform::LocalRotationFor(const Quaternion& worldRotation) const {
+    const Transform* parent = Parent();
+    return parent ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation;
+}
+
+void Transform::SetPosition(const Vector3& position) {
+    SetLocalPosition(LocalPositionFor(position));
 }
 
 Quaternion Transform::Rotation() const {
@@ -235,13 +298,11 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    const Transform* parent = Parent();
-    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(LocalRotationFor(rotation));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    SetLocalPositionAndRotation(LocalPositionFor(position), LocalRotationFor(rotation));
 }
 
 Vector3 Transform::LossyScale() const {
