@@ -24,32 +24,32 @@ float SafeDivide(float a, float b) {
     return b != 0.0f ? a / b : 0.0f;
 }
 
-// The last column of a × b for a matrix a whose last row is (0, 0, 0, 1) and a column b = (p, 1): a
+// The last column of a × b for a placement a (last row (0, 0, 0, 1)) and b's last column (p, 1): the
 // translated point. A move works out only this column, the full product the others as well, with this
 // same arithmetic, so both give the same bits.
-Vector4 AffineTranslation(const Matrix4x4& a, const Vector3& p) {
+void AffineTranslationInto(const Matrix4x4& a, const Vector3& p, Matrix4x4& out) {
     const float* x = &a[0].x;
-    Vector4 result(1.0f);
+    float* r = &out[3].x;
     for (int row = 0; row < 3; ++row)
-        result[row] = x[row] * p.x + x[4 + row] * p.y + x[8 + row] * p.z + x[12 + row];
-    return result;
+        r[row] = x[row] * p.x + x[4 + row] * p.y + x[8 + row] * p.z + x[12 + row];
+    r[3] = 1.0f;
 }
 
-// a × b for matrices whose last row is (0, 0, 0, 1), as every placement is, written out: the generic
-// product is not inlined and dominated the updates of large hierarchies (a screen of UI after a resize).
-Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
+// The placement a × b, for a placement a (last row (0, 0, 0, 1)) and b of the columns of `linear` (the
+// local rotation and scale) and the translation `p`, written out and stored into `out` in place: the
+// generic product is not inlined and dominated the updates of large hierarchies (a screen of UI after a
+// resize), and a product put together aside and copied in stalls on reading back what was just stored.
+void AffineProductInto(const Matrix4x4& a, const glm::mat3& linear, const Vector3& p, Matrix4x4& out) {
     const float* x = &a[0].x;
-    const float* y = &b[0].x;
-    Matrix4x4 result(1.0f);
-    float* r = &result[0].x;
+    float* r = &out[0].x;
     for (int column = 0; column < 3; ++column) {
-        const float* yc = y + 4 * column;
+        const float* yc = &linear[column].x;
         for (int row = 0; row < 3; ++row) {
             r[4 * column + row] = x[row] * yc[0] + x[4 + row] * yc[1] + x[8 + row] * yc[2] + 0.0f;
         }
+        r[4 * column + 3] = 0.0f;
     }
-    result[3] = AffineTranslation(a, Vector3(b[3]));
-    return result;
+    AffineTranslationInto(a, p, out);
 }
 
 // Bit equality: a rotation stored again changes nothing only when every bit matches (-0 and 0 do not).
@@ -188,10 +188,11 @@ void Transform::SetLocalPosition(const Vector3& position) {
 }
 
 bool Transform::StoreLocalRotation(const Quaternion& rotation) {
-    const Quaternion normalized = Normalized(rotation);
-    if (SameBits(normalized, _localRotation)) return false;
-    _localRotation = normalized;
-    return true;
+    // Stored straight from where it is worked out, and compared there: a copy aside, stored in halves
+    // and read back whole, stalls.
+    const Quaternion held = _localRotation;
+    _localRotation = Normalized(rotation);
+    return !SameBits(_localRotation, held);
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
@@ -252,7 +253,7 @@ void Transform::UpdateWorld() const {
         const Vector3 position = ComputeLocalPosition();
         if (parent) {
             parent->UpdateWorld();
-            _localToWorld[3] = AffineTranslation(parent->_localToWorld, position);
+            AffineTranslationInto(parent->_localToWorld, position, _localToWorld);
         } else {
             _localToWorld[3] = Vector4(position, 1.0f);
         }
@@ -260,17 +261,22 @@ void Transform::UpdateWorld() const {
         _inverseStale = true;
         return;
     }
-    Matrix4x4 local = glm::mat4_cast(_localRotation);
-    local[0] *= _localScale.x;
-    local[1] *= _localScale.y;
-    local[2] *= _localScale.z;
-    local[3] = Vector4(ComputeLocalPosition(), 1.0f);
+    // The local rotation's matrix with its columns scaled, as the rotation's 4 × 4 matrix scaled column
+    // by column gives it (the last row's zeros scaled too), worked out in registers.
+    glm::mat3 linear = glm::mat3_cast(_localRotation);
+    linear[0] *= _localScale.x;
+    linear[1] *= _localScale.y;
+    linear[2] *= _localScale.z;
+    const Vector3 position = ComputeLocalPosition();
     if (parent) {
         parent->UpdateWorld();
-        _localToWorld = AffineProduct(parent->_localToWorld, local);
+        AffineProductInto(parent->_localToWorld, linear, position, _localToWorld);
         _worldRotation = parent->_worldRotation * _localRotation;
     } else {
-        _localToWorld = local;
+        _localToWorld[0] = Vector4(linear[0], 0.0f * _localScale.x);
+        _localToWorld[1] = Vector4(linear[1], 0.0f * _localScale.y);
+        _localToWorld[2] = Vector4(linear[2], 0.0f * _localScale.z);
+        _localToWorld[3] = Vector4(position, 1.0f);
         _worldRotation = _localRotation;
     }
     _worldStale = false;
@@ -278,18 +284,14 @@ void Transform::UpdateWorld() const {
     _inverseStale = true;
 }
 
-Vector3 Transform::LocalPositionFor(const Vector3& worldPosition) const {
-    const Transform* parent = Parent();
-    return parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
-}
-
-Quaternion Transform::LocalRotationFor(const Quaternion& worldRotation) const {
-    const Transform* parent = Parent();
-    return parent ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation;
-}
-
+// The setters below hand a root's world values on as they are given (a copy made on the way is read
+// back whole before its parts are stored, which stalls).
 void Transform::SetPosition(const Vector3& position) {
-    SetLocalPosition(LocalPositionFor(position));
+    if (const Transform* parent = Parent()) {
+        SetLocalPosition(parent->InverseTransformPoint(position));
+    } else {
+        SetLocalPosition(position);
+    }
 }
 
 Quaternion Transform::Rotation() const {
@@ -298,11 +300,20 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    SetLocalRotation(LocalRotationFor(rotation));
+    if (const Transform* parent = Parent()) {
+        SetLocalRotation(glm::inverse(parent->Rotation()) * rotation);
+    } else {
+        SetLocalRotation(rotation);
+    }
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
-    SetLocalPositionAndRotation(LocalPositionFor(position), LocalRotationFor(rotation));
+    if (const Transform* parent = Parent()) {
+        SetLocalPositionAndRotation(parent->InverseTransformPoint(position),
+                                    glm::inverse(parent->Rotation()) * rotation);
+    } else {
+        SetLocalPositionAndRotation(position, rotation);
+    }
 }
 
 Vector3 Transform::LossyScale() const {

@@ -154,8 +154,6 @@ private:
     void InvalidateTranslation();
     // Stores a new local rotation, normalised; false when it equals the one held to the bit.
     bool StoreLocalRotation(const Quaternion& rotation);
-    Vector3 LocalPositionFor(const Vector3& worldPosition) const;
-    Quaternion LocalRotationFor(const Quaternion& worldRotation) const;
     void CopyPlacementFrom(const Transform& other);
 
     Quaternion _localRotation{1, 0, 0, 0};

@@ -525,3 +525,51 @@ TEST_F(TransformTests, ARotationSetAsHeldChangesNothingAndADifferentSignOfZeroIs
     plain.RemoveChangeListener(counter);
     child.RemoveChangeListener(counter);
 }
+
+// The world matrix of a root is the rotation's matrix with its columns scaled and the position last, and
+// that of a child the parent's times its own: to the bit, as the math library works them out.
+TEST_F(TransformTests, WorldMatricesAreTheLibrarysProductsToTheBit) {
+    auto bits = [](const Matrix4x4& m) {
+        std::vector<std::uint32_t> all;
+        for (int i = 0; i < 16; ++i) all.push_back(std::bit_cast<std::uint32_t>((&m[0].x)[i]));
+        return all;
+    };
+    auto localMatrix = [](const Transform& t) {
+        Matrix4x4 m = glm::mat4_cast(t.LocalRotation());
+        m[0] *= t.LocalScale().x;
+        m[1] *= t.LocalScale().y;
+        m[2] *= t.LocalScale().z;
+        m[3] = Vector4(t.LocalPosition(), 1.0f);
+        return m;
+    };
+    struct Case {
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const Case roots[] = {{Euler(30, 45, 10), {1, 1, 1}},
+                          {Euler(-71.3f, 12.9f, 163.4f), {-2, 0.5f, 3}},
+                          {AngleAxis(90, Axis::Up), {0, -1, 2}}};
+    for (const Case& rootCase : roots) {
+        Transform& root = SceneObject::Create("Root").GetTransform();
+        root.SetLocalPosition({1.5f, -2.25f, 7});
+        root.SetLocalRotation(rootCase.rotation);
+        root.SetLocalScale(rootCase.scale);
+        EXPECT_EQ(bits(root.LocalToWorldMatrix()), bits(localMatrix(root)));
+        root.SetLocalPosition({-3.1f, 0.7f, 2.9f});
+        EXPECT_EQ(bits(root.LocalToWorldMatrix()), bits(localMatrix(root))) << "after a move";
+    }
+    // Positive scales: the generic product's zero terms then add nothing, not even a sign.
+    Transform& parent = SceneObject::Create("Parent").GetTransform();
+    parent.SetLocalPosition({4.5f, 1.25f, -3});
+    parent.SetLocalRotation(Euler(12, -37, 81));
+    parent.SetLocalScale({1.5f, 0.75f, 2.5f});
+    Transform& child = SceneObject::Create("Child", &parent).GetTransform();
+    child.SetLocalPosition({0.3f, -1.9f, 2.2f});
+    child.SetLocalRotation(Euler(-48, 23, 5));
+    child.SetLocalScale({0.8f, 1.3f, 0.6f});
+    EXPECT_EQ(bits(child.LocalToWorldMatrix()), bits(parent.LocalToWorldMatrix() * localMatrix(child)));
+    parent.SetPosition({-1.1f, 2.3f, 0.4f});
+    child.SetLocalPosition({2.7f, 0.1f, -0.9f});
+    EXPECT_EQ(bits(child.LocalToWorldMatrix()), bits(parent.LocalToWorldMatrix() * localMatrix(child)))
+        << "after both moved";
+}
