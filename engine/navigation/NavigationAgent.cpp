@@ -186,13 +186,20 @@ void NavigationAgent::Move(const Vector3& from, Vector3 velocity, float seconds)
     const float headingLength2 = SqrMagnitude(heading);
     const bool turns = _updateRotation && headingLength2 > 1e-6f;
     // The rotation is read before the move, while the world placement read for the step is still up
-    // to date: moving does not change it, and the placement is then worked out once, after both.
+    // to date: moving does not change it. A move alone leaves the rotation's part of the placement as
+    // it was; a move and a turn are set together, the placement then worked out once, after both.
     const Quaternion current = turns ? transform.Rotation() : Quaternion{};
-    if (to != from) transform.SetPosition(to);
-    if (!turns) return;
+    const bool moves = to != from;
+    if (!turns) {
+        if (moves) transform.SetPosition(to);
+        return;
+    }
     const Vector3 direction = heading / std::sqrt(headingLength2);
     // Walking on the way it already faces (and nobody turned it since) needs no turn.
-    if (_facingReached && SqrMagnitude(direction - _facing) < 1e-8f && current == _facingRotation) return;
+    if (_facingReached && SqrMagnitude(direction - _facing) < 1e-8f && current == _facingRotation) {
+        if (moves) transform.SetPosition(to);
+        return;
+    }
     const float turn = _rotationSpeed * seconds;
     if (turn != _turnStep.degrees) _turnStep = TurnStep(turn);
     if (!TurnUpright(current, direction, _turnStep, _facingRotation, _facingReached)) {
@@ -202,7 +209,11 @@ void NavigationAgent::Move(const Vector3& from, Vector3 velocity, float seconds)
         _facingRotation = _facingReached ? target : SlerpUnclamped(current, target, turn / angle);
     }
     _facing = direction;
-    transform.SetRotation(_facingRotation);
+    if (moves) {
+        transform.SetPositionAndRotation(to, _facingRotation);
+    } else {
+        transform.SetRotation(_facingRotation);
+    }
     _facingRotation = transform.Rotation();
 }
 

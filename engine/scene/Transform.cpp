@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Exceptions.h"
 #include "engine/math/Vectors.h"
@@ -23,21 +24,37 @@ float SafeDivide(float a, float b) {
     return b != 0.0f ? a / b : 0.0f;
 }
 
-// a × b for matrices whose last row is (0, 0, 0, 1), as every placement is, written out: the generic
-// product is not inlined and dominated the updates of large hierarchies (a screen of UI after a resize).
-Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
+// The last column of a × b for a placement a (last row (0, 0, 0, 1)) and b's last column (p, 1): the
+// translated point. A move works out only this column, the full product the others as well, with this
+// same arithmetic, so both give the same bits.
+void AffineTranslationInto(const Matrix4x4& a, const Vector3& p, Matrix4x4& out) {
     const float* x = &a[0].x;
-    const float* y = &b[0].x;
-    Matrix4x4 result(1.0f);
-    float* r = &result[0].x;
-    for (int column = 0; column < 4; ++column) {
-        const float* yc = y + 4 * column;
+    float* r = &out[3].x;
+    for (int row = 0; row < 3; ++row)
+        r[row] = x[row] * p.x + x[4 + row] * p.y + x[8 + row] * p.z + x[12 + row];
+    r[3] = 1.0f;
+}
+
+// The placement a × b, for a placement a (last row (0, 0, 0, 1)) and b of the columns of `linear` (the
+// local rotation and scale) and the translation `p`, written out and stored into `out` in place: the
+// generic product is not inlined and dominated the updates of large hierarchies (a screen of UI after a
+// resize), and a product put together aside and copied in stalls on reading back what was just stored.
+void AffineProductInto(const Matrix4x4& a, const glm::mat3& linear, const Vector3& p, Matrix4x4& out) {
+    const float* x = &a[0].x;
+    float* r = &out[0].x;
+    for (int column = 0; column < 3; ++column) {
+        const float* yc = &linear[column].x;
         for (int row = 0; row < 3; ++row) {
-            r[4 * column + row] =
-                x[row] * yc[0] + x[4 + row] * yc[1] + x[8 + row] * yc[2] + (column == 3 ? x[12 + row] : 0.0f);
+            r[4 * column + row] = x[row] * yc[0] + x[4 + row] * yc[1] + x[8 + row] * yc[2] + 0.0f;
         }
+        r[4 * column + 3] = 0.0f;
     }
-    return result;
+    AffineTranslationInto(a, p, out);
+}
+
+// Bit equality: a rotation stored again changes nothing only when every bit matches (-0 and 0 do not).
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
 }
 
 }  // namespace
@@ -167,12 +184,19 @@ Vector3 Transform::LocalPosition() const {
 
 void Transform::SetLocalPosition(const Vector3& position) {
     StoreLocalPosition(position);
-    Invalidate();
+    InvalidateTranslation();
+}
+
+bool Transform::StoreLocalRotation(const Quaternion& rotation) {
+    // Stored straight from where it is worked out, and compared there: a copy aside, stored in halves
+    // and read back whole, stalls.
+    const Quaternion held = _localRotation;
+    _localRotation = Normalized(rotation);
+    return !SameBits(_localRotation, held);
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    _localRotation = Normalized(rotation);
-    Invalidate();
+    if (StoreLocalRotation(rotation)) Invalidate();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
@@ -182,16 +206,32 @@ void Transform::SetLocalScale(const Vector3& scale) {
 
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     StoreLocalPosition(position);
-    _localRotation = Normalized(rotation);
-    Invalidate();
+    if (StoreLocalRotation(rotation)) {
+        Invalidate();
+    } else {
+        InvalidateTranslation();
+    }
 }
 
 void Transform::Invalidate() {
-    // A stale node's descendants are stale already: a node is only recomputed after its parent.
+    // A stale node's descendants are stale already, at least as far: a node is only recomputed after
+    // its parent. Listeners are told when the placement goes from clean to stale.
+    if (_worldStale && _rotationStale) return;
+    const bool wasClean = !_worldStale;
+    _worldStale = true;
+    _rotationStale = true;
+    if (wasClean) {
+        for (ITransformChangeListener* listener : _changeListeners) listener->OnTransformChanged(*this);
+    }
+    for (const auto& child : GetObject()._children) child->GetTransform().Invalidate();
+}
+
+void Transform::InvalidateTranslation() {
+    // A move of the parent moves the children and turns none of them.
     if (_worldStale) return;
     _worldStale = true;
     for (ITransformChangeListener* listener : _changeListeners) listener->OnTransformChanged(*this);
-    for (const auto& child : GetObject()._children) child->GetTransform().Invalidate();
+    for (const auto& child : GetObject()._children) child->GetTransform().InvalidateTranslation();
 }
 
 void Transform::AddChangeListener(ITransformChangeListener& listener) {
@@ -207,26 +247,51 @@ void Transform::RemoveChangeListener(ITransformChangeListener& listener) {
 
 void Transform::UpdateWorld() const {
     if (!_worldStale) return;
-    Matrix4x4 local = glm::mat4_cast(_localRotation);
-    local[0] *= _localScale.x;
-    local[1] *= _localScale.y;
-    local[2] *= _localScale.z;
-    local[3] = Vector4(ComputeLocalPosition(), 1.0f);
-    if (const Transform* parent = Parent()) {
+    const Transform* parent = Parent();
+    if (!_rotationStale) {
+        // Moved only: the rotation and scale columns and the world rotation hold (the parent's too).
+        const Vector3 position = ComputeLocalPosition();
+        if (parent) {
+            parent->UpdateWorld();
+            AffineTranslationInto(parent->_localToWorld, position, _localToWorld);
+        } else {
+            _localToWorld[3] = Vector4(position, 1.0f);
+        }
+        _worldStale = false;
+        _inverseStale = true;
+        return;
+    }
+    // The local rotation's matrix with its columns scaled, as the rotation's 4 × 4 matrix scaled column
+    // by column gives it (the last row's zeros scaled too), worked out in registers.
+    glm::mat3 linear = glm::mat3_cast(_localRotation);
+    linear[0] *= _localScale.x;
+    linear[1] *= _localScale.y;
+    linear[2] *= _localScale.z;
+    const Vector3 position = ComputeLocalPosition();
+    if (parent) {
         parent->UpdateWorld();
-        _localToWorld = AffineProduct(parent->_localToWorld, local);
+        AffineProductInto(parent->_localToWorld, linear, position, _localToWorld);
         _worldRotation = parent->_worldRotation * _localRotation;
     } else {
-        _localToWorld = local;
+        _localToWorld[0] = Vector4(linear[0], 0.0f * _localScale.x);
+        _localToWorld[1] = Vector4(linear[1], 0.0f * _localScale.y);
+        _localToWorld[2] = Vector4(linear[2], 0.0f * _localScale.z);
+        _localToWorld[3] = Vector4(position, 1.0f);
         _worldRotation = _localRotation;
     }
     _worldStale = false;
+    _rotationStale = false;
     _inverseStale = true;
 }
 
+// The setters below hand a root's world values on as they are given (a copy made on the way is read
+// back whole before its parts are stored, which stalls).
 void Transform::SetPosition(const Vector3& position) {
-    const Transform* parent = Parent();
-    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+    if (const Transform* parent = Parent()) {
+        SetLocalPosition(parent->InverseTransformPoint(position));
+    } else {
+        SetLocalPosition(position);
+    }
 }
 
 Quaternion Transform::Rotation() const {
@@ -235,13 +300,20 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    const Transform* parent = Parent();
-    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    if (const Transform* parent = Parent()) {
+        SetLocalRotation(glm::inverse(parent->Rotation()) * rotation);
+    } else {
+        SetLocalRotation(rotation);
+    }
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    if (const Transform* parent = Parent()) {
+        SetLocalPositionAndRotation(parent->InverseTransformPoint(position),
+                                    glm::inverse(parent->Rotation()) * rotation);
+    } else {
+        SetLocalPositionAndRotation(position, rotation);
+    }
 }
 
 Vector3 Transform::LossyScale() const {

@@ -26,7 +26,11 @@ public:
 
 // The placement of a scene object: a local position, rotation and scale relative to its parent, and
 // the hierarchy (parent, children in sibling order). World values are derived and cached: a change
-// marks the node and its descendants stale, and the next read recomputes only what is stale.
+// marks the node and its descendants stale, and the next read recomputes only what is stale. A move
+// (a new position, nothing else) leaves the world matrix's rotation and scale columns and the world
+// rotation of the node and its descendants as they were: only the translation column is worked out
+// again, by the same arithmetic as the whole product, so the values read are the same to the bit as
+// after a full update.
 class Transform : public Component {
 public:
     static constexpr std::string_view TypeName = "Transform";
@@ -59,11 +63,14 @@ public:
     Vector3 LocalPosition() const;
     void SetLocalPosition(const Vector3& position);
     const Quaternion& LocalRotation() const { return _localRotation; }
+    // Stores the rotation normalised. One that normalises to the rotation held, to the bit, changes
+    // nothing: the placement does not go stale and listeners are not told.
     void SetLocalRotation(const Quaternion& rotation);
     const Vector3& LocalScale() const { return _localScale; }
     void SetLocalScale(const Vector3& scale);
     Vector3 LocalEulerAngles() const { return ToEulerAngles(_localRotation); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
+    // Both at once, the descendants marked stale once: the same as setting the position, then the rotation.
     void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     // --- World placement.
@@ -77,6 +84,7 @@ public:
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const { return ToEulerAngles(Rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
+    // Both at once, the descendants marked stale once: the same as SetPosition, then SetRotation.
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
     // The world scale as far as a scale can express it (exact without skew from rotated parents).
     Vector3 LossyScale() const;
@@ -142,6 +150,10 @@ private:
     friend struct SceneSystemAccess;
 
     void UpdateWorld() const;
+    // Marks the translation of this node and its descendants stale (a move: rotations and scales kept).
+    void InvalidateTranslation();
+    // Stores a new local rotation, normalised; false when it equals the one held to the bit.
+    bool StoreLocalRotation(const Quaternion& rotation);
     void CopyPlacementFrom(const Transform& other);
 
     Quaternion _localRotation{1, 0, 0, 0};
@@ -149,8 +161,10 @@ private:
 
     std::vector<ITransformChangeListener*> _changeListeners;
     // A world read takes the flag and the matrix's last column, or the rotation: kept close together,
-    // the rarely read inverse last.
+    // the rarely read inverse last. `_worldStale`: something of the world placement is stale;
+    // `_rotationStale`: more than the translation (the rotation and scale columns, the world rotation).
     mutable bool _worldStale = true;
+    mutable bool _rotationStale = true;
     mutable bool _inverseStale = true;
     mutable Matrix4x4 _localToWorld{1.0f};
     mutable Quaternion _worldRotation{1, 0, 0, 0};

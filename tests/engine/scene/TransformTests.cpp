@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
 #include "tests/engine/math/MathTestSupport.h"
 
 #include "engine/core/Exceptions.h"
@@ -310,4 +315,261 @@ TEST_F(RectTransformTests, ARectTransformKeepsTheChildrenAndDepthOfThePlainOne) 
     ExpectNear(rect.LocalPosition(), {0, 0, 3});
     EXPECT_EQ(&child.GetTransform().Parent()->GetObject(), &object);
     ExpectNear(child.GetTransform().Position(), {0, 0, 3});
+}
+
+namespace transform_bits {
+
+// Every bit of what a world read of `transform` gives, in one list (a difference shows where it is).
+std::vector<std::uint32_t> WorldBits(const Transform& transform) {
+    std::vector<std::uint32_t> bits;
+    auto add = [&bits](const float* values, int count) {
+        for (int i = 0; i < count; ++i) bits.push_back(std::bit_cast<std::uint32_t>(values[i]));
+    };
+    const Vector3 position = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    const Vector3 scale = transform.LossyScale();
+    add(&transform.LocalToWorldMatrix()[0].x, 16);
+    add(&transform.WorldToLocalMatrix()[0].x, 16);
+    add(&position.x, 3);
+    add(&rotation.x, 4);
+    add(&scale.x, 3);
+    const Vector3 point = transform.TransformPoint({0.3f, -1.7f, 2.9f});
+    add(&point.x, 3);
+    return bits;
+}
+
+// A root, its child and grandchild (each placed and scaled by the case).
+struct Chain {
+    Transform* root;
+    Transform* child;
+    Transform* grandchild;
+    std::vector<std::vector<std::uint32_t>> Read(bool fromLeaf) const {
+        std::vector<std::vector<std::uint32_t>> all(3);
+        const Transform* nodes[] = {root, child, grandchild};
+        for (int k = 0; k < 3; ++k) {
+            const int i = fromLeaf ? 2 - k : k;
+            all[std::size_t(i)] = WorldBits(*nodes[i]);
+        }
+        return all;
+    }
+};
+
+struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+struct ChainCase {
+    const char* name;
+    Placement root, child, grandchild;
+};
+
+}  // namespace transform_bits
+
+// A move works out only the translation of the placement, a rotation set to the one held nothing, a
+// move and turn set together marks the descendants once: each gives the same bits as the whole update,
+// of a fresh hierarchy changed alike and of the same hierarchy made wholly stale again.
+TEST_F(TransformTests, ShortcutUpdatesGiveTheBitsOfTheFullUpdate) {
+    using transform_bits::Chain;
+    using transform_bits::ChainCase;
+    using transform_bits::Placement;
+    const Quaternion identity(1, 0, 0, 0);
+    const Quaternion tilted = Euler(30, 45, 10);
+    const Quaternion yaw = AngleAxis(90, Axis::Up);
+    const Quaternion odd = Euler(-71.3f, 12.9f, 163.4f);
+    const ChainCase cases[] = {
+        {"plain",
+         {{1, 2, 3}, identity, {1, 1, 1}},
+         {{0, 0, 1}, identity, {1, 1, 1}},
+         {{1, 0, 0}, identity, {1, 1, 1}}},
+        {"turned and scaled",
+         {{10.5f, -2, 3.25f}, tilted, {2, 0.5f, 3}},
+         {{0.1f, 7, -1}, yaw, {1.5f, 1.5f, 1.5f}},
+         {{-3, 0.2f, 4}, odd, {0.7f, 1.1f, 2}}},
+        {"negative scale",
+         {{-4, 1, 9}, yaw, {-1, 2, 1}},
+         {{2, -3, 0.5f}, tilted, {1, -1, -1}},
+         {{0.25f, 0.5f, -8}, odd, {-2, -3, 0.5f}}},
+        {"zero scale",
+         {{3, 3, 3}, odd, {0, 1, 1}},
+         {{1, 2, 3}, yaw, {2, 0, 2}},
+         {{-1, -2, -3}, tilted, {1, 1, 0}}},
+        {"scaled child of a plain root",
+         {{0, 0, 0}, identity, {1, 1, 1}},
+         {{5, 0, -5}, odd, {3, 0.25f, -2}},
+         {{0.5f, 0.5f, 0.5f}, yaw, {1, 1, 1}}},
+    };
+    struct Change {
+        const char* name;
+        std::function<void(const Chain&)> apply;
+    };
+    const Change changes[] = {
+        {"root moved",
+         [](const Chain& c) {
+             c.root->SetPosition({7.75f, -0.5f, 2.125f});
+         }},
+        {"child moved locally",
+         [](const Chain& c) {
+             c.child->SetLocalPosition({-1.3f, 2.2f, 0.9f});
+         }},
+        {"grandchild moved in the world",
+         [](const Chain& c) {
+             c.grandchild->SetPosition({4.1f, -6.7f, 1.3f});
+         }},
+        {"grandchild translated",
+         [](const Chain& c) {
+             c.grandchild->Translate({0.3f, 0, 1.1f});
+         }},
+        {"root and child moved",
+         [](const Chain& c) {
+             c.child->SetPosition({1.9f, 0.4f, -2.6f});
+             c.root->SetLocalPosition({-3.5f, 8.25f, 0.75f});
+         }},
+        {"root moved, then child turned",
+         [](const Chain& c) {
+             c.root->SetPosition({2, 4, 6});
+             c.child->SetLocalRotation(Euler(5, -80, 33));
+         }},
+        {"child turned, then root moved",
+         [](const Chain& c) {
+             c.child->SetLocalRotation(Euler(5, -80, 33));
+             c.root->SetPosition({2, 4, 6});
+         }},
+        {"root scaled after the child moved",
+         [](const Chain& c) {
+             c.child->SetLocalPosition({1, 1, 1});
+             c.root->SetLocalScale({0.5f, -2, 4});
+         }},
+        {"rotations set as held",
+         [](const Chain& c) {
+             c.root->SetLocalRotation(c.root->LocalRotation());
+             c.child->SetRotation(c.child->Rotation());
+             c.grandchild->SetPositionAndRotation({9, 8, 7}, c.grandchild->Rotation());
+         }},
+        {"moved and turned together",
+         [](const Chain& c) {
+             c.child->SetPositionAndRotation({-2.2f, 1.1f, 3.3f}, Euler(10, 20, 30));
+             c.grandchild->SetLocalPositionAndRotation({0.6f, -0.4f, 1.8f}, c.grandchild->LocalRotation());
+         }},
+        {"moved and turned by parts",
+         [](const Chain& c) {
+             c.child->SetPosition({-2.2f, 1.1f, 3.3f});
+             c.child->SetRotation(Euler(10, 20, 30));
+         }},
+    };
+    auto make = [](const ChainCase& chainCase) {
+        Transform& root = SceneObject::Create("Root").GetTransform();
+        Transform& child = SceneObject::Create("Child", &root).GetTransform();
+        Transform& grandchild = SceneObject::Create("Grandchild", &child).GetTransform();
+        const std::pair<Transform*, const Placement*> nodes[] = {
+            {&root, &chainCase.root}, {&child, &chainCase.child}, {&grandchild, &chainCase.grandchild}};
+        for (const auto& [transform, placement] : nodes) {
+            transform->SetLocalPosition(placement->position);
+            transform->SetLocalRotation(placement->rotation);
+            transform->SetLocalScale(placement->scale);
+        }
+        return Chain{&root, &child, &grandchild};
+    };
+    for (const ChainCase& chainCase : cases) {
+        for (const Change& change : changes) {
+            for (const bool fromLeaf : {false, true}) {
+                SCOPED_TRACE(std::string(chainCase.name) + ", " + change.name +
+                             (fromLeaf ? ", read leaf first" : ""));
+                const Chain chain = make(chainCase);
+                chain.Read(false);  // every placement up to date: the change below is worked out in part
+                change.apply(chain);
+                const auto shortcut = chain.Read(fromLeaf);
+
+                // A fresh hierarchy takes the same change while wholly stale, so that every read in
+                // it, and the one after it, is the full update of every node.
+                const Chain fresh = make(chainCase);
+                change.apply(fresh);
+                fresh.root->SetLocalScale(fresh.root->LocalScale());
+                EXPECT_EQ(fresh.Read(fromLeaf), shortcut);
+
+                // The same hierarchy, wholly stale again (a scale set as held marks everything).
+                chain.root->SetLocalScale(chain.root->LocalScale());
+                EXPECT_EQ(chain.Read(!fromLeaf), shortcut);
+                Destroy(fresh.root->GetObject());
+                Destroy(chain.root->GetObject());
+            }
+        }
+    }
+}
+
+TEST_F(TransformTests, ARotationSetAsHeldChangesNothingAndADifferentSignOfZeroIsStored) {
+    Transform& parent = SceneObject::Create("Parent").GetTransform();
+    Transform& child = SceneObject::Create("Child", &parent).GetTransform();
+    parent.SetLocalRotation(Euler(10, 20, 30));
+    scene_tests::ChangeCounter counter;
+    child.AddChangeListener(counter);
+    child.Position();
+
+    parent.SetLocalRotation(parent.LocalRotation());
+    EXPECT_EQ(counter.changes, 0) << "the same rotation, normalised to the same bits";
+
+    // Moving the parent moves the child: its listeners hear of it, and it reads the new place.
+    parent.SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(counter.changes, 1);
+    ExpectNear(child.Position(), {0, 1, 0});
+
+    // Minus zero is another rotation to the bit: it is stored (a turn of the matrix's signs of zero).
+    Transform& plain = SceneObject::Create("Plain").GetTransform();
+    plain.Position();
+    plain.AddChangeListener(counter);
+    plain.SetLocalRotation(Quaternion(1, -0.0f, 0, 0));
+    EXPECT_EQ(counter.changes, 2);
+    EXPECT_TRUE(std::signbit(plain.LocalRotation().x));
+    EXPECT_TRUE(std::signbit(plain.Rotation().x));
+    plain.RemoveChangeListener(counter);
+    child.RemoveChangeListener(counter);
+}
+
+// The world matrix of a root is the rotation's matrix with its columns scaled and the position last, and
+// that of a child the parent's times its own: to the bit, as the math library works them out.
+TEST_F(TransformTests, WorldMatricesAreTheLibrarysProductsToTheBit) {
+    auto bits = [](const Matrix4x4& m) {
+        std::vector<std::uint32_t> all;
+        for (int i = 0; i < 16; ++i) all.push_back(std::bit_cast<std::uint32_t>((&m[0].x)[i]));
+        return all;
+    };
+    auto localMatrix = [](const Transform& t) {
+        Matrix4x4 m = glm::mat4_cast(t.LocalRotation());
+        m[0] *= t.LocalScale().x;
+        m[1] *= t.LocalScale().y;
+        m[2] *= t.LocalScale().z;
+        m[3] = Vector4(t.LocalPosition(), 1.0f);
+        return m;
+    };
+    struct Case {
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const Case roots[] = {{Euler(30, 45, 10), {1, 1, 1}},
+                          {Euler(-71.3f, 12.9f, 163.4f), {-2, 0.5f, 3}},
+                          {AngleAxis(90, Axis::Up), {0, -1, 2}}};
+    for (const Case& rootCase : roots) {
+        Transform& root = SceneObject::Create("Root").GetTransform();
+        root.SetLocalPosition({1.5f, -2.25f, 7});
+        root.SetLocalRotation(rootCase.rotation);
+        root.SetLocalScale(rootCase.scale);
+        EXPECT_EQ(bits(root.LocalToWorldMatrix()), bits(localMatrix(root)));
+        root.SetLocalPosition({-3.1f, 0.7f, 2.9f});
+        EXPECT_EQ(bits(root.LocalToWorldMatrix()), bits(localMatrix(root))) << "after a move";
+    }
+    // Positive scales: the generic product's zero terms then add nothing, not even a sign.
+    Transform& parent = SceneObject::Create("Parent").GetTransform();
+    parent.SetLocalPosition({4.5f, 1.25f, -3});
+    parent.SetLocalRotation(Euler(12, -37, 81));
+    parent.SetLocalScale({1.5f, 0.75f, 2.5f});
+    Transform& child = SceneObject::Create("Child", &parent).GetTransform();
+    child.SetLocalPosition({0.3f, -1.9f, 2.2f});
+    child.SetLocalRotation(Euler(-48, 23, 5));
+    child.SetLocalScale({0.8f, 1.3f, 0.6f});
+    EXPECT_EQ(bits(child.LocalToWorldMatrix()), bits(parent.LocalToWorldMatrix() * localMatrix(child)));
+    parent.SetPosition({-1.1f, 2.3f, 0.4f});
+    child.SetLocalPosition({2.7f, 0.1f, -0.9f});
+    EXPECT_EQ(bits(child.LocalToWorldMatrix()), bits(parent.LocalToWorldMatrix() * localMatrix(child)))
+        << "after both moved";
 }
