@@ -572,4 +572,34 @@ TEST_F(TransformTests, WorldMatricesAreTheLibrarysProductsToTheBit) {
     child.SetLocalPosition({2.7f, 0.1f, -0.9f});
     EXPECT_EQ(bits(child.LocalToWorldMatrix()), bits(parent.LocalToWorldMatrix() * localMatrix(child)))
         << "after both moved";
+
+    // Negative and zero scales under a parent: the product of two placements written out term by term
+    // (the last row taken as 0, 0, 0, 1), where a sum of zero terms plus 0 decides the sign of a zero.
+    auto placementProduct = [](const Matrix4x4& a, const Matrix4x4& b) {
+        Matrix4x4 result(1.0f);
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 3; ++row)
+                result[column][row] = a[0][row] * b[column][0] + a[1][row] * b[column][1] +
+                                      a[2][row] * b[column][2] + (column == 3 ? a[3][row] : 0.0f);
+        return result;
+    };
+    const Case parents[] = {{Quaternion(1, 0, 0, 0), {-1, 1, 1}},
+                            {AngleAxis(90, Axis::Up), {0, -2, 1}},
+                            {Euler(-71.3f, 12.9f, 163.4f), {-2, 0, -0.5f}}};
+    for (const Case& parentCase : parents) {
+        Transform& scaled = SceneObject::Create("Scaled").GetTransform();
+        scaled.SetLocalPosition({0.5f, -1, 2});
+        scaled.SetLocalRotation(parentCase.rotation);
+        scaled.SetLocalScale(parentCase.scale);
+        Transform& inner = SceneObject::Create("Inner", &scaled).GetTransform();
+        inner.SetLocalPosition({1, 0, -2});
+        inner.SetLocalRotation(Quaternion(1, 0, 0, 0));
+        inner.SetLocalScale({-1, 0, 2});
+        EXPECT_EQ(bits(inner.LocalToWorldMatrix()),
+                  bits(placementProduct(scaled.LocalToWorldMatrix(), localMatrix(inner))));
+        inner.SetLocalPosition({-0.0f, 3, 0});
+        EXPECT_EQ(bits(inner.LocalToWorldMatrix()),
+                  bits(placementProduct(scaled.LocalToWorldMatrix(), localMatrix(inner))))
+            << "after a move";
+    }
 }
