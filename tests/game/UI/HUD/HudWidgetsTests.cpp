@@ -182,8 +182,8 @@ TEST(TextScaleHandlerTests, TheCountersPulseOnRealTimeForMainResourceGainsAndEve
     scope->Dispose();
 }
 
-// Changes of one frame (a frame of many pickups) make the one pulse a single change makes, while a change
-// in a later frame restarts the pulse from the scale reached.
+// Changes of one frame (a frame of many pickups) make the one pulse a single change makes, and no more
+// of them, while a change in a later frame restarts the pulse from the scale reached.
 TEST(TextScaleHandlerTests, ChangesOfOneFramePulseAsOneAndALaterChangeRestartsThePulse) {
     units_test::UnitsTestContext context([](engine::ContainerBuilder&) {});
     IdleLevelDataHolder holder;
@@ -210,6 +210,20 @@ TEST(TextScaleHandlerTests, ChangesOfOneFramePulseAsOneAndALaterChangeRestartsTh
     const std::vector<float> one = track(1, 16);
     ASSERT_GT(*std::max_element(one.begin(), one.end()), 1.9f);
     ASSERT_FLOAT_EQ(one.back(), 1.0f);
+    // After that one pulse, a frame of many changes takes nothing from the heap: one pulse serves them.
+    {
+        testing_support::AllocationCounter allocations;
+        for (int i = 0; i < 12; ++i)
+            context.Publisher<ExperienceCountChanged>().Publish({1, static_cast<float>(20 + i), false});
+        context.World().Frames(1);
+        const std::uint64_t count = allocations.Count();
+        EXPECT_GT(exp.GetTransform().LocalScale().x, 1.0f) << "the burst pulses";
+        if (engine::detail::FramePoolEnabled()) {
+            EXPECT_EQ(count, 0u);
+        }
+        context.World().Frames(30);
+        ASSERT_FLOAT_EQ(exp.GetTransform().LocalScale().x, 1.0f);
+    }
     for (int changes : {2, 12}) EXPECT_EQ(track(changes, 16), one) << changes << " changes";
 
     // Six frames in, at the top of the pulse, another change: the new pulse holds the top a while longer.
@@ -217,36 +231,6 @@ TEST(TextScaleHandlerTests, ChangesOfOneFramePulseAsOneAndALaterChangeRestartsTh
     const std::vector<float> restarted = track(1, 6);
     EXPECT_NEAR(first.back(), 2.0f, 0.05f);
     EXPECT_NEAR(restarted.back(), 2.0f, 0.05f) << "a pulse left to run on would be back at 1";
-    scope->Dispose();
-}
-
-// Once one pulse has run, a frame of many changes makes no new pulse of its own: the one made for the
-// first change serves them all, so the burst takes nothing from the heap.
-TEST(TextScaleHandlerTests, AFrameOfManyChangesAfterOnePulseAllocatesNothing) {
-    units_test::UnitsTestContext context([](engine::ContainerBuilder&) {});
-    IdleLevelDataHolder holder;
-    holder.Mode = LevelMode::Main;
-    context.Definitions().Add<CoinsResource>("Coins_Res");
-    auto scope = context.Root().CreateChild([&](engine::ContainerBuilder& b) { b.RegisterInstance(holder); });
-    engine::SceneObject& object = engine::SceneObject::Create("Counters");
-    auto& handler = object.AddComponent<TextScaleHandler>();
-    auto& exp = engine::SceneObject::Create("Exp", &object.GetTransform()).AddComponent<engine::Text>();
-    handler._expText = &exp;
-    scope->Inject(handler);
-    context.World().Frames(1);
-    context.Publisher<ExperienceCountChanged>().Publish({1, 7.0f, false});
-    context.World().Frames(30);
-    ASSERT_FLOAT_EQ(exp.GetTransform().LocalScale().x, 1.0f) << "the warming pulse has ended";
-
-    testing_support::AllocationCounter allocations;
-    for (int i = 0; i < 12; ++i)
-        context.Publisher<ExperienceCountChanged>().Publish({1, static_cast<float>(8 + i), false});
-    context.World().Frames(1);
-    const std::uint64_t count = allocations.Count();
-    EXPECT_GT(exp.GetTransform().LocalScale().x, 1.0f) << "the burst pulses";
-    if (engine::detail::FramePoolEnabled()) {
-        EXPECT_EQ(count, 0u);
-    }
     scope->Dispose();
 }
 
