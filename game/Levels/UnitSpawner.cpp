@@ -217,17 +217,9 @@ void UnitSpawner::SpawnEnemy(const Enemy* enemyTemplate, EnemyTag tag, UnitSpawn
 Enemy& UnitSpawner::SpawnEnemyInternal(const Enemy& enemyTemplate, std::int32_t waveNumber,
                                        SpawnPoint& point) {
     // The observer hears of the spawn's end however it ends.
-    struct NewBodySpan {
-        NewBodyObserver observer;
-        void* context;
-        ~NewBodySpan() {
-            if (observer) observer(context, false);
-        }
-    };
-    const bool newBody =
-        _newBodyObserver != nullptr && _pool.PooledComponentCount(enemyTemplate.GetObject().Name()) == 0;
-    if (newBody) _newBodyObserver(_newBodyObserverContext, true);
-    const NewBodySpan span{newBody ? _newBodyObserver : nullptr, _newBodyObserverContext};
+    const SpanObserver::Scope span(
+        _newBodyObserver,
+        _newBodyObserver.IsSet() && _pool.PooledComponentCount(enemyTemplate.GetObject().Name()) == 0);
     Enemy& enemy = _pool.Get<Enemy>(&enemyTemplate, nullptr, true);
     engine::Transform& t = enemy.GetTransform();
     const engine::Vector3 at = point.GetTransform().Position();

@@ -14,6 +14,7 @@
 #include "game/Levels/SpawnPointProvider.h"
 #include "game/Units/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Utils/Event.h"
+#include "game/Utils/SpanObserver.h"
 
 namespace engine {
 class FrameLoop;
@@ -74,10 +75,8 @@ public:
     // Told (entering true) when a spawn is about to make a new body because the pool holds none of its
     // template, and again (false) once that spawn is done, the body's first life set up: a measurement
     // counts the pool's growth apart from the steady state. Null stops it.
-    using NewBodyObserver = void (*)(void* context, bool entering);
-    void ObserveNewBodies(NewBodyObserver observer, void* context) {
-        _newBodyObserver = observer;
-        _newBodyObserverContext = context;
+    void ObserveNewBodies(SpanObserver::Callback observer, void* context) {
+        _newBodyObserver.Set(observer, context);
     }
 
 private:
@@ -114,8 +113,7 @@ private:
     };
     WaveLists _waveLists;
     bool _waveListsInUse = false;
-    NewBodyObserver _newBodyObserver = nullptr;
-    void* _newBodyObserverContext = nullptr;
+    SpanObserver _newBodyObserver;
 };
 
 }  // namespace game

@@ -212,10 +212,12 @@ void DropSpawnController::Spawn(const engine::SceneObject& prototype, bool usePo
     if (usePool) {
         item = &_pool.Get<DropItem>(name, nullptr, prototype.GetComponent<DropItem>());
     } else {
-        if (_creationObserver) _creationObserver(_creationObserverContext, true);
-        engine::SceneObject& copy = engine::Instantiate(_objectResolver, prototype);
-        if (_creationObserver) _creationObserver(_creationObserverContext, false);
-        item = copy.GetComponent<DropItem>();
+        engine::SceneObject* copy = nullptr;
+        {
+            const SpanObserver::Scope creation(_creationObserver, true);
+            copy = &engine::Instantiate(_objectResolver, prototype);
+        }
+        item = copy->GetComponent<DropItem>();
     }
     if (!item) return;
     if (amount) {

@@ -16,6 +16,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/scene/Ref.h"
+#include "game/Utils/SpanObserver.h"
 
 namespace engine {
 class Container;
@@ -86,10 +87,8 @@ public:
     // Told just before (true) and just after (false) each drop made anew through the container instead
     // of taken from the pool (the pickups, which the scene keeps), so that a profiler can count that
     // creation apart from the battle's steady work. None by default.
-    using CreationObserver = void (*)(void* context, bool entering);
-    void ObserveCreation(CreationObserver observer, void* context) {
-        _creationObserver = observer;
-        _creationObserverContext = context;
+    void ObserveCreation(SpanObserver::Callback observer, void* context) {
+        _creationObserver.Set(observer, context);
     }
 
 private:
@@ -115,8 +114,7 @@ private:
     engine::PhysicsWorld& _physics;
     engine::RandomGenerator _random;
     engine::LayerMask dropLayerMask;
-    CreationObserver _creationObserver = nullptr;
-    void* _creationObserverContext = nullptr;
+    SpanObserver _creationObserver;
 };
 
 }  // namespace game
