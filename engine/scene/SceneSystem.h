@@ -158,7 +158,6 @@ private:
     detail::CallbackList _fixedUpdate;
     detail::CallbackList _update;
     detail::CallbackList _lateUpdate;
-    int _dispatchDepth = 0;
 
     std::vector<PendingDestroy> _destroyQueue;
     std::vector<std::unique_ptr<SceneObject>> _deadObjects;
