@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/engine/BenchLoop.h"
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -52,9 +53,7 @@ ENGINE_REGISTER_ANIMATION_EVENT(animator_bench::Footsteps, Footstep);
 // 500 animators advanced by one 60 Hz frame, with their clip events.
 static void BM_AnimatorsAdvanceOneFrameWithEvents(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
-    engine::FrameLoopOptions options;
-    options.fixedFrameTime = true;
-    engine::FrameLoop loop(options);
+    engine::FrameLoop loop(engine_bench::FixedFrameLoopOptions());
     engine::SceneSystem scenes(loop);
     engine::AnimationSystem system(loop);
     auto controller = animator_bench::MakeController();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/engine/BenchLoop.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneSystem.h"
@@ -49,9 +50,7 @@ void PlainEmptyUpdate::Update() {}
 // One frame with 10,000 enabled components whose Update is empty; the time per item is the cost of
 // scheduling one component's per-frame callback.
 static void BM_FrameWith10000EmptyUpdates(benchmark::State& state) {
-    engine::FrameLoopOptions options;
-    options.fixedFrameTime = true;
-    engine::FrameLoop loop(options);
+    engine::FrameLoop loop(engine_bench::FixedFrameLoopOptions());
     engine::SceneSystem scenes(loop);
     constexpr int kCount = 10000;
     for (int i = 0; i < kCount / 10; ++i) {
@@ -72,9 +71,7 @@ BENCHMARK(BM_FrameWith10000EmptyUpdates)->Unit(benchmark::kMicrosecond);
 // most). Both are timed in the same iteration, so machine load falls on both alike.
 static void BM_DispatchRatio10000(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    engine::FrameLoopOptions options;
-    options.fixedFrameTime = true;
-    engine::FrameLoop loop(options);
+    engine::FrameLoop loop(engine_bench::FixedFrameLoopOptions());
     engine::SceneSystem scenes(loop);
     constexpr int kCount = 10000;
     std::vector<std::unique_ptr<scene_bench::PlainUpdatable>> plain;
@@ -111,9 +108,7 @@ BENCHMARK(BM_DispatchRatio10000)->Unit(benchmark::kMicrosecond);
 // Instantiating an active 20-object hierarchy (a root, 19 children in two levels, a component with
 // fields and an inner reference on each) and destroying the copy.
 static void BM_Instantiate20ObjectTemplate(benchmark::State& state) {
-    engine::FrameLoopOptions options;
-    options.fixedFrameTime = true;
-    engine::FrameLoop loop(options);
+    engine::FrameLoop loop(engine_bench::FixedFrameLoopOptions());
     engine::SceneSystem scenes(loop);
     engine::SceneObject& root = scenes.AssetStorage().CreateObject("Template");
     root.AddComponent<scene_bench::Mover>();

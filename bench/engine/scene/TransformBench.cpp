@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/engine/BenchLoop.h"
 #include "engine/math/Quaternions.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
@@ -13,11 +14,7 @@ constexpr int kWalkers = 500;
 
 // A scene of 500 root objects, or of 500 children under 50 moving parents, each placed apart.
 struct Walkers {
-    engine::FrameLoop loop{[] {
-        engine::FrameLoopOptions options;
-        options.fixedFrameTime = true;
-        return options;
-    }()};
+    engine::FrameLoop loop{engine_bench::FixedFrameLoopOptions()};
     engine::SceneSystem scenes{loop};
     std::vector<engine::Transform*> parents;
     std::vector<engine::Transform*> walkers;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bench/engine/BenchLoop.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -12,9 +13,7 @@
 // One frame with 1,000 running tweens: endless back-and-forth moves of transforms, each eased and
 // linked to its object (the usual shape of UI motion). Target: under 0.2 ms a frame.
 static void BM_FrameWith1000TransformTweens(benchmark::State& state) {
-    engine::FrameLoopOptions options;
-    options.fixedFrameTime = true;
-    engine::FrameLoop loop(options);
+    engine::FrameLoop loop(engine_bench::FixedFrameLoopOptions());
     engine::SceneSystem scenes(loop);
     engine::TweenSystem tweens(loop);
     constexpr int kCount = 1000;
@@ -35,9 +34,7 @@ BENCHMARK(BM_FrameWith1000TransformTweens)->Unit(benchmark::kMicrosecond);
 // The same count of getter/setter float tweens split into 100 sequences of ten steps (five appended,
 // five joined), looping: the cost of the sequence timeline on top of the tweens.
 static void BM_FrameWith1000TweensIn100Sequences(benchmark::State& state) {
-    engine::FrameLoopOptions options;
-    options.fixedFrameTime = true;
-    engine::FrameLoop loop(options);
+    engine::FrameLoop loop(engine_bench::FixedFrameLoopOptions());
     engine::TweenSystem tweens(loop);
     std::vector<float> values(1000);
     for (int s = 0; s < 100; ++s) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/engine/BenchLoop.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -25,11 +26,7 @@ namespace ui_bench {
 
 // A headless UI without an engine: frame loop, scenes, a 1080 × 1920 screen.
 struct UiWorld {
-    engine::FrameLoop loop{[] {
-        engine::FrameLoopOptions options;
-        options.fixedFrameTime = true;
-        return options;
-    }()};
+    engine::FrameLoop loop{engine_bench::FixedFrameLoopOptions()};
     engine::SceneSystem scenes{loop};
     engine::Screen screen{1080, 1920, 320};
     engine::UiSystem ui{loop, screen, nullptr};
