@@ -18,7 +18,6 @@
 #include "game/Units/Enemies/Enemy.h"
 #include "game/Units/Players/IPlayer.h"
 #include "game/Units/Players/LazyPlayer.h"
-#include "game/Utils/OutermostScope.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
@@ -230,9 +229,8 @@ Enemy& UnitSpawner::SpawnEnemyInternal(const Enemy& enemyTemplate, std::int32_t 
     const EnemyBoosterData* values = _enemiesEffectsContainer.GetEnemyBoosterData(enemyTemplate, waveNumber);
     static const EnemyBoosterData kNoValues{};
     if (values == nullptr) values = &kNoValues;
-    const OutermostScope lists(_spawnBoostersInUse);
-    std::vector<BoosterEffectInfo> own;
-    std::vector<BoosterEffectInfo>& boosters = lists.Outermost() ? _spawnBoosters : own;
+    const auto held = _spawnBoosters.Hold();
+    std::vector<BoosterEffectInfo>& boosters = *held;
     boosters.clear();
     _enemiesEffectsContainer.AddEnemyProgressionBoosters(enemyTemplate, values, boosters);
     const std::vector<BoosterEffectInfo>& provided =

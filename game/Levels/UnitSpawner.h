@@ -14,6 +14,7 @@
 #include "game/Levels/SpawnPointProvider.h"
 #include "game/Units/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Utils/Event.h"
+#include "game/Utils/KeptStorage.h"
 #include "game/Utils/SpanObserver.h"
 
 namespace engine {
@@ -100,8 +101,7 @@ private:
     std::string _levelName;
     // The boosters of the enemy being spawned, kept from spawn to spawn for their memory. A spawn made
     // while another still reads them (from within an enemy's initialisation) takes a list of its own.
-    std::vector<BoosterEffectInfo> _spawnBoosters;
-    bool _spawnBoostersInUse = false;
+    KeptStorage<std::vector<BoosterEffectInfo>> _spawnBoosters;
     // A wave's lists, kept from wave to wave for their memory: its timed entries in time order, its
     // weighted templates and the scratch list of one tag's templates, with room for every template from
     // the start. A wave that starts while another still spawns, or after one that did not run to its end,

@@ -25,7 +25,6 @@
 #include "game/Pets/PetSkinsModule.h"
 #include "game/QuickAds/QuickAdsService.h"
 #include "game/Utils/Formatting/StringFormat.h"
-#include "game/Utils/OutermostScope.h"
 
 namespace game {
 
@@ -116,9 +115,8 @@ const QuickAdVariant* BattleRunQuickAdsService::GetVariant(std::span<const Quick
 
 void BattleRunQuickAdsService::OnNewWave(const NewWaveEvent& wave) {
     if (!_active || _battleRunData.QuickAdBattleData.IsAdShowing) return;
-    const OutermostScope offering(_offering);
-    std::vector<const QuickAdVariant*> nested;
-    std::vector<const QuickAdVariant*>& variants = offering.Outermost() ? _variants : nested;
+    const auto held = _variants.Hold();
+    std::vector<const QuickAdVariant*>& variants = *held;
     for (const QuickAdEntry& entry : _config.QuickAds) {
         if (!_locksResolver.IsUnlocked(entry.Locks)) continue;
         if (!IsCorrectWave(wave.GlobalIdx, entry)) continue;

@@ -18,6 +18,7 @@
 #include "game/QuickAds/IQuickAdGrants.h"
 #include "game/QuickAds/QuickAdData.h"
 #include "game/QuickAds/QuickAdEvents.h"
+#include "game/Utils/KeptStorage.h"
 
 namespace game {
 
@@ -116,8 +117,7 @@ private:
     engine::DisposableBag _subs;
     // An entry's variants still available today, kept for their room: every wave looks at them. A wave
     // announced while another is being offered takes a list of its own.
-    std::vector<const QuickAdVariant*> _variants;
-    bool _offering = false;
+    KeptStorage<std::vector<const QuickAdVariant*>> _variants;
 };
 
 }  // namespace game

@@ -21,7 +21,6 @@
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
 #include "game/Meta/GameResources/UnSeenResourcesModule.h"
 #include "game/Utils/ConvertUtils.h"
-#include "game/Utils/OutermostScope.h"
 
 namespace game {
 
@@ -46,9 +45,8 @@ GameResourcesModule::GameResourcesModule(
 void GameResourcesModule::TrackResource(std::string_view eventName, std::string_view id, std::int64_t count,
                                         std::string_view source, std::int64_t balance) {
     // The kept map serves every event but one tracked while another is being sent, which takes its own.
-    const OutermostScope tracking(_trackingResource);
-    AnalyticsParameters nested;
-    AnalyticsParameters& parameters = tracking.Outermost() ? _resourceParameters : nested;
+    const auto held = _resourceParameters.Hold();
+    AnalyticsParameters& parameters = *held;
     parameters.Clear();
     parameters.AddCopy("Resource", id);
     parameters.AddCopy("Quantity", ConvertUtils::AsInt(count));

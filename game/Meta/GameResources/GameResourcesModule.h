@@ -17,6 +17,7 @@
 #include "game/Data/GameResources/ResourceData.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
 #include "game/Meta/GameResources/GameResourcesState.h"
+#include "game/Utils/KeptStorage.h"
 
 namespace engine {
 class Container;
@@ -126,8 +127,7 @@ private:
     engine::IPublisher<RefundableGameResourceCountChanged>& _refundableChanged;
     std::set<std::string, std::less<>> _warnedIds;
     // The parameters of the resource events, kept for their room: a run tracks one at every grant.
-    AnalyticsParameters _resourceParameters;
-    bool _trackingResource = false;
+    KeptStorage<AnalyticsParameters> _resourceParameters;
 };
 
 }  // namespace game

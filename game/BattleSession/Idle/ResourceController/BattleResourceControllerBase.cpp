@@ -13,7 +13,6 @@
 #include "game/Data/Rewards/RewardWrapper.h"
 #include "game/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
-#include "game/Utils/OutermostScope.h"
 
 namespace game {
 
@@ -99,9 +98,8 @@ void BattleResourceControllerBase::OnDropCollected(const GameResourceBase& res, 
 void BattleResourceControllerBase::CollectDrops() {
     // Taken first: an Add may register further drops, on the emptied list. The kept list trades its room
     // with the drops' list, so that neither takes memory at the next wave.
-    const OutermostScope collecting(_collecting);
-    std::vector<std::pair<const GameResourceBase*, float>> nested;
-    auto& drops = collecting.Outermost() ? _collectingDrops : nested;
+    const auto held = _collectingDrops.Hold();
+    auto& drops = *held;
     drops.clear();
     drops.swap(_uncollectedDrops);
     const std::string mode(ModeName());

@@ -12,6 +12,7 @@
 #include "game/BattleSession/Idle/ResourceController/IBattleResourceController.h"
 #include "game/Data/Rewards/AppliedRewardData.h"
 #include "game/Meta/GameResources/Events/GameResourceEvents.h"
+#include "game/Utils/KeptStorage.h"
 
 namespace game {
 
@@ -65,8 +66,7 @@ private:
     std::vector<std::pair<const GameResourceBase*, float>> _uncollectedDrops;
     // The drops being credited by CollectDrops, kept for their room (the two lists trade storage at each
     // wave end); a CollectDrops made from within another takes a list of its own.
-    std::vector<std::pair<const GameResourceBase*, float>> _collectingDrops;
-    bool _collecting = false;
+    KeptStorage<std::vector<std::pair<const GameResourceBase*, float>>> _collectingDrops;
     engine::Subscription _sub;
 };
 

@@ -6,16 +6,13 @@
 #include "game/Data/Rewards/RewardWrapper.h"
 #include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/Rewards/RewardsApplier.h"
-#include "game/Utils/OutermostScope.h"
 
 namespace game {
 
 void DefaultBattleResourceController::Add(const ResourceRewardData& reward, std::string_view source) {
-    const OutermostScope applying(_applying);
-    std::vector<AppliedRewardData> nested;
-    std::vector<AppliedRewardData>& applied = applying.Outermost() ? _applied : nested;
-    _rewardsApplier.ApplyRewardInto(*reward.resource, reward.resCount, source, applied);
-    ForEachGranted(applied,
+    const auto applied = _applied.Hold();
+    _rewardsApplier.ApplyRewardInto(*reward.resource, reward.resCount, source, *applied);
+    ForEachGranted(*applied,
                    [this](const GameResourceBase* resource, float count) { Record(*resource, count, true); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/di/TypeList.h"
 #include "game/BattleSession/Idle/ResourceController/BattleResourceControllerBase.h"
+#include "game/Utils/KeptStorage.h"
 
 namespace game {
 
@@ -25,8 +26,7 @@ public:
 private:
     // What a reward's grant gave, kept for its room: a run pays rewards at every wave end. A grant made
     // while another is being recorded takes a list of its own.
-    std::vector<AppliedRewardData> _applied;
-    bool _applying = false;
+    KeptStorage<std::vector<AppliedRewardData>> _applied;
 };
 
 }  // namespace game
