@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "game/VantorServerShared/Leaderboards/Data/LeaderboardGroupDataShared.h"
-#include "game/VantorServerShared/Leaderboards/Data/LeaderboardPrizesShared.h"
-#include "game/VantorServerShared/Leaderboards/Data/RewardDataShared.h"
-#include "game/VantorServerShared/Serialization/MessagePackSerializer.h"
-#include "game/VantorServerShared/Services/AccountInfoResult.h"
-#include "game/VantorServerShared/Services/MailItem.h"
-#include "game/VantorServerShared/Services/PromocodeResponse.h"
-#include "game/VantorServerShared/Services/StatesResponseCompressed.h"
+#include "game/Core/VantorServerShared/Leaderboards/Data/LeaderboardGroupDataShared.h"
+#include "game/Core/VantorServerShared/Leaderboards/Data/LeaderboardPrizesShared.h"
+#include "game/Core/VantorServerShared/Leaderboards/Data/RewardDataShared.h"
+#include "game/Core/VantorServerShared/Serialization/MessagePackSerializer.h"
+#include "game/Core/VantorServerShared/Services/AccountInfoResult.h"
+#include "game/Core/VantorServerShared/Services/MailItem.h"
+#include "game/Core/VantorServerShared/Services/PromocodeResponse.h"
+#include "game/Core/VantorServerShared/Services/StatesResponseCompressed.h"
 
 namespace fuzz {
 

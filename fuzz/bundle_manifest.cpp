@@ -6,7 +6,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "fuzz/FuzzInput.h"
-#include "game/Core/ResourceSystem/Bundles/Configuration/BundlesManifest.h"
+#include "game/Services/Bundles/Configuration/BundlesManifest.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLog();

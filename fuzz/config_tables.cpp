@@ -12,8 +12,8 @@
 #include "engine/core/Exceptions.h"
 #include "fuzz/FuzzInput.h"
 #include "game/Contexts/Installers/GameTypes.h"
-#include "game/Core/Definitions/DefinitionType.h"
-#include "game/Core/ResourceSystem/TypeRegistry.h"
+#include "game/Core/App/Definitions/DefinitionType.h"
+#include "game/Core/App/ResourceSystem/TypeRegistry.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "fuzz/FuzzInput.h"
-#include "game/Core/Localization/LocalizationManager.h"
+#include "game/Core/App/Localization/LocalizationManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLog();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz/FuzzInput.h"
-#include "game/Core/Server/SaveCopyCodec.h"
-#include "game/VantorServerShared/Serialization/MessagePackException.h"
+#include "game/Core/VantorServerShared/Serialization/MessagePackException.h"
+#include "game/Services/Server/SaveCopyCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLog();

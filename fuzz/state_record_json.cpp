@@ -10,7 +10,7 @@
 #include "engine/serialization/Json.h"
 #include "engine/serialization/JsonTapeParsers.h"
 #include "fuzz/FuzzInput.h"
-#include "tests/game/Core/Meta/Support/TestRecords.h"
+#include "tests/game/Core/App/Meta/Support/TestRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fuzz/ServerAnswers.h"
-#include "game/Core/Server/SaveCopyCodec.h"
+#include "game/Services/Server/SaveCopyCodec.h"
 
 namespace {
 

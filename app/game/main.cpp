@@ -20,14 +20,14 @@
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Battle/Run/Loading/IdleLoadingModule.h"
 #include "game/Cheats/CheatsInstaller.h"
 #include "game/Cheats/CheatsScriptCommand.h"
 #include "game/Cheats/CheatsVariables.h"
 #include "game/Cheats/Console/DevConsole.h"
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/Installers/GameTypes.h"
-#include "game/Levels/Loading/Run/IdleLoadingModule.h"
-#include "game/Meta/Saves/SavesManager.h"
+#include "game/Services/Saves/SavesManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
 
 namespace {

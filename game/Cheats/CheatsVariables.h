@@ -4,7 +4,7 @@
 #include "game/Cheats/CheatIds.h"
 #include "game/Cheats/CheatRes.h"
 #include "game/Cheats/Console/ConsoleVariable.h"
-#include "game/Core/Localization/LanguageType.h"
+#include "game/Core/App/Localization/LanguageType.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/Idle/Rarity/RarityType.h"
 

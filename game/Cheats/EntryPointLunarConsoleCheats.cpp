@@ -1,7 +1,7 @@
 #include "game/Cheats/EntryPointLunarConsoleCheats.h"
 
 #include "game/Cheats/CheatsVariables.h"
-#include "game/Settings/GameSettingsModule.h"
+#include "game/Core/Settings/GameSettingsModule.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ContainerScope.h"
-#include "game/Core/Meta/Serialization/BinarySerializationConfig.h"
-#include "game/Core/Server/Data/ServerConfig.h"
-#include "game/Meta/Tutorial/TutorData.h"
+#include "game/Core/App/Meta/Serialization/BinarySerializationConfig.h"
+#include "game/Progress/Tutorial/TutorData.h"
+#include "game/Services/Server/Data/ServerConfig.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ContainerScope.h"
-#include "game/Levels/Loading/IBattleRunScope.h"
+#include "game/Progress/Levels/Loading/IBattleRunScope.h"
 
 namespace engine {
 class AssetRegistry;

@@ -2,7 +2,7 @@
 
 #include "engine/di_scene/ComponentRegistration.h"
 #include "game/Contexts/Starters/LoadingSceneStarter.h"
-#include "game/UI/SceneLoading/SceneLoaderScreen.h"
+#include "game/UI/Framework/SceneLoading/SceneLoaderScreen.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/AppRoot.h"
-#include "game/Core/Advertisement/AdvertisementProvider.h"
+#include "game/Services/Advertisement/AdvertisementProvider.h"
 
 namespace game {
 

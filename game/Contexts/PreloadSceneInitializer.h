@@ -6,8 +6,8 @@
 #include "engine/core/CancellationToken.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/UI/SceneLoading/LoaderAnimationConfig.h"
-#include "game/UI/SceneLoading/SceneLoaderScreen.h"
+#include "game/UI/Framework/SceneLoading/LoaderAnimationConfig.h"
+#include "game/UI/Framework/SceneLoading/SceneLoaderScreen.h"
 
 namespace game {
 

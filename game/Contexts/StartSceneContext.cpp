@@ -4,7 +4,7 @@
 #include "game/Cheats/EntryPointLunarConsoleCheats.h"
 #include "game/Contexts/Starters/LoadSavedSceneStarter.h"
 #include "game/Contexts/Starters/ProgressResetter.h"
-#include "game/UI/SceneLoading/SceneLoaderScreen.h"
+#include "game/UI/Framework/SceneLoading/SceneLoaderScreen.h"
 
 namespace game {
 

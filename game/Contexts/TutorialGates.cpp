@@ -1,8 +1,8 @@
 #include "game/Contexts/TutorialGates.h"
 
 #include "engine/di/Container.h"
-#include "game/Meta/Locks/LocksResolver.h"
-#include "game/Meta/Saves/SavesManager.h"
+#include "game/Progress/Economy/Locks/LocksResolver.h"
+#include "game/Services/Saves/SavesManager.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/di/TypeList.h"
-#include "game/Meta/Tutorial/ITutorialGates.h"
-#include "game/Meta/Tutorial/TutorData.h"
+#include "game/Progress/Tutorial/ITutorialGates.h"
+#include "game/Progress/Tutorial/TutorData.h"
 
 namespace engine {
 class Container;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Utils/Random/DeterministicRandom.h"
 
 namespace game {

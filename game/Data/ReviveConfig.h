@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/Locks/Lock.h"
 
 namespace game {

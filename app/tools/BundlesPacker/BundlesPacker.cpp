@@ -11,8 +11,8 @@
 #include "engine/platform/Directory.h"
 #include "engine/platform/File.h"
 #include "engine/serialization/JsonValue.h"
-#include "game/Core/ResourceSystem/Bundles/AssetsBundlesLoader.h"
-#include "game/Core/ResourceSystem/EngineAssetTypes.h"
+#include "game/Core/App/ResourceSystem/EngineAssetTypes.h"
+#include "game/Services/Bundles/AssetsBundlesLoader.h"
 
 namespace app {
 namespace {

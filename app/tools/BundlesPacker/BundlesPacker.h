@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "game/Core/ResourceSystem/Bundles/Configuration/BundlesManifest.h"
+#include "game/Services/Bundles/Configuration/BundlesManifest.h"
 
 namespace app {
 

@@ -6,12 +6,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Exceptions.h"
-#include "game/VantorServerShared/Leaderboards/Data/RewardDataShared.h"
-#include "game/VantorServerShared/Leaderboards/LeaderboardRequestData.h"
-#include "game/VantorServerShared/Serialization/MessagePackSerializer.h"
-#include "game/VantorServerShared/Services/AccountInfoResult.h"
-#include "game/VantorServerShared/Services/ServiceContracts.h"
-#include "game/VantorServerShared/Services/StatesResponseCompressed.h"
+#include "game/Core/VantorServerShared/Leaderboards/Data/RewardDataShared.h"
+#include "game/Core/VantorServerShared/Leaderboards/LeaderboardRequestData.h"
+#include "game/Core/VantorServerShared/Serialization/MessagePackSerializer.h"
+#include "game/Core/VantorServerShared/Services/AccountInfoResult.h"
+#include "game/Core/VantorServerShared/Services/ServiceContracts.h"
+#include "game/Core/VantorServerShared/Services/StatesResponseCompressed.h"
 
 namespace tools {
 

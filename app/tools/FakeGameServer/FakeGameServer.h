@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/rpc/RpcServer.h"
-#include "game/VantorServerShared/Leaderboards/Data/LeaderboardGroupDataShared.h"
-#include "game/VantorServerShared/Leaderboards/Data/LeaderboardPrizesShared.h"
-#include "game/VantorServerShared/Services/MailItem.h"
-#include "game/VantorServerShared/Services/PromocodeResponse.h"
+#include "game/Core/VantorServerShared/Leaderboards/Data/LeaderboardGroupDataShared.h"
+#include "game/Core/VantorServerShared/Leaderboards/Data/LeaderboardPrizesShared.h"
+#include "game/Core/VantorServerShared/Services/MailItem.h"
+#include "game/Core/VantorServerShared/Services/PromocodeResponse.h"
 
 namespace tools {
 

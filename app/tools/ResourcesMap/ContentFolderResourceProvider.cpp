@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Exceptions.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/App/Definitions/DefinitionType.h"
 
 namespace app {
 

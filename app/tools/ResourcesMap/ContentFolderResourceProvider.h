@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
-#include "game/Core/ResourceSystem/ResourcesMap.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Core/App/ResourceSystem/ResourcesMap.h"
 
 namespace app {
 

@@ -11,11 +11,11 @@
 #include "app/tools/ResourcesMap/ContentFolderResourceProvider.h"
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/JsonValue.h"
-#include "game/Core/Definitions/DefinitionType.h"
-#include "game/Core/Definitions/IShouldBeInExtraData.h"
-#include "game/Core/ResourceSystem/EngineAssetTypes.h"
-#include "game/Core/ResourceSystem/ResourceExtraInfoManager.h"
-#include "game/Core/ResourceSystem/TypeRegistry.h"
+#include "game/Core/App/Definitions/DefinitionType.h"
+#include "game/Core/App/Definitions/IShouldBeInExtraData.h"
+#include "game/Core/App/ResourceSystem/EngineAssetTypes.h"
+#include "game/Core/App/ResourceSystem/ResourceExtraInfoManager.h"
+#include "game/Core/App/ResourceSystem/TypeRegistry.h"
 
 namespace app {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "game/Core/ResourceSystem/ResourcesMap.h"
+#include "game/Core/App/ResourceSystem/ResourcesMap.h"
 
 namespace app {
 

@@ -10,13 +10,13 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/rpc/RpcChannel.h"
 #include "engine/rpc/RpcStatus.h"
-#include "game/Core/Server/SaveCopyCodec.h"
-#include "game/VantorServerShared/Serialization/MessagePackSerializer.h"
-#include "game/VantorServerShared/Serialization/RecordLogText.h"
-#include "game/VantorServerShared/Services/AccountInfoResult.h"
-#include "game/VantorServerShared/Services/MailItem.h"
-#include "game/VantorServerShared/Services/ServiceContracts.h"
-#include "game/VantorServerShared/Services/StatesResponseCompressed.h"
+#include "game/Core/VantorServerShared/Serialization/MessagePackSerializer.h"
+#include "game/Core/VantorServerShared/Serialization/RecordLogText.h"
+#include "game/Core/VantorServerShared/Services/AccountInfoResult.h"
+#include "game/Core/VantorServerShared/Services/MailItem.h"
+#include "game/Core/VantorServerShared/Services/ServiceContracts.h"
+#include "game/Core/VantorServerShared/Services/StatesResponseCompressed.h"
+#include "game/Services/Server/SaveCopyCodec.h"
 
 // server_probe HOST:PORT sign-in|time|upload DIR|download DIR|mail [--id ID]: one call to a game
 // server, its answer decoded and printed as JSON. upload sends every "<TypeName>.json" of DIR as the

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
-#include "game/Core/Definitions/DefinitionType.h"
-#include "game/Core/ResourceSystem/TypeRegistry.h"
+#include "game/Core/App/Definitions/DefinitionType.h"
+#include "game/Core/App/ResourceSystem/TypeRegistry.h"
 
 namespace app {
 namespace {

@@ -1,11 +1,11 @@
 #include "game/Contexts/Installers/CommonGameServicesInstaller.h"
 
-#include "game/BattleSession/Idle/IdleProgressionInstaller.h"
+#include "game/Battle/Enemies/AI/AiInstaller.h"
+#include "game/Battle/LevelSpace/LevelsInstaller.h"
+#include "game/Battle/RunRecord/IdleProgressionInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
-#include "game/Levels/LevelsInstaller.h"
-#include "game/RateUs/RateUsInstaller.h"
+#include "game/Meta/RateUs/RateUsInstaller.h"
 #include "game/UI/Utils/UiUtilsInstaller.h"
-#include "game/Units/AI/AiInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 
 namespace game {
 

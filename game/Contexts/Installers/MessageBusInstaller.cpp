@@ -1,6 +1,6 @@
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 
-#include "game/Core/Events/MessageBus.h"
+#include "game/Core/App/Events/MessageBus.h"
 
 namespace game {
 

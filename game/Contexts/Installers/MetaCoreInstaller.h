@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
 
 namespace game {
 

@@ -8,12 +8,12 @@
 #include "engine/di/Container.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/AssetRegistry.h"
-#include "game/Core/ResourceSystem/Bundles/AssetBundlesToLoadProviders/AssetBundlesByLoadingSceneProvider.h"
-#include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
-#include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
-#include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
-#include "game/Core/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
-#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
+#include "game/Services/Bundles/AssetBundlesToLoadProviders/AssetBundlesByLoadingSceneProvider.h"
+#include "game/Services/Bundles/BundlesResourceProvider.h"
+#include "game/Services/Bundles/DownloadableContentManager.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
-#include "game/VantorServerShared/Services/AccountInfoResult.h"
+#include "game/Core/VantorServerShared/Services/AccountInfoResult.h"
 
 namespace game {
 

@@ -6,13 +6,13 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoadOperation.h"
-#include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
-#include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
-#include "game/Core/UI/UiWindowsManager.h"
-#include "game/Levels/SceneLoader.h"
-#include "game/Meta/Saves/SavesManager.h"
-#include "game/UI/SceneLoading/Connection/PoorInternetConnectionWindow.h"
-#include "game/UI/SceneLoading/SceneLoaderScreen.h"
+#include "game/Core/App/UI/UiWindowsManager.h"
+#include "game/Progress/Levels/SceneLoader.h"
+#include "game/Services/Bundles/BundlesResourceProvider.h"
+#include "game/Services/Bundles/DownloadableContentManager.h"
+#include "game/Services/Saves/SavesManager.h"
+#include "game/UI/Framework/SceneLoading/Connection/PoorInternetConnectionWindow.h"
+#include "game/UI/Framework/SceneLoading/SceneLoaderScreen.h"
 
 namespace game {
 

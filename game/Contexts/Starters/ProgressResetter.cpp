@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/Meta/Locks/LocksResolver.h"
-#include "game/Meta/Saves/SavesManager.h"
-#include "game/Meta/Tutorial/TutorialModule.h"
-#include "game/Meta/Utils/ITimeProvider.h"
+#include "game/Core/App/Time/ITimeProvider.h"
+#include "game/Progress/Economy/Locks/LocksResolver.h"
+#include "game/Progress/Tutorial/TutorialModule.h"
+#include "game/Services/Saves/SavesManager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/platform/Preferences.h"
 #include "game/Contexts/AppRoot.h"
-#include "game/Core/Starters/IAfterAuthStartable.h"
+#include "game/Core/App/Starters/IAfterAuthStartable.h"
 
 namespace game {
 

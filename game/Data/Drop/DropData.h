@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/DefinitionReference.h"
-#include "game/Core/ResourceSystem/AssetReference.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
+#include "game/Core/App/ResourceSystem/AssetReference.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Utils/BallisticsSettings.h"
 

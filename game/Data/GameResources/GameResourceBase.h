@@ -7,9 +7,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Localization/Abstractions/ILocalizableItem.h"
-#include "game/Utils/Tooltips/ITooltipDataList.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizableItem.h"
+#include "game/UI/Tooltips/ITooltipDataList.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/Core/Definitions/DefinitionRef.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/GameResources/GameResource.h"
 
 namespace game {

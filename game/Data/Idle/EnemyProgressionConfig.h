@@ -15,8 +15,8 @@
 #include "engine/serialization/JsonWriter.h"
 #include "engine/serialization/SerializationContext.h"
 #include "engine/serialization/Subtypes.h"
-#include "game/Core/Definitions/GooglePageRef.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/GooglePageRef.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 
 namespace game {
 

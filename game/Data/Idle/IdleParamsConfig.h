@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "game/Core/Definitions/DefinitionReference.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Data/Idle/EnemyAttackDistanceConfig.h"
 

@@ -1,8 +1,8 @@
 #include "game/Data/Idle/IdleProgressionConfig.h"
 
 #include "engine/serialization/Subtypes.h"
-#include "game/Core/Definitions/DefinitionType.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/App/Definitions/DefinitionType.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
 
 namespace game {
 

@@ -12,9 +12,9 @@
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/BinaryErrors.h"
 #include "engine/serialization/BinaryReader.h"
-#include "game/Core/Definitions/DefinitionReference.h"
-#include "game/Core/Definitions/GooglePageRef.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/GooglePageRef.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 
 namespace game {
 

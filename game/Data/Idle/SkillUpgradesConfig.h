@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/Core/Definitions/GooglePageRef.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/GooglePageRef.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionReference.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/Locks/Lock.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/InvalidCastException.h"
-#include "game/Core/ResourceSystem/IAssetDependenciesCollector.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/InvalidCastException.h"
+#include "game/Core/App/ResourceSystem/IAssetDependenciesCollector.h"
 #include "game/Data/LevelData/IdleWaveData.h"
 #include "game/Data/Rewards/ResourceRewardData.h"
 #include "game/Data/Units/EnemyAssetReference.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/ResourceSystem/IAssetDependenciesCollector.h"
+#include "game/Core/App/ResourceSystem/IAssetDependenciesCollector.h"
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Data/Units/EnemyAssetReference.h"
 

@@ -1,7 +1,7 @@
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
-#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/LocalizationExtensions.h"
 #include "game/Utils/Formatting/StringFormat.h"
 
 namespace game {

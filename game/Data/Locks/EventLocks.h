@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/Locks/Lock.h"
 
 namespace game {

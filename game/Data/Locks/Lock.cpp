@@ -1,7 +1,7 @@
 #include "game/Data/Locks/Lock.h"
 
 #include "engine/serialization/Subtypes.h"
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Locks/CompositeLock.h"
 #include "game/Data/Locks/EquipmentLocks.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Core/Localization/Abstractions/ILocalizableItem.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizableItem.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
 #include "game/Data/Locks/Lock.h"
 
 namespace game {

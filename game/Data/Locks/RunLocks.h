@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/Locks/Lock.h"
 
 namespace game {

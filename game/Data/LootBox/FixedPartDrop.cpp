@@ -2,8 +2,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
-#include "game/VantorServerShared/Leaderboards/Data/FixedPartShared.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
+#include "game/Core/VantorServerShared/Leaderboards/Data/FixedPartShared.h"
 
 namespace game {
 

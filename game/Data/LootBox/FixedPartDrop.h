@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Guid.h"
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/GameResources/ResourceData.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"

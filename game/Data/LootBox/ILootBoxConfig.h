@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/LootBox/PriceForMultipleBoxes.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/LootBox/ILootBoxConfig.h"
 #include "game/Data/LootBox/PriceForMultipleBoxes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 
 namespace game {

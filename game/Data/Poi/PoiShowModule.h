@@ -8,10 +8,10 @@
 
 #include "engine/di/TypeId.h"
 #include "engine/di/TypeList.h"
-#include "game/Core/Meta/Modules/MetaModuleBase.h"
+#include "game/Core/App/Meta/Modules/MetaModuleBase.h"
+#include "game/Core/App/ResettableModule/IResettable.h"
 #include "game/Data/Poi/ICheckPoiAtStart.h"
 #include "game/Data/Poi/PoiShowModuleState.h"
-#include "game/Meta/ResettableModule/IResettable.h"
 #include "game/Utils/Event.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Meta/States/IState.h"
+#include "game/Core/App/Meta/States/IState.h"
 
 namespace game {
 

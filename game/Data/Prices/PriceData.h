@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/Prices/IPriceData.h"
 #include "game/Data/Prices/IPriceElement.h"

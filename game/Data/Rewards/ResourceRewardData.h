@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/Grade.h"
 #include "game/Data/GameResources/ResourceData.h"

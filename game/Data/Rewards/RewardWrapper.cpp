@@ -6,15 +6,15 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
-#include "game/Core/Definitions/InvalidCastException.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
+#include "game/Core/App/Definitions/InvalidCastException.h"
+#include "game/Core/VantorServerShared/Leaderboards/Data/RewardWrapperShared.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
 #include "game/Data/Customization/CustomizationWithVariableIdResourceData.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Pets/PetSkinResource.h"
 #include "game/Data/Rewards/ResourceRewardData.h"
 #include "game/Utils/ConvertUtils.h"
-#include "game/VantorServerShared/Leaderboards/Data/RewardWrapperShared.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/Customization/CosmeticsType.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/ResourceData.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
 #include "game/Data/Rewards/RewardSetting.h"
 #include "game/Data/Shop/IShopData.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/Rewards/ResourceRewardData.h"
 #include "game/Data/Rewards/RewardWrapper.h"
 

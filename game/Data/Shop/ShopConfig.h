@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionRef.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/LootBox/LeveledLootBoxConfig.h"
 #include "game/Data/Shop/FreeShopData.h"
 

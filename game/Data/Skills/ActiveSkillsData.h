@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "game/Core/ResourceSystem/AssetReference.h"
+#include "game/Core/App/ResourceSystem/AssetReference.h"
 #include "game/Data/Skills/BasePartSkillData.h"
 
 namespace game {

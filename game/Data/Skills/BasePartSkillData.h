@@ -8,9 +8,9 @@
 
 #include "engine/serialization/EnumNames.h"
 #include "engine/ui/Sprite.h"
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/DefinitionReference.h"
-#include "game/Core/Localization/Abstractions/ILocalizableItem.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizableItem.h"
 #include "game/Data/Booster/Abstractions/IEntityWithModifiableParameters.h"
 #include "game/Data/Idle/Parts/TierVisualEffect.h"
 #include "game/Data/Locks/Lock.h"

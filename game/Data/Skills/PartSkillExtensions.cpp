@@ -4,7 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/SkillUpgradesConfig.h"
 #include "game/Data/Skills/ActiveSkillsData.h"
 #include "game/Data/Skills/AttachBoosterActiveSkillData.h"

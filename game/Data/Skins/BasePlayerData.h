@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/scene/SceneObject.h"
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/DefinitionReference.h"
-#include "game/Core/ResourceSystem/AssetReference.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
+#include "game/Core/App/ResourceSystem/AssetReference.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 
 namespace game {

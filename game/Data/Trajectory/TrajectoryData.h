@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/InvalidCastException.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/InvalidCastException.h"
 #include "game/Data/Booster/Abstractions/IEntityWithModifiableParameters.h"
 #include "game/Utils/OptionalValue/Optional.h"
 

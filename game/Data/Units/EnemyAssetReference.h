@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/Core/ResourceSystem/AssetReference.h"
+#include "game/Core/App/ResourceSystem/AssetReference.h"
 
 namespace engine {
 class SceneObject;

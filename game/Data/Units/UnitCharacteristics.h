@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Drop/DropData.h"
 #include "game/Data/Locks/Lock.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/DefinitionReference.h"
-#include "game/Core/Definitions/InvalidCastException.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/InvalidCastException.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Data/Trajectory/TrajectoryData.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
 
 namespace game {
 

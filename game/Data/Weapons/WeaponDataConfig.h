@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionRef.h"
-#include "game/Core/Definitions/DefinitionReference.h"
-#include "game/Core/ResourceSystem/AssetReference.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
+#include "game/Core/App/ResourceSystem/AssetReference.h"
 // Complete, so that references to it read their ids the same in every file.
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/GameResources/GameResourceBase.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/Core/Definitions/InvalidCastException.h"
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Definitions/InvalidCastException.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Meta/AppliedEffects/IAppliedEffectInfo.h"
 #include "game/Meta/AppliedEffects/ParamModificatorEffectInfo.h"
 

@@ -10,7 +10,7 @@
 #include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Meta/AppliedEffects/ParamModificatorEffectInfo.h"
 #include "game/Meta/AppliedEffects/ParamModificatorEffectInfoComparer.h"
-#include "game/Meta/Locks/ILocksResolver.h"
+#include "game/Progress/Economy/Locks/ILocksResolver.h"
 
 namespace game {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/Core/UI/Abstract/IUIOverridePrefabName.h"
-#include "game/Core/UI/Abstract/IUiWindow.h"
-#include "game/Core/UI/Abstract/IUiWindowParams.h"
+#include "game/Core/App/UI/Abstract/IUIOverridePrefabName.h"
+#include "game/Core/App/UI/Abstract/IUiWindow.h"
+#include "game/Core/App/UI/Abstract/IUiWindowParams.h"
 #include "game/Meta/AppliedEffects/AppliedEffectViews.h"
 
 namespace engine {

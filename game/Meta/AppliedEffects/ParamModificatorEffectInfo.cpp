@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
-#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/LocalizationExtensions.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorExtensions.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Utils/Extensions/FormatExtensions.h"

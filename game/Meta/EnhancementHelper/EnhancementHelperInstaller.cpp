@@ -2,8 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Definitions/DefinitionTypeOf.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/Inventory/InventoryTabsLockConfig.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelper.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperConfig.h"

@@ -4,7 +4,7 @@
 #include "engine/di/TypeId.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Meta/LimitedEvents/Data/LimitedEventsConfig.h"
-#include "game/Meta/Locks/ILocksResolver.h"
+#include "game/Progress/Economy/Locks/ILocksResolver.h"
 
 namespace game {
 

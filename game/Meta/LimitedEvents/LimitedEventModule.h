@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "engine/di/TypeList.h"
-#include "game/Core/Meta/Modules/MetaModuleBase.h"
+#include "game/Core/App/Meta/Modules/MetaModuleBase.h"
 #include "game/Meta/LimitedEvents/LimitedEventState.h"
-#include "game/Meta/Locks/ICurrentLimitedEvent.h"
+#include "game/Progress/Economy/Locks/ICurrentLimitedEvent.h"
 
 namespace engine {
 class Container;

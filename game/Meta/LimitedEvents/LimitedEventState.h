@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/DateTime.h"
-#include "game/Core/Meta/States/StateBase.h"
+#include "game/Core/App/Meta/States/StateBase.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Definitions/DefinitionTypeOf.h"
-#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Meta/LimitedEvents/Data/LimitedByAdShopData.h"
 #include "game/Meta/LimitedEvents/Data/LimitedByRealShopData.h"
 #include "game/Meta/LimitedEvents/Data/LimitedEventsConfig.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Meta/MainQuest/MainQuestData.h"
 
 namespace game {

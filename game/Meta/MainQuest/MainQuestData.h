@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/Core/Definitions/DefinitionRef.h"
-#include "game/Data/QuestsAndAchievements/Tasks/TaskBase.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/Rewards/RewardWrapper.h"
+#include "game/Meta/Tasks/Data/Tasks/TaskBase.h"
 
 namespace game {
 

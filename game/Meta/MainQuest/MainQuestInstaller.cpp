@@ -1,8 +1,8 @@
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Definitions/DefinitionTypeOf.h"
-#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Meta/MainQuest/MainQuestConfig.h"
 #include "game/Meta/MainQuest/MainQuestEvents.h"
 #include "game/Meta/MainQuest/MainQuestModule.h"

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "engine/di/TypeId.h"
-#include "game/Core/Analytics/Abstractions/AnalyticsNetworkType.h"
-#include "game/Core/Analytics/Abstractions/AnalyticsParameters.h"
-#include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
+#include "game/Core/App/Analytics/AnalyticsNetworkType.h"
+#include "game/Core/App/Analytics/AnalyticsParameters.h"
+#include "game/Core/App/Analytics/IAnalyticsProvider.h"
 #include "game/Data/GameResources/Grade.h"
 #include "game/Data/Rewards/ResourceRewardData.h"
 #include "game/Meta/MainQuest/MainQuestConfig.h"
-#include "game/Meta/Rewards/RewardEvents.h"
-#include "game/Meta/Rewards/RewardsApplier.h"
 #include "game/Meta/Tasks/ITaskWrapper.h"
 #include "game/Meta/Tasks/QuestData.h"
 #include "game/Meta/Tasks/TaskEvents.h"
 #include "game/Meta/Tasks/TaskWrapperFactory.h"
+#include "game/Progress/Economy/Rewards/RewardEvents.h"
+#include "game/Progress/Economy/Rewards/RewardsApplier.h"
 
 namespace game {
 

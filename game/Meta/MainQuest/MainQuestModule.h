@@ -7,7 +7,7 @@
 
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
-#include "game/Core/Meta/Modules/MetaModuleBase.h"
+#include "game/Core/App/Meta/Modules/MetaModuleBase.h"
 #include "game/Meta/MainQuest/MainQuestData.h"
 #include "game/Meta/MainQuest/MainQuestState.h"
 #include "game/Utils/Event.h"

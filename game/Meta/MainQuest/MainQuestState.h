@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/Core/Meta/States/IState.h"
-#include "game/Core/Meta/States/IWithVersionState.h"
+#include "game/Core/App/Meta/States/IState.h"
+#include "game/Core/App/Meta/States/IWithVersionState.h"
 
 namespace game {
 

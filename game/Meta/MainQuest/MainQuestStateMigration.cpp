@@ -1,6 +1,6 @@
 #include "game/Meta/MainQuest/MainQuestStateMigration.h"
 
-#include "game/Core/Meta/Serialization/StatesSerializer.h"
+#include "game/Core/App/Meta/Serialization/StatesSerializer.h"
 #include "game/Meta/MainQuest/MainQuestState.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/di/TypeList.h"
-#include "game/Core/Meta/Migrations/IMigration.h"
+#include "game/Core/App/Meta/Migrations/IMigration.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/Core/Meta/States/RenamedStateProvider.h"
+#include "game/Core/App/Meta/States/RenamedStateProvider.h"
 #include "game/Meta/MainQuest/MainQuestState.h"
 
 namespace game {

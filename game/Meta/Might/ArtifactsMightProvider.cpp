@@ -1,6 +1,6 @@
 #include "game/Meta/Might/ArtifactsMightProvider.h"
 
-#include "game/Meta/Artifacts/Core/IArtifactsModule.h"
+#include "game/Progress/Artifacts/Core/IArtifactsModule.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/Meta/Collectables/CollectablesModule.h"
+#include "game/Progress/Equipment/Collectables/CollectablesModule.h"
 
 namespace game {
 

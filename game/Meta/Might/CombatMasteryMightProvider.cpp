@@ -1,6 +1,6 @@
 #include "game/Meta/Might/CombatMasteryMightProvider.h"
 
-#include "game/Meta/CombatMastership/Core/ICombatMasteryModule.h"
+#include "game/Progress/CombatMastership/Core/ICombatMasteryModule.h"
 
 namespace game {
 

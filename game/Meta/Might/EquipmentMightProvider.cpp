@@ -2,9 +2,9 @@
 
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
-#include "game/Meta/EquipmentSystem/EquipmentModule.h"
-#include "game/Meta/Parts/PartsModule.h"
-#include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
+#include "game/Progress/Equipment/Parts/PartsModule.h"
+#include "game/Progress/Equipment/Parts/PartsUpgradeModule.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/Meta/GoldenUpgrade/Core/IGoldenUpgradeModule.h"
+#include "game/Progress/GoldenUpgrade/Core/IGoldenUpgradeModule.h"
 
 namespace game {
 

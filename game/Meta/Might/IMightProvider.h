@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/IDisposable.h"
-#include "game/Units/Players/GameFeature.h"
+#include "game/Battle/Player/GameFeature.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/Locks/Lock.h"
 
 namespace game {

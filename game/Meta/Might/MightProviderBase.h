@@ -5,8 +5,8 @@
 
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
+#include "game/Battle/Player/Events/PlayerEvents.h"
 #include "game/Meta/Might/IMightProvider.h"
-#include "game/Units/Players/Events/PlayerEvents.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/Meta/Might/MightService.h"
 
-#include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Might/IMightProvider.h"
 #include "game/Meta/Might/MightConfig.h"
+#include "game/Progress/Economy/Locks/LocksResolver.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
+#include "game/Battle/Player/Events/PlayerEvents.h"
 #include "game/Meta/Might/MightEvents.h"
-#include "game/Units/Players/Events/PlayerEvents.h"
 
 namespace game {
 

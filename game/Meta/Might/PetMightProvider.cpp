@@ -1,7 +1,7 @@
 #include "game/Meta/Might/PetMightProvider.h"
 
-#include "game/Pets/PetController.h"
-#include "game/Pets/PetSkinsModule.h"
+#include "game/Progress/Pets/PetController.h"
+#include "game/Progress/Pets/PetSkinsModule.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
 #include "game/Meta/Might/IMightConfig.h"
 
 namespace game {

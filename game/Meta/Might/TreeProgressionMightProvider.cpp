@@ -1,6 +1,6 @@
 #include "game/Meta/Might/TreeProgressionMightProvider.h"
 
-#include "game/TreeProgression/Core/ITreeProgressionModule.h"
+#include "game/Progress/TreeProgression/Core/ITreeProgressionModule.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/Core/Meta/States/IState.h"
+#include "game/Core/App/Meta/States/IState.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 
-#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Meta/ServerLeaderboards/LeaderboardOverviewState.h"
 #include "game/Utils/Installation/FeatureRows.h"
 

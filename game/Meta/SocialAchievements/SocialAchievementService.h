@@ -4,8 +4,8 @@
 #include "engine/di/TypeList.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
+#include "game/Core/App/Starters/IAfterAuthStartable.h"
 #include "game/Core/Social/ISocialAchievementReporter.h"
-#include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/Meta/SocialAchievements/SocialAchievementEvents.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsTask.h"
 
 namespace game {

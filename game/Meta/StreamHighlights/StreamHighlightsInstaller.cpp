@@ -1,7 +1,7 @@
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 
-#include "game/Core/Definitions/DefinitionTypeOf.h"
-#include "game/Core/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsCategory.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModule.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModuleState.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/di/TypeId.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsCategory.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
-#include "game/Core/Meta/Modules/MetaModuleBase.h"
+#include "game/Core/App/Meta/Modules/MetaModuleBase.h"
 #include "game/Meta/SocialAchievements/ICompletedAchievementsProvider.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModuleState.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsTaskController.h"

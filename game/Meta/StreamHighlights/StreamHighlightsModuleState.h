@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Meta/States/StateBase.h"
-#include "game/Data/QuestsAndAchievements/Tasks/ProgressiveTaskState.h"
+#include "game/Core/App/Meta/States/StateBase.h"
+#include "game/Meta/Tasks/Data/Tasks/ProgressiveTaskState.h"
 
 namespace game {
 

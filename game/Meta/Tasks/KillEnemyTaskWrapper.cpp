@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/Data/QuestsAndAchievements/Tasks/KillMonstersTask.h"
-#include "game/Units/Enemies/Enemy.h"
-#include "game/Units/Enemies/EnemyEvents.h"
+#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Meta/Tasks/Data/Tasks/KillMonstersTask.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
 #include "engine/messaging/ISubscriber.h"
-#include "game/Core/Definitions/DefinitionType.h"
-#include "game/Data/QuestsAndAchievements/Tasks/KillMonstersTask.h"
+#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Core/App/Definitions/DefinitionType.h"
+#include "game/Meta/Tasks/Data/Tasks/KillMonstersTask.h"
 #include "game/Meta/Tasks/KillEnemyTaskWrapper.h"
 #include "game/Meta/Tasks/TaskEvents.h"
-#include "game/Units/Enemies/EnemyEvents.h"
 
 namespace game {
 

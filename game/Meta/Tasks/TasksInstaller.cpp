@@ -1,8 +1,8 @@
 #include "game/Meta/Tasks/TasksInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Definitions/DefinitionTypeOf.h"
-#include "game/Data/QuestsAndAchievements/Tasks/KillMonstersTask.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Meta/Tasks/Data/Tasks/KillMonstersTask.h"
 #include "game/Meta/Tasks/TaskEvents.h"
 #include "game/Meta/Tasks/TaskWrapperFactory.h"
 #include "game/Utils/Installation/FeatureRows.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/Core/UI/Abstract/IUiWindow.h"
+#include "game/Core/App/UI/Abstract/IUiWindow.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/Core/UI/Abstract/IUiWindow.h"
+#include "game/Core/App/UI/Abstract/IUiWindow.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Directory.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Core/SaveLoad/LocalSaveProvider.h"
-#include "game/Meta/Saves/SavesManager.h"
+#include "game/Core/App/SaveLoad/LocalSaveProvider.h"
+#include "game/Services/Saves/SavesManager.h"
 
 namespace game {
 

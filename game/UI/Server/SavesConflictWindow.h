@@ -11,8 +11,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/Core/UI/Abstract/IUiWindow.h"
-#include "game/VantorServerShared/Services/AccountInfoResult.h"
+#include "game/Core/App/UI/Abstract/IUiWindow.h"
+#include "game/Core/VantorServerShared/Services/AccountInfoResult.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
-#include "game/Core/Analytics/Abstractions/AnalyticsParameters.h"
+#include "game/Core/App/Analytics/AnalyticsParameters.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Data/LevelMode.h"
 

@@ -9,7 +9,7 @@
 namespace game {
 
 // How record types register: RecordTypeRegistration<T>::Register() is defined beside the templates
-// that read records (game/Core/Definitions/DefinitionTypeOf.h), which a registration of records includes.
+// that read records (game/Core/App/Definitions/DefinitionTypeOf.h), which a registration of records includes.
 template <class T>
 struct RecordTypeRegistration;
 

@@ -11,7 +11,7 @@
 #include "engine/serialization/BinaryErrors.h"
 #include "engine/serialization/JsonErrors.h"
 #include "game/Contexts/Installers/GameTypes.h"
-#include "game/Core/Definitions/DefinitionType.h"
+#include "game/Core/App/Definitions/DefinitionType.h"
 #include "tests/support/TempFolder.h"
 
 namespace table_converter_tests {

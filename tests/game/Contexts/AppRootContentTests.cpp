@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "game/Core/Definitions/IDefinitionsProvider.h"
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
-#include "game/Core/Localization/AvailableLanguagesConfig.h"
-#include "game/Core/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
-#include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/AvailableLanguagesConfig.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Idle/Parts/PartTierExtensions.h"
 #include "game/Data/Idle/SkillUpgradesConfig.h"
-#include "game/UI/SceneLoading/LoadingPhrasesConfig.h"
+#include "game/UI/Framework/SceneLoading/LoadingPhrasesConfig.h"
 #include "game/Utils/EnumExtensions.h"
 #include "game/Utils/Extensions/LocalizationKeysContainer.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"

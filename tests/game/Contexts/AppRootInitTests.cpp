@@ -13,7 +13,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/Installers/GameTypes.h"
-#include "game/Core/Meta/States/IStateWrapper.h"
+#include "game/Core/App/Meta/States/IStateWrapper.h"
 #include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/platform/File.h"
-#include "game/Meta/GameResources/GameResourcesModule.h"
-#include "game/Meta/PlayerInfo/PlayerInfoModule.h"
+#include "game/Progress/GameResources/GameResourcesModule.h"
+#include "game/Progress/PlayerInfo/PlayerInfoModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/support/TempFolder.h"
 

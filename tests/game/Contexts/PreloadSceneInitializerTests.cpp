@@ -14,8 +14,8 @@
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Contexts/PreloadSceneInitializer.h"
-#include "game/Core/Advertisement/AdvertisementProvider.h"
-#include "game/UI/SceneLoading/SceneLoaderScreen.h"
+#include "game/Services/Advertisement/AdvertisementProvider.h"
+#include "game/UI/Framework/SceneLoading/SceneLoaderScreen.h"
 #include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"
 

@@ -6,8 +6,8 @@
 #include "game/Data/Idle/Parts/PartType.h"
 #include "game/Data/Idle/Rarity/RarityType.h"
 #include "game/Data/LevelMode.h"
-#include "game/Meta/Artifacts/Data/ArtifactType.h"
-#include "game/Meta/GoldenUpgrade/Data/GoldenUpgradeType.h"
+#include "game/Progress/Artifacts/Data/ArtifactType.h"
+#include "game/Progress/GoldenUpgrade/Data/GoldenUpgradeType.h"
 
 namespace game {
 

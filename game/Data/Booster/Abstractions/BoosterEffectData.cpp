@@ -1,6 +1,6 @@
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/Idle/Rarity/EffectToApply.h"
 
 namespace game {

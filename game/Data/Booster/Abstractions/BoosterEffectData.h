@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
 #include "game/Data/Locks/Lock.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Data/Booster/Abstractions/EquipmentBoosterData.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
-#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/LocalizationExtensions.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 
 namespace game {

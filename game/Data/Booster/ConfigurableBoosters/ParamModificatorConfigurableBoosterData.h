@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
 #include "game/Data/Booster/ConfigurableBoosters/ConfigurableBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 

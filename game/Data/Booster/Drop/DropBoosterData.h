@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/TickableBoosterData.h"
 #include "game/Data/Drop/DropData.h"

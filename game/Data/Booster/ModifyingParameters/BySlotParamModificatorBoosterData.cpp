@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/core/Exceptions.h"
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
-#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/LocalizationExtensions.h"
 
 namespace game {
 

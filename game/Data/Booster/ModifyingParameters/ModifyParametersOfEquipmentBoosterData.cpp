@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Core/App/Localization/LocalizationExtensions.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 

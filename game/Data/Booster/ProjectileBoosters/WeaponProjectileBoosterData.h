@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Data/Booster/Abstractions/EquipmentBoosterData.h"

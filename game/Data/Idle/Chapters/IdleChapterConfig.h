@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/ResourceSystem/IAssetDependenciesCollector.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/ResourceSystem/IAssetDependenciesCollector.h"
 #include "game/Data/Idle/Chapters/IdleChapterData.h"
 #include "game/Data/LevelMode.h"
 #include "game/Utils/IndexIterator.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/LevelData/IdleLevelData.h"

@@ -1,6 +1,6 @@
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 
-#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Core/App/Localization/LocalizationExtensions.h"
 #include "game/Data/Idle/Chests/ChestInventoryData.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Chests/ChestType.h"

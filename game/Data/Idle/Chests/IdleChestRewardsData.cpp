@@ -1,6 +1,6 @@
 #include "game/Data/Idle/Chests/IdleChestRewardsData.h"
 
-#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 
 namespace game {

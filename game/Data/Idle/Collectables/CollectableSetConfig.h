@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 
 namespace game {
 

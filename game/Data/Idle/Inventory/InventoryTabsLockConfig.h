@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
 #include "game/Data/Idle/Inventory/InventoryTabType.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 

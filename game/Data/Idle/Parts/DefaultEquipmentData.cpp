@@ -1,7 +1,7 @@
 #include "game/Data/Idle/Parts/DefaultEquipmentData.h"
 
 #include "engine/core/Exceptions.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/Idle/Parts/PartType.h"
 #include "game/Data/Idle/Parts/TiersVisualConfig.h"
 #include "game/Data/Idle/Rarity/RarityVisualConfig.h"

@@ -1,10 +1,10 @@
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 
 #include "engine/di/Container.h"
+#include "game/Core/App/Time/ITimeProvider.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Skills/BasePartSkillData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
-#include "game/Meta/Utils/ITimeProvider.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Localization/Abstractions/ILocalizableItem.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizableItem.h"
 #include "game/Data/Idle/Parts/PartStat.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/Idle/Parts/PartType.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
-#include "game/Core/ResourceSystem/AssetReference.h"
+#include "game/Core/App/ResourceSystem/AssetReference.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Sprite.h"
-#include "game/Core/Definitions/IDefinition.h"
-#include "game/Core/ResourceSystem/AssetReference.h"
+#include "game/Core/App/Definitions/IDefinition.h"
+#include "game/Core/App/ResourceSystem/AssetReference.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionReference.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
 

@@ -1,8 +1,8 @@
 #include "game/Data/Idle/Pets/PetConfig.h"
 
 #include "engine/di/Container.h"
+#include "game/Core/App/Time/ITimeProvider.h"
 #include "game/Data/Idle/Pets/PetInventoryData.h"
-#include "game/Meta/Utils/ITimeProvider.h"
 
 namespace game {
 

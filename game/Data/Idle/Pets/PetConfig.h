@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "game/Core/Definitions/DefinitionReference.h"
-#include "game/Core/ResourceSystem/AssetReference.h"
+#include "game/Core/App/Definitions/DefinitionReference.h"
+#include "game/Core/App/ResourceSystem/AssetReference.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Rarity/EffectToApply.h"

@@ -7,7 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/Core/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/Idle/QuickAds/QuickAdVariant.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
 
 namespace game {
 

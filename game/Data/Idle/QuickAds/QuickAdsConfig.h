@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Definitions/DefinitionRef.h"
-#include "game/Core/Definitions/IDefinition.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/Idle/QuickAds/QuickAdVariant.h"
 #include "game/Data/Locks/Lock.h"
 

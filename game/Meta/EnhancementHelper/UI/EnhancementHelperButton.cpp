@@ -1,7 +1,7 @@
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperButton.h"
 
 #include "engine/async/FrameAwaiters.h"
-#include "game/Core/UI/UiWindowsManager.h"
+#include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Data/Poi/PoiShowModule.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelper.h"
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperWindow.h"

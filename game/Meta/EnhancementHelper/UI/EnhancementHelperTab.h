@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/UI/Idle/Elements/TabSystem/TabSimpleWithPoi.h"
-#include "game/UI/Idle/Elements/TabSystem/TabSystemBase.h"
+#include "game/UI/Framework/Idle/Elements/TabSystem/TabSimpleWithPoi.h"
+#include "game/UI/Framework/Idle/Elements/TabSystem/TabSystemBase.h"
 
 namespace game {
 

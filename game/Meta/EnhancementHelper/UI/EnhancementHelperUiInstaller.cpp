@@ -3,7 +3,7 @@
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperButton.h"
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperWindow.h"
 #include "game/Meta/EnhancementHelper/UI/FeatureViews.h"
-#include "game/UI/Idle/Profile/ProfileWindow.h"
+#include "game/UI/Framework/Idle/Profile/ProfileWindow.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {

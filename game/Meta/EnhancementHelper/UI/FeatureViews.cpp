@@ -1,7 +1,7 @@
 #include "game/Meta/EnhancementHelper/UI/FeatureViews.h"
 
 #include "engine/di/detail/Arguments.h"
-#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Core/App/Localization/LocalizationExtensions.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelper.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperConfig.h"
 #include "game/Meta/Might/MightService.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/scene/RectTransform.h"
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
-#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/LocalizationExtensions.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelper.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperConfig.h"
 #include "game/Utils/Formatting/StringFormat.h"

@@ -3,7 +3,7 @@
 #include "engine/async/Delay.h"
 #include "engine/core/Exceptions.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/Audio/ISoundPlayer.h"
+#include "game/Core/Audio/ISoundPlayer.h"
 #include "game/Meta/MainQuest/MainQuestEvents.h"
 #include "game/Meta/MainQuest/MainQuestModule.h"
 #include "game/Meta/Tasks/IProgressableData.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/UI/UiWindowsManager.h"
-#include "game/Levels/IdleStatUtil.h"
+#include "game/Battle/LevelSpace/IdleStatUtil.h"
+#include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Meta/Might/MightService.h"
 #include "game/Meta/StatChange/Display/StatChangeWindow.h"
 

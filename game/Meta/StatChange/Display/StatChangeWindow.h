@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Core/UI/Abstract/IUiWindow.h"
+#include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "game/Core/Events/MessageHandler.h"
-#include "game/Core/Localization/LocalizationChanged.h"
-#include "game/Meta/GameResources/ResourceScaling/ResourceScalingModule.h"
+#include "game/Core/App/Events/MessageHandler.h"
+#include "game/Core/App/Localization/LocalizationChanged.h"
 #include "game/Meta/Tasks/IProgressableData.h"
+#include "game/Progress/GameResources/ResourceScaling/ResourceScalingModule.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 
 namespace game {

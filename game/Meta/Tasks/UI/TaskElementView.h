@@ -15,7 +15,7 @@
 #include "engine/ui/MeshEffects.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Meta/Tasks/UI/TaskElementViewBase.h"
 
 namespace game {

@@ -11,9 +11,9 @@
 #include "engine/messaging/MessageBroker.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
-#include "game/Meta/GameResources/Events/GameResourceEvents.h"
-#include "game/Meta/ResettableModule/ResetEvents.h"
-#include "game/UI/Idle/Meta/IForceOpenTab.h"
+#include "game/Core/App/ResettableModule/ResetEvents.h"
+#include "game/Progress/GameResources/Events/GameResourceEvents.h"
+#include "game/UI/Framework/Idle/Meta/IForceOpenTab.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game::test {

@@ -8,10 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
-#include "game/Core/Meta/Modules/MetaModuleBase.h"
-#include "tests/game/Core/Meta/Support/MetaTestContext.h"
-#include "tests/game/Core/Meta/Support/TestProviders.h"
-#include "tests/game/Core/Meta/Support/TestRecords.h"
+#include "game/Core/App/Meta/Modules/MetaModuleBase.h"
+#include "tests/game/Core/App/Meta/Support/MetaTestContext.h"
+#include "tests/game/Core/App/Meta/Support/TestProviders.h"
+#include "tests/game/Core/App/Meta/Support/TestRecords.h"
 
 using namespace meta_test_support;
 

@@ -9,13 +9,13 @@
 #include "engine/scene/AssetRegistry.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
-#include "game/Core/Analytics/Abstractions/LazyAnalytics.h"
-#include "game/Core/ResourceSystem/Bundles/BundlesResourceProvider.h"
-#include "game/Core/ResourceSystem/Bundles/DownloadableContentManager.h"
-#include "game/Core/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
+#include "game/Core/App/Analytics/LazyAnalytics.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/CompositeResourceProvider.h"
+#include "game/Services/Bundles/BundlesResourceProvider.h"
+#include "game/Services/Bundles/DownloadableContentManager.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
-#include "tests/game/Core/Meta/Support/MetaFakes.h"
-#include "tests/game/Core/Support/ContentWorld.h"
+#include "tests/game/Core/App/Meta/Support/MetaFakes.h"
+#include "tests/game/Core/App/Support/ContentWorld.h"
 
 namespace resource_providers_installer_tests {
 

@@ -11,7 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Contexts/AppRoot.h"
-#include "game/Core/Server/ServerManager.h"
+#include "game/Services/Server/ServerManager.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace root_test_support {

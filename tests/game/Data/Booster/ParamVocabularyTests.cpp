@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/Localization/LocalizationExtensions.h"
+#include "game/Core/App/Localization/LocalizationExtensions.h"
 #include "game/Data/Booster/ModifyingParameters/ModificatorType.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorFormat.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/BinaryErrors.h"
-#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 
 using namespace game;

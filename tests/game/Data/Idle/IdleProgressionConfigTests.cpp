@@ -9,10 +9,10 @@
 
 #include "engine/serialization/Binary.h"
 #include "engine/serialization/BinaryErrors.h"
-#include "game/Core/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/IdleProgressionConfig.h"
-#include "tests/game/Units/Support/UnitsTestContext.h"
+#include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 
 namespace idle_progression_config_tests {
 

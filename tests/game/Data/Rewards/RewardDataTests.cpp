@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
-#include "game/Core/Definitions/InvalidCastException.h"
+#include "game/Core/App/Definitions/InvalidCastException.h"
+#include "game/Core/VantorServerShared/Leaderboards/Data/RewardWrapperShared.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
 #include "game/Data/Customization/CustomizationWithVariableIdResourceData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
@@ -19,7 +20,6 @@
 #include "game/Data/Rewards/RewardWrapper.h"
 #include "game/Data/Rewards/RewardWrapperWeighted.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
-#include "game/VantorServerShared/Leaderboards/Data/RewardWrapperShared.h"
 #include "tests/game/Data/Support/PartGroupInCode.h"
 #include "tests/game/Data/Support/RecordsInCode.h"
 #include "tests/game/Utils/Support/LogCapture.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "game/Core/Definitions/DataAssetById.h"
-#include "game/Core/Definitions/DefinitionTypeOf.h"
-#include "game/Core/Definitions/DefinitionsList.h"
-#include "game/Core/Definitions/DefinitionsProvider.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/Definitions/DefinitionsList.h"
+#include "game/Core/App/Definitions/DefinitionsProvider.h"
 #include "game/Data/GameResources/GameResource.h"
 
 namespace economy_test {

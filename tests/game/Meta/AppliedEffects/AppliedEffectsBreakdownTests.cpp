@@ -13,7 +13,7 @@
 #include "game/Meta/AppliedEffects/AppliedEffectsExtension.h"
 #include "game/Meta/AppliedEffects/ParamModificatorEffectInfo.h"
 #include "game/Meta/AppliedEffects/ParamModificatorEffectInfoComparer.h"
-#include "game/Meta/Locks/ILocksResolver.h"
+#include "game/Progress/Economy/Locks/ILocksResolver.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
 
 using namespace game;

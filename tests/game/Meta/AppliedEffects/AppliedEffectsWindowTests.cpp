@@ -13,11 +13,11 @@
 #include "engine/serialization/JsonValue.h"
 #include "engine/ui/Text.h"
 #include "game/Contexts/Installers/GameTypes.h"
-#include "game/Core/Definitions/InvalidCastException.h"
+#include "game/Core/App/Definitions/InvalidCastException.h"
 #include "game/Meta/AppliedEffects/AppliedEffectViews.h"
 #include "game/Meta/AppliedEffects/AppliedEffectsWindow.h"
-#include "game/Meta/Locks/ILocksResolver.h"
-#include "tests/game/UI/Support/UiWorld.h"
+#include "game/Progress/Economy/Locks/ILocksResolver.h"
+#include "tests/game/UI/Framework/Support/UiWorld.h"
 #include "tests/support/TempFolder.h"
 
 using namespace game;

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "game/Data/Locks/EventLocks.h"
-#include "game/Meta/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Meta/LimitedEvents/LimitedEventModule.h"
-#include "game/Meta/Locks/ILocksResolver.h"
+#include "game/Progress/Economy/Locks/ILocksResolver.h"
+#include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
 // The game's root: the limited events open at the configured wave, and the event lock reaches the

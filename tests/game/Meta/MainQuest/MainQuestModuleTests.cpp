@@ -6,14 +6,14 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Core/Definitions/DefinitionTypeOf.h"
-#include "game/Data/QuestsAndAchievements/Tasks/TaskBase.h"
+#include "game/Battle/Enemies/Enemy.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Meta/MainQuest/MainQuestModule.h"
-#include "game/Meta/Rewards/RewardEvents.h"
+#include "game/Meta/Tasks/Data/Tasks/TaskBase.h"
 #include "game/Meta/Tasks/IProgressableData.h"
 #include "game/Meta/Tasks/TaskEvents.h"
 #include "game/Meta/Tasks/TaskWrapperFactory.h"
-#include "game/Units/Enemies/Enemy.h"
+#include "game/Progress/Economy/Rewards/RewardEvents.h"
 #include "tests/game/Meta/MainQuest/Support/MainQuestScope.h"
 #include "tests/support/HeadlessWorld.h"
 

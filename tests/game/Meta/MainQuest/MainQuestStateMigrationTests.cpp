@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/Core/Meta/Migrations/IMigration.h"
-#include "game/Core/Meta/Migrations/StatesMigrator.h"
-#include "game/Core/SaveLoad/LocalSaveProvider.h"
+#include "game/Core/App/Meta/Migrations/IMigration.h"
+#include "game/Core/App/Meta/Migrations/StatesMigrator.h"
+#include "game/Core/App/SaveLoad/LocalSaveProvider.h"
 #include "game/Meta/MainQuest/MainQuestState.h"
 #include "game/Meta/MainQuest/MainQuestStateProvider.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/game/Core/Meta/Support/MetaTestContext.h"
+#include "tests/game/Core/App/Meta/Support/MetaTestContext.h"
 
 namespace {
 

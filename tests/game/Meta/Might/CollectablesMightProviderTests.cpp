@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/messaging/MessageBroker.h"
-#include "game/Meta/Collectables/CollectablesModule.h"
 #include "game/Meta/Might/CollectablesMightProvider.h"
+#include "game/Progress/Equipment/Collectables/CollectablesModule.h"
 
 namespace game {
 namespace {

@@ -9,14 +9,14 @@
 #include "engine/messaging/MessagingRegistration.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
-#include "game/Meta/EquipmentSystem/EquipmentModule.h"
 #include "game/Meta/Might/EquipmentMightConfig.h"
 #include "game/Meta/Might/EquipmentMightProvider.h"
-#include "game/Meta/Parts/PartsModule.h"
-#include "game/Meta/Parts/PartsUpgradeModule.h"
+#include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
+#include "game/Progress/Equipment/Parts/PartsModule.h"
+#include "game/Progress/Equipment/Parts/PartsUpgradeModule.h"
 #include "tests/game/Data/Support/PartGroupInCode.h"
 #include "tests/game/Data/Support/RecordsInCode.h"
-#include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/game/Progress/Support/EconomyScope.h"
 
 namespace game {
 namespace {

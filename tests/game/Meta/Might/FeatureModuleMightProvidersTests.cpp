@@ -6,15 +6,15 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
-#include "game/Core/Definitions/DefinitionTypeOf.h"
-#include "game/Core/Definitions/IDefinitionsProvider.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Meta/Might/ArtifactsMightProvider.h"
 #include "game/Meta/Might/CombatMasteryMightProvider.h"
 #include "game/Meta/Might/GoldenUpgradeMightProvider.h"
 #include "game/Meta/Might/MightService.h"
 #include "game/Meta/Might/TreeProgressionMightProvider.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/game/Meta/Support/FeatureModuleFakes.h"
+#include "tests/game/Progress/Support/FeatureModuleFakes.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/core/Exceptions.h"
 #include "engine/messaging/MessagingRegistration.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
-#include "game/Meta/Locks/LocksResolver.h"
 #include "game/Meta/Might/ArtifactsMightConfig.h"
 #include "game/Meta/Might/CollectablesMightConfig.h"
 #include "game/Meta/Might/EquipmentMightConfig.h"
@@ -18,8 +17,9 @@
 #include "game/Meta/Might/MightService.h"
 #include "game/Meta/Might/PetMightConfig.h"
 #include "game/Meta/Might/TreeProgressionMightConfig.h"
-#include "tests/game/Meta/Support/EconomyScope.h"
-#include "tests/game/Meta/Support/EconomyWorld.h"
+#include "game/Progress/Economy/Locks/LocksResolver.h"
+#include "tests/game/Progress/Support/EconomyScope.h"
+#include "tests/game/Progress/Support/EconomyWorld.h"
 
 namespace game {
 

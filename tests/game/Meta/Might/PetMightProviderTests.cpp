@@ -5,8 +5,8 @@
 
 #include "engine/messaging/MessageBroker.h"
 #include "game/Meta/Might/PetMightProvider.h"
-#include "game/Pets/PetController.h"
-#include "game/Pets/PetSkinsModule.h"
+#include "game/Progress/Pets/PetController.h"
+#include "game/Progress/Pets/PetSkinsModule.h"
 
 namespace game {
 namespace {

@@ -8,15 +8,15 @@
 #include "engine/messaging/EventChannel.h"
 #include "engine/messaging/MessagingRegistration.h"
 #include "engine/platform/Platform.h"
+#include "game/Core/App/Starters/IAfterAuthStartable.h"
 #include "game/Core/Social/GooglePlaySocialClient.h"
-#include "game/Core/Starters/IAfterAuthStartable.h"
 #include "game/Meta/SocialAchievements/SocialAchievementService.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsCategory.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModule.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModuleState.h"
-#include "tests/game/Meta/Support/EconomyScope.h"
+#include "tests/game/Progress/Support/EconomyScope.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game {

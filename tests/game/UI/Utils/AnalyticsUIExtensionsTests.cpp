@@ -5,13 +5,13 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
-#include "game/Core/Analytics/Abstractions/IAnalyticsProvider.h"
+#include "game/Core/App/Analytics/IAnalyticsProvider.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
-#include "game/Levels/Statistic/ILevelPassStatistic.h"
+#include "game/Progress/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/UI/Utils/AnalyticsUIExtensions.h"
-#include "tests/game/Core/Analytics/Support/RecordingAnalyticsProvider.h"
-#include "tests/game/Units/Support/TestBoosters.h"
+#include "tests/game/Battle/Units/Support/TestBoosters.h"
+#include "tests/game/Services/Analytics/Support/RecordingAnalyticsProvider.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 
 namespace game::test {

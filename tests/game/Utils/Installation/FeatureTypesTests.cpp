@@ -8,9 +8,9 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/scene/Component.h"
-#include "game/Core/Definitions/DefinitionTypeOf.h"
-#include "game/Core/Definitions/IDefinition.h"
-#include "game/Core/ResourceSystem/TypeRegistry.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/Definitions/IDefinition.h"
+#include "game/Core/App/ResourceSystem/TypeRegistry.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace feature_types_tests {

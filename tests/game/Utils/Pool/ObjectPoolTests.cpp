@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
-#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Core/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 
 namespace game::test {
 

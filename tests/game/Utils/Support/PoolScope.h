@@ -7,8 +7,8 @@
 #include "engine/di_scene/ComponentRegistration.h"
 #include "engine/runtime/Engine.h"
 #include "game/Contexts/Installers/EngineServicesInstaller.h"
-#include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
-#include "game/Core/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/ResourcePrototypeProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game::test {

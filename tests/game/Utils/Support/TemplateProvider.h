@@ -8,7 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
-#include "game/Core/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
 
 namespace game::test {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Units/Players/PlayerCore.h"
+#include "game/Battle/Player/PlayerCore.h"
 #include "game/Utils/Visual/ShowWhenPlayerNear.h"
 #include "tests/support/HeadlessWorld.h"
 

@@ -3,19 +3,19 @@
 #include <utility>
 
 #include "engine/messaging/MessagingRegistration.h"
+#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Enemies/EnemyEvents.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
-#include "game/Data/QuestsAndAchievements/Tasks/KillMonstersTask.h"
-#include "game/Meta/GameResources/GameResourcesModule.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/MainQuest/MainQuestModule.h"
 #include "game/Meta/MainQuest/MainQuestState.h"
 #include "game/Meta/MainQuest/MainQuestStateProvider.h"
-#include "game/Meta/Rewards/RewardEvents.h"
-#include "game/Meta/Rewards/RewardsInstaller.h"
+#include "game/Meta/Tasks/Data/Tasks/KillMonstersTask.h"
 #include "game/Meta/Tasks/TaskEvents.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
-#include "game/Units/Enemies/Enemy.h"
-#include "game/Units/Enemies/EnemyEvents.h"
+#include "game/Progress/Economy/Rewards/RewardEvents.h"
+#include "game/Progress/Economy/Rewards/RewardsInstaller.h"
+#include "game/Progress/GameResources/GameResourcesModule.h"
 
 namespace main_quest_test {
 

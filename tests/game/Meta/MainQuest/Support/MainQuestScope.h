@@ -7,8 +7,8 @@
 #include "engine/messaging/IPublisher.h"
 #include "game/Data/Units/EnemyTag.h"
 #include "game/Meta/MainQuest/MainQuestConfig.h"
-#include "tests/game/Meta/Support/EconomyScope.h"
-#include "tests/game/Meta/Support/EconomyWorld.h"
+#include "tests/game/Progress/Support/EconomyScope.h"
+#include "tests/game/Progress/Support/EconomyWorld.h"
 
 namespace game {
 class CoinsResource;

@@ -1,0 +1,52 @@
+#include "game/Battle/Boosters/BoosterEffects/CrowdControl/StunStateBooster.h"
+
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Battle/Boosters/BoosterEffects/CrowdControl/IEnemySpeedMultiplier.h"
+#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/EnemyAnimator.h"
+#include "game/Battle/Weapons/Weapon.h"
+
+namespace game {
+
+namespace {
+
+engine::NavigationAgent* AgentOf(Enemy& enemy) {
+    return enemy.GetObject().GetComponent<engine::NavigationAgent>();
+}
+
+}  // namespace
+
+void StunStateBooster::OnEnter(Unit* unit) {
+    auto* enemy = dynamic_cast<Enemy*>(unit);
+    if (!enemy) return;
+    const auto* multiplier = dynamic_cast<const IEnemySpeedMultiplier*>(enemy);
+    _speedMultiplier = multiplier ? multiplier->SpeedMultiplier() : 1.0f;
+    if (EnemyAnimator* animator = enemy->Animator()) {
+        _startMoveSpeed = animator->MoveSpeed();
+        _startAttackSpeed = animator->AttackSpeed();
+        animator->SetMoveSpeed(0);
+        animator->SetAttackSpeed(0);
+        if (EffectData().PlayDanceAnimation) animator->PlayDanceAnimation(true).Forget();
+    }
+    if (Weapon* weapon = enemy->MainWeapon()) weapon->SetIsEnable(false);
+    if (engine::NavigationAgent* agent = AgentOf(*enemy)) agent->SetMaxSpeed(0);
+}
+
+void StunStateBooster::OnExit(Unit* unit) {
+    auto* enemy = dynamic_cast<Enemy*>(unit);
+    if (!enemy) return;
+    if (EnemyAnimator* animator = enemy->Animator()) {
+        animator->SetMoveSpeed(_startMoveSpeed);
+        animator->SetAttackSpeed(_startAttackSpeed);
+        if (EffectData().PlayDanceAnimation) animator->PlayDanceAnimation(false).Forget();
+    }
+    Weapon* weapon = enemy->MainWeapon();
+    if (weapon) weapon->SetIsEnable(true);
+    if (engine::NavigationAgent* agent = AgentOf(*enemy))
+        agent->SetMaxSpeed(enemy->moveModifier * (enemy->Parameters().MoveSpeed() * _speedMultiplier));
+    if (weapon) weapon->DisableAttacking();
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/Battle/Enemies/EnemiesInstaller.h"
+
+#include "game/Battle/Enemies/AnimationOverrideConfig.h"
+#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Battle/Enemies/InstancedAnimData.h"
+#include "game/Battle/Enemies/InstancedEnemyAnimator.h"
+#include "game/Battle/Enemies/KillAfter.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void EnemiesInstaller::RegisterEnemiesTypes(FeatureTypes& types) {
+    types.Message<EnemyKilledEvent>();
+    types.Message<ForceCollectResourceEvent>();
+    types.Record<EnemyProgressionConfig>();
+    types.Record<AnimationOverrideConfig>();
+    types.Record<InstancedAnimData>();
+    types.Component<Enemy>();
+    types.Component<KillAfter>();
+    types.Component<InstancedEnemyAnimator>();
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/Battle/RunAnalytics/BattleRunAnalyticsInstaller.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/Battle/RunAnalytics/BattleRunAnalytics.h"
+#include "game/Utils/Installation/FeatureRows.h"
+
+namespace game {
+
+void BattleRunAnalyticsInstaller::InstallBattleRunAnalytics(const FeatureRows& rows) {
+    rows.BattleRun([](engine::ContainerBuilder& builder) {
+        builder.Register<BattleRunAnalytics>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+
+namespace game {
+
+// A source of the effects of an ally summoned by the skill of slot `equipType`. Appends; never clears.
+class IAllyEffectsProvider {
+public:
+    virtual ~IAllyEffectsProvider() = default;
+    virtual void AddEffectsForAlly(std::vector<BoosterEffectInfo>& results, EquipType equipType) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/Battle/Units/HitCollider.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/Battle/Units/Unit.h"
+#include "game/Battle/Weapons/AttackLayers.h"
+
+namespace game {
+
+void HitCollider::Awake() {
+    game::Unit* unit = _unit.Get();
+    if (!unit || !_attackLayers) return;
+    GetObject().SetLayer(_attackLayers->GetLayerForFaction(unit->Faction()));
+}
+
+}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/Meta/MetaCamera/MetaCameraController.h"
-
-namespace game {
-
-std::optional<CameraViewSettings> MetaCameraController::GetConfig(PlayerInventoryView) {
-    return std::nullopt;
-}
-
-}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/Progress/AdBuffs/AdBuffsInstaller.h"
+
+#include "game/Progress/AdBuffs/Events/AdBuffEvents.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void AdBuffsInstaller::RegisterAdBuffsTypes(FeatureTypes& types) {
+    types.Message<AdBuffAddedEvent>();
+    types.Message<AdBuffExpiredEvent>();
+    types.Message<AdBuffAdAvailableEvent>();
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/di/TypeList.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
+
+namespace game {
+
+// The chest templates of the meta scene and whether a chest's contents are still shown one by one.
+class IdleChestHelper {
+public:
+    using Dependencies = engine::TypeList<IResourceProvider&>;
+
+    explicit IdleChestHelper(IResourceProvider& resources) : _resources(resources) {}
+    virtual ~IdleChestHelper() = default;
+
+    // The plain object template of a chest kind. Throws ArgumentOutOfRangeException naming "type" for
+    // a value outside the six kinds.
+    std::shared_ptr<engine::SceneObject> GetSimpleChestPrefab(ChestType type);
+    // While the player has opened fewer chests than the full animations configured.
+    virtual bool ShouldDisplayContentsSeparately() const {
+        return TotalOpenedChestCount < ChestFullAnimationCount;
+    }
+
+    int TotalOpenedChestCount = 0;
+    int ChestFullAnimationCount = 3;
+    // The simple templates' names, by kind.
+    std::array<std::string, 6> SimpleChestPrefabs{"CommonChestPrefabSimple",   "SuperChestPrefabSimple",
+                                                  "MegaChestPrefabSimple",     "CommonExpChestPrefabSimple",
+                                                  "SuperExpChestPrefabSimple", "MegaExpChestPrefabSimple"};
+
+private:
+    IResourceProvider& _resources;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/Progress/Pets/PetsInstaller.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Progress/Pets/PetController.h"
+#include "game/Progress/Pets/PetSkinsModule.h"
+#include "game/Progress/Pets/PetSkinsModuleStateBuilder.h"
+#include "game/Utils/Installation/FeatureRows.h"
+
+namespace game {
+
+void PetsInstaller::InstallPets(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        builder.Register<PetController>(engine::Lifespan::Singleton).AsSelf();
+    });
+}
+
+void PetsInstaller::InstallPetSkins(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        MetaModuleRegistration::RegisterWithStateProvider<PetSkinsModuleState, PetSkinsModule,
+                                                          PetSkinsModuleStateBuilder>(builder);
+    });
+}
+
+}  // namespace game

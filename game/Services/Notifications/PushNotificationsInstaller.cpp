@@ -1,0 +1,35 @@
+#include "game/Services/Notifications/PushNotificationsInstaller.h"
+
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Services/Notifications/Data/MobileNotificationsConfig.h"
+#include "game/Services/Notifications/MobileNotificationManager.h"
+#include "game/Services/Notifications/MobileNotificationsTimeProvider.h"
+#include "game/Services/Notifications/Permission/MobileNotificationPermissionEditor.h"
+#include "game/Services/Notifications/Sender/PushProviderLinux.h"
+#include "game/Services/Notifications/UI/GrantNotificationPermissionWindow.h"
+#include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void PushNotificationsInstaller::InstallPushNotifications(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        // A desktop has no notification permission of its own: the simulated prompt stands for it.
+        builder.Register<MobileNotificationPermissionEditor>(engine::Lifespan::Singleton).AsInterfaces();
+        builder.Register<PushProviderLinux>(engine::Lifespan::Singleton).AsInterfaces();
+        builder.Register<MobileNotificationsTimeProvider>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<MobileNotificationManager>(engine::Lifespan::Singleton).AsInterfaces();
+        // A bad permission setting fails the start, naming its field.
+        builder.RegisterBuildCallback(
+            [](engine::Container& container) { container.Resolve<MobileNotificationsConfig>().Validate(); });
+    });
+}
+
+void PushNotificationsInstaller::RegisterPushNotificationsTypes(FeatureTypes& types) {
+    types.Record<MobileNotificationsConfig>();
+    types.Component<GrantNotificationPermissionWindow>();
+}
+
+}  // namespace game

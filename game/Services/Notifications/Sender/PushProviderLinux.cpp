@@ -1,0 +1,79 @@
+#include "game/Services/Notifications/Sender/PushProviderLinux.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/File.h"
+#include "engine/serialization/JsonWriter.h"
+#include "game/Services/Notifications/Permission/IPushNotificationPermissionChecker.h"
+
+namespace game {
+
+PushProviderLinux::PushProviderLinux(const engine::Application& application,
+                                     IPushNotificationPermissionChecker& permissionChecker)
+    : _path(application.PersistentDataPath() / std::string(FileName)),
+      _gameName(GameName),
+      _permissionChecker(permissionChecker) {}
+
+void PushProviderLinux::Reset() {
+    _scheduled.clear();
+    Write();
+    engine::Log::Info("[PUSH | Cleared ]");
+}
+
+void PushProviderLinux::SchedulePush(std::string_view pushId, std::string_view title,
+                                     std::string_view description, engine::DateTime fireTime) {
+    if (!_permissionChecker.HasPermission()) {
+        engine::Log::Warning("[PUSH | Could not schedule push " + std::string(pushId) +
+                             ": permission not granted");
+        return;
+    }
+    _scheduled.push_back({std::string(title), std::string(description), fireTime,
+                          std::string(pushId) + "&" + fireTime.ToString()});
+    Write();
+    engine::Log::Info("[PUSH | Scheduled to " + fireTime.ToUniversalTime().ToString() + " (UTC) or " +
+                      fireTime.ToString() + " (LOCAL)]: " + std::string(title) + ": " +
+                      std::string(description));
+}
+
+void PushProviderLinux::Write() const {
+    engine::JsonWriter writer;
+    writer.BeginObject();
+    writer.Key("channel");
+    writer.BeginObject();
+    writer.Key("id");
+    writer.WriteString(_gameName);
+    writer.Key("name");
+    writer.WriteString(_gameName);
+    writer.Key("description");
+    writer.WriteString(_gameName + " Notifications");
+    writer.Key("importance");
+    writer.WriteInt(ImportanceHigh);
+    writer.EndObject();
+    writer.Key("notifications");
+    writer.BeginArray();
+    for (const Scheduled& push : _scheduled) {
+        writer.BeginObject();
+        writer.Key("title");
+        writer.WriteString(push.title);
+        writer.Key("text");
+        writer.WriteString(push.text);
+        writer.Key("smallIcon");
+        writer.WriteString(SmallIconName);
+        writer.Key("fireTime");
+        writer.WriteString(push.fireTime.ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss"));
+        writer.Key("intentData");
+        writer.WriteString(push.intentData);
+        writer.EndObject();
+    }
+    writer.EndArray();
+    writer.EndObject();
+    try {
+        engine::File::WriteAllText(_path, writer.Take());
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("Scheduled notifications are not recorded: ") + e.what());
+    }
+}
+
+}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/Units/Players/ChairSlotView.h"
-
-namespace game {
-
-void ChairSlotView::EnableEffects(bool enable) {
-    if (engine::SceneObject* container = _effectsContainer.Get()) container->SetActive(enable);
-}
-
-}  // namespace game

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Exceptions.h"
+#include "engine/messaging/MessageBroker.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
+#include "game/Services/Notifications/Data/MobileNotificationsConfig.h"
+#include "game/Services/Notifications/Permission/MobileNotificationPermissionEditor.h"
+#include "tests/game/Core/App/Meta/Support/MetaFakes.h"
+#include "tests/game/Utils/Support/LogCapture.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace game::test {
+namespace {
+
+class MobileNotificationPermissionTests : public ::testing::Test {
+protected:
+    MobileNotificationPermissionTests() {
+        config.RequestPermissionCountMax = 2;
+        config.RequestPermissionCooldown = SerializedTime(3600);
+    }
+    MobileNotificationPermissionEditor Make() {
+        return MobileNotificationPermissionEditor(preferences, time, config, chestQueue);
+    }
+
+    testing_support::HeadlessWorld world;
+    meta_test_support::FakePreferencesProvider preferences;
+    meta_test_support::FakeTimeProvider time;
+    MobileNotificationsConfig config;
+    engine::MessageBroker<ChestQueueChanged> chestQueue;
+};
+
+TEST_F(MobileNotificationPermissionTests, OnlyAChestEnteringTheQueueActivatesTheTrigger) {
+    auto permission = Make();
+    chestQueue.Publish(ChestQueueChanged{});  // a chest left the queue
+    EXPECT_FALSE(permission.TriggerActivated);
+    ChestResourceData chest;
+    chestQueue.Publish(ChestQueueChanged{&chest, std::nullopt, 0});
+    EXPECT_FALSE(permission.TriggerActivated);
+    chestQueue.Publish(ChestQueueChanged{&chest, ChestState{engine::Guid::NewGuid(), 10}, 2});
+    EXPECT_TRUE(permission.TriggerActivated);
+    EXPECT_TRUE(permission.ShouldRequestAccess());
+
+    permission.CountRequestPermissionAttempt();
+    permission.Dispose();
+    time.Now = time.Now + engine::TimeSpan::FromDays(2);
+    chestQueue.Publish(ChestQueueChanged{&chest, ChestState{engine::Guid::NewGuid(), 10}, 0});
+    EXPECT_FALSE(permission.TriggerActivated);  // disposed: no longer listening
+}
+
+TEST_F(MobileNotificationPermissionTests, TheWindowNeedsANewChestTheCooldownAndACountBelowTheMaximum) {
+    auto permission = Make();
+    EXPECT_FALSE(permission.ShouldRequestAccess());  // no chest queued yet
+    permission.OnChestEnteredQueue();
+    EXPECT_TRUE(permission.ShouldRequestAccess());
+
+    permission.CountRequestPermissionAttempt();
+    EXPECT_EQ(preferences.Read<int>("PermissionRequestCount", 0), 1);
+    EXPECT_FALSE(permission.ShouldRequestAccess());  // the trigger was used
+    permission.OnChestEnteredQueue();
+    EXPECT_FALSE(permission.ShouldRequestAccess());  // the cooldown runs
+    time.Now = time.Now + engine::TimeSpan::FromSeconds(3599);
+    EXPECT_FALSE(permission.ShouldRequestAccess());
+    time.Now = time.Now + engine::TimeSpan::FromSeconds(1);
+    EXPECT_TRUE(permission.ShouldRequestAccess());
+
+    permission.CountRequestPermissionAttempt();
+    time.Now = time.Now + engine::TimeSpan::FromHours(5);
+    permission.OnChestEnteredQueue();
+    EXPECT_FALSE(permission.ShouldRequestAccess());  // the count reached its maximum
+}
+
+TEST_F(MobileNotificationPermissionTests, TheCountAndTheCooldownOutliveTheAppButTheTriggerDoesNot) {
+    {
+        auto permission = Make();
+        permission.OnChestEnteredQueue();
+        permission.CountRequestPermissionAttempt();
+    }
+    auto next = Make();
+    EXPECT_FALSE(next.TriggerActivated);
+    next.OnChestEnteredQueue();
+    EXPECT_FALSE(next.ShouldRequestAccess());
+    time.Now = time.Now + engine::TimeSpan::FromHours(1);
+    EXPECT_TRUE(next.ShouldRequestAccess());
+}
+
+TEST_F(MobileNotificationPermissionTests, AStoredCooldownThatIsNoDateMeansNoCooldownWithOneWarning) {
+    preferences.Write("PermissionRequestCooldown", std::string("next tuesday"));
+    LogCapture log;
+    auto permission = Make();
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+    permission.OnChestEnteredQueue();
+    EXPECT_TRUE(permission.ShouldRequestAccess());
+}
+
+TEST_F(MobileNotificationPermissionTests, TheSimulatedPromptGrantsAfterFiveSecondsAndAsksForAReschedule) {
+    auto permission = Make();
+    int reschedules = 0;
+    permission.OnRescheduleNotifications([&] { ++reschedules; });
+    engine::Task<void> request = permission.RequestPermission();
+    world.Seconds(4.9);
+    EXPECT_FALSE(request.IsCompleted());
+    EXPECT_FALSE(permission.HasPermission());
+    world.Seconds(0.2);
+    EXPECT_TRUE(request.IsCompleted());
+    EXPECT_TRUE(permission.HasPermission());
+    EXPECT_EQ(reschedules, 1);
+    permission.OnChestEnteredQueue();
+    EXPECT_FALSE(permission.ShouldRequestAccess());  // granted: never asked again
+}
+
+TEST_F(MobileNotificationPermissionTests, NegativePermissionSettingsAreRefusedByName) {
+    struct Case {
+        std::int32_t countMax;
+        std::int32_t cooldown;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {-1, 10,
+         "Data.MobileNotifications.MobileNotificationsConfig.RequestPermissionCountMax must not be negative"},
+        {1, -10,
+         "Data.MobileNotifications.MobileNotificationsConfig.RequestPermissionCooldown must not be negative"},
+    };
+    for (const Case& c : cases) {
+        MobileNotificationsConfig bad;
+        bad.RequestPermissionCountMax = c.countMax;
+        bad.RequestPermissionCooldown = SerializedTime(c.cooldown);
+        try {
+            bad.Validate();
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const engine::ArgumentException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::test

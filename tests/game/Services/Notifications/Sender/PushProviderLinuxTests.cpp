@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/File.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Engine.h"
+#include "game/Services/Notifications/Permission/IPushNotificationPermissionChecker.h"
+#include "game/Services/Notifications/Sender/PushProviderLinux.h"
+#include "tests/game/Utils/Support/LogCapture.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace game::test {
+namespace {
+
+struct Permission final : IPushNotificationPermissionChecker {
+    bool HasPermission() const override { return granted; }
+    bool ShouldRequestAccess() const override { return false; }
+    void CountRequestPermissionAttempt() override {}
+    engine::Task<void> RequestPermission() override { return engine::CompletedTask(); }
+    bool granted = false;
+};
+
+TEST(PushProviderLinuxTests, NotificationsAreRecordedOnlyWithThePermissionAndClearedByAReset) {
+    testing_support::HeadlessWorld world;
+    Permission permission;
+    PushProviderLinux provider(world.Engine().GetPlatform().GetApplication(), permission);
+    const engine::DateTime fireTime(2024, 5, 6, 21, 30, 0, engine::DateTimeKind::Local);
+    LogCapture log;
+    provider.Reset();
+    provider.SchedulePush("Chest", "Your chest", "It is open", fireTime);
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].message, "[PUSH | Cleared ]");
+    EXPECT_EQ(log.Entries()[1].message, "[PUSH | Could not schedule push Chest: permission not granted");
+    EXPECT_EQ(log.Entries()[1].type, engine::LogType::Warning);
+
+    permission.granted = true;
+    provider.SchedulePush("Chest", "Your chest", "It is open", fireTime);
+    const std::string text = engine::File::ReadAllText(provider.FilePath());
+    EXPECT_NE(
+        text.find(
+            R"("channel":{"id":"game","name":"game","description":"game Notifications","importance":4})"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find(
+            R"({"title":"Your chest","text":"It is open","smallIcon":"notification_small_icon","fireTime":"2024-05-06T21:30:00","intentData":"Chest&)"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(log.Entries().back().message.find("(LOCAL)]: Your chest: It is open"), std::string::npos);
+
+    provider.Reset();
+    EXPECT_NE(engine::File::ReadAllText(provider.FilePath()).find(R"("notifications":[])"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace game::test
