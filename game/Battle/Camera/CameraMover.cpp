@@ -162,7 +162,7 @@ void CameraMover::OnBossWaveEnd(const BossWaveEndEvent& message) {
     const float normalSpeed = _speed;
     _speed = _decelerationSpeed;
     _target = message.EnemyUnit->GetTransform();
-    GetCloserToDeathBossAndBack(*message.EnemyUnit, normalSpeed).Forget();
+    GetCloserToDeathBossAndBack(static_cast<Enemy&>(*message.EnemyUnit), normalSpeed).Forget();
 }
 
 float CameraMover::BurnDelayOnDeathOf(const Enemy& boss) {

@@ -46,7 +46,7 @@ void DamageAreaHub::DamageEverythingPossible() {
     }
 }
 
-void DamageAreaHub::DamageList(std::span<Enemy* const> list) {
+void DamageAreaHub::DamageList(std::span<IEnemy* const> list) {
     // A hit may kill and so change the list: walk a snapshot.
     _snapshot.assign(list.begin(), list.end());
     for (auto it = _snapshot.rbegin(); it != _snapshot.rend(); ++it) {

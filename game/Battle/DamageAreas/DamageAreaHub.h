@@ -14,7 +14,7 @@
 namespace game {
 
 class DamageArea;
-class Enemy;
+class IEnemy;
 class EnemiesContainer;
 class LazyPlayer;
 class Unit;
@@ -77,7 +77,7 @@ protected:
     bool _isCritical = false;
 
 private:
-    void DamageList(std::span<Enemy* const> list);
+    void DamageList(std::span<IEnemy* const> list);
     void DamageAt(Unit& unit, const engine::Vector3& pos);
 
     std::vector<DamageArea*> _areas;

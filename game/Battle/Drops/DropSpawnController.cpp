@@ -12,7 +12,9 @@
 #include "game/Battle/Boosters/BoosterEvents.h"
 #include "game/Battle/Drops/DropItem.h"
 #include "game/Battle/Drops/GameResourceObject.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Battle/Enemies/EnemyEvents.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Drop/DropData.h"
@@ -41,14 +43,14 @@ bool IsCoinLike(std::string_view id) {
 
 }  // namespace
 
-DropSource DropSource::Of(const Enemy& enemy) {
+DropSource DropSource::Of(const IEnemy& enemy) {
     DropSource source;
     source.kind = enemy.Name();
     source.position = enemy.GetTransform().Position();
-    source.drop = enemy.characteristics.dropSettings.Get();
-    source.hasDrop = enemy.characteristics.HasDrop();
-    source.coin = enemy.UpgradeConfig.Coin;
-    source.exp = enemy.UpgradeConfig.Exp;
+    source.drop = enemy.Characteristics().dropSettings.Get();
+    source.hasDrop = enemy.Characteristics().HasDrop();
+    source.coin = enemy.GetUpgradeConfig().Coin;
+    source.exp = enemy.GetUpgradeConfig().Exp;
     return source;
 }
 
@@ -71,7 +73,7 @@ DropSpawnController::DropSpawnController(engine::ISubscriber<EnemyKilledEvent>& 
         if (e.EnemyUnit) OnEnemyKilled(DropSource::Of(*e.EnemyUnit));
     });
     _dropSubscription = drop.Subscribe([this](const ResourceDropEvent& e) {
-        const auto* enemy = dynamic_cast<const Enemy*>(e.Unit);
+        const auto* enemy = dynamic_cast<const IEnemy*>(e.Unit);
         if (!enemy) return;
         const DropSource source = DropSource::Of(*enemy);
         DropByWave(source, e.Position, e.DropData ? &AllowedResources(*e.DropData) : nullptr);

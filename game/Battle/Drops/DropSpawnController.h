@@ -28,7 +28,7 @@ namespace game {
 
 class DropData;
 class DropSpawnSettings;
-class Enemy;
+class IEnemy;
 class GameResourceBase;
 class IDefinitionsProvider;
 class IPrototypeProvider;
@@ -48,7 +48,7 @@ struct DropSource {
     engine::Vector3 position{0.0f};
 
     // The source of an enemy: its drop settings and the coin and experience of its stage row.
-    static DropSource Of(const Enemy& enemy);
+    static DropSource Of(const IEnemy& enemy);
 };
 
 // Decides on each kill (or loot request) whether and what drops, splits the enemy's coin or experience

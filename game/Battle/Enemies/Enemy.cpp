@@ -438,6 +438,10 @@ EnemyAnimator* Enemy::Animator() const {
     return GetComponentInChildren<EnemyAnimator>(true);
 }
 
+IUnitAnimator* Enemy::SkeletalAnimator() const {
+    return Animator();
+}
+
 IUnitAnimator* Enemy::UnitAnimator() const {
     return GetComponentInChildren<IUnitAnimator>(true);
 }

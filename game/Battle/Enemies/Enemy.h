@@ -19,7 +19,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Enemies/EnemyEvents.h"
-#include "game/Battle/Units/Unit.h"
+#include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/UnitEvents.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Units/EnemyTag.h"
@@ -47,7 +47,7 @@ class IPlayer;
 // The unit class of enemies, battle pets and summoned allies: its configuration, its own booster holder
 // (the allies' kind for the allies' faction), parameters and health, made by Initialize. It ticks its
 // holder every frame and dies once. Main thread only.
-class Enemy : public Unit, public engine::Injectable<Enemy> {
+class Enemy : public IEnemy, public engine::Injectable<Enemy> {
 public:
     static constexpr std::string_view TypeName = "Enemy";
 
@@ -62,7 +62,7 @@ public:
     bool disablePooling = false;
     // Kept for content; the level's completion counts kills by its own rules.
     bool killNotRequiredForLevelCompletion = false;
-    bool DisablePooling() const { return disablePooling; }
+    bool DisablePooling() const override { return disablePooling; }
     bool KillNotRequiredForLevelCompletion() const { return killNotRequiredForLevelCompletion; }
     // The id of its main weapon's data; empty for none.
     std::string mainWeaponId;
@@ -93,16 +93,21 @@ public:
     // health). Once per life: again only after the enemy died (a pooled enemy's next life). Needs the
     // injection. Throws what building the machine throws, and
     // InvalidOperationException when aiData names no state graph or the drop settings name no drop data.
-    void Initialize();
+    void Initialize() override;
     // As the spawners ask: Initialize, then the given effects in order, then the unit joins `point`
     // (none: no point). `upgradeConfig` holds the wave's stage-booster values, kept as UpgradeConfig.
     void Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> effects,
                     const EnemyBoosterData& upgradeConfig);
-    bool IsInitialized() const { return _holder != nullptr; }
+    bool IsInitialized() const override { return _holder != nullptr; }
 
-    EnemyTag Tag() const { return tag; }
+    EnemyTag Tag() const override { return tag; }
+    const EnemyCharacteristics& Characteristics() const override { return characteristics; }
+    const EnemyBoosterData& GetUpgradeConfig() const override { return UpgradeConfig; }
+    float MoveModifier() const override { return moveModifier; }
+    const std::string& EnemyProgressionConfigId() const override { return enemyProgressionConfigId; }
     // The skeletal animator, or null (an instanced one among them).
     EnemyAnimator* Animator() const;
+    IUnitAnimator* SkeletalAnimator() const override;
     // The unit's animator of whichever kind, or null.
     IUnitAnimator* UnitAnimator() const;
     // The body's renderer; may be empty.
@@ -123,12 +128,7 @@ public:
     bool IsBurning() const { return _burning; }
     EnemyBoosterEffectsHolder* BoosterEffectsHolder() const { return _holder.get(); }
     // The explosion's visuals: the hidden list off, then the shown list on.
-    void SwapVisualsOnExplosion();
-    // Raised once, when the enemy dies.
-    Event<Enemy&> OnDead;
-    // Raised once per life, BurnDelay seconds of game time after Initialize, when the spawn has played
-    // (bosses are filed as bosses from then on). Not raised for a life that ends sooner.
-    Event<Enemy&> OnSpawn;
+    void SwapVisualsOnExplosion() override;
 
     // Throws InvalidOperationException before Initialize.
     UnitParameters& Parameters() override;
@@ -157,10 +157,10 @@ public:
     // Once: the holder and parameters end, the health is set dead, the kill is announced.
     void Die() override;
     // Blown apart by the player's revive: dies, reported as killed by the revive.
-    void ExplodeByRevive();
+    void ExplodeByRevive() override;
     // Kills the enemy at once with the brutal effect (kill-all, kamikaze weapons, a lifetime's end, the
     // revive blast when `byPlayerRevive`). Nothing for a dead enemy.
-    void Explode(bool byPlayerRevive);
+    void Explode(bool byPlayerRevive) override;
     // Publishes DamageReceiveEvent.
     void OnTakeDamage(const DamageParams& damage) override;
     // Nothing while the enemy is dead, unless the definition applies to dead units; the player's modifiers
@@ -187,8 +187,8 @@ public:
     // two ranges asked in one frame get their own answers); null for none.
     Unit* FindTargetInRange(float range);
     // True while any effect on the enemy is a state booster.
-    bool IsAffectedByStateBooster() const { return _isAffectedByStateBooster; }
-    void UpdateStateBoosterStatus();
+    bool IsAffectedByStateBooster() const override { return _isAffectedByStateBooster; }
+    void UpdateStateBoosterStatus() override;
     // Instantiates the object template `templateName` free in the scene, through the resolver; null when
     // the template has no such object.
     engine::SceneObject* SpawnObject(std::string_view templateName, const engine::Vector3& position);

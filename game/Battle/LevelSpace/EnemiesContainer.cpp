@@ -9,7 +9,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Battle/LevelSpace/LocationObstacle.h"
 
 namespace game {
@@ -48,12 +49,12 @@ bool IsDeclared(Faction faction) {
     throw engine::ArgumentOutOfRangeException("faction");
 }
 
-void Erase(std::vector<Enemy*>& list, Enemy* unit) {
+void Erase(std::vector<IEnemy*>& list, IEnemy* unit) {
     const auto it = std::find(list.begin(), list.end(), unit);
     if (it != list.end()) list.erase(it);
 }
 
-bool Contains(const std::vector<Enemy*>& list, const Enemy* unit) {
+bool Contains(const std::vector<IEnemy*>& list, const IEnemy* unit) {
     return std::find(list.begin(), list.end(), unit) != list.end();
 }
 
@@ -74,21 +75,21 @@ EnemiesContainer::EnemiesContainer(LazyPlayer& player, engine::IPublisher<BossSp
 EnemiesContainer::~EnemiesContainer() {
     // The registry may go before the units it hooked (scope disposal order).
     for (const Hook& hook : _deathHooks) {
-        if (Enemy* unit = hook.unit.Get()) unit->OnDead.Remove(hook.id);
+        if (IEnemy* unit = hook.unit.Get()) unit->OnDead.Remove(hook.id);
     }
     for (const Hook& hook : _spawnHooks) {
-        if (Enemy* unit = hook.unit.Get()) unit->OnSpawn.Remove(hook.id);
+        if (IEnemy* unit = hook.unit.Get()) unit->OnSpawn.Remove(hook.id);
     }
 }
 
-void EnemiesContainer::HookDeath(Enemy& unit) {
+void EnemiesContainer::HookDeath(IEnemy& unit) {
     _deathHooks.push_back(
-        {engine::Ref<Enemy>(unit), unit.OnDead.Add([this](Enemy& dead) { RemoveEnemy(dead); })});
+        {engine::Ref<IEnemy>(unit), unit.OnDead.Add([this](IEnemy& dead) { RemoveEnemy(dead); })});
 }
 
 // One hook per call: a unit filed twice is hooked twice, and its death runs both. The earliest goes
 // first, which is the one running when a death unhooks it, so the other still runs.
-void EnemiesContainer::UnhookDeath(Enemy& unit) {
+void EnemiesContainer::UnhookDeath(IEnemy& unit) {
     for (auto it = _deathHooks.begin(); it != _deathHooks.end(); ++it) {
         if (it->unit == &unit) {
             unit.OnDead.Remove(it->id);
@@ -98,7 +99,7 @@ void EnemiesContainer::UnhookDeath(Enemy& unit) {
     }
 }
 
-void EnemiesContainer::TryAddEnemy(Enemy& newEnemy) {
+void EnemiesContainer::TryAddEnemy(IEnemy& newEnemy) {
     const EnemyTag tag = newEnemy.Tag();
     if (newEnemy.Enabled()) {
         if (IsChestLike(tag)) {
@@ -129,18 +130,18 @@ void EnemiesContainer::TryAddEnemy(Enemy& newEnemy) {
             }
         }
         _spawnHooks.push_back(
-            {engine::Ref<Enemy>(newEnemy), newEnemy.OnSpawn.Add([this](Enemy& boss) { OnBossSpawn(boss); })});
+            {engine::Ref<IEnemy>(newEnemy), newEnemy.OnSpawn.Add([this](IEnemy& boss) { OnBossSpawn(boss); })});
     }
 }
 
-void EnemiesContainer::OnBossSpawn(Enemy& boss) {
+void EnemiesContainer::OnBossSpawn(IEnemy& boss) {
     _bossLine.assign("Boss spawned: ").append(boss.Name());
     engine::Log::Info(_bossLine);
     _bosses.push_back(&boss);
     _bossPub.Publish(BossSpawnedEvent{&boss});
 }
 
-void EnemiesContainer::RemoveEnemy(Enemy& enemy) {
+void EnemiesContainer::RemoveEnemy(IEnemy& enemy) {
     const EnemyTag tag = enemy.Tag();
     UnhookDeath(enemy);
     if (IsChestLike(tag)) {
@@ -150,7 +151,7 @@ void EnemiesContainer::RemoveEnemy(Enemy& enemy) {
     } else {
         Erase(_enemies, &enemy);
         OnEnemyCountChanged.Invoke(EnemiesCount());
-        OnEnemyRemoved.Invoke(enemy.characteristics.strength);
+        OnEnemyRemoved.Invoke(enemy.Characteristics().strength);
     }
     if (tag == EnemyTag::Boss) {
         for (auto it = _spawnHooks.begin(); it != _spawnHooks.end();) {
@@ -167,7 +168,7 @@ void EnemiesContainer::RemoveEnemy(Enemy& enemy) {
 
 std::int32_t EnemiesContainer::CurrentEnemiesStrength() const {
     std::int32_t total = 0;
-    for (const Enemy* e : _enemies) total += e->characteristics.strength;
+    for (const IEnemy* e : _enemies) total += e->Characteristics().strength;
     return total;
 }
 
@@ -192,7 +193,7 @@ Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const e
     _candidates.clear();
     // The distance goes first: most of a crowd is out of reach, and its health and target state are
     // then never read.
-    auto consider = [&](Enemy& unit) {
+    auto consider = [&](IEnemy& unit) {
         const engine::Vector3 p = unit.Transform().Position();
         const float dx = p.x - point.x;
         const float dz = p.z - point.z;
@@ -211,7 +212,7 @@ Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const e
         if (i >= kAhead) _enemies[i - kAhead]->GetTransform().PrefetchWorld();
         consider(*_enemies[i]);
     }
-    for (Enemy* chest : _chests) consider(*chest);
+    for (IEnemy* chest : _chests) consider(*chest);
     // A unit that can be a target is alive and not untargetable. The units in reach keep their walk
     // order, which settles ties.
     std::erase_if(_candidates, [](const Candidate& c) {
@@ -248,10 +249,10 @@ Unit* EnemiesContainer::TryGetNearestAvailableEnemyOrChestInRangeAtPoint(const e
 }
 
 bool EnemiesContainer::Exist(std::string_view name) const {
-    for (const Enemy* e : _chests) {
+    for (const IEnemy* e : _chests) {
         if (e->GetObject().Name() == name) return true;
     }
-    for (const Enemy* e : _enemies) {
+    for (const IEnemy* e : _enemies) {
         if (e->GetObject().Name() == name) return true;
     }
     return false;
@@ -273,12 +274,12 @@ EnemiesContainer::TargetsRange::Iterator EnemiesContainer::TargetsRange::begin()
 void EnemiesContainer::TargetsRange::Iterator::Advance() {
     EnemiesContainer& owner = *_range->_owner;
     const bool playerSide = FactionExtensions::IsPlayerOrAllies(_range->_faction);
-    auto walk = [this](const std::vector<Enemy*>& list) -> Unit* {
+    auto walk = [this](const std::vector<IEnemy*>& list) -> Unit* {
         // Units lie apart in memory: the one a few steps on is asked for now.
         constexpr std::ptrdiff_t kAhead = 4;
         while (_index >= 0 && _index < static_cast<std::ptrdiff_t>(list.size())) {
             if (_index >= kAhead) __builtin_prefetch(list[static_cast<std::size_t>(_index - kAhead)]);
-            Enemy* unit = list[static_cast<std::size_t>(_index)];
+            IEnemy* unit = list[static_cast<std::size_t>(_index)];
             --_index;
             if (_range->Accepts(*unit) && unit->IsAlive()) return unit;
         }
@@ -298,7 +299,7 @@ void EnemiesContainer::TargetsRange::Iterator::Advance() {
             if (_current != nullptr) return;
             continue;
         }
-        const std::vector<Enemy*>& list =
+        const std::vector<IEnemy*>& list =
             _stage == 1 ? (playerSide ? owner._enemies : owner._allies) : owner._chests;
         if ((_current = walk(list)) != nullptr) return;
         if (_stage == 1 && playerSide) {

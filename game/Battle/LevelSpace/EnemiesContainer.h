@@ -22,7 +22,7 @@ class PhysicsWorld;
 
 namespace game {
 
-class Enemy;
+class IEnemy;
 class Unit;
 
 // The live units of a scene filed by kind (hostile, the player's side, chest-like, spawned bosses), with
@@ -45,17 +45,17 @@ public:
 
     // Files the unit by its tag and faction and hooks its death; a disabled unit is not filed (a boss
     // still gets its spawn hook).
-    void TryAddEnemy(Enemy& newEnemy);
-    void RemoveEnemy(Enemy& enemy);
-    void OnBossSpawn(Enemy& boss);
+    void TryAddEnemy(IEnemy& newEnemy);
+    void RemoveEnemy(IEnemy& enemy);
+    void OnBossSpawn(IEnemy& boss);
 
     std::int32_t EnemiesCount() const { return static_cast<std::int32_t>(_enemies.size()); }
     std::int32_t CurrentEnemiesStrength() const;
     bool IsAnyBossesAlive() const { return !_bosses.empty(); }
-    std::span<Enemy* const> GetAvailableEnemies() const { return _enemies; }
-    std::span<Enemy* const> GetAvailableAllies() const { return _allies; }
-    std::span<Enemy* const> GetAvailableChests() const { return _chests; }
-    std::span<Enemy* const> GetAvailableBosses() const { return _bosses; }
+    std::span<IEnemy* const> GetAvailableEnemies() const { return _enemies; }
+    std::span<IEnemy* const> GetAvailableAllies() const { return _allies; }
+    std::span<IEnemy* const> GetAvailableChests() const { return _chests; }
+    std::span<IEnemy* const> GetAvailableBosses() const { return _bosses; }
 
     // What units of `faction` may target, dead but filed units included. Throws
     // ArgumentOutOfRangeException("faction") for a value outside the declared set.
@@ -91,7 +91,7 @@ private:
     // A unit's object may be destroyed before the registry (a test, a scene's end): its hook is then
     // gone with it.
     struct Hook {
-        engine::Ref<Enemy> unit;
+        engine::Ref<IEnemy> unit;
         std::uint64_t id = 0;
     };
     // A unit in reach of a target search, with its place in the walk.
@@ -99,15 +99,15 @@ private:
         float dSq;
         std::uint32_t order;
         engine::Vector3 position;
-        Enemy* unit;
+        IEnemy* unit;
     };
-    void HookDeath(Enemy& unit);
-    void UnhookDeath(Enemy& unit);
+    void HookDeath(IEnemy& unit);
+    void UnhookDeath(IEnemy& unit);
 
-    std::vector<Enemy*> _enemies;
-    std::vector<Enemy*> _allies;
-    std::vector<Enemy*> _chests;
-    std::vector<Enemy*> _bosses;
+    std::vector<IEnemy*> _enemies;
+    std::vector<IEnemy*> _allies;
+    std::vector<IEnemy*> _chests;
+    std::vector<IEnemy*> _bosses;
     // The log line of a boss's spawn, kept for its room: a boss's name outgrows a short string's.
     std::string _bossLine;
     LazyPlayer& _player;

@@ -41,19 +41,19 @@ bool SpawnPoint::HasTag(EnemyTag tag) const {
     return std::ranges::find(_tags, tag) != _tags.end();
 }
 
-void SpawnPoint::AddEnemy(Enemy& unit) {
+void SpawnPoint::AddEnemy(IEnemy& unit) {
     _enemies.push_back(&unit);
 }
 
-void SpawnPoint::RemoveEnemy(Enemy& unit) {
+void SpawnPoint::RemoveEnemy(IEnemy& unit) {
     if (const auto it = std::ranges::find(_enemies, &unit); it != _enemies.end()) _enemies.erase(it);
 }
 
 void SpawnPoint::Start() {
     if (engine::SceneObject* area = _spawnArea.Get()) area->SetActive(false);
-    if (Enemy* owner = enemy.Get()) {
+    if (IEnemy* owner = enemy.Get()) {
         _ownerDeath =
-            owner->OnDead.Subscribe([this](Enemy&) { GetTransform().SetPosition(kParkedPosition); });
+            owner->OnDead.Subscribe([this](IEnemy&) { GetTransform().SetPosition(kParkedPosition); });
     }
 }
 

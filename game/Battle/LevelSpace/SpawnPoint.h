@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
 #include "game/Data/Units/EnemyTag.h"
 #include "game/Utils/Event.h"
 
@@ -26,7 +26,7 @@ public:
     // never plays two at once.
     engine::Ref<engine::SceneObject> ActiveVFX;
     // The unit this point belongs to: when it dies the point moves out of the field.
-    engine::Ref<Enemy> enemy;
+    engine::Ref<IEnemy> enemy;
 
     // A random enabled point of the tag whose ground distance d from `fromPosition` has
     // minRadius² <= d² <= maxRadius², holding no unit unless allowTakenPoints; null when none.
@@ -40,8 +40,8 @@ public:
     void SetTags(std::vector<EnemyTag> tags) { _tags = std::move(tags); }
     bool HasTag(EnemyTag tag) const;
 
-    void AddEnemy(Enemy& unit);
-    void RemoveEnemy(Enemy& unit);
+    void AddEnemy(IEnemy& unit);
+    void RemoveEnemy(IEnemy& unit);
     void RemoveAllEnemies() { _enemies.clear(); }
     std::int32_t EnemiesCount() const { return static_cast<std::int32_t>(_enemies.size()); }
 
@@ -64,8 +64,8 @@ private:
 
     engine::Ref<engine::SceneObject> _spawnArea;
     std::vector<EnemyTag> _tags;
-    std::vector<Enemy*> _enemies;
-    Event<Enemy&>::Subscription _ownerDeath;
+    std::vector<IEnemy*> _enemies;
+    Event<IEnemy&>::Subscription _ownerDeath;
 };
 
 }  // namespace game

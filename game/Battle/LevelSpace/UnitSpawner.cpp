@@ -251,9 +251,9 @@ void UnitSpawner::InitializeEnemy(Enemy& enemy, SpawnPoint* point,
 }
 
 void UnitSpawner::KillAllEnemies(bool byRevive) {
-    const std::vector<Enemy*> copy(_unitModule.GetAvailableEnemies().begin(),
-                                   _unitModule.GetAvailableEnemies().end());
-    for (Enemy* enemy : copy) {
+    const std::vector<IEnemy*> copy(_unitModule.GetAvailableEnemies().begin(),
+                                    _unitModule.GetAvailableEnemies().end());
+    for (IEnemy* enemy : copy) {
         if (byRevive) {
             enemy->ExplodeByRevive();
         } else {

@@ -73,8 +73,8 @@ engine::Task<void> SpawnUnitActiveSkill::EndLifetime(
     const engine::CancellationToken token = source->Token();
     // A pooled summon outlives its death: the wait ends with this life, so that a later life of the same
     // object is not cut short.
-    Event<Enemy&>::Subscription died;
-    if (Enemy* living = unit.Get()) died = living->OnDead.Subscribe([source](Enemy&) { source->Cancel(); });
+    Event<IEnemy&>::Subscription died;
+    if (Enemy* living = unit.Get()) died = living->OnDead.Subscribe([source](IEnemy&) { source->Cancel(); });
     const bool ended =
         co_await engine::Delay(seconds, engine::DelayType::Scaled, token).SuppressCancellationThrow();
     if (!ended) co_return;

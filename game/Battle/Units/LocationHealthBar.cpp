@@ -17,7 +17,7 @@ void LocationHealthBar::Awake() {
     if (!_unit.IsAlive()) _unit = GetComponentInParent<Enemy>(true);
     if (Enemy* enemy = _unit.Get()) {
         Show(_view, false);
-        _spawnSubscription = enemy->OnSpawn.Subscribe([this](Enemy& spawned) { Activate(spawned); });
+        _spawnSubscription = enemy->OnSpawn.Subscribe([this](IEnemy& spawned) { Activate(static_cast<Enemy&>(spawned)); });
     }
 }
 

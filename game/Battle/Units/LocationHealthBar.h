@@ -101,7 +101,7 @@ private:
     float _damagedShieldFill = 0;
     float _regenOffset = 0;
     engine::MaterialPropertyBlock _block;  // reused, so setting a fill allocates nothing once warm
-    Event<Enemy&>::Subscription _spawnSubscription;
+    Event<IEnemy&>::Subscription _spawnSubscription;
     Event<float, float, float>::Subscription _valueChanged;
     Event<>::Subscription _startDie;
     Event<>::Subscription _died;

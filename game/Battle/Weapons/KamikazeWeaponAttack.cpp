@@ -5,7 +5,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/HitCollider.h"
 #include "game/Battle/Units/UnitEffectPlayer.h"
@@ -20,8 +20,8 @@ std::array<engine::Collider*, KamikazeWeaponAttack::kCollidersCacheSize>
 
 namespace {
 
-Enemy& RequireEnemy(Unit* owner) {
-    auto* enemy = dynamic_cast<Enemy*>(owner);
+IEnemy& RequireEnemy(Unit* owner) {
+    auto* enemy = dynamic_cast<IEnemy*>(owner);
     if (!enemy) throw engine::ArgumentException("A kamikaze weapon needs an enemy as its owner");
     return *enemy;
 }
@@ -36,13 +36,13 @@ KamikazeWeaponAttack::KamikazeWeaponAttack(UnitParameters& unitParameters,
                             weaponSlot),
       _kamikazeWeaponCharacteristic(k),
       _enemy(&RequireEnemy(ownerUnit)) {
-    Enemy& enemy = RequireEnemy(ownerUnit);
-    _deadSubscription = enemy.OnDead.Subscribe([this](Enemy& e) { ProcessAttack(e); });
+    IEnemy& enemy = RequireEnemy(ownerUnit);
+    _deadSubscription = enemy.OnDead.Subscribe([this](IEnemy& e) { ProcessAttack(e); });
     WatchHealth();
 }
 
 void KamikazeWeaponAttack::WatchHealth() {
-    Enemy* enemy = _enemy.Get();
+    IEnemy* enemy = _enemy.Get();
     game::Health* health = enemy ? enemy->Health() : nullptr;
     if (health == _watchedHealth) return;
     _watchedHealth = health;
@@ -55,7 +55,7 @@ KamikazeWeaponAttack::~KamikazeWeaponAttack() = default;
 engine::Task<void> KamikazeWeaponAttack::Attack(Unit* target) {
     WatchHealth();
     if (!CheckCanAttackConditions(target) || _exploded) co_return;
-    if (Enemy* enemy = _enemy.Get()) {
+    if (IEnemy* enemy = _enemy.Get()) {
         TakeExplosionValues();
         enemy->Explode(false);
     }
@@ -67,7 +67,7 @@ void KamikazeWeaponAttack::TakeExplosionValues() {
     _aoeDamage = GetParameter(ParamType::AoeDamage);
 }
 
-void KamikazeWeaponAttack::ProcessAttack(Enemy& e) {
+void KamikazeWeaponAttack::ProcessAttack(IEnemy& e) {
     if (_exploded) return;
     const float radius = _radius ? *_radius : GetParameter(ParamType::AoeRadius);
     if (radius <= 0 || !_kamikazeWeaponCharacteristic.aoe) return;

@@ -15,7 +15,7 @@ class Collider;
 
 namespace game {
 
-class Enemy;
+class IEnemy;
 class KamikazeWeaponCharacteristic;
 
 // The weapon of enemies that blow themselves up: attacking makes the enemy explode, and its death, by
@@ -39,18 +39,18 @@ public:
     // its health and makes a new weapon, which watches it again).
     void OnWeaponUpdate() override { WatchHealth(); }
     // The blast at the enemy's death (once per behaviour).
-    void ProcessAttack(Enemy& e);
+    void ProcessAttack(IEnemy& e);
     bool Exploded() const { return _exploded; }
 
 private:
     void WatchHealth();
 
     const KamikazeWeaponCharacteristic& _kamikazeWeaponCharacteristic;
-    engine::Ref<Enemy> _enemy;
+    engine::Ref<IEnemy> _enemy;
     bool _exploded = false;
     std::optional<float> _radius;
     std::optional<float> _aoeDamage;
-    Event<Enemy&>::Subscription _deadSubscription;
+    Event<IEnemy&>::Subscription _deadSubscription;
     Event<>::Subscription _preDeathSubscription;
     const void* _watchedHealth = nullptr;
 

@@ -75,7 +75,7 @@ void BoosterEffectsApplier::ForTargets(BoosterTarget target, const engine::Vecto
             cache.clear();
             _randomOrder.clear();
             if (enemiesContainer) {
-                for (Enemy* enemy : enemiesContainer->GetAvailableEnemies())
+                for (IEnemy* enemy : enemiesContainer->GetAvailableEnemies())
                     _randomOrder.emplace_back(engine::Random::Value(), enemy);
             }
             std::stable_sort(_randomOrder.begin(), _randomOrder.end(),

@@ -7,7 +7,9 @@
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Battle/Enemies/EnemyEvents.h"
 #include "game/Battle/Player/IPlayer.h"
 #include "game/Battle/Player/UnitParameters.h"
@@ -15,19 +17,6 @@
 #include "game/Battle/Units/UnitEvents.h"
 
 namespace game {
-namespace {
-
-// The experience an enemy's progression row gives; 0 while enemies carry no row.
-template <class E>
-float ProgressionExpOf(const E& enemy) {
-    if constexpr (requires { enemy.UpgradeConfig.Exp; }) {
-        return static_cast<float>(enemy.UpgradeConfig.Exp);
-    } else {
-        return 0;
-    }
-}
-
-}  // namespace
 
 void WorldNotificationsSpawner::Inject(engine::Container& resolver,
                                        engine::ISubscriber<DamageReceiveEvent>& damageReceived,
@@ -139,7 +128,7 @@ void WorldNotificationsSpawner::OnDamage(const DamageReceiveEvent& message) {
 }
 
 void WorldNotificationsSpawner::OnEnemyKilled(const EnemyKilledEvent& message) {
-    Enemy* enemy = message.EnemyUnit;
+    IEnemy* enemy = message.EnemyUnit;
     if (!enemy || !_expTextProto.IsAlive()) return;
     IPlayer* player = Player();
     const float modifier = player ? player->Parameters().ExpModifier() : 1.0f;
@@ -149,7 +138,7 @@ void WorldNotificationsSpawner::OnEnemyKilled(const EnemyKilledEvent& message) {
     data.Settings = _expSettings;
     data.Owner = enemy->GetTransform();
     data.Prefix.push_back('+');
-    data.Count = modifier * ProgressionExpOf(*enemy);
+    data.Count = modifier * static_cast<float>(enemy->GetUpgradeConfig().Exp);
     if (const GameResourceBase* exp = _expResource.Get()) data.Sprite = exp->Icon();
     data.RoundValue = false;
     // Run by the notification itself; two pointers fit the function's own storage.

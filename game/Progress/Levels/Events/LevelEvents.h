@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Enemy;
+class IEnemy;
 
 // Messages of the level scenario, its waves, win, lose, revive and pause, published on the message
 // broker. Records are created with all their fields; those without fields are pure signals.
@@ -26,11 +26,11 @@ struct WaveFinishedEvent {
 };
 // The last boss of a boss wave died.
 struct BossWaveEndEvent {
-    Enemy* EnemyUnit = nullptr;
+    IEnemy* EnemyUnit = nullptr;
 };
 // A boss entered the battle.
 struct BossSpawnedEvent {
-    Enemy* Boss = nullptr;
+    IEnemy* Boss = nullptr;
 };
 // No further chapter can be loaded in this run.
 struct ChaptersEndReached {};

@@ -82,7 +82,7 @@ struct EnemyLifeTimingTests : testing::Test {
     static float FlashOf(const game::Enemy& enemy) {
         return enemy.Renderer()->PropertyBlock().GetFloat(engine::Shader::PropertyToID("FlashHardness"));
     }
-    static void Kill(game::Enemy& enemy) {
+    static void Kill(game::IEnemy& enemy) {
         enemy.GetDamage(100, 0, false, game::DamageType::Weapon, "Saw", "", nullptr, {},
                         game::EquipType::None);
     }
@@ -95,7 +95,7 @@ struct EnemyLifeTimingTests : testing::Test {
                                            game::ModificatorType::Abs, 40);
     }
     // Kills the enemy, lets its body sink back into the pool and takes it out again, uninitialised.
-    game::Enemy& Recycle(game::Enemy& enemy) {
+    game::Enemy& Recycle(game::IEnemy& enemy) {
         // Shields take a share of each hit.
         for (int hit = 0; hit < 3 && enemy.IsAlive(); ++hit) Kill(enemy);
         EXPECT_FALSE(enemy.IsAlive());
@@ -377,7 +377,7 @@ TEST_F(EnemyLifeTimingTests, AHolderListenerHearsAheadOfSubscribersUntilItOrItsL
 TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeverForALifeEndedSooner) {
     game::Enemy& enemy = Spawn("Grunt");
     int spawns = 0;
-    enemy.OnSpawn.Add([&](game::Enemy& spawned) {
+    enemy.OnSpawn.Add([&](game::IEnemy& spawned) {
         EXPECT_EQ(&spawned, &enemy);
         ++spawns;
     });
@@ -391,7 +391,7 @@ TEST_F(EnemyLifeTimingTests, TheSpawnIsAnnouncedOnceWhenItsDelayHasPlayedAndNeve
 
     game::Enemy& shortLived = Spawn("Grunt");
     int shortSpawns = 0;
-    shortLived.OnSpawn.Add([&](game::Enemy&) { ++shortSpawns; });
+    shortLived.OnSpawn.Add([&](game::IEnemy&) { ++shortSpawns; });
     context.World().Seconds(0.3);
     Kill(shortLived);
     context.World().Seconds(1.0);
@@ -463,7 +463,7 @@ TEST_F(EnemyLifeTimingTests, AUnitThatWaitsAFrameStandsOnItsSpawnPointBeforeItsS
     enemy.Die();
     enemy.SetWaitOneFrameBeforeInitialise(true);
     int spawns = 0;
-    enemy.OnSpawn.Add([&](game::Enemy&) { ++spawns; });
+    enemy.OnSpawn.Add([&](game::IEnemy&) { ++spawns; });
     enemy.Initialize(&point, {}, game::EnemyBoosterData{});
     EXPECT_EQ(enemy.Transform().Position(), engine::Vector3(0, 0, 0));
     context.World().Frames(1);

@@ -213,7 +213,7 @@ TEST_F(SpawnerFixture, TimedEntriesDueTogetherComeOutOnConsecutiveFramesInListOr
     std::vector<std::string> tags;
     auto note = [&] {
         tags.clear();
-        for (game::Enemy* e : registry->GetAvailableEnemies()) tags.emplace_back(engine::EnumName(e->Tag()));
+        for (game::IEnemy* e : registry->GetAvailableEnemies()) tags.emplace_back(engine::EnumName(e->Tag()));
     };
     note();
     EXPECT_EQ(tags, (std::vector<std::string>{"Tank", "Tank"}));
@@ -236,7 +236,7 @@ TEST_F(SpawnerFixture, AWaveSpawnsOnlyItsOwnTemplatesAndTimedEntriesAfterAndBesi
     Build({{{EnemyTag::Regular}, {5, 0, 0}}, {{EnemyTag::Tank}, {-5, 0, 0}}});
     const auto counts = [this] {
         std::map<std::string, int> byTag;
-        for (game::Enemy* e : registry->GetAvailableEnemies())
+        for (game::IEnemy* e : registry->GetAvailableEnemies())
             ++byTag[std::string(engine::EnumName(e->Tag()))];
         return byTag;
     };
@@ -398,8 +398,8 @@ TEST_F(SpawnerFixture, EachSpawnGetsOnlyItsOwnTagsBoostersAndAWarmRespawnTakesNo
     spawner->SpawnExtraEnemy(EnemyTag::Boss, 1, 0);
     ASSERT_EQ(Alive(), 2);
     const auto& alive = registry->GetAvailableEnemies();
-    game::Enemy* grunt = alive[0]->Tag() == EnemyTag::Regular ? alive[0] : alive[1];
-    game::Enemy* boss = alive[0] == grunt ? alive[1] : alive[0];
+    game::Enemy* grunt = alive[0]->Tag() == EnemyTag::Regular ? static_cast<game::Enemy*>(alive[0]) : static_cast<game::Enemy*>(alive[1]);
+    game::Enemy* boss = alive[0] == grunt ? static_cast<game::Enemy*>(alive[1]) : static_cast<game::Enemy*>(alive[0]);
     EXPECT_EQ(FakeStacks(*grunt), std::vector<float>{2.0f});
     EXPECT_TRUE(FakeStacks(*boss).empty());
     EXPECT_EQ(log.activations, 1);
@@ -441,7 +441,7 @@ TEST_F(SpawnerFixture, OnlyASpawnThatMakesANewBodyIsToldToTheObserver) {
     spawner->SpawnExtraEnemy(EnemyTag::Regular, 2, 0);
     ASSERT_EQ(Alive(), 2);
     EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
-    game::Enemy* grunt = registry->GetAvailableEnemies()[0];
+    game::Enemy* grunt = static_cast<game::Enemy*>(registry->GetAvailableEnemies()[0]);
     grunt->Die();
     context.World().Seconds(grunt->BurnDelay() + 5.0);
     pool->Release(grunt);
@@ -466,7 +466,7 @@ TEST_F(SpawnerFixture, ASpawnedBossIsFiledAsABossAfterItsSpawnAndADeadUnitFreesI
     Build({{{EnemyTag::Boss}, {0, 0, 10}}, {{EnemyTag::Chest}, {10, 0, 0}}});
     spawner->SpawnExtraEnemy(EnemyTag::Boss, 1, 0);
     ASSERT_EQ(Alive(), 1);
-    game::Enemy& boss = *registry->GetAvailableEnemies()[0];
+    game::Enemy& boss = static_cast<game::Enemy&>(*registry->GetAvailableEnemies()[0]);
     EXPECT_FALSE(registry->IsAnyBossesAlive());
     EXPECT_TRUE(bosses.messages.empty());
     context.World().Seconds(boss.BurnDelay() + 0.05);

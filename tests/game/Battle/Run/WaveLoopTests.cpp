@@ -126,8 +126,8 @@ TEST_F(WaveLoopFixture, ABossDeathEndsTheWavesSpawningKillsTheRestAndLowersTheTa
     EXPECT_EQ(completion.TargetEnemyKilledCount(), 21);
     battle.Frames(3);
     game::Enemy* boss = nullptr;
-    for (game::Enemy* e : battle.Registry().GetAvailableEnemies()) {
-        if (e->Tag() == EnemyTag::Boss) boss = e;
+    for (game::IEnemy* e : battle.Registry().GetAvailableEnemies()) {
+        if (e->Tag() == EnemyTag::Boss) boss = static_cast<game::Enemy*>(e);
     }
     ASSERT_NE(boss, nullptr);
     // Its spawn has played: the registry files it as a boss by itself.

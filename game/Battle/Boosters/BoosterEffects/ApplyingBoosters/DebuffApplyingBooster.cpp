@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/LevelSpace/EnemiesContainer.h"
 #include "game/Battle/Player/IPlayer.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
@@ -63,7 +63,7 @@ bool DebuffApplyingBooster::Tick(Unit* unit, float deltaTime) {
         const engine::Vector3 centre = unit->Transform().Position();
         // The registry may change while effects are added: its list is read anew at every step.
         for (std::size_t i = 0; i < _enemiesContainer.GetAvailableEnemies().size(); ++i) {
-            Enemy* enemy = _enemiesContainer.GetAvailableEnemies()[i];
+            IEnemy* enemy = _enemiesContainer.GetAvailableEnemies()[i];
             const engine::Vector3 position = enemy->Transform().Position();
             const float dx = position.x - centre.x;
             const float dz = position.z - centre.z;
@@ -84,14 +84,14 @@ bool DebuffApplyingBooster::Tick(Unit* unit, float deltaTime) {
     return !_hasTime || _timeLeft >= 0;
 }
 
-void DebuffApplyingBooster::AddDebuff(Enemy& enemy) {
+void DebuffApplyingBooster::AddDebuff(IEnemy& enemy) {
     for (const EffectToApply& entry : EffectData().Effects) {
         if (const BoosterEffectData* effect = entry.Effect.Get())
             enemy.AddEffect(effect, static_cast<float>(entry.Stacks), EquipType::None);
     }
     Debuffed debuffed;
     debuffed.enemy = &enemy;
-    debuffed.dead = enemy.OnDead.Subscribe([this](Enemy& dead) { Forget(dead); });
+    debuffed.dead = enemy.OnDead.Subscribe([this](IEnemy& dead) { Forget(dead); });
     _enemiesWithDebuffs.push_back(std::move(debuffed));
     _listed.insert(&enemy);
 }
@@ -100,7 +100,7 @@ void DebuffApplyingBooster::RemoveDebuff(std::size_t index) {
     Debuffed debuffed = std::move(_enemiesWithDebuffs[index]);
     _enemiesWithDebuffs.erase(_enemiesWithDebuffs.begin() + static_cast<std::ptrdiff_t>(index));
     debuffed.dead.Dispose();
-    Enemy* enemy = debuffed.enemy.Get();
+    IEnemy* enemy = debuffed.enemy.Get();
     if (!enemy) return;
     _listed.erase(enemy);
     for (const EffectToApply& entry : EffectData().Effects) {
@@ -113,7 +113,7 @@ void DebuffApplyingBooster::RemoveDebuff(std::size_t index) {
     }
 }
 
-void DebuffApplyingBooster::Forget(const Enemy& enemy) {
+void DebuffApplyingBooster::Forget(const IEnemy& enemy) {
     _listed.erase(&enemy);
     std::erase_if(_enemiesWithDebuffs, [&enemy](const Debuffed& d) { return d.enemy.Get() == &enemy; });
 }

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class Enemy;
+class IEnemy;
 class EnemiesContainer;
 class IPlayer;
 
@@ -41,14 +41,14 @@ public:
 
 private:
     struct Debuffed {
-        engine::Ref<Enemy> enemy;
-        Event<Enemy&>::Subscription dead;
+        engine::Ref<IEnemy> enemy;
+        Event<IEnemy&>::Subscription dead;
     };
 
     void ShowEffect(Unit& unit);
-    void AddDebuff(Enemy& enemy);
+    void AddDebuff(IEnemy& enemy);
     void RemoveDebuff(std::size_t index);
-    void Forget(const Enemy& enemy);
+    void Forget(const IEnemy& enemy);
 
     EnemiesContainer& _enemiesContainer;
     bool _hasTime;
@@ -56,7 +56,7 @@ private:
     float _rangeSqr = 0;
     float _timeLeft = 0;
     std::vector<Debuffed> _enemiesWithDebuffs;
-    std::unordered_set<const Enemy*> _listed;
+    std::unordered_set<const IEnemy*> _listed;
     engine::Ref<engine::Transform> _effect;
 };
 

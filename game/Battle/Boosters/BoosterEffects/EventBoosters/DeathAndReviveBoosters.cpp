@@ -111,9 +111,9 @@ void EnemyKilledBooster::OnEnemyKilled(const EnemyKilledEvent& e) {
     if (!CanApply()) return;
     // The enemy is kept by handle and its place taken now: a pooled enemy may be reused before the frame
     // is over.
-    engine::Ref<Enemy> enemy(e.EnemyUnit);
+    engine::Ref<IEnemy> enemy(e.EnemyUnit);
     const engine::Vector3 place = e.EnemyUnit->Transform().Position();
-    [](std::shared_ptr<State> state, const EnemyKilledBoosterData& data, engine::Ref<Enemy> killed,
+    [](std::shared_ptr<State> state, const EnemyKilledBoosterData& data, engine::Ref<IEnemy> killed,
        engine::Vector3 position) -> engine::Task<void> {
         co_await engine::NextFrame();
         if (state->stopped) co_return;

@@ -80,7 +80,7 @@ void OctopusPetMovementAIState::Buff(Enemy& ally) {
         if (const std::shared_ptr<engine::SceneObject> effect = _data.BuffVFX.Load(*resources))
             buffed.Effect = &pool->Get(effect.get(), &ally.BoosterEffectsTransform());
     }
-    buffed.Death = ally.OnDead.Subscribe([this](Enemy& dead) { OnAllyDead(dead); });
+    buffed.Death = ally.OnDead.Subscribe([this](IEnemy& dead) { OnAllyDead(static_cast<Enemy&>(dead)); });
 }
 
 void OctopusPetMovementAIState::ReleaseEffect(BuffedAlly& buffed) {

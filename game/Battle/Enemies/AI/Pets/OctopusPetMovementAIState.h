@@ -54,7 +54,7 @@ private:
     struct BuffedAlly {
         engine::Ref<Enemy> Ally;
         engine::Ref<engine::SceneObject> Effect;
-        Event<Enemy&>::Subscription Death;
+        Event<IEnemy&>::Subscription Death;
     };
 
     void Buff(Enemy& ally);

@@ -67,7 +67,7 @@ TEST_F(SpawnStatePointsTests, MinionsStandOnAPointOfTheirTagWithinTheRadiusAndBe
     EXPECT_EQ(far.EnemiesCount(), 0) << "beyond the radius";
     EXPECT_EQ(other.EnemiesCount(), 0) << "another tag";
     int onPoint = 0;
-    for (Enemy* enemy : context.Registry().GetAvailableEnemies()) {
+    for (IEnemy* enemy : context.Registry().GetAvailableEnemies()) {
         if (enemy->GetObject().Name().starts_with("Minion"))
             onPoint += enemy->Transform().Position() == engine::Vector3(2, 0, 10);
     }

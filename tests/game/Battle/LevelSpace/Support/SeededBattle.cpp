@@ -200,9 +200,9 @@ void SeededBattle::Frames(int count, double dt) {
 }
 
 int SeededBattle::KillAll() {
-    const std::vector<game::Enemy*> alive(Registry().GetAvailableEnemies().begin(),
-                                          Registry().GetAvailableEnemies().end());
-    for (game::Enemy* enemy : alive) enemy->Die();
+    const std::vector<game::IEnemy*> alive(Registry().GetAvailableEnemies().begin(),
+                                           Registry().GetAvailableEnemies().end());
+    for (game::IEnemy* enemy : alive) enemy->Die();
     return static_cast<int>(alive.size());
 }
 
