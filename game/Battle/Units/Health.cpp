@@ -9,7 +9,8 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Battle/Player/IPlayer.h"
 #include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
@@ -160,7 +161,7 @@ void Health::SetDamage(const DamageParams& p) {
         const float explosion = _parameters.DamageForExplosion();
         const bool explodes =
             explosion >= 0 && p.AppliedDamage >= explosion && !_parameters.DontExplodeAfterDeath();
-        auto* enemy = dynamic_cast<Enemy*>(&_unit);
+        auto* enemy = dynamic_cast<IEnemy*>(&_unit);
         if (explodes) {
             if (enemy) enemy->SwapVisualsOnExplosion();
             if (ISoundPlayerForHealth* sounds = _soundPlayer.Get()) sounds->PlayBrutalDeathSound();

@@ -1,7 +1,8 @@
 #include "game/Battle/Units/HealthFactory.h"
 
 #include "engine/di/Container.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Player/PlayerHealth.h"
 #include "game/Battle/Player/ShieldedHealth.h"
@@ -28,7 +29,7 @@ std::unique_ptr<Health> HealthFactory::CreateHealth(Unit& unit, float currentVal
         return std::make_unique<PlayerHealth>(*player, currentValue, animator, soundPlayer, effectPlayer,
                                               added);
     }
-    if (auto* enemy = dynamic_cast<Enemy*>(&unit); enemy && enemy->Tag() == EnemyTag::WorldBoss)
+    if (auto* enemy = dynamic_cast<IEnemy*>(&unit); enemy && enemy->Tag() == EnemyTag::WorldBoss)
         return std::make_unique<WorldBossHealth>(unit, currentValue, animator, soundPlayer, effectPlayer);
     return std::make_unique<Health>(unit, currentValue, animator, soundPlayer, effectPlayer);
 }

@@ -9,7 +9,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsApplier.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Battle/LevelSpace/EnemiesContainer.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Battle/Weapons/Projectiles/BallisticBullet.h"
@@ -45,7 +46,7 @@ engine::Task<void> BallisticWeaponAttack::Attack(Unit* target) {
 }
 
 bool BallisticWeaponAttack::IsEnemyEliteOrBoss(Unit& unit) {
-    const auto* enemy = dynamic_cast<const Enemy*>(&unit);
+    const auto* enemy = dynamic_cast<const IEnemy*>(&unit);
     return enemy && (enemy->Tag() == EnemyTag::Boss || enemy->Tag() == EnemyTag::Elite);
 }
 

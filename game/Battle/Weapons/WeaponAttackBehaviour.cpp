@@ -6,7 +6,8 @@
 #include "engine/core/Exceptions.h"
 #include "engine/random/Random.h"
 #include "engine/random/RandomGenerator.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
@@ -107,16 +108,16 @@ bool WeaponAttackBehaviour::TryTakeDamage(Unit* target, float damage, std::int32
     if (!CheckTarget(target) || !CheckAttackDistance(target)) return false;
     Unit* source = owner.Get();
     // Damage by tag follows the target's own tag, as shells and explosions read it.
-    if (source && dynamic_cast<Enemy*>(target))
+    if (source && dynamic_cast<IEnemy*>(target))
         source->Parameters().ProcessDamageByTag(target->UnitDamageTag(), damage, _weaponSlot);
     const bool landed = target->GetDamage(damage, knockBackForce, isCritical, DamageType::Weapon, _source,
                                           source ? source->UnitDamageTag() : std::string_view(), weapon,
                                           engine::Ref<Unit>(source), _weaponSlot);
     u = target;
     // An enemy whose hits hurt itself pays for each hit that landed.
-    if (const auto* enemy = dynamic_cast<Enemy*>(source);
-        landed && enemy && enemy->characteristics.ReverseDamageEnabled()) {
-        source->GetDamage(static_cast<float>(enemy->characteristics.ReverseDamage()), 0, false,
+    if (const auto* enemy = dynamic_cast<IEnemy*>(source);
+        landed && enemy && enemy->Characteristics().ReverseDamageEnabled()) {
+        source->GetDamage(static_cast<float>(enemy->Characteristics().ReverseDamage()), 0, false,
                           DamageType::Weapon, "ReverseDamage", target->UnitDamageTag(), nullptr,
                           engine::Ref<Unit>(source), _weaponSlot);
     }

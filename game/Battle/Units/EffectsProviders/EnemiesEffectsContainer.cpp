@@ -6,7 +6,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
@@ -43,16 +44,16 @@ const std::vector<BoosterEffectInfo>& EnemiesEffectsContainer::GetEffectsProvide
     return effects;
 }
 
-const EnemyProgressionConfig* EnemiesEffectsContainer::GetEnemyProgressionFor(const Enemy& enemy) const {
+const EnemyProgressionConfig* EnemiesEffectsContainer::GetEnemyProgressionFor(const IEnemy& enemy) const {
     const std::string& id =
-        IsBlank(enemy.enemyProgressionConfigId) ? enemy.Name() : enemy.enemyProgressionConfigId;
+        IsBlank(enemy.EnemyProgressionConfigId()) ? enemy.Name() : enemy.EnemyProgressionConfigId();
     for (const EnemyProgressionConfig* config : _enemyProgression) {
         if (config->Enemy == id) return config;
     }
     return nullptr;
 }
 
-const EnemyBoosterData* EnemiesEffectsContainer::GetEnemyBoosterData(const Enemy& enemy,
+const EnemyBoosterData* EnemiesEffectsContainer::GetEnemyBoosterData(const IEnemy& enemy,
                                                                      int waveNumber) const {
     const EnemyProgressionConfig* config = GetEnemyProgressionFor(enemy);
     if (config && waveNumber >= 0 && static_cast<std::size_t>(waveNumber) < config->Data.size())
@@ -62,13 +63,13 @@ const EnemyBoosterData* EnemiesEffectsContainer::GetEnemyBoosterData(const Enemy
 }
 
 std::vector<BoosterEffectInfo> EnemiesEffectsContainer::GetEnemyProgressionBoosters(
-    const Enemy& enemy, const EnemyBoosterData* data) const {
+    const IEnemy& enemy, const EnemyBoosterData* data) const {
     std::vector<BoosterEffectInfo> boosters;
     AddEnemyProgressionBoosters(enemy, data, boosters);
     return boosters;
 }
 
-void EnemiesEffectsContainer::AddEnemyProgressionBoosters(const Enemy& enemy, const EnemyBoosterData* data,
+void EnemiesEffectsContainer::AddEnemyProgressionBoosters(const IEnemy& enemy, const EnemyBoosterData* data,
                                                           std::vector<BoosterEffectInfo>& out) const {
     if (!data) return;
     if (!_idleParamsConfig) {
@@ -78,7 +79,7 @@ void EnemiesEffectsContainer::AddEnemyProgressionBoosters(const Enemy& enemy, co
     }
     const IdleParamsConfig& config = *_idleParamsConfig;
     out.emplace_back(config.DamageEnemy.Get(), data->Damage);
-    out.emplace_back(config.HpEnemy.Get(), data->Hp - static_cast<float>(enemy.characteristics.maxHealth));
+    out.emplace_back(config.HpEnemy.Get(), data->Hp - static_cast<float>(enemy.Characteristics().maxHealth));
     if (enemy.Tag() != EnemyTag::Ranged) {
         out.emplace_back(config.AttackDistanceEnemy.Get(),
                          config.EnemyAttackDistanceConfig.GetAttackDistance(_locksResolver));

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class Enemy;
+class IEnemy;
 class EnemyProgressionConfig;
 class IDefinitionsProvider;
 class IdleParamsConfig;
@@ -29,17 +29,17 @@ public:
     const std::vector<BoosterEffectInfo>& GetEffectsProvidersBoosters(EnemyTag tag);
     // Row `waveNumber` of the enemy's progression; none, with the error "No config for <name>" logged,
     // without a table or past its end.
-    const EnemyBoosterData* GetEnemyBoosterData(const Enemy& enemy, int waveNumber) const;
+    const EnemyBoosterData* GetEnemyBoosterData(const IEnemy& enemy, int waveNumber) const;
     // The boosters a progression row gives, in order: damage, health above the enemy's own maximum, the
     // chair's attack distance (not for ranged enemies), then the row's extra ability. None without a
     // row. Throws ArgumentOutOfRangeException for an extra-parameter kind it does not know.
-    std::vector<BoosterEffectInfo> GetEnemyProgressionBoosters(const Enemy& enemy,
+    std::vector<BoosterEffectInfo> GetEnemyProgressionBoosters(const IEnemy& enemy,
                                                                const EnemyBoosterData* data) const;
     // Appends the same to `out`.
-    void AddEnemyProgressionBoosters(const Enemy& enemy, const EnemyBoosterData* data,
+    void AddEnemyProgressionBoosters(const IEnemy& enemy, const EnemyBoosterData* data,
                                      std::vector<BoosterEffectInfo>& out) const;
     // The table of the enemy's progression id (its object's name when the id is blank), or null.
-    const EnemyProgressionConfig* GetEnemyProgressionFor(const Enemy& enemy) const;
+    const EnemyProgressionConfig* GetEnemyProgressionFor(const IEnemy& enemy) const;
 
 private:
     std::map<EnemyTag, std::vector<BoosterEffectInfo>> _cachedProvidersEffects;

@@ -48,7 +48,7 @@ bool BuffApplyingBooster::Tick(Unit*, float deltaTime) {
     if (engine::Transform* effect = _effect.Get())
         effect->SetLocalScale(engine::Vector3(1, 1, 1) * buffer->Radius);
     if (_effectsApplier) {
-        game::Enemy& enemy = Enemy();
+        game::IEnemy& enemy = Enemy();
         const engine::Vector3 position = enemy.Transform().Position();
         for (const BoostersForTargets& entry : EffectData().boosters)
             _effectsApplier->Process(entry.target, position, &enemy, buffer->Radius, entry.boosters,

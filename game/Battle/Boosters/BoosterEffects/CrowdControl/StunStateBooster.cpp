@@ -3,27 +3,28 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Boosters/BoosterEffects/CrowdControl/IEnemySpeedMultiplier.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Battle/Player/UnitParameters.h"
-#include "game/Battle/Units/EnemyAnimator.h"
+#include "game/Battle/Units/IUnitAnimator.h"
 #include "game/Battle/Weapons/Weapon.h"
 
 namespace game {
 
 namespace {
 
-engine::NavigationAgent* AgentOf(Enemy& enemy) {
+engine::NavigationAgent* AgentOf(IEnemy& enemy) {
     return enemy.GetObject().GetComponent<engine::NavigationAgent>();
 }
 
 }  // namespace
 
 void StunStateBooster::OnEnter(Unit* unit) {
-    auto* enemy = dynamic_cast<Enemy*>(unit);
+    auto* enemy = dynamic_cast<IEnemy*>(unit);
     if (!enemy) return;
     const auto* multiplier = dynamic_cast<const IEnemySpeedMultiplier*>(enemy);
     _speedMultiplier = multiplier ? multiplier->SpeedMultiplier() : 1.0f;
-    if (EnemyAnimator* animator = enemy->Animator()) {
+    if (IUnitAnimator* animator = enemy->SkeletalAnimator()) {
         _startMoveSpeed = animator->MoveSpeed();
         _startAttackSpeed = animator->AttackSpeed();
         animator->SetMoveSpeed(0);
@@ -35,9 +36,9 @@ void StunStateBooster::OnEnter(Unit* unit) {
 }
 
 void StunStateBooster::OnExit(Unit* unit) {
-    auto* enemy = dynamic_cast<Enemy*>(unit);
+    auto* enemy = dynamic_cast<IEnemy*>(unit);
     if (!enemy) return;
-    if (EnemyAnimator* animator = enemy->Animator()) {
+    if (IUnitAnimator* animator = enemy->SkeletalAnimator()) {
         animator->SetMoveSpeed(_startMoveSpeed);
         animator->SetAttackSpeed(_startAttackSpeed);
         if (EffectData().PlayDanceAnimation) animator->PlayDanceAnimation(false).Forget();
@@ -45,7 +46,7 @@ void StunStateBooster::OnExit(Unit* unit) {
     Weapon* weapon = enemy->MainWeapon();
     if (weapon) weapon->SetIsEnable(true);
     if (engine::NavigationAgent* agent = AgentOf(*enemy))
-        agent->SetMaxSpeed(enemy->moveModifier * (enemy->Parameters().MoveSpeed() * _speedMultiplier));
+        agent->SetMaxSpeed(enemy->MoveModifier() * (enemy->Parameters().MoveSpeed() * _speedMultiplier));
     if (weapon) weapon->DisableAttacking();
 }
 

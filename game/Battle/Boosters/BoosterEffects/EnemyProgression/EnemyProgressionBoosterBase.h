@@ -7,7 +7,8 @@
 #include "engine/di/Container.h"
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/Battle/Boosters/BoosterEffects/EnemyProgression/ICurrentWaveSource.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 
@@ -26,16 +27,16 @@ public:
         Init(unit, resolver);
     }
 
-    game::Enemy& Enemy() const { return *_enemy; }
+    game::IEnemy& Enemy() const { return *_enemy; }
     engine::Container& Resolver() const { return *_resolver; }
 
     void Init(Unit* unit, engine::Container& resolver) {
-        auto* enemy = dynamic_cast<game::Enemy*>(unit);
+        auto* enemy = dynamic_cast<game::IEnemy*>(unit);
         if (!enemy)
             throw engine::InvalidOperationException(std::string(T::TypeName) + " is for enemies only");
         _enemy = enemy;
         _resolver = &resolver;
-        const std::string& configured = enemy->enemyProgressionConfigId;
+        const std::string& configured = enemy->EnemyProgressionConfigId();
         const bool blank = configured.find_first_not_of(" \t\r\n") == std::string::npos;
         const std::string id = blank ? enemy->Name() : configured;
         _table = nullptr;
@@ -68,7 +69,7 @@ public:
     }
 
 private:
-    game::Enemy* _enemy = nullptr;
+    game::IEnemy* _enemy = nullptr;
     engine::Container* _resolver = nullptr;
     const EnemyProgressionConfig* _table = nullptr;
     const ICurrentWaveSource* _waves = nullptr;
