@@ -454,6 +454,11 @@ Weapon* Enemy::MainWeapon() {
     return GetEquippedWeapon(EquipType::MainWeapon);
 }
 
+engine::Transform* Enemy::MainWeaponProjectileStart() {
+    Weapon* weapon = MainWeapon();
+    return weapon ? weapon->projectileStart.Get() : nullptr;
+}
+
 Weapon* Enemy::GetEquippedWeapon(EquipType slot) {
     _weaponLookup.clear();
     GetObject().GetComponentsInChildren(_weaponLookup, true);

@@ -140,6 +140,7 @@ public:
     ISoundPlayerForAttack* AudioPlayer() override;
     game::BoosterEffectsApplier* BoosterEffectsApplier() override { return nullptr; }
     Weapon* MainWeapon() override;
+    engine::Transform* MainWeaponProjectileStart() override;
     // The definition of its main weapon; null before it has one.
     const BaseWeaponCharacteristics* MainWeaponData() const { return _weapon; }
     ObjectPool* Pool() override { return _pool.Get(); }

@@ -65,6 +65,11 @@ void PlayerBase::Setup(game::PlayerBoosterEffectsHolder& holder, EquipmentModule
                                             GetComponent<UnitEffectPlayer>(), resolver));
 }
 
+engine::Transform* PlayerBase::MainWeaponProjectileStart() {
+    Weapon* weapon = MainWeapon();
+    return weapon ? weapon->projectileStart.Get() : nullptr;
+}
+
 float PlayerBase::StartHealth() {
     return Parameters().MaxHealth();
 }

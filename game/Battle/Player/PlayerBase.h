@@ -117,6 +117,7 @@ public:
     game::PlayerBoosterEffectsHolder& PlayerBoosterEffectsHolder() override;
     // The weapon of the longest configured attack distance (the first of equals), or null.
     Weapon* MainWeapon() override { return _mainWeapon.Get(); }
+    engine::Transform* MainWeaponProjectileStart() override;
     std::optional<WeaponInfo> WeaponWithMaxDamage() override;
     std::optional<WeaponInfo> WeaponWithMaxRange() override;
     // The first weapon component of the character in that slot, or null.

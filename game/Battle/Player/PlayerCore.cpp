@@ -156,7 +156,7 @@ void PlayerCore::Init() {
         if (_battleRunData) {
             _battleRunData->startBoostersSetup = true;
             // The run's first chapter: the hit rolls start from the run's own draw of the seed sequence.
-            WeaponHitBoosters::SeedSharedRandom(engine::Random::NewSeed());
+            UnitParameters::SeedSharedRandom(engine::Random::NewSeed());
         }
         PlayerBase::Init();
     }

@@ -6,7 +6,6 @@
 #include "engine/random/RandomGenerator.h"
 #include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
-#include "game/Battle/Boosters/ParamsModifiers/WeaponHitBoosters.h"
 #include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Utils/Random/ByWeightRandom.h"
@@ -387,6 +386,15 @@ void UnitParameters::ProcessDamageByTag(std::string_view enemyTag, std::int32_t&
     damage = static_cast<std::int32_t>(value);
 }
 
+engine::RandomGenerator& UnitParameters::SharedRandom() {
+    static engine::RandomGenerator generator;
+    return generator;
+}
+
+void UnitParameters::SeedSharedRandom(std::uint64_t seed) {
+    SharedRandom().Seed(seed);
+}
+
 void UnitParameters::ProcessWeaponChanceTable(const BaseWeaponCharacteristics& weapon,
                                               BoosterEffectsApplier& applier, const engine::Vector3& position,
                                               Unit* target, engine::RandomGenerator& random) {
@@ -405,20 +413,19 @@ void UnitParameters::ProcessWeaponChanceTable(const BaseWeaponCharacteristics& w
 void UnitParameters::ProcessWeaponBoosters(const BaseWeaponCharacteristics* weapon,
                                            BoosterEffectsApplier& applier, const engine::Vector3& position,
                                            Unit* target, bool isMain, bool isCritical) {
-    engine::RandomGenerator& random = WeaponHitBoosters::SharedRandom();
+    engine::RandomGenerator& random = SharedRandom();
     if (weapon) ProcessWeaponChanceTable(*weapon, applier, position, target, random);
-    WeaponHitBoosters::ProcessHeldWeaponBoosters(_paramsModifier, weapon, applier, position, target, isMain,
-                                                 isCritical, random);
+    _paramsModifier.ProcessHeldWeaponBoosters(weapon, applier, position, target, isMain, isCritical, random);
 }
 
 void UnitParameters::ProcessBoosterTriggeredOnBulletHit(
     Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot, IWeaponBullet& bullet,
     const engine::Vector3& targetPosition, float damage, bool isCritical, bool isMain, Unit* target,
-    const std::optional<engine::Ray>& ray, const Projectile::CheckFunc* hitCheck,
+    const std::optional<engine::Ray>& ray, const BulletDamageCheck* hitCheck,
     const WeaponParameters& weaponParameters, float critMultiplier) {
-    WeaponHitBoosters::ProcessBoosterTriggeredOnBulletHit(_paramsModifier, owner, weapon, slot, bullet,
-                                                          targetPosition, damage, isCritical, isMain, target,
-                                                          ray, hitCheck, weaponParameters, critMultiplier);
+    _paramsModifier.ProcessBoosterTriggeredOnBulletHit(owner, weapon, slot, bullet, targetPosition, damage, isCritical,
+                                                       isMain, target, ray, hitCheck, weaponParameters,
+                                                       critMultiplier);
 }
 
 float UnitParameters::GetBaseHealth() {

@@ -8,7 +8,7 @@
 #include "engine/core/IDisposable.h"
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
-#include "game/Battle/Weapons/Projectiles/Projectile.h"
+#include "game/Battle/Weapons/Projectiles/IWeaponBullet.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Weapons/ProjectileRicochetType.h"
@@ -141,8 +141,13 @@ public:
                                             const engine::Vector3& targetPosition, float damage,
                                             bool isCritical, bool isMain, Unit* target,
                                             const std::optional<engine::Ray>& ray,
-                                            const Projectile::CheckFunc* hitCheck,
+                                            const BulletDamageCheck* hitCheck,
                                             const WeaponParameters& weaponParameters, float critMultiplier);
+    // The generator every unit's parameters draw the hit rolls from (seeded from the engine's seed
+    // sequence, so tests that set the engine's state repeat the rolls). Each run seeds it again at its
+    // start (SeedSharedRandom), so a run's rolls do not depend on what earlier runs drew.
+    static engine::RandomGenerator& SharedRandom();
+    static void SeedSharedRandom(std::uint64_t seed);
     // The weapon's own chance table alone, drawing from `random`.
     static void ProcessWeaponChanceTable(const BaseWeaponCharacteristics& weapon,
                                          BoosterEffectsApplier& applier, const engine::Vector3& position,

@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Units/Health.h"
-#include "game/Battle/Weapons/Weapon.h"
 
 namespace game {
 
@@ -19,9 +18,7 @@ engine::Transform& Unit::Transform() {
 }
 
 engine::Transform& Unit::AttackStartPoint() {
-    if (Weapon* weapon = MainWeapon()) {
-        if (engine::Transform* start = weapon->projectileStart.Get()) return *start;
-    }
+    if (engine::Transform* start = MainWeaponProjectileStart()) return *start;
     if (engine::Transform* start = _attackStartPoint.Get()) return *start;
     return Transform();
 }

@@ -61,6 +61,9 @@ public:
     virtual ISoundPlayerForAttack* AudioPlayer() = 0;
     virtual game::BoosterEffectsApplier* BoosterEffectsApplier() = 0;
     virtual Weapon* MainWeapon() = 0;
+    // The main weapon's projectile start, or null (no weapon, or one without a start); the kinds with a
+    // main weapon answer, and AttackStartPoint prefers it.
+    virtual engine::Transform* MainWeaponProjectileStart() { return nullptr; }
     // The pool of the unit's effects; may be null.
     virtual ObjectPool* Pool() = 0;
     virtual engine::ISubscriber<EffectAddedEvent>& EffectAddedSub() = 0;

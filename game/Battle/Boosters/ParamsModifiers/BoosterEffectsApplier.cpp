@@ -7,10 +7,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/LevelSpace/EnemiesContainer.h"
 #include "game/Battle/Player/LazyPlayer.h"
-#include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Units/HitCollider.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Battle/Weapons/AttackLayers.h"
@@ -65,7 +64,7 @@ void BoosterEffectsApplier::ForTargets(BoosterTarget target, const engine::Vecto
                                        Unit* targetUnit, float targetVariable, Add&& add) {
     switch (target) {
         case BoosterTarget::Player:
-            if (auto* player = _player.GetValue<PlayerBase>()) add(*player);
+            if (auto* player = _player.GetValue<Unit>()) add(*player);
             return;
         case BoosterTarget::EnemiesInRadius:
             EnemiesInRadius(position, targetVariable);

@@ -12,6 +12,7 @@
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/OverrideParameterBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/ParamModificatorBooster.h"
 #include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsFactory.h"
+#include "game/Battle/Boosters/ParamsModifiers/WeaponHitBoosters.h"
 #include "game/Battle/Boosters/ParamsModifiers/ParamFolding.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Core/App/Localization/LocalizationExtensions.h"
@@ -508,6 +509,24 @@ bool BoosterEffectsHolder::PierceEnabled(const BaseWeaponCharacteristics* weapon
     for (PierceBooster* booster : EffectsOfType<PierceBooster>(_effects))
         if (booster->AppliesTo(weapon)) return true;
     return false;
+}
+
+void BoosterEffectsHolder::ProcessHeldWeaponBoosters(const BaseWeaponCharacteristics* weapon,
+                                                     BoosterEffectsApplier& applier,
+                                                     const engine::Vector3& position, Unit* target, bool isMain,
+                                                     bool isCritical, engine::RandomGenerator& random) const {
+    WeaponHitBoosters::ProcessHeldWeaponBoosters(*this, weapon, applier, position, target, isMain, isCritical,
+                                                 random);
+}
+
+void BoosterEffectsHolder::ProcessBoosterTriggeredOnBulletHit(
+    Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot, IWeaponBullet& bullet,
+    const engine::Vector3& targetPosition, float damage, bool isCritical, bool isMain, Unit* target,
+    const std::optional<engine::Ray>& ray, const BulletDamageCheck* hitCheck,
+    const WeaponParameters& weaponParameters, float critMultiplier) const {
+    WeaponHitBoosters::ProcessBoosterTriggeredOnBulletHit(*this, owner, weapon, slot, bullet, targetPosition,
+                                                          damage, isCritical, isMain, target, ray, hitCheck,
+                                                          weaponParameters, critMultiplier);
 }
 
 }  // namespace game

@@ -89,6 +89,15 @@ public:
     EffectsOfType<WeaponBooster> WeaponBoosters() const override {
         return EffectsOfType<WeaponBooster>(_effects);
     }
+    void ProcessHeldWeaponBoosters(const BaseWeaponCharacteristics* weapon, BoosterEffectsApplier& applier,
+                                   const engine::Vector3& position, Unit* target, bool isMain, bool isCritical,
+                                   engine::RandomGenerator& random) const override;
+    void ProcessBoosterTriggeredOnBulletHit(Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot,
+                                            IWeaponBullet& bullet, const engine::Vector3& targetPosition,
+                                            float damage, bool isCritical, bool isMain, Unit* target,
+                                            const std::optional<engine::Ray>& ray, const BulletDamageCheck* hitCheck,
+                                            const WeaponParameters& weaponParameters,
+                                            float critMultiplier) const override;
     EffectsOfType<CriticalBooster> CriticalBoosters() const override {
         return EffectsOfType<CriticalBooster>(_effects);
     }

@@ -1,21 +1,32 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 #include "game/Battle/Boosters/ParamsModifiers/EffectsOfType.h"
+#include "game/Battle/Weapons/Projectiles/IWeaponBullet.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Weapons/ProjectileRicochetType.h"
 #include "game/Data/Weapons/RangeWeaponAttackType.h"
+#include "game/Data/Weapons/WeaponParameters.h"
 #include "game/Data/Weapons/WeaponTagSet.h"
 #include "game/Data/Weapons/WeaponType.h"
 #include "game/Utils/Event.h"
 
+namespace engine {
+class RandomGenerator;
+}
+
 namespace game {
 
 class BaseWeaponCharacteristics;
+class BoosterEffectsApplier;
 class CriticalBooster;
 class IEntityWithModifiableParameters;
+class Unit;
 class WeaponBooster;
 
 // A source of modifiers for one unit: its booster holder, which the unit's parameters ask to fold the
@@ -56,6 +67,26 @@ public:
     // The held weapon and critical boosters; empty where a source keeps none.
     virtual EffectsOfType<WeaponBooster> WeaponBoosters() const { return {}; }
     virtual EffectsOfType<CriticalBooster> CriticalBoosters() const { return {}; }
+    // After a landed hit: the held weapon boosters, then on a critical hit the critical boosters, each
+    // applied through `applier`, rolls drawn from `random`. Nothing where a source holds none.
+    virtual void ProcessHeldWeaponBoosters(const BaseWeaponCharacteristics* weapon, BoosterEffectsApplier& applier,
+                                           const engine::Vector3& position, Unit* target, bool isMain,
+                                           bool isCritical, engine::RandomGenerator& random) const {
+        (void)weapon, (void)applier, (void)position, (void)target, (void)isMain, (void)isCritical, (void)random;
+    }
+    // After a bullet's hit: the held effects that react to bullet hits, in holder order. Nothing where a
+    // source holds none. `hitCheck` may be null.
+    virtual void ProcessBoosterTriggeredOnBulletHit(Unit& owner, const BaseWeaponCharacteristics* weapon,
+                                                    EquipType slot, IWeaponBullet& bullet,
+                                                    const engine::Vector3& targetPosition, float damage,
+                                                    bool isCritical, bool isMain, Unit* target,
+                                                    const std::optional<engine::Ray>& ray,
+                                                    const BulletDamageCheck* hitCheck,
+                                                    const WeaponParameters& weaponParameters,
+                                                    float critMultiplier) const {
+        (void)owner, (void)weapon, (void)slot, (void)bullet, (void)targetPosition, (void)damage, (void)isCritical;
+        (void)isMain, (void)target, (void)ray, (void)hitCheck, (void)weaponParameters, (void)critMultiplier;
+    }
     // Adjusts damage against enemies of a tag; nothing where a source does not provide it.
     virtual void ProcessDamageByTag(std::string_view enemyTag, float& damage, EquipType source) {
         (void)enemyTag;

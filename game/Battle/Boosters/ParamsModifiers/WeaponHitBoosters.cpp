@@ -15,15 +15,6 @@
 
 namespace game {
 
-engine::RandomGenerator& WeaponHitBoosters::SharedRandom() {
-    static engine::RandomGenerator generator;
-    return generator;
-}
-
-void WeaponHitBoosters::SeedSharedRandom(std::uint64_t seed) {
-    SharedRandom().Seed(seed);
-}
-
 void WeaponHitBoosters::ProcessHeldWeaponBoosters(const IParamsModifier& modifier,
                                                   const BaseWeaponCharacteristics* weapon,
                                                   BoosterEffectsApplier& applier,
@@ -69,7 +60,7 @@ WeaponHitBoosters::Spawn WeaponHitBoosters::GetProjectileSpawn(ProjectileSpawnTy
 void WeaponHitBoosters::ProcessBoosterTriggeredOnBulletHit(
     const IParamsModifier& modifier, Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot,
     IWeaponBullet& bullet, const engine::Vector3& targetPosition, float damage, bool isCritical, bool isMain,
-    Unit* target, const std::optional<engine::Ray>& ray, const Projectile::CheckFunc* hitCheck,
+    Unit* target, const std::optional<engine::Ray>& ray, const BulletDamageCheck* hitCheck,
     const WeaponParameters& weaponParameters, float critMultiplier) {
     (void)target;
     for (ITriggerBoosterOnBulletHit* trigger : modifier.GetBoosters<ITriggerBoosterOnBulletHit>()) {

@@ -33,12 +33,6 @@ public:
         engine::Vector3 direction{0.0f};
     };
 
-    // The generator every unit's parameters draw the hit rolls from (seeded from the engine's seed
-    // sequence, so tests that set the engine's state repeat the rolls). Each run seeds it again at its
-    // start (SeedSharedRandom), so a run's rolls do not depend on what earlier runs drew.
-    static engine::RandomGenerator& SharedRandom();
-    static void SeedSharedRandom(std::uint64_t seed);
-
     // Every weapon booster of `modifier` (its own roll each, the weapon's effect-chance factor x its
     // chance against it, greater or equal passing; main-weapon-only ones skipped off the main weapon),
     // then, on a critical hit, every target entry of every critical booster with 1 stack.
@@ -55,7 +49,7 @@ public:
         const IParamsModifier& modifier, Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot,
         IWeaponBullet& bullet, const engine::Vector3& targetPosition, float damage, bool isCritical,
         bool isMain, Unit* target, const std::optional<engine::Ray>& ray,
-        const Projectile::CheckFunc* hitCheck, const WeaponParameters& weaponParameters,
+        const BulletDamageCheck* hitCheck, const WeaponParameters& weaponParameters,
         float critMultiplier);
 
     // The start of a volley from the hit ray and the target position; zero vectors without a ray.

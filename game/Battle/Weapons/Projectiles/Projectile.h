@@ -54,11 +54,8 @@ public:
     static constexpr float SpeedMultiplier = 7.0f;
     static constexpr std::size_t kCollidersCacheSize = 128;
 
-    // The owner's damage callback: (hit transform, damage, knock-back, critical, out the damaged unit,
-    // impact point, weapon); true when the transform belongs to a unit that took the hit.
-    using CheckFunc = std::function<bool(engine::Transform& tr, float damage, std::int32_t knockBackForce,
-                                         bool isCritical, Unit*& unit, const engine::Vector3& impactPoint,
-                                         const BaseWeaponCharacteristics* weapon)>;
+    // The owner's damage callback.
+    using CheckFunc = BulletDamageCheck;
 
     // Template values.
     engine::Ref<engine::SceneObject> impact;

@@ -201,8 +201,8 @@ TEST_F(PlayerCoreFixture, EachRunStartsTheHitRollsFromItsSeed) {
         if (newRun) run->startBoostersSetup = false;
         engine::Random::InitState(31);
         PlayerCore& player = context.SpawnPlayer(100);
-        const std::uint64_t roll = game::WeaponHitBoosters::SharedRandom().NextUInt64();
-        for (int i = 0; i < 5; ++i) game::WeaponHitBoosters::SharedRandom().NextUInt64();
+        const std::uint64_t roll = game::UnitParameters::SharedRandom().NextUInt64();
+        for (int i = 0; i < 5; ++i) game::UnitParameters::SharedRandom().NextUInt64();
         engine::DestroyImmediate(player.GetObject());
         return roll;
     };
