@@ -4,7 +4,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ContainerScope.h"
-#include "game/Battle/LevelSpace/IBattleContext.h"
+#include "game/Battle/Units/IBattleContext.h"
 
 namespace game {
 

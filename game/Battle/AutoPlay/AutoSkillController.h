@@ -10,7 +10,7 @@
 #include "engine/core/CancellationToken.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Battle/Skills/IPartActiveSkill.h"
+#include "game/Battle/Units/IPartActiveSkill.h"
 #include "game/Data/Skills/BasePartSkillData.h"
 #include "game/Data/Units/EnemyTag.h"
 

@@ -3,7 +3,7 @@
 #include "game/Data/Booster/ConfigurableBoosters/ParamModificatorConfigurableBoosterData.h"
 
 #include "game/Battle/Boosters/BoosterApplyingArea/BoosterApplyingAreaRadial.h"
-#include "game/Battle/Boosters/BoosterEvents.h"
+#include "game/Battle/Units/BoosterEvents.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Booster/Abstractions/WithCooldownBoosterData.h"
 #include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"

@@ -4,13 +4,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
 #include "game/Battle/DamageAreas/DamageArea.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
-#include "game/Battle/Player/LazyPlayer.h"
 #include "game/Battle/Player/PlayerBase.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/LazyPlayer.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Battle/Units/Unit.h"
 
 namespace game {

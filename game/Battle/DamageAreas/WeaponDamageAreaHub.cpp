@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/vfx/FeedbackPlayer.h"
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
 #include "game/Battle/DamageAreas/DamageArea.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 

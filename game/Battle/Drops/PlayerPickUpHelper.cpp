@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/Player/IPlayer.h"
-#include "game/Battle/Player/LazyPlayer.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/IPlayer.h"
+#include "game/Battle/Units/LazyPlayer.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Utils/VectorUtils.h"
 
 namespace game {

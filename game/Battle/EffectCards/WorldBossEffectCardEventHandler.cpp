@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/async/WaitUntil.h"
-#include "game/Battle/Boosters/BoosterEvents.h"
 #include "game/Battle/EffectCards/EffectCardSequentialSourceSet.h"
 #include "game/Battle/EffectCards/EffectCardSource.h"
 #include "game/Battle/EffectCards/WorldBoss/WorldBossEvents.h"
+#include "game/Battle/Units/BoosterEvents.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "game/Battle/Enemies/AnimationOverrideConfig.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Enemies/EnemyEvents.h"
 #include "game/Battle/Enemies/InstancedAnimData.h"
 #include "game/Battle/Enemies/InstancedEnemyAnimator.h"
 #include "game/Battle/Enemies/KillAfter.h"
+#include "game/Battle/Units/EnemyEvents.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Utils/Installation/FeatureTypes.h"

@@ -18,7 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Battle/Units/EnemyEvents.h"
 #include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/UnitEvents.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "engine/di/Container.h"
-#include "game/Battle/Boosters/ParamsModifiers/PlayerBoosterEffectsHolder.h"
-#include "game/Battle/Player/IPlayer.h"
-#include "game/Battle/Player/LazyPlayer.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Player/PlayerParameters.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/RunRecord/IdleProgressionController.h"
+#include "game/Battle/Units/IPlayer.h"
+#include "game/Battle/Units/LazyPlayer.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/IdleParamsConfig.h"

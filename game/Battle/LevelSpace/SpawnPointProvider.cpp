@@ -4,7 +4,7 @@
 
 #include "engine/random/Random.h"
 #include "game/Battle/LevelSpace/Level.h"
-#include "game/Battle/LevelSpace/SpawnPoint.h"
+#include "game/Battle/Units/SpawnPoint.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/Battle/LocationObjects/Booster.h"
 
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Battle/Player/PlayerCore.h"
+#include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
 #include "game/Core/Audio/ISoundPlayer.h"
 
 namespace game {

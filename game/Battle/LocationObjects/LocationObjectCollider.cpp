@@ -4,8 +4,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Player/LazyPlayer.h"
 #include "game/Battle/Player/PlayerCore.h"
+#include "game/Battle/Units/LazyPlayer.h"
 #include "game/Utils/VectorUtils.h"
 
 namespace game {

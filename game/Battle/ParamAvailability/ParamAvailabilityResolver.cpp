@@ -1,6 +1,6 @@
 #include "game/Battle/ParamAvailability/ParamAvailabilityResolver.h"
 
-#include "game/Battle/Boosters/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/WaveLocksHUDConfig.h"

@@ -6,7 +6,7 @@
 #include "engine/math/Quaternions.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Battle/Units/UnitAnimationInterfaces.h"
 #include "game/Data/BattleGlobals.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
-#include "game/Battle/Boosters/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Player/PlayerParameters.h"
 #include "game/Battle/Skills/PassiveSkillsController.h"
 #include "game/Battle/Units/EffectsProviders/IPlayerEffectsProvider.h"

@@ -13,7 +13,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Player/IPlayer.h"
+#include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Core/App/ResourceSystem/AssetReference.h"
 #include "game/Data/Idle/Parts/ChairSlot.h"

@@ -1,8 +1,8 @@
 #include "game/Battle/Player/PlayerHealth.h"
 
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Player/PlayerParameters.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 
 namespace game {

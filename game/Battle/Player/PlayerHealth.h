@@ -2,7 +2,7 @@
 
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectEvents.h"
+#include "game/Battle/Units/BoosterEffectEvents.h"
 #include "game/Battle/Units/Health.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/Battle/Player/PlayerMeta.h"
 
-#include "game/Battle/Boosters/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Player/PlayerParameters.h"
 #include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Battle/Units/EffectsProviders/RarityEffectsProvider.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/EnumNames.h"
-#include "game/Battle/Boosters/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Skills/PassiveSkillsController.h"
 #include "game/Battle/Skills/ShieldedHealthPassiveSkill.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"

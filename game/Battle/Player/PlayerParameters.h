@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/CancellationToken.h"
 #include "engine/scene/Ref.h"
 #include "game/Battle/Player/WeaponDelayComparer.h"
-#include "game/Battle/Weapons/IWeapon.h"
+#include "game/Battle/Units/IWeapon.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/Battle/ResourceScaling/PlayerResourceScalers.h"
 
-#include "game/Battle/Player/LazyPlayer.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/LazyPlayer.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 
 namespace game {
 

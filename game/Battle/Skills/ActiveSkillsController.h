@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/Battle/Skills/IPartActiveSkill.h"
 #include "game/Battle/Skills/SkillsControllerBase.h"
+#include "game/Battle/Units/IPartActiveSkill.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
 #include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Player/PlayerParameters.h"
 #include "game/Battle/Skills/SkillTargets.h"
 #include "game/Battle/Units/DamageParams.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/async/Delay.h"
 #include "game/Battle/Player/PlayerBase.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/Battle/Skills/HealActiveSkill.h"
 
 #include "game/Battle/Player/PlayerBase.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Battle/Skills/IPartSkill.h"
+#include "game/Battle/Units/IPartSkill.h"
 
 namespace game {
 

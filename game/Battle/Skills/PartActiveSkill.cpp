@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Instantiate.h"
 #include "game/Battle/Player/PlayerBase.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 

@@ -6,8 +6,8 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Skills/Events/SkillEvents.h"
-#include "game/Battle/Skills/IPartActiveSkill.h"
+#include "game/Battle/Units/IPartActiveSkill.h"
+#include "game/Battle/Units/SkillEvents.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/messaging/IPublisher.h"
-#include "game/Battle/Player/Events/PlayerEvents.h"
 #include "game/Battle/Skills/PartActiveSkill.h"
+#include "game/Battle/Units/PlayerEvents.h"
 #include "game/Data/Skills/ActiveSkillsData.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/Battle/Skills/ShieldedHealthPassiveSkill.h"
 
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Boosters/ParamsModifiers/PlayerBoosterEffectsHolder.h"
-#include "game/Battle/Player/IPlayer.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Units/IPlayer.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/ModifyingParameters/ModifyParametersOfEquipmentBoosterData.h"
 
 namespace game {

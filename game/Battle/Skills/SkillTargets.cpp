@@ -1,6 +1,6 @@
 #include "game/Battle/Skills/SkillTargets.h"
 
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/Unit.h"
 
 namespace game {

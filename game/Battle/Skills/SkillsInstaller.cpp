@@ -1,6 +1,6 @@
 #include "game/Battle/Skills/SkillsInstaller.h"
 
-#include "game/Battle/Skills/Events/SkillEvents.h"
+#include "game/Battle/Units/SkillEvents.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/SkillUpgradesConfig.h"

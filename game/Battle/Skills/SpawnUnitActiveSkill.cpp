@@ -4,9 +4,9 @@
 #include "engine/di/Container.h"
 #include "game/Battle/Enemies/AI/Pets/PlayerSummonedAlliesController.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/LevelSpace/SpawnPoint.h"
 #include "game/Battle/Player/PlayerBase.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
+#include "game/Battle/Units/SpawnPoint.h"
 #include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 

@@ -10,10 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Units/IEnemy.h"
-#include "game/Data/Units/UnitCharacteristics.h"
-#include "game/Battle/Player/IPlayer.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/IPlayer.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
 #include "game/Battle/Units/HealthFactory.h"
 
 #include "engine/di/Container.h"
-#include "game/Battle/Units/IEnemy.h"
-#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Player/PlayerHealth.h"
 #include "game/Battle/Player/ShieldedHealth.h"
 #include "game/Battle/Skills/PassiveSkillsController.h"
 #include "game/Battle/Skills/ShieldedHealthPassiveSkill.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/WorldBossHealth.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 
 namespace game {
 

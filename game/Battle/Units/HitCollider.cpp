@@ -1,8 +1,8 @@
 #include "game/Battle/Units/HitCollider.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/Battle/Units/AttackLayers.h"
 #include "game/Battle/Units/Unit.h"
-#include "game/Battle/Weapons/AttackLayers.h"
 
 namespace game {
 

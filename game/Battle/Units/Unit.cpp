@@ -1,8 +1,8 @@
 #include "game/Battle/Units/Unit.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 
 namespace game {
 

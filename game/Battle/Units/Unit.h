@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectEvents.h"
+#include "game/Battle/Units/BoosterEffectEvents.h"
 #include "game/Battle/Units/DamageParams.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Units/Faction.h"

@@ -1,6 +1,6 @@
 // The shot parameters of the weapon data, resolved through a unit's parameter source. They live with
 // the units, which own that source; the data layer only declares them.
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 
 namespace game {

@@ -5,12 +5,12 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Units/IEnemy.h"
+#include "game/Battle/Units/AttackLayers.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/HitCollider.h"
+#include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/UnitEffectPlayer.h"
 #include "game/Battle/Units/UnitSoundPlayer.h"
-#include "game/Battle/Weapons/AttackLayers.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 
 namespace game {

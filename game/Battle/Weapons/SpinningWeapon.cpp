@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 

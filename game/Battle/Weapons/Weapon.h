@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/vfx/FeedbackPlayer.h"
-#include "game/Battle/Weapons/IWeapon.h"
+#include "game/Battle/Units/IWeapon.h"
 #include "game/Battle/Weapons/WeaponVisualOverride.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 

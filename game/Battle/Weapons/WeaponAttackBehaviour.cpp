@@ -7,9 +7,9 @@
 #include "engine/random/Random.h"
 #include "engine/random/RandomGenerator.h"
 #include "game/Battle/Units/IEnemy.h"
-#include "game/Data/Units/UnitCharacteristics.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/async/Delay.h"
-#include "game/Battle/Boosters/BoosterEvents.h"
 #include "game/Battle/EffectCards/WorldBoss/WorldBossEvents.h"
-#include "game/Battle/Player/Events/PlayerEvents.h"
+#include "game/Battle/Units/BoosterEvents.h"
+#include "game/Battle/Units/PlayerEvents.h"
 #include "game/Battle/WorldBoss/Data/WorldBossModeConfig.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/IDisposable.h"
-#include "game/Battle/Player/GameFeature.h"
+#include "game/Battle/Units/GameFeature.h"
 
 namespace game {
 

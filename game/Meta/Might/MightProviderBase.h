@@ -5,7 +5,7 @@
 
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Battle/Player/Events/PlayerEvents.h"
+#include "game/Battle/Units/PlayerEvents.h"
 #include "game/Meta/Might/IMightProvider.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 

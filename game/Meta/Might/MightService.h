@@ -9,7 +9,7 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Battle/Player/Events/PlayerEvents.h"
+#include "game/Battle/Units/PlayerEvents.h"
 #include "game/Meta/Might/MightEvents.h"
 
 namespace game {

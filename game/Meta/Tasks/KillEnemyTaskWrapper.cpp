@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Battle/Units/EnemyEvents.h"
 #include "game/Meta/Tasks/Data/Tasks/KillMonstersTask.h"
 
 namespace game {

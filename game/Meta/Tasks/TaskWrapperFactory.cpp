@@ -6,7 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
 #include "engine/messaging/ISubscriber.h"
-#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Battle/Units/EnemyEvents.h"
 #include "game/Core/App/Definitions/DefinitionType.h"
 #include "game/Meta/Tasks/Data/Tasks/KillMonstersTask.h"
 #include "game/Meta/Tasks/KillEnemyTaskWrapper.h"

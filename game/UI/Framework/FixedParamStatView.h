@@ -10,7 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectEvents.h"
+#include "game/Battle/Units/BoosterEffectEvents.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentEvents.h"
 #include "game/Progress/Equipment/Parts/PartEvents.h"

@@ -7,8 +7,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
-#include "game/Battle/LevelSpace/LocationObstacle.h"
+#include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/LocationObstacle.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 #include "tests/support/AllocationCounter.h"
 

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Boosters/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
 #include "game/Battle/DamageAreas/DamageArea.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Utils/Pool/ObjectPool.h"
 

@@ -12,8 +12,8 @@
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/OverrideParameterBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/ParamModificatorBooster.h"
 #include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsFactory.h"
-#include "game/Battle/Boosters/ParamsModifiers/WeaponHitBoosters.h"
 #include "game/Battle/Boosters/ParamsModifiers/ParamFolding.h"
+#include "game/Battle/Boosters/ParamsModifiers/WeaponHitBoosters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Core/App/Localization/LocalizationExtensions.h"
 #include "game/Data/Booster/ConfigurableBoosters/ConfigurableBoosterData.h"
@@ -513,8 +513,9 @@ bool BoosterEffectsHolder::PierceEnabled(const BaseWeaponCharacteristics* weapon
 
 void BoosterEffectsHolder::ProcessHeldWeaponBoosters(const BaseWeaponCharacteristics* weapon,
                                                      BoosterEffectsApplier& applier,
-                                                     const engine::Vector3& position, Unit* target, bool isMain,
-                                                     bool isCritical, engine::RandomGenerator& random) const {
+                                                     const engine::Vector3& position, Unit* target,
+                                                     bool isMain, bool isCritical,
+                                                     engine::RandomGenerator& random) const {
     WeaponHitBoosters::ProcessHeldWeaponBoosters(*this, weapon, applier, position, target, isMain, isCritical,
                                                  random);
 }

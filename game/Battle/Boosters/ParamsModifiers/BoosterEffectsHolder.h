@@ -9,7 +9,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/scene/Ref.h"
 #include "game/Battle/Boosters/ParamsModifiers/BoosterKindTable.h"
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Data/Booster/ModifyingParameters/ModificatorType.h"
 
 namespace engine {
@@ -90,14 +90,13 @@ public:
         return EffectsOfType<WeaponBooster>(_effects);
     }
     void ProcessHeldWeaponBoosters(const BaseWeaponCharacteristics* weapon, BoosterEffectsApplier& applier,
-                                   const engine::Vector3& position, Unit* target, bool isMain, bool isCritical,
-                                   engine::RandomGenerator& random) const override;
-    void ProcessBoosterTriggeredOnBulletHit(Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot,
-                                            IWeaponBullet& bullet, const engine::Vector3& targetPosition,
-                                            float damage, bool isCritical, bool isMain, Unit* target,
-                                            const std::optional<engine::Ray>& ray, const BulletDamageCheck* hitCheck,
-                                            const WeaponParameters& weaponParameters,
-                                            float critMultiplier) const override;
+                                   const engine::Vector3& position, Unit* target, bool isMain,
+                                   bool isCritical, engine::RandomGenerator& random) const override;
+    void ProcessBoosterTriggeredOnBulletHit(
+        Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot, IWeaponBullet& bullet,
+        const engine::Vector3& targetPosition, float damage, bool isCritical, bool isMain, Unit* target,
+        const std::optional<engine::Ray>& ray, const BulletDamageCheck* hitCheck,
+        const WeaponParameters& weaponParameters, float critMultiplier) const override;
     EffectsOfType<CriticalBooster> CriticalBoosters() const override {
         return EffectsOfType<CriticalBooster>(_effects);
     }

@@ -1,10 +1,10 @@
 #include "game/Battle/Boosters/ParamsModifiers/ParamsModifiersInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectEvents.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsApplier.h"
 #include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsFactory.h"
-#include "game/Battle/Boosters/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Units/BoosterEffectEvents.h"
+#include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 

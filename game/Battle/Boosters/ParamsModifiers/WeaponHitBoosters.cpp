@@ -7,10 +7,10 @@
 #include "game/Battle/Boosters/BoosterEffects/ProjectileBoosters/ITriggerBoosterOnBulletHit.h"
 #include "game/Battle/Boosters/BoosterEffects/ProjectileBoosters/WeaponMarkerBoosters.h"
 #include "game/Battle/Boosters/BoosterEffects/ProjectileBoosters/WeaponProjectileBoosters.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsApplier.h"
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
+#include "game/Battle/Units/IWeaponBullet.h"
+#include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Battle/Units/Unit.h"
-#include "game/Battle/Weapons/Projectiles/IWeaponBullet.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 
 namespace game {

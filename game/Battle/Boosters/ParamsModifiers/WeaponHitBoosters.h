@@ -48,9 +48,8 @@ public:
     static void ProcessBoosterTriggeredOnBulletHit(
         const IParamsModifier& modifier, Unit& owner, const BaseWeaponCharacteristics* weapon, EquipType slot,
         IWeaponBullet& bullet, const engine::Vector3& targetPosition, float damage, bool isCritical,
-        bool isMain, Unit* target, const std::optional<engine::Ray>& ray,
-        const BulletDamageCheck* hitCheck, const WeaponParameters& weaponParameters,
-        float critMultiplier);
+        bool isMain, Unit* target, const std::optional<engine::Ray>& ray, const BulletDamageCheck* hitCheck,
+        const WeaponParameters& weaponParameters, float critMultiplier);
 
     // The start of a volley from the hit ray and the target position; zero vectors without a ray.
     // Throws ArgumentOutOfRangeException for a spawn type outside the three.

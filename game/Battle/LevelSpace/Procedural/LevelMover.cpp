@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/Battle/LevelSpace/Procedural/LevelSectionsSpawner.h"
 #include "game/Battle/Player/PlayerCore.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 
 namespace game {
 namespace {

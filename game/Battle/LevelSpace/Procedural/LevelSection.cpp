@@ -1,7 +1,7 @@
 #include "game/Battle/LevelSpace/Procedural/LevelSection.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/LevelSpace/SpawnPoint.h"
+#include "game/Battle/Units/SpawnPoint.h"
 
 namespace game {
 

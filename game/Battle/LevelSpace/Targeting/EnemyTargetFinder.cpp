@@ -5,9 +5,9 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/scene/Transform.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
-#include "game/Battle/Player/LazyPlayer.h"
 #include "game/Battle/Player/PlayerBase.h"
+#include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/LazyPlayer.h"
 #include "game/Data/Units/EnemyTag.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
 #include "engine/di_scene/SceneInjection.h"
-#include "game/Battle/LevelSpace/IBattleContext.h"
+#include "game/Battle/Units/IBattleContext.h"
 #include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Data/Skins/PlayerCharacterConfig.h"
 #include "game/Progress/Customization/CustomizationModule.h"

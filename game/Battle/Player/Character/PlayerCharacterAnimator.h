@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/Battle/Player/Character/CharacterAnimator.h"
-#include "game/Battle/Player/Events/PlayerEvents.h"
+#include "game/Battle/Units/PlayerEvents.h"
 
 namespace engine {
 class AnimationSystem;

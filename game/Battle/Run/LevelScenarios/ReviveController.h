@@ -2,7 +2,7 @@
 
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
-#include "game/Battle/LevelSpace/IReviveController.h"
+#include "game/Battle/Units/IReviveController.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Battle/Player/Events/PlayerEvents.h"
+#include "game/Battle/Units/PlayerEvents.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
 #include "game/Utils/Event.h"
 

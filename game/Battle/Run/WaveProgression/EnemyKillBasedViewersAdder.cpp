@@ -1,7 +1,7 @@
 #include "game/Battle/Run/WaveProgression/EnemyKillBasedViewersAdder.h"
 
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
 #include "game/Battle/RunRecord/ViewersController.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/Battle/Run/WaveProgression/ViewersAdderBase.h"
 
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
-#include "game/Battle/Player/IPlayer.h"
+#include "game/Battle/Units/IPlayer.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
 
 namespace game {
 

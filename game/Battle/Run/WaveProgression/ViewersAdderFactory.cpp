@@ -1,9 +1,9 @@
 #include "game/Battle/Run/WaveProgression/ViewersAdderFactory.h"
 
 #include "engine/core/Exceptions.h"
-#include "game/Battle/Player/LazyPlayer.h"
 #include "game/Battle/Run/WaveProgression/EnemyKillBasedViewersAdder.h"
 #include "game/Battle/Run/WaveProgression/TimeBasedViewersAdder.h"
+#include "game/Battle/Units/LazyPlayer.h"
 
 namespace game {
 

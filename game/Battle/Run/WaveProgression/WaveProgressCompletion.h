@@ -5,7 +5,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Battle/Units/EnemyEvents.h"
 #include "game/Data/LevelData/IdleWaveData.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
 #include "game/Utils/Event.h"

@@ -1,7 +1,7 @@
 #include "game/Battle/RunRecord/Experience/IdleExperienceController.h"
 
 #include "engine/core/Log.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 
 namespace game {
 

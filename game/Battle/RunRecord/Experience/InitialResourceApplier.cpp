@@ -1,8 +1,8 @@
 #include "game/Battle/RunRecord/Experience/InitialResourceApplier.h"
 
-#include "game/Battle/Player/LazyPlayer.h"
 #include "game/Battle/RunRecord/Experience/IdleExperienceController.h"
 #include "game/Battle/RunRecord/ResourceController/IBattleResourceController.h"
+#include "game/Battle/Units/LazyPlayer.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"

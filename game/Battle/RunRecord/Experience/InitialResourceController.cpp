@@ -1,7 +1,7 @@
 #include "game/Battle/RunRecord/Experience/InitialResourceController.h"
 
-#include "game/Battle/Player/LazyPlayer.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/LazyPlayer.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Progress/ChallengeModes/ChallengeModesModule.h"

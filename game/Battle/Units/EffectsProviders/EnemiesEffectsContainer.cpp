@@ -7,11 +7,11 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "game/Battle/Units/IEnemy.h"
-#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Progress/Economy/Locks/ILocksResolver.h"
 
 namespace game {

@@ -7,14 +7,14 @@
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Battle/Units/EnemyEvents.h"
 #include "game/Battle/Units/IEnemy.h"
-#include "game/Data/Idle/EnemyProgressionConfig.h"
-#include "game/Data/Units/UnitCharacteristics.h"
-#include "game/Battle/Enemies/EnemyEvents.h"
-#include "game/Battle/Player/IPlayer.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/IPlayer.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Battle/Units/UnitEvents.h"
+#include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/Weapons/AttackLayers.h"
+#include "game/Battle/Units/AttackLayers.h"
 #include "game/Battle/Weapons/Projectiles/ProjectileMovement.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 

@@ -11,7 +11,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/Battle/Weapons/Projectiles/IWeaponBullet.h"
+#include "game/Battle/Units/IWeaponBullet.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Weapons/WeaponParameters.h"
 

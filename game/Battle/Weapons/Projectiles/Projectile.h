@@ -18,7 +18,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/vfx/FeedbackPlayer.h"
 #include "engine/vfx/TrailRenderer.h"
-#include "game/Battle/Weapons/Projectiles/IWeaponBullet.h"
+#include "game/Battle/Units/IWeaponBullet.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Weapons/ProjectileRicochetType.h"
 #include "game/Data/Weapons/WeaponParameters.h"

@@ -5,8 +5,8 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsApplier.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
 #include "game/Battle/Units/Unit.h"
 
 namespace game {

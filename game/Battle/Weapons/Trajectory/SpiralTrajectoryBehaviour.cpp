@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Data/Trajectory/TrajectoryData.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/vfx/FeedbackPlayer.h"
-#include "game/Battle/Skills/Events/SkillEvents.h"
+#include "game/Battle/Units/SkillEvents.h"
 
 namespace game {
 

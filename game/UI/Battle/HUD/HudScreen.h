@@ -21,7 +21,7 @@
 #include "game/Battle/LevelSpace/IHudScreen.h"
 #include "game/Battle/Run/BattleRunEvents.h"
 #include "game/Battle/RunRecord/Experience/ExperienceEvents.h"
-#include "game/Battle/Skills/IPartActiveSkill.h"
+#include "game/Battle/Units/IPartActiveSkill.h"
 #include "game/Core/App/UI/Abstract/IUIOverridePrefabName.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Data/LevelMode.h"

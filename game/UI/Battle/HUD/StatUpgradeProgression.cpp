@@ -1,9 +1,9 @@
 #include "game/UI/Battle/HUD/StatUpgradeProgression.h"
 
 #include "game/Battle/LevelSpace/IdleStatUtil.h"
-#include "game/Battle/Player/LazyPlayer.h"
 #include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/RunRecord/IdleProgressionController.h"
+#include "game/Battle/Units/LazyPlayer.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Prices/PriceData.h"
 

@@ -14,7 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/Battle/Player/Events/PlayerEvents.h"
+#include "game/Battle/Units/PlayerEvents.h"
 #include "game/UI/Framework/Animation/AnimateSlide.h"
 #include "game/Utils/Event.h"
 

@@ -9,7 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiShadow.h"
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
 #include "game/Data/Idle/Pets/PetInventoryData.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Battle/Player/IPlayer.h"
+#include "game/Battle/Units/IPlayer.h"
 #include "game/Data/GameResources/ResourceData.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Idle/Parts/GlobalPartsConfig.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/Battle/Boosters/BoosterEffects/EventBoosters/ProgressBoosters.h"
-#include "game/Battle/Boosters/ParamsModifiers/EnemyBoosterEffectsHolder.h"
+#include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/RunRecord/Experience/IExperienceController.h"
 #include "game/Data/Booster/EventBoosters/EventBoosterData.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/messaging/ISubscriber.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Battle/Units/EnemyEvents.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "tests/game/Battle/Drops/DropTestContext.h"
 

@@ -12,7 +12,7 @@
 #include "game/Battle/Enemies/AnimationOverrideConfig.h"
 #include "game/Battle/Enemies/AnimatorOverrider.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Units/EnemyAnimator.h"
+#include "game/Battle/Enemies/EnemyAnimator.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 
 using namespace game;

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/JsonValue.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Units/EnemyAssetReference.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"

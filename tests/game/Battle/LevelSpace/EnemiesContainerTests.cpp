@@ -1,4 +1,4 @@
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 
 #include <gtest/gtest.h>
 

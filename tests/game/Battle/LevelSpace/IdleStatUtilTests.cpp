@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/messaging/MessageBroker.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/Battle/LevelSpace/IdleStatUtil.h"
-#include "game/Battle/Player/LazyPlayer.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/RunRecord/Experience/IdleExperienceController.h"
 #include "game/Battle/RunRecord/IdleProgressionController.h"
+#include "game/Battle/Units/LazyPlayer.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/IdleParamsConfig.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/Battle/LevelSpace/Level.h"
-#include "game/Battle/LevelSpace/SpawnPoint.h"
+#include "game/Battle/Units/SpawnPoint.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
-#include "game/Battle/LevelSpace/LocationObstacle.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/LocationObstacle.h"
 #include "tests/game/Battle/LevelSpace/LevelsTestDoubles.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 

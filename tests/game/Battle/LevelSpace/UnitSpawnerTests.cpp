@@ -17,12 +17,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/Boosters/ParamsModifiers/EnemyBoosterEffectsHolder.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/LevelSpace/Level.h"
-#include "game/Battle/LevelSpace/SpawnPoint.h"
 #include "game/Battle/LevelSpace/SpawnPointProvider.h"
 #include "game/Battle/Units/EffectsProviders/EnemiesEffectsContainer.h"
+#include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/SpawnPoint.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
@@ -398,8 +398,10 @@ TEST_F(SpawnerFixture, EachSpawnGetsOnlyItsOwnTagsBoostersAndAWarmRespawnTakesNo
     spawner->SpawnExtraEnemy(EnemyTag::Boss, 1, 0);
     ASSERT_EQ(Alive(), 2);
     const auto& alive = registry->GetAvailableEnemies();
-    game::Enemy* grunt = alive[0]->Tag() == EnemyTag::Regular ? static_cast<game::Enemy*>(alive[0]) : static_cast<game::Enemy*>(alive[1]);
-    game::Enemy* boss = alive[0] == grunt ? static_cast<game::Enemy*>(alive[1]) : static_cast<game::Enemy*>(alive[0]);
+    game::Enemy* grunt = alive[0]->Tag() == EnemyTag::Regular ? static_cast<game::Enemy*>(alive[0])
+                                                              : static_cast<game::Enemy*>(alive[1]);
+    game::Enemy* boss =
+        alive[0] == grunt ? static_cast<game::Enemy*>(alive[1]) : static_cast<game::Enemy*>(alive[0]);
     EXPECT_EQ(FakeStacks(*grunt), std::vector<float>{2.0f});
     EXPECT_TRUE(FakeStacks(*boss).empty());
     EXPECT_EQ(log.activations, 1);

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/LocationObjects/LocationObject.h"
 #include "game/Battle/LocationObjects/LocationObjectCollider.h"
-#include "game/Battle/Player/LazyPlayer.h"
+#include "game/Battle/Units/LazyPlayer.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 
 using namespace game;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/Health.h"
 #include "tests/game/Battle/LevelSpace/LevelsTestDoubles.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"

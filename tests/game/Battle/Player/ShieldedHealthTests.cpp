@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectEvents.h"
 #include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/Player/ShieldedHealth.h"
 #include "game/Battle/Skills/ShieldedHealthPassiveSkill.h"
+#include "game/Battle/Units/BoosterEffectEvents.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/ParamModificatorBooster.h"
-#include "game/Battle/Boosters/ParamsModifiers/EnemyBoosterEffectsHolder.h"
+#include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/Player/PlayerParameters.h"
 #include "game/Battle/Weapons/Weapon.h"
 #include "game/Data/Booster/ModifyingParameters/OverrideParameterBoosterData.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Battle/Player/LazyPlayer.h"
 #include "game/Battle/ResourceScaling/PlayerResourceScalers.h"
 #include "game/Battle/ResourceScaling/PlayerResourceScalersInstaller.h"
+#include "game/Battle/Units/LazyPlayer.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Progress/GameResources/ResourceScaling/ResourceScalerFactory.h"
 #include "game/Utils/Installation/FeatureRows.h"

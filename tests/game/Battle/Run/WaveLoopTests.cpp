@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/async/detail/FramePool.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
-#include "game/Battle/LevelSpace/SpawnPoint.h"
 #include "game/Battle/LevelSpace/UnitSpawner.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Run/LevelScenarios/IdleLevelScenario.h"
 #include "game/Battle/Run/WaveProgression/TimeBasedWaveProgressTracker.h"
 #include "game/Battle/Run/WaveProgression/WaveProgressCompletion.h"
+#include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
+#include "game/Battle/Units/SpawnPoint.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Rewards/RewardData.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"

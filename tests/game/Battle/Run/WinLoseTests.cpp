@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/messaging/IPublisher.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
 #include "game/Battle/Run/LevelScenarios/IdleLevelScenario.h"
 #include "game/Battle/Run/WaveProgression/WaveProgressCompletion.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Progress/LevelPassStatistic/LevelPassEvents.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "tests/game/Battle/LevelSpace/Support/SeededBattle.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Units/EnemyAnimator.h"
+#include "game/Battle/Enemies/EnemyAnimator.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 
 using namespace game;

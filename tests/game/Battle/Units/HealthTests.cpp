@@ -7,10 +7,10 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Boosters/ParamsModifiers/EnemyBoosterEffectsHolder.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/HealthFeedback.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 

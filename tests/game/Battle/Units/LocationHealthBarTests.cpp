@@ -5,9 +5,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Enemies/LocationHealthBar.h"
 #include "game/Battle/Units/DamageParams.h"
 #include "game/Battle/Units/Health.h"
-#include "game/Battle/Units/LocationHealthBar.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 
 using namespace game;

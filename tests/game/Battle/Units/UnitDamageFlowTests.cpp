@@ -6,9 +6,9 @@
 #include "engine/core/Exceptions.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Battle/Units/AttackLayers.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/HitCollider.h"
-#include "game/Battle/Weapons/AttackLayers.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 
 using namespace game;

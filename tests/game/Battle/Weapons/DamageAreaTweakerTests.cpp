@@ -5,7 +5,7 @@
 #include "engine/vfx/ParticleSystem.h"
 #include "game/Battle/DamageAreas/DamageArea.h"
 #include "game/Battle/DamageAreas/WeaponDamageAreaHub.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Weapons/DamageAreaTweaker.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 #include "tests/game/Battle/Units/Support/WeaponsSandbox.h"

@@ -14,7 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/AutoPlay/AutoClaimQuestController.h"
 #include "game/Battle/AutoPlay/Data/AutoPlayConfig.h"
-#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Battle/Units/EnemyEvents.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
 #include "game/Meta/MainQuest/MainQuestEvents.h"
 #include "game/Meta/MainQuest/MainQuestModule.h"

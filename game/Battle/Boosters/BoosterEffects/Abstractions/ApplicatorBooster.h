@@ -7,9 +7,9 @@
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
 #include "engine/scene/Ref.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectEvents.h"
+#include "game/Battle/Units/BoosterEffectEvents.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Booster/Abstractions/ApplicatorBoosterData.h"
 

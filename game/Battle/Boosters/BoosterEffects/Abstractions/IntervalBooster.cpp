@@ -1,7 +1,7 @@
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/IntervalBooster.h"
 
 #include "engine/di/Container.h"
-#include "game/Battle/LevelSpace/IBattleContext.h"
+#include "game/Battle/Units/IBattleContext.h"
 
 namespace game {
 

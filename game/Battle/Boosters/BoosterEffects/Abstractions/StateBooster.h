@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
 #include "game/Data/Booster/Abstractions/StateBoosterData.h"
 
 namespace game {

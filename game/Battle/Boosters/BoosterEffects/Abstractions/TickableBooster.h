@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/Abstractions/TickableBoosterData.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/Battle/Boosters/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Battle/Units/DamageParams.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
 #include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"
 #include "game/Utils/Event.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsApplier.h"
+#include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game {

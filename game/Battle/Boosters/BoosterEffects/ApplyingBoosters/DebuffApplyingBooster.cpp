@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/IEnemy.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
-#include "game/Battle/Player/IPlayer.h"
+#include "game/Battle/Units/IPlayer.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Utils/Pool/ObjectPool.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Math.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/Battle/Boosters/BoosterEffects/ProjectileBoosters/ITriggerBoosterOnBulletHit.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Battle/VFX/SharedVfx.h"
 #include "game/Data/Booster/ConfigurableBoosters/ConfigurableBoosterData.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Exceptions.h"
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
 
 namespace game {
 

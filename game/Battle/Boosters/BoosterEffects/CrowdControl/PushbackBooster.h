@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/CrowdControl/PushbackBoosterData.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Boosters/BoosterEffects/CrowdControl/IEnemySpeedMultiplier.h"
 #include "game/Battle/Units/IEnemy.h"
-#include "game/Data/Units/UnitCharacteristics.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Units/IUnitAnimator.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Weapons/Weapon.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/Ref.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/TickableBooster.h"
-#include "game/Battle/Boosters/BoosterEvents.h"
+#include "game/Battle/Units/BoosterEvents.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/Drop/DropBoosterData.h"
 #include "game/Utils/Event.h"
 

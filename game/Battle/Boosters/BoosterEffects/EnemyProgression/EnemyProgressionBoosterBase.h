@@ -5,12 +5,12 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/Battle/Boosters/BoosterEffects/EnemyProgression/ICurrentWaveSource.h"
 #include "game/Battle/Units/IEnemy.h"
-#include "game/Data/Units/UnitCharacteristics.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 
 namespace game {
 

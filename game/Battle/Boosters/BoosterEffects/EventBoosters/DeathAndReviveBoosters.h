@@ -4,8 +4,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Battle/Units/EnemyEvents.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/EventBoosters/EventBoosterData.h"
 #include "game/Utils/Event.h"
 

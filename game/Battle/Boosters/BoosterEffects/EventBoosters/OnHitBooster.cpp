@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/random/Random.h"
-#include "game/Battle/LevelSpace/IBattleContext.h"
+#include "game/Battle/Units/IBattleContext.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 

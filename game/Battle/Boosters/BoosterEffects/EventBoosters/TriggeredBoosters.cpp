@@ -4,10 +4,10 @@
 
 #include "engine/di/Container.h"
 #include "engine/random/Random.h"
-#include "game/Battle/LevelSpace/IBattleContext.h"
-#include "game/Battle/LevelSpace/IReviveController.h"
 #include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/IBattleContext.h"
+#include "game/Battle/Units/IReviveController.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 

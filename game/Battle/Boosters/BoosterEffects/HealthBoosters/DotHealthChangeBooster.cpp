@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Battle/Units/Unit.h"
 
 namespace game {

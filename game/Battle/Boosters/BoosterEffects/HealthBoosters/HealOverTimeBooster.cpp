@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 
 namespace game {

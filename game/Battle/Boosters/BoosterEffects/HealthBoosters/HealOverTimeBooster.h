@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterVisual.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
 
 namespace game {

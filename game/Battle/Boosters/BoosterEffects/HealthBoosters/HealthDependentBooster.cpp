@@ -1,7 +1,7 @@
 #include "game/Battle/Boosters/BoosterEffects/HealthBoosters/HealthDependentBooster.h"
 
-#include "game/Battle/LevelSpace/IBattleContext.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/IBattleContext.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/async/Delay.h"
 #include "engine/async/Task.h"
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Utils/Pool/ObjectPool.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsApplier.h"
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/scene/Ref.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Battle/Boosters/ParamsModifiers/ParamFolding.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Booster/ModifyingParameters/ModifyingParametersBoosterData.h"
 

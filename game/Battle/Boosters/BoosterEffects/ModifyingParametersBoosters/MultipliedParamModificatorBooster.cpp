@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsHolder.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/ParamModificatorBooster.h"
-#include "game/Battle/Player/Events/PlayerEvents.h"
+#include "game/Battle/Units/PlayerEvents.h"
 #include "game/Data/Booster/ModifyingParameters/MultipliedParamModificatorBoosterData.h"
 
 namespace game {

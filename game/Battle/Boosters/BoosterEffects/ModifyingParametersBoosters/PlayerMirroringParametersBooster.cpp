@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/di/Container.h"
-#include "game/Battle/Player/IPlayer.h"
 #include "game/Battle/Player/PlayerParameters.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/IPlayer.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/ModifyingParameters/PlayerMirroringParametersBoosterData.h"
 
 namespace engine {

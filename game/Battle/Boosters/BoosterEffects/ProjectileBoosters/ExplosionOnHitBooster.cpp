@@ -5,7 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/Utils/VectorUtils.h"

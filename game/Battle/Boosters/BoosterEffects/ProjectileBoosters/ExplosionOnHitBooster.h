@@ -4,8 +4,8 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/Battle/Units/DamageParams.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/ProjectileBoosters/ExplosionOnHitBoosterData.h"
 #include "game/Utils/Event.h"
 

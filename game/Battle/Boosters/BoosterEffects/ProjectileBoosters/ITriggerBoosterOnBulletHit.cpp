@@ -1,6 +1,6 @@
 #include "game/Battle/Boosters/BoosterEffects/ProjectileBoosters/ITriggerBoosterOnBulletHit.h"
 
-#include "game/Battle/Weapons/Projectiles/IWeaponBullet.h"
+#include "game/Battle/Units/IWeaponBullet.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 
 namespace game {

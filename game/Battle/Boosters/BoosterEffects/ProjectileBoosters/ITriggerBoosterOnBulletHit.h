@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "engine/core/Exceptions.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Data/Booster/ProjectileBoosters/ProjectileBoosterInterfaces.h"
 #include "game/Data/Idle/Parts/EquipType.h"

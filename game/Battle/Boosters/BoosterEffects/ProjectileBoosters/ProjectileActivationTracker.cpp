@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/Battle/Boosters/ParamsModifiers/IParamsModifier.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Battle/Weapons/Projectiles/Projectile.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/ProjectileBoosters/WeaponMarkerBoosterData.h"
 
 namespace game {

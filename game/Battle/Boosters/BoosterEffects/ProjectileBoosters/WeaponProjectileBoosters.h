@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "engine/math/Math.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
 #include "game/Battle/Boosters/BoosterEffects/ProjectileBoosters/ITriggerBoosterOnBulletHit.h"
 #include "game/Battle/Boosters/BoosterEffects/ProjectileBoosters/ProjectileActivationTracker.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Battle/Weapons/Projectiles/Projectile.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Data/Booster/ProjectileBoosters/WeaponProjectileBoosterData.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/messaging/IPublisher.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Boosters/BoosterEvents.h"
+#include "game/Battle/Units/BoosterEvents.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Data/Booster/WorldBoss/WorldBossEarlyFinishBoosterData.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationAgent.h"
-#include "game/Battle/Units/EnemyAnimator.h"
+#include "game/Battle/Enemies/EnemyAnimator.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/math/Math.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/Ref.h"
-#include "game/Battle/Boosters/BoosterEvents.h"
 #include "game/Battle/Enemies/AI/States/BaseEnemyAIState.h"
 #include "game/Battle/Enemies/AI/StatesData/CapybaraAIStateData.h"
+#include "game/Battle/Units/BoosterEvents.h"
 
 namespace engine {
 class SceneObject;

@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/Battle/Units/EnemyAnimator.h"
-#include "game/Battle/Weapons/AttackLayers.h"
+#include "game/Battle/Enemies/EnemyAnimator.h"
+#include "game/Battle/Units/AttackLayers.h"
 #include "game/Utils/VectorUtils.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/DamageAreas/WeaponDamageAreaWithHitCheck.h"
-#include "game/Battle/Units/EnemyAnimator.h"
+#include "game/Battle/Enemies/EnemyAnimator.h"
 #include "game/Battle/VFX/PetEffectsContainer.h"
 #include "game/Battle/Weapons/WeaponWithDamageArea.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"

@@ -13,8 +13,8 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "game/Battle/Enemies/AI/Pets/OctopusUltimateWeaponHelper.h"
 #include "game/Battle/Enemies/AI/Pets/PlayerSummonedAlliesController.h"
+#include "game/Battle/Enemies/EnemyAnimator.h"
 #include "game/Battle/Player/PlayerBase.h"
-#include "game/Battle/Units/EnemyAnimator.h"
 #include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 

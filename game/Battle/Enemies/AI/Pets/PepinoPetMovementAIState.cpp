@@ -5,7 +5,7 @@
 #include "engine/async/Delay.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationAgent.h"
-#include "game/Battle/Units/EnemyAnimator.h"
+#include "game/Battle/Enemies/EnemyAnimator.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "game/Battle/Enemies/AI/States/IMoveAIState.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Player/UnitParameters.h"
-#include "game/Battle/Units/EnemyAnimator.h"
+#include "game/Battle/Enemies/EnemyAnimator.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Weapons/Weapon.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 
 #include "engine/core/Exceptions.h"
 
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectEvents.h"
 #include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/BoosterEffectEvents.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/Battle/Boosters/ParamsModifiers/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/Enemies/AI/States/BaseEnemyAIState.h"
 #include "game/Battle/Enemies/AI/StatesData/BoosterAIStateData.h"
+#include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 
 namespace game {
 

@@ -32,7 +32,7 @@
 #include "game/Battle/Enemies/AI/States/RunAwayAIState.h"
 #include "game/Battle/Enemies/AI/States/SpawnState.h"
 #include "game/Battle/Enemies/AI/StatesData/RandomNextStateData.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 
 namespace game {

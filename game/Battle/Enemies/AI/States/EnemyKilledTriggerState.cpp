@@ -1,6 +1,6 @@
 #include "game/Battle/Enemies/AI/States/EnemyKilledTriggerState.h"
 
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternions.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Player/IPlayer.h"
+#include "game/Battle/Units/IPlayer.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Player/IPlayer.h"
-#include "game/Battle/Player/UnitParameters.h"
-#include "game/Battle/Units/EnemyAnimator.h"
+#include "game/Battle/Enemies/EnemyAnimator.h"
+#include "game/Battle/Units/IPlayer.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 
 namespace game {
 

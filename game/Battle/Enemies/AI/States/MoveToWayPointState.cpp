@@ -8,10 +8,10 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/LevelSpace/WayPoints/WayPoint.h"
-#include "game/Battle/LevelSpace/WayPoints/WayPointManager.h"
-#include "game/Battle/Player/UnitParameters.h"
-#include "game/Battle/Units/EnemyAnimator.h"
+#include "game/Battle/Enemies/EnemyAnimator.h"
+#include "game/Battle/Enemies/WayPoints/WayPoint.h"
+#include "game/Battle/Enemies/WayPoints/WayPointManager.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/random/Random.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
-#include "game/Battle/LevelSpace/SpawnPoint.h"
+#include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/SpawnPoint.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Utils/Pool/IPrototypeProvider.h"
 

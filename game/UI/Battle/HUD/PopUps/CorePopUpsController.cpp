@@ -4,7 +4,7 @@
 
 #include "engine/async/FrameAwaiters.h"
 #include "engine/core/Log.h"
-#include "game/Battle/Player/IPlayer.h"
+#include "game/Battle/Units/IPlayer.h"
 #include "game/UI/Battle/HUD/PopUps/PlayPausePopUp.h"
 
 namespace game {

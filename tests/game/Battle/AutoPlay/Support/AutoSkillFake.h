@@ -2,7 +2,7 @@
 
 #include "engine/core/TimeSpan.h"
 #include "game/Battle/AutoPlay/AutoSkillController.h"
-#include "game/Battle/Skills/IPartActiveSkill.h"
+#include "game/Battle/Units/IPartActiveSkill.h"
 #include "game/Data/Skills/BasePartSkillData.h"
 
 namespace auto_play_test {

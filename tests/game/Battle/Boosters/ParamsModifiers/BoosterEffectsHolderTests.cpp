@@ -5,8 +5,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/ParamModificatorBooster.h"
-#include "game/Battle/Boosters/ParamsModifiers/EnemyBoosterEffectsHolder.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Data/Booster/ModifyingParameters/AdditionalParamModificatorBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/OverrideParameterBoosterData.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"

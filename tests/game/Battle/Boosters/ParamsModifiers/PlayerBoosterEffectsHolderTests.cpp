@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Player/UnitParameters.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Progress/AdBuffs/Events/AdBuffEvents.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 

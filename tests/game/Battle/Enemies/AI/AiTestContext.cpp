@@ -3,7 +3,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/vfx/FeedbackPlayer.h"
 #include "game/Battle/Enemies/AI/States/EnemyAIStatesResolver.h"
-#include "game/Battle/Player/LazyPlayer.h"
+#include "game/Battle/Units/LazyPlayer.h"
 #include "game/Battle/Weapons/Weapon.h"
 #include "game/Battle/Weapons/WeaponVisualOverride.h"
 #include "game/Core/FSM/Runtime/Core/FSMFactory.h"

@@ -7,8 +7,8 @@
 
 #include "engine/navigation/NavigationAgent.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
 #include "game/Battle/Player/PlayerCore.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Core/FSM/Runtime/Core/FSM.h"
 #include "game/Core/FSM/Runtime/Core/FSMDataObject.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"

@@ -9,8 +9,8 @@
 #include "game/Battle/Enemies/AI/StatesData/HpPercentTriggerData.h"
 #include "game/Battle/Enemies/AI/StatesData/IdleAIStateData.h"
 #include "game/Battle/Enemies/AI/StatesData/SpawnStateData.h"
-#include "game/Battle/LevelSpace/SpawnPoint.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/SpawnPoint.h"
 #include "tests/game/Battle/Enemies/AI/AiTestContext.h"
 
 namespace {

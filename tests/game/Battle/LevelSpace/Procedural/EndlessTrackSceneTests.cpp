@@ -17,7 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/LevelSpace/Procedural/LevelMover.h"
 #include "game/Battle/LevelSpace/Procedural/LevelSectionsSpawner.h"
-#include "game/Battle/LevelSpace/SpawnPoint.h"
+#include "game/Battle/Units/SpawnPoint.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"

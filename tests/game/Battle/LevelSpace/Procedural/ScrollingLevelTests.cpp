@@ -15,8 +15,8 @@
 #include "game/Battle/LevelSpace/Procedural/LevelSection.h"
 #include "game/Battle/LevelSpace/Procedural/LevelSectionCollider.h"
 #include "game/Battle/LevelSpace/Procedural/LevelSectionsSpawner.h"
-#include "game/Battle/LevelSpace/SpawnPoint.h"
 #include "game/Battle/Player/PlayerCore.h"
+#include "game/Battle/Units/SpawnPoint.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 

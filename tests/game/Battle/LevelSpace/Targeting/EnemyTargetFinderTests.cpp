@@ -9,10 +9,10 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Enemies/WayPoints/WayPoint.h"
+#include "game/Battle/Enemies/WayPoints/WayPointManager.h"
 #include "game/Battle/LevelSpace/Targeting/TargetingPoint.h"
-#include "game/Battle/LevelSpace/WayPoints/WayPoint.h"
-#include "game/Battle/LevelSpace/WayPoints/WayPointManager.h"
+#include "game/Battle/Units/EnemiesContainer.h"
 #include "tests/game/Battle/LevelSpace/LevelsTestDoubles.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 

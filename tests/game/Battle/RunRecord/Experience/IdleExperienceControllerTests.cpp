@@ -4,8 +4,8 @@
 
 #include "engine/messaging/IPublisher.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/RunRecord/Experience/IdleExperienceController.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 #include "tests/game/Utils/Support/LogCapture.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Battle/Player/LazyPlayer.h"
 #include "game/Battle/RunRecord/Experience/IdleExperienceController.h"
 #include "game/Battle/RunRecord/Experience/InitialResourceApplier.h"
 #include "game/Battle/RunRecord/Experience/InitialResourceController.h"
 #include "game/Battle/RunRecord/ResourceController/IBattleResourceController.h"
+#include "game/Battle/Units/LazyPlayer.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Progress/ChallengeModes/ChallengeModesModule.h"

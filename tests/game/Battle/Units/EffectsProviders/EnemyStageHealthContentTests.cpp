@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Player/UnitParameters.h"
 #include "game/Battle/Units/EffectsProviders/EnemiesEffectsContainer.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Idle/IdleParamsConfig.h"

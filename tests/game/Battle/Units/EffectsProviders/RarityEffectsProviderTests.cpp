@@ -7,7 +7,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/serialization/Json.h"
-#include "game/Battle/Boosters/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Units/EffectsProviders/RarityEffectsProvider.h"
 #include "game/Battle/Units/EffectsProviders/UnitEffectsProvidedByPlayer.h"
 #include "game/Battle/Units/Serialization/RarityEffectConverter.h"

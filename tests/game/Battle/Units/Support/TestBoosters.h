@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffect.h"
-#include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Battle/Boosters/ParamsModifiers/BoosterKindTable.h"
+#include "game/Battle/Units/Parameters/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Booster/ConfigurableBoosters/ConfigurableBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"

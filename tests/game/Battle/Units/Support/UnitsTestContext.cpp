@@ -5,7 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Weapons/AttackLayers.h"
+#include "game/Battle/Units/AttackLayers.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
 

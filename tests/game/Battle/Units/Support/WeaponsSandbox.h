@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsApplier.h"
-#include "game/Battle/LevelSpace/EnemiesContainer.h"
+#include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
 #include "game/Battle/Weapons/Projectiles/Projectile.h"
 #include "game/Battle/Weapons/Weapon.h"
 #include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"

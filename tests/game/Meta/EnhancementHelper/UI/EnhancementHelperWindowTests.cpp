@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/Battle/Player/Events/PlayerEvents.h"
+#include "game/Battle/Units/PlayerEvents.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Core/App/Localization/LanguageType.h"

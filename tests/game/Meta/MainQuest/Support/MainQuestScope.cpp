@@ -4,7 +4,7 @@
 
 #include "engine/messaging/MessagingRegistration.h"
 #include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Enemies/EnemyEvents.h"
+#include "game/Battle/Units/EnemyEvents.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/MainQuest/MainQuestModule.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/ApplicatorBooster.h"
-#include "game/Battle/Boosters/ParamsModifiers/EnemyBoosterEffectsHolder.h"
+#include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 
 using namespace game;

@@ -7,7 +7,7 @@
 #include "game/Battle/Boosters/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/ConfigurableBoosters/ParamModificatorConfigurableBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/ParamModificatorBooster.h"
-#include "game/Battle/Boosters/ParamsModifiers/EnemyBoosterEffectsHolder.h"
+#include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Data/Booster/ConfigurableBoosters/DotConfigurableBoosterData.h"
 #include "game/Data/Booster/ConfigurableBoosters/ParamModificatorConfigurableBoosterData.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "game/Battle/Boosters/BoosterEffects/CrowdControl/PushbackBooster.h"
-#include "game/Battle/Boosters/ParamsModifiers/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Data/Booster/CrowdControl/PushbackBoosterData.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"

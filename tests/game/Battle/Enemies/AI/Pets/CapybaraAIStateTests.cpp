@@ -6,9 +6,9 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
-#include "game/Battle/Boosters/BoosterEvents.h"
 #include "game/Battle/Enemies/AI/Pets/CapybaraAIState.h"
 #include "game/Battle/Enemies/AI/StatesData/CapybaraAIStateData.h"
+#include "game/Battle/Units/BoosterEvents.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "tests/game/Battle/Enemies/AI/AiTestContext.h"

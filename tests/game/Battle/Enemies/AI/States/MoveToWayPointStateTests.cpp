@@ -7,7 +7,7 @@
 
 #include "game/Battle/Enemies/AI/States/MoveToWayPointState.h"
 #include "game/Battle/Enemies/AI/StatesData/MoveToWaypointStateData.h"
-#include "game/Battle/LevelSpace/WayPoints/WayPoint.h"
+#include "game/Battle/Enemies/WayPoints/WayPoint.h"
 #include "tests/game/Battle/Enemies/AI/AiTestContext.h"
 
 namespace {
