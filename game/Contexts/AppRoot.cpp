@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Boosters/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Battle/EffectCards/EffectCardsInstaller.h"
+#include "game/Battle/Enemies/EnemiesInstaller.h"
 #include "game/Battle/LevelSpace/LevelsInstaller.h"
 #include "game/Battle/Units/EffectsProviders/EffectsProvidersInstaller.h"
 #include "game/Battle/Units/UnitsInstaller.h"
@@ -131,6 +132,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     AudioInstaller::InstallAudio(root);
     LevelsInstaller::InstallLevels(root.At<PauseManager>());
     UnitsInstaller::InstallUnits(root);
+    EnemiesInstaller::InstallEnemies(root);
     SettingsInstaller::InstallSettings(root);
     builder.RegisterInstance(serverConfig);
     ServerInstaller::InstallServer(root);

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/Battle/Boosters/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Battle/EffectCards/EffectCardsInstaller.h"
+#include "game/Battle/Player/PlayersInstaller.h"
 #include "game/Battle/QuickAds/QuickAdsInstaller.h"
 #include "game/Battle/Run/LevelScenarios/LevelScenariosInstaller.h"
 #include "game/Battle/RunAnalytics/BattleRunAnalyticsInstaller.h"
@@ -33,6 +34,7 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     FeatureRows run(FeatureRows::List::BattleRun, builder);
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Experience>());
     ParamsModifiersInstaller::InstallParamsModifiers(run);
+    PlayersInstaller::InstallPlayers(run);
     BattleRunInstaller::InstallBattleRun(run);
     IdleProgressionInstaller::InstallIdleProgression(run);
     LevelScenariosInstaller::InstallLevelScenarios(run);

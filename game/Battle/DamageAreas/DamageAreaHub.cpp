@@ -5,13 +5,14 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/DamageAreas/DamageArea.h"
-#include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Units/LazyPlayer.h"
 #include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Battle/Units/Unit.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 
 namespace game {
 
@@ -41,8 +42,7 @@ void DamageAreaHub::DamageEverythingPossible() {
     if (_canDamageOthers || Lists(Faction::Neutral1) || Lists(Faction::Neutral2))
         DamageList(_enemiesContainer->GetAvailableChests());
     if ((_canDamagePlayer || Lists(Faction::Player)) && Player) {
-        if (auto* player = Player->GetValue<PlayerBase>())
-            DamageAt(*player, player->GetTransform().Position());
+        if (auto* player = Player->GetValue<Unit>()) DamageAt(*player, player->GetTransform().Position());
     }
 }
 
@@ -71,7 +71,7 @@ bool DamageAreaHub::TryDamageUnit(Unit& unit, DamageArea& area, const engine::Ve
     if (!IsInArea(area, pos)) return true;
     float d = static_cast<float>(_damage);
     if (scaleDamageByAWB && Player) {
-        if (auto* player = Player->GetValue<PlayerBase>())
+        if (auto* player = Player->GetValue<IPlayer>())
             player->ParamsModifier().ProcessParam(ParamType::Damage, d, false, nullptr, EquipType::None);
     }
     if (d > 0) {

@@ -2,12 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Units/Enemies joins the game (FeatureTypes.h): its message types, the enemies' progression
-// table and the enemy component.
+// How the enemies join the game (FeatureRows.h, FeatureTypes.h): their templates for the effects that
+// spawn enemies, their message types, the enemies' progression table and their components.
 class EnemiesInstaller {
 public:
+    static void InstallEnemies(const FeatureRows& rows);
     static void RegisterEnemiesTypes(FeatureTypes& types);
 };
 

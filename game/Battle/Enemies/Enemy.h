@@ -97,7 +97,7 @@ public:
     // As the spawners ask: Initialize, then the given effects in order, then the unit joins `point`
     // (none: no point). `upgradeConfig` holds the wave's stage-booster values, kept as UpgradeConfig.
     void Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> effects,
-                    const EnemyBoosterData& upgradeConfig);
+                    const EnemyBoosterData& upgradeConfig) override;
     bool IsInitialized() const override { return _holder != nullptr; }
 
     EnemyTag Tag() const override { return tag; }

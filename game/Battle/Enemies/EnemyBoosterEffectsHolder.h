@@ -47,6 +47,7 @@ public:
     // `listener` hears of every later change reported while the holder is open, in the order listeners
     // came, before the channels' subscribers; a listener of another holder moves here.
     void Listen(EffectListener& listener);
+    bool IsUnitKindHolder() const override { return true; }
     void StopListening(EffectListener& listener);
 
     engine::ISubscriber<EffectAddedEvent>& EffectAddedSub() const { return Channel(_added).Subscriber(); }

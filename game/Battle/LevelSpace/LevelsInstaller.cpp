@@ -3,10 +3,10 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
 #include "game/Battle/Enemies/WayPoints/WayPoint.h"
+#include "game/Battle/LevelSpace/Endless/PlayerMoverFactory.h"
 #include "game/Battle/LevelSpace/Level.h"
 #include "game/Battle/LevelSpace/SpawnPointProvider.h"
 #include "game/Battle/LevelSpace/Targeting/EnemyTargetFinder.h"
-#include "game/Battle/LevelSpace/Targeting/TargetingPoint.h"
 #include "game/Battle/LevelSpace/UnitSpawner.h"
 #include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/LocationObstacle.h"
@@ -53,6 +53,7 @@ void LevelsInstaller::InstallLevels(const FeatureRows& rows) {
         engine::RegisterComponentInHierarchy<Level>(builder).AsSelf();
         builder.Register<SpawnPointProvider>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<UnitSpawner>(engine::Lifespan::Scoped).AsSelf();
+        builder.Register<PlayerMoverFactory>(engine::Lifespan::Scoped).As<IPlayerMoverFactory>();
         // Each requester gets its own finder: its answer is cached per frame.
         builder.Register<EnemyTargetFinder>(engine::Lifespan::Transient).AsSelf();
     });
@@ -76,7 +77,6 @@ void LevelsInstaller::RegisterLevelsTypes(FeatureTypes& types) {
     types.Component<SpawnPoint>();
     types.Component<Level>();
     types.Component<WayPoint>();
-    types.Component<TargetingPoint>();
     types.Record<ReviveConfig>();
     types.Record<FollowersMultiplierConfig>();
     types.Record<IdleMetaLevelData>();

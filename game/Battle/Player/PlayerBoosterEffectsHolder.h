@@ -33,6 +33,7 @@ public:
     BoosterEffect* AddEffect(const BoosterEffectData* definition, IParamsModifier* caster, float stacks,
                              EquipType casterSlot) override;
     using BoosterEffectsHolder::AddEffect;
+    bool IsUnitKindHolder() const override { return true; }
     // Folds exactly as the base holder does.
     void ProcessParam(ParamType type, float& value, bool isMain, const BaseWeaponCharacteristics* weapon,
                       EquipType source) override;

@@ -9,17 +9,17 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/random/Random.h"
 #include "game/Battle/Boosters/ParamsModifiers/WeaponHitBoosters.h"
-#include "game/Battle/Enemies/AI/Pets/PlayerSummonedAlliesController.h"
 #include "game/Battle/Player/Character/Character.h"
 #include "game/Battle/Player/DefaultPlayerMover.h"
 #include "game/Battle/Player/EnemyFinder.h"
+#include "game/Battle/Player/IPlayerMoverFactory.h"
 #include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
-#include "game/Battle/Player/PlayerMoverFactory.h"
 #include "game/Battle/Player/WeaponDelayController.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
 #include "game/Battle/Skills/ActiveSkillsController.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/IReviveController.h"
+#include "game/Battle/Units/ISummonedAllies.h"
 #include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Weapons/Weapon.h"
@@ -44,7 +44,7 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
                         std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
                         IReviveController* reviveController, BattleRunData* battleRunData,
                         IResourceProvider* resourceProvider, DefaultPlayerData* playerData,
-                        game::BoosterEffectsApplier* boosterEffectsApplier, Level* level,
+                        game::BoosterEffectsApplier* boosterEffectsApplier, IPlayerMoverFactory* moverFactory,
                         WaveLocksHUDConfig* waveLocks, VFXConfig* vfxConfig) {
     SetBoosterEffectsApplier(boosterEffectsApplier);
     _globals = &globals;
@@ -53,7 +53,7 @@ void PlayerCore::Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModul
     _targetFinder = finder;
     _reviveController = reviveController;
     _battleRunData = battleRunData;
-    _level = level;
+    _moverFactory = moverFactory;
     _waveLocks = waveLocks;
     _vfxConfig = vfxConfig;
     SetResourceProvider(resourceProvider);
@@ -170,12 +170,11 @@ void PlayerCore::Init() {
 }
 
 void PlayerCore::SetUpPets() {
-    if (auto* allies = Resolver() ? Resolver()->TryResolve<PlayerSummonedAlliesController>() : nullptr)
-        allies->SpawnPets();
+    if (auto* allies = Resolver() ? Resolver()->TryResolve<ISummonedAllies>() : nullptr) allies->SpawnPets();
 }
 
 void PlayerCore::SetUpTemporaryPets() {
-    if (auto* allies = Resolver() ? Resolver()->TryResolve<PlayerSummonedAlliesController>() : nullptr)
+    if (auto* allies = Resolver() ? Resolver()->TryResolve<ISummonedAllies>() : nullptr)
         allies->SpawnTemporaryPets();
 }
 
@@ -224,9 +223,12 @@ void PlayerCore::Start() {
     if (IsSetUp() && _globals) {
         if (engine::RigidBody* body = _rigidbody.Get()) {
             game::Character* character = Character();
-            _mover =
-                PlayerMoverFactory::Create(*this, *body, character ? character->Animator() : nullptr,
-                                           *_globals, Parameters(), _tiltAngle, _tiltSpeedModifier, _level);
+            IAnimatorWithMove* animator = character ? character->Animator() : nullptr;
+            _mover = _moverFactory
+                         ? _moverFactory->CreateMover(*this, *body, animator, *_globals, Parameters(),
+                                                      _tiltAngle, _tiltSpeedModifier)
+                         : std::make_unique<DefaultPlayerMover>(*body, animator, Parameters(), *_globals,
+                                                                *this, _tiltAngle, _tiltSpeedModifier);
             _mover->OnRotate.Add([this](const engine::Vector3& angle) {
                 OnRotateInvoke(angle);
                 AnimateOnRotate(angle);

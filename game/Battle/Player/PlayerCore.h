@@ -26,7 +26,7 @@ class BattleRunData;
 class DefaultPlayerMover;
 class EnemyFinder;
 class IReviveController;
-class Level;
+class IPlayerMoverFactory;
 class VFXConfig;
 class WaveLocksHUDConfig;
 class WeaponDelayController;
@@ -52,7 +52,7 @@ public:
     // The equipment's active skills, made at the start; null before it and without an upgrades module.
     game::ActiveSkillsController* ActiveSkillsController() const { return _activeSkills.get(); }
 
-    // `finder`, `reviveController`, `battleRunData` and `level` are absent outside a battle scene.
+    // `finder`, `reviveController`, `battleRunData` and `moverFactory` are absent outside a battle scene.
     void Inject(game::PlayerBoosterEffectsHolder& holder, EquipmentModule& equipmentModule,
                 IDefinitionsProvider& definitions, BattleGlobals& globals,
                 engine::IPublisher<DamageReceiveEvent>& damageReceived,
@@ -61,8 +61,9 @@ public:
                 std::vector<IPlayerEffectsProvider*> playerEffectsProviders, EnemyFinder* finder,
                 IReviveController* reviveController, BattleRunData* battleRunData,
                 IResourceProvider* resourceProvider, DefaultPlayerData* playerData,
-                game::BoosterEffectsApplier* boosterEffectsApplier = nullptr, Level* level = nullptr,
-                WaveLocksHUDConfig* waveLocks = nullptr, VFXConfig* vfxConfig = nullptr);
+                game::BoosterEffectsApplier* boosterEffectsApplier = nullptr,
+                IPlayerMoverFactory* moverFactory = nullptr, WaveLocksHUDConfig* waveLocks = nullptr,
+                VFXConfig* vfxConfig = nullptr);
 
     engine::Transform& AnchorTransform() override { return GetTransform(); }
     // The run record's health when a previous chapter left one, else the maximum.
@@ -113,7 +114,7 @@ public:
     engine::RigidBody* RigidBody() const { return _rigidbody.Get(); }
     DefaultPlayerMover* Mover() const { return _mover.get(); }
     // The current target; null when none.
-    game::Unit* Target() const { return _target.Get(); }
+    game::Unit* Target() const override { return _target.Get(); }
     Event<game::Unit*> OnTargetChanged;
 
     void Start() override;
@@ -154,7 +155,7 @@ private:
     IReviveController* _reviveController = nullptr;
     BattleRunData* _battleRunData = nullptr;
     // The scene's level: an endless one makes the mover face against its scrolling.
-    Level* _level = nullptr;
+    IPlayerMoverFactory* _moverFactory = nullptr;
     WaveLocksHUDConfig* _waveLocks = nullptr;
     VFXConfig* _vfxConfig = nullptr;
     std::unique_ptr<DefaultPlayerMover> _mover;

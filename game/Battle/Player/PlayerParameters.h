@@ -56,6 +56,15 @@ public:
     void ProcessCrit(const BaseWeaponCharacteristics* weapon, EquipType slot, float& damage);
     // The summed damage per second of the equipped weapons.
     float GetCumulativeDamage();
+    bool TryGetDamage(float baseDamage, const BaseWeaponCharacteristics* weapon, EquipType slot,
+                      float& damage) override {
+        damage = GetDamage(baseDamage, weapon, slot);
+        return true;
+    }
+    bool TryGetCumulativeDamage(float& value) override {
+        value = GetCumulativeDamage();
+        return true;
+    }
     // What `stacks` stacks of the effect of `definition` add to MaxHealth.
     float GetMaxHealthIncrease(const ParamModificatorBoosterData* definition, float stacks);
 

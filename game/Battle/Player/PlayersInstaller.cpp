@@ -1,4 +1,7 @@
 #include "game/Battle/Player/PlayersInstaller.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Player/RangeVisualizer.h"
+#include "game/Battle/Player/TargetVisualizer.h"
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
@@ -22,7 +25,19 @@
 
 namespace game {
 
+namespace {
+
+// The player's holder is built with no owner; the player character binds it when it is set up.
+void RegisterPlayerHolder(engine::ContainerBuilder& builder) {
+    builder.Register<PlayerBoosterEffectsHolder>(engine::Lifespan::Singleton).AsSelf();
+}
+
+}  // namespace
+
 void PlayersInstaller::InstallPlayers(const FeatureRows& rows) {
+    rows.MetaScene(&RegisterPlayerHolder);
+    // The player's effects last the whole run, across its chapter scenes.
+    rows.BattleRun(&RegisterPlayerHolder);
     rows.MetaScene([](engine::ContainerBuilder& builder) {
         engine::RegisterComponentInHierarchy<PlayerMeta>(builder).AsSelf().As<IPlayer>();
         builder.Register<LazyPlayer>(engine::Lifespan::Scoped).AsSelf();
@@ -36,6 +51,8 @@ void PlayersInstaller::InstallPlayers(const FeatureRows& rows) {
 }
 
 void PlayersInstaller::RegisterPlayersTypes(FeatureTypes& types) {
+    types.Component<RangeVisualizer>();
+    types.Component<TargetVisualizer>();
     types.Message<WeaponTakenEvent>();
     types.Message<PlayerStartDeathEvent>();
     types.Message<FeatureChangeEvent>();

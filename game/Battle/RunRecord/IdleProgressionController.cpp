@@ -5,8 +5,8 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
-#include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/RunRecord/Experience/IdleExperienceController.h"
+#include "game/Battle/Units/Unit.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/GameResources/GameResourceBase.h"
@@ -116,7 +116,7 @@ float IdleProgressionController::GetCurrentValue(const ParamModificatorBoosterDa
     return booster->value * static_cast<float>(GetCurrentStacks(booster));
 }
 
-bool IdleProgressionController::TryUpgrade(PlayerCore& player, const BoosterEffectData* booster) {
+bool IdleProgressionController::TryUpgrade(Unit& player, const BoosterEffectData* booster) {
     if (IsMaxLvl(booster)) return false;
     const PriceData* price = GetNextPrice(booster);
     if (!CanUpgrade(price)) return false;

@@ -18,7 +18,7 @@ class IDefinitionsProvider;
 class IdleExperienceController;
 class IdleParamsConfig;
 class IIdleProgressionConfig;
-class PlayerCore;
+class Unit;
 
 // What a player unit shows when a stat upgrade is bought; the player implements it when it has the
 // visual.
@@ -84,7 +84,7 @@ public:
     // Buys the stat's next level: spends the experience, adds the row's stacks to the player and
     // publishes UpgradeAppliedEvent. False, with nothing changed, at the last level or when the
     // experience does not cover the price.
-    bool TryUpgrade(PlayerCore& player, const BoosterEffectData* booster);
+    bool TryUpgrade(Unit& player, const BoosterEffectData* booster);
 
 protected:
     // For test doubles that set their own prices.

@@ -10,7 +10,6 @@
 #include "engine/di/Container.h"
 #include "engine/serialization/EnumNames.h"
 #include "engine/serialization/MemberKinds.h"
-#include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Skills/AoeDamageActiveSkill.h"
 #include "game/Battle/Skills/AttachBoosterActiveSkill.h"
 #include "game/Battle/Skills/DiscoActiveSkill.h"
@@ -19,6 +18,7 @@
 #include "game/Battle/Skills/PushbackActiveSkill.h"
 #include "game/Battle/Skills/SpawnUnitActiveSkill.h"
 #include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/Unit.h"
 #include "game/Data/Idle/SkillUpgradesConfig.h"
 #include "game/Data/Skills/ActiveSkillsData.h"
 #include "game/Data/Skills/AttachBoosterActiveSkillData.h"
@@ -52,7 +52,7 @@ int WholeDamage(float damage) {
 ActiveSkillsController::ActiveSkillsController(EquipmentModule& equipmentModule,
                                                IDefinitionsProvider& definitionsProvider,
                                                PartsUpgradeModule& upgradeModule,
-                                               engine::Container& objectResolver, PlayerBase& player)
+                                               engine::Container& objectResolver, Unit& player)
     : SkillsControllerBase(equipmentModule, definitionsProvider, upgradeModule, objectResolver, player) {
     UpdateSkills();
 }
@@ -64,7 +64,7 @@ std::unique_ptr<IPartActiveSkill<PartActiveSkillData>> ActiveSkillsController::C
     const auto* active = As<ActiveSkillUpgradesConfig>(row);
     const float cooldown = active ? active->Cooldown : 0;
     engine::Container& resolver = *ObjectResolver;
-    PlayerBase& player = *Player;
+    Unit& player = *Player;
     EnemiesContainer* enemies = resolver.TryResolve<EnemiesContainer>();
     std::unique_ptr<PartActiveSkillBase> skill;
     if (const auto* attach = dynamic_cast<const AttachBoosterActiveSkillData*>(&data)) {

@@ -15,7 +15,7 @@ public:
     // Builds the skills at once.
     ActiveSkillsController(EquipmentModule& equipmentModule, IDefinitionsProvider& definitionsProvider,
                            PartsUpgradeModule& upgradeModule, engine::Container& objectResolver,
-                           PlayerBase& player);
+                           Unit& player);
 
 protected:
     // Null, after logging an error, for a missing row or a definition without the tier's unit or weapon.

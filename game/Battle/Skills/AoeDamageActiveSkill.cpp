@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "engine/serialization/EnumNames.h"
-#include "game/Battle/Player/PlayerBase.h"
-#include "game/Battle/Player/PlayerParameters.h"
 #include "game/Battle/Skills/SkillTargets.h"
 #include "game/Battle/Units/DamageParams.h"
 #include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
+#include "game/Battle/Units/Unit.h"
 
 namespace game {
 
-AoeDamageActiveSkill::AoeDamageActiveSkill(const AoeDamageActiveSkillData& data, float cooldown,
-                                           PlayerBase& player, float radius, float damage, PartTier tier,
-                                           EquipType source, EnemiesContainer* enemies)
+AoeDamageActiveSkill::AoeDamageActiveSkill(const AoeDamageActiveSkillData& data, float cooldown, Unit& player,
+                                           float radius, float damage, PartTier tier, EquipType source,
+                                           EnemiesContainer* enemies)
     : PartActiveSkill(data, cooldown, player, tier, source),
       _radius(radius),
       _damage(damage),
@@ -24,8 +24,7 @@ AoeDamageActiveSkill::AoeDamageActiveSkill(const AoeDamageActiveSkillData& data,
 void AoeDamageActiveSkill::Activate() {
     PartActiveSkillBase::Activate();
     float damage = _damage;
-    if (auto* parameters = dynamic_cast<PlayerParameters*>(&Player().Parameters()))
-        damage = parameters->GetDamage(_damage, nullptr, EquipType::None);
+    Player().Parameters().TryGetDamage(_damage, nullptr, EquipType::None, damage);
     engine::Transform* point = GadgetEffectSpawnPoint();
     const engine::Vector3 centre = point ? point->Position() : Player().GetTransform().Position();
     const std::string source = "Skill_" + std::string(engine::EnumName(SkillData().AoeType));

@@ -12,9 +12,8 @@ class EnemiesContainer;
 class AoeDamageActiveSkill final : public PartActiveSkill<AoeDamageActiveSkillData> {
 public:
     // `enemies` may be null (no one to hit).
-    AoeDamageActiveSkill(const AoeDamageActiveSkillData& data, float cooldown, PlayerBase& player,
-                         float radius, float damage, PartTier tier, EquipType source,
-                         EnemiesContainer* enemies);
+    AoeDamageActiveSkill(const AoeDamageActiveSkillData& data, float cooldown, Unit& player, float radius,
+                         float damage, PartTier tier, EquipType source, EnemiesContainer* enemies);
 
     void Activate() override;
 

@@ -1,14 +1,14 @@
 #include "game/Battle/Skills/AttachBoosterActiveSkill.h"
 
 #include "engine/async/Delay.h"
-#include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
+#include "game/Battle/Units/Unit.h"
 
 namespace game {
 
 AttachBoosterActiveSkill::AttachBoosterActiveSkill(const AttachBoosterActiveSkillData& data, float cooldown,
-                                                   PlayerBase& player, int stacks, float duration,
-                                                   PartTier tier, EquipType source, PartTier visualEffectTier)
+                                                   Unit& player, int stacks, float duration, PartTier tier,
+                                                   EquipType source, PartTier visualEffectTier)
     : PartActiveSkill(data, cooldown, player, tier, source),
       _stacks(stacks),
       _duration(duration),

@@ -13,7 +13,7 @@ namespace game {
 // and restarts the time; the booster leaves when the time runs out or the skill is disposed.
 class AttachBoosterActiveSkill final : public PartActiveSkill<AttachBoosterActiveSkillData> {
 public:
-    AttachBoosterActiveSkill(const AttachBoosterActiveSkillData& data, float cooldown, PlayerBase& player,
+    AttachBoosterActiveSkill(const AttachBoosterActiveSkillData& data, float cooldown, Unit& player,
                              int stacks, float duration, PartTier tier, EquipType source,
                              PartTier visualEffectTier);
     ~AttachBoosterActiveSkill() override;

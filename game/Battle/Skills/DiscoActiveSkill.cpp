@@ -3,11 +3,11 @@
 #include "engine/async/FrameAwaiters.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
-#include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Skills/SkillTargets.h"
 #include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
+#include "game/Battle/Units/Unit.h"
 #include "game/Battle/Weapons/Weapon.h"
 #include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
@@ -16,7 +16,7 @@
 
 namespace game {
 
-DiscoActiveSkill::DiscoActiveSkill(const DiscoActiveSkillData& data, float cooldown, PlayerBase& player,
+DiscoActiveSkill::DiscoActiveSkill(const DiscoActiveSkillData& data, float cooldown, Unit& player,
                                    float duration, engine::Container& resolver, PartTier tier,
                                    EquipType source)
     : PartActiveSkill(data, cooldown, player, tier, source),
@@ -72,7 +72,7 @@ void DiscoActiveSkill::ApplySkillToEnemies(float deltaTime) {
     const engine::Vector3 centre = Player().GetTransform().Position();
     if (_enemies) {
         for (Unit* unit : _enemies->EnumerateTargetsByOwnerFaction(Faction::Player)) {
-            auto* enemy = dynamic_cast<Enemy*>(unit);
+            auto* enemy = dynamic_cast<IEnemy*>(unit);
             if (!enemy) continue;
             const bool inside = SkillTargets::Within(enemy->GetTransform().Position(), centre, radius);
             if (inside && !enemy->IsAffectedByStateBooster()) {

@@ -17,7 +17,7 @@ class EnemiesContainer;
 class DiscoActiveSkill final : public PartActiveSkill<DiscoActiveSkillData> {
 public:
     // The resolver gives the window manager (none: no screen effect) and the enemies (none: no one).
-    DiscoActiveSkill(const DiscoActiveSkillData& data, float cooldown, PlayerBase& player, float duration,
+    DiscoActiveSkill(const DiscoActiveSkillData& data, float cooldown, Unit& player, float duration,
                      engine::Container& resolver, PartTier tier, EquipType source);
     ~DiscoActiveSkill() override;
 

@@ -1,12 +1,12 @@
 #include "game/Battle/Skills/HealActiveSkill.h"
 
-#include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
+#include "game/Battle/Units/Unit.h"
 
 namespace game {
 
-HealActiveSkill::HealActiveSkill(const HealActiveSkillData& data, float cooldown, PlayerBase& player,
+HealActiveSkill::HealActiveSkill(const HealActiveSkillData& data, float cooldown, Unit& player,
                                  const HealSkillUpgradesConfig& progression, PartTier tier, EquipType source)
     : PartActiveSkill(data, cooldown, player, tier, source), _progression(progression) {}
 

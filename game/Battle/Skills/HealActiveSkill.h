@@ -10,7 +10,7 @@ namespace game {
 // ignores it).
 class HealActiveSkill final : public PartActiveSkill<HealActiveSkillData> {
 public:
-    HealActiveSkill(const HealActiveSkillData& data, float cooldown, PlayerBase& player,
+    HealActiveSkill(const HealActiveSkillData& data, float cooldown, Unit& player,
                     const HealSkillUpgradesConfig& progression, PartTier tier, EquipType source);
 
     // maxHealth × HpPct (after skill-value modifiers) / 100 + HpAbs.

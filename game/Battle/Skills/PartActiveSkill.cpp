@@ -6,14 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Instantiate.h"
-#include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
+#include "game/Battle/Units/Unit.h"
 #include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game {
 
-PartActiveSkillBase::PartActiveSkillBase(const PartActiveSkillData& data, float cooldown, PlayerBase& player,
+PartActiveSkillBase::PartActiveSkillBase(const PartActiveSkillData& data, float cooldown, Unit& player,
                                          PartTier tier, EquipType source)
     : _defaultCooldown(cooldown), _tier(tier), _data(data), _player(player), _source(source) {}
 

@@ -14,7 +14,7 @@ namespace game {
 
 class IResourceProvider;
 class ObjectPool;
-class PlayerBase;
+class Unit;
 
 // What every active skill shares: the cooldown through the player's modifiers, cached until the next
 // use; the tier's effects on the gadget and on the player; the use's time and announcement. The kinds
@@ -23,7 +23,7 @@ class PartActiveSkillBase : public IPartActiveSkill<PartActiveSkillData>,
                             public engine::Injectable<PartActiveSkillBase> {
 public:
     // `data` must outlive the skill (definitions live as long as the game).
-    PartActiveSkillBase(const PartActiveSkillData& data, float cooldown, PlayerBase& player, PartTier tier,
+    PartActiveSkillBase(const PartActiveSkillData& data, float cooldown, Unit& player, PartTier tier,
                         EquipType source);
 
     // Filled by the container right after creation; without a pool the player's is used, without a
@@ -45,7 +45,7 @@ public:
     void Dispose() override {}
 
     PartTier Tier() const { return _tier; }
-    PlayerBase& Player() const { return _player; }
+    Unit& Player() const { return _player; }
     engine::Transform* GadgetEffectSpawnPoint() const { return _gadgetEffectSpawnPoint.Get(); }
     void SetGadgetEffectSpawnPoint(engine::Transform* point) { _gadgetEffectSpawnPoint = point; }
     engine::SceneObject* EffectOnPlayer() const { return _effectOnPlayer.Get(); }
@@ -82,7 +82,7 @@ private:
     engine::Ref<engine::Transform> _gadgetEffectSpawnPoint;
     engine::Ref<engine::SceneObject> _effectOnPlayer;
     const PartActiveSkillData& _data;
-    PlayerBase& _player;
+    Unit& _player;
     EquipType _source;
 };
 
@@ -90,7 +90,7 @@ private:
 template <class T>
 class PartActiveSkill : public PartActiveSkillBase {
 public:
-    PartActiveSkill(const T& data, float cooldown, PlayerBase& player, PartTier tier, EquipType source)
+    PartActiveSkill(const T& data, float cooldown, Unit& player, PartTier tier, EquipType source)
         : PartActiveSkillBase(data, cooldown, player, tier, source), _typed(data) {}
 
     const T& SkillData() const { return _typed; }

@@ -19,7 +19,7 @@ public:
     // Builds the skills at once.
     PassiveSkillsController(EquipmentModule& equipmentModule, IDefinitionsProvider& definitionsProvider,
                             PartsUpgradeModule& upgradeModule, engine::Container& objectResolver,
-                            PlayerBase& player);
+                            Unit& player);
 
 protected:
     // Null, after logging an error, for a missing row. Throws ArgumentOutOfRangeException naming the

@@ -1,7 +1,7 @@
 #include "game/Battle/Skills/ProjectileActiveSkill.h"
 
 #include "engine/core/Exceptions.h"
-#include "game/Battle/Player/PlayerBase.h"
+#include "game/Battle/Units/Unit.h"
 #include "game/Battle/Weapons/RangeWeaponAttackWithOverrideParams.h"
 #include "game/Battle/Weapons/Weapon.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
@@ -9,7 +9,7 @@
 namespace game {
 
 ProjectileActiveSkill::ProjectileActiveSkill(const ProjectileActiveSkillData& data, float cooldown,
-                                             PlayerBase& player, float radius, float damage, PartTier tier,
+                                             Unit& player, float radius, float damage, PartTier tier,
                                              EquipType source)
     : PartActiveSkill(data, cooldown, player, tier, source), _radius(radius), _damage(damage) {
     (void)_radius;  // stored with the row, not read by the shot
@@ -32,7 +32,7 @@ WeaponAttackBehaviour& ProjectileActiveSkill::AttackBehaviour() {
         throw engine::InvalidOperationException("The skill " + SkillData().Id() + " has no weapon for tier " +
                                                 std::string(engine::EnumName(Tier())));
     }
-    PlayerBase& player = Player();
+    Unit& player = Player();
     engine::Transform* start = SkillData().AttackPointName.empty()
                                    ? nullptr
                                    : player.GetTransform().FindDeep(SkillData().AttackPointName);

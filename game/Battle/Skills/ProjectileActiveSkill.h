@@ -14,8 +14,8 @@ class WeaponAttackBehaviour;
 class ProjectileActiveSkill final : public PartActiveSkill<ProjectileActiveSkillData> {
 public:
     // The definition must hold a weapon for `tier` (the controller leaves the skill out otherwise).
-    ProjectileActiveSkill(const ProjectileActiveSkillData& data, float cooldown, PlayerBase& player,
-                          float radius, float damage, PartTier tier, EquipType source);
+    ProjectileActiveSkill(const ProjectileActiveSkillData& data, float cooldown, Unit& player, float radius,
+                          float damage, PartTier tier, EquipType source);
     ~ProjectileActiveSkill() override;
 
     void Activate() override;

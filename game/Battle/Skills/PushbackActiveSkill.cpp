@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Skills/SkillTargets.h"
+#include "game/Battle/Units/Unit.h"
 #include "game/Battle/Weapons/Weapon.h"
 #include "game/Data/Weapons/WeaponBallisticImpulseSettings.h"
 
 namespace game {
 
-PushbackActiveSkill::PushbackActiveSkill(const PushbackActiveSkillData& data, float cooldown,
-                                         PlayerBase& player, float throwDistanceMultiplier,
-                                         float throwHeightMultiplier, PartTier tier, EquipType source,
+PushbackActiveSkill::PushbackActiveSkill(const PushbackActiveSkillData& data, float cooldown, Unit& player,
+                                         float throwDistanceMultiplier, float throwHeightMultiplier,
+                                         PartTier tier, EquipType source,
                                          engine::IPublisher<PushbackUsedEvent>* publisher,
                                          EnemiesContainer* enemies)
     : PartActiveSkill(data, cooldown, player, tier, source),

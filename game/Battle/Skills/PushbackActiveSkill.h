@@ -14,7 +14,7 @@ class EnemiesContainer;
 class PushbackActiveSkill final : public PartActiveSkill<PushbackActiveSkillData> {
 public:
     // `publisher` may be null (a booster's pushes announce nothing); `enemies` may be null.
-    PushbackActiveSkill(const PushbackActiveSkillData& data, float cooldown, PlayerBase& player,
+    PushbackActiveSkill(const PushbackActiveSkillData& data, float cooldown, Unit& player,
                         float throwDistanceMultiplier, float throwHeightMultiplier, PartTier tier,
                         EquipType source, engine::IPublisher<PushbackUsedEvent>* publisher,
                         EnemiesContainer* enemies);

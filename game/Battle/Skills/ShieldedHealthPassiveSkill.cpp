@@ -1,8 +1,8 @@
 #include "game/Battle/Skills/ShieldedHealthPassiveSkill.h"
 
-#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
+#include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Data/Booster/ModifyingParameters/ModifyParametersOfEquipmentBoosterData.h"
 
 namespace game {
@@ -10,7 +10,7 @@ namespace game {
 float ShieldedHealthPassiveSkill::Hp() const {
     float value = _baseHp;
     if (_player)
-        _player->PlayerBoosterEffectsHolder().ProcessParamForEntityWithModifiableParams(
+        _player->ParamsModifier().ProcessParamForEntityWithModifiableParams(
             &SkillData(), ParamType::MaxHealth, value, EquipType::None);
     return value;
 }

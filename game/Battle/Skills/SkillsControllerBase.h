@@ -20,7 +20,7 @@ class EquipmentModule;
 class IDefinitionsProvider;
 class IPartInventoryData;
 class PartsUpgradeModule;
-class PlayerBase;
+class Unit;
 class SkillUpgradesConfig;
 
 // What the two skill controllers share: one skill per skill-carrying equipped part, the gamepad's first
@@ -33,8 +33,7 @@ protected:
     // An empty controller: it builds nothing (a player outside a battle made without equipment).
     SkillsControllerCore() = default;
     SkillsControllerCore(EquipmentModule& equipmentModule, IDefinitionsProvider& definitionsProvider,
-                         PartsUpgradeModule& upgradeModule, engine::Container& objectResolver,
-                         PlayerBase& player)
+                         PartsUpgradeModule& upgradeModule, engine::Container& objectResolver, Unit& player)
         : DefinitionsProvider(&definitionsProvider),
           ObjectResolver(&objectResolver),
           Player(&player),
@@ -52,7 +51,7 @@ protected:
 
     IDefinitionsProvider* DefinitionsProvider = nullptr;
     engine::Container* ObjectResolver = nullptr;
-    PlayerBase* Player = nullptr;
+    Unit* Player = nullptr;
 
 private:
     void VisitSkills(void (*add)(void*, const BasePartSkillData&, int, PartTier, EquipType),

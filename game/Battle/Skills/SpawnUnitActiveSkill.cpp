@@ -2,22 +2,23 @@
 
 #include "engine/async/Delay.h"
 #include "engine/di/Container.h"
-#include "game/Battle/Enemies/AI/Pets/PlayerSummonedAlliesController.h"
-#include "game/Battle/Enemies/Enemy.h"
-#include "game/Battle/Player/PlayerBase.h"
+#include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Battle/Units/ISummonedAllies.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/SpawnPoint.h"
+#include "game/Battle/Units/Unit.h"
 #include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 
 namespace game {
 
-SpawnUnitActiveSkill::SpawnUnitActiveSkill(const SpawnUnitActiveSkillData& data, float cooldown,
-                                           PlayerBase& player, engine::Container& resolver, float lifetime,
-                                           int damage, PartTier tier, EquipType source)
+SpawnUnitActiveSkill::SpawnUnitActiveSkill(const SpawnUnitActiveSkillData& data, float cooldown, Unit& player,
+                                           engine::Container& resolver, float lifetime, int damage,
+                                           PartTier tier, EquipType source)
     : PartActiveSkill(data, cooldown, player, tier, source),
       _resolver(resolver),
-      _playerSummonedAlliesController(resolver.TryResolve<PlayerSummonedAlliesController>()),
+      _playerSummonedAlliesController(resolver.TryResolve<ISummonedAllies>()),
       _lifetime(lifetime),
       _damage(damage),
       _resources(resolver.TryResolve<IResourceProvider>()) {}
@@ -26,7 +27,7 @@ float SpawnUnitActiveSkill::Duration() const {
     return Player().Parameters().GetSkillDuration(&SkillData(), _lifetime, Source());
 }
 
-const Enemy* SpawnUnitActiveSkill::UnitTemplate() const {
+const IEnemy* SpawnUnitActiveSkill::UnitTemplate() const {
     if (!_template) {
         const auto found = SkillData().Units.find(Tier());
         if (found == SkillData().Units.end()) return nullptr;
@@ -36,17 +37,17 @@ const Enemy* SpawnUnitActiveSkill::UnitTemplate() const {
             _template = found->second.Load(*_resources);
         }
     }
-    return _template ? _template->GetComponent<Enemy>() : nullptr;
+    return _template ? _template->GetComponent<IEnemy>() : nullptr;
 }
 
 EnemyTag SpawnUnitActiveSkill::UnitTag() const {
-    const Enemy* unit = UnitTemplate();
+    const IEnemy* unit = UnitTemplate();
     return unit ? unit->Tag() : EnemyTag::Regular;
 }
 
 void SpawnUnitActiveSkill::Activate() {
     PartActiveSkillBase::Activate();
-    const Enemy* unitTemplate = UnitTemplate();
+    const IEnemy* unitTemplate = UnitTemplate();
     if (!unitTemplate || !_playerSummonedAlliesController) return;
     std::vector<BoosterEffectInfo> effects{
         BoosterEffectInfo(SkillData().DamageBooster.Get(), static_cast<float>(_damage), EquipType::None)};
@@ -63,22 +64,22 @@ void SpawnUnitActiveSkill::Activate() {
         engine::CancellationTokenSource::CreateLinkedTokenSource(
             {unit->DestroyCancellationToken(), Player().DestroyCancellationToken()}));
     _cts.push_back(source);
-    EndLifetime(engine::Ref<Enemy>(unit), duration, _playerSummonedAlliesController, source).Forget();
+    EndLifetime(engine::Ref<IEnemy>(unit), duration, _playerSummonedAlliesController, source).Forget();
 }
 
 engine::Task<void> SpawnUnitActiveSkill::EndLifetime(
-    engine::Ref<Enemy> unit, float seconds, PlayerSummonedAlliesController* allies,
+    engine::Ref<IEnemy> unit, float seconds, ISummonedAllies* allies,
     std::shared_ptr<engine::CancellationTokenSource> source) {
     // Holds nothing of the skill, and keeps its own source: a disposed skill's units still end.
     const engine::CancellationToken token = source->Token();
     // A pooled summon outlives its death: the wait ends with this life, so that a later life of the same
     // object is not cut short.
     Event<IEnemy&>::Subscription died;
-    if (Enemy* living = unit.Get()) died = living->OnDead.Subscribe([source](IEnemy&) { source->Cancel(); });
+    if (IEnemy* living = unit.Get()) died = living->OnDead.Subscribe([source](IEnemy&) { source->Cancel(); });
     const bool ended =
         co_await engine::Delay(seconds, engine::DelayType::Scaled, token).SuppressCancellationThrow();
     if (!ended) co_return;
-    Enemy* alive = unit.Get();
+    IEnemy* alive = unit.Get();
     if (!alive) co_return;
     if (allies) allies->Remove(*alive);
     alive->Explode(false);

@@ -11,9 +11,9 @@
 
 namespace game {
 
-class Enemy;
+class IEnemy;
 class IResourceProvider;
-class PlayerSummonedAlliesController;
+class ISummonedAllies;
 
 // Summons the tier's allied unit (a turret) on a free spawn point of its tag near the player, with the
 // damage booster at the row's damage as stacks; the unit blows up after Duration seconds (never when
@@ -22,7 +22,7 @@ class SpawnUnitActiveSkill final : public PartActiveSkill<SpawnUnitActiveSkillDa
 public:
     // The definition must hold a unit for `tier` (the controller leaves the skill out otherwise). The
     // resolver gives the allies' controller and the resource provider; without either nothing is summoned.
-    SpawnUnitActiveSkill(const SpawnUnitActiveSkillData& data, float cooldown, PlayerBase& player,
+    SpawnUnitActiveSkill(const SpawnUnitActiveSkillData& data, float cooldown, Unit& player,
                          engine::Container& resolver, float lifetime, int damage, PartTier tier,
                          EquipType source);
 
@@ -31,26 +31,25 @@ public:
     // The tag of the tier's unit template; Regular when it cannot be loaded.
     EnemyTag UnitTag() const;
     // The unit of the last use, while it lives.
-    Enemy* LastUnit() const { return _lastUnit.Get(); }
+    IEnemy* LastUnit() const { return _lastUnit.Get(); }
 
     void Activate() override;
     // Forgets the pending lifetimes without cancelling them: they still end their units.
     void Dispose() override;
 
 private:
-    const Enemy* UnitTemplate() const;
-    static engine::Task<void> EndLifetime(engine::Ref<Enemy> unit, float seconds,
-                                          PlayerSummonedAlliesController* allies,
+    const IEnemy* UnitTemplate() const;
+    static engine::Task<void> EndLifetime(engine::Ref<IEnemy> unit, float seconds, ISummonedAllies* allies,
                                           std::shared_ptr<engine::CancellationTokenSource> source);
 
     engine::Container& _resolver;
-    PlayerSummonedAlliesController* _playerSummonedAlliesController;
+    ISummonedAllies* _playerSummonedAlliesController;
     float _lifetime;
     int _damage;
     std::vector<std::shared_ptr<engine::CancellationTokenSource>> _cts;
     IResourceProvider* _resources;
     mutable std::shared_ptr<engine::SceneObject> _template;
-    engine::Ref<Enemy> _lastUnit;
+    engine::Ref<IEnemy> _lastUnit;
 };
 
 }  // namespace game

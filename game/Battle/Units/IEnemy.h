@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "game/Battle/Units/Unit.h"
@@ -8,9 +9,11 @@
 
 namespace game {
 
+struct BoosterEffectInfo;
 struct EnemyBoosterData;
 struct EnemyCharacteristics;
 class IUnitAnimator;
+class SpawnPoint;
 
 // An enemy unit (an enemy, a boss, a battle pet or a summoned ally) as the battle's registry, effects,
 // weapons, damage areas and drops see it; `Enemy` is its one kind. Main thread only.
@@ -35,6 +38,10 @@ public:
     virtual bool IsInitialized() const = 0;
     // Builds the unit for a new life; see Enemy::Initialize.
     virtual void Initialize() = 0;
+    // As the spawners ask: Initialize, then the given effects in order, then the unit joins `point` (none:
+    // no point); `upgradeConfig` holds the wave's stage-booster values.
+    virtual void Initialize(SpawnPoint* point, std::span<const BoosterEffectInfo> effects,
+                            const EnemyBoosterData& upgradeConfig) = 0;
     // Kills the unit at once with the brutal effect; nothing for a dead one.
     virtual void Explode(bool byPlayerRevive) = 0;
     // Blown apart by the player's revive: dies, reported as killed by the revive.

@@ -13,6 +13,7 @@ namespace game {
 
 class IParamsModifier;
 class PlayerBoosterEffectsHolder;
+class Unit;
 class UnitParameters;
 class Weapon;
 
@@ -36,6 +37,8 @@ public:
     virtual Weapon* GetEquippedWeapon(EquipType slot) = 0;
     // True once the character has finished its initialisation (its health then starts regenerating).
     virtual bool IsInitialized() const = 0;
+    // The unit the character aims at in a battle; null elsewhere or without one.
+    virtual Unit* Target() const { return nullptr; }
 };
 
 }  // namespace game

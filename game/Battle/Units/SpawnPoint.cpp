@@ -4,7 +4,8 @@
 
 #include "engine/random/Random.h"
 #include "engine/scene/Transform.h"
-#include "game/Battle/Enemies/Enemy.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 
 namespace game {
 

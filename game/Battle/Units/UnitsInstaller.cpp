@@ -5,17 +5,12 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
-#include "game/Battle/Enemies/EnemyAnimator.h"
-#include "game/Battle/Enemies/LocationHealthBar.h"
-#include "game/Battle/Player/RangeVisualizer.h"
-#include "game/Battle/Player/TargetVisualizer.h"
 #include "game/Battle/Units/AttackLayers.h"
 #include "game/Battle/Units/HitCollider.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Battle/Units/UnitEffectPlayer.h"
 #include "game/Battle/Units/UnitEvents.h"
 #include "game/Battle/Units/UnitSoundPlayer.h"
-#include "game/Battle/Weapons/BoosterIntensityIndicator.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Data/BattleGlobals.h"
 #include "game/Data/Idle/Parts/WeaponPartTiersGroup.h"
@@ -43,13 +38,8 @@ void UnitsInstaller::InstallUnits(const FeatureRows& rows) {
 void UnitsInstaller::RegisterUnitsTypes(FeatureTypes& types) {
     types.Message<DamageReceiveEvent>();
     types.Component<HitCollider>();
-    types.Component<EnemyAnimator>();
     types.Component<UnitSoundPlayer>();
     types.Component<UnitEffectPlayer>();
-    types.Component<BoosterIntensityIndicator>();
-    types.Component<LocationHealthBar>();
-    types.Component<RangeVisualizer>();
-    types.Component<TargetVisualizer>();
     types.Record<BattleGlobals>();
     types.Record<WeaponPartTiersGroup>();
 }

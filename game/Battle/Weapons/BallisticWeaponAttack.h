@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
-#include "game/Battle/LevelSpace/Targeting/TargetingPoint.h"
+#include "game/Battle/Weapons/TargetingPoint.h"
 #include "game/Battle/Weapons/WeaponAttackBehaviour.h"
 #include "game/Data/Weapons/BallisticWeaponAttackType.h"
 #include "game/Data/Weapons/WeaponParameters.h"

@@ -1,8 +1,8 @@
 #include "game/Battle/Weapons/BurstRangeWeaponAttack.h"
 
 #include "engine/async/Delay.h"
-#include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 
@@ -27,7 +27,7 @@ engine::Task<void> BurstRangeWeaponAttack::Attack(Unit* target) {
         unit = Owner();
         if (!unit || !unit->Health() || unit->Health()->Value() <= 0) co_return;
         // The player's bursts follow its target switches; other shooters keep their first aim.
-        if (auto* player = dynamic_cast<PlayerCore*>(unit); player && player->Target())
+        if (auto* player = dynamic_cast<IPlayer*>(unit); player && player->Target())
             aim = AimAt(player->Target());
         InstantiateProjectiles(aim, target);
         const bool waited = co_await engine::Delay(_weapon.inBurstDelay, engine::DelayType::Scaled, token)

@@ -1,6 +1,6 @@
 #include "game/Battle/Weapons/RangeWeaponAttackWithOverrideParams.h"
 
-#include "game/Battle/Player/PlayerParameters.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Core/App/Definitions/InvalidCastException.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
@@ -23,9 +23,10 @@ RangeWeaponParameters RangeWeaponAttackWithOverrideParams::GetAttackParameters()
 }
 
 float RangeWeaponAttackWithOverrideParams::GetDamage() {
-    auto* player = dynamic_cast<PlayerParameters*>(&parameters);
-    if (!player) throw InvalidCastException("The skill's ranged attack needs the player's parameters");
-    return player->GetDamage(OverrideDamage, &_r, EquipType::None);
+    float damage = 0;
+    if (!parameters.TryGetDamage(OverrideDamage, &_r, EquipType::None, damage))
+        throw InvalidCastException("The skill's ranged attack needs the player's parameters");
+    return damage;
 }
 
 }  // namespace game

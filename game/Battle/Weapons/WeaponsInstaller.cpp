@@ -1,4 +1,6 @@
 #include "game/Battle/Weapons/WeaponsInstaller.h"
+#include "game/Battle/Weapons/BoosterIntensityIndicator.h"
+#include "game/Battle/Weapons/TargetingPoint.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/serialization/Subtypes.h"
@@ -23,6 +25,8 @@ namespace game {
 
 void WeaponsInstaller::RegisterWeaponsTypes(FeatureTypes& types) {
     types.Component<Weapon>();
+    types.Component<BoosterIntensityIndicator>();
+    types.Component<TargetingPoint>();
     types.Component<WeaponWithDamageArea>();
     types.Component<SpinningWeapon>();
     types.Component<RotatingWeapon>();

@@ -77,6 +77,9 @@ public:
     // Reports every effect as added again, so the owner's visuals are rebuilt.
     void ResetVisualEffects();
     bool HasEffectsThatModify(ParamType type) const;
+    // Whether this is a unit kind's own holder (the player's, an enemy's or an ally's), whose hit-spawned
+    // projectiles take its modifiers; a bare holder is not.
+    virtual bool IsUnitKindHolder() const { return false; }
     void InvokeOnParamAffected(ParamType type) { _onParamAffected.Invoke(type); }
     EffectsOfType<AdditionalParamModificatorBooster> AdditionalEffects() const {
         return EffectsOfType<AdditionalParamModificatorBooster>(_effects);

@@ -46,7 +46,9 @@ void AiInstaller::InstallAi(const FeatureRows& rows) {
     });
     // The units fighting for the player belong to one battle scene; the scene's container ticks them.
     rows.BattleScene([](engine::ContainerBuilder& builder) {
-        builder.Register<PlayerSummonedAlliesController>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+        builder.Register<PlayerSummonedAlliesController>(engine::Lifespan::Scoped)
+            .AsSelfAndInterfaces()
+            .As<ISummonedAllies>();
     });
 }
 

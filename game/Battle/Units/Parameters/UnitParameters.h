@@ -128,6 +128,19 @@ public:
     // Converted, forwarded and truncated.
     void ProcessDamageByTag(std::string_view enemyTag, std::int32_t& damage, EquipType source);
     virtual float GetBaseHealth();
+    // A skill's own damage folded with the modifiers of the player's kind: false, leaving `damage`, for the
+    // parameters of other kinds.
+    virtual bool TryGetDamage(float baseDamage, const BaseWeaponCharacteristics* weapon, EquipType slot,
+                              float& damage) {
+        (void)baseDamage, (void)weapon, (void)slot, (void)damage;
+        return false;
+    }
+    // The summed damage per second of the equipped weapons: false, leaving `value`, for the parameters of
+    // kinds without equipment.
+    virtual bool TryGetCumulativeDamage(float& value) {
+        (void)value;
+        return false;
+    }
 
     // After a landed hit of any weapon: the weapon's own chance table (one roll; on success that many
     // weighted picks, every entry of a pick applied with 1 stack), then the held weapon boosters and,

@@ -86,7 +86,7 @@ protected:
             units.Publisher<PlayerSummonDamageDealtEvent>(), units.Publisher<TemporaryPetDamageDealtEvent>());
         scope = units.Root().CreateChild([this](engine::ContainerBuilder& builder) {
             builder.RegisterInstance(templates).As<IResourceProvider>();
-            builder.RegisterInstance(*allies);
+            builder.RegisterInstance(*allies).As<ISummonedAllies>();
         });
         auto& point = engine::SceneObject::Create("TurretPoint").AddComponent<SpawnPoint>();
         point.SetTags({EnemyTag::Turret});

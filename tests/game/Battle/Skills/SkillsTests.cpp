@@ -79,7 +79,7 @@ protected:
             units.Publisher<PlayerSummonDamageDealtEvent>(), units.Publisher<TemporaryPetDamageDealtEvent>());
         scope = units.Root().CreateChild([this](engine::ContainerBuilder& builder) {
             builder.RegisterInstance(templates).As<IResourceProvider>();
-            builder.RegisterInstance(*allies);
+            builder.RegisterInstance(*allies).As<ISummonedAllies>();
         });
     }
     ~SkillsTests() override { engine::Time::SetTimeScale(1); }
@@ -368,7 +368,7 @@ protected:
         Equip(EquipType::Gadget1, turret);
     }
     // Gives the turret a row of `lifetime` and `damage` and summons one; null when none came.
-    Enemy* Summon(float lifetime, float damage) {
+    IEnemy* Summon(float lifetime, float damage) {
         Row<TurretSkillUpgradesConfig>(1.0f, lifetime, damage, PartTier::Tier1);
         summoner = Active();
         auto& skill = Only<SpawnUnitActiveSkill>(*summoner);
@@ -386,11 +386,11 @@ TEST_F(SpawnSkillTests, ASummonedUnitFightsForItsSlotAndBlowsUpWhenItsLifetimeEn
     auto& skill = Only<SpawnUnitActiveSkill>(*active);
     EXPECT_EQ(skill.UnitTag(), EnemyTag::Turret);
     skill.Activate();
-    Enemy* unit = skill.LastUnit();
+    IEnemy* unit = skill.LastUnit();
     ASSERT_NE(unit, nullptr);
     EXPECT_TRUE(unit->IsAlive());
     EXPECT_EQ(unit->GetTransform().Position(), engine::Vector3(2, 0, 2));
-    EXPECT_EQ(allies->GetAvailableAllies(), std::vector<Enemy*>{unit});
+    EXPECT_EQ(allies->GetAvailableAllies(), std::vector<Enemy*>{dynamic_cast<Enemy*>(unit)});
     EXPECT_EQ(log.activations, 1) << "the damage booster, with the row's damage truncated as stacks";
     std::vector<std::pair<EquipType, float>> dealt;
     const engine::Subscription sub = units.Subscriber<PlayerSummonDamageDealtEvent>().Subscribe(
@@ -408,7 +408,7 @@ TEST_F(SpawnSkillTests, ASummonedUnitFightsForItsSlotAndBlowsUpWhenItsLifetimeEn
 // A pooled summon killed early takes its lifetime wait with it: in its next life (the pool initialises the
 // same object again) the old wait does not blow it up.
 TEST_F(SpawnSkillTests, ASummonKilledEarlyIsNotBlownUpInItsNextLife) {
-    Enemy* unit = Summon(3.0f, 4.9f);
+    IEnemy* unit = Summon(3.0f, 4.9f);
     ASSERT_NE(unit, nullptr);
     units.World().Seconds(1);
     unit->Die();
@@ -419,7 +419,7 @@ TEST_F(SpawnSkillTests, ASummonKilledEarlyIsNotBlownUpInItsNextLife) {
 }
 
 TEST_F(SpawnSkillTests, AUnitWhoseLifetimeModifiersLeaveNoTimeIsNeverBlownUpByTheSkill) {
-    Enemy* unit = Summon(0.0f, 1.0f);
+    IEnemy* unit = Summon(0.0f, 1.0f);
     ASSERT_NE(unit, nullptr);
     units.World().Seconds(30);
     EXPECT_TRUE(unit->IsAlive());

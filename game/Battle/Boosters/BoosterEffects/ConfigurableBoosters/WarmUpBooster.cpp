@@ -1,13 +1,13 @@
 #include "game/Battle/Boosters/BoosterEffects/ConfigurableBoosters/WarmUpBooster.h"
 
-#include "game/Battle/Player/PlayerBase.h"
+#include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Weapons/BoosterIntensityIndicator.h"
 #include "game/Battle/Weapons/Weapon.h"
 
 namespace game {
 
 engine::Transform* WarmUpBooster::WeaponTransform(Unit* unit, EquipType slot) {
-    auto* player = dynamic_cast<PlayerBase*>(unit);
+    auto* player = dynamic_cast<IPlayer*>(unit);
     Weapon* weapon = player && slot != EquipType::None ? player->GetEquippedWeapon(slot) : nullptr;
     return weapon ? &weapon->GetTransform() : nullptr;
 }
@@ -27,7 +27,7 @@ void WarmUpBooster::Activate(Unit* unit) {
 
 void WarmUpBooster::OnScopeChanged(Unit* unit, engine::Container& resolver) {
     ParamModificatorConfigurableBooster::OnScopeChanged(unit, resolver);
-    if (SourceSlot() != EquipType::None && dynamic_cast<PlayerBase*>(unit))
+    if (SourceSlot() != EquipType::None && dynamic_cast<IPlayer*>(unit))
         _target = WeaponTransform(unit, SourceSlot());
     if (BoosterIntensityIndicator* indicator = _indicator.Get()) {
         indicator->Initialize(_stacksLimit, _target.Get());

@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/serialization/EnumNames.h"
-#include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Skills/PushbackActiveSkill.h"
 #include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/IPlayer.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
@@ -31,9 +31,8 @@ PushbackBooster::PushbackBooster(const PushbackBoosterData& data, ILocksResolver
 PushbackBooster::~PushbackBooster() = default;
 
 void PushbackBooster::Activate(Unit* unit) {
-    auto* player = dynamic_cast<PlayerBase*>(unit);
     const PushbackActiveSkillData* skill = EffectData().PushbackData.Get();
-    if (!CanApply() || !player || !skill) return;
+    if (!CanApply() || !dynamic_cast<IPlayer*>(unit) || !skill) return;
 
     int level = 0;
     PartTier tier = PartTier::Tier1;
@@ -55,7 +54,7 @@ void PushbackBooster::Activate(Unit* unit) {
                            "; nothing is pushed");
         return;
     }
-    _skill = std::make_unique<PushbackActiveSkill>(*skill, 1.0f, *player, row->PushDistance, row->PushHeight,
+    _skill = std::make_unique<PushbackActiveSkill>(*skill, 1.0f, *unit, row->PushDistance, row->PushHeight,
                                                    tier, EquipType::None, nullptr,
                                                    _objectResolver.TryResolve<EnemiesContainer>());
     _objectResolver.Inject(*_skill);

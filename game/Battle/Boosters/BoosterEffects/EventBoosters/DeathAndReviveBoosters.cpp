@@ -6,9 +6,10 @@
 #include "engine/async/Task.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/Enemies/Enemy.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
+#include "game/Data/Units/UnitCharacteristics.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game {

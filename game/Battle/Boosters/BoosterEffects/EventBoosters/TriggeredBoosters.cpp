@@ -4,9 +4,9 @@
 
 #include "engine/di/Container.h"
 #include "engine/random/Random.h"
-#include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/IBattleContext.h"
+#include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Units/IReviveController.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
@@ -46,7 +46,7 @@ void AutoReviveBooster::OnScopeChanged(Unit* unit, engine::Container& resolver) 
 }
 
 void AutoReviveBooster::OnPreDeath() {
-    auto* player = dynamic_cast<PlayerCore*>(_unit);
+    auto* player = dynamic_cast<IPlayer*>(_unit);
     if (!player || !_reviver || _usagesLeft <= 0) return;
     --_usagesLeft;
     _reviver->Revive(*player, EffectData().HpPercentAfterRevival);

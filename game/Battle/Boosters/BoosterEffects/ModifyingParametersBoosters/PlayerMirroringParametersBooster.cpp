@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/di/Container.h"
-#include "game/Battle/Player/PlayerParameters.h"
 #include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
@@ -62,8 +61,7 @@ float PlayerMirroringParametersBooster::LinkedValue(const LinkToPlayerParameter&
         case ParamType::AttackDistance:
             return weapon ? parameters.GetAttackDistance(weapon, slot) : value;
         case ParamType::CumulativeDamage:
-            if (auto* player = dynamic_cast<PlayerParameters*>(&parameters))
-                return player->GetCumulativeDamage();
+            parameters.TryGetCumulativeDamage(value);
             return value;
         case ParamType::BallisticPerShootDelay: {
             Unit* ally = _ally.Get();

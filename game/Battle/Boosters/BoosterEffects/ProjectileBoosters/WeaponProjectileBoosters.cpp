@@ -7,8 +7,7 @@
 #include "engine/random/RandomGenerator.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/OverrideParameterBooster.h"
-#include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
-#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
+#include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsHolder.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Battle/Weapons/Weapon.h"
@@ -40,9 +39,8 @@ RangeWeaponParameters WeaponProjectileBoosterCore::GetOverrideWeaponParameters(
 void WeaponProjectileBoosterCore::Process(const WeaponProjectileBoosterDataBase& data, Unit& owner,
                                           EquipType slot, ParamType paramType, float& value) {
     IParamsModifier& modifier = owner.Parameters().ParamsModifier();
-    if (!dynamic_cast<PlayerBoosterEffectsHolder*>(&modifier) &&
-        !dynamic_cast<EnemyBoosterEffectsHolder*>(&modifier))
-        return;
+    const auto* holder = dynamic_cast<const BoosterEffectsHolder*>(&modifier);
+    if (!holder || !holder->IsUnitKindHolder()) return;
     modifier.ProcessParamForEntityWithModifiableParams(&data, paramType, value, slot);
 }
 

@@ -10,8 +10,9 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/DamageAreas/OverridableDamageAreaHub.h"
-#include "game/Battle/Enemies/Enemy.h"
 #include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Battle/Units/IEnemyTemplates.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/SpawnPoint.h"
 #include "game/Progress/LevelPassStatistic/ChapterPassModule.h"
@@ -40,12 +41,11 @@ void SpawnBooster::Activate(Unit* unit) {
     auto* pool = _resolver->TryResolve<ObjectPool>();
     auto* prototypes = _resolver->TryResolve<IPrototypeProvider>();
     auto* enemies = _resolver->TryResolve<EnemiesContainer>();
+    auto* templates = _resolver->TryResolve<IEnemyTemplates>();
     for (std::int32_t i = 0; i < data.Count && !data.ToSpawn.empty(); ++i) {
         const std::string& name = data.ToSpawn[static_cast<std::size_t>(
             engine::Random::Range(0, static_cast<std::int32_t>(data.ToSpawn.size())))];
-        engine::SceneObject* root =
-            prototypes ? prototypes->LoadPrototype(name, engine::TypeIdOf<Enemy>()) : nullptr;
-        const Enemy* prototype = root ? root->GetComponent<Enemy>() : nullptr;
+        const IEnemy* prototype = prototypes && templates ? templates->Find(*prototypes, name) : nullptr;
         if (!prototype)
             throw engine::ArgumentException("The spawn booster " + data.Id() + " names " + name +
                                             ", which loads no enemy");
@@ -64,14 +64,7 @@ void SpawnBooster::Activate(Unit* unit) {
             default:
                 throw engine::ArgumentOutOfRangeException("SpawnMode: " + data.Id());
         }
-        Enemy* enemy = nullptr;
-        if (prototype->disablePooling || !pool) {
-            enemy = &engine::Instantiate(*_resolver, *prototype);
-            enemy->GetTransform().SetPositionAndRotation(position, engine::Quaternion(1, 0, 0, 0));
-        } else {
-            enemy = &pool->Get<Enemy>(prototype, nullptr, true);
-            enemy->GetTransform().SetPosition(position);
-        }
+        IEnemy* enemy = &templates->Make(*prototype, *_resolver, pool, position);
         if (!enemy->IsInitialized()) enemy->Initialize();
         if (point) point->AddEnemy(*enemy);
         if (enemies) enemies->TryAddEnemy(*enemy);

@@ -172,9 +172,10 @@ void PlayerSummonedAlliesController::Tick() {
     }
 }
 
-std::pair<Enemy*, SpawnPoint*> PlayerSummonedAlliesController::SpawnUnitFromActiveSkill(
-    EquipType source, const Enemy& unitTemplate, std::vector<BoosterEffectInfo>& effects,
+std::pair<IEnemy*, SpawnPoint*> PlayerSummonedAlliesController::SpawnUnitFromActiveSkill(
+    EquipType source, const IEnemy& skillUnit, std::vector<BoosterEffectInfo>& effects,
     const engine::Vector3& around) {
+    const auto& unitTemplate = static_cast<const Enemy&>(skillUnit);
     SpawnPoint* point = SpawnPoint::RandomPointInRadius(unitTemplate.Tag(), around, NoRadiusLimit, 0, false);
     if (!point) return {nullptr, nullptr};
     const engine::Vector3 at = point->GetTransform().Position();
@@ -191,7 +192,7 @@ std::pair<Enemy*, SpawnPoint*> PlayerSummonedAlliesController::SpawnUnitFromActi
     return {unit, point};
 }
 
-void PlayerSummonedAlliesController::Remove(const Enemy& unit) {
+void PlayerSummonedAlliesController::Remove(const IEnemy& unit) {
     const auto found = std::find_if(_allies.begin(), _allies.end(),
                                     [&](const auto& entry) { return entry.second.Get() == &unit; });
     if (found != _allies.end()) _allies.erase(found);

@@ -16,6 +16,7 @@
 #include "engine/scene/Ref.h"
 #include "game/Battle/Enemies/AI/Pets/SummonedAllyEvents.h"
 #include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Battle/Units/ISummonedAllies.h"
 #include "game/Battle/Units/UnitEvents.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Progress/Pets/PetInfoWrapper.h"
@@ -51,7 +52,9 @@ struct TemporaryPetGrant {
 // in-battle offers (their time left kept in the run record, so they follow the run into the next
 // chapter) and the units of spawn-unit skills, with the equipment slot they come from. It reports the
 // damage they deal. Main thread only.
-class PlayerSummonedAlliesController : public engine::ITickEntry, public engine::IDisposable {
+class PlayerSummonedAlliesController : public ISummonedAllies,
+                                       public engine::ITickEntry,
+                                       public engine::IDisposable {
 public:
     // A temporary pet on the field and its entry in the run record.
     struct TemporaryPet {
@@ -80,21 +83,21 @@ public:
 
     // Spawns every equipped pet around the player, in the pet controller's order; a pet without a free
     // point of its tag is skipped with the error "No pet spawn point found".
-    void SpawnPets();
+    void SpawnPets() override;
     // Spawns again the run's temporary pets (a new chapter), last to first; one that finds no point is
     // dropped from the run.
-    void SpawnTemporaryPets();
+    void SpawnTemporaryPets() override;
     // Spawns a granted pet and keeps it in the run when it could be placed; false when it could not.
     bool SpawnTemporaryPet(std::vector<BoosterEffectInfo> effects, const engine::SceneObject* petTemplate,
                            const TemporaryPetGrant& grant);
     // A unit of `unitTemplate` on a random free point of its tag around the player at `around`, registered
     // and announced, with the allies' effects for `source` added to `effects`; (null, null) when no point
     // is free. The caller initialises the unit.
-    std::pair<Enemy*, SpawnPoint*> SpawnUnitFromActiveSkill(EquipType source, const Enemy& unitTemplate,
-                                                            std::vector<BoosterEffectInfo>& effects,
-                                                            const engine::Vector3& around);
+    std::pair<IEnemy*, SpawnPoint*> SpawnUnitFromActiveSkill(EquipType source, const IEnemy& unitTemplate,
+                                                             std::vector<BoosterEffectInfo>& effects,
+                                                             const engine::Vector3& around) override;
     // Forgets a skill unit; nothing when it is not held.
-    void Remove(const Enemy& unit);
+    void Remove(const IEnemy& unit) override;
     // The equipped pets and skill units in order, then the temporary pets in order; gone units left out.
     std::vector<Enemy*> GetAvailableAllies() const;
     // The temporary pets' run entries on the field, with their units (for the HUD's timers).

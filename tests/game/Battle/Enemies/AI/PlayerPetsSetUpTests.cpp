@@ -82,7 +82,9 @@ protected:
             return engine::FrameLoop::Current();
         });
         builder.Register<BattleRunData>(engine::Lifespan::Singleton).AsSelf();
-        builder.Register<PlayerSummonedAlliesController>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<PlayerSummonedAlliesController>(engine::Lifespan::Singleton)
+            .AsSelf()
+            .As<ISummonedAllies>();
     }};
 };
 

@@ -11,8 +11,8 @@
 #include "engine/scene/Transform.h"
 #include "game/Battle/Enemies/WayPoints/WayPoint.h"
 #include "game/Battle/Enemies/WayPoints/WayPointManager.h"
-#include "game/Battle/LevelSpace/Targeting/TargetingPoint.h"
 #include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Weapons/TargetingPoint.h"
 #include "tests/game/Battle/LevelSpace/LevelsTestDoubles.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 

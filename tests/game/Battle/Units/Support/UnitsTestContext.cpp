@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Battle/Enemies/EnemyTemplates.h"
 #include "game/Battle/Units/AttackLayers.h"
 #include "game/Contexts/Installers/EventsInstaller.h"
 #include "game/Contexts/Installers/GameTypes.h"
@@ -53,6 +54,7 @@ UnitsTestContext::UnitsTestContext(std::function<void(engine::ContainerBuilder&)
     builder.Register<game::BoosterEffectsFactory>(engine::Lifespan::Singleton).AsSelf();
     builder.Register<game::EquipmentModule>(engine::Lifespan::Singleton).AsSelf();
     builder.Register<game::PlayerBoosterEffectsHolder>(engine::Lifespan::Singleton).AsSelf();
+    builder.Register<game::EnemyTemplates>(engine::Lifespan::Singleton).As<game::IEnemyTemplates>();
     if (extra) extra(builder);
     _root = builder.Build();
 }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "game/Battle/LevelSpace/Targeting/TargetingPoint.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Weapons/BallisticWeaponAttack.h"
 #include "game/Battle/Weapons/Projectiles/BallisticBullet.h"
+#include "game/Battle/Weapons/TargetingPoint.h"
 #include "tests/game/Battle/Units/Support/WeaponsSandbox.h"
 
 using namespace game;

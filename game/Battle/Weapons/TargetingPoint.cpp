@@ -1,4 +1,4 @@
-#include "game/Battle/LevelSpace/Targeting/TargetingPoint.h"
+#include "game/Battle/Weapons/TargetingPoint.h"
 
 #include <algorithm>
 

@@ -1,10 +1,17 @@
-#include "game/Battle/Player/PlayerMoverFactory.h"
+#include "game/Battle/LevelSpace/Endless/PlayerMoverFactory.h"
 
 #include "game/Battle/LevelSpace/Endless/EndlessScrollingLevel.h"
+#include "game/Battle/LevelSpace/Endless/PlayerMoverForEndlessLevel.h"
 #include "game/Battle/Player/DefaultPlayerMover.h"
-#include "game/Battle/Player/PlayerMoverForEndlessLevel.h"
 
 namespace game {
+
+std::unique_ptr<DefaultPlayerMover> PlayerMoverFactory::CreateMover(
+    Unit& player, engine::RigidBody& rigidbody, IAnimatorWithMove* animatorWithMove, BattleGlobals& globals,
+    UnitParameters& unitParameters, float tiltAngle, float tiltSpeedModifier) {
+    return Create(player, rigidbody, animatorWithMove, globals, unitParameters, tiltAngle, tiltSpeedModifier,
+                  _level);
+}
 
 std::unique_ptr<DefaultPlayerMover> PlayerMoverFactory::Create(
     Unit& player, engine::RigidBody& rigidbody, IAnimatorWithMove* animatorWithMove, BattleGlobals& globals,

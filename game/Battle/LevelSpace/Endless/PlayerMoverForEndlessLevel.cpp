@@ -1,4 +1,4 @@
-#include "game/Battle/Player/PlayerMoverForEndlessLevel.h"
+#include "game/Battle/LevelSpace/Endless/PlayerMoverForEndlessLevel.h"
 
 #include "engine/math/Quaternions.h"
 
