@@ -4,8 +4,11 @@
 #   GAME_MODULE_<name>_FOLDERS   the folders it lists, relative to game/
 #   GAME_MODULE_<name>_DEPS      the modules it depends on
 #   GAME_FOLDER_OWNER_<folder>   the module that lists the folder
-# Policy: nothing depends on the module of game/Contexts (the composition root), and the module of
-# game/Utils depends on no other game module.
+#   GAME_LAYERS                  the layers, lowest first: top folders of game/ (game_layers)
+#   GAME_MODULE_<name>_INCLUDES  the modules whose headers its files include (the layering test's)
+# Policy: nothing depends on the module of game/Contexts (the composition root), the module of
+# game/Utils depends on no other game module, a module depends on none of a higher layer than its own,
+# and a module's folder lies inside another module's folder only when it depends on that module.
 
 # The module that owns `path` (a folder or file relative to game/): the one listing the folder itself,
 # else its nearest listed parent; empty when none does.
@@ -48,10 +51,15 @@ function(game_graph_closure module out)
   set(${out} ${closure} PARENT_SCOPE)
 endfunction()
 
-# A dependency path that leads from `module` back to itself ("a -> b -> a"), or empty.
+# A dependency path that leads from `module` back to itself ("a -> b -> a"), or empty. Follows the
+# declared dependencies, or with `edges` INCLUDES the included modules.
 function(game_graph_cycle_from module out)
+  set(edges DEPS)
+  if(ARGC GREATER 2)
+    set(edges ${ARGV2})
+  endif()
   set(seen)
-  get_property(frontier GLOBAL PROPERTY GAME_MODULE_${module}_DEPS)
+  get_property(frontier GLOBAL PROPERTY GAME_MODULE_${module}_${edges})
   foreach(d IN LISTS frontier)
     set(parent_${d} ${module})
   endforeach()
@@ -73,7 +81,7 @@ function(game_graph_cycle_from module out)
       continue()
     endif()
     list(APPEND seen ${d})
-    get_property(next GLOBAL PROPERTY GAME_MODULE_${d}_DEPS)
+    get_property(next GLOBAL PROPERTY GAME_MODULE_${d}_${edges})
     foreach(n IN LISTS next)
       if(NOT DEFINED parent_${n})
         set(parent_${n} ${d})
@@ -84,11 +92,62 @@ function(game_graph_cycle_from module out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
+# The layer of module `m`: the index in GAME_LAYERS of its folder's top folder, or -1 when none.
+function(game_graph_layer m out)
+  get_property(layers GLOBAL PROPERTY GAME_LAYERS)
+  get_property(folder GLOBAL PROPERTY GAME_MODULE_${m}_FOLDERS)
+  string(REGEX REPLACE "/.*" "" top "${folder}")
+  list(FIND layers "${top}" index)
+  set(${out} ${index} PARENT_SCOPE)
+endfunction()
+
 # The faults of the declared graph, one line each: unknown dependencies, cycles, a dependency on the
-# composition root, a dependency of the shared utilities.
+# composition root, a dependency of the shared utilities, a module outside the layers, a dependency on a
+# higher layer, a module folder inside another's without depending on it.
 function(game_graph_errors out)
   set(errors "")
   get_property(modules GLOBAL PROPERTY GAME_MODULES)
+  get_property(layers GLOBAL PROPERTY GAME_LAYERS)
+  if(layers)
+    foreach(m IN LISTS modules)
+      game_graph_layer(${m} layer_${m})
+      if(layer_${m} LESS 0)
+        get_property(folder GLOBAL PROPERTY GAME_MODULE_${m}_FOLDERS)
+        list(JOIN layers ", " names)
+        string(APPEND errors "game/${folder} of game_${m} lies in no layer (the layers: ${names})\n")
+      endif()
+    endforeach()
+    foreach(m IN LISTS modules)
+      get_property(deps GLOBAL PROPERTY GAME_MODULE_${m}_DEPS)
+      get_property(root_of_m GLOBAL PROPERTY GAME_FOLDER_OWNER_Contexts)
+      if(m STREQUAL root_of_m OR layer_${m} LESS 0)
+        continue()
+      endif()
+      foreach(d IN LISTS deps)
+        if(d IN_LIST modules AND layer_${d} GREATER layer_${m})
+          list(GET layers ${layer_${m}} low)
+          list(GET layers ${layer_${d}} high)
+          string(APPEND errors "game_${m} (layer ${low}) depends on game_${d} of the higher layer ${high}\n")
+        endif()
+      endforeach()
+    endforeach()
+  endif()
+  foreach(m IN LISTS modules)
+    get_property(folder GLOBAL PROPERTY GAME_MODULE_${m}_FOLDERS)
+    set(closure "")
+    foreach(o IN LISTS modules)
+      get_property(outer GLOBAL PROPERTY GAME_MODULE_${o}_FOLDERS)
+      string(FIND "${folder}" "${outer}/" at)
+      if(at EQUAL 0 AND NOT o STREQUAL m)
+        if(NOT closure)
+          game_graph_closure(${m} closure)
+        endif()
+        if(NOT o IN_LIST closure)
+          string(APPEND errors "game/${folder} of game_${m} lies inside game/${outer} of game_${o}, on which it does not depend\n")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
   get_property(root GLOBAL PROPERTY GAME_FOLDER_OWNER_Contexts)
   get_property(utils GLOBAL PROPERTY GAME_FOLDER_OWNER_Utils)
   set(cycles)
@@ -121,8 +180,13 @@ function(game_graph_errors out)
   set(${out} "${errors}" PARENT_SCOPE)
 endfunction()
 
-# Fills the graph's properties from rules text of entries "game/<name>=<folder>,...:<dep>,...|".
+# Fills the graph's properties from rules text of entries "game/<name>=<folder>,...:<dep>,...|" and
+# "layers=<folder>,...|".
 function(game_graph_read_rules text)
+  if(text MATCHES "(^|\\|)layers=([^|]*)")
+    string(REPLACE "," ";" layers "${CMAKE_MATCH_2}")
+    set_property(GLOBAL PROPERTY GAME_LAYERS ${layers})
+  endif()
   string(REGEX MATCHALL "game/[a-z0-9_]+=[^|]*" entries "${text}")
   foreach(entry IN LISTS entries)
     string(REGEX REPLACE "^game/([a-z0-9_]+)=.*" "\\1" m "${entry}")
@@ -141,7 +205,9 @@ endfunction()
 
 # The rules text of the declared graph (the inverse of game_graph_read_rules).
 function(game_graph_rules out)
-  set(text "")
+  get_property(layers GLOBAL PROPERTY GAME_LAYERS)
+  list(JOIN layers "," layers)
+  set(text "layers=${layers}|")
   get_property(modules GLOBAL PROPERTY GAME_MODULES)
   foreach(m IN LISTS modules)
     get_property(folders GLOBAL PROPERTY GAME_MODULE_${m}_FOLDERS)

@@ -6,17 +6,25 @@
 #     builds engine_<name> from engine/<folder>/**.cpp (the folder defaults to the name), leaving out
 #     the subfolders given (modules of their own); DEPS are other engine modules.
 #
-#   game_module(<name> <folder>... [DEPS game modules...] [LIBS external libraries...] [COMPOSITION_ROOT])
-#     declares game_<name>, the home of game/<folder> for each folder given. A file under game/ belongs
-#     to the module that lists its folder, else to the one that lists its nearest parent folder, so a
-#     feature folder becomes a module of its own by one line. DEPS names other game modules (the engine
-#     is always there); COMPOSITION_ROOT depends on every other module. Once the declaring directory is done, each module builds the .cpp files it owns
-#     (an interface library when it owns none) and compiles against an include root of its own that
-#     holds engine/ and the game folders of the module and of its dependencies, transitively: an
-#     include of any other game header fails to compile. Configuration fails for a .cpp under game/
-#     that no target or more than one builds, for a folder listed twice, an unknown dependency, a
-#     cycle, a dependency on the composition root (Contexts) and one of the shared utilities (Utils).
+#   game_layers(<top folder>...)
+#     names the layers of the game, lowest first: the top-level folders of game/ that group its modules.
+#
+#   game_module(<name> <folder> [DEPS game modules...] [LIBS external libraries...] [COMPOSITION_ROOT])
+#     declares game_<name>, the home of game/<folder>: a file under game/ belongs to the module whose
+#     folder holds it most closely, so a feature folder becomes a module of its own by one line. The
+#     module's layer is the top folder of its folder. DEPS names other game modules (the engine is always
+#     there); COMPOSITION_ROOT depends on every other module. Once the declaring directory is done, each
+#     module builds the .cpp files it owns (an interface library when it owns none) and compiles against
+#     an include root of its own that holds engine/ and the game folders of the module and of its
+#     dependencies, transitively: an include of any other game header fails to compile. Configuration
+#     fails for a module listing more than one folder, a .cpp under game/ that no target or more than
+#     one builds, a folder listed twice, an unknown dependency, a cycle, a dependency on a higher layer,
+#     a module folder inside another's that does not depend on it, a dependency on the composition root
+#     (Contexts) and one of the shared utilities (Utils). With GAME_MODULE_LINK_CHECKS each module with
+#     sources also gets game_<name>_links, a program linking all of the module with its declared
+#     dependencies alone.
 include(${CMAKE_CURRENT_LIST_DIR}/GameGraph.cmake)
+set(_GAME_MODULES_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Module dependencies for the layering test, as "engine/<module>=<folder>:<dep>,<dep>|..." and
 # "game/<module>=<folder>,<folder>:<dep>,<dep>|...".
@@ -43,6 +51,10 @@ function(engine_module name)
   set(GAME_LAYER_RULES "${GAME_LAYER_RULES}engine/${name}=${M_FOLDER}:${deps_text}|" CACHE INTERNAL "")
 endfunction()
 
+function(game_layers)
+  set_property(GLOBAL PROPERTY GAME_LAYERS ${ARGN})
+endfunction()
+
 function(game_module name)
   cmake_parse_arguments(M "COMPOSITION_ROOT" "" "DEPS;LIBS" ${ARGN})
   get_property(made GLOBAL PROPERTY GAME_MODULES_MADE)
@@ -60,6 +72,11 @@ function(game_module name)
   endif()
   if(NOT M_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "game_module(${name}) lists no folder")
+  endif()
+  list(LENGTH M_UNPARSED_ARGUMENTS folder_count)
+  if(folder_count GREATER 1)
+    list(JOIN M_UNPARSED_ARGUMENTS ", " listed)
+    message(FATAL_ERROR "game_module(${name}) lists ${folder_count} folders (${listed}): a module is the home of one folder")
   endif()
   set(folders)
   foreach(folder IN LISTS M_UNPARSED_ARGUMENTS)
@@ -183,6 +200,14 @@ function(_game_modules_make)
     endif()
     if(TARGET game)
       target_link_libraries(game INTERFACE game_${m})
+    endif()
+    # Every object of the module in a program of its own, linked with the declared dependencies alone:
+    # a symbol taken from an undeclared module fails this link, whatever order a linker reads archives in.
+    if(srcs_${m} AND GAME_MODULE_LINK_CHECKS)
+      add_executable(game_${m}_links ${_GAME_MODULES_CMAKE_DIR}/ModuleLinkCheck.cpp)
+      target_link_libraries(game_${m}_links PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,game_${m}>")
+      # Its one source is shared by every check: no batch would own it.
+      set_target_properties(game_${m}_links PROPERTIES UNITY_BUILD OFF)
     endif()
   endforeach()
 

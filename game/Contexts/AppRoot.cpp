@@ -10,7 +10,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Boosters/ParamsModifiers/ParamsModifiersInstaller.h"
-#include "game/Battle/EffectCards/EffectCardsInstaller.h"
 #include "game/Battle/Enemies/EnemiesInstaller.h"
 #include "game/Battle/LevelSpace/LevelsInstaller.h"
 #include "game/Battle/Units/EffectsProviders/EffectsProvidersInstaller.h"
@@ -50,7 +49,9 @@
 #include "game/Services/Saves/SavesInstaller.h"
 #include "game/Services/Server/ServerInstaller.h"
 #include "game/UI/Battle/InGamePause/InGamePauseUiInstaller.h"
+#include "game/UI/EffectCards/EffectCardsInstaller.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
+#include "game/UI/Framework/UiInstaller.h"
 #include "game/UI/Results/LoseScreen/LoseScreenInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/UtilsInstaller.h"
@@ -142,6 +143,7 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SaveLoadInstaller::InstallSaveLoad(root);
     SavesInstaller::InstallSaves(root);
     InGamePauseUiInstaller::InstallInGamePauseUi(root);
+    UiInstaller::InstallUi(root);
     LoseScreenInstaller::InstallLoseScreen(root);
     UtilsInstaller::InstallUtils(root);
     ParamsModifiersInstaller::InstallParamsModifiers(root);

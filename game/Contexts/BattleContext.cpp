@@ -3,10 +3,8 @@
 #include "engine/di_scene/ComponentRegistration.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
-#include "game/Battle/AutoPlay/AutoPlayInstaller.h"
 #include "game/Battle/Boosters/ParamsModifiers/ParamsModifiersInstaller.h"
 #include "game/Battle/Drops/DropInstaller.h"
-#include "game/Battle/EffectCards/EffectCardsInstaller.h"
 #include "game/Battle/Enemies/AI/AiInstaller.h"
 #include "game/Battle/LevelSpace/LevelsInstaller.h"
 #include "game/Battle/ParamAvailability/ParamAvailabilityInstaller.h"
@@ -21,12 +19,15 @@
 #include "game/Battle/WorldBoss/WorldBossInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/BattleRunScope.h"
-#include "game/Meta/StatChange/Display/StatChangeDisplayInstaller.h"
+#include "game/Meta/AutoPlay/AutoPlayInstaller.h"
+#include "game/Meta/StatChange/StatChangeDisplayInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/Tutorial/TutorialInstaller.h"
 #include "game/UI/Battle/BossHealth/CloseUp/BossCloseUpInstaller.h"
 #include "game/UI/Battle/HUD/HudUiInstaller.h"
+#include "game/UI/EffectCards/EffectCardsInstaller.h"
+#include "game/UI/Revive/IdleReviveUiInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
@@ -62,6 +63,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     EffectsProvidersInstaller::InstallEffectsProviders(battle);
     ParamAvailabilityInstaller::InstallParamAvailability(battle);
     CheatsInstaller::InstallCheats(battle);
+    IdleReviveUiInstaller::InstallIdleReviveUi(battle);
     LevelScenariosInstaller::InstallLevelScenarios(battle);
     ExperienceInstaller::InstallExperience(battle.At<ExperienceInstaller::Applier>());
     EffectCardsInstaller::InstallEffectCards(battle);

@@ -4,7 +4,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Battle/Boosters/ParamsModifiers/ParamsModifiersInstaller.h"
-#include "game/Battle/EffectCards/EffectCardsInstaller.h"
 #include "game/Battle/Player/PlayersInstaller.h"
 #include "game/Battle/QuickAds/QuickAdsInstaller.h"
 #include "game/Battle/Run/LevelScenarios/LevelScenariosInstaller.h"
@@ -12,6 +11,7 @@
 #include "game/Battle/RunRecord/BattleRunInstaller.h"
 #include "game/Battle/RunRecord/IdleProgressionInstaller.h"
 #include "game/Battle/RunRecord/RunRecordLogInstaller.h"
+#include "game/UI/EffectCards/EffectCardsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {

@@ -14,9 +14,9 @@
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/Tutorial/TutorialInstaller.h"
-#include "game/Services/Bundles/BundlesInstaller.h"
 #include "game/Services/Server/ServerInstaller.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
+#include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -31,7 +31,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     CheatsInstaller::InstallCheats(meta);
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
     ExperienceInstaller::InstallExperience(meta);
-    BundlesInstaller::InstallBundles(meta);
+    SceneLoadingUiInstaller::InstallSceneLoadingUi(meta);
     MetaCameraInstaller::InstallMetaCamera(meta);
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);

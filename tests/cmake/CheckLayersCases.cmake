@@ -1,8 +1,8 @@
 # Runs the layering check on a small planted tree, never on the real one:
 #   cmake -DCHECK=cmake/CheckLayers.cmake -DWORK=<folder> -DCASE=<name> -P CheckLayersCases.cmake
-# The tree: utils (Utils), core (Core, over utils), core_nested (Core/Nested, over core), shop (Meta/Shop,
-# over core) and contexts (Contexts, over all); each file is "<path>=<include>,<include>". Each case
-# plants one fault, or none for "clean".
+# The tree: the layers Utils, Core, Meta and Contexts; utils (Utils), core (Core, over utils), core_nested
+# (Core/Nested, over core), shop (Meta/Shop, over core) and contexts (Contexts, over all); each file is
+# "<path>=<include>,<include>". Each case plants one fault, or none for "clean".
 set(root ${WORK}/${CASE})
 file(REMOVE_RECURSE ${root})
 
@@ -40,6 +40,25 @@ elseif(CASE STREQUAL "cycle")
 elseif(CASE STREQUAL "unknown_dependency")
   list(TRANSFORM modules REPLACE "^shop=Meta/Shop:core$" "shop=Meta/Shop:core,wallet")
   set(expected "game_shop depends on game_wallet, which no game_module declares")
+elseif(CASE STREQUAL "upward_include")
+  # Declared and included: the layers refuse it.
+  list(TRANSFORM modules REPLACE "^core_nested=Core/Nested:core$" "core_nested=Core/Nested:core,shop")
+  list(APPEND files "Core/Nested/Prices.cpp=game/Meta/Shop/ShopModule.h")
+  set(expected "game_core_nested \\(layer Core\\) depends on game_shop of the higher layer Meta")
+elseif(CASE STREQUAL "folder_cycle")
+  # Two sibling modules whose files include each other, whatever they declare.
+  list(APPEND modules "wallet=Meta/Wallet:core")
+  list(TRANSFORM modules REPLACE "^contexts=(.*)$" "contexts=\\1,wallet")
+  list(APPEND files "Meta/Wallet/Wallet.h=game/Meta/Shop/ShopModule.h" "Meta/Shop/ShopPrices.h=game/Meta/Wallet/Wallet.h")
+  set(expected "the folders include one another in a cycle: game/Meta/(Shop -> game/Meta/Wallet -> game/Meta/Shop|Wallet -> game/Meta/Shop -> game/Meta/Wallet)")
+elseif(CASE STREQUAL "nested_without_dependency")
+  list(APPEND modules "rates=Core/Nested/Rates:core")
+  list(APPEND files "Core/Nested/Rates/Rate.h=game/Core/Clock.h")
+  set(expected "game/Core/Nested/Rates of game_rates lies inside game/Core/Nested of game_core_nested, on which it does not depend")
+elseif(CASE STREQUAL "module_outside_the_layers")
+  list(APPEND modules "levels=Levels:core")
+  list(APPEND files "Levels/Level.h=game/Core/Clock.h")
+  set(expected "game/Levels of game_levels lies in no layer \\(the layers: Utils, Core, Meta, Contexts\\)")
 elseif(CASE STREQUAL "file_without_module")
   list(APPEND files "Levels/Level.h=")
   set(expected "game/Levels/Level.h: belongs to no game module")
@@ -50,7 +69,7 @@ if(NOT DEFINED expected_code)
   set(expected_code 1)
 endif()
 
-set(rules "")
+set(rules "layers=Utils,Core,Meta,Contexts|")
 foreach(m IN LISTS modules)
   string(APPEND rules "game/${m}|")
 endforeach()

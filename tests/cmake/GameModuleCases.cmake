@@ -6,6 +6,7 @@ set(root ${WORK}/${CASE})
 file(REMOVE_RECURSE ${root})
 
 set(modules
+  "game_layers(Utils Core Meta)"
   "game_module(utils Utils)"
   "game_module(core Core DEPS utils)"
   "game_module(core_nested Core/Nested DEPS core)"
@@ -31,6 +32,23 @@ elseif(CASE STREQUAL "cycle")
   list(TRANSFORM modules REPLACE "^game_module\\(core Core DEPS utils\\)$" "game_module(core Core DEPS utils shop)")
   set(expected "in a cycle")
   set(expected_also "core -> shop -> core")
+elseif(CASE STREQUAL "two_folders")
+  list(TRANSFORM modules REPLACE "^game_module\\(shop Meta/Shop DEPS core\\)$" "game_module(shop Meta/Shop Core/Nested DEPS core)")
+  set(expected "game_module\\(shop\\) lists 2 folders \\(Meta/Shop, Core/Nested\\)")
+  set(expected_also "a module is the home of one folder")
+elseif(CASE STREQUAL "upward_dependency")
+  list(TRANSFORM modules REPLACE "^game_module\\(core_nested Core/Nested DEPS core\\)$" "game_module(core_nested Core/Nested DEPS core shop)")
+  set(expected "game_core_nested \\(layer Core\\) depends on game_shop of the higher layer Meta")
+elseif(CASE STREQUAL "nested_without_dependency")
+  list(APPEND modules "game_module(rates Core/Nested/Rates DEPS core)")
+  list(APPEND sources Core/Nested/Rates/Rate.cpp)
+  set(expected "game/Core/Nested/Rates of game_rates lies inside game/Core/Nested of game_core_nested, on which it does not depend")
+elseif(CASE STREQUAL "undeclared_link")
+  # The clock calls the shop through a declaration of its own: it compiles, and its link check fails.
+  set(build_target game_core_links)
+  set(clock_body "void OpenShop();\nvoid Tick() { OpenShop(); }\n")
+  set(shop_body "void OpenShop() {}\n")
+  set(expected "undefined (reference to|symbol:) .?OpenShop")
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
@@ -41,7 +59,13 @@ endif()
 foreach(src IN LISTS sources)
   string(REGEX REPLACE "\\.cpp$" ".h" header "${src}")
   file(WRITE ${root}/game/${header} "#pragma once\n")
-  file(WRITE ${root}/game/${src} "#include \"game/${header}\"\n")
+  set(body "")
+  if(src STREQUAL "Core/Clock.cpp" AND DEFINED clock_body)
+    set(body "${clock_body}")
+  elseif(src STREQUAL "Meta/Shop/ShopModule.cpp" AND DEFINED shop_body)
+    set(body "${shop_body}")
+  endif()
+  file(WRITE ${root}/game/${src} "#include \"game/${header}\"\n${body}")
 endforeach()
 list(JOIN modules "\n" module_lines)
 file(WRITE ${root}/game/CMakeLists.txt "${module_lines}\n")
@@ -53,12 +77,16 @@ add_subdirectory(game)
 ${extra}")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${root} -B ${root}/build -G ${GENERATOR}
-  -DCMAKE_CXX_COMPILER=${COMPILER}
+  -DCMAKE_CXX_COMPILER=${COMPILER} -DGAME_MODULE_LINK_CHECKS=ON
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED build_target AND code EQUAL 0)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${root}/build --target ${build_target}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 # Messages may be wrapped: compare with the blanks folded.
 string(REGEX REPLACE "[ \t\r\n]+" " " flat "${out}${err}")
 if((expected_code EQUAL 0 AND NOT code EQUAL 0) OR (NOT expected_code EQUAL 0 AND code EQUAL 0))
-  message(FATAL_ERROR "${CASE}: the configuration exited with ${code}:\n${out}${err}")
+  message(FATAL_ERROR "${CASE}: the configuration (or build) exited with ${code}:\n${out}${err}")
 endif()
 foreach(text IN ITEMS "${expected}" "${expected_also}")
   if(text AND NOT flat MATCHES "${text}")

@@ -1,9 +1,20 @@
 # The unity batches of a build folder include their sources by relative paths that exist, and CMake's
-# own batches (absolute paths, a miss in a shared compiler cache) are not built:
+# own batches (absolute paths, a miss in a shared compiler cache) are not built. Batches left in the
+# folder by an earlier configuration that the build no longer compiles are not looked at:
 #   cmake -DBUILD=<build folder> -P UnityBatchesRelative.cmake
 cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE batches ${BUILD}/unity_*_cxx.cxx)
 list(FILTER batches INCLUDE REGEX "/unity/[^/]+/unity_[0-9]+_cxx\\.cxx$")
+file(READ ${BUILD}/build.ninja ninja)
+set(built)
+foreach(batch IN LISTS batches)
+  string(REGEX REPLACE ".*/(unity/[^/]+/unity_[0-9]+_cxx\\.cxx)$" "\\1" tail "${batch}")
+  string(FIND "${ninja}" "${tail}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND built ${batch})
+  endif()
+endforeach()
+set(batches ${built})
 list(LENGTH batches count)
 if(count EQUAL 0)
   message(FATAL_ERROR "no unity batch in ${BUILD}")
@@ -25,7 +36,6 @@ foreach(batch IN LISTS batches)
     endif()
   endforeach()
 endforeach()
-file(READ ${BUILD}/build.ninja ninja)
 string(FIND "${ninja}" ".dir/Unity/unity_" cmake_batch)
 if(NOT cmake_batch EQUAL -1)
   string(APPEND errors "build.ninja compiles CMake's own unity batches\n")

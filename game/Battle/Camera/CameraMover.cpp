@@ -11,11 +11,11 @@
 #include "game/Battle/Enemies/Enemy.h"
 #include "game/Battle/Player/InputProvider.h"
 #include "game/Battle/Player/PlayerCore.h"
+#include "game/Battle/Session/HudEvents.h"
 #include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Core/Settings/GameSettingsModule.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
-#include "game/UI/Battle/HUD/HudEvents.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/messaging/ISubscriber.h"
 #include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsHolder.h"
 #include "game/Battle/Units/BoosterEffectEvents.h"
-#include "game/Progress/AdBuffs/Events/AdBuffEvents.h"
+#include "game/Progress/AdBuffEvents/AdBuffEvents.h"
 
 namespace game {
 

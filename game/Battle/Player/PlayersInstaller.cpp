@@ -1,7 +1,4 @@
 #include "game/Battle/Player/PlayersInstaller.h"
-#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
-#include "game/Battle/Player/RangeVisualizer.h"
-#include "game/Battle/Player/TargetVisualizer.h"
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
@@ -9,8 +6,12 @@
 #include "game/Battle/Player/Character/Character.h"
 #include "game/Battle/Player/Character/PlayerCharacterAnimator.h"
 #include "game/Battle/Player/EnemyFinder.h"
+#include "game/Battle/Player/IdleStatUtil.h"
+#include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/Player/PlayerMeta.h"
+#include "game/Battle/Player/RangeVisualizer.h"
+#include "game/Battle/Player/TargetVisualizer.h"
 #include "game/Battle/Player/TiltCompensator.h"
 #include "game/Battle/Units/LazyPlayer.h"
 #include "game/Battle/Units/PlayerEvents.h"
@@ -35,6 +36,10 @@ void RegisterPlayerHolder(engine::ContainerBuilder& builder) {
 }  // namespace
 
 void PlayersInstaller::InstallPlayers(const FeatureRows& rows) {
+    // The stat texts and values the HUD, the auto player and the analytics read of the player.
+    rows.CommonScoped([](engine::ContainerBuilder& builder) {
+        builder.Register<IdleStatUtil>(engine::Lifespan::Scoped).AsSelf();
+    });
     rows.MetaScene(&RegisterPlayerHolder);
     // The player's effects last the whole run, across its chapter scenes.
     rows.BattleRun(&RegisterPlayerHolder);

@@ -6,6 +6,7 @@
 #include "engine/serialization/EnumNames.h"
 #include "game/Battle/LevelSpace/Level.h"
 #include "game/Battle/Run/Loading/IdleLoadingModule.h"
+#include "game/Battle/RunAnalytics/AnalyticsUIExtensions.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
@@ -21,7 +22,6 @@
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Progress/Levels/Loading/LevelModeExtensions.h"
 #include "game/Progress/Statistic/StatisticModule.h"
-#include "game/UI/Utils/AnalyticsUIExtensions.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Battle/Run/BattleRunEvents.h"
+#include "game/Battle/Session/BattleRunEvents.h"
 #include "game/Core/App/Analytics/AnalyticsParameters.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Progress/LevelPassStatistic/LevelPassEvents.h"

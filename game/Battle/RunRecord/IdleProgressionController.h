@@ -6,7 +6,7 @@
 
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
-#include "game/Battle/Run/BattleRunEvents.h"
+#include "game/Battle/Session/BattleRunEvents.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Prices/PriceData.h"
 

@@ -1,7 +1,6 @@
 #include "game/Battle/RunRecord/IdleProgressionInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
-#include "game/Battle/LevelSpace/IdleStatUtil.h"
 #include "game/Battle/RunRecord/IdleProgressionController.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Data/Idle/IdleProgressionConfig.h"
@@ -11,9 +10,6 @@
 namespace game {
 
 void IdleProgressionInstaller::InstallIdleProgression(const FeatureRows& rows) {
-    rows.CommonScoped([](engine::ContainerBuilder& builder) {
-        builder.Register<IdleStatUtil>(engine::Lifespan::Scoped).AsSelf();
-    });
     rows.BattleRun([](engine::ContainerBuilder& builder) {
         builder.Register<IdleProgressionController>(engine::Lifespan::Singleton).AsSelf();
     });

@@ -6,7 +6,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Battle/Run/BattleRunEvents.h"
+#include "game/Battle/Session/BattleRunEvents.h"
 
 namespace game {
 

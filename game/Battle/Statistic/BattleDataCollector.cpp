@@ -6,8 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/Battle/Enemies/AI/Pets/SummonedAllyEvents.h"
-#include "game/Battle/LevelSpace/IdleStatUtil.h"
+#include "game/Battle/Player/IdleStatUtil.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
+#include "game/Battle/Session/PauseScreenEvents.h"
 #include "game/Battle/Units/BoosterEffectEvents.h"
 #include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Units/LazyPlayer.h"
@@ -25,7 +26,6 @@
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
-#include "game/UI/Battle/InGamePause/PauseScreenEvents.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,11 @@
 
 #include "game/Battle/Enemies/AI/AiInstaller.h"
 #include "game/Battle/LevelSpace/LevelsInstaller.h"
+#include "game/Battle/Player/PlayersInstaller.h"
+#include "game/Battle/RunAnalytics/BattleRunAnalyticsInstaller.h"
 #include "game/Battle/RunRecord/IdleProgressionInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
-#include "game/UI/Utils/UiUtilsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -18,8 +19,9 @@ void CommonGameServicesInstaller::InstallCommonScopedGameServices(engine::Contai
     // EnemyAIStatesResolver, FSMFactory<Enemy>, InputProvider, PlayerPickUpHelper, EnemyTargetFinder,
     // BoosterEffectsApplier, LazyPlayer, IdleStatUtil, ObjectPool
     AiInstaller::InstallAi(common);
+    PlayersInstaller::InstallPlayers(common);
     IdleProgressionInstaller::InstallIdleProgression(common);
-    UiUtilsInstaller::InstallUiUtils(common);
+    BattleRunAnalyticsInstaller::InstallBattleRunAnalytics(common);
     // the level scenarios, the resource scalers
     CheatsInstaller::InstallCheats(common);
     RateUsInstaller::InstallRateUs(common);

@@ -1,6 +1,5 @@
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 
-#include "game/Battle/AutoPlay/AutoPlayInstaller.h"
 #include "game/Battle/LevelSpace/LevelsInstaller.h"
 #include "game/Battle/QuickAds/QuickAdsInstaller.h"
 #include "game/Battle/Run/Loading/RunLoadingInstaller.h"
@@ -12,6 +11,7 @@
 #include "game/Core/App/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Core/App/Time/MetaUtilsInstaller.h"
 #include "game/Data/Poi/PoiShowModule.h"
+#include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"

@@ -11,8 +11,8 @@
 #include "game/Services/Bundles/BundlesResourceProvider.h"
 #include "game/Services/Bundles/DownloadableContentManager.h"
 #include "game/Services/Saves/SavesManager.h"
-#include "game/UI/Framework/SceneLoading/Connection/PoorInternetConnectionWindow.h"
 #include "game/UI/Framework/SceneLoading/SceneLoaderScreen.h"
+#include "game/UI/SceneLoadingConnection/PoorInternetConnectionWindow.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/Core/App/Definitions/DataAssetById.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizableItem.h"
-#include "game/UI/Tooltips/ITooltipDataList.h"
+#include "game/Core/App/UI/Tooltips/ITooltipDataList.h"
 
 namespace game {
 

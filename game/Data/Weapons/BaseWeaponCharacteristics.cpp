@@ -30,12 +30,12 @@ void BaseWeaponCharacteristics::LinkReferences(IDefinitionsProvider& definitions
 
 namespace game {
 
-WeaponParameters BaseWeaponCharacteristics::GetRelevantParameters(UnitParameters&, EquipType) const {
+WeaponParameters BaseWeaponCharacteristics::GetRelevantParameters(IWeaponParameterSource&, EquipType) const {
     return {};
 }
 
 WeaponParameters BaseWeaponCharacteristics::GetRelevantParametersForSkill(
-    const IEntityWithModifiableParameters*, UnitParameters&, EquipType) const {
+    const IEntityWithModifiableParameters*, IWeaponParameterSource&, EquipType) const {
     return {};
 }
 

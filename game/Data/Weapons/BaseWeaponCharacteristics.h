@@ -23,7 +23,7 @@
 namespace game {
 
 class IPartInventoryData;
-class UnitParameters;
+class IWeaponParameterSource;
 
 // The data of a weapon: a data asset that weapon parts and units name. Its kinds (range, burst,
 // ballistic, laser, spray, melee, kamikaze) add their own values; a weapon picks its attack by the kind.
@@ -67,11 +67,11 @@ public:
 
     // The values a shot of this weapon resolves from `unitParameters` for `weaponSlot`; none for kinds
     // without shot parameters. Defined with the units, which own the parameter source.
-    virtual WeaponParameters GetRelevantParameters(UnitParameters& unitParameters,
+    virtual WeaponParameters GetRelevantParameters(IWeaponParameterSource& unitParameters,
                                                    EquipType weaponSlot) const;
     // The same for a skill that fires this weapon: the skill's own modifiers of the projectile count.
     virtual WeaponParameters GetRelevantParametersForSkill(const IEntityWithModifiableParameters* entity,
-                                                           UnitParameters& unitParameters,
+                                                           IWeaponParameterSource& unitParameters,
                                                            EquipType slot) const;
 
     // This definition as a T; null stays null; throws InvalidCastException for another kind.
@@ -177,15 +177,17 @@ public:
     const std::string& ProjectileTemplateCritical() const { return _projectileTemplateCritical; }
     const WeaponBallisticImpulseSettings* ImpulseSettings() const { return impulseSettings.Get(); }
 
-    WeaponParameters GetRelevantParameters(UnitParameters& unitParameters,
+    WeaponParameters GetRelevantParameters(IWeaponParameterSource& unitParameters,
                                            EquipType weaponSlot) const override;
     WeaponParameters GetRelevantParametersForSkill(const IEntityWithModifiableParameters* entity,
-                                                   UnitParameters& unitParameters,
+                                                   IWeaponParameterSource& unitParameters,
                                                    EquipType slot) const override;
     // The shot's values, typed.
-    RangeWeaponParameters GetRangeParameters(UnitParameters& unitParameters, EquipType weaponSlot) const;
+    RangeWeaponParameters GetRangeParameters(IWeaponParameterSource& unitParameters,
+                                             EquipType weaponSlot) const;
     RangeWeaponParameters GetRangeParametersForSkill(const IEntityWithModifiableParameters* entity,
-                                                     UnitParameters& unitParameters, EquipType slot) const;
+                                                     IWeaponParameterSource& unitParameters,
+                                                     EquipType slot) const;
 
     // Authoring: SetData and the ranged values.
     void SetDataRange(float attackSpeedValue, float attackDistance, float aoeRadiusImp,
@@ -268,9 +270,9 @@ public:
     std::string bullet;
     DefinitionReference<WeaponBallisticImpulseSettings> ballisticImpulseSettings;
 
-    WeaponParameters GetRelevantParameters(UnitParameters& unitParameters,
+    WeaponParameters GetRelevantParameters(IWeaponParameterSource& unitParameters,
                                            EquipType weaponSlot) const override;
-    BallisticWeaponParameters GetBallisticParameters(UnitParameters& unitParameters,
+    BallisticWeaponParameters GetBallisticParameters(IWeaponParameterSource& unitParameters,
                                                      EquipType weaponSlot) const;
 
     void LinkReferences(IDefinitionsProvider& definitions) override;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/Core/App/Definitions/DefinitionRef.h"
+#include "game/Data/Quests/Tasks/TaskBase.h"
 #include "game/Data/Rewards/RewardWrapper.h"
-#include "game/Meta/Tasks/Data/Tasks/TaskBase.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/Core/App/Meta/States/StateBase.h"
-#include "game/Meta/Tasks/Data/Tasks/ProgressiveTaskState.h"
+#include "game/Data/Quests/Tasks/ProgressiveTaskState.h"
 
 namespace game {
 

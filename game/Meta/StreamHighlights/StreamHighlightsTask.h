@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Sprite.h"
-#include "game/Meta/Tasks/Data/Tasks/ProgressiveTask.h"
+#include "game/Data/Quests/Tasks/ProgressiveTask.h"
 
 namespace game {
 

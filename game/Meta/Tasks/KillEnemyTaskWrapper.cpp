@@ -5,7 +5,7 @@
 
 #include "game/Battle/Enemies/Enemy.h"
 #include "game/Battle/Units/EnemyEvents.h"
-#include "game/Meta/Tasks/Data/Tasks/KillMonstersTask.h"
+#include "game/Data/Quests/Tasks/KillMonstersTask.h"
 
 namespace game {
 

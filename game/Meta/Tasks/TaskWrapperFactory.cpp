@@ -8,7 +8,7 @@
 #include "engine/messaging/ISubscriber.h"
 #include "game/Battle/Units/EnemyEvents.h"
 #include "game/Core/App/Definitions/DefinitionType.h"
-#include "game/Meta/Tasks/Data/Tasks/KillMonstersTask.h"
+#include "game/Data/Quests/Tasks/KillMonstersTask.h"
 #include "game/Meta/Tasks/KillEnemyTaskWrapper.h"
 #include "game/Meta/Tasks/TaskEvents.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
-#include "game/Meta/Tasks/Data/Tasks/KillMonstersTask.h"
+#include "game/Data/Quests/Tasks/KillMonstersTask.h"
 #include "game/Meta/Tasks/TaskEvents.h"
 #include "game/Meta/Tasks/TaskWrapperFactory.h"
 #include "game/Utils/Installation/FeatureRows.h"

@@ -1,6 +1,6 @@
 #include "game/Progress/AdBuffs/AdBuffsInstaller.h"
 
-#include "game/Progress/AdBuffs/Events/AdBuffEvents.h"
+#include "game/Progress/AdBuffEvents/AdBuffEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {

@@ -6,13 +6,11 @@
 #include "game/Core/App/Advertisement/IAdWatchCount.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Core/DevelopmentSubscriptions.h"
 #include "game/Services/Advertisement/AdvertisementManager.h"
 #include "game/Services/Advertisement/AdvertisementModule.h"
 #include "game/Services/Advertisement/CASAdvertisementProvider.h"
-#include "game/Services/Advertisement/Data/AdvertisementsNoAdsConfig.h"
-#include "game/UI/Framework/Idle/PopUps/NoAdPopUp.h"
-#include "game/UI/Framework/ModalBlockerWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -41,8 +39,6 @@ void AdvertisementInstaller::RegisterAdvertisementTypes(FeatureTypes& types) {
     types.Message<AdWatchEvent>();
     types.Message<AdFailEvent>();
     types.Record<AdvertisementsNoAdsConfig>();
-    types.Component<ModalBlockerWindow>();
-    types.Component<NoAdPopUp>();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di_scene/ContainerScope.h"
+#include "game/Core/App/Advertisement/AdvertisementWindows.h"
 #include "game/Core/App/Advertisement/InGamePauseWindow.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
 #include "game/Core/App/Preferences/IPreferencesProvider.h"
@@ -11,8 +12,6 @@
 #include "game/Progress/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Services/Advertisement/AdvertisementModule.h"
 #include "game/Services/Advertisement/AdvertisementProvider.h"
-#include "game/UI/Framework/Idle/PopUps/NoAdPopUp.h"
-#include "game/UI/Framework/ModalBlockerWindow.h"
 
 namespace game {
 
@@ -52,15 +51,25 @@ void AdvertisementManager::PauseInGameWhenAds() {
         _uiWindowsManager.Show(*pause->Type);
 }
 
+const AdvertisementWindows& AdvertisementManager::Windows() const {
+    static const AdvertisementWindows kNone{};
+    const auto* windows = _container.TryResolve<AdvertisementWindows>();
+    return windows ? *windows : kNone;
+}
+
+void AdvertisementManager::HideBlocker() {
+    if (const UiWindowType* blocker = Windows().Blocker) _uiWindowsManager.Hide(*blocker);
+}
+
 engine::Task<bool> AdvertisementManager::ShowAD(std::string placementType, bool inGame) {
     _adStartTime = _timeProvider.GetTime();
     bool noAds = _noAdsProvider.NoAds();
     if (!noAds && !_advertisementProvider.IsPlacementReady()) {
         ReportNotFound(placementType);
-        _uiWindowsManager.Show<NoAdPopUp>();
+        if (const UiWindowType* notice = Windows().NoAd) _uiWindowsManager.Show(*notice);
         co_return false;
     }
-    _uiWindowsManager.Show<ModalBlockerWindow>();
+    if (const UiWindowType* blocker = Windows().Blocker) _uiWindowsManager.Show(*blocker);
     if (inGame) PauseInGameWhenAds();
     co_await _advertisementModule.TryShowNoAdsBuyPopUp(_uiWindowsManager);
     noAds = _noAdsProvider.NoAds();
@@ -68,7 +77,7 @@ engine::Task<bool> AdvertisementManager::ShowAD(std::string placementType, bool 
         _advertisementModule.TrackAdWatch(false);
         ReportFailed(placementType);
         _pubFail.Publish(AdFailEvent{AdWatchTime()});
-        _uiWindowsManager.Hide<ModalBlockerWindow>();
+        HideBlocker();
         co_return false;
     }
     _advertisementModule.TrackAdWatch(true);
@@ -76,7 +85,7 @@ engine::Task<bool> AdvertisementManager::ShowAD(std::string placementType, bool 
     _preferences.Write<int>(CumulativeAdsWatchedKey, _cumulativeAdsWatched);
     ReportCompleted(placementType, noAds);
     _pub.Publish(AdWatchEvent{AdWatchTime()});
-    _uiWindowsManager.Hide<ModalBlockerWindow>();
+    HideBlocker();
     co_return true;
 }
 

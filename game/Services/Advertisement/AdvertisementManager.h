@@ -17,6 +17,7 @@ class Container;
 
 namespace game {
 
+struct AdvertisementWindows;
 class AdvertisementModule;
 class AdvertisementProvider;
 class IAnalyticsProvider;
@@ -58,6 +59,9 @@ public:
     bool IsInCore() const { return _isInCore; }
 
 private:
+    // The windows the UI registered for ads; none in a scope without them.
+    const AdvertisementWindows& Windows() const;
+    void HideBlocker();
     void ReportNotFound(const std::string& placementType);
     void ReportFailed(const std::string& placementType);
     void ReportCompleted(const std::string& placementType, bool noAds);

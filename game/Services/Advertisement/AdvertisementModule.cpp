@@ -1,9 +1,9 @@
 #include "game/Services/Advertisement/AdvertisementModule.h"
 
 #include "engine/async/FrameAwaiters.h"
+#include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Core/ISubscriptionBuyPopUpOpener.h"
-#include "game/Services/Advertisement/Data/AdvertisementsNoAdsConfig.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "game/Services/Bundles/Configuration/BundlesConfig.h"
 #include "game/Services/Bundles/Configuration/TotalBytesInfo.h"
 #include "game/Services/Bundles/IAssetBundleNamesToLoadProvider.h"
-#include "game/UI/Framework/SceneLoading/IProgressWithDownloadSize.h"
+#include "game/Services/Bundles/IProgressWithDownloadSize.h"
 
 namespace game {
 

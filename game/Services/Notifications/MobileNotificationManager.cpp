@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Core/App/Time/ITimeProvider.h"
-#include "game/Services/Notifications/Data/MobileNotificationsConfig.h"
+#include "game/Data/Notifications/MobileNotificationsConfig.h"
 #include "game/Services/Notifications/MobileNotificationsTimeProvider.h"
 #include "game/Services/Notifications/Permission/IPushNotificationPermissionChecker.h"
 #include "game/Services/Notifications/Sender/IPushProvider.h"

@@ -5,8 +5,8 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/random/RandomGenerator.h"
 #include "game/Core/App/Time/ITimeProvider.h"
+#include "game/Data/Notifications/MobileNotificationsConfig.h"
 #include "game/Progress/IdleMetaChests/IdleChestsModule.h"
-#include "game/Services/Notifications/Data/MobileNotificationsConfig.h"
 
 namespace game {
 

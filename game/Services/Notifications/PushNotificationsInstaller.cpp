@@ -3,7 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
-#include "game/Services/Notifications/Data/MobileNotificationsConfig.h"
+#include "game/Data/Notifications/MobileNotificationsConfig.h"
 #include "game/Services/Notifications/MobileNotificationManager.h"
 #include "game/Services/Notifications/MobileNotificationsTimeProvider.h"
 #include "game/Services/Notifications/Permission/MobileNotificationPermissionEditor.h"

@@ -1,6 +1,6 @@
 #include "game/UI/Framework/FixedParamStatView.h"
 
-#include "game/Battle/LevelSpace/IdleStatUtil.h"
+#include "game/Battle/Player/IdleStatUtil.h"
 #include "game/Battle/Player/PlayerMeta.h"
 #include "game/Battle/Skills/PassiveSkillsController.h"
 #include "game/Battle/Skills/ShieldedHealthPassiveSkill.h"

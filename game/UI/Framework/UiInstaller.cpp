@@ -1,7 +1,9 @@
 #include "game/UI/Framework/UiInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/App/Advertisement/AdvertisementWindows.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/UI/UiWindowType.h"
 #include "game/UI/Framework/Animation/AnimateAppear.h"
 #include "game/UI/Framework/Animation/AnimateAppearFullScreen.h"
 #include "game/UI/Framework/Animation/AnimateGlow.h"
@@ -30,6 +32,7 @@
 #include "game/UI/Framework/Idle/MetaChests/AllRewardsWindow.h"
 #include "game/UI/Framework/Idle/MetaChests/TapToOpenChestWindow.h"
 #include "game/UI/Framework/Idle/PopUps/InfoPopup.h"
+#include "game/UI/Framework/Idle/PopUps/NoAdPopUp.h"
 #include "game/UI/Framework/Idle/PopUps/PopUpWithParams.h"
 #include "game/UI/Framework/Idle/RewardWindowHelper.h"
 #include "game/UI/Framework/Idle/SimpleGrid.h"
@@ -43,6 +46,7 @@
 #include "game/UI/Framework/Inventory/StatView.h"
 #include "game/UI/Framework/LockedButton.h"
 #include "game/UI/Framework/ModalBlockerTouchHandler.h"
+#include "game/UI/Framework/ModalBlockerWindow.h"
 #include "game/UI/Framework/PlayerInfoEdit/ProfileFrame.h"
 #include "game/UI/Framework/PlayerInfoEdit/ProfilePicture.h"
 #include "game/UI/Framework/ResourceBarHelper.h"
@@ -78,6 +82,10 @@
 namespace game {
 
 void UiInstaller::InstallUi(const FeatureRows& rows) {
+    rows.Root([](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(std::make_unique<AdvertisementWindows>(
+            AdvertisementWindows{&UiWindowType::Of<NoAdPopUp>(), &UiWindowType::Of<ModalBlockerWindow>()}));
+    });
     rows.MetaScene([](engine::ContainerBuilder& builder) {
         builder.Register<RewardWindowHelper>(engine::Lifespan::Scoped).AsSelf();
         builder.Register<ResourceBarHelper>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
@@ -85,6 +93,8 @@ void UiInstaller::InstallUi(const FeatureRows& rows) {
 }
 
 void UiInstaller::RegisterUiTypes(FeatureTypes& types) {
+    types.Component<ModalBlockerWindow>();
+    types.Component<NoAdPopUp>();
     // The windows, widgets and views that object templates name.
     types.Component<ResourceFlyObject>();
     types.Component<EndlessBackground>();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/UI/Tooltips/ITooltipDataList.h"
+#include "game/Core/App/UI/Tooltips/ITooltipDataList.h"
 
 namespace game {
 

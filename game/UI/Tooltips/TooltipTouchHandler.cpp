@@ -1,8 +1,8 @@
 #include "game/UI/Tooltips/TooltipTouchHandler.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/Core/App/UI/Tooltips/ITooltipDataList.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
-#include "game/UI/Tooltips/ITooltipDataList.h"
 #include "game/UI/Tooltips/TooltipExtensions.h"
 #include "game/UI/Tooltips/TooltipView.h"
 

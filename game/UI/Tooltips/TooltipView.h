@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Core/App/UI/Abstract/IUiWindowParams.h"
-#include "game/UI/Tooltips/TooltipData.h"
+#include "game/Core/App/UI/Tooltips/TooltipData.h"
 #include "game/UI/Tooltips/TooltipImageBlock.h"
 #include "game/UI/Tooltips/TooltipTextBlock.h"
 

@@ -11,13 +11,13 @@
 #include "game/Battle/LevelSpace/Level.h"
 #include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Player/PlayerCore.h"
+#include "game/Battle/RunAnalytics/AnalyticsUIExtensions.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
 #include "game/Battle/Units/IReviveController.h"
 #include "game/Contexts/BattleContext.h"
 #include "game/Contexts/BattleRunScope.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
-#include "game/UI/Utils/AnalyticsUIExtensions.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
 namespace {

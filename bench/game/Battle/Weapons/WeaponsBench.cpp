@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Battle/Projectiles/Projectile.h"
 #include "game/Battle/Weapons/LaserWeaponAttack.h"
-#include "game/Battle/Weapons/Projectiles/Projectile.h"
 #include "game/Battle/Weapons/SprayWeaponAttack.h"
 #include "game/Battle/Weapons/Weapon.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"

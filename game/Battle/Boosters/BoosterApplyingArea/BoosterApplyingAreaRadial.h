@@ -7,8 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "game/Battle/Boosters/Data/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
 #include "game/Battle/DamageAreas/DamageArea.h"
-#include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 
 namespace game {

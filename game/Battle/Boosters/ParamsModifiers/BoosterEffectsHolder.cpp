@@ -11,12 +11,12 @@
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/AdditionalParamModificatorBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/OverrideParameterBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/ParamModificatorBooster.h"
+#include "game/Battle/Boosters/Data/ConfigurableBoosters/ConfigurableBoosterData.h"
 #include "game/Battle/Boosters/ParamsModifiers/BoosterEffectsFactory.h"
 #include "game/Battle/Boosters/ParamsModifiers/ParamFolding.h"
 #include "game/Battle/Boosters/ParamsModifiers/WeaponHitBoosters.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Core/App/Localization/LocalizationExtensions.h"
-#include "game/Data/Booster/ConfigurableBoosters/ConfigurableBoosterData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Progress/Economy/Locks/ILocksResolver.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
-#include "game/Battle/Weapons/Projectiles/Projectile.h"
+#include "game/Battle/Projectiles/Projectile.h"
 #include "game/Data/Booster/ProjectileBoosters/ProjectileBoosterInterfaces.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Weapons/WeaponParameters.h"

@@ -14,7 +14,7 @@
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
 #include "game/Battle/LevelSpace/ILevelScenario.h"
-#include "game/Battle/Run/BattleRunEvents.h"
+#include "game/Battle/Session/BattleRunEvents.h"
 #include "game/Battle/Units/EnemyEvents.h"
 #include "game/Data/LevelData/IdleLevelData.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"

@@ -6,26 +6,25 @@
 #include "engine/scene/Transform.h"
 #include "game/Battle/Enemies/Enemy.h"
 #include "game/Battle/Player/PlayerCore.h"
+#include "game/Battle/Run/LevelScenarios/IReviveOffer.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
 #include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
-#include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Data/ReviveConfig.h"
 #include "game/Progress/Economy/Locks/ILocksResolver.h"
 #include "game/Progress/Levels/Pause/PauseManager.h"
-#include "game/UI/Results/Revive/ReviveWindow.h"
 
 namespace game {
 
 ReviveController::ReviveController(const ReviveConfig& config, IAnalyticsProvider& analytics,
-                                   UiWindowsManager& windows, BattleRunData& battleRunData,
+                                   IReviveOffer& offer, BattleRunData& battleRunData,
                                    ILocksResolver& locksResolver, EnemiesContainer& enemiesContainer,
                                    PauseManager& pauseManager,
                                    engine::IPublisher<PlayerReviveEvent>& publisher,
                                    engine::IPublisher<StartReviveEvent>& startPub)
     : _config(config),
       _analytics(analytics),
-      _windows(windows),
+      _offer(offer),
       _battleRunData(battleRunData),
       _locksResolver(locksResolver),
       _enemiesContainer(enemiesContainer),
@@ -45,8 +44,7 @@ engine::Task<bool> ReviveController::TryRevive(IPlayer& player, engine::Cancella
     if (!IsReviveUnlocked() || !HasUnusedRevives()) co_return false;
     _pauseManager.Pause(true);
     _startPub.Publish(StartReviveEvent{});
-    const bool taken =
-        co_await _windows.Show<ReviveWindow>().WaitForRevive(_config.reviveCountdownTime, cancellation);
+    const bool taken = co_await _offer.WaitForRevive(_config.reviveCountdownTime, cancellation);
     _pauseManager.Pause(false);
     engine::Log::Info("Watched ReviveWindow. Proceed to Revive");
     if (!taken) co_return false;

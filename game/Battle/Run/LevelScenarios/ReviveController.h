@@ -13,17 +13,17 @@ class IAnalyticsProvider;
 class ILocksResolver;
 class PauseManager;
 class ReviveConfig;
-class UiWindowsManager;
+class IReviveOffer;
 
 // Offers the revive window before the player dies, when revives are unlocked and some are left in the
 // run, and revives the player with a blast that destroys the enemies around it. One per battle scene.
 class ReviveController : public IReviveController {
 public:
     using Dependencies =
-        engine::TypeList<const ReviveConfig&, IAnalyticsProvider&, UiWindowsManager&, BattleRunData&,
+        engine::TypeList<const ReviveConfig&, IAnalyticsProvider&, IReviveOffer&, BattleRunData&,
                          ILocksResolver&, EnemiesContainer&, PauseManager&,
                          engine::IPublisher<PlayerReviveEvent>&, engine::IPublisher<StartReviveEvent>&>;
-    ReviveController(const ReviveConfig& config, IAnalyticsProvider& analytics, UiWindowsManager& windows,
+    ReviveController(const ReviveConfig& config, IAnalyticsProvider& analytics, IReviveOffer& offer,
                      BattleRunData& battleRunData, ILocksResolver& locksResolver,
                      EnemiesContainer& enemiesContainer, PauseManager& pauseManager,
                      engine::IPublisher<PlayerReviveEvent>& publisher,
@@ -41,7 +41,7 @@ protected:
 private:
     const ReviveConfig& _config;
     IAnalyticsProvider& _analytics;
-    UiWindowsManager& _windows;
+    IReviveOffer& _offer;
     BattleRunData& _battleRunData;
     ILocksResolver& _locksResolver;
     EnemiesContainer& _enemiesContainer;

@@ -9,7 +9,7 @@
 #include "engine/di/TypeList.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/SceneSystem.h"
-#include "game/Battle/Run/BattleRunEvents.h"
+#include "game/Battle/Session/BattleRunEvents.h"
 #include "game/Data/LevelMode.h"
 #include "game/Progress/Levels/Loading/ILevelLoading.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"

@@ -11,6 +11,7 @@
 #include "game/Battle/Units/IWeaponBullet.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Data/Idle/Parts/EquipType.h"
+#include "game/Data/Weapons/IWeaponParameterSource.h"
 #include "game/Data/Weapons/ProjectileRicochetType.h"
 #include "game/Data/Weapons/RangeWeaponAttackType.h"
 #include "game/Data/Weapons/WeaponParameters.h"
@@ -36,7 +37,7 @@ struct UnitCharacteristics;
 // The parameters of one unit: its configured values with its modifiers folded in (IParamsModifier, its
 // booster holder), cached until the holder reports a change of that parameter type. Scalar values are
 // cached by type, weapon values by type and equipment slot. A weapon of null means no weapon. Main thread.
-class UnitParameters : public engine::IDisposable {
+class UnitParameters : public engine::IDisposable, public IWeaponParameterSource {
 public:
     UnitParameters(const UnitCharacteristics& characteristics, const BaseWeaponCharacteristics* mainWeapon,
                    IParamsModifier& paramsModifier);
@@ -88,28 +89,30 @@ public:
     // At least 1.
     virtual float GetCriticalHitMultiplier(const BaseWeaponCharacteristics* weapon, EquipType slot);
     float GetReviveHpPercent(float share);
-    float GetAccuracyAngle(const RangeWeaponCharacteristic* weapon, EquipType slot);
+    float GetAccuracyAngle(const RangeWeaponCharacteristic* weapon, EquipType slot) override;
     // The damage times the folded area-damage percent, / 100.
     float GetAoeDamage(const BaseWeaponCharacteristics* weapon, EquipType slot);
-    float GetAoeRadius(const BaseWeaponCharacteristics* weapon, EquipType slot);
+    float GetAoeRadius(const BaseWeaponCharacteristics* weapon, EquipType slot) override;
     float GetDamageDistance(const BaseWeaponCharacteristics* weapon, EquipType slot);
     float GetAttackDistance(const BaseWeaponCharacteristics* weapon, EquipType slot);
     float GetSprayLength(const SprayWeaponCharacteristic* weapon, EquipType slot);
-    float GetProjectileSpeed(const RangeWeaponCharacteristic* weapon);
-    float GetProjectileMaxSpeed(const RangeWeaponCharacteristic* weapon);
+    float GetProjectileSpeed(const RangeWeaponCharacteristic* weapon) override;
+    float GetProjectileMaxSpeed(const RangeWeaponCharacteristic* weapon) override;
     float GetProjectileAcceleration(const RangeWeaponCharacteristic* weapon);
-    std::int32_t GetProjectileCount(const RangeWeaponCharacteristic* weapon, EquipType slot);
-    std::int32_t GetProjectileCount(const BallisticWeaponCharacteristic* weapon, EquipType slot);
-    float GetProjectileDistance(const RangeWeaponCharacteristic* weapon, EquipType slot);
-    std::int32_t GetRicochetCount(const RangeWeaponCharacteristic* weapon, EquipType slot);
-    float GetSearchTargetRange(const BaseWeaponCharacteristics* weapon, EquipType slot, float baseRange);
+    std::int32_t GetProjectileCount(const RangeWeaponCharacteristic* weapon, EquipType slot) override;
+    std::int32_t GetProjectileCount(const BallisticWeaponCharacteristic* weapon, EquipType slot) override;
+    float GetProjectileDistance(const RangeWeaponCharacteristic* weapon, EquipType slot) override;
+    std::int32_t GetRicochetCount(const RangeWeaponCharacteristic* weapon, EquipType slot) override;
+    float GetSearchTargetRange(const BaseWeaponCharacteristics* weapon, EquipType slot,
+                               float baseRange) override;
     // 0 for a weapon that is not ballistic.
     float GetBallisticPerShootDelay(const BaseWeaponCharacteristics* weapon, EquipType slot);
-    bool GetProjectileReturnToPlayer(const RangeWeaponCharacteristic* weapon, EquipType slot);
-    ProjectileRicochetType GetRicochetType(const RangeWeaponCharacteristic* weapon, EquipType slot);
-    RangeWeaponAttackType GetRangeAttackType(const RangeWeaponCharacteristic* weapon, EquipType slot);
-    bool GetCanPierce(const RangeWeaponCharacteristic* weapon, EquipType slot);
-    std::int32_t GetKnockBackForce(const BaseWeaponCharacteristics* weapon) const;
+    bool GetProjectileReturnToPlayer(const RangeWeaponCharacteristic* weapon, EquipType slot) override;
+    ProjectileRicochetType GetRicochetType(const RangeWeaponCharacteristic* weapon, EquipType slot) override;
+    RangeWeaponAttackType GetRangeAttackType(const RangeWeaponCharacteristic* weapon,
+                                             EquipType slot) override;
+    bool GetCanPierce(const RangeWeaponCharacteristic* weapon, EquipType slot) override;
+    std::int32_t GetKnockBackForce(const BaseWeaponCharacteristics* weapon) const override;
     float GetAttackAdditionalDistance(const RangeWeaponCharacteristic* weapon) const;
     // The damage minus the armour, through the received-damage modifiers; never below 0.
     float GetReceivedDamage(float damage);
@@ -121,7 +124,7 @@ public:
                         EquipType source);
     // Truncated to a whole number.
     std::int32_t GetSkillParam(const IEntityWithModifiableParameters* entity, ParamType type,
-                               std::int32_t baseValue, EquipType source);
+                               std::int32_t baseValue, EquipType source) override;
     void GetSpiralProjectileRadiusIncreaseDelta(const IEntityWithModifiableParameters* entity, float& value,
                                                 EquipType source);
     void ProcessDamageByTag(std::string_view enemyTag, float& damage, EquipType source);

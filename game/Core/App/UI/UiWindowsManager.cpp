@@ -98,6 +98,10 @@ IUiWindow<>& UiWindowsManager::ShowBase(IUiWindow<>& window) {
     return window;
 }
 
+void UiWindowsManager::Hide(const UiWindowType& t) {
+    if (const Entry* entry = Find(t.Id); entry && entry->Alive()) Hide(entry->window);
+}
+
 IUiWindow<>* UiWindowsManager::Hide(IUiWindow<>* window) {
     if (window && window->gameObject().ActiveInHierarchy()) window->gameObject().SetActive(false);
     return window;

@@ -127,6 +127,8 @@ public:
 
     // Deactivates the window when it is active in the hierarchy; calls no hook.
     IUiWindow<>* Hide(IUiWindow<>* window);
+    // Hides the live window cached under `t`, if there is one.
+    void Hide(const UiWindowType& t);
     template <class TW>
     void Hide() {
         if (TW* window = Get<TW>()) Hide(static_cast<IUiWindow<>*>(window));

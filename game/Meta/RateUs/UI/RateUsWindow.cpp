@@ -7,11 +7,11 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Battle/RunAnalytics/AnalyticsUIExtensions.h"
 #include "game/Core/App/Analytics/AnalyticsParameters.h"
 #include "game/Meta/RateUs/AppRating.h"
 #include "game/Meta/RateUs/RateUsConfig.h"
 #include "game/Progress/RateUs/RateUsModule.h"
-#include "game/UI/Utils/AnalyticsUIExtensions.h"
 
 namespace game {
 

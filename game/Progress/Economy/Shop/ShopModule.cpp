@@ -6,6 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/di/TypeId.h"
+#include "game/Core/App/Analytics/IAnalyticsUniqueEventsSender.h"
 #include "game/Core/App/Definitions/DefinitionType.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Core/App/Time/ITimeProvider.h"
@@ -17,7 +18,6 @@
 #include "game/Progress/Economy/Shop/IShopPurchaseHandler.h"
 #include "game/Progress/Economy/Shop/IShopSaves.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
-#include "game/Services/Analytics/Modules/IAnalyticsUniqueEventsSender.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/core/CancellationToken.h"
 #include "engine/di/TypeList.h"
 #include "game/Core/App/Analytics/IAnalyticsNetwork.h"
+#include "game/Core/App/Analytics/IAnalyticsUniqueEventsSender.h"
 #include "game/Services/Analytics/AnalyticsProviders/AnalyticsSdk.h"
-#include "game/Services/Analytics/Modules/IAnalyticsUniqueEventsSender.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "game/Core/App/Analytics/AnalyticsConstants.h"
+#include "game/Core/App/Analytics/IAnalyticsUniqueEventsSender.h"
 #include "game/Core/App/Preferences/IPreferencesProvider.h"
-#include "game/Services/Analytics/Modules/IAnalyticsUniqueEventsSender.h"
 #include "game/Services/Notifications/PauseListener.h"
 #include "game/Utils/OutermostScope.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/async/WaitUntil.h"
+#include "game/Core/App/Analytics/IAnalyticsUniqueEventsSender.h"
 #include "game/Progress/Tutorial/ITutorialRestartCheck.h"
-#include "game/Services/Analytics/Modules/IAnalyticsUniqueEventsSender.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/Core/App/Preferences/IPreferencesProvider.h"
 #include "game/Core/App/Time/ITimeProvider.h"
-#include "game/Services/Notifications/Data/MobileNotificationsConfig.h"
+#include "game/Data/Notifications/MobileNotificationsConfig.h"
 
 namespace game {
 

@@ -14,10 +14,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/Battle/Session/HudEvents.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
 #include "game/Progress/Tutorial/TutorialEvents.h"
-#include "game/UI/Battle/HUD/HudEvents.h"
 #include "game/Utils/SwipeDetector.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/serialization/EnumNames.h"
-#include "game/Battle/LevelSpace/IdleStatUtil.h"
+#include "game/Battle/Player/IdleStatUtil.h"
 #include "game/Battle/Player/PlayerBase.h"
 #include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/RunRecord/Experience/IdleExperienceController.h"

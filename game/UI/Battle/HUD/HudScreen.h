@@ -19,14 +19,14 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/Battle/LevelSpace/IHudScreen.h"
-#include "game/Battle/Run/BattleRunEvents.h"
 #include "game/Battle/RunRecord/Experience/ExperienceEvents.h"
+#include "game/Battle/Session/BattleRunEvents.h"
+#include "game/Battle/Session/HudEvents.h"
 #include "game/Battle/Units/IPartActiveSkill.h"
 #include "game/Core/App/UI/Abstract/IUIOverridePrefabName.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Data/LevelMode.h"
 #include "game/Data/Skills/BasePartSkillData.h"
-#include "game/UI/Battle/HUD/HudEvents.h"
 #include "game/Utils/Event.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
 #include "game/UI/Battle/HUD/HudUiInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Battle/Session/HudEvents.h"
 #include "game/UI/Battle/HUD/ActiveSkillButton.h"
 #include "game/UI/Battle/HUD/AdSpeedUpButton.h"
 #include "game/UI/Battle/HUD/ClickHandler.h"
 #include "game/UI/Battle/HUD/CollapsingTab.h"
-#include "game/UI/Battle/HUD/HudEvents.h"
 #include "game/UI/Battle/HUD/HudScreen.h"
 #include "game/UI/Battle/HUD/HudScreenOpener.h"
 #include "game/UI/Battle/HUD/IdleParticleFXControllerOnWaveFinished.h"

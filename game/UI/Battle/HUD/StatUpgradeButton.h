@@ -20,11 +20,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Battle/RunRecord/Experience/ExperienceEvents.h"
+#include "game/Battle/Session/HudEvents.h"
 #include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
-#include "game/UI/Battle/HUD/HudEvents.h"
 #include "game/Utils/Event.h"
 
 namespace game {

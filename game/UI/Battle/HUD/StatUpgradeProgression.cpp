@@ -1,6 +1,6 @@
 #include "game/UI/Battle/HUD/StatUpgradeProgression.h"
 
-#include "game/Battle/LevelSpace/IdleStatUtil.h"
+#include "game/Battle/Player/IdleStatUtil.h"
 #include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/RunRecord/IdleProgressionController.h"
 #include "game/Battle/Units/LazyPlayer.h"

@@ -12,8 +12,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
-#include "game/Battle/Run/BattleRunEvents.h"
 #include "game/Battle/RunRecord/Experience/ExperienceEvents.h"
+#include "game/Battle/Session/BattleRunEvents.h"
 
 namespace game {
 

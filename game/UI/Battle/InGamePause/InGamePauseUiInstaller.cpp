@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Battle/Session/PauseScreenEvents.h"
 #include "game/Core/App/Advertisement/InGamePauseWindow.h"
 #include "game/Core/App/UI/UiWindowType.h"
 #include "game/UI/Battle/InGamePause/PauseBeforeBattle.h"
 #include "game/UI/Battle/InGamePause/PauseSaves.h"
-#include "game/UI/Battle/InGamePause/PauseScreenEvents.h"
 #include "game/UI/Battle/InGamePause/PauseWindow.h"
 #include "game/UI/Battle/InGamePause/PauseWindowBase.h"
 #include "game/UI/Framework/Idle/Settings/SettingsPanel.h"

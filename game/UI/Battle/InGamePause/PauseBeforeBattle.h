@@ -9,7 +9,7 @@
 #include "engine/messaging/Subscription.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/UI/Battle/HUD/HudEvents.h"
+#include "game/Battle/Session/HudEvents.h"
 #include "game/UI/Battle/InGamePause/PauseWindowBase.h"
 #include "game/UI/Framework/Idle/PopUps/PopUpTextPanel.h"
 

@@ -9,9 +9,9 @@
 #include "engine/messaging/Subscription.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/Battle/Session/PauseScreenEvents.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Progress/Tutorial/TutorialEvents.h"
-#include "game/UI/Battle/InGamePause/PauseScreenEvents.h"
 #include "game/UI/Battle/InGamePause/PauseWindowBase.h"
 
 namespace game {

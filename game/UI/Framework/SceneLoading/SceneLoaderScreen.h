@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/UI/Framework/SceneLoading/IProgressWithDownloadSize.h"
+#include "game/Services/Bundles/IProgressWithDownloadSize.h"
 #include "game/UI/Framework/SceneLoading/LoaderAnimationConfig.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/UI/Framework/SceneLoading/DownloadableContentHelper.h"
 #include "game/UI/Framework/SceneLoading/DownloadableContentWindow.h"
 #include "game/UI/Framework/SceneLoading/LoaderAnimationConfig.h"
 #include "game/UI/Framework/SceneLoading/LoadingPhrasesConfig.h"
@@ -17,6 +18,10 @@ void SceneLoadingUiInstaller::InstallSceneLoadingUi(const FeatureRows& rows) {
     rows.Root([](engine::ContainerBuilder& builder) {
         builder.Register<LoadingPhrasesProvider>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<PhrasesProvider>(engine::Lifespan::Transient).AsSelf();
+    });
+    // A level whose content is not on the device yet asks to download it first.
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<DownloadableContentHelper>(engine::Lifespan::Scoped).AsSelf();
     });
 }
 

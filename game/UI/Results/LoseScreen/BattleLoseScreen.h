@@ -5,7 +5,7 @@
 #include "engine/di/Injectable.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/SceneObject.h"
-#include "game/Meta/StatChange/StatChangeEvents.h"
+#include "game/Progress/StatChange/StatChangeEvents.h"
 #include "game/UI/Results/LoseScreen/LoseScreenBase.h"
 #include "game/UI/Results/WinLose/LoseScreenStatisticsHandler.h"
 

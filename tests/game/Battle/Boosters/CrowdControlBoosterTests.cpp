@@ -6,12 +6,12 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Boosters/BoosterEffects/CrowdControl/ReflectDamageBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/CrowdControl/StunStateBooster.h"
+#include "game/Battle/Boosters/Data/CrowdControl/ReflectDamageBoosterData.h"
+#include "game/Battle/Boosters/Data/CrowdControl/StunStateBoosterData.h"
 #include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Weapons/Weapon.h"
-#include "game/Data/Booster/CrowdControl/ReflectDamageBoosterData.h"
-#include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 
 using namespace game;

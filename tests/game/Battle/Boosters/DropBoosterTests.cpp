@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/Battle/Boosters/BoosterEffects/Drop/DropBoosters.h"
+#include "game/Battle/Boosters/Data/Drop/DropBoosterData.h"
 #include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/Units/Health.h"
-#include "game/Data/Booster/Drop/DropBoosterData.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 

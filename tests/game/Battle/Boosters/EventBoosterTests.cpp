@@ -8,14 +8,14 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Boosters/BoosterEffects/EventBoosters/DeathAndReviveBoosters.h"
 #include "game/Battle/Boosters/BoosterEffects/EventBoosters/OnHitBooster.h"
+#include "game/Battle/Boosters/Data/EventBoosters/EventBoosterData.h"
+#include "game/Battle/Boosters/Data/EventBoosters/OnHitBoosterData.h"
 #include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/IBattleContext.h"
 #include "game/Battle/Units/LazyPlayer.h"
 #include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
-#include "game/Data/Booster/EventBoosters/EventBoosterData.h"
-#include "game/Data/Booster/EventBoosters/OnHitBoosterData.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 
 using namespace game;

@@ -8,6 +8,10 @@
 #include "game/Battle/Boosters/BoosterEffects/HealthBoosters/DotHealthChangeBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/HealthBoosters/HealthDependentBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/HealthBoosters/ShieldsBooster.h"
+#include "game/Battle/Boosters/Data/HealthBoosters/DotHealthChangeBoosterData.h"
+#include "game/Battle/Boosters/Data/HealthBoosters/HealthDependentBoosterData.h"
+#include "game/Battle/Boosters/Data/HealthBoosters/InstantHealthBoosterData.h"
+#include "game/Battle/Boosters/Data/HealthBoosters/ShieldsBoosterData.h"
 #include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/Units/AttackLayers.h"
 #include "game/Battle/Units/EnemiesContainer.h"
@@ -15,10 +19,6 @@
 #include "game/Battle/Units/IBattleContext.h"
 #include "game/Battle/Units/LazyPlayer.h"
 #include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
-#include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
-#include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
-#include "game/Data/Booster/HealthBoosters/InstantHealthBoosterData.h"
-#include "game/Data/Booster/HealthBoosters/ShieldsBoosterData.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 
 using namespace game;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/Battle/Boosters/BoosterEffects/EventBoosters/ProgressBoosters.h"
+#include "game/Battle/Boosters/Data/EventBoosters/EventBoosterData.h"
 #include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/RunRecord/Experience/IExperienceController.h"
-#include "game/Data/Booster/EventBoosters/EventBoosterData.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 

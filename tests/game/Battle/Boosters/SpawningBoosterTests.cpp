@@ -15,9 +15,9 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/Battle/Boosters/BoosterEffects/EnemyProgression/ICurrentWaveSource.h"
 #include "game/Battle/Boosters/BoosterEffects/Spawning/SpawnBoosters.h"
+#include "game/Battle/Boosters/Data/Spawning/SpawnBoosterData.h"
 #include "game/Battle/DamageAreas/OverridableDamageAreaHub.h"
 #include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
-#include "game/Data/Booster/Spawning/SpawnBoosterData.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "tests/game/Battle/Units/Support/WeaponsSandbox.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/Battle/Boosters/BoosterEffects/WorldBoss/IncreaseWorldBossScoreBooster.h"
+#include "game/Battle/Boosters/Data/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
-#include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
 #include "tests/game/Battle/Units/Support/LoggedProblems.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/messaging/MessageBroker.h"
-#include "game/Battle/LevelSpace/IdleStatUtil.h"
+#include "game/Battle/Player/IdleStatUtil.h"
 #include "game/Battle/RunRecord/Experience/IdleExperienceController.h"
 #include "game/Battle/RunRecord/IdleProgressionController.h"
 #include "game/Battle/Units/LazyPlayer.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/random/Random.h"
+#include "game/Battle/Projectiles/Projectile.h"
 #include "game/Battle/Units/Health.h"
-#include "game/Battle/Weapons/Projectiles/Projectile.h"
 #include "game/Battle/Weapons/Weapon.h"
 #include "tests/game/Battle/Units/Support/WeaponsSandbox.h"
 

@@ -14,10 +14,10 @@
 #include "engine/serialization/JsonValue.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/Battle/LevelSpace/IdleStatUtil.h"
+#include "game/Battle/Player/IdleStatUtil.h"
 #include "game/Contexts/Installers/GameTypes.h"
-#include "game/Meta/StatChange/Display/StatChangeControllers.h"
-#include "game/Meta/StatChange/Display/StatChangeWindow.h"
+#include "game/Meta/StatChange/StatChangeControllers.h"
+#include "game/Meta/StatChange/StatChangeWindow.h"
 #include "tests/game/UI/Framework/Support/UiWorld.h"
 #include "tests/support/TempFolder.h"
 

@@ -14,11 +14,13 @@
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/Core/App/Advertisement/AdvertisementWindows.h"
 #include "game/Core/App/Advertisement/InGamePauseWindow.h"
 #include "game/Core/App/Meta/States/LazyState.h"
 #include "game/Core/App/StandIns/PlatformStandInsConfig.h"
 #include "game/Core/App/UI/UiWindowType.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
+#include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Progress/Economy/Locks/ByNoAdsBuyWindowShownLockEvaluator.h"
 #include "game/Progress/Economy/Locks/ByWatchedAdsLockEvaluator.h"
@@ -30,7 +32,6 @@
 #include "game/Services/Advertisement/AdvertisementManager.h"
 #include "game/Services/Advertisement/AdvertisementModule.h"
 #include "game/Services/Advertisement/CASAdvertisementProvider.h"
-#include "game/Services/Advertisement/Data/AdvertisementsNoAdsConfig.h"
 #include "game/Services/Analytics/AnalyticsProviders/AnalyticsSdk.h"
 #include "game/Services/Analytics/TenjinProvider.h"
 #include "game/Services/Analytics/TenjinSettings.h"
@@ -122,6 +123,7 @@ protected:
         builder.RegisterInstance(world.Loop());
         builder.Register<PauseManager>(engine::Lifespan::Singleton).AsSelf();
         builder.RegisterInstance(pauseWindow);
+        builder.RegisterInstance(adWindows);
         engine::SceneObject& ui = engine::SceneObject::Create("UiWindowsManager");
         windows = &ui.AddComponent<UiWindowsManager>();
         builder.RegisterInstance(*windows);
@@ -178,6 +180,7 @@ protected:
     WindowTemplates templates;
     UiWindowsManager* windows = nullptr;
     InGamePauseWindow pauseWindow{&UiWindowType::Of<PauseWindowBase>()};
+    AdvertisementWindows adWindows{&UiWindowType::Of<NoAdPopUp>(), &UiWindowType::Of<ModalBlockerWindow>()};
     std::unique_ptr<engine::Container> scope;
     AdvertisementManager* manager = nullptr;
     engine::Subscription watched;

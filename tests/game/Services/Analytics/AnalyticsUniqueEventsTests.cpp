@@ -6,10 +6,10 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/App/Analytics/IAnalyticsUniqueEventsSender.h"
 #include "game/Core/App/Meta/States/LazyState.h"
 #include "game/Progress/Tutorial/ITutorialRestartCheck.h"
 #include "game/Services/Analytics/Modules/AnalyticsUniqueEventsModule.h"
-#include "game/Services/Analytics/Modules/IAnalyticsUniqueEventsSender.h"
 #include "tests/game/Core/App/Meta/Support/MetaFakes.h"
 #include "tests/support/HeadlessWorld.h"
 

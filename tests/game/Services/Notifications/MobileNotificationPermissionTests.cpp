@@ -6,7 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/messaging/MessageBroker.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
-#include "game/Services/Notifications/Data/MobileNotificationsConfig.h"
+#include "game/Data/Notifications/MobileNotificationsConfig.h"
 #include "game/Services/Notifications/Permission/MobileNotificationPermissionEditor.h"
 #include "tests/game/Core/App/Meta/Support/MetaFakes.h"
 #include "tests/game/Utils/Support/LogCapture.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
-#include "game/Battle/LevelSpace/IdleStatUtil.h"
+#include "game/Battle/Player/IdleStatUtil.h"
 #include "game/Battle/Player/PlayerMeta.h"
 #include "game/Battle/Skills/PassiveSkillsController.h"
 #include "game/Battle/Skills/ShieldedHealthPassiveSkill.h"

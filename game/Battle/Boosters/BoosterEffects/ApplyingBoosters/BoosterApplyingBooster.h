@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/Battle/Boosters/Data/ApplyingBoosters/BoosterApplyingBoosterData.h"
 #include "game/Battle/Units/DamageParams.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
-#include "game/Data/Booster/ApplyingBoosters/BoosterApplyingBoosterData.h"
 #include "game/Utils/Event.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/Battle/Boosters/BoosterEffects/EnemyProgression/EnemyProgressionBoosterBase.h"
-#include "game/Data/Booster/ApplyingBoosters/BuffApplyingBoosterData.h"
+#include "game/Battle/Boosters/Data/ApplyingBoosters/BuffApplyingBoosterData.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "game/Battle/Boosters/Data/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
-#include "game/Data/Booster/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Utils/Event.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/ApplicatorBooster.h"
-#include "game/Data/Booster/ApplyingBoosters/OnEffectAppliedBoosterData.h"
+#include "game/Battle/Boosters/Data/ApplyingBoosters/OnEffectAppliedBoosterData.h"
 
 namespace game {
 

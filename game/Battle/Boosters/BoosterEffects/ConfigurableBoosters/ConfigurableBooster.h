@@ -6,11 +6,11 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Battle/Boosters/Data/ConfigurableBoosters/ConfigurableBoosterData.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Battle/VFX/SharedVfx.h"
-#include "game/Data/Booster/ConfigurableBoosters/ConfigurableBoosterData.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Battle/Boosters/BoosterEffects/ConfigurableBoosters/ConfigurableBooster.h"
-#include "game/Data/Booster/ConfigurableBoosters/DotConfigurableBoosterData.h"
+#include "game/Battle/Boosters/Data/ConfigurableBoosters/DotConfigurableBoosterData.h"
 
 namespace game {
 

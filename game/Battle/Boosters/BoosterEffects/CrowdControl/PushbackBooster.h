@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game/Battle/Boosters/Data/CrowdControl/PushbackBoosterData.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
-#include "game/Data/Booster/CrowdControl/PushbackBoosterData.h"
 
 namespace engine {
 class Container;

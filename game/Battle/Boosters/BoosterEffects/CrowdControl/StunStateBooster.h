@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/StateBooster.h"
-#include "game/Data/Booster/CrowdControl/StunStateBoosterData.h"
+#include "game/Battle/Boosters/Data/CrowdControl/StunStateBoosterData.h"
 
 namespace game {
 

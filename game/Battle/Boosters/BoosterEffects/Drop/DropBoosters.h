@@ -5,9 +5,9 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/Ref.h"
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/TickableBooster.h"
+#include "game/Battle/Boosters/Data/Drop/DropBoosterData.h"
 #include "game/Battle/Units/BoosterEvents.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
-#include "game/Data/Booster/Drop/DropBoosterData.h"
 #include "game/Utils/Event.h"
 
 namespace game {

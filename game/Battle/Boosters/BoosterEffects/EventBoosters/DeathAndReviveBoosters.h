@@ -4,9 +4,9 @@
 
 #include "engine/di/Container.h"
 #include "engine/messaging/Subscription.h"
+#include "game/Battle/Boosters/Data/EventBoosters/EventBoosterData.h"
 #include "game/Battle/Units/EnemyEvents.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
-#include "game/Data/Booster/EventBoosters/EventBoosterData.h"
 #include "game/Utils/Event.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/Battle/Boosters/Data/EventBoosters/OnHitBoosterData.h"
 #include "game/Battle/Units/DamageParams.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
-#include "game/Data/Booster/EventBoosters/OnHitBoosterData.h"
 #include "game/Utils/Event.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
 #include "engine/scene/Ref.h"
+#include "game/Battle/Boosters/Data/EventBoosters/EventBoosterData.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
-#include "game/Data/Booster/EventBoosters/EventBoosterData.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 #include "engine/messaging/Subscription.h"
 #include "engine/scene/Ref.h"
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/WithCooldownBooster.h"
+#include "game/Battle/Boosters/Data/EventBoosters/TriggeredBoosterData.h"
 #include "game/Battle/Units/DamageParams.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
 #include "game/Battle/Units/SkillEvents.h"
-#include "game/Data/Booster/EventBoosters/TriggeredBoosterData.h"
 #include "game/Utils/Event.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterVisual.h"
+#include "game/Battle/Boosters/Data/HealthBoosters/DotHealthChangeBoosterData.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
-#include "game/Data/Booster/HealthBoosters/DotHealthChangeBoosterData.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterVisual.h"
+#include "game/Battle/Boosters/Data/HealthBoosters/HealOverTimeBoosterData.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
-#include "game/Data/Booster/HealthBoosters/HealOverTimeBoosterData.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/ApplicatorBooster.h"
-#include "game/Data/Booster/HealthBoosters/HealthDependentBoosterData.h"
+#include "game/Battle/Boosters/Data/HealthBoosters/HealthDependentBoosterData.h"
 #include "game/Utils/Event.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterVisual.h"
+#include "game/Battle/Boosters/Data/HealthBoosters/InstantHealthBoosterData.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
-#include "game/Data/Booster/HealthBoosters/InstantHealthBoosterData.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Battle/Boosters/BoosterEffects/Abstractions/BoosterVisual.h"
+#include "game/Battle/Boosters/Data/HealthBoosters/ShieldsBoosterData.h"
 #include "game/Battle/Units/DamageParams.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
-#include "game/Data/Booster/HealthBoosters/ShieldsBoosterData.h"
 #include "game/Utils/Event.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/Battle/Projectiles/Projectile.h"
 #include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/Unit.h"
-#include "game/Battle/Weapons/Projectiles/Projectile.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 
 namespace game {

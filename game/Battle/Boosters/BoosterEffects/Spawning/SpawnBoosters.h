@@ -8,9 +8,9 @@
 #include "engine/messaging/ISubscriber.h"
 #include "engine/scene/Ref.h"
 #include "game/Battle/Boosters/BoosterEffects/EnemyProgression/EnemyProgressionBoosterBase.h"
+#include "game/Battle/Boosters/Data/Spawning/SpawnBoosterData.h"
 #include "game/Battle/Units/BoosterEvents.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
-#include "game/Data/Booster/Spawning/SpawnBoosterData.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 
 namespace engine {

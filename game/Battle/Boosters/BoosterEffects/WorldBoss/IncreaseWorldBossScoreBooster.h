@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/Battle/Boosters/Data/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
-#include "game/Data/Booster/WorldBoss/IncreaseWorldBossScoreBoosterData.h"
 
 namespace game {
 

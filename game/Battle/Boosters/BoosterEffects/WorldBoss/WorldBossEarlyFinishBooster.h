@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/messaging/IPublisher.h"
+#include "game/Battle/Boosters/Data/WorldBoss/WorldBossEarlyFinishBoosterData.h"
 #include "game/Battle/Units/BoosterEvents.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
-#include "game/Data/Booster/WorldBoss/WorldBossEarlyFinishBoosterData.h"
 
 namespace game {
 

@@ -16,12 +16,12 @@
 #include "game/Battle/EffectCards/EffectCardEvents.h"
 #include "game/Battle/EffectCards/ProgressionModes/HardMode/HardModeConfig.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
+#include "game/Battle/Session/HudEvents.h"
 #include "game/Battle/Units/EnemyEvents.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Progress/Levels/Loading/LoadingConfig.h"
-#include "game/UI/Battle/HUD/HudEvents.h"
 
 namespace game {
 namespace {

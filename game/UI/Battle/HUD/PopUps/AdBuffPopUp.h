@@ -6,7 +6,7 @@
 
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
-#include "game/Progress/AdBuffs/Events/AdBuffEvents.h"
+#include "game/Progress/AdBuffEvents/AdBuffEvents.h"
 #include "game/UI/Battle/HUD/PopUps/PlaymodePopUp.h"
 
 namespace engine {

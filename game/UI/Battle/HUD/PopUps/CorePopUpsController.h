@@ -9,7 +9,7 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/UI/Battle/HUD/HudEvents.h"
+#include "game/Battle/Session/HudEvents.h"
 #include "game/UI/Battle/HUD/PopUps/PlaymodePopUp.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "engine/di/detail/Arguments.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/serialization/EnumNames.h"
+#include "game/Battle/RunAnalytics/AnalyticsUIExtensions.h"
 #include "game/Battle/RunRecord/Experience/InitialResourceApplier.h"
 #include "game/Battle/RunRecord/Experience/InitialResourceController.h"
 #include "game/Core/App/Analytics/AnalyticsNetworkType.h"
@@ -13,7 +14,6 @@
 #include "game/Progress/Levels/Loading/LevelModeExtensions.h"
 #include "game/UI/Battle/HUD/CollapsingTab.h"
 #include "game/UI/Battle/InGamePause/PauseWindowBase.h"
-#include "game/UI/Utils/AnalyticsUIExtensions.h"
 
 namespace game {
 

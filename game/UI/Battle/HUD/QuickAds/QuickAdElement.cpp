@@ -9,8 +9,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/Battle/RunAnalytics/AnalyticsUIExtensions.h"
 #include "game/Progress/Levels/Pause/PauseManager.h"
-#include "game/UI/Utils/AnalyticsUIExtensions.h"
 #include "game/Utils/Formatting/StringFormat.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Battle/QuickAds/IQuickAdGrants.h"
+#include "game/Battle/RunAnalytics/AnalyticsUIExtensions.h"
 #include "game/Progress/Levels/Pause/PauseManager.h"
 #include "game/Services/Advertisement/AdvertisementManager.h"
-#include "game/UI/Utils/AnalyticsUIExtensions.h"
 
 namespace game {
 

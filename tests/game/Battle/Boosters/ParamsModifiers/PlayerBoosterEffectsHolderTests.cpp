@@ -5,7 +5,7 @@
 
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
-#include "game/Progress/AdBuffs/Events/AdBuffEvents.h"
+#include "game/Progress/AdBuffEvents/AdBuffEvents.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 
 using namespace game;

@@ -6,7 +6,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
-#include "game/Battle/LevelSpace/IdleStatUtil.h"
+#include "game/Battle/Player/IdleStatUtil.h"
 #include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/RunRecord/Experience/IdleExperienceController.h"
 #include "game/Battle/RunRecord/IdleProgressionController.h"

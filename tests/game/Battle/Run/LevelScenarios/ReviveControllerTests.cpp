@@ -15,7 +15,8 @@
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Data/ReviveConfig.h"
 #include "game/Progress/Levels/Pause/PauseManager.h"
-#include "game/UI/Results/Revive/ReviveWindow.h"
+#include "game/UI/Revive/ReviveOffer.h"
+#include "game/UI/Revive/ReviveWindow.h"
 #include "tests/game/Battle/LevelSpace/LevelsTestDoubles.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 #include "tests/game/UI/Framework/Support/WindowsManagerObject.h"
@@ -36,6 +37,7 @@ struct ReviveFixture : ::testing::Test {
     game::test::TemplateProvider templates;
     std::unique_ptr<engine::Container> uiScope;
     game::UiWindowsManager* windows = nullptr;
+    std::unique_ptr<game::ReviveOffer> offer;
     std::vector<bool> useRevive;
     engine::Subscription useReviveSub;
     game::BattleRunData run{context.Subscriber<game::EnemyKilledEvent>(),
@@ -80,10 +82,11 @@ struct ReviveFixture : ::testing::Test {
         });
         windows = &ui_test_support::MakeWindowsManager();
         windows->Inject(templates, *uiScope, analytics);
+        offer = std::make_unique<game::ReviveOffer>(*windows);
         useReviveSub = context.Subscriber<game::UseReviveEvent>().Subscribe(
             [this](const game::UseReviveEvent& e) { useRevive.push_back(e.IsAuto); });
-        controller = std::make_unique<game::ReviveController>(
-            config, analytics, *windows, run, context.Locks(), *registry, pause, revived, started);
+        controller = std::make_unique<game::ReviveController>(config, analytics, *offer, run, context.Locks(),
+                                                              *registry, pause, revived, started);
         kills = context.Subscriber<game::EnemyKilledEvent>().Subscribe(
             [this](const game::EnemyKilledEvent& e) { killedByRevive.push_back(e.KilledByRevive); });
     }

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/Battle/Boosters/Data/ConfigurableBoosters/ConfigurableBoosterData.h"
 #include "game/Battle/Boosters/ParamsModifiers/BoosterKindTable.h"
 #include "game/Battle/Units/Parameters/BoosterEffect.h"
 #include "game/Battle/Units/Parameters/BoosterEffectInterfaces.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
-#include "game/Data/Booster/ConfigurableBoosters/ConfigurableBoosterData.h"
 #include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "game/Battle/Boosters/Data/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
+#include "game/Battle/Boosters/Data/ConfigurableBoosters/DotConfigurableBoosterData.h"
+#include "game/Battle/Projectiles/Projectile.h"
 #include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/Parameters/BoosterEffectsApplier.h"
-#include "game/Battle/Weapons/Projectiles/Projectile.h"
 #include "game/Battle/Weapons/Weapon.h"
-#include "game/Data/Booster/ApplyingBoosters/SpawnBoosterApplyingAreaOnHitBoosterData.h"
-#include "game/Data/Booster/ConfigurableBoosters/DotConfigurableBoosterData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Battle/Player/Support/DocumentTemplates.h"

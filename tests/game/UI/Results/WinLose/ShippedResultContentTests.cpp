@@ -16,8 +16,8 @@
 #include "game/UI/Results/LoseScreen/IdleLoseScreen.h"
 #include "game/UI/Results/LoseScreen/ModesAutoRewardScreen.h"
 #include "game/UI/Results/LoseScreen/ResultScreens.h"
-#include "game/UI/Results/Revive/ReviveWindow.h"
 #include "game/UI/Results/WinLose/IdleBattleStatisticsHandler.h"
+#include "game/UI/Revive/ReviveWindow.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
 namespace {

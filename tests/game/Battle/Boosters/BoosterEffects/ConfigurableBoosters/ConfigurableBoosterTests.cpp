@@ -7,10 +7,10 @@
 #include "game/Battle/Boosters/BoosterEffects/ConfigurableBoosters/DotConfigurableBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/ConfigurableBoosters/ParamModificatorConfigurableBooster.h"
 #include "game/Battle/Boosters/BoosterEffects/ModifyingParametersBoosters/ParamModificatorBooster.h"
+#include "game/Battle/Boosters/Data/ConfigurableBoosters/DotConfigurableBoosterData.h"
+#include "game/Battle/Boosters/Data/ConfigurableBoosters/ParamModificatorConfigurableBoosterData.h"
 #include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/Units/Health.h"
-#include "game/Data/Booster/ConfigurableBoosters/DotConfigurableBoosterData.h"
-#include "game/Data/Booster/ConfigurableBoosters/ParamModificatorConfigurableBoosterData.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 
 using namespace game;
