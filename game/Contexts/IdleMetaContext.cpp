@@ -7,6 +7,7 @@
 #include "game/Battle/RunRecord/BattleRunInstaller.h"
 #include "game/Battle/RunRecord/Experience/ExperienceInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
+#include "game/Contexts/SceneRecordsCheck.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
@@ -25,6 +26,7 @@ namespace game {
 // The meta scene's list: each feature joins with one line at its place (FeatureRows.h).
 void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows meta(FeatureRows::List::MetaScene, builder);
+    SceneRecordsCheck::RepairUnusable(builder.Parent());
     ParamsModifiersInstaller::InstallParamsModifiers(meta);
     BattleRunInstaller::InstallBattleRun(meta);
     TutorialInstaller::InstallTutorial(meta);
