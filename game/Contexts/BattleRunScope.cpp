@@ -11,6 +11,7 @@
 #include "game/Battle/RunRecord/BattleRunInstaller.h"
 #include "game/Battle/RunRecord/IdleProgressionInstaller.h"
 #include "game/Battle/RunRecord/RunRecordLogInstaller.h"
+#include "game/Contexts/BattleLockFacts.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -43,6 +44,9 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Resources>());
     EffectCardsInstaller::InstallEffectCards(run);
     RunRecordLogInstaller::InstallRunRecordLog(run);
+    // What the unlock conditions read of the run.
+    builder.Register<BattleLockFacts>(engine::Lifespan::Singleton).AsInterfaces();
+    builder.Register<StatProgressionLockFacts>(engine::Lifespan::Singleton).AsInterfaces();
 }
 
 }  // namespace game

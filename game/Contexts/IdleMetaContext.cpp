@@ -7,6 +7,7 @@
 #include "game/Battle/RunRecord/BattleRunInstaller.h"
 #include "game/Battle/RunRecord/Experience/ExperienceInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
+#include "game/Contexts/BattleLockFacts.h"
 #include "game/Contexts/SceneRecordsCheck.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
@@ -44,6 +45,8 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     UiInstaller::InstallUi(meta);
     // The stat change overlay (StatChangeDisplayInstaller), which measures the hub's player, joins
     // after it.
+    // The unlock conditions' facts of a battle, from the hub's empty run record.
+    builder.Register<BattleLockFacts>(engine::Lifespan::Scoped).AsInterfaces();
     builder.RegisterEntryPoint<MetaSceneStarter>();
     builder.RegisterBuildCallback(
         [](engine::Container& container) { container.Resolve<UiWindowsManager>().Show<MetaScreen>(); });
