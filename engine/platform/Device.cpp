@@ -257,7 +257,13 @@ void Device::Settle(const std::filesystem::path& file, const std::string& stored
     _uniqueIdentifier = stored;
     _identifierOrigin = IdentifierOrigin::Stored;
     preferences.SetString(DifferingCopyKey, copy);
-    if (byFile.readable > 0) {
+    if (byFile.readable > 0 && byCopy.readable == byFile.readable) {
+        // Both read as many: the saves cannot tell them apart, and the file has always been their key.
+        Log::Warning("The copy of the device identifier in the preferences differs from the file '" +
+                     file.string() + "', and " + std::to_string(byFile.readable) + " of the " +
+                     std::to_string(byFile.records) +
+                     " saved records read under either; the file's is kept and the copy set aside");
+    } else if (byFile.readable > 0) {
         Log::Warning("The copy of the device identifier in the preferences differs from the file '" +
                      file.string() + "', under which " + std::to_string(byFile.readable) + " of the " +
                      std::to_string(byFile.records) +
