@@ -71,7 +71,7 @@ void SpriteLibrary::AddSheet(SpriteSheet sheet) {
 
 SpriteSheet SpriteLibrary::SheetFromDocument(std::string name, std::string_view text, std::string_view path) {
     JsonReadOptions options;
-    options.documentName = std::string(path);
+    options.documentName = path;
     const auto form = FromJson<SpriteSheetForm>(text, options);
     SpriteSheet sheet;
     sheet.name = std::move(name);
