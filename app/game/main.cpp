@@ -27,6 +27,7 @@
 #include "game/Cheats/Console/DevConsole.h"
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/Installers/GameTypes.h"
+#include "game/Core/App/SaveLoad/SaveLoadInstaller.h"
 #include "game/Services/Saves/SavesManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
 
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
     options.drawOffscreen = line.headless && line.screenshot.has_value();
     if (line.size) std::tie(options.screenWidth, options.screenHeight) = *line.size;
     if (line.dataFolder) options.dataFolder = *line.dataFolder;
+    // The saves are keyed by the device identifier: a disagreement of its copies goes to the one they read
+    // with.
+    options.identifierCheck = game::SaveLoadInstaller::DeviceIdentifierCheck();
     if (line.contentFolder) {
         options.contentFolder = *line.contentFolder;
     } else {
@@ -179,6 +183,9 @@ int main(int argc, char** argv) {
             code = 1;
         }
         engine::Log::Info("Exit with code " + std::to_string(code));
+        // A run that a failure ended says which, where a person running it looks.
+        const std::string& reason = engine->Loop().QuitReason();
+        if (code != app::ExitDone && !reason.empty()) std::fprintf(stderr, "game: %s\n", reason.c_str());
         return code;
     } catch (const std::exception& e) {
         engine::Log::Exception(e);

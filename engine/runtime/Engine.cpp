@@ -53,6 +53,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     platform.applicationName = _options.applicationName;
     platform.headless = _options.headless;
     platform.version = _options.version;
+    platform.identifierCheck = _options.identifierCheck;
     platform.window.title = _options.title.empty() ? _options.applicationName : _options.title;
     if (_options.screenWidth > 0 && _options.screenHeight > 0) {
         platform.screenWidth = platform.window.width = _options.screenWidth;

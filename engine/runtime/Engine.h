@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/platform/Device.h"
 
 namespace engine {
 
@@ -49,6 +50,8 @@ struct EngineOptions {
     std::string title;
     std::string version = "0.1.0";
     std::filesystem::path contentFolder;
+    // Settles a disagreement of the device identifier's file and its copy (engine::Device).
+    IdentifierCheck identifierCheck;
 };
 
 // How long Engine::Run goes on: a number of frames, seconds of game time at the frame time (the same

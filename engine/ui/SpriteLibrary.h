@@ -45,6 +45,9 @@ public:
 
     detail::MissingReport& Missing() { return _missing; }
 
+    // The sheet a document's text describes (`path` names it in errors). Throws FormatException.
+    static SpriteSheet SheetFromDocument(std::string name, std::string_view text, std::string_view path);
+
 private:
     void LoadContentSheets();
 

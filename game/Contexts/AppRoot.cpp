@@ -23,6 +23,7 @@
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 #include "game/Contexts/Installers/ResourceProvidersInstaller.h"
+#include "game/Contexts/Starters/ServerSaveRetry.h"
 #include "game/Contexts/TutorialGates.h"
 #include "game/Core/App/Localization/LocalizationInstaller.h"
 #include "game/Core/App/Meta/States/IStateWrapper.h"
@@ -137,6 +138,8 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SettingsInstaller::InstallSettings(root);
     builder.RegisterInstance(serverConfig);
     ServerInstaller::InstallServer(root);
+    // Retries a download of the server's save that failed at the start.
+    builder.Register<ServerSaveRetry>(engine::Lifespan::Singleton).AsSelf();
     SocialInstaller::InstallSocial(root.At<SocialInstaller::ConnectionSource>());
     MetaUtilsInstaller::InstallMetaUtils(root);
     SocialInstaller::InstallSocial(root);

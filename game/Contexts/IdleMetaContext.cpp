@@ -7,6 +7,8 @@
 #include "game/Battle/RunRecord/BattleRunInstaller.h"
 #include "game/Battle/RunRecord/Experience/ExperienceInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
+#include "game/Contexts/BattleLockFacts.h"
+#include "game/Contexts/SceneRecordsCheck.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
@@ -25,6 +27,7 @@ namespace game {
 // The meta scene's list: each feature joins with one line at its place (FeatureRows.h).
 void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows meta(FeatureRows::List::MetaScene, builder);
+    SceneRecordsCheck::RepairUnusable(builder.Parent());
     ParamsModifiersInstaller::InstallParamsModifiers(meta);
     BattleRunInstaller::InstallBattleRun(meta);
     TutorialInstaller::InstallTutorial(meta);
@@ -42,6 +45,8 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     UiInstaller::InstallUi(meta);
     // The stat change overlay (StatChangeDisplayInstaller), which measures the hub's player, joins
     // after it.
+    // The unlock conditions' facts of a battle, from the hub's empty run record.
+    builder.Register<BattleLockFacts>(engine::Lifespan::Scoped).AsInterfaces();
     builder.RegisterEntryPoint<MetaSceneStarter>();
     builder.RegisterBuildCallback(
         [](engine::Container& container) { container.Resolve<UiWindowsManager>().Show<MetaScreen>(); });

@@ -28,6 +28,12 @@ PetSkinWrapper PetSkinsModule::WithRecord(std::string_view skinId, PetSkinWrappe
     if (skin.Config) TryGetPetSkinState(skin.Config->PetId, skinId, record);
     skin.Lvl = record.Level;
     skin.TokenCount = record.TokenCount;
+    skin.Selected = false;
+    if (skin.Config) {
+        const PetSkinsModuleState& state = const_cast<PetSkinsModule*>(this)->State();
+        auto pet = state.PetSkinCollection.find(skin.Config->PetId);
+        skin.Selected = pet != state.PetSkinCollection.end() && pet->second.SelectedSkin == skinId;
+    }
     return skin;
 }
 

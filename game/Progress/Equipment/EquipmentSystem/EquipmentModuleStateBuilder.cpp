@@ -1,5 +1,6 @@
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModuleStateBuilder.h"
 
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/Parts/DefaultEquipmentData.h"
@@ -52,6 +53,21 @@ std::unique_ptr<EquipmentModuleState> EquipmentModuleStateBuilder::MakeDefaultSt
                                               _resolver.TryResolve<PartsModule>());
     }
     return state;
+}
+
+bool EquipmentModuleStateBuilder::RepairIfUnusable() {
+    const auto& slots = State().equippedItems;
+    const auto body = slots.find(EquipType::PartBody);
+    const IPartInventoryData* part = nullptr;
+    if (body != slots.end() && body->second)
+        part = dynamic_cast<const IPartInventoryData*>(body->second->ItemData.get());
+    float health = 0;
+    if (part && part->TryGetStat(ParamType::MaxHealth, health)) return false;
+    engine::Log::Warning(
+        "The saved equipment has no part with its health in the slot PartBody, which the player needs; "
+        "it is put back to the default equipment");
+    ResetToDefault();
+    return true;
 }
 
 }  // namespace game
