@@ -1,8 +1,10 @@
 # Assembles the content pack: a fresh copy of the content folder with its resources map and, when a
 # table converter is given, the binary form of every configuration table beside its JSON.
 #   cmake -DSOURCE=<content> -DPACK=<pack> -DRESOURCES_MAP=<tool> [-DTABLE_CONVERTER=<tool>]
-#         [-DBUNDLES_PACKER=<tool> -DCONTENT_SERVER=<folder>] [-DEMULATOR=<program;args>] -P PackContent.cmake
-# EMULATOR runs the tools of a cross build.
+#         [-DBUNDLES_PACKER=<tool> -DCONTENT_SERVER=<folder>] [-DSPRITE_SHEETS=<tool> [-DRASTERIZER=<program>]]
+#         [-DEMULATOR=<program;args>] -P PackContent.cmake
+# EMULATOR runs the tools of a cross build. The sprite sheets' SVG sources ("SpriteSheets") become the
+# sheets of "Sprites" and do not ship.
 file(REMOVE_RECURSE ${PACK})
 file(MAKE_DIRECTORY ${PACK})
 file(COPY ${SOURCE}/ DESTINATION ${PACK})
@@ -18,6 +20,20 @@ if(BUNDLES_PACKER)
     message(FATAL_ERROR "The content bundles of ${SOURCE} could not be packed")
   endif()
   file(REMOVE_RECURSE ${PACK}/Bundles)
+endif()
+
+if(SPRITE_SHEETS AND EXISTS ${PACK}/SpriteSheets)
+  set(rasterizer_args)
+  if(RASTERIZER)
+    set(rasterizer_args --rasterizer ${RASTERIZER})
+  endif()
+  execute_process(COMMAND ${EMULATOR} ${SPRITE_SHEETS} ${rasterizer_args} ${PACK}/SpriteSheets ${PACK}/Sprites
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    file(REMOVE_RECURSE ${PACK})
+    message(FATAL_ERROR "The sprite sheets of ${SOURCE}/SpriteSheets could not be drawn")
+  endif()
+  file(REMOVE_RECURSE ${PACK}/SpriteSheets)
 endif()
 
 execute_process(COMMAND ${EMULATOR} ${RESOURCES_MAP} ${PACK} RESULT_VARIABLE result)
