@@ -2,9 +2,10 @@
 # table converter is given, the binary form of every configuration table beside its JSON.
 #   cmake -DSOURCE=<content> -DPACK=<pack> -DRESOURCES_MAP=<tool> [-DTABLE_CONVERTER=<tool>]
 #         [-DBUNDLES_PACKER=<tool> -DCONTENT_SERVER=<folder>] [-DSPRITE_SHEETS=<tool> [-DRASTERIZER=<program>]]
-#         [-DEMULATOR=<program;args>] -P PackContent.cmake
+#         [-DSPRITE_CHECK=<tool>] [-DEMULATOR=<program;args>] -P PackContent.cmake
 # EMULATOR runs the tools of a cross build. The sprite sheets' SVG sources ("SpriteSheets") become the
-# sheets of "Sprites" and do not ship.
+# sheets of "Sprites" and do not ship; the sprite check fails the pack, naming the file and the sprite,
+# when content asks for a sprite that no sheet has.
 file(REMOVE_RECURSE ${PACK})
 file(MAKE_DIRECTORY ${PACK})
 file(COPY ${SOURCE}/ DESTINATION ${PACK})
@@ -40,6 +41,15 @@ execute_process(COMMAND ${EMULATOR} ${RESOURCES_MAP} ${PACK} RESULT_VARIABLE res
 if(NOT result EQUAL 0)
   file(REMOVE_RECURSE ${PACK})
   message(FATAL_ERROR "The resources map of ${SOURCE} could not be built")
+endif()
+
+if(SPRITE_CHECK)
+  # The check names each file and sprite on its own lines, unwrapped.
+  execute_process(COMMAND ${EMULATOR} ${SPRITE_CHECK} ${PACK} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    file(REMOVE_RECURSE ${PACK})
+    message(FATAL_ERROR "The content of ${SOURCE} asks for sprites that no sheet has (named above)")
+  endif()
 endif()
 
 if(TABLE_CONVERTER)

@@ -27,20 +27,18 @@ std::string Square(std::string_view colour, int width = 16, int height = 16) {
 
 }  // namespace sprite_sheet_tests
 
-using sprite_sheet_tests::Put;
-using sprite_sheet_tests::Square;
-
 class SpriteSheetBuilderTests : public ::testing::Test {
 protected:
     SpriteSheetBuilderTests() {
-        Put(Source() / "Icons.json", R"({"cell": 16, "pixelsPerUnit": 50, "sprites": [
+        sprite_sheet_tests::Put(Source() / "Icons.json", R"({"cell": 16, "pixelsPerUnit": 50, "sprites": [
             {"name": "Red", "svg": "Red.svg"},
             {"name": "Bar", "svg": "Bar.svg", "width": 24, "height": 6},
             {"name": "Panel", "svg": "Panel.svg", "width": 12, "height": 12,
              "border": {"x": 4, "y": 3, "z": 4, "w": 3}, "pivot": {"x": 0, "y": 1}}]})");
-        Put(Source() / "Icons" / "Red.svg", Square("#ff0000"));
-        Put(Source() / "Icons" / "Bar.svg", Square("#0000ff", 24, 6));
-        Put(Source() / "Icons" / "Panel.svg",
+        sprite_sheet_tests::Put(Source() / "Icons" / "Red.svg", sprite_sheet_tests::Square("#ff0000"));
+        sprite_sheet_tests::Put(Source() / "Icons" / "Bar.svg", sprite_sheet_tests::Square("#0000ff", 24, 6));
+        sprite_sheet_tests::Put(
+            Source() / "Icons" / "Panel.svg",
             // Green with a white top row, to see which way up the sheet is.
             R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 12 12"><rect width="12" height="12" fill="#00ff00"/><rect width="12" height="1" fill="#ffffff"/></svg>)");
     }
@@ -153,9 +151,10 @@ TEST_F(SpriteSheetBuilderTests, FaultySourcesAreRefusedNamingTheFileAndTheSprite
         testing_support::TempFolder folder;
         std::filesystem::copy(Source(), folder.Path() / "SpriteSheets",
                               std::filesystem::copy_options::recursive);
-        Put(folder.Path() / "SpriteSheets" / c.file, c.text);
+        sprite_sheet_tests::Put(folder.Path() / "SpriteSheets" / c.file, c.text);
         if (c.file == "More.json")
-            Put(folder.Path() / "SpriteSheets" / "More" / "Red.svg", Square("#ff0000"));
+            sprite_sheet_tests::Put(folder.Path() / "SpriteSheets" / "More" / "Red.svg",
+                                    sprite_sheet_tests::Square("#ff0000"));
         std::string error;
         try {
             app::SpriteSheetBuilder().Build(folder.Path() / "SpriteSheets");
