@@ -48,6 +48,13 @@ std::string PathOf(const SceneObject& object) {
     return path;
 }
 
+bool IsUnder(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+        if (o == &ancestor) return true;
+    }
+    return false;
+}
+
 bool NearWhite(const Color& c) {
     return c.r >= 0.85f && c.g >= 0.85f && c.b >= 0.85f;
 }
@@ -59,11 +66,12 @@ struct UiOverlapFinder::Walker {
     Rect screen;
     int order = 0;
 
-    void Add(Kind kind, const Graphic& graphic, const Rect& rect, const std::optional<Rect>& clip) {
+    void Add(Kind kind, const Graphic& graphic, const Rect& rect, const std::optional<Rect>& clip,
+             std::optional<Rect> box = std::nullopt) {
         std::optional<Rect> shown = Intersect(rect, screen);
         if (shown && clip) shown = Intersect(*shown, *clip);
         if (!shown) return;
-        finder._shown.push_back({kind, &graphic, *shown, order});
+        finder._shown.push_back({kind, &graphic, *shown, box ? *box : *shown, order});
     }
 
     void AddText(Text& text, float alpha, const std::optional<Rect>& clip) {
@@ -71,11 +79,12 @@ struct UiOverlapFinder::Walker {
         const Rect box = text.GetRectTransform().GetRect();
         const Vector2 topLeft(box.x, box.y + box.height);
         const Matrix4x4& world = text.GetTransform().LocalToWorldMatrix();
+        const Rect placed = ToScreen(world, box.Min(), box.Max());
         for (const TextLine& line : text.Layout().Lines()) {
             if (line.width <= 0) continue;
             const Vector2 min = topLeft + Vector2(line.x, line.baseline + line.descent);
             const Vector2 max = topLeft + Vector2(line.x + line.width, line.baseline + line.ascent);
-            Add(Kind::Label, text, ToScreen(world, min, max), clip);
+            Add(Kind::Label, text, ToScreen(world, min, max), clip, placed);
         }
     }
 
@@ -196,8 +205,9 @@ std::vector<UiOverlap> UiOverlapFinder::Overlaps() const {
             if (a.kind == Kind::Icon && b.kind == Kind::Icon) continue;
             const std::optional<Rect> area = Intersect(a.rect, b.rect);
             if (!area || area->width <= tolerance || area->height <= tolerance) continue;
-            // `a` is drawn first: a label drawn on an icon that holds it whole is its caption.
-            if (a.kind == Kind::Icon && b.kind == Kind::Label && Contains(a.rect, b.rect, tolerance))
+            // `a` is drawn first: a label drawn on an icon that holds it whole, put there, is its caption.
+            if (a.kind == Kind::Icon && b.kind == Kind::Label && Contains(a.rect, b.rect, tolerance) &&
+                (IsUnder(b.graphic->GetObject(), a.graphic->GetObject()) || Contains(a.rect, b.box, tolerance)))
                 continue;
             overlaps.push_back({Describe(a), Describe(b), *area});
         }
@@ -212,6 +222,17 @@ std::vector<std::string> UiOverlapFinder::PlaceholderBoxes() const {
             boxes.push_back(PathOf(shown.graphic->GetObject()));
     }
     return boxes;
+}
+
+std::vector<std::string> UiOverlapFinder::ShownLabels() const {
+    std::vector<std::string> labels;
+    const Graphic* last = nullptr;
+    for (const Shown& shown : _shown) {
+        if (shown.kind != Kind::Label || shown.hidden || shown.graphic == last) continue;
+        last = shown.graphic;
+        labels.push_back(PathOf(shown.graphic->GetObject()));
+    }
+    return labels;
 }
 
 std::size_t UiOverlapFinder::LabelCount() const {

@@ -33,7 +33,8 @@ struct UiOverlap {
 // faded by canvas groups, clipped by masks and the screen) and finds the labels and icons that overlap
 // on the screen. A label is each line of a text as laid out (its pen width, its font's ascent to
 // descent); an icon is an image of a sprite that is not sliced. A label drawn on an icon that holds it
-// whole is the icon's caption, not an overlap, and icons may lie on each other. Whatever an opaque
+// whole, placed there (its object under the icon's, or its rectangle inside the icon), is the icon's
+// caption, not an overlap; icons may lie on each other. Whatever an opaque
 // panel drawn later (a plain or sliced image) covers whole is hidden and overlaps nothing. It also finds
 // placeholder boxes: shown images drawn plain white for want of a sprite. Reuses its buffers, so a walk
 // of the same UI allocates nothing once they are large enough (the overlaps found aside). Main thread.
@@ -57,6 +58,10 @@ public:
     // The scene paths of the placeholder boxes of the last collection, in drawing order.
     std::vector<std::string> PlaceholderBoxes() const;
 
+    // The scene paths of the labels a player sees in the last collection (each once, in drawing order):
+    // what shows that a screen is seen at all.
+    std::vector<std::string> ShownLabels() const;
+
     // What the last collection saw (for measures and tests).
     std::size_t LabelCount() const;
     std::size_t IconCount() const;
@@ -67,6 +72,8 @@ private:
         Kind kind;
         const Graphic* graphic;
         Rect rect;
+        // A label's rectangle (its line's box for the others).
+        Rect box;
         int order;
         bool hidden = false;
     };

@@ -91,13 +91,14 @@ TEST_F(UiOverlapFinderTests, AnIconCoveringPartOfALabelOverlapsAndALabelOnItsIco
         {"an icon under the label's start", {-90, 0}, {80, 80}, true, true},
         {"an icon beside the label", {400, 0}, {80, 80}, false, false},
         {"a large icon holding its caption", {0, 0}, {500, 120}, true, false},
+        {"a small icon holding the glyphs of a wider label", {0, 0}, {200, 70}, true, true},
         {"a large icon drawn over the label it holds", {0, 0}, {500, 120}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::SceneObject& group = Child(canvas, "Group", {1000, 2000});
         if (c.iconFirst) Picture(group, "Coin", c.icon, c.iconSize);
-        Label(group, "Rewards", "Rewards", {0, 0});
+        Label(group, "Rewards", "Rewards", {0, 0}, {400, 60});
         if (!c.iconFirst) Picture(group, "Coin", c.icon, c.iconSize);
         const auto found = Found();
         EXPECT_EQ(found.size(), c.overlaps ? 1u : 0u) << (found.empty() ? "" : found[0]);
@@ -126,6 +127,7 @@ TEST_F(UiOverlapFinderTests, WhatIsNotSeenOverlapsNothing) {
     Label(canvas, "Off1", "Off", {2000, 0});
     Label(canvas, "Off2", "Off too", {2010, 0});
     EXPECT_TRUE(Found().empty()) << Found().front();
+    EXPECT_EQ(finder.ShownLabels(), std::vector<std::string>{"Canvas/Window/Title"});
 
     // A see-through window shows what is under it.
     window.GetComponentInChildren<engine::Image>()->SetColor({0.1f, 0.1f, 0.2f, 0.5f});
