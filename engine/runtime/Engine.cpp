@@ -22,6 +22,7 @@
 #include "engine/platform/OffscreenGlContext.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StopSignals.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -86,8 +87,10 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (_gpu) {
         _ui->SetRenderBackend(_gpu);
         if (_platform->GetWindow())
-            _presentHook =
-                _loop->AddHook(FrameStage::Render, HookOrder::ScreenPresent, [this] { _gpu->Present(); });
+            _presentHook = _loop->AddHook(FrameStage::Render, HookOrder::ScreenPresent, [this] {
+                // A window whose display is gone has no screen to show the frame on.
+                if (!_platform->GetWindow()->DisplayLost()) _gpu->Present();
+            });
     }
     RegisterVfxComponents();
     ConnectSpriteRenderers();
