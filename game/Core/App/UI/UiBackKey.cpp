@@ -11,8 +11,9 @@
 
 namespace game {
 
-void UiBackKey::Inject(const engine::InputSystem* input) {
+void UiBackKey::Inject(const engine::InputSystem* input, const engine::UiSystem* ui) {
     _input = input;
+    _ui = ui;
 }
 
 void UiBackKey::Update() {
@@ -24,8 +25,8 @@ bool UiBackKey::HandleBack() {
     engine::Canvas* own = manager ? manager->Canvas() : nullptr;
     if (!own) return false;
     // Canvases are drawn by sorting order, and in the order they were enabled within one order.
-    if (const engine::UiSystem* ui = engine::UiSystem::TryCurrent()) {
-        const std::vector<engine::Canvas*>& canvases = ui->Canvases();
+    if (_ui) {
+        const std::vector<engine::Canvas*>& canvases = _ui->Canvases();
         bool after = false;
         for (const engine::Canvas* canvas : canvases) {
             if (canvas == own) {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class InputSystem;
-}
+class UiSystem;
+}  // namespace engine
 
 namespace game {
 
@@ -19,8 +20,8 @@ class UiBackKey : public engine::Component, public engine::Injectable<UiBackKey>
 public:
     static constexpr std::string_view TypeName = "UiBackKey";
 
-    // Without input the key is never seen.
-    void Inject(const engine::InputSystem* input);
+    // Without input the key is never seen; without the UI's canvases this manager takes it.
+    void Inject(const engine::InputSystem* input, const engine::UiSystem* ui);
 
     void Update() override;
     // Runs the manager's back action when this manager's windows are the top ones; false otherwise.
@@ -31,6 +32,7 @@ public:
 
 private:
     const engine::InputSystem* _input = nullptr;
+    const engine::UiSystem* _ui = nullptr;
 };
 
 }  // namespace game

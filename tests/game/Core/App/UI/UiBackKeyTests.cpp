@@ -38,7 +38,7 @@ protected:
         ui.AddWindowTemplate<PlainWindow>("PlainWindow");
         ui.AddWindowTemplate<HandlingWindow>("HandlingWindow");
         key = &ui.Manager().GetObject().AddComponent<game::UiBackKey>();
-        key->Inject(&ui.World().Engine().Input());
+        key->Inject(&ui.World().Engine().Input(), &ui.World().Engine().Ui());
     }
     // As a script's "key escape" presses it.
     void PressEscape() {
@@ -76,7 +76,8 @@ TEST_F(UiBackKeyTests, OfTwoManagersTheOneDrawnOnTopTakesTheKey) {
     PlainWindow& under = ui.Manager().Show<PlainWindow>();
     game::UiWindowsManager& second = ui_test_support::MakeWindowsManager("SecondManager");
     ui.Scope().Inject(second);
-    second.GetObject().AddComponent<game::UiBackKey>().Inject(&ui.World().Engine().Input());
+    second.GetObject().AddComponent<game::UiBackKey>().Inject(&ui.World().Engine().Input(),
+                                                              &ui.World().Engine().Ui());
     PlainWindow& over = second.Show<PlainWindow>();
     ui.Frames(1);
     PressEscape();
