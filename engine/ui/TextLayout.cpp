@@ -43,12 +43,8 @@ void TextLayout::Build(const RichTextDocument& document, const TextLayoutSetting
 
     const float maxWidth = settings.wrap && settings.width > 0 ? settings.width + 0.001f
                                                                : std::numeric_limits<float>::infinity();
-    if (maxWidth < std::numeric_limits<float>::infinity()) {
-        LineBreaker& breaker = settings.lineBreaker ? *settings.lineBreaker : LineBreaker::Default();
-        breaker.FindBreaks(text, _breaks);
-    } else {
-        _breaks.assign(count, 0);
-    }
+    // The break opportunities are found once a line is too wide: a text that fits never needs them.
+    bool breaksFound = false;
     std::uint32_t lineStart = 0;
     std::uint32_t breakAt = 0;  // where the current line may end, when greater than lineStart
     float pen = 0;
@@ -88,9 +84,17 @@ void TextLayout::Build(const RichTextDocument& document, const TextLayoutSetting
             if (previous != 0 && previousSize == glyph.size)
                 kerning = font.Kerning(previous, shown) * glyph.size;
         }
-        if (_breaks[i] && i > lineStart) breakAt = i;
+        if (breaksFound && _breaks[i] && i > lineStart) breakAt = i;
         // Spaces hang past the edge: a line never breaks before one.
         if (!space && pen + kerning + advance > maxWidth && i > lineStart) {
+            if (!breaksFound) {
+                LineBreaker& breaker = settings.lineBreaker ? *settings.lineBreaker : LineBreaker::Default();
+                breaker.FindBreaks(text, _breaks);
+                breaksFound = true;
+                for (std::uint32_t j = i; j > lineStart && breakAt == 0; --j) {
+                    if (_breaks[j]) breakAt = j;
+                }
+            }
             if (breakAt > lineStart && breakAt < i) {
                 // The word begun at breakAt moves to the next line.
                 EndLine(lineStart, breakAt, settings);

@@ -443,6 +443,28 @@ TEST_F(TextTests, ANumberLabelRefilledAfterItsFirstTextsAllocatesNothing) {
     }
 }
 
+TEST_F(TextTests, AWrappedLabelRefilledAfterItsFirstTextsAllocatesNothing) {
+    SceneObject& canvas = MakeCanvas();
+    // Narrow: every text below breaks into lines, so the language's break rules are asked each time.
+    auto& label = Child(canvas, "Wrapped", {Measure(U"Wave 100", 24) + 1, 200}).AddComponent<Text>();
+    label.SetText("Wave 1000 of 1000 done");
+    label.GetMesh(1);
+    std::vector<std::string> texts;
+    for (int n = 1; n <= 100; ++n) texts.push_back("Wave " + std::to_string(n) + " of 100 done");
+    testing_support::AllocationCounter allocations;
+    std::size_t lines = 0;
+    for (const std::string& text : texts) {
+        label.SetText(text);
+        label.GetMesh(1);
+        lines += label.Layout().Lines().size();
+    }
+    const std::uint64_t count = allocations.Count();
+    EXPECT_GE(lines, 2u * texts.size());
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(count, 0u);
+    }
+}
+
 TEST_F(TextTests, TheGlyphAtlasAddsGlyphsWithoutAllocatingAndKeepsThemAsItsTableGrows) {
     GlyphAtlas& atlas = Ui().Glyphs();
     const Font& font = DefaultFont();
