@@ -66,12 +66,22 @@ struct UiOverlapFinder::Walker {
     Rect screen;
     int order = 0;
 
+    // The object directly under the root canvas that the graphics walked now belong to.
+    const SceneObject* window = nullptr;
+
     void Add(Kind kind, const Graphic& graphic, const Rect& rect, const std::optional<Rect>& clip,
              std::optional<Rect> box = std::nullopt) {
         std::optional<Rect> shown = Intersect(rect, screen);
         if (shown && clip) shown = Intersect(*shown, *clip);
         if (!shown) return;
-        finder._shown.push_back({kind, &graphic, *shown, box ? *box : *shown, order});
+        finder._shown.push_back({kind, &graphic, *shown, box ? *box : *shown, window, order});
+    }
+
+    void AddPanel(const Image& image, const Rect& rect, const std::optional<Rect>& clip, float shownAlpha) {
+        const std::size_t before = finder._shown.size();
+        Add(Kind::Panel, image, rect, clip);
+        if (finder._shown.size() > before)
+            finder._shown.back().opaque = shownAlpha >= finder._options.opaqueAlpha;
     }
 
     void AddText(Text& text, float alpha, const std::optional<Rect>& clip) {
@@ -104,12 +114,12 @@ struct UiOverlapFinder::Walker {
             const Rect rect = ToScreen(world, local.Min(), local.Max());
             if (NearWhite(tinted) && shownAlpha >= 0.5f && rect.width >= 8 && rect.height >= 8)
                 Add(Kind::Placeholder, image, rect, clip);
-            if (shownAlpha >= finder._options.opaqueAlpha) Add(Kind::Panel, image, rect, clip);
+            if (shownAlpha >= finder._options.cutAlpha) AddPanel(image, rect, clip, shownAlpha);
             return;
         }
         if (type == ImageType::Sliced) {
-            if (image.FillCenter() && shownAlpha >= finder._options.opaqueAlpha)
-                Add(Kind::Panel, image, ToScreen(world, local.Min(), local.Max()), clip);
+            if (image.FillCenter() && shownAlpha >= finder._options.cutAlpha)
+                AddPanel(image, ToScreen(world, local.Min(), local.Max()), clip, shownAlpha);
             return;
         }
         if (image.PreserveAspect() && sprite->rect.width > 0 && sprite->rect.height > 0) {
@@ -129,8 +139,9 @@ struct UiOverlapFinder::Walker {
         Add(Kind::Icon, image, ToScreen(world, local.Min(), local.Max()), clip);
     }
 
-    void Walk(SceneObject& object, float alpha, const std::optional<Rect>& clip, bool visible) {
+    void Walk(SceneObject& object, float alpha, const std::optional<Rect>& clip, bool visible, int depth) {
         if (!object.ActiveInHierarchy()) return;
+        if (depth == 1) window = &object;
         const auto components = object.Components();
         std::optional<Rect> childClip = clip;
         bool masked = false, showMaskGraphic = true;
@@ -162,7 +173,9 @@ struct UiOverlapFinder::Walker {
                 AddImage(*image, alpha, clip);
             }
         }
-        for (int i = 0; i < object.ChildCount(); ++i) Walk(object.GetChild(i), alpha, childClip, visible);
+        for (int i = 0; i < object.ChildCount(); ++i)
+            Walk(object.GetChild(i), alpha, childClip, visible, depth + 1);
+        if (depth == 1) window = nullptr;
     }
 };
 
@@ -176,14 +189,14 @@ void UiOverlapFinder::Collect(const std::vector<Canvas*>& canvases, const Vector
     std::stable_sort(_roots.begin(), _roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     Walker walker{*this, Rect(0, 0, screenSize.x, screenSize.y)};
-    for (Canvas* canvas : _roots) walker.Walk(canvas->GetObject(), 1.0f, std::nullopt, true);
+    for (Canvas* canvas : _roots) walker.Walk(canvas->GetObject(), 1.0f, std::nullopt, true, 0);
 
     // What a later opaque panel covers whole is out of sight.
     for (Shown& shown : _shown) {
         if (shown.kind != Kind::Label && shown.kind != Kind::Icon && shown.kind != Kind::Placeholder)
             continue;
         for (const Shown& panel : _shown) {
-            if (panel.kind == Kind::Panel && panel.order > shown.order &&
+            if (panel.kind == Kind::Panel && panel.opaque && panel.order > shown.order &&
                 Contains(panel.rect, shown.rect, 0)) {
                 shown.hidden = true;
                 break;
@@ -207,9 +220,20 @@ std::vector<UiOverlap> UiOverlapFinder::Overlaps() const {
             if (!area || area->width <= tolerance || area->height <= tolerance) continue;
             // `a` is drawn first: a label drawn on an icon that holds it whole, put there, is its caption.
             if (a.kind == Kind::Icon && b.kind == Kind::Label && Contains(a.rect, b.rect, tolerance) &&
-                (IsUnder(b.graphic->GetObject(), a.graphic->GetObject()) || Contains(a.rect, b.box, tolerance)))
+                (IsUnder(b.graphic->GetObject(), a.graphic->GetObject()) ||
+                 Contains(a.rect, b.box, tolerance)))
                 continue;
             overlaps.push_back({Describe(a), Describe(b), *area});
+        }
+        // A panel of the same window drawn later over part of a label cuts it; one that covers it
+        // whole hid it above, and another window's panel lies on what is under it as windows do.
+        if (a.kind != Kind::Label || !a.window) continue;
+        for (std::size_t j = i + 1; j < _shown.size(); ++j) {
+            const Shown& panel = _shown[j];
+            if (panel.kind != Kind::Panel || panel.window != a.window || panel.order <= a.order) continue;
+            const std::optional<Rect> area = Intersect(a.rect, panel.rect);
+            if (!area || area->width <= tolerance || area->height <= tolerance) continue;
+            overlaps.push_back({Describe(a), Describe(panel), *area});
         }
     }
     return overlaps;
@@ -224,13 +248,13 @@ std::vector<std::string> UiOverlapFinder::PlaceholderBoxes() const {
     return boxes;
 }
 
-std::vector<std::string> UiOverlapFinder::ShownLabels() const {
-    std::vector<std::string> labels;
+std::vector<UiOverlap::Item> UiOverlapFinder::ShownLabels() const {
+    std::vector<UiOverlap::Item> labels;
     const Graphic* last = nullptr;
     for (const Shown& shown : _shown) {
         if (shown.kind != Kind::Label || shown.hidden || shown.graphic == last) continue;
         last = shown.graphic;
-        labels.push_back(PathOf(shown.graphic->GetObject()));
+        labels.push_back(Describe(shown));
     }
     return labels;
 }
@@ -249,6 +273,7 @@ UiOverlap::Item UiOverlapFinder::Describe(const Shown& shown) const {
     UiOverlap::Item item;
     item.path = PathOf(shown.graphic->GetObject());
     item.icon = shown.kind == Kind::Icon;
+    item.panel = shown.kind == Kind::Panel;
     if (const auto* text = dynamic_cast<const Text*>(shown.graphic)) item.text = text->GetText();
     item.rect = shown.rect;
     return item;
@@ -256,7 +281,9 @@ UiOverlap::Item UiOverlapFinder::Describe(const Shown& shown) const {
 
 std::string UiOverlap::Describe() const {
     auto name = [](const Item& item) {
-        return "\"" + item.path + "\"" + (item.icon ? std::string(" (icon)") : " (\"" + item.text + "\")");
+        if (item.icon) return "\"" + item.path + "\" (icon)";
+        if (item.panel) return "\"" + item.path + "\" (panel)";
+        return "\"" + item.path + "\" (\"" + item.text + "\")";
     };
     char where[96];
     std::snprintf(where, sizeof where, " by %.0fx%.0f px at (%.0f, %.0f)", area.width, area.height, area.x,

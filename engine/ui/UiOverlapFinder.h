@@ -11,14 +11,17 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class SceneObject;
 
-// Two things a player sees on top of each other: a label's line over another label's, or a label and
-// an icon that cover each other. `first` was drawn first.
+// Two things a player sees on top of each other: a label's line over another label's, a label and an
+// icon that cover each other, or a label cut by a panel of its own window drawn over part of it.
+// `first` was drawn first.
 struct UiOverlap {
     struct Item {
         std::string path;  // from the scene root ("UiWindowsManager/HudScreen(Clone)/Top/ExpCount")
         std::string text;  // a label's text, empty for an icon
         bool icon = false;
+        bool panel = false;
         Rect rect;  // on the screen, in pixels from the bottom-left corner
     };
     Item first;
@@ -34,9 +37,10 @@ struct UiOverlap {
 // on the screen. A label is each line of a text as laid out (its pen width, its font's ascent to
 // descent); an icon is an image of a sprite that is not sliced. A label drawn on an icon that holds it
 // whole, placed there (its object under the icon's, or its rectangle inside the icon), is the icon's
-// caption, not an overlap; icons may lie on each other. Whatever an opaque
-// panel drawn later (a plain or sliced image) covers whole is hidden and overlaps nothing. It also finds
-// placeholder boxes: shown images drawn plain white for want of a sprite. Reuses its buffers, so a walk
+// caption, not an overlap; icons may lie on each other. Whatever an opaque panel drawn later (a plain or
+// sliced image) covers whole is hidden and overlaps nothing; a panel of the same window (the same child
+// of the root canvas), opaque or half so, that covers part of a label cuts it, which is an overlap. It also
+// finds placeholder boxes: shown images drawn plain white for want of a sprite. Reuses its buffers, so a walk
 // of the same UI allocates nothing once they are large enough (the overlaps found aside). Main thread.
 class UiOverlapFinder {
 public:
@@ -45,6 +49,8 @@ public:
         float tolerance = 1.0f;
         // The alpha from which a panel hides what lies under it.
         float opaqueAlpha = 0.9f;
+        // The alpha from which a panel drawn over part of a label cuts it.
+        float cutAlpha = 0.5f;
     };
 
     UiOverlapFinder() = default;
@@ -58,9 +64,9 @@ public:
     // The scene paths of the placeholder boxes of the last collection, in drawing order.
     std::vector<std::string> PlaceholderBoxes() const;
 
-    // The scene paths of the labels a player sees in the last collection (each once, in drawing order):
-    // what shows that a screen is seen at all.
-    std::vector<std::string> ShownLabels() const;
+    // The labels a player sees in the last collection (each once, in drawing order, with the
+    // rectangle of its first line seen): what shows that a screen is seen at all, and what it says.
+    std::vector<UiOverlap::Item> ShownLabels() const;
 
     // What the last collection saw (for measures and tests).
     std::size_t LabelCount() const;
@@ -74,8 +80,12 @@ private:
         Rect rect;
         // A label's rectangle (its line's box for the others).
         Rect box;
+        // The child of the root canvas it is drawn in.
+        const SceneObject* window;
         int order;
         bool hidden = false;
+        // A panel: it hides what it covers whole.
+        bool opaque = false;
     };
     struct Walker;
 

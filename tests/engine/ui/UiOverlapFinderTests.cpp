@@ -102,8 +102,53 @@ TEST_F(UiOverlapFinderTests, AnIconCoveringPartOfALabelOverlapsAndALabelOnItsIco
         if (!c.iconFirst) Picture(group, "Coin", c.icon, c.iconSize);
         const auto found = Found();
         EXPECT_EQ(found.size(), c.overlaps ? 1u : 0u) << (found.empty() ? "" : found[0]);
-        if (!found.empty()) EXPECT_NE(found[0].find("(icon)"), std::string::npos) << found[0];
+        if (!found.empty()) {
+            EXPECT_NE(found[0].find("(icon)"), std::string::npos) << found[0];
+        }
         engine::DestroyImmediate(group);
+    }
+}
+
+TEST_F(UiOverlapFinderTests, APanelOfTheLabelsWindowDrawnOverPartOfItCutsIt) {
+    struct Case {
+        const char* what;
+        bool sameWindow;
+        bool panelFirst;
+        engine::Vector2 panel;
+        engine::Vector2 panelSize;
+        float alpha;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"a button drawn over the label's end", true, false, {150, 0}, {200, 80}, 1.0f, true},
+        {"a half see-through panel over the label's end", true, false, {150, 0}, {200, 80}, 0.6f, true},
+        {"a faint shade over the label's end", true, false, {150, 0}, {200, 80}, 0.3f, false},
+        {"the label's background, drawn first", true, true, {0, 0}, {200, 80}, 1.0f, false},
+        {"a panel beside the label", true, false, {400, 0}, {200, 80}, 1.0f, false},
+        {"a panel that covers the label whole", true, false, {0, 0}, {600, 200}, 1.0f, false},
+        {"another window's panel over the label's end", false, false, {150, 0}, {200, 80}, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneObject& hud = Child(canvas, "Hud", {1000, 2000});
+        engine::SceneObject& window = c.sameWindow ? hud : Child(canvas, "Window", {1000, 2000});
+        auto panel = [&] {
+            Picture(window, "Price", c.panel, c.panelSize, false).SetColor({0.9f, 0.7f, 0.1f, c.alpha});
+        };
+        if (c.panelFirst) panel();
+        Label(hud, "Lock", "Unlocks after wave 2", {0, 0}, {400, 60});
+        if (!c.panelFirst) panel();
+        const auto found = Found();
+        EXPECT_EQ(found.size(), c.cut ? 1u : 0u) << (found.empty() ? "" : found[0]);
+        if (!found.empty()) {
+            EXPECT_NE(
+                found[0].find(
+                    "\"Canvas/Hud/Lock\" (\"Unlocks after wave 2\") overlaps \"Canvas/Hud/Price\" (panel)"),
+                std::string::npos)
+                << found[0];
+        }
+        if (&window != &hud) engine::DestroyImmediate(window);
+        engine::DestroyImmediate(hud);
     }
 }
 
@@ -127,7 +172,10 @@ TEST_F(UiOverlapFinderTests, WhatIsNotSeenOverlapsNothing) {
     Label(canvas, "Off1", "Off", {2000, 0});
     Label(canvas, "Off2", "Off too", {2010, 0});
     EXPECT_TRUE(Found().empty()) << Found().front();
-    EXPECT_EQ(finder.ShownLabels(), std::vector<std::string>{"Canvas/Window/Title"});
+    const std::vector<engine::UiOverlap::Item> shown = finder.ShownLabels();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].path, "Canvas/Window/Title");
+    EXPECT_EQ(shown[0].text, "Paused");
 
     // A see-through window shows what is under it.
     window.GetComponentInChildren<engine::Image>()->SetColor({0.1f, 0.1f, 0.2f, 0.5f});

@@ -69,12 +69,12 @@ protected:
         options.quitWhenDone = false;
         options.console = [](const std::string& name, const std::string* value) {
             engine::Container& root = game::AppRoot::Current()->GetContainer();
-            game::RunCheatsScriptCommand(root.Resolve<game::DevConsole>(), root.Resolve<game::CheatsVariables>(), name,
-                                         value);
+            game::RunCheatsScriptCommand(root.Resolve<game::DevConsole>(),
+                                         root.Resolve<game::CheatsVariables>(), name, value);
         };
-        _runner = std::make_unique<engine::InputScriptRunner>(engine.Loop(), engine.Input(),
-                                                              engine.GetPlatform().GetScreen(),
-                                                              engine::InputScript::Parse(lines, "layout"), options);
+        _runner = std::make_unique<engine::InputScriptRunner>(
+            engine.Loop(), engine.Input(), engine.GetPlatform().GetScreen(),
+            engine::InputScript::Parse(lines, "layout"), options);
         for (int frame = 0; frame < 60 * 120 && !_runner->Finished(); ++frame) Frame();
         ASSERT_TRUE(_runner->Finished()) << "the script did not end: " << lines;
         ASSERT_FALSE(_runner->Failed()) << _runner->Failure();
@@ -92,11 +92,16 @@ protected:
             _finder.Collect(_world->Engine().Ui().Canvases(),
                             {static_cast<float>(size.width), static_cast<float>(size.height)});
             bool seen = false;
-            for (const std::string& label : _finder.ShownLabels())
-                seen = seen || label.find("/" + screen + "/") != std::string::npos;
+            for (const engine::UiOverlap::Item& label : _finder.ShownLabels()) {
+                seen = seen || label.path.find("/" + screen + "/") != std::string::npos;
+                // A key without an English text shows as "#key" (red in a development build).
+                if (label.text.rfind('#', 0) == 0 || label.text.find(">#") != std::string::npos)
+                    ADD_FAILURE() << "no English text: \"" << label.path << "\" shows " << label.text;
+            }
             EXPECT_TRUE(seen) << "no label of " << screen << " is seen";
             for (const engine::UiOverlap& overlap : _finder.Overlaps()) ADD_FAILURE() << overlap.Describe();
-            for (const std::string& box : _finder.PlaceholderBoxes()) ADD_FAILURE() << "a plain white box: " << box;
+            for (const std::string& box : _finder.PlaceholderBoxes())
+                ADD_FAILURE() << "a plain white box: " << box;
         }
         display.SetResolution(kSizes[0].width, kSizes[0].height, true);
         Frame();
@@ -124,11 +129,19 @@ TEST_F(ShippedScreensLayoutTests, TheMainBattlesHudReviveAndLoseScreens) {
     Launch(Start{game::LevelMode::Main, 0}, 3);
     Play(std::string(kConsent) + "wait-shown SpeedUpButton 30\nwait 3 seconds\n");
     ExpectClearLayout("the main HUD", "HudScreen(Clone)");
-    Play("console \"Target Health %\" 0\nconsole \"Set health\"\nwait-shown \"ReviveWindow(Clone)\" 5\nwait 1 second\n");
+    Play("tap \"PopUps/Settings/Button\"\nwait-visible \"PauseWindow(Clone)/Panel/Continue\" 5\n");
+    ExpectClearLayout("the pause window", "PauseWindow(Clone)");
+    Play("tap \"PauseWindow(Clone)/Panel/Continue\"\nwait 1 second\n");
+    Play(
+        "console \"Target Health %\" 0\nconsole \"Set health\"\nwait-shown \"ReviveWindow(Clone)\" 5\nwait 1 "
+        "second\n");
     ExpectClearLayout("the revive window", "ReviveWindow(Clone)");
     Play("tap \"ReviveWindow(Clone)/Panel/Close\"\nwait-shown \"IdleLoseScreen(Clone)\" 10\nwait 1 second\n");
     ExpectClearLayout("the lose screen", "IdleLoseScreen(Clone)");
-    Play("tap \"IdleLoseScreen(Clone)/SkipArea\"\nwait-shown \"IdleLoseScreen(Clone)/TapToContinue\" 5\n");
+    // Its rewards fill their grid one after another once the animation is skipped.
+    Play(
+        "tap \"IdleLoseScreen(Clone)/SkipArea\"\nwait-shown \"IdleLoseScreen(Clone)/TapToContinue\" 5\nwait "
+        "2 seconds\n");
     ExpectClearLayout("the lose screen's end", "IdleLoseScreen(Clone)");
 }
 
