@@ -124,7 +124,8 @@ const std::vector<Option>& Options() {
          "OpenGL (EGL).",
          [](CommandLine& l, const std::string&, const std::string& v) { l.screenshot = v; }},
         {"--screenshots", "DIR", "the folder of --screenshot's FILE, else the working folder",
-         "Where the screenshot steps of an input script (screenshot NAME) write NAME.png; the folder must "
+         "Where the screenshot steps of an input script (screenshot NAME) write NAME.png, and beside it "
+         "NAME.json: the screen areas the UI covers and the main camera's clear colour; the folder must "
          "exist. Headless, such a script's run is drawn offscreen as with --screenshot.",
          [](CommandLine& l, const std::string&, const std::string& v) { l.screenshotFolder = v; }},
         {"--size", "WxH", "1080x1920 headless, the display's choice in a window",

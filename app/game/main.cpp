@@ -16,10 +16,12 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StopSignals.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameNotes.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Battle/Run/Loading/IdleLoadingModule.h"
 #include "game/Cheats/CheatsInstaller.h"
@@ -172,6 +174,11 @@ int main(int argc, char** argv) {
             scriptOptions.screenshot = [&engine, pictureFolder](const std::string& fileName) {
                 const std::filesystem::path file = pictureFolder / fileName;
                 engine->CaptureScreenshot(file);
+                // Beside it, what the checks of reference pictures read: where the UI lies over the
+                // scene and what an empty scene shows.
+                std::filesystem::path notes = file;
+                engine::File::WriteAllText(notes.replace_extension(".json"),
+                                           engine::FrameNotes::Of(*engine).ToJson());
                 engine::Log::Info("Screenshot " + file.string());
             };
             runner = std::make_unique<engine::InputScriptRunner>(

@@ -259,6 +259,14 @@ std::vector<UiOverlap::Item> UiOverlapFinder::ShownLabels() const {
     return labels;
 }
 
+std::vector<Rect> UiOverlapFinder::ShownAreas() const {
+    std::vector<Rect> areas;
+    for (const Shown& shown : _shown) {
+        if (!shown.hidden) areas.push_back(shown.rect);
+    }
+    return areas;
+}
+
 std::size_t UiOverlapFinder::LabelCount() const {
     return static_cast<std::size_t>(
         std::count_if(_shown.begin(), _shown.end(), [](const Shown& s) { return s.kind == Kind::Label; }));

@@ -68,6 +68,11 @@ public:
     // rectangle of its first line seen): what shows that a screen is seen at all, and what it says.
     std::vector<UiOverlap::Item> ShownLabels() const;
 
+    // The screen rectangles of everything a player sees of the UI in the last collection (each label
+    // line, icon, placeholder and panel from half opaque on, in drawing order): where the UI covers
+    // what is drawn under it.
+    std::vector<Rect> ShownAreas() const;
+
     // What the last collection saw (for measures and tests).
     std::size_t LabelCount() const;
     std::size_t IconCount() const;
