@@ -185,9 +185,12 @@ void UiOverlapFinder::Collect(const std::vector<Canvas*>& canvases, const Vector
     for (Canvas* canvas : canvases) {
         if (canvas->IsActive() && canvas->IsRootCanvas()) _roots.push_back(canvas);
     }
-    // In the renderer's order: by sorting order, equal orders as enabled.
-    std::stable_sort(_roots.begin(), _roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // In the renderer's order: by sorting order, equal orders as enabled. An insertion sort of the few
+    // root canvases, which (unlike std::stable_sort) needs no buffer.
+    for (std::size_t i = 1; i < _roots.size(); ++i) {
+        for (std::size_t j = i; j > 0 && _roots[j]->SortingOrder() < _roots[j - 1]->SortingOrder(); --j)
+            std::swap(_roots[j], _roots[j - 1]);
+    }
     Walker walker{*this, Rect(0, 0, screenSize.x, screenSize.y)};
     for (Canvas* canvas : _roots) walker.Walk(canvas->GetObject(), 1.0f, std::nullopt, true, 0);
 
