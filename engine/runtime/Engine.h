@@ -134,6 +134,7 @@ private:
     std::unique_ptr<RenderSystem> _render;
     GlRenderBackend* _gpu = nullptr;
     FrameLoop::HookId _presentHook = 0;
+    FrameLoop::HookId _displayHook = 0;
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<NavigationSystem> _navigation;
     // The clocks of a run that does not keep to real time, and the game time they have moved on by.

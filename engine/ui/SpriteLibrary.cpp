@@ -113,10 +113,15 @@ SpritePtr SpriteLibrary::Find(std::string_view name) {
 
 SpritePtr SpriteLibrary::Get(std::string_view name) {
     if (SpritePtr sprite = Find(name)) return sprite;
-    _missing.Report("sprite", name, "drawn plain");
+    if (_missing.Report("sprite", name, "drawn plain")) _missingSprites.emplace_back(name);
     auto missing = std::make_shared<Sprite>();
     missing->name = std::string(name);
     return missing;
+}
+
+void SpriteLibrary::ForgetMissingSprites() {
+    for (const std::string& name : _missingSprites) _missing.Forget("sprite", name);
+    _missingSprites.clear();
 }
 
 const SpriteSheet* SpriteLibrary::FindSheet(std::string_view name) {

@@ -25,6 +25,7 @@
 #include "game/Contexts/Installers/ResourceProvidersInstaller.h"
 #include "game/Contexts/Starters/ServerSaveRetry.h"
 #include "game/Contexts/TutorialGates.h"
+#include "game/Contexts/UiTextLanguage.h"
 #include "game/Core/App/Localization/LocalizationInstaller.h"
 #include "game/Core/App/Meta/States/IStateWrapper.h"
 #include "game/Core/App/Preferences/PreferencesInstaller.h"
@@ -129,6 +130,9 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     ResourceProvidersInstaller::Install(builder, std::move(shipped));
     PreferencesInstaller::InstallPreferences(root);
     LocalizationInstaller::InstallLocalization(root);
+    // The lines of the UI's texts break by the current language's rules.
+    builder.Register<UiTextLanguage>(engine::Lifespan::Singleton).AsSelf();
+    builder.RegisterBuildCallback([](engine::Container& container) { container.Resolve<UiTextLanguage>(); });
     LevelsInstaller::InstallLevels(root.At<SceneLoader>());
     SceneLoadingUiInstaller::InstallSceneLoadingUi(root);
     AudioInstaller::InstallAudio(root);

@@ -9,7 +9,7 @@ namespace game {
 PetSkinsModule::PetSkinsModule() : _ownState(std::make_unique<PetSkinsModuleState>()) {}
 
 PetSkinsModule::PetSkinsModule(LazyState<PetSkinsModuleState>& state) : _state(&state) {
-    engine::Log::Info("Create module: game::PetSkinsModule");
+    engine::Log::Debug("Create module: game::PetSkinsModule");
 }
 
 bool PetSkinsModule::TryGetPetSkinState(std::string_view petId, std::string_view skinId,

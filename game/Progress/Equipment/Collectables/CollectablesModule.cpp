@@ -9,7 +9,7 @@ namespace game {
 CollectablesModule::CollectablesModule() : _ownState(std::make_unique<CollectablesState>()) {}
 
 CollectablesModule::CollectablesModule(LazyState<CollectablesState>& state) : _state(&state) {
-    engine::Log::Info("Create module: game::CollectablesModule");
+    engine::Log::Debug("Create module: game::CollectablesModule");
 }
 
 CollectablesState& CollectablesModule::State() {

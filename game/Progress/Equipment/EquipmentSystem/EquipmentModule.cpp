@@ -32,7 +32,7 @@ EquipmentModule::EquipmentModule()
 
 EquipmentModule::EquipmentModule(EquipmentModuleState& state)
     : _state(&state), _currentEquipment(&_state->equippedItems) {
-    engine::Log::Info("Create module: game::EquipmentModule");
+    engine::Log::Debug("Create module: game::EquipmentModule");
 }
 
 void EquipmentModule::UpdateTempEquipment(EquipmentData newEquipmentSet) {

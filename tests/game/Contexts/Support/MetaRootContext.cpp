@@ -33,9 +33,11 @@ void PlantSave(const std::filesystem::path& dataFolder, std::string_view identif
 }
 
 MetaRootContext::MetaRootContext(RootOptions options) {
+    // Module creation is logged at debug level.
+    engine::Log::SetDebugEnabled(true);
     _logSubscription =
         engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Log) _info.emplace_back(message);
+            if (type == engine::LogType::Log || type == engine::LogType::Debug) _info.emplace_back(message);
             if (type == engine::LogType::Error || type == engine::LogType::Exception)
                 _errors.emplace_back(message);
         });
@@ -76,6 +78,7 @@ MetaRootContext::MetaRootContext(RootOptions options) {
 MetaRootContext::~MetaRootContext() {
     _world.reset();
     engine::Log::Unsubscribe(_logSubscription);
+    engine::Log::SetDebugEnabled(false);
 }
 
 std::vector<std::string> MetaRootContext::InfoLines() const {

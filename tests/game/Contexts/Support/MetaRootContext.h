@@ -85,7 +85,8 @@ public:
     FakeServerManager* Server() { return _server; }
     const std::filesystem::path& DataFolder() const { return _world->DataFolder(); }
 
-    // Log messages of kind Log received since the context was made.
+    // Log messages of the kinds Log and Debug (debug lines are on while the context lives) received since
+    // the context was made.
     std::vector<std::string> InfoLines() const;
     int CountInfo(std::string_view message) const;
     // Messages of the kinds Error and Exception received since the context was made.

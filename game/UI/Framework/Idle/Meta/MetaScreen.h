@@ -7,14 +7,17 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/Core/App/UI/Abstract/IBackButtonHandler.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreenTabType.h"
 
 namespace game {
 
 // The meta scene's shell window with its navigation tabs; tells its subscribers of every tab change.
-class MetaScreen : public engine::Component, public IUiWindow<MetaScreen> {
+class MetaScreen : public engine::Component, public IUiWindow<MetaScreen>, public IBackButtonHandler {
 public:
+    // The back key never takes the hub away.
+    void HandleBackButton() override {}
     static constexpr std::string_view TypeName = "MetaScreen";
 
     // A navigation button and the tab it opens.
