@@ -57,7 +57,7 @@ std::vector<std::string> Insane(const Picture& picture, bool battle, bool enforc
             if (enforceWorld) {
                 faults.push_back(fault);
             } else {
-                std::printf("reference_pictures: not enforced (REFERENCE_BATTLE_WORLD is OFF): %s\n",
+                std::printf("reference_pictures: not enforced (--world-rule report): %s\n",
                             fault.c_str());
             }
         }
