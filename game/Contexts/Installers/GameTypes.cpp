@@ -90,6 +90,7 @@
 #include "game/UI/CombatMastership/CombatMastershipInstaller.h"
 #include "game/UI/EffectCards/EffectCardsInstaller.h"
 #include "game/UI/Framework/Idle/Meta/IdleMetaUiInstaller.h"
+#include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/Framework/License/LicenseUiInstaller.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/Shop/ShopUiInstaller.h"
@@ -160,6 +161,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     AdBuffsInstaller::RegisterAdBuffsTypes(types);
     AdBuffsUiInstaller::RegisterAdBuffsUiTypes(types);
     IdleMetaUiInstaller::RegisterIdleMetaUiTypes(types);
+    HomeScreenInstaller::RegisterHomeScreenTypes(types);
     StatChangeInstaller::RegisterStatChangeTypes(types);
     StatChangeDisplayInstaller::RegisterStatChangeDisplayTypes(types);
     AppliedEffectsInstaller::RegisterAppliedEffectsTypes(types);
