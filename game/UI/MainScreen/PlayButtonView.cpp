@@ -1,6 +1,17 @@
 #include "game/UI/MainScreen/PlayButtonView.h"
 
+#include "game/Battle/EffectCards/ProgressionModes/HardMode/HardModeConfig.h"
+#include "game/Progress/Economy/Locks/ILocksResolver.h"
+#include "game/Progress/Levels/Statistic/ILevelPassStatistic.h"
+
 namespace game {
+
+void PlayButtonView::Inject(ILocksResolver* locks, const HardModeConfig* hardMode,
+                            ILevelPassStatistic* statistic) {
+    _locks = locks;
+    _hardMode = hardMode;
+    _statistic = statistic;
+}
 
 void PlayButtonView::Awake() {
     ShowFace(false);
@@ -27,7 +38,11 @@ void PlayButtonView::Awake() {
             })
             .AddTo(DestroyCancellationToken());
     }
-    SetHardModeAvailable(false);
+    // No hard wave reached yet: the badge invites to a first hard battle.
+    if (engine::SceneObject* poi = _poi.Get())
+        poi->SetActive(_statistic && _statistic->WavesCount(LevelMode::Hard) == 1);
+    // Without a configuration or a resolver the hard mode stays closed.
+    SetHardModeAvailable(_locks && _hardMode && _locks->IsUnlocked(_hardMode->ActivationLock()));
 }
 
 void PlayButtonView::SetButtonState(LevelMode mode) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -11,9 +12,14 @@
 
 namespace game {
 
+class HardModeConfig;
+class ILevelPassStatistic;
+class ILocksResolver;
+
 // The home screen's play button: the plain button of the campaign, and the button with a normal/hard
-// toggle. The toggle's faces show which mode a click starts.
-class PlayButtonView : public engine::Component {
+// toggle, shown once the hard mode's lock opens. The toggle's faces show which mode a click starts; the
+// badge asks for a first hard battle.
+class PlayButtonView : public engine::Component, public engine::Injectable<PlayButtonView> {
 public:
     static constexpr std::string_view TypeName = "PlayButtonView";
 
@@ -25,6 +31,9 @@ public:
     engine::Ref<engine::Button> _toggleableStatePlayButton;
     engine::Ref<engine::Button> _toggleNormalButton;
     engine::Ref<engine::Button> _toggleHardButton;
+    engine::Ref<engine::SceneObject> _poi;
+
+    void Inject(ILocksResolver* locks, const HardModeConfig* hardMode, ILevelPassStatistic* statistic);
 
     engine::UiEvent<>& OnNormalModeClick() { return _onNormalModeClick; }
     engine::UiEvent<>& OnHardModeClick() { return _onHardModeClick; }
@@ -49,12 +58,16 @@ public:
         v("_toggleableStatePlayButton", _toggleableStatePlayButton);
         v("_toggleNormalButton", _toggleNormalButton);
         v("_toggleHardButton", _toggleHardButton);
+        v("_poi", _poi);
     }
 
 private:
     void ShowFace(bool hard);
     void FlipFaces();
 
+    ILocksResolver* _locks = nullptr;
+    const HardModeConfig* _hardMode = nullptr;
+    ILevelPassStatistic* _statistic = nullptr;
     engine::UiEvent<> _onNormalModeClick;
     engine::UiEvent<> _onHardModeClick;
     engine::UiEvent<> _onModeSwitch;

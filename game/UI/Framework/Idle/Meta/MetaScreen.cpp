@@ -11,8 +11,25 @@
 
 namespace game {
 
-void MetaScreen::Inject(IAnalyticsProvider* analytics) {
+void MetaScreen::Inject(IAnalyticsProvider* analytics, engine::ISubscriber<IForceOpenTab>* openTab) {
     _analytics = analytics;
+    if (openTab)
+        _openTabSubscription.emplace(openTab->Subscribe([this](const IForceOpenTab& m) { Handle(m); }));
+}
+
+void MetaScreen::OnDestroy() {
+    _openTabSubscription.reset();
+}
+
+void MetaScreen::Handle(const IForceOpenTab& message) {
+    MetaScreenTab* tab = GetTab(message.TabType());
+    if (!tab || !_tabSystem) {
+        engine::Log::Error("No tab with type " + std::string(engine::EnumName(message.TabType())) + " found");
+        return;
+    }
+    SetNavigationVisible(true);
+    _tabSystem->SelectTab(tab);
+    tab->OpenWithParams(message);
 }
 
 std::optional<std::string_view> MetaScreen::AnalyticsEventOf(MetaScreenTabType type) {

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "engine/di/Injectable.h"
+#include "engine/messaging/ISubscriber.h"
+#include "engine/messaging/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
+#include "game/UI/Framework/Idle/Meta/IForceOpenTab.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreenTab.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreenTabSystem.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreenTabType.h"
@@ -36,10 +39,15 @@ public:
     std::int32_t _defaultTabIndex = 0;
     engine::Ref<engine::SceneObject> _navigation;
 
-    void Inject(IAnalyticsProvider* analytics);
+    void Inject(IAnalyticsProvider* analytics, engine::ISubscriber<IForceOpenTab>* openTab = nullptr);
+
+    // Opens the message's tab with the navigation shown and hands the message to its page; a tab kind
+    // without a tab is logged and changes nothing.
+    void Handle(const IForceOpenTab& message);
 
     engine::Component& WindowComponent() override { return *this; }
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
 
     // The analytics event of a tab kind, or none for the kinds without a page of their own.
@@ -86,6 +94,7 @@ private:
     void OnTabSelected(MetaScreenTab* tab);
 
     IAnalyticsProvider* _analytics = nullptr;
+    std::optional<engine::Subscription> _openTabSubscription;
     std::unique_ptr<MetaScreenTabSystem> _tabSystem;
     std::vector<std::pair<const void*, OnTabChanged>> _onTabChangedEvents;
     std::int32_t _currentTabIndex = -1;

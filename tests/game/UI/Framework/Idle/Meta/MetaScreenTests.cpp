@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/UI/Framework/Idle/Meta/ForceOpenTabs.h"
+#include "game/UI/Framework/Idle/Meta/IMetaScreenTabContent.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "tests/game/Core/App/Meta/Support/MetaFakes.h"
 #include "tests/support/HeadlessWorld.h"
@@ -18,6 +20,16 @@ namespace {
 const std::vector<MetaScreenTabType> kNavigation = {MetaScreenTabType::Shop, MetaScreenTabType::Inventory,
                                                     MetaScreenTabType::Main, MetaScreenTabType::Modes,
                                                     MetaScreenTabType::Gym};
+
+// A tab page that records the sections it was opened on.
+class RecordingPage : public engine::Component, public game::IMetaScreenTabContent {
+public:
+    void Open(const game::IForceOpenTab& parameters) override {
+        if (const auto* shop = dynamic_cast<const game::ForceOpenShopTab*>(&parameters))
+            sections.push_back(shop->Section);
+    }
+    std::vector<game::ShopSection> sections;
+};
 
 }  // namespace
 
@@ -143,4 +155,53 @@ TEST_F(MetaScreenTests, ATemplateWithoutFiveDistinctPagesIsRefusedNamingTheField
     }
     engine::Log::Unsubscribe(id);
     EXPECT_TRUE(analytics.Events.empty());
+}
+
+TEST_F(MetaScreenTests, ANavigationMessageOpensItsTabWithTheNavigationShownAndHandsItToThePage) {
+    game::MetaScreen& screen = Make(kNavigation);
+    engine::SceneObject& navigation = engine::SceneObject::Create("Navigation", &screen.GetTransform());
+    navigation.SetActive(false);
+    screen._navigation = &navigation;
+    RecordingPage& shop = screen.GetTab(MetaScreenTabType::Shop)->Holder()->AddComponent<RecordingPage>();
+    screen.GetObject().SetActive(true);
+    int calls = 0;
+    screen.SubscribeTo(this, [&](MetaScreenTabType) { ++calls; });
+
+    screen.Handle(game::ForceOpenShopTab(game::ShopSection::Coins));
+    EXPECT_TRUE(navigation.ActiveSelf());
+    EXPECT_EQ(screen.CurrentTab(), MetaScreenTabType::Shop);
+    // Again on the selected tab: the page still receives the section, the tab does not change again.
+    screen.Handle(game::ForceOpenShopTab(game::ShopSection::Boxes));
+    EXPECT_EQ(shop.sections,
+              (std::vector<game::ShopSection>{game::ShopSection::Coins, game::ShopSection::Boxes}));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"open_home", "open_store"}));
+}
+
+TEST_F(MetaScreenTests, ANavigationMessageForAMissingTabIsLoggedAndChangesNothing) {
+    game::MetaScreen& screen = Make({MetaScreenTabType::Shop, MetaScreenTabType::Main}, 1);
+    screen.GetObject().SetActive(true);
+    std::vector<std::string> errors;
+    const engine::Log::SubscriptionId id =
+        engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.emplace_back(message);
+        });
+    screen.Handle(game::ForceOpenGymFeature(game::GymFeatureType::Artifacts, true));
+    engine::Log::Unsubscribe(id);
+    EXPECT_EQ(errors, std::vector<std::string>{"No tab with type Gym found"});
+    EXPECT_EQ(screen.CurrentTab(), MetaScreenTabType::Main);
+}
+
+TEST(ForceOpenGymFeatureTests, OnlyTheFeaturesWithAShopOpenOnIt) {
+    using game::GymFeatureType;
+    const std::vector<std::pair<GymFeatureType, bool>> cases = {
+        {GymFeatureType::Global, false},          {GymFeatureType::GoldenUpgrade, false},
+        {GymFeatureType::TreeProgression, false}, {GymFeatureType::Artifacts, true},
+        {GymFeatureType::CombatMastery, true},
+    };
+    for (const auto& [feature, withShop] : cases) {
+        EXPECT_EQ(game::ForceOpenGymFeature(feature, true).OpenShop, withShop) << engine::EnumName(feature);
+        EXPECT_FALSE(game::ForceOpenGymFeature(feature, false).OpenShop) << engine::EnumName(feature);
+        EXPECT_EQ(game::ForceOpenGymFeature(feature, true).TabType(), MetaScreenTabType::Gym);
+    }
 }
