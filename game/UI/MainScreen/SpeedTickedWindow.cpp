@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Battle/Run/Loading/IdleLoadingModule.h"
+#include "game/Battle/RunRecord/Experience/InitialResourceController.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Utils/Formatting/StringFormat.h"
@@ -10,10 +11,12 @@
 namespace game {
 
 void SpeedTickedWindow::Inject(IdleLoadingModule& loading, GameResourcesModule& resources,
-                               ILocalizationManager* localization) {
+                               ILocalizationManager* localization,
+                               InitialResourceController* initialResources) {
     _loading = &loading;
     _resources = &resources;
     _localization = localization;
+    _initialResources = initialResources;
 }
 
 void SpeedTickedWindow::Awake() {
@@ -26,6 +29,13 @@ void SpeedTickedWindow::Awake() {
 
 void SpeedTickedWindow::Show(LevelMode mode) {
     _mode = mode;
+    if (_initialResources) {
+        const InitialResourceValues initial = _initialResources->GetDisplayedInitialResources(mode, 0);
+        if (engine::Text* text = _initialCoins.Get())
+            text->SetText(StringFormat::Format("x {0}", {initial.Coins}));
+        if (engine::Text* text = _initialExp.Get())
+            text->SetText(StringFormat::Format("x {0}", {initial.Exp}));
+    }
     const auto [checkpoint, skip] = _loading->GetCheckpointAndSkipWaves(mode);
     _checkpointWave = checkpoint;
     if (engine::Button* start = _playFromStart.Get()) {
@@ -50,6 +60,7 @@ void SpeedTickedWindow::Close() {
 
 void SpeedTickedWindow::PlaySkip() {
     if (!_resources->TrySpend(SkipResource, 1, "useSkipTicket")) return;
+    if (_initialResources) _initialResources->SetInitialResources(_mode, 0);
     _loading->LoadLastCore(_mode);
 }
 

@@ -17,15 +17,19 @@ namespace game {
 class GameResourcesModule;
 class IdleLoadingModule;
 class ILocalizationManager;
+class InitialResourceController;
 
 // The home screen's offer before a campaign battle that could start later: from the checkpoint wave
-// for free, or from the chapter of the best wave for one skip ticket.
+// for free, or from the chapter of the best wave for one skip ticket with the coins and experience that
+// chapter starts with.
 class SpeedTickedWindow : public engine::Component, public engine::Injectable<SpeedTickedWindow> {
 public:
     static constexpr std::string_view TypeName = "SpeedTickedWindow";
     static constexpr std::string_view StartFromWaveKey = "SpeedTicketWindow_StartFrom";
     static constexpr std::string_view SkipResource = "TicketSkip_Res";
 
+    engine::Ref<engine::Text> _initialCoins;
+    engine::Ref<engine::Text> _initialExp;
     engine::Ref<engine::Text> _skipContinueFromText;
     engine::Ref<engine::Text> _notSkipContinueFromText;
     engine::Ref<engine::SceneObject> _blockerSkipBtn;
@@ -34,7 +38,7 @@ public:
     std::vector<engine::Ref<engine::Button>> _closeButtons;
 
     void Inject(IdleLoadingModule& loading, GameResourcesModule& resources,
-                ILocalizationManager* localization);
+                ILocalizationManager* localization, InitialResourceController* initialResources);
     void Awake() override;
 
     void Show(LevelMode mode);
@@ -47,6 +51,8 @@ public:
 
     template <class V>
     void Visit(V& v) {
+        v("_initialCoins", _initialCoins);
+        v("_initialExp", _initialExp);
         v("_skipContinueFromText", _skipContinueFromText);
         v("_notSkipContinueFromText", _notSkipContinueFromText);
         v("_blockerSkipBtn", _blockerSkipBtn);
@@ -59,6 +65,7 @@ private:
     IdleLoadingModule* _loading = nullptr;
     GameResourcesModule* _resources = nullptr;
     ILocalizationManager* _localization = nullptr;
+    InitialResourceController* _initialResources = nullptr;
     engine::ListenerSubscription _playFromStartListener;
     std::int32_t _checkpointWave = 0;
     LevelMode _mode = LevelMode::Main;
