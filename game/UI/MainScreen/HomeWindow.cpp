@@ -10,16 +10,16 @@
 
 namespace game {
 
-void HomeWindow::Inject(IdleLoadingModule& loading, IAnalyticsProvider* analytics,
+void HomeWindow::Inject(IdleLoadingModule* loading, IAnalyticsProvider* analytics,
                         ILevelPassStatistic* statistic, PlayerInfoModule* playerInfo) {
-    _loading = &loading;
+    _loading = loading;
     _analytics = analytics;
     _statistic = statistic;
     _playerInfo = playerInfo;
 }
 
 void HomeWindow::Start() {
-    const LevelMode previous = _loading->PreviousProgressionMode();
+    const LevelMode previous = _loading ? _loading->PreviousProgressionMode() : LevelMode::None;
     if (previous == LevelMode::Main || previous == LevelMode::Hard) {
         _playMode = previous;
         if (PlayButtonView* button = _playButton.Get()) button->SetButtonState(previous);
@@ -52,6 +52,7 @@ void HomeWindow::OnDisable() {
 void HomeWindow::OnPlayClicked(LevelMode mode) {
     if (_analytics)
         _analytics->TrackEvent("PlayButtonMeta", AnalyticsParameters(), AnalyticsNetworkType::Tenjin);
+    if (!_loading) return;
     const auto [checkpoint, skip] = _loading->GetCheckpointAndSkipWaves(mode);
     if (checkpoint == skip) {
         _loading->LoadCore(mode, checkpoint);

@@ -19,7 +19,7 @@ class PlayerInfoModule;
 
 // The page of the meta screen's home tab, between battles: the play button starts a campaign battle
 // from the wave the progress allows, or offers to skip ahead; beside it the best wave of the mode and
-// the player's name.
+// the player's name. Outside a scene that loads battles, the button starts nothing.
 class HomeWindow : public engine::Component, public engine::Injectable<HomeWindow> {
 public:
     static constexpr std::string_view TypeName = "HomeWindow";
@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::Text> _playerNameText;
     engine::Ref<SpeedTickedWindow> _speedTickedWindow;
 
-    void Inject(IdleLoadingModule& loading, IAnalyticsProvider* analytics, ILevelPassStatistic* statistic,
+    void Inject(IdleLoadingModule* loading, IAnalyticsProvider* analytics, ILevelPassStatistic* statistic,
                 PlayerInfoModule* playerInfo);
     void Start() override;
     void OnEnable() override;

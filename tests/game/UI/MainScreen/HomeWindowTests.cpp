@@ -110,7 +110,7 @@ struct HomeWindowTests : ::testing::Test {
         buttonObject.SetActive(true);
         game::HomeWindow& home = object.AddComponent<game::HomeWindow>();
         home._playButton = &view;
-        home.Inject(*module, &analytics, &Passes(), nullptr);
+        home.Inject(module.get(), &analytics, &Passes(), nullptr);
         object.SetActive(true);
         world.Frames(1);
         return home;
