@@ -5,6 +5,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/Core/App/Analytics/AnalyticsParameters.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
