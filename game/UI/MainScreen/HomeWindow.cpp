@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/GraphicTweens.h"
 #include "game/Battle/Run/Loading/IdleLoadingModule.h"
 #include "game/Core/App/Analytics/AnalyticsParameters.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
@@ -11,11 +12,13 @@
 namespace game {
 
 void HomeWindow::Inject(IdleLoadingModule* loading, IAnalyticsProvider* analytics,
-                        ILevelPassStatistic* statistic, PlayerInfoModule* playerInfo) {
+                        ILevelPassStatistic* statistic, PlayerInfoModule* playerInfo,
+                        UiWindowsManager* windows) {
     _loading = loading;
     _analytics = analytics;
     _statistic = statistic;
     _playerInfo = playerInfo;
+    _windows = windows;
 }
 
 void HomeWindow::Start() {
@@ -23,6 +26,8 @@ void HomeWindow::Start() {
     if (previous == LevelMode::Main || previous == LevelMode::Hard) {
         _playMode = previous;
         if (PlayButtonView* button = _playButton.Get()) button->SetButtonState(previous);
+        if (engine::CanvasGroup* vignette = _hardcoreVignette.Get())
+            vignette->SetAlpha(previous == LevelMode::Hard ? 1.0f : 0.0f);
     }
     if (PlayButtonView* button = _playButton.Get()) {
         button->OnNormalModeClick()
@@ -64,8 +69,16 @@ void HomeWindow::OnPlayClicked(LevelMode mode) {
         _loading->LoadCore(mode, checkpoint);
 }
 
+void HomeWindow::OnDestroy() {
+    _hardcoreVignetteTween.Kill();
+}
+
 void HomeWindow::OnPlayModeSwitch() {
     _playMode = _playMode == LevelMode::Main ? LevelMode::Hard : LevelMode::Main;
+    _hardcoreVignetteTween.Kill();
+    if (engine::CanvasGroup* vignette = _hardcoreVignette.Get())
+        _hardcoreVignetteTween =
+            engine::TweenFade(*vignette, _playMode == LevelMode::Hard ? 1.0f : 0.0f, VignetteFadeSeconds);
     UpdateWaveProgress();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/Battle/EffectCards/ProgressionModes/HardMode/HardModeConfig.h"
 #include "game/Battle/Run/Loading/IdleLoadingModule.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
@@ -110,6 +111,8 @@ struct HomeWindowTests : ::testing::Test {
         buttonObject.SetActive(true);
         game::HomeWindow& home = object.AddComponent<game::HomeWindow>();
         home._playButton = &view;
+        home._hardcoreVignette = &engine::SceneObject::Create("Vignette", &object.GetTransform())
+                                      .AddComponent<engine::CanvasGroup>();
         home.Inject(module.get(), &analytics, &Passes(), nullptr);
         object.SetActive(true);
         world.Frames(1);
@@ -170,10 +173,14 @@ TEST_F(HomeWindowTests, AfterAHardBattleThePageStartsOnTheHardFaceAndASwitchGoes
     game::HomeWindow& home = MakeHome();
     EXPECT_EQ(home.PlayMode(), LevelMode::Hard);
     EXPECT_TRUE(home._playButton->IsToggled());
+    EXPECT_FLOAT_EQ(home._hardcoreVignette->Alpha(), 1.0f);
     // The switch on the hard face flips the page's mode and the toggle's faces together.
     home._playButton->_toggleHardButton->Press();
     EXPECT_EQ(home.PlayMode(), LevelMode::Main);
     EXPECT_FALSE(home._playButton->IsToggled());
+    // The vignette fades out over half a second.
+    world.Seconds(0.6);
+    EXPECT_FLOAT_EQ(home._hardcoreVignette->Alpha(), 0.0f);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ protected:
                 if (type == MetaScreenTabType::Main) page.AddComponent<game::HomeWindow>();
             }
             screen._defaultTabIndex = 2;
+            screen._tabsRoot = &ui_test_support::UiWorld::Child(root, "TabsRoot").GetTransform();
         });
         ui.AddWindowTemplate<TestAwaitedWindow>("TestAwaitedWindow");
         ui.AddWindowTemplate<TestBlockingWindow>("TestBlockingWindow");
@@ -109,6 +110,18 @@ TEST_F(UiWindowPopUpsHelperTests, WithoutAHomeWindowTheHomeTabsPopUpsNeverPassAn
     EXPECT_TRUE(outside.CanShowPopUps(UiWindowShowType::Anywhere));
     EXPECT_THROW((void)gate.CanShowPopUps(static_cast<UiWindowShowType>(2)),
                  engine::ArgumentOutOfRangeException);
+}
+
+TEST_F(UiWindowPopUpsHelperTests, TheHomePagesNestedWindowsLiveInsideTheScreenArea) {
+    game::HomeWindow* home = screen->TryGetTabScript<game::HomeWindow>(MetaScreenTabType::Main);
+    ASSERT_NE(home, nullptr);
+    // This scope holds no window manager of its own: the page is given the test's.
+    home->Inject(nullptr, nullptr, nullptr, nullptr, &ui.Manager());
+    TestAwaitedWindow* window = home->ShowNestedWindow<TestAwaitedWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetTransform().Parent(), screen->TabsRoot());
+    EXPECT_TRUE(window->IsShown().Value());
+    EXPECT_EQ(gate.CanShowPopUps(UiWindowShowType::MainPage), false);
 }
 
 }  // namespace
