@@ -20,6 +20,7 @@
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -48,6 +49,8 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     // The unlock conditions' facts of a battle, from the hub's empty run record.
     builder.Register<BattleLockFacts>(engine::Lifespan::Scoped).AsInterfaces();
     builder.RegisterEntryPoint<MetaSceneStarter>();
+    // The gate of the hub's automatic pop-ups; it finds the home tab once the meta screen is shown.
+    builder.RegisterEntryPoint<UiWindowPopUpsHelper>().AsSelf();
     builder.RegisterBuildCallback(
         [](engine::Container& container) { container.Resolve<UiWindowsManager>().Show<MetaScreen>(); });
 }
