@@ -57,18 +57,26 @@ int AnimatorPose::ChannelFor(Transform& transform, TransformProperty property) {
 }
 
 const AnimatorPose::ClipBinding& AnimatorPose::Bind(SceneObject& root, const AnimationClip& clip) {
-    for (const ClipBinding& binding : _clips) {
-        if (binding.clip == &clip) return binding;
+    ClipBinding* binding = nullptr;
+    for (ClipBinding& known : _clips) {
+        if (known.clip != &clip) continue;
+        if (known.bound) return known;
+        binding = &known;
+        break;
     }
-    ClipBinding binding;
-    binding.clip = &clip;
+    if (!binding) {
+        _clips.emplace_back();
+        binding = &_clips.back();
+        binding->clip = &clip;
+    }
+    binding->channels.clear();
     for (const TransformTrack& track : clip.Tracks()) {
         Transform* transform =
             track.Path().empty() ? &root.GetTransform() : root.GetTransform().Find(track.Path());
-        binding.channels.push_back(transform ? ChannelFor(*transform, track.Property()) : -1);
+        binding->channels.push_back(transform ? ChannelFor(*transform, track.Property()) : -1);
     }
-    _clips.push_back(std::move(binding));
-    return _clips.back();
+    binding->bound = true;
+    return *binding;
 }
 
 void AnimatorPose::Apply(SceneObject& root, const AnimationClip* from, float fromTime,
@@ -112,7 +120,7 @@ void AnimatorPose::Reset() {
             Write(target->GetTransform(), channel.property, channel.rest);
     }
     _channels.clear();
-    _clips.clear();
+    for (ClipBinding& binding : _clips) binding.bound = false;
 }
 
 }  // namespace engine

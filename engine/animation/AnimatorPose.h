@@ -21,7 +21,8 @@ public:
     // `weight` (0: `from` only; `to` may be null when `weight` is 0).
     void Apply(SceneObject& root, const AnimationClip* from, float fromTime, const AnimationClip* to,
                float toTime, float weight);
-    // Back to rest, then forgets every channel (a new controller binds its own).
+    // Back to rest, then forgets every channel (a new controller binds its own). The storage stays: a
+    // pooled body that binds the same clips again takes nothing from the heap.
     void Reset();
     bool Empty() const { return _channels.empty(); }
 
@@ -36,6 +37,7 @@ private:
     struct ClipBinding {
         const AnimationClip* clip = nullptr;
         std::vector<int> channels;  // per track of the clip: its channel, or -1 when unbound
+        bool bound = false;
     };
 
     const ClipBinding& Bind(SceneObject& root, const AnimationClip& clip);
@@ -44,6 +46,8 @@ private:
     static void Write(Transform& transform, TransformProperty property, const Vector3& value);
 
     std::vector<Channel> _channels;
+    // Every clip bound since the pose was made; a reset unbinds them and keeps their storage for the
+    // same clip's next binding.
     std::vector<ClipBinding> _clips;
 };
 

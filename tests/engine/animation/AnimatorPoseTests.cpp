@@ -4,6 +4,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace engine;
 
@@ -108,6 +109,23 @@ TEST_F(AnimatorPoseTests, ANewControllerPutsThePartsBackToRestFirst) {
     animator.Advance(0.25);
     animator.SetRuntimeAnimatorController(Assets().LoadController("Enemy"));
     EXPECT_EQ(BodyPosition(), Vector3(0, 1, 0));
+}
+
+// A pooled body comes back through a rebind: its animator binds the same clips again into the storage
+// it kept, taking nothing from the heap, and still moves its part.
+TEST_F(AnimatorPoseTests, BindingTheClipsAgainAfterARebindTakesNothingFromTheHeap) {
+    animator.SetBool("move", true);
+    animator.Advance(0.25);
+    animator.SetTrigger("hit");
+    animator.Advance(0.1);
+    animator.Rebind();
+    testing_support::AllocationCounter allocations;
+    animator.SetBool("move", true);
+    animator.Advance(0.25);
+    animator.SetTrigger("hit");
+    animator.Advance(0.1);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_NEAR(BodyPitch(), -5, 1e-3f);
 }
 
 }  // namespace

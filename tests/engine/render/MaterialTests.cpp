@@ -186,3 +186,38 @@ TEST_F(RenderFixture, SpriteBoundsComeFromTheSpriteResolver) {
     EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(0.0f));
     SpriteRenderer::SetSpriteResolver({});
 }
+
+// Culling asks for every sprite's bounds each frame: a shape found is asked of the resolver once for
+// its name and resolver, a shape not found is asked for again (its sheet may come later), and a new
+// name or a new resolver looks it up afresh.
+TEST_F(RenderFixture, ASpritesShapeIsLookedUpOnceForItsNameAndResolver) {
+    int lookups = 0;
+    bool known = false;
+    float width = 2;
+    auto resolver = [&](std::string_view name) -> std::optional<SpriteShape> {
+        ++lookups;
+        if (!known) return std::nullopt;
+        return SpriteShape{
+            {name == "Wide" ? 4.0f : width, 1.0f}, {0.5f, 0.5f}, "Sprites/SheetWithALongName.png", {}};
+    };
+    SpriteRenderer::SetSpriteResolver(resolver);
+    auto& sprite = SceneObject::Create("Icon").AddComponent<SpriteRenderer>();
+    sprite.SetSprite("Coin");
+    EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(0.0f));
+    EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(0.0f));
+    EXPECT_EQ(lookups, 2) << "not found: asked again";
+    known = true;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(2, 1, 0));
+    EXPECT_EQ(lookups, 3);
+    sprite.SetSprite("Wide");
+    EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(4, 1, 0));
+    EXPECT_EQ(lookups, 4);
+    sprite.SetSprite("Coin");
+    EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(2, 1, 0));
+    EXPECT_EQ(lookups, 5);
+    width = 3;
+    SpriteRenderer::SetSpriteResolver(resolver);
+    EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(3, 1, 0)) << "a new resolver answers afresh";
+    EXPECT_EQ(lookups, 6);
+    SpriteRenderer::SetSpriteResolver({});
+}

@@ -47,6 +47,7 @@ std::string ReadText(const std::filesystem::path& path) {
 class SkillContentTests : public ::testing::Test {
 protected:
     SkillContentTests() {
+        units_test::ContentFiles::ServeAssets(units.World());
         const std::filesystem::path content = testing_support::SourceRoot() / "content";
         for (const char* folder : {"Configs/Skills", "Configs/Parts", "Configs/Boosters",
                                    "Configs/EnemyWeapons", "Configs/AI", "Configs/Weapons"}) {
