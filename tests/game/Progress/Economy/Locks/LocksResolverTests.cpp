@@ -303,6 +303,8 @@ class LocksTestPart final : public PartDataConfig {
 public:
     static constexpr std::string_view TypeName = "Tests.Locks.Part";
     engine::SpritePtr Icon() const override { return nullptr; }
+    PartType GetPartType() const override { return PartType::Weapon; }
+    std::string PrefabName() const override { return {}; }
     std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade,
                                                                engine::Container&) const override {
         return nullptr;
@@ -314,6 +316,7 @@ public:
 class LocksTestGroup final : public PartTiersGroup {
 public:
     const std::vector<PartTierResource>& Tiers() const override { return tiers; }
+    PartType GetPartType() const override { return PartType::Weapon; }
     const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override { return none; }
     std::vector<PartTierResource> tiers;
     std::vector<std::shared_ptr<PartCharacteristics>> none;
@@ -341,7 +344,7 @@ TEST_F(LocksResolverTests, EquipmentKindsLookAtTheDefinitionsOfTheEquippedItems)
         });
     };
     auto equip = [&](const std::string& defId) {
-        equipment.Equip(EquipType::MainWeapon,
+        equipment.PutInSlot(EquipType::MainWeapon,
                         UnStackableGameResourceItem(
                             engine::Guid::NewGuid(),
                             std::make_shared<PartInventoryData>(
