@@ -4,6 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/random/Random.h"
+#include "engine/random/RandomGenerator.h"
 #include "engine/serialization/EnumNames.h"
 
 namespace game {
@@ -28,11 +29,16 @@ const std::vector<RarityPoolEntry>& RarityPool::operator[](RarityType rarityType
 }
 
 const RarityPoolEntry* RarityPool::GetRandomRarityEffect(RarityType rarityType) const {
+    return GetRandomRarityEffect(rarityType, engine::Random::Generator());
+}
+
+const RarityPoolEntry* RarityPool::GetRandomRarityEffect(RarityType rarityType, engine::RandomGenerator& random) const {
     const std::vector<RarityPoolEntry>& entries = (*this)[rarityType];
     if (entries.empty()) return nullptr;
     float total = 0;
     for (const RarityPoolEntry& entry : entries) total += entry.Weight;
-    const float r = engine::Random::Range(0.0f, total);
+    // In [0, total], both ends included.
+    const float r = total * random.NextFloatInclusive();
     float sum = 0;
     for (const RarityPoolEntry& entry : entries) {
         sum += entry.Weight;

@@ -9,6 +9,13 @@
 namespace game {
 
 class IDefinitionsProvider;
+}  // namespace game
+
+namespace engine {
+class RandomGenerator;
+}
+
+namespace game {
 
 // One effect set a part can draw for a rarity: its id (kept in the part's saved record), its weight
 // within its rarity's list and its effects.
@@ -39,7 +46,10 @@ struct RarityPool {
     const std::vector<RarityPoolEntry>& operator[](RarityType rarityType) const;
     // One entry of the rarity's list drawn by weight (r in [0, total], the first entry whose running
     // sum reaches it); null for an empty list or when rounding leaves r past the last sum.
+    // Draws from the engine's global random source.
     const RarityPoolEntry* GetRandomRarityEffect(RarityType rarityType) const;
+    // The same draw from `random`.
+    const RarityPoolEntry* GetRandomRarityEffect(RarityType rarityType, engine::RandomGenerator& random) const;
     // The first entry of the rarity's list with exactly that id, or null.
     const RarityPoolEntry* Find(RarityType rarityType, const std::string& id) const;
     // Links every entry's effects; errors name `owner` and the field.

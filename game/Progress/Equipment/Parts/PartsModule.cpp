@@ -1,10 +1,10 @@
 #include "game/Progress/Equipment/Parts/PartsModule.h"
 
+#include <random>
 #include <utility>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "engine/random/Random.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Core/App/Time/ITimeProvider.h"
@@ -25,7 +25,7 @@ const RarityData::EffectList* EffectsOf(const RarityPoolEntry* entry) {
 }  // namespace
 
 PartsModule::PartsModule(IDefinitionsProvider* definitions, IResourceProvider* resources, ITimeProvider* time)
-    : _definitions(definitions), _resources(resources), _time(time) {}
+    : _definitions(definitions), _resources(resources), _time(time), _random(std::random_device{}()) {}
 
 std::shared_ptr<PartInventoryData> PartsModule::GetPartInventoryData(const PartTiersGroup& group, PartTier tier,
                                                                      std::int32_t stars, RarityType rarity,
@@ -51,7 +51,7 @@ std::shared_ptr<PartInventoryData> PartsModule::GetPartInventoryData(const PartT
         return nullptr;
     }
     const PartCharacteristics& preset =
-        *presets[static_cast<std::size_t>(engine::Random::Range(0, static_cast<std::int32_t>(presets.size())))];
+        *presets[static_cast<std::size_t>(_random.Next(static_cast<std::int32_t>(presets.size())))];
     IPartInventoryData::StatMap stats;
     for (const PartStat& stat : preset.Stats) {
         // A parameter twice in a preset is refused when the configuration is checked at start.
@@ -99,7 +99,7 @@ const RarityPoolEntry* PartsModule::GetRarityEntity(const RarityIds& rarityData,
     if (const auto id = rarityData.find(rarityType); id != rarityData.end() && !id->second.empty()) {
         if (const RarityPoolEntry* entry = settings.Find(rarityType, id->second)) return entry;
     }
-    return settings.GetRandomRarityEffect(rarityType);
+    return settings.GetRandomRarityEffect(rarityType, _random);
 }
 
 RarityData PartsModule::GetRarity(const RarityIds& rarityData, const RarityPool& settings, RarityIds& ids) const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/random/RandomGenerator.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Data/Idle/Parts/IPartsCatalog.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
@@ -32,8 +33,12 @@ public:
 
     // Without definitions every lookup finds nothing (stand-ins of screens' tests); without a resource
     // provider only linked tiers give parts; without a clock new parts are received at the zero date.
+    // The draws of new parts (their preset and rarity entries) come from a generator of the catalog's
+    // own, unpredictably seeded: making parts never moves the engine's global sequence, which seeded
+    // battles replay. SetRandom seeds it.
     explicit PartsModule(IDefinitionsProvider* definitions = nullptr, IResourceProvider* resources = nullptr,
                          ITimeProvider* time = nullptr);
+    void SetRandom(std::uint64_t seed) { _random.Seed(seed); }
     ~PartsModule() override = default;
 
     IResourceProvider* ResourceProvider() const { return _resources; }
@@ -114,6 +119,7 @@ private:
     ITimeProvider* _time;
     const std::vector<PartExpConfig*>* _expTable = nullptr;
     std::set<std::string, std::less<>> _warned;
+    mutable engine::RandomGenerator _random;
 };
 
 }  // namespace game
