@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-LootBoxLevelData Level(std::int32_t from, std::int32_t to) {
+LootBoxLevelData PartsLevel(std::int32_t from, std::int32_t to) {
     LootBoxLevelData level;
     level.Parts = {from, to};
     level.PartsTypesPool = {{PartType::Weapon, 1}};
@@ -28,7 +28,7 @@ WaveLootBoxConfig WaveBox(std::vector<std::int32_t> thresholds, std::size_t leve
     box.SetAssetName("WaveBox");
     box.MaxWavesPerLevel = std::move(thresholds);
     for (std::size_t i = 0; i < levels; ++i)
-        box._levels.push_back(Level(static_cast<std::int32_t>(i), static_cast<std::int32_t>(i) + 10));
+        box._levels.push_back(PartsLevel(static_cast<std::int32_t>(i), static_cast<std::int32_t>(i) + 10));
     return box;
 }
 
@@ -84,13 +84,13 @@ TEST(LeveledLootBoxConfigTests, LeveledBoxesTheirPullsCannotWorkWithFailNamingTh
 
     UpgradedLootBoxConfig upgraded;
     upgraded.SetAssetName("Gacha");
-    upgraded._levels = {Level(1, 2), Level(2, 3)};
+    upgraded._levels = {PartsLevel(1, 2), PartsLevel(2, 3)};
     upgraded.Upgrades = {LootBoxLevel{}};
     EXPECT_EQ(ErrorOf([&] { upgraded.Validate(); }), "");
     upgraded.Upgrades.push_back(LootBoxLevel{});
     EXPECT_NE(ErrorOf([&] { upgraded.Validate(); }).find("Gacha: Levels holds 2 levels for 2 Upgrades"),
               std::string::npos);
-    upgraded._levels.push_back(Level(3, 4));
+    upgraded._levels.push_back(PartsLevel(3, 4));
     upgraded._levels[2].PartsTypesPool.clear();
     EXPECT_NE(ErrorOf([&] { upgraded.Validate(); }).find("Levels[2].PartsTypesPool is empty"), std::string::npos);
 }
