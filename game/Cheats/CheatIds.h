@@ -24,6 +24,7 @@ enum class PartId : std::int32_t {
     HealthKit_Group,
     HeavyChair_Group,
     Impulse_Group,
+    Laser_Group,
     LawnMower_Group,
     Minigun_Group,
     NailGun_Group,
@@ -34,7 +35,7 @@ enum class PartId : std::int32_t {
 ENGINE_ENUM_NAMES(PartId, BallLauncher_Group, BasicGamepad_Group, Bat_Group, CircularSaw_Group,
                   CircularSawDouble_Group, ClassicChair_Group, Coke_Group, DDChair_Group, DiscoBall_Group,
                   ElectroHamster_Group, FireworksGun_Group, Flamethrower_Group, HealthKit_Group,
-                  HeavyChair_Group, Impulse_Group, LawnMower_Group, Minigun_Group, NailGun_Group,
+                  HeavyChair_Group, Impulse_Group, Laser_Group, LawnMower_Group, Minigun_Group, NailGun_Group,
                   Trimmer_Group, Turret_Group, Umbrella_Group)
 
 enum class PetId : std::int32_t {

@@ -253,6 +253,8 @@ void CheatService::AddPart(std::string_view id, PartTier tier, int stars, Rarity
     const auto& group = _resolver.Resolve<IDefinitionsProvider>().Get<PartTiersGroup>(id);
     std::shared_ptr<IInventoryData> part = _resolver.Resolve<PartsModule>().ToUnStackableInventoryData(
         group, tier, stars, rarity, std::map<RarityType, std::string>(), false);
+    // The catalog logged a group without a preset of that tier and stars.
+    if (!part) return;
     _resolver.Resolve<PartsUpgradeModule>().SetLevel(*part, level - 1);
     _resolver.Resolve<GameResourcesModule>().Add(std::move(part), kCheatSource);
 }

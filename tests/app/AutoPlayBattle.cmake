@@ -6,7 +6,7 @@
 # With GADGET=Slot:Part the content pack is copied with that part added to the starting equipment; with
 # CHALLENGE_KILLS=N the copy's hard-mode challenge needs N kills; with HARD_ENEMY=Template the copy's hard
 # level sends that enemy in place of its brutes. The shipped content stays as it is.
-#   cmake ... [-DGADGET=Gadget1:Gadget_Damageup] [-DCHALLENGE_KILLS=N] [-DHARD_ENEMY=Enemy_Regular]
+#   cmake ... [-DGADGET=Gadget1:Gadget_Coke] [-DCHALLENGE_KILLS=N] [-DHARD_ENEMY=Enemy_Regular]
 #         -P AutoPlayBattle.cmake
 # Replaces every match of the regular expression `pattern` in the copy's file `path` by
 # `replacement`; fails naming `what` when nothing matched.

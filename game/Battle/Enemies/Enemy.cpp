@@ -1,6 +1,6 @@
 #include "game/Battle/Enemies/Enemy.h"
 
-#include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Battle/Units/SpawnPoint.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Idle/Parts/EquipTypeExtensions.h"

@@ -10,7 +10,7 @@
 #include "engine/core/CancellationToken.h"
 #include "engine/di/TypeList.h"
 #include "game/Battle/LevelSpace/SpawnPointProvider.h"
-#include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Data/LevelData/IdleWaveData.h"
 #include "game/Data/Units/EnemyTag.h"
 #include "game/Utils/Event.h"

@@ -8,7 +8,7 @@
 #include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Player/PlayerParameters.h"
 #include "game/Battle/Skills/PassiveSkillsController.h"
-#include "game/Battle/Units/EffectsProviders/IPlayerEffectsProvider.h"
+#include "game/Data/Booster/EffectsProviders/IPlayerEffectsProvider.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/UnitEffectPlayer.h"
 #include "game/Battle/Units/UnitSoundPlayer.h"

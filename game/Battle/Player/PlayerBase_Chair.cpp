@@ -57,17 +57,17 @@ void PlayerBase::SetupChairBody() {
         _equipmentModule ? _equipmentModule->PartIn(EquipType::PartBody) : nullptr;
     BodyPartDataConfig* config = nullptr;
     if (!part || !_definitions || !_definitions->TryGet(part->DefId(), config) || !config) return;
-    if (config->Template.ObjectName().empty() || !_resourceProvider) return;
-    const std::shared_ptr<engine::SceneObject> original = config->Template.Load(*_resourceProvider);
+    if (config->PrefabReference.ObjectName().empty() || !_resourceProvider) return;
+    const std::shared_ptr<engine::SceneObject> original = config->PrefabReference.Load(*_resourceProvider);
     if (!original)
-        throw engine::InvalidOperationException("The chair template " + config->Template.ObjectName() +
+        throw engine::InvalidOperationException("The chair template " + config->PrefabReference.ObjectName() +
                                                 " of " + config->Id() + " is not an object template");
     engine::Transform* parent = _chairRoot.Get() ? &_chairRoot->GetTransform() : &GetTransform();
     engine::SceneObject& body = engine::Instantiate(*Resolver(), *original, parent, false);
     ChairView* view = body.GetComponent<ChairView>();
     if (!view) {
         engine::DestroyImmediate(body);
-        throw engine::InvalidOperationException("The chair template " + config->Template.ObjectName() +
+        throw engine::InvalidOperationException("The chair template " + config->PrefabReference.ObjectName() +
                                                 " has no ChairView");
     }
     _chairBody = &body;
@@ -109,10 +109,10 @@ void PlayerBase::SetupGadgets() {
     for (const auto& [part, slot] : _equipmentModule->GetGadgetParts()) {
         GadgetPartDataConfig* config = nullptr;
         if (!part || !_definitions->TryGet(part->DefId(), config) || !config) continue;
-        if (config->Template.ObjectName().empty() && !config->Template.Object()) continue;
+        if (config->PrefabReference.ObjectName().empty() && !config->PrefabReference.Object()) continue;
         const auto [chairSlot, anchor] = GetAvailableChairSlot(*config, _gadgetSlots);
         _gadgetSlots.insert(chairSlot);
-        _gadgets.emplace_back(&InstantiatePart(config->Template, *config, *anchor));
+        _gadgets.emplace_back(&InstantiatePart(config->PrefabReference, *config, *anchor));
     }
     SetActiveChildObjectsInChairSlots(&_gadgetSlots, true);
 }
@@ -124,14 +124,14 @@ void PlayerBase::SetupGamepad() {
         _equipmentModule ? _equipmentModule->PartIn(EquipType::PartGamepad) : nullptr;
     GamepadPartDataConfig* config = nullptr;
     if (!part || !_definitions || !_definitions->TryGet(part->DefId(), config) || !config) return;
-    if (config->Template.ObjectName().empty() && !config->Template.Object()) return;
+    if (config->PrefabReference.ObjectName().empty() && !config->PrefabReference.Object()) return;
     engine::Transform* anchor = GetTransform().FindDeep(engine::EnumToString(config->Slot));
     if (!anchor) {
         engine::Log::Error("No anchor " + std::string(engine::EnumToString(config->Slot)) +
                            " for the gamepad " + config->Id());
         return;
     }
-    _gamepad = &InstantiatePart(config->Template, *config, *anchor);
+    _gamepad = &InstantiatePart(config->PrefabReference, *config, *anchor);
 }
 
 engine::SceneObject& PlayerBase::InstantiatePart(const AssetReference<engine::SceneObject>& reference,

@@ -2,7 +2,7 @@
 
 #include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Player/PlayerParameters.h"
-#include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Battle/Units/EffectsProviders/RarityEffectsProvider.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"

@@ -3,6 +3,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di_scene/ComponentRegistration.h"
 #include "game/Battle/Player/ChairView.h"
+#include "game/Battle/Player/EquipmentEnergy.h"
 #include "game/Battle/Player/Character/Character.h"
 #include "game/Battle/Player/Character/PlayerCharacterAnimator.h"
 #include "game/Battle/Player/EnemyFinder.h"
@@ -46,6 +47,8 @@ void PlayersInstaller::InstallPlayers(const FeatureRows& rows) {
     rows.MetaScene([](engine::ContainerBuilder& builder) {
         engine::RegisterComponentInHierarchy<PlayerMeta>(builder).AsSelf().As<IPlayer>();
         builder.Register<LazyPlayer>(engine::Lifespan::Scoped).AsSelf();
+        // The energy check of the inventory screens, against the meta player's effects.
+        builder.Register<EquipmentEnergy>(engine::Lifespan::Scoped).AsSelf();
     });
     rows.BattleScene([](engine::ContainerBuilder& builder) {
         engine::RegisterComponentInHierarchy<PlayerCore>(builder).AsSelf().As<IPlayer>();

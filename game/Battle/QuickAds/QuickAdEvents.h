@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Battle/QuickAds/QuickAdData.h"
-#include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 
 namespace engine {
 class SceneObject;

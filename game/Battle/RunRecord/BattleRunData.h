@@ -15,7 +15,7 @@
 #include "engine/messaging/DisposableBag.h"
 #include "engine/messaging/ISubscriber.h"
 #include "game/Battle/RunRecord/ResourceController/BattleResourceData.h"
-#include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Battle/Units/EnemyEvents.h"
 #include "game/Core/App/Advertisement/AdvertisementEvents.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"

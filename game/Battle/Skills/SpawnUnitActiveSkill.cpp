@@ -2,7 +2,7 @@
 
 #include "engine/async/Delay.h"
 #include "engine/di/Container.h"
-#include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/ISummonedAllies.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/Battle/Units/GameFeature.h"
+#include "game/Progress/StatChange/FeatureChangeEvent.h"
 
 namespace game {
 
@@ -15,10 +15,5 @@ struct PushbackUsedEvent {
     std::int32_t PushedEnemiesCount = 0;
 };
 struct SetupGamepadEvent {};
-// A meta feature's contribution to the player's parameters changed; published by the module that
-// changed it, synchronously.
-struct FeatureChangeEvent {
-    GameFeature Feature = GameFeature::Parts;
-};
 
 }  // namespace game

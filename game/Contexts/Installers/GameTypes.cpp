@@ -66,6 +66,7 @@
 #include "game/Progress/Economy/Locks/LocksInstaller.h"
 #include "game/Progress/Economy/Rewards/RewardsInstaller.h"
 #include "game/Progress/Economy/Shop/ShopInstaller.h"
+#include "game/Progress/Equipment/Collectables/CollectablesInstaller.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentSystemInstaller.h"
 #include "game/Progress/Equipment/LockedPartsModule/LockedPartsModuleInstaller.h"
 #include "game/Progress/Equipment/LootBox/LootBoxInstaller.h"
@@ -178,6 +179,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ArtifactsInstaller::RegisterArtifactsTypes(types);
     AiInstaller::RegisterAiTypes(types);
     LockedPartsModuleInstaller::RegisterLockedPartsModuleTypes(types);
+    CollectablesInstaller::RegisterCollectablesTypes(types);
     ChallengeModesInstaller::RegisterChallengeModesTypes(types);
     SocialAchievementsInstaller::RegisterSocialAchievementsTypes(types);
     CustomizationInstaller::RegisterCustomizationTypes(types);

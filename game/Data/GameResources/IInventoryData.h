@@ -23,6 +23,9 @@ public:
     virtual game::Grade Grade() const = 0;
     virtual void SetGrade(game::Grade grade) = 0;
     virtual engine::DateTime ReceiptDate() const = 0;
+    // False for a saved record whose configuration is gone: kept in the save as it is, left out of the
+    // listings and of battles.
+    virtual bool IsUsable() const { return true; }
 };
 
 }  // namespace game

@@ -35,7 +35,15 @@ FixedPartDrop::FixedPartDrop(const FixedPartShared& shared, IDefinitionsProvider
 
 std::map<RarityType, std::string> FixedPartDrop::GetRarityIds() const {
     std::map<RarityType, std::string> ids;
-    for (const FixedRarity& entry : RarityData) ids.emplace(entry.Rarity, entry.Id);
+    for (RarityType rarity :
+         {RarityType::Uncommon, RarityType::Rare, RarityType::Epic, RarityType::Legendary, RarityType::Ultimate}) {
+        std::string& id = ids[rarity];
+        for (const FixedRarity& entry : RarityData) {
+            if (entry.Rarity != rarity) continue;
+            id = entry.Id;
+            break;
+        }
+    }
     return ids;
 }
 

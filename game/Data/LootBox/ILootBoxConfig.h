@@ -11,6 +11,7 @@ namespace game {
 
 class FixedLootBoxConfig;
 class GameResourceBase;
+struct LootBoxLevelData;
 
 // A loot box: what one pull and the multiple pull cost, the fixed contents of its first pulls and the
 // name that keys its saved state. Every chest names one for its contents.
@@ -25,6 +26,15 @@ public:
     virtual const std::vector<DefinitionRef<FixedLootBoxConfig>>& FixedConfigs() const = 0;
     virtual const std::string& Name() const = 0;
     virtual const PriceForMultipleBoxes& CostForMultiple() const = 0;
+};
+
+// A loot box whose drop table depends on its level.
+class ILeveledLootBoxConfig : public virtual ILootBoxConfig {
+public:
+    // One drop table per level, from level 0.
+    virtual const std::vector<LootBoxLevelData>& Levels() const = 0;
+    // While true, the extra parts of an active chest drop boost are added to a pull's parts.
+    virtual bool CanDropExtraParts() const = 0;
 };
 
 }  // namespace game

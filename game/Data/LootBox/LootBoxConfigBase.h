@@ -16,7 +16,7 @@ class GameResourceBase;
 
 // What every kind of loot box has: its icon, the prices of one pull and of the multiple pull, and the
 // fixed contents of its first pulls. The asset's name names the box.
-class LootBoxConfigBase : public DataAssetById, public ILootBoxConfig {
+class LootBoxConfigBase : public DataAssetById, public virtual ILootBoxConfig {
 public:
     engine::SpritePtr DisplayedIcon;
     DefinitionRef<GameResourceBase> _pullResource;
@@ -37,8 +37,10 @@ public:
     std::int32_t GetPullCost(bool isMultiple) const {
         return isMultiple ? _costForMultiple.PullCost : _pullCost;
     }
-    // The name, for the multiple pull followed by "_x" and its box count.
+    // The name, for the multiple pull followed by "_x" and its box count ("{0}_x{1}").
     std::string GetItemName(bool isMultiple) const;
+    // An authoring step: the multiple pull becomes five boxes at five times one pull's price.
+    void DefaultPriceFor5Boxes() { _costForMultiple = {_pullCost * 5, 5}; }
 
     template <class V>
     void Visit(V& v) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
-#include "game/Battle/Units/GameFeature.h"
+#include "game/Progress/StatChange/GameFeature.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperConfig.h"
 #include "game/Meta/EnhancementHelper/EnhancementRank.h"
 

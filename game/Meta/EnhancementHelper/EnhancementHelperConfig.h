@@ -8,7 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
-#include "game/Battle/Units/GameFeature.h"
+#include "game/Progress/StatChange/GameFeature.h"
 #include "game/Core/App/Definitions/DataAssetById.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/Idle/Parts/PartType.h"

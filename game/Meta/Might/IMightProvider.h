@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/IDisposable.h"
-#include "game/Battle/Units/GameFeature.h"
+#include "game/Progress/StatChange/GameFeature.h"
 
 namespace game {
 

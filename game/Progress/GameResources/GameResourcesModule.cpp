@@ -298,7 +298,8 @@ std::vector<ResourceData> GameResourcesModule::GetAllResources(const std::vector
     }
     for (const auto& item : State().UnStackableResourcesData) {
         const std::string& defId = item->ItemData->DefId();
-        if (excluded(defId)) continue;
+        // A saved record whose configuration is gone stays saved but is not offered.
+        if (excluded(defId) || !item->ItemData->IsUsable()) continue;
         if (const GameResourceBase* res = KnownDefinition(defId)) {
             all.emplace_back(res, 1, _unSeenResources.Contains(item->Guid), item);
         }

@@ -104,7 +104,8 @@ public:
     }
 
     // The balances of 1 or more in the record's order, then every unique item, leaving out the ids of
-    // `excludeList` and (with one warning each) what no definition knows any more.
+    // `excludeList`, the records whose configuration is gone and (with one warning each) what no
+    // definition knows any more.
     std::vector<ResourceData> GetAllResources(const std::vector<std::string>* excludeList = nullptr);
     // Every owned (non-virtual) pet copy with its pet definition.
     std::vector<ResourceData> GetPets();

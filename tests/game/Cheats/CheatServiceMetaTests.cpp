@@ -77,7 +77,7 @@ TEST_F(CheatServiceMetaTests, AddResourceAddsAPositiveAmountAndOtherwiseSpendsNo
 TEST_F(CheatServiceMetaTests, AddPartPutsANewPartOfTheGroupAtTheGivenGradeIntoTheWallet) {
     const auto& items = context.Root().Resolve<GameResourcesState>().UnStackableResourcesData;
     const std::size_t count = items.size();
-    service.AddPart("PartGroup_Bat", PartTier::Tier1, 2, RarityType::Rare, 1);
+    service.AddPart("Bat_Group", PartTier::Tier1, 2, RarityType::Rare, 1);
     ASSERT_EQ(items.size(), count + 1);
     const auto* part = dynamic_cast<const PartInventoryData*>(items.back()->ItemData.get());
     ASSERT_NE(part, nullptr);

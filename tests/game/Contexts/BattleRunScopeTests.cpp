@@ -36,7 +36,7 @@ void EquipChair(engine::Container& root) {
         "Chair", game::PartType::Body, game::PartTier::Tier1, 0, std::string(), game::RarityType::Common,
         std::map<game::RarityType, std::string>(), engine::DateTime());
     part->SetLevelStats({{game::ParamType::MaxHealth, 100.0f}});
-    root.Resolve<game::EquipmentModule>().Equip(
+    root.Resolve<game::EquipmentModule>().PutInSlot(
         game::EquipType::PartBody, game::UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
 }
 

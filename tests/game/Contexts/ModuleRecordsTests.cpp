@@ -45,7 +45,7 @@ TEST(ModuleRecordsTests, TheEquipmentChestsCollectablesLookAndLocksAreKeptAcross
         ASSERT_TRUE(equipment.IsEquipped(game::EquipType::MainWeapon));
         EXPECT_TRUE(equipment.IsEquipped(game::EquipType::PartBody));
         mainWeapon = equipment.At(game::EquipType::MainWeapon)->Guid;
-        equipment.Equip(game::EquipType::SecondWeapon, std::nullopt);
+        equipment.PutInSlot(game::EquipType::SecondWeapon, std::nullopt);
         auto& chests = first.Root().Resolve<game::IdleChestsModule>();
         EXPECT_EQ(&chests.State(), &first.Root().Resolve<game::IdleMetaChestsState>());
         chests.ChestsQueue() = {std::nullopt, game::ChestState{engine::Guid::NewGuid(), 42}};
@@ -113,7 +113,6 @@ TEST(ModuleRecordsTests, AnUnequippedPartHasItsStatsAfterAStart) {
         auto record = parts.ToUnStackableInventoryData(group, body->Tier(), body->Stars(),
                                                        body->RarityGrade(), {}, false);
         auto& part = dynamic_cast<game::PartInventoryData&>(*record);
-        parts.SetLevelStats(part, 0);
         stats = part.Stats();
         ASSERT_FALSE(stats.empty());
         spare = first.Root().Resolve<game::GameResourcesModule>().Add(record, "test")->Guid;

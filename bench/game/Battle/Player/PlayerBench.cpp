@@ -57,7 +57,7 @@ static void BM_PlayerFrameStepWithFiveWeapons(benchmark::State& state) {
     templates.Add("PlayerCharacter", player_bench::Shipped("Templates/PlayerCharacter.json"));
     templates.Add("Player", player_bench::Shipped("Templates/Player.json"));
     templates.Add("Gun", R"({"name": "Gun", "components": [{"type": "Weapon"}]})");
-    context.Definitions().Add<game::BodyPartDataConfig>("Body").Template =
+    context.Definitions().Add<game::BodyPartDataConfig>("Body").PrefabReference =
         game::AssetReference<engine::SceneObject>("Chair_Metal");
     context.Equip(game::EquipType::PartBody, game::PartType::Body, {{game::ParamType::MaxHealth, 100}},
                   "Body");

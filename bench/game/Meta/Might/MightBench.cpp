@@ -30,6 +30,7 @@ class Group final : public PartTiersGroup {
 public:
     explicit Group(std::string id) { SetAssetName(std::move(id)); }
     const std::vector<PartTierResource>& Tiers() const override { return _tiers; }
+    PartType GetPartType() const override { return PartType::Weapon; }
     const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override {
         return _characteristics;
     }
@@ -83,7 +84,7 @@ void BM_MightRecomputeAfterAnEquipmentChange(benchmark::State& state) {
             id, PartType::Weapon, slot % 2 ? PartTier::Tier2 : PartTier::Tier1, 1 + slot % 3, "Default",
             slot % 2 ? RarityType::Epic : RarityType::Common, std::map<RarityType, std::string>{},
             engine::DateTime());
-        equipment.Equip(static_cast<EquipType>(slot),
+        equipment.PutInSlot(static_cast<EquipType>(slot),
                         UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
     }
     auto& changes = scope.Resolve<engine::ISubscriber<FeatureChangeEvent>>();

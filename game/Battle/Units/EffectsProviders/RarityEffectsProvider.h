@@ -4,17 +4,20 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
-#include "game/Battle/Units/EffectsProviders/IAllyEffectsProvider.h"
-#include "game/Battle/Units/EffectsProviders/IEnemyEffectsProvider.h"
-#include "game/Battle/Units/EffectsProviders/IPlayerEffectsProvider.h"
+#include "game/Data/Booster/EffectsProviders/IAllyEffectsProvider.h"
+#include "game/Data/Booster/EffectsProviders/IEnemyEffectsProvider.h"
+#include "game/Data/Booster/EffectsProviders/IPlayerEffectsProvider.h"
 
 namespace game {
 
 class EquipmentModule;
 class IDefinitionsProvider;
+class IPartInventoryData;
 
-// The effects of the equipped parts: their weapons' permanent boosters and their unlocked rarity
-// effects, each for the side its definition is meant for. Reads the equipment afresh on every call.
+// The effects of the equipped parts of the active set: the permanent boosters of a weapon part's weapon
+// when it sits in a weapon slot, and the part's unlocked rarity effects (every step from Uncommon up to
+// its grade), each for the side its definition is meant for, with the part's slot as source (a pet gives
+// nothing: it is no part). Reads the equipment afresh on every call and allocates nothing but the caller's list.
 class RarityEffectsProvider final : public IPlayerEffectsProvider,
                                     public IEnemyEffectsProvider,
                                     public IAllyEffectsProvider {
@@ -33,10 +36,11 @@ public:
     std::vector<std::pair<EffectToApply, EquipType>> GetEffectsForPlayerBySlot(EquipType slot);
 
 private:
-    using SlotEffects = std::vector<std::pair<EffectToApply, EquipType>>;
-    SlotEffects GetRarityBoostersCached(bool isForEnemies);
-    void AddPartEffects(const class IPartInventoryData& part, EquipType slot, bool isForEnemies,
-                        SlotEffects& out);
+    // Calls visit(effect, slot) for each effect of the part on the side asked.
+    template <class F>
+    void ForEachPartEffect(const IPartInventoryData& part, EquipType slot, bool isForEnemies, F&& visit);
+    template <class F>
+    void ForEachEffect(bool isForEnemies, F&& visit);
 
     EquipmentModule& _equipmentModule;
     IDefinitionsProvider& _definitionsProvider;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
-#include "game/Battle/Units/EffectsProviders/IPlayerEffectsProvider.h"
+#include "game/Data/Booster/EffectsProviders/IPlayerEffectsProvider.h"
 
 namespace game {
 

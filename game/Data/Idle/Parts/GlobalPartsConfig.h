@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/ui/Sprite.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
 #include "game/Core/App/Definitions/IDefinition.h"
+#include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/Idle/Parts/PartType.h"
 #include "game/Data/Idle/Parts/TiersVisualConfig.h"
 #include "game/Data/Idle/Rarity/RarityVisualConfig.h"
@@ -23,11 +26,15 @@ struct PartTypeConfig {
     }
 };
 
-// The single parts configuration: the part types' icons and the looks of the tiers and rarities.
+// The single parts configuration: the currency of part upgrades and its price per experience point, the
+// part types' icons and the looks of the tiers and rarities.
 class GlobalPartsConfig final : public IDefinitionSingle {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.GlobalPartsConfig";
 
+    DefinitionRef<GameResourceBase> UpgradeResource;
+    // An upgrade adding E experience costs E x this of UpgradeResource.
+    std::int32_t UpgradeResourceModifier = 0;
     std::vector<PartTypeConfig> PartTypeConfigs;
     game::TiersVisualConfig TiersVisualConfig;
     game::RarityVisualConfig RarityVisualConfig;
@@ -42,6 +49,8 @@ public:
 
     template <class V>
     void Visit(V& v) {
+        v("UpgradeResource", UpgradeResource);
+        v("UpgradeResourceModifier", UpgradeResourceModifier);
         v("PartTypeConfigs", PartTypeConfigs);
         v("TiersVisualConfig", TiersVisualConfig);
         v("RarityVisualConfig", RarityVisualConfig);

@@ -18,23 +18,41 @@ namespace game {
 class BaseWeaponCharacteristics;
 class BasePartSkillData;
 
+// An object template referenced by name.
+using GameObjectReference = AssetReference<engine::SceneObject>;
+
 // The definition of one part model at one tier: a resource definition owned as unique items, each
-// copy with its own record. The kinds by part type derive from it.
+// copy with its own record. The kind fixes the part type; no field holds it.
 class PartDataConfig : public GameResourceBase, public IUnStackableItem {
 public:
-    engine::SpritePtr icon;
+    engine::SpritePtr _icon;
+    // Where the part is drawn in a container (reward cells, mastery views); optional.
+    engine::SpritePtr _containerIcon;
+    std::string _description;
 
-    engine::SpritePtr Icon() const override { return icon; }
+    engine::SpritePtr Icon() const override { return _icon; }
+    // The container icon, or the icon when none is set.
+    engine::SpritePtr ContainerIcon() const override { return _containerIcon ? _containerIcon : _icon; }
+    // The one content bundle holding the part's template: PrefabName.
+    std::vector<std::string> AssetBundleNames() const { return {PrefabName()}; }
+    // The part type (Type() names the record type).
+    virtual PartType GetPartType() const = 0;
+    // The record of a new part of this definition's group, made by the parts catalog the resolver gives:
+    // Tier1, 1 star, Common, no rarity ids, not a bonus. `grade` is not used. Throws
+    // InvalidOperationException naming the definition when the group has no such preset.
+    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
+                                                               engine::Container& resolver) const override;
+    std::vector<std::string> Dependencies() const { return {}; }
+    // The object name of the part's template.
+    virtual std::string PrefabName() const = 0;
 
     template <class V>
     void Visit(V& v) {
         GameResourceBase::Visit(v);
-        v("icon", icon);
+        v("_icon", _icon);
+        v("_containerIcon", _containerIcon);
+        v("_description", _description);
     }
-
-protected:
-    // A new copy of this part of `type`, received now by the game clock.
-    std::shared_ptr<IInventoryData> NewPart(PartType type, engine::Container& resolver) const;
 };
 
 // The chair body: the template of its object (which carries a ChairView) and the animator controller it
@@ -43,16 +61,16 @@ class BodyPartDataConfig final : public PartDataConfig {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.BodyPartDataConfig";
 
-    AssetReference<engine::SceneObject> Template;
+    GameObjectReference PrefabReference;
     std::string OverrideAnimatorController;
 
-    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
-                                                               engine::Container& resolver) const override;
+    PartType GetPartType() const override { return PartType::Body; }
+    std::string PrefabName() const override { return PrefabReference.ObjectName(); }
 
     template <class V>
     void Visit(V& v) {
         PartDataConfig::Visit(v);
-        v("Template", Template);
+        v("PrefabReference", PrefabReference);
         v("OverrideAnimatorController", OverrideAnimatorController);
     }
 };
@@ -69,9 +87,9 @@ public:
     std::vector<ChairSlot> _chairSlots;
 
     const std::vector<ChairSlot>& ChairSlots() const override { return _chairSlots; }
-
-    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
-                                                               engine::Container& resolver) const override;
+    PartType GetPartType() const override { return PartType::Weapon; }
+    // The weapon's own name: its projectiles and looks are found by it.
+    std::string PrefabName() const override { return Weapon.Id(); }
     void LinkReferences(IDefinitionsProvider& definitions) override;
 
     template <class V>
@@ -92,20 +110,19 @@ public:
     DefinitionReference<BasePartSkillData> ActiveSkill;
     // The gadget's object on the chair (none: the gadget shows nothing) and the chair slots it may take,
     // in preference order.
-    AssetReference<engine::SceneObject> Template;
+    GameObjectReference PrefabReference;
     std::vector<ChairSlot> _chairSlots;
 
     const std::vector<ChairSlot>& ChairSlots() const override { return _chairSlots; }
-
-    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
-                                                               engine::Container& resolver) const override;
+    PartType GetPartType() const override { return PartType::Gadget; }
+    std::string PrefabName() const override { return PrefabReference.ObjectName(); }
     void LinkReferences(IDefinitionsProvider& definitions) override;
 
     template <class V>
     void Visit(V& v) {
         PartDataConfig::Visit(v);
         v("ActiveSkill", ActiveSkill);
-        v("Template", Template);
+        v("PrefabReference", PrefabReference);
         v("ChairSlots", _chairSlots);
     }
 };
@@ -118,10 +135,10 @@ public:
     DefinitionReference<BasePartSkillData> ActiveSkill;
     // The anchor the gamepad's object goes under, and that object (none: the gamepad shows nothing).
     ChairSlot Slot = ChairSlot::DudeHand;
-    AssetReference<engine::SceneObject> Template;
+    GameObjectReference PrefabReference;
 
-    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
-                                                               engine::Container& resolver) const override;
+    PartType GetPartType() const override { return PartType::Gamepad; }
+    std::string PrefabName() const override { return PrefabReference.ObjectName(); }
     void LinkReferences(IDefinitionsProvider& definitions) override;
 
     template <class V>
@@ -129,8 +146,14 @@ public:
         PartDataConfig::Visit(v);
         v("ActiveSkill", ActiveSkill);
         v("Slot", Slot);
-        v("Template", Template);
+        v("PrefabReference", PrefabReference);
     }
 };
+
+// The typed references of the part definitions, by id.
+using BodyPartConfigReference = DefinitionReference<BodyPartDataConfig>;
+using WeaponPartConfigReference = DefinitionReference<WeaponPartDataConfig>;
+using GadgetPartConfigReference = DefinitionReference<GadgetPartDataConfig>;
+using GamepadPartConfigReference = DefinitionReference<GamepadPartDataConfig>;
 
 }  // namespace game

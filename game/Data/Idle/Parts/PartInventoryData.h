@@ -2,52 +2,69 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/DateTime.h"
+#include "engine/serialization/SerializationContext.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
-#include "game/Data/Idle/Rarity/RarityData.h"
 
 namespace game {
 
 // One owned equipment part: the lasting facts that are saved inside its holder, in this key order.
-// The stats and rarity effects are rebuilt from the configuration by the parts catalog.
+// The stats and rarity effects are rebuilt from the configuration by the parts catalog when the record
+// is read (IPartsCatalog, found in the reader's context).
 class PartInventoryData : public IPartInventoryData {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.PartInventoryData";
     static constexpr std::string_view ModuleName = "Game";
 
     PartInventoryData() = default;
-    // A new part received now (UTC).
+    // A part made by the catalog (or in code): its receipt date, no experience unless given.
     PartInventoryData(std::string defId, PartType type, PartTier tier, std::int32_t stars, std::string preset,
-                      RarityType rarity, std::map<RarityType, std::string> rarityIds,
-                      engine::DateTime receiptDate);
+                      RarityType rarity, RarityIdMap rarityIds, engine::DateTime receiptDate,
+                      std::int32_t totalExp = 0, StatMap stats = {}, RarityData rarityData = {});
 
     const std::string& DefId() const override { return _defId; }
     std::int32_t Lvl() const override { return _lvl; }
     game::Grade Grade() const override { return _grade; }
     void SetGrade(game::Grade grade) override { _grade = grade; }
     engine::DateTime ReceiptDate() const override { return _receiptDate; }
+    bool IsUsable() const override { return _usable; }
     PartType Type() const override { return _type; }
     PartTier Tier() const override { return _tier; }
     std::int32_t Stars() const override { return _stars; }
     std::int32_t TotalExp() const override { return _totalExp; }
     const std::string& Preset() const override { return _preset; }
     RarityType RarityGrade() const override { return _rarityGrade; }
-    const std::map<RarityType, std::string>& RarityIds() const { return _rarityIds; }
+    const RarityIdMap& RarityIds() const override;
+    // Whether the record holds entry ids (a record saved before parts had them reads without).
+    bool HasRarityIds() const { return _rarityIds.has_value(); }
+    const RarityData& Rarity() const override { return _rarity; }
     const StatMap& Stats() const override { return _stats; }
-    // The stats of the part's current level, from the configuration.
-    void SetLevelStats(StatMap stats) { _stats = std::move(stats); }
-    // The part's rarity effects, from the configuration; null when the part has none.
-    const RarityData* Rarity() const { return _rarity.get(); }
-    void SetRarity(std::shared_ptr<const RarityData> rarity) { _rarity = std::move(rarity); }
     bool IsBonus() const override { return _isBonus; }
+    void AddExp(std::int32_t exp) override { _totalExp += exp; }
+    void SetLevelStats(const std::vector<PartStat>& stats, std::int32_t level) override;
+    // Replaces the stats outright (parts made in code).
+    void SetLevelStats(StatMap stats) { _stats = std::move(stats); }
+    void SetRarityEffects(const RarityData& data) override { _rarity = data; }
+    void SetRarityEffects(const RarityData& data, RarityIdMap ids) override {
+        _rarity = data;
+        _rarityIds = std::move(ids);
+    }
+    void SetRarityGrade(RarityType newRarity) override { _rarityGrade = newRarity; }
     void SetBonusFlag(bool status) override { _isBonus = status; }
-    void AddExp(std::int32_t exp) { _totalExp += exp; }
-    void SetRarityGrade(RarityType rarity) { _rarityGrade = rarity; }
+    // Marks a saved record whose configuration is gone: it stays saved as it is, out of listings and
+    // battles.
+    void MarkUnusable() { _usable = false; }
+    void SetReceiptDate(engine::DateTime date) { _receiptDate = date; }
+    // "{DefId}, Tier:{tier}, Rarity:{rarity}, Stars:{stars}".
+    std::string ToString() const;
+
+    // The after-load step: the catalog of the reader's context rebuilds the derived values.
+    void OnDeserialized(const engine::SerializationContext& context);
 
     template <class V>
     void Visit(V& v) {
@@ -75,13 +92,15 @@ private:
     std::int32_t _totalExp = 0;
     std::string _preset;
     RarityType _rarityGrade = RarityType::Common;
-    std::map<RarityType, std::string> _rarityIds;
+    std::optional<RarityIdMap> _rarityIds;
+    RarityData _rarity;
     StatMap _stats;
-    std::shared_ptr<const RarityData> _rarity;
     bool _isBonus = false;
+    bool _usable = true;
 };
 
-// The record of a body part; its own type tag tells it from the others.
+// The record of a body part: its own type tag tells it from the others. The chair slots are always read
+// from its preset, never kept here.
 class BodyPartInventoryData final : public PartInventoryData {
 public:
     static constexpr std::string_view TypeName = "Data.Idle.Parts.BodyPartInventoryData";

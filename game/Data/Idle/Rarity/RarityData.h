@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/Data/Idle/Rarity/EffectToApply.h"
@@ -7,38 +8,39 @@
 
 namespace game {
 
-// The effects one rarity of a part grants.
-struct RarityEffects {
-    RarityType Rarity = RarityType::Common;
-    std::vector<EffectToApply> Effects;
+// The rarity effects one part carries: an effect list for each of Uncommon, Rare, Epic, Legendary and
+// Ultimate (Common has none). Rebuilt from the part's saved entry ids, never saved. The lists are those
+// of the rarity pool the entries came from (shared, never changed); a step without an entry has an
+// empty list. A value: copying it copies five pointers.
+class RarityData {
+public:
+    using EffectList = std::vector<EffectToApply>;
 
-    template <class V>
-    void Visit(V& v) {
-        v("Rarity", Rarity);
-        v("Effects", Effects);
-    }
-};
+    RarityData() = default;
+    // The lists of Uncommon, Rare, Epic, Legendary and Ultimate, in that order; null for an empty one.
+    // The lists must outlive every copy.
+    RarityData(const EffectList* uncommon, const EffectList* rare, const EffectList* epic,
+               const EffectList* legendary, const EffectList* ultimate)
+        : _lists{uncommon, rare, epic, legendary, ultimate} {}
 
-// A part's rarity effects by rarity.
-struct RarityData {
-    std::vector<RarityEffects> Rarities;
-
-    // The effects of every rarity from Common up to `grade`, in rarity order.
-    std::vector<EffectToApply> GetAllUnlockedRarityEffects(RarityType grade) const {
-        std::vector<EffectToApply> all;
-        for (int rarity = 0; rarity <= static_cast<int>(grade); ++rarity) {
-            for (const RarityEffects& entry : Rarities) {
-                if (static_cast<int>(entry.Rarity) != rarity) continue;
-                all.insert(all.end(), entry.Effects.begin(), entry.Effects.end());
+    // Empty for Common, the stored list for the other five. Throws ArgumentOutOfRangeException naming
+    // "rarity" for any other value.
+    const EffectList& GetEffectForRarity(RarityType rarity) const;
+    // A new list: the effects of every rarity from Common up to `rarity`, in rarity order.
+    std::vector<EffectToApply> GetAllUnlockedRarityEffects(RarityType rarity) const;
+    // Calls visit(effect) for the same effects in the same order, allocating nothing.
+    template <class F>
+    void ForEachUnlocked(RarityType rarity, F&& visit) const {
+        const int last = static_cast<int>(rarity);
+        for (int step = 1; step <= last && step <= static_cast<int>(_lists.size()); ++step) {
+            if (const EffectList* list = _lists[static_cast<std::size_t>(step - 1)]) {
+                for (const EffectToApply& effect : *list) visit(effect);
             }
         }
-        return all;
     }
 
-    template <class V>
-    void Visit(V& v) {
-        v("Rarities", Rarities);
-    }
+private:
+    std::array<const EffectList*, 5> _lists{};
 };
 
 }  // namespace game

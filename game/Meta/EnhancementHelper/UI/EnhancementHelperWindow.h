@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Battle/Units/GameFeature.h"
+#include "game/Progress/StatChange/GameFeature.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Meta/EnhancementHelper/EnhancementRank.h"

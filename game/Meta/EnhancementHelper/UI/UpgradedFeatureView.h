@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Battle/Units/GameFeature.h"
+#include "game/Progress/StatChange/GameFeature.h"
 #include "game/Meta/EnhancementHelper/EnhancementRank.h"
 
 namespace game {

@@ -133,6 +133,11 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyPart(const RewardWrapper& re
     if (!_partsModule || !_partsUpgradeModule) ThrowOwnerMissing("an equipment part", "PartsModule");
     if (!reward.Part) throw engine::InvalidOperationException("A part reward without its part");
     ResourceData part = reward.Part->GetResourceData(*_partsModule, *_partsUpgradeModule);
+    if (!part.inventoryData || !part.inventoryData->ItemData) {
+        // The catalog logged the group, tier and stars it has no preset of; an empty item is no reward.
+        engine::Log::Error("A part reward of " + reward.Part->PartGroup.Id() + " made no part; it is not granted");
+        return {};
+    }
     _gameResourcesModule.Add(part.inventoryData->ItemData, source);
     std::vector<AppliedRewardData> applied;
     applied.emplace_back(std::move(part));

@@ -13,9 +13,9 @@ class Container;
 namespace game {
 
 // The equipment's provider: a player with no saved equipment starts with the default set of the
-// configuration (none when the configuration has no default set). The stats of the parts are not saved:
-// those of the equipped parts and of the parts in the wallet are rebuilt from the configuration at each
-// part's level when this record is read.
+// configuration (none when the configuration has no default set), each part made by the parts catalog
+// with its drawn preset and rarity entries. The parts' stats and rarity effects are not saved: the
+// catalog rebuilds them as each record is read.
 class EquipmentModuleStateBuilder : public StateProvider<EquipmentModuleState> {
 public:
     using Dependencies =
@@ -31,7 +31,6 @@ public:
     bool RepairIfUnusable();
 
 protected:
-    std::unique_ptr<EquipmentModuleState> GetState() override;
     std::unique_ptr<EquipmentModuleState> MakeDefaultState() override;
 
 private:

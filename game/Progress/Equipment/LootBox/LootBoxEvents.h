@@ -2,8 +2,12 @@
 
 namespace game {
 
-// Messages of the loot boxes, published on the message broker. Plain records: their fields come with the
-// code that publishes them.
-struct LootBoxUpgradedEvent {};
+class UpgradedLootBoxConfig;
+
+// Messages of the loot boxes, published on the message broker.
+// An upgraded box went up one level.
+struct LootBoxUpgradedEvent {
+    const UpgradedLootBoxConfig* LootBoxConfig = nullptr;
+};
 
 }  // namespace game

@@ -1,80 +1,125 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/Exceptions.h"
-#include "engine/serialization/EnumNames.h"
-#include "game/Core/App/Definitions/IDefinitionsProvider.h"
+#include "engine/random/RandomGenerator.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
+#include "game/Data/Idle/Parts/IPartsCatalog.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
 
 namespace game {
 
-// The parts catalog: part records and their definitions. Records changed here are saved with the
-// parts' state.
-class PartsModule {
+class IDefinitionsProvider;
+class IResourceProvider;
+class ITimeProvider;
+class PartExpConfig;
+struct FixedPartDrop;
+struct RarityPoolEntry;
+
+// The parts catalog: the one maker of new part records, the lookups between parts, groups and tiers, and
+// the restoring of a saved part's stats and rarity effects. Keeps no state; caches the experience table
+// on first use. Main thread only.
+class PartsModule : public IPartsCatalog {
 public:
-    explicit PartsModule(IDefinitionsProvider* definitions = nullptr) : _definitions(definitions) {}
-    virtual ~PartsModule() = default;
+    using RarityIds = std::map<RarityType, std::string>;
+
+    // Without definitions every lookup finds nothing (stand-ins of screens' tests); without a resource
+    // provider only linked tiers give parts; without a clock new parts are received at the zero date.
+    // The draws of new parts (their preset and rarity entries) come from a generator of the catalog's
+    // own, unpredictably seeded: making parts never moves the engine's global sequence, which seeded
+    // battles replay. SetRandom seeds it.
+    explicit PartsModule(IDefinitionsProvider* definitions = nullptr, IResourceProvider* resources = nullptr,
+                         ITimeProvider* time = nullptr);
+    void SetRandom(std::uint64_t seed) { _random.Seed(seed); }
+    ~PartsModule() override = default;
+
+    IResourceProvider* ResourceProvider() const { return _resources; }
+
+    std::shared_ptr<PartInventoryData> GetPartInventoryData(const PartTiersGroup& group, PartTier tier,
+                                                            std::int32_t stars, RarityType rarity,
+                                                            const RarityIds* rarityIds,
+                                                            bool isBonusReward) override;
+    // The same record as an item record.
+    virtual std::shared_ptr<IInventoryData> ToUnStackableInventoryData(const PartTiersGroup& group,
+                                                                       PartTier tier, std::int32_t stars,
+                                                                       RarityType rarity, RarityIds rarityIds,
+                                                                       bool isBonus);
+    // The drop's group, tier, stars, rarity and rarity ids, not a bonus.
+    std::shared_ptr<IInventoryData> ToUnStackableInventoryData(const FixedPartDrop& drop);
+
+    // The first tier entry of that tier, or null.
+    static const PartTierResource* GetPartTierResource(const std::vector<PartTierResource>& tiers, PartTier tier);
+    static const RarityPool* GetRarityPool(const PartTierResource* tier) { return tier ? &tier->Rarity : nullptr; }
+    static const RarityPool* GetRarityPool(const std::vector<PartTierResource>& tiers, PartTier tier) {
+        return GetRarityPool(GetPartTierResource(tiers, tier));
+    }
+    // The entry of every step Uncommon..Ultimate: the one `rarityData` names when the pool has it, else a
+    // weighted draw; `ids` gets the id of each chosen entry.
+    RarityData GetRarity(const RarityIds& rarityData, const RarityPool& settings, RarityIds& ids) const;
+    // One step's entry as above; null for an empty list.
+    const RarityPoolEntry* GetRarityEntity(const RarityIds& rarityData, const RarityPool& settings,
+                                           RarityType rarityType) const;
+    // The groups of that type with a preset of that tier and stars, in input order.
+    static std::vector<const PartTiersGroup*> FilterAvailableParts(const std::vector<const PartTiersGroup*>& groups,
+                                                                   PartType type, PartTier tier, std::int32_t stars);
+
+    // The group listing the part definition: through the definitions' extra data, else (definitions made
+    // in code) the first group whose tiers name it. Throws KeyNotFoundException naming the id.
+    const PartTiersGroup& GetPartGroup(std::string_view partId) override;
+    virtual const PartTiersGroup* GetPartGroup(const PartDataConfig& definition);
+    // The definition of the group's part at the tier. Throws InvalidOperationException naming the group
+    // and tier when the group has no such tier or its part is not defined.
+    virtual const PartDataConfig& GetPartDataConfig(const PartTiersGroup& group, PartTier tier);
+    const PartDataConfig& GetPartDataConfig(std::string_view groupId, PartTier tier);
+    // The stats of the part's preset (the first of its group with the part's preset name), or null.
+    const std::vector<PartStat>* GetCharacteristics(const IPartInventoryData& part);
+    // The preset itself, or null.
+    const PartCharacteristics* GetPreset(const IPartInventoryData& part);
+    // The part's level from its total experience and its experience row. Throws
+    // InvalidOperationException naming the part when it has no row.
+    std::int32_t GetLvlByExp(const IPartInventoryData& part);
+    // The part's stats at its level.
+    void LoadStats(IPartInventoryData& part);
+    // A full set of drawn entries, effects and ids, for a part saved without ids.
+    void AddMissingRarity(IPartInventoryData& part);
+    // The effects of the saved ids; a step whose id the pool no longer has is drawn again, and the new id
+    // is kept (and saved with its holder) with a warning naming the part and the lost id.
+    void LoadRarityById(IPartInventoryData& part);
+    // The groups, in definition order, that appear at nextTier (not at previousTier) and those (gamepads
+    // left out) that have both tiers.
+    void GetNewParts(PartTier previousTier, PartTier nextTier, std::vector<const PartTiersGroup*>& newParts,
+                     std::vector<const PartTiersGroup*>& upgradedParts);
+    void RestoreLoadedPart(PartInventoryData& part) override;
+
+    // The first experience row of that type, tier and stars, or null.
+    const PartExpConfig* FindExpRow(PartType type, PartTier tier, std::int32_t stars);
+    const PartExpConfig* FindExpRow(const IPartInventoryData& part) {
+        return FindExpRow(part.Type(), part.Tier(), part.Stars());
+    }
 
     // Sets or clears a part's bonus flag.
     virtual void SetBonusFlag(IPartInventoryData& part, bool value) { part.SetBonusFlag(value); }
 
-    // The definition of the group's part at the tier. Throws InvalidOperationException naming the group
-    // and tier when the group has no such tier or its part is not defined.
-    virtual const PartDataConfig& GetPartDataConfig(const PartTiersGroup& group, PartTier tier) {
-        for (const PartTierResource& entry : group.Tiers()) {
-            if (entry.Tier != tier) continue;
-            PartDataConfig* definition = nullptr;
-            if (_definitions && _definitions->TryGet(entry.PartId, definition)) return *definition;
-            break;
-        }
-        throw engine::InvalidOperationException("No part definition for " + group.Id() + " at " +
-                                                engine::EnumToString(tier));
-    }
-
-    // The group listing the part definition `partId` at one of its tiers. Throws KeyNotFoundException,
-    // naming the id, when no group lists it.
-    virtual const PartTiersGroup& GetPartGroup(std::string_view partId) {
-        if (_definitions) {
-            for (const PartTiersGroup* group : _definitions->GetAllOf<PartTiersGroup>()) {
-                for (const PartTierResource& entry : group->Tiers())
-                    if (entry.PartId == partId) return *group;
-            }
-        }
-        throw engine::KeyNotFoundException("No part group lists the part " + std::string(partId));
-    }
-
-    // A new part record of the group at the tier, not added to the wallet.
-    virtual std::shared_ptr<IInventoryData> ToUnStackableInventoryData(
-        const PartTiersGroup& group, PartTier tier, std::int32_t stars, RarityType rarity,
-        std::map<RarityType, std::string> rarityIds, bool isBonus) {
-        const PartDataConfig& definition = GetPartDataConfig(group, tier);
-        const PartType type =
-            dynamic_cast<const BodyPartDataConfig*>(&definition) ? PartType::Body : PartType::Weapon;
-        auto record = std::make_shared<PartInventoryData>(definition.Id(), type, tier, stars, std::string(),
-                                                          rarity, std::move(rarityIds), engine::DateTime());
-        record->SetBonusFlag(isBonus);
-        return record;
-    }
-
-    // The group that lists the definition among its tiers, or null.
-    virtual const PartTiersGroup* GetPartGroup(const PartDataConfig& definition);
-    // The preset a part reads its stats from: the first of its group named like the part's preset, else
-    // (a part made without one) the first of the part's tier, else the group's first; null for none.
-    static const PartCharacteristics* FindPreset(const PartTiersGroup& group, const IPartInventoryData& part);
-    // Sets the part's stats to its preset's values at `level` (counted from 0; the last value past the
-    // end). Nothing for a part whose definition has no group or whose group has no preset.
-    void SetLevelStats(PartInventoryData& part, std::int32_t level);
-
 private:
+    void WarnOnce(const std::string& key, const std::string& message);
+    const PartTierResource* TierOf(const PartTiersGroup& group, PartTier tier) const {
+        return GetPartTierResource(group.Tiers(), tier);
+    }
+
     IDefinitionsProvider* _definitions;
+    IResourceProvider* _resources;
+    ITimeProvider* _time;
+    const std::vector<PartExpConfig*>* _expTable = nullptr;
+    std::set<std::string, std::less<>> _warned;
+    mutable engine::RandomGenerator _random;
 };
 
 }  // namespace game

@@ -87,7 +87,7 @@ struct ChairFixture : ::testing::Test {
         templates.Add("Player", kPlayer);
         templates.Add("Gun", kGun);
         body = &context.Definitions().Add<game::BodyPartDataConfig>("Body");
-        body->Template = game::AssetReference<engine::SceneObject>("ArmChair");
+        body->PrefabReference = game::AssetReference<engine::SceneObject>("ArmChair");
         skin.Template = game::CharacterAssetReference("Dude");
         context.Equip(game::EquipType::PartBody, game::PartType::Body, {{game::ParamType::MaxHealth, 100}},
                       "Body");
@@ -147,7 +147,7 @@ TEST_F(ChairFixture, APartWithoutAnyAnchorFailsNamingThePart) {
 
 TEST_F(ChairFixture, AChairTemplateWithoutAChairViewFailsNamingTheTemplateAndLeavesNoBody) {
     game::PlayerCore& player = Spawn();
-    body->Template = game::AssetReference<engine::SceneObject>("BareChair");
+    body->PrefabReference = game::AssetReference<engine::SceneObject>("BareChair");
     try {
         player.SetupChairBody();
         FAIL() << "no chair view";
@@ -165,12 +165,12 @@ TEST_F(ChairFixture, GadgetsTakeFreeSlotsAndTheGamepadItsNamedAnchor) {
     templates.Add("Pad", R"({"name": "Pad"})");
     for (const char* id : {"LampA", "LampB", "LampC"}) {
         auto& gadget = context.Definitions().Add<game::GadgetPartDataConfig>(id);
-        gadget.Template = game::AssetReference<engine::SceneObject>("Lamp");
+        gadget.PrefabReference = game::AssetReference<engine::SceneObject>("Lamp");
         gadget._chairSlots = {ChairSlot::TopRail, ChairSlot::LeftArm};
     }
     context.Definitions().Add<game::GadgetPartDataConfig>("Invisible")._chairSlots = {ChairSlot::GadgetTop};
     auto& pad = context.Definitions().Add<game::GamepadPartDataConfig>("Pad");
-    pad.Template = game::AssetReference<engine::SceneObject>("Pad");
+    pad.PrefabReference = game::AssetReference<engine::SceneObject>("Pad");
     pad.Slot = ChairSlot::RightArm;
     context.Equip(game::EquipType::Gadget1, game::PartType::Gadget, {}, "LampA");
     context.Equip(game::EquipType::Gadget2, game::PartType::Gadget, {}, "Invisible");
@@ -194,7 +194,7 @@ TEST_F(ChairFixture, GadgetsTakeFreeSlotsAndTheGamepadItsNamedAnchor) {
 TEST_F(ChairFixture, AGadgetWhoseSlotsHaveNoAnchorFailsNamingThePart) {
     game::PlayerCore& player = Spawn();
     auto& drone = context.Definitions().Add<game::GadgetPartDataConfig>("Drone");
-    drone.Template = game::AssetReference<engine::SceneObject>("Dude");
+    drone.PrefabReference = game::AssetReference<engine::SceneObject>("Dude");
     drone._chairSlots = {ChairSlot::GadgetLevitate_L};
     context.Equip(game::EquipType::Gadget1, game::PartType::Gadget, {}, "Drone");
     try {
@@ -309,7 +309,7 @@ TEST(ShippedChairTests, EachShippedChairSeatsTheShippedCharacterOnTheShippedPlay
         templates.Add(chair, ShippedText("Templates/Chairs/" + chair + ".json"));
         templates.Add("PlayerCharacter", ShippedText("Templates/PlayerCharacter.json"));
         templates.Add("Player", ShippedText("Templates/Player.json"));
-        context.Definitions().Add<game::BodyPartDataConfig>("Body").Template =
+        context.Definitions().Add<game::BodyPartDataConfig>("Body").PrefabReference =
             game::AssetReference<engine::SceneObject>(chair);
         context.Equip(game::EquipType::PartBody, game::PartType::Body, {{game::ParamType::MaxHealth, 100}},
                       "Body");

@@ -44,10 +44,12 @@ namespace {
 // shipped default set of a new player.
 struct DefaultEquipmentTests : testing::Test {
     meta_test_support::FakeTimeProvider clock;
-    std::unique_ptr<engine::Container> meta;
     WeaponsSandbox field{[](engine::ContainerBuilder& builder) {
         builder.Register<EnemyFinder>(engine::Lifespan::Singleton).AsSelf();
-        builder.Register<PartsUpgradeModule>(engine::Lifespan::Singleton).AsSelf();
+        builder
+            .RegisterFactory(engine::Lifespan::Singleton,
+                             [](engine::Container&) { return std::make_unique<PartsUpgradeModule>(); })
+            .AsSelf();
     }};
 
     DefaultEquipmentTests() {
@@ -60,16 +62,16 @@ struct DefaultEquipmentTests : testing::Test {
                                     {"Templates/Weapons", "Templates/Projectiles", "Templates/Chairs"});
         field.Templates().Add("Player",
                               ContentFiles::ReadText(ContentFiles::Root() / "Templates/Player.json"));
-        engine::ContainerBuilder builder;
-        builder.RegisterInstance(clock).As<ITimeProvider>();
-        meta = builder.Build();
     }
     EquipmentModule& Equipment() { return field.Context().Root().Resolve<EquipmentModule>(); }
-    void EquipDefaults() {
-        PartsModule parts(&field.Context().Definitions());
-        Equipment().SetupDefaultEquipment(field.Context().Definitions().Get<DefaultEquipmentData>(), *meta,
-                                          &parts);
+    // A new player's set from `data`, its parts made by a catalog of the field's definitions.
+    void Fill(const DefaultEquipmentData& data) {
+        PartsModule parts(&field.Context().Definitions(), nullptr, &clock);
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(parts).As<IPartsCatalog>();
+        EquipmentModule::FillDefaultEquipment(Equipment().State().equippedItems, data, *builder.Build());
     }
+    void EquipDefaults() { Fill(field.Context().Definitions().Get<DefaultEquipmentData>()); }
     // The skills' upgrade tables, read as the game reads its tables.
     void LoadSkillTables() {
         for (const auto& file : ContentFiles::Files("Configs/Definitions")) {
@@ -88,7 +90,7 @@ struct DefaultEquipmentTests : testing::Test {
         auto part = std::make_shared<PartInventoryData>(
             id, PartType::Gadget, PartTier::Tier1, 0, std::string(), RarityType::Common,
             std::map<RarityType, std::string>(), engine::DateTime());
-        Equipment().Equip(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+        Equipment().PutInSlot(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
     }
     PlayerCore& Spawn() {
         engine::SceneObject& object = engine::Instantiate(
@@ -133,9 +135,10 @@ TEST_F(DefaultEquipmentTests, TheBattlePlayerBuildsThePassiveAndActiveSkillsOfIt
     ASSERT_EQ(player.PassiveSkillsController()->Skills().size(), 1u);
     EXPECT_EQ(player.PassiveSkillsController()->Skills()[0]->Data().Id(), "Skill_ShieldedHealth");
     ASSERT_NE(player.ActiveSkillsController(), nullptr) << "made when the battle player starts";
-    ASSERT_EQ(player.ActiveSkillsController()->Skills().size(), 2u);
-    EXPECT_EQ(player.ActiveSkillsController()->Skills()[0]->Data().Id(), "Skill_Speedup") << "in slot order";
-    EXPECT_EQ(player.ActiveSkillsController()->Skills()[1]->Data().Id(), "Skill_Damageup");
+    ASSERT_EQ(player.ActiveSkillsController()->Skills().size(), 3u);
+    EXPECT_EQ(player.ActiveSkillsController()->Skills()[0]->Data().Id(), "Skill_Heal") << "the default gamepad's";
+    EXPECT_EQ(player.ActiveSkillsController()->Skills()[1]->Data().Id(), "Skill_Speedup") << "in slot order";
+    EXPECT_EQ(player.ActiveSkillsController()->Skills()[2]->Data().Id(), "Skill_Damageup");
 }
 
 TEST_F(DefaultEquipmentTests, ALaterEntryForASlotReplacesTheEarlierAndNonUniqueItemsAreSkipped) {
@@ -144,16 +147,15 @@ TEST_F(DefaultEquipmentTests, ALaterEntryForASlotReplacesTheEarlierAndNonUniqueI
     first.type = EquipType::MainWeapon;
     first.SetItem(&field.Context().Definitions().Get<GameResourceBase>("Part_Bat_T1"));
     EquipData second = first;
-    second.SetItem(&field.Context().Definitions().Get<GameResourceBase>("Part_NailGun_T1"));
+    second.SetItem(&field.Context().Definitions().Get<GameResourceBase>("Part_Laser_T1"));
     // A weapon's resource definition is no unique item: it is skipped.
     EquipData plain;
     plain.type = EquipType::SecondWeapon;
     plain.SetItem(&field.Context().Definitions().Get<GameResourceBase>("WeaponData_NailGun"));
     data.defaultEquipment = {first, second, plain};
-    PartsModule parts(&field.Context().Definitions());
-    Equipment().SetupDefaultEquipment(data, *meta, &parts);
+    Fill(data);
     ASSERT_NE(Equipment().PartIn(EquipType::MainWeapon), nullptr);
-    EXPECT_EQ(Equipment().PartIn(EquipType::MainWeapon)->DefId(), "Part_NailGun_T1");
+    EXPECT_EQ(Equipment().PartIn(EquipType::MainWeapon)->DefId(), "Part_Laser_T1");
     EXPECT_FALSE(Equipment().IsEquipped(EquipType::SecondWeapon));
 }
 

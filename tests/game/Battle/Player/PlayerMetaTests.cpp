@@ -53,7 +53,7 @@ struct PlayerMetaTests : ::testing::Test {
         templates.Add("MetaDude", kMetaDude);
         templates.Add("MetaPlayer", kMetaPlayer);
         auto& body = context.Definitions().Add<game::BodyPartDataConfig>("MetaBody");
-        body.Template = game::AssetReference<engine::SceneObject>("MetaChair");
+        body.PrefabReference = game::AssetReference<engine::SceneObject>("MetaChair");
         skin.Template = game::CharacterAssetReference("MetaDude");
         context.Equip(game::EquipType::PartBody, game::PartType::Body, {{game::ParamType::MaxHealth, 100}},
                       "MetaBody");

@@ -224,7 +224,7 @@ TEST_F(AnalyticsFixture, AnEquippedPartReportsItsDetails) {
     auto chair = std::make_shared<game::PartInventoryData>(
         "Chair_T2", game::PartType::Body, game::PartTier::Tier2, 3, std::string(), game::RarityType::Epic,
         std::map<game::RarityType, std::string>(), engine::DateTime());
-    context.Equipment().Equip(game::EquipType::PartBody,
+    context.Equipment().PutInSlot(game::EquipType::PartBody,
                               game::UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
     StartRun(LevelMode::Main, 0, 0);
     EXPECT_EQ(Last("LevelStarted").Get("Chair"), AnalyticsValue(std::string("Chair_T2_Tier2_S3_L1_Epic")));
@@ -239,13 +239,13 @@ TEST_F(AnalyticsFixture, SlotsTheChairsPresetDoesNotOpenAreLockedAndOpenEmptyOne
     preset.PresetName = "Chair_A";
     preset.Slots = {game::PartType::Weapon, game::PartType::Gadget, game::PartType::Weapon};
     group._characteristics._presets = {preset};
-    group._tiers = {{game::PartTier::Tier2, &body}};
+    group._tiers = {{game::PartTier::Tier2, {}, &body}};
     group.LinkReferences(context.Definitions());
     const auto equipChair = [this](std::string presetName) {
         auto chair = std::make_shared<game::PartInventoryData>(
             "Chair_T2", game::PartType::Body, game::PartTier::Tier2, 1, std::move(presetName),
             game::RarityType::Common, std::map<game::RarityType, std::string>(), engine::DateTime());
-        context.Equipment().Equip(game::EquipType::PartBody,
+        context.Equipment().PutInSlot(game::EquipType::PartBody,
                                   game::UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
     };
     const auto slots = [this] {

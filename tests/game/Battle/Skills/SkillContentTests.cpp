@@ -61,10 +61,10 @@ protected:
                 if (!type) throw engine::FormatException(entry.path().string() + ": unknown type " + tag);
                 const std::string id = entry.path().stem().string();
                 units.Definitions().Add(id, type->ReadDataAsset(text, id, entry.path().filename().string()));
-                if (std::string(folder) == "Configs/Parts" && tag.find("Gadget") != std::string::npos)
-                    gadgets.push_back(id);
-                if (std::string(folder) == "Configs/Parts" && tag.find("Gamepad") != std::string::npos)
-                    gamepads.push_back(id);
+                const bool partDefinition =
+                    std::string(folder) == "Configs/Parts" && tag.find("PartDataConfig") != std::string::npos;
+                if (partDefinition && tag.find("Gadget") != std::string::npos) gadgets.push_back(id);
+                if (partDefinition && tag.find("Gamepad") != std::string::npos) gamepads.push_back(id);
             }
         }
         for (const auto& entry : std::filesystem::directory_iterator(content / "Configs/Definitions")) {
@@ -101,7 +101,7 @@ protected:
         auto part = std::make_shared<PartInventoryData>(
             id, slot == EquipType::PartGamepad ? PartType::Gamepad : PartType::Gadget, tier, 0, std::string(),
             RarityType::Common, std::map<RarityType, std::string>(), engine::DateTime());
-        units.Equipment().Equip(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+        units.Equipment().PutInSlot(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
     }
 
     ai_test::AiTestContext context;

@@ -97,7 +97,7 @@ protected:
         auto part = std::make_shared<PartInventoryData>(
             id, gamepad ? PartType::Gamepad : PartType::Gadget, tier, 0, std::string(), RarityType::Common,
             std::map<RarityType, std::string>(), engine::DateTime());
-        units.Equipment().Equip(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+        units.Equipment().PutInSlot(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
         upgrades.levels[id] = level;
     }
     template <class TData>

@@ -47,7 +47,7 @@ protected:
             "Chair", PartType::Body, PartTier::Tier1, 0, std::string(), RarityType::Common,
             std::map<RarityType, std::string>(), engine::DateTime());
         part->SetLevelStats({{ParamType::MaxHealth, 100.0f}});
-        root.Resolve<EquipmentModule>().Equip(EquipType::PartBody,
+        root.Resolve<EquipmentModule>().PutInSlot(EquipType::PartBody,
                                               UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
         root.Resolve<IdleLevelDataHolder>().Mode = LevelMode::WorldBoss;
         engine::SceneObject::Create("WorldBossPlayer").AddComponent<PlayerCore>();

@@ -189,7 +189,11 @@ TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedBy
     EXPECT_EQ(partReward.Part->Level, 4);
     EXPECT_EQ(partReward.Part->Rarity, RarityType::Epic);
     EXPECT_EQ(partReward.Part->GetRarityIds(),
-              (std::map<RarityType, std::string>{{RarityType::Rare, "r"}, {RarityType::Epic, "first"}}));
+              (std::map<RarityType, std::string>{{RarityType::Uncommon, ""},
+                                                {RarityType::Rare, "r"},
+                                                {RarityType::Epic, "first"},
+                                                {RarityType::Legendary, ""},
+                                                {RarityType::Ultimate, ""}}));
 
     const RewardWrapper coinsReward(
         RewardWrapperShared{"Resource", "Coins_Res", 70, std::nullopt, std::nullopt, "c"}, provider);

@@ -13,10 +13,13 @@ class PartGroupInCode final : public game::PartTiersGroup {
 public:
     static constexpr std::string_view TypeName = "Tests.PartGroupInCode";
 
+    game::PartType type = game::PartType::Weapon;
     std::vector<game::PartTierResource> tiers;
     std::vector<std::shared_ptr<game::PartCharacteristics>> presets;
 
     const std::vector<game::PartTierResource>& Tiers() const override { return tiers; }
+
+    game::PartType GetPartType() const override { return type; }
     const std::vector<std::shared_ptr<game::PartCharacteristics>>& Characteristics() const override {
         return presets;
     }

@@ -59,7 +59,7 @@ protected:
         auto part =
             std::make_shared<PartInventoryData>("Part", type, tier, stars, "Default", rarity,
                                                 std::map<RarityType, std::string>{}, engine::DateTime());
-        equipment.Equip(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+        equipment.PutInSlot(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
     }
 
     // Each part's level is its star count plus one.

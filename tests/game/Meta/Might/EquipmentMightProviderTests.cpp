@@ -24,6 +24,7 @@ namespace {
 class Group final : public PartTiersGroup {
 public:
     const std::vector<PartTierResource>& Tiers() const override { return _tiers; }
+    PartType GetPartType() const override { return PartType::Weapon; }
     const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override {
         return _characteristics;
     }
@@ -79,7 +80,7 @@ protected:
         auto part = std::make_shared<PartInventoryData>(
             std::move(id), PartType::Weapon, tier, stars, "Default", rarity,
             std::map<RarityType, std::string>{}, engine::DateTime());
-        equipment.Equip(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+        equipment.PutInSlot(slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
     }
     void Change(GameFeature feature) {
         scope.Resolve<engine::IPublisher<FeatureChangeEvent>>().Publish(FeatureChangeEvent{feature});

@@ -32,6 +32,8 @@ class TestPart final : public PartDataConfig {
 public:
     static constexpr std::string_view TypeName = "Tests.Wallet.Part";
     engine::SpritePtr Icon() const override { return nullptr; }
+    PartType GetPartType() const override { return PartType::Weapon; }
+    std::string PrefabName() const override { return {}; }
     std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade,
                                                                engine::Container&) const override {
         return std::make_shared<PartInventoryData>(Id(), PartType::Weapon, PartTier::Tier2, 1, "Default",

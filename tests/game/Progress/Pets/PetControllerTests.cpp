@@ -25,7 +25,7 @@ struct PetControllerTests : testing::Test {
     }
     units_test::TestDefinitions& Definitions() { return units.Definitions(); }
     void EquipPet(const std::string& id, EquipType slot) {
-        units.Equipment().Equip(
+        units.Equipment().PutInSlot(
             slot, UnStackableGameResourceItem(engine::Guid::NewGuid(), std::make_shared<PetInventoryData>(
                                                                            id, false, engine::DateTime())));
     }
@@ -59,7 +59,7 @@ TEST_F(PetControllerTests, ARandomUnequippedPetIsNeverAnEquippedOneAndFollowsThe
         EXPECT_EQ(pet->Config->Id(), "Pet_Cat");
     }
     // The slots are read again on every call: swapping the pets turns the answer around.
-    units.Equipment().Equip(EquipType::Pet, std::nullopt);
+    units.Equipment().PutInSlot(EquipType::Pet, std::nullopt);
     EquipPet("Pet_Cat", EquipType::Pet2);
     EXPECT_FALSE(pets.GetPetData("Pet_Bear")->Equipped);
     EXPECT_EQ(pets.GetPetData("Pet_Cat")->EquipSlot, EquipType::Pet2);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
-#include "game/Battle/Units/EffectsProviders/IEnemyEffectsProvider.h"
+#include "game/Data/Booster/EffectsProviders/IEnemyEffectsProvider.h"
 
 namespace game {
 

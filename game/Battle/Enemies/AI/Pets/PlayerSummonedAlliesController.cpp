@@ -11,7 +11,7 @@
 #include "engine/random/Random.h"
 #include "game/Battle/Enemies/Enemy.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
-#include "game/Battle/Units/EffectsProviders/IAllyEffectsProvider.h"
+#include "game/Data/Booster/EffectsProviders/IAllyEffectsProvider.h"
 #include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Units/SpawnPoint.h"

@@ -19,7 +19,7 @@ std::string LoggedText(std::string_view data) {
 
 }  // namespace
 
-JsonStatesSerializer::JsonStatesSerializer(PartsModule* partsModule,
+JsonStatesSerializer::JsonStatesSerializer(IPartsCatalog* partsModule,
                                            ArtifactsCreateHelper* artifactsCreateHelper,
                                            LazyAnalytics& lazyAnalytics)
     : _lazyAnalytics(lazyAnalytics) {

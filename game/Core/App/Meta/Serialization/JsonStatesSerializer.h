@@ -13,7 +13,7 @@
 
 namespace game {
 
-class PartsModule;
+class IPartsCatalog;
 class ArtifactsCreateHelper;
 
 // The JSON form of the state records, for save files and the server copy: members in visit order, no
@@ -21,7 +21,7 @@ class ArtifactsCreateHelper;
 // name), dates in the round-trip form, a "$type" tag (and "$values" for a collection) wherever a run-time
 // type differs from the declared one, none on the record itself.
 //
-// Reading hands a context to the records' post-read hooks: the parts service and the artifact factory,
+// Reading hands a context to the records' post-read hooks: the parts catalog and the artifact factory,
 // with which owned parts and artifacts rebuild their derived data. A text that cannot be read is
 // logged ("Failed to deserialize {0} {1} {2}"), reported to analytics as "StateLoadError" and the error
 // is raised again to the caller; the log holds at most the first LoggedTextLength characters of the
@@ -30,8 +30,8 @@ class JsonStatesSerializer final : public StatesSerializer {
 public:
     static constexpr std::size_t LoggedTextLength = 200;
 
-    using Dependencies = engine::TypeList<PartsModule*, ArtifactsCreateHelper*, LazyAnalytics&>;
-    JsonStatesSerializer(PartsModule* partsModule, ArtifactsCreateHelper* artifactsCreateHelper,
+    using Dependencies = engine::TypeList<IPartsCatalog*, ArtifactsCreateHelper*, LazyAnalytics&>;
+    JsonStatesSerializer(IPartsCatalog* partsModule, ArtifactsCreateHelper* artifactsCreateHelper,
                          LazyAnalytics& lazyAnalytics);
     JsonStatesSerializer(const JsonStatesSerializer&) = delete;
     JsonStatesSerializer& operator=(const JsonStatesSerializer&) = delete;

@@ -58,7 +58,7 @@ protected:
         auto part = std::make_shared<PartInventoryData>(
             "Chair", PartType::Body, tier, 0, std::string(), RarityType::Common,
             std::map<RarityType, std::string>(), engine::DateTime());
-        context.Units().Equipment().Equip(EquipType::PartBody,
+        context.Units().Equipment().PutInSlot(EquipType::PartBody,
                                           UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
     }
     // `hitChecking`: the main weapon's hub checks its hits; otherwise a plain weapon.
@@ -135,7 +135,7 @@ TEST_F(MonkeyPetMovementTests, AMonkeyLackingItsAreaItsRadiiOrAChairFailsNamingI
     record->MinRadius.reset();
     EXPECT_EQ(Failure(true), "The monkey Monkey's state has no MinRadius map");
     Radii(R"({"_keyData": [0], "_valueData": [2]})");
-    context.Units().Equipment().Equip(EquipType::PartBody, std::nullopt);
+    context.Units().Equipment().PutInSlot(EquipType::PartBody, std::nullopt);
     EXPECT_EQ(Failure(true), "The monkey Monkey finds no chair equipped");
 }
 

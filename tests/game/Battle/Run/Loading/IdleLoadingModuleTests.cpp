@@ -251,7 +251,7 @@ TEST_F(LoadingFixture, LoadMetaClearsTheRunButKeepsTheModeAndResumesTheGame) {
 TEST_F(LoadingFixture, LoadMetaPutsTheSavedEquipmentBackAfterASideModesTemporarySet) {
     Build();
     using SetUp = game::EquipmentModule::EquipSetUpType;
-    equipment.Equip(game::EquipType::MainWeapon, game::UnStackableGameResourceItem{});
+    equipment.PutInSlot(game::EquipType::MainWeapon, game::UnStackableGameResourceItem{});
     game::EquipmentModule::EquipmentData temporary;
     temporary[game::EquipType::Pet] = game::UnStackableGameResourceItem{};
     equipment.UpdateTempEquipment(temporary);
@@ -259,7 +259,7 @@ TEST_F(LoadingFixture, LoadMetaPutsTheSavedEquipmentBackAfterASideModesTemporary
     EXPECT_TRUE(equipment.IsEquipped(game::EquipType::Pet));
     EXPECT_FALSE(equipment.IsEquipped(game::EquipType::MainWeapon));
     // What the side mode equips goes into its own set, never into the saved one.
-    equipment.Equip(game::EquipType::Gadget1, game::UnStackableGameResourceItem{});
+    equipment.PutInSlot(game::EquipType::Gadget1, game::UnStackableGameResourceItem{});
 
     module->LoadMeta();
     EXPECT_EQ(equipment.CurrentEquipmentType(), SetUp::PlayerMain);

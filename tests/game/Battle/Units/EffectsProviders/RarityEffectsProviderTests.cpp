@@ -47,10 +47,10 @@ struct RarityEffectsProviderTests : testing::Test {
         weapon.PermanentBoosters = {Effect(*permanent, 1), Effect(*forEnemies, 4)};
         auto& part = context.Definitions().Add<WeaponPartDataConfig>("Gun");
         part.Weapon = &weapon;
-        rarity = std::make_shared<RarityData>();
-        rarity->Rarities = {{RarityType::Common, {Effect(*common, 2), Effect(*forAlly, 3)}},
-                            {RarityType::Rare, {Effect(*rare, 5)}},
-                            {RarityType::Epic, {Effect(*epic, 6)}}};
+        uncommonEffects = {Effect(*common, 2), Effect(*forAlly, 3)};
+        rareEffects = {Effect(*rare, 5)};
+        epicEffects = {Effect(*epic, 6)};
+        rarity = RarityData(&uncommonEffects, &rareEffects, &epicEffects, nullptr, nullptr);
     }
     // A part of `grade` with the rarity table in `slot`.
     void Equip(EquipType slot, PartType type, RarityType grade, std::string defId) {
@@ -58,7 +58,7 @@ struct RarityEffectsProviderTests : testing::Test {
         auto* part = const_cast<PartInventoryData*>(
             dynamic_cast<const PartInventoryData*>(context.Equipment().PartIn(slot)));
         part->SetRarityGrade(grade);
-        part->SetRarity(rarity);
+        part->SetRarityEffects(rarity);
     }
     RarityEffectsProvider Provider() {
         return RarityEffectsProvider(context.Equipment(), context.Definitions());
@@ -71,7 +71,8 @@ struct RarityEffectsProviderTests : testing::Test {
     const BoosterEffectData* epic = nullptr;
     const BoosterEffectData* forEnemies = nullptr;
     const BoosterEffectData* forAlly = nullptr;
-    std::shared_ptr<RarityData> rarity;
+    std::vector<EffectToApply> uncommonEffects, rareEffects, epicEffects;
+    RarityData rarity;
 };
 
 }  // namespace

@@ -83,7 +83,7 @@ void UnitsTestContext::Equip(game::EquipType slot, game::PartType type,
         std::move(defId), type, game::PartTier::Tier1, 0, std::string(), game::RarityType::Common,
         std::map<game::RarityType, std::string>(), engine::DateTime());
     part->SetLevelStats(std::move(stats));
-    Equipment().Equip(slot, game::UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+    Equipment().PutInSlot(slot, game::UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
 }
 
 game::PlayerCore& UnitsTestContext::SpawnPlayer(float maxHealth) {

@@ -317,6 +317,8 @@ class LocksTestPart final : public PartDataConfig {
 public:
     static constexpr std::string_view TypeName = "Tests.Locks.Part";
     engine::SpritePtr Icon() const override { return nullptr; }
+    PartType GetPartType() const override { return PartType::Weapon; }
+    std::string PrefabName() const override { return {}; }
     std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade,
                                                                engine::Container&) const override {
         return nullptr;
@@ -328,6 +330,7 @@ public:
 class LocksTestGroup final : public PartTiersGroup {
 public:
     const std::vector<PartTierResource>& Tiers() const override { return tiers; }
+    PartType GetPartType() const override { return PartType::Weapon; }
     const std::vector<std::shared_ptr<PartCharacteristics>>& Characteristics() const override { return none; }
     std::vector<PartTierResource> tiers;
     std::vector<std::shared_ptr<PartCharacteristics>> none;
@@ -355,12 +358,13 @@ TEST_F(LocksResolverTests, EquipmentKindsLookAtTheDefinitionsOfTheEquippedItems)
         });
     };
     auto equip = [&](const std::string& defId) {
-        equipment.Equip(EquipType::MainWeapon,
-                        UnStackableGameResourceItem(
-                            engine::Guid::NewGuid(),
-                            std::make_shared<PartInventoryData>(
-                                defId, PartType::Weapon, PartTier::Tier1, 0, "Default", RarityType::Common,
-                                std::map<RarityType, std::string>{}, engine::DateTime())));
+        equipment.PutInSlot(
+            EquipType::MainWeapon,
+            UnStackableGameResourceItem(
+                engine::Guid::NewGuid(),
+                std::make_shared<PartInventoryData>(defId, PartType::Weapon, PartTier::Tier1, 0, "Default",
+                                                    RarityType::Common, std::map<RarityType, std::string>{},
+                                                    engine::DateTime())));
     };
     EXPECT_FALSE(resolver->IsUnlocked(part(saw, false)));
     EXPECT_TRUE(resolver->IsUnlocked(part(saw, true)));
@@ -457,12 +461,13 @@ TEST_F(LocksResolverTests, EveryKindComparesItsOwnersFactAsItsRowSays) {
     FakeParts parts;
     parts.group = &chairs;
     EquipmentModule chairEquipment;
-    chairEquipment.Equip(EquipType::PartBody,
-                         UnStackableGameResourceItem(
-                             engine::Guid::NewGuid(),
-                             std::make_shared<PartInventoryData>(
-                                 "Chair_T1", PartType::Body, PartTier::Tier1, 0, "Wide", RarityType::Common,
-                                 std::map<RarityType, std::string>{}, engine::DateTime())));
+    chairEquipment.PutInSlot(
+        EquipType::PartBody,
+        UnStackableGameResourceItem(
+            engine::Guid::NewGuid(),
+            std::make_shared<PartInventoryData>("Chair_T1", PartType::Body, PartTier::Tier1, 0, "Wide",
+                                                RarityType::Common, std::map<RarityType, std::string>{},
+                                                engine::DateTime())));
 
     auto owners = scope.Root().CreateChild([&](engine::ContainerBuilder& builder) {
         builder.RegisterInstance(runs).As<IRunsStatistic>();

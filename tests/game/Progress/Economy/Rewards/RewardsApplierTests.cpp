@@ -50,6 +50,8 @@ class RewardsTestPart final : public PartDataConfig {
 public:
     static constexpr std::string_view TypeName = "Tests.Rewards.Part";
     engine::SpritePtr Icon() const override { return nullptr; }
+    PartType GetPartType() const override { return PartType::Weapon; }
+    std::string PrefabName() const override { return {}; }
     std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade,
                                                                engine::Container&) const override {
         return std::make_shared<PartInventoryData>(Id(), PartType::Weapon, PartTier::Tier1, 1, "Default",
@@ -602,6 +604,11 @@ namespace game {
 TEST_F(RewardsApplierTests, APartRewardAddsANewPartItemOfItsGroupAndTier) {
     economy_test::PartGroupInCode group;
     group.tiers = {{PartTier::Tier1, "Saw_T1"}};
+    auto preset = std::make_shared<PartCharacteristics>();
+    preset->PresetName = "Saw_A";
+    preset->Tier = PartTier::Tier1;
+    preset->Stars = 2;
+    group.presets = {preset};
     group.SetAssetName("Saw");
     PartsModule parts(&scope.Resolve<IDefinitionsProvider>());
     PartsUpgradeModule upgrades;

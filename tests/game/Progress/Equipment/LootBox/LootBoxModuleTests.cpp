@@ -57,7 +57,12 @@ protected:
     void GiveCrystals(std::int64_t count) {
         wallet->Add(*crystals, count, Grade::Common, "test", false, true);
     }
-    const LootBoxState& StateOfBox() { return lootBoxes.State().LootBoxesStates.at("Box"); }
+    // The saved state of the box; an empty one while it has none.
+    LootBoxState StateOfBox() {
+        const auto& states = lootBoxes.State().LootBoxesStates;
+        const auto found = states.find("Box");
+        return found == states.end() ? LootBoxState{} : found->second;
+    }
 
     rewards_test_support::RewardsWallet economy;
     const CoinsResource* coins = &economy.Scope().Records().Add(CoinsResource{});
@@ -136,7 +141,7 @@ TEST_F(LootBoxModuleTests, AVirtualPullGrantsAndChargesNothing) {
     ASSERT_TRUE(lootBoxes.TryPull(second, "PurchaseChestSlot", result, true));
     EXPECT_EQ(Amounts(result), std::vector<std::int32_t>{70});
     EXPECT_EQ(wallet->Count(*coins), 0);
-    EXPECT_EQ(lootBoxes.State().LootBoxesStates.at("Box_Second"), LootBoxState{});
+    EXPECT_FALSE(lootBoxes.State().LootBoxesStates.contains("Box_Second")) << "a preview leaves no state";
 }
 
 TEST_F(LootBoxModuleTests, ContentsThatCannotBeRolledThrowBeforeAnythingIsPaidOrCounted) {

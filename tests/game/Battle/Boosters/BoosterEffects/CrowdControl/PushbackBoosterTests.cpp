@@ -47,7 +47,7 @@ struct PushbackBoosterTests : testing::Test {
         auto part = std::make_shared<PartInventoryData>(
             "Gadget", PartType::Gadget, tier, 0, std::string(), RarityType::Common,
             std::map<RarityType, std::string>(), engine::DateTime());
-        units.Equipment().Equip(EquipType::Gadget1,
+        units.Equipment().PutInSlot(EquipType::Gadget1,
                                 UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
         upgrades.levels["Gadget"] = level;
     }

@@ -51,12 +51,15 @@ public:
         std::string name;
         std::map<std::string, std::string> parameters;
         game::AnalyticsNetworkType networks;
+        // Every parameter as it was given.
+        std::map<std::string, game::AnalyticsValue> values;
     };
 
     void TrackEvent(std::string_view name, const game::AnalyticsParameters& parameters,
                     game::AnalyticsNetworkType networks) override {
-        Event event{std::string(name), {}, networks};
+        Event event{std::string(name), {}, networks, {}};
         for (const auto& [key, value] : parameters) {
+            event.values[key] = value;
             if (const auto* text = std::get_if<std::string>(&value)) event.parameters[key] = *text;
             if (const auto* kind = std::get_if<game::AnalyticsEnum>(&value))
                 event.parameters[key] = kind->Name;

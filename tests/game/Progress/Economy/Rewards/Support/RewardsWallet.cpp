@@ -13,7 +13,9 @@ namespace rewards_test_support {
 
 using namespace game;
 
-RewardsWallet::RewardsWallet() {
+RewardsWallet::RewardsWallet() : RewardsWallet(std::vector<std::string>{}) {}
+
+RewardsWallet::RewardsWallet(const std::vector<std::string>& extraStateNames) : _scope(extraStateNames) {
     _loading.MainChapters = &_main;
     _scope.Extra = [this](engine::ContainerBuilder& builder) {
         builder.RegisterInstance(_loading);
@@ -24,7 +26,7 @@ RewardsWallet::RewardsWallet() {
 }
 
 GameResourcesModule& RewardsWallet::Build() {
-    _scope.Build({&LevelPassStatisticInstaller::InstallLevelPassStatistic,
+    std::vector<economy_test::EconomyScope::Install> installs = {&LevelPassStatisticInstaller::InstallLevelPassStatistic,
                   [](const FeatureRows& rows) {
                       LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
                   },
@@ -33,7 +35,9 @@ GameResourcesModule& RewardsWallet::Build() {
                   [](const FeatureRows& rows) {
                       GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
                       GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
-                  }});
+                  }};
+    installs.insert(installs.end(), Installs.begin(), Installs.end());
+    _scope.Build(std::move(installs));
     return _scope.Resolve<GameResourcesModule>();
 }
 

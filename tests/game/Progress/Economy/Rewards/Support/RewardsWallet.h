@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/Data/GameResources/DefaultInventoryData.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
@@ -22,11 +24,14 @@ namespace rewards_test_support {
 class RewardsWallet {
 public:
     RewardsWallet();
+    // With the saved records of further modules the test installs.
+    explicit RewardsWallet(const std::vector<std::string>& extraStateNames);
 
     economy_test::EconomyScope& Scope() { return _scope; }
     game::MainChaptersConfig& Main() { return _main; }
-    // Builds the scope once and returns its wallet.
+    // Builds the scope once, with the rows of `Installs` after the wallet's, and returns its wallet.
     game::GameResourcesModule& Build();
+    std::vector<economy_test::EconomyScope::Install> Installs;
 
 private:
     class FirstStepTutorial final : public game::TutorialModule {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 
 namespace game {
 

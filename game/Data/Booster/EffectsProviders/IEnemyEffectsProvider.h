@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/Battle/Units/EffectsProviders/BoosterEffectInfo.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Data/Units/EnemyTag.h"
 
 namespace game {
