@@ -57,8 +57,7 @@ std::vector<std::string> Insane(const Picture& picture, bool battle, bool enforc
             if (enforceWorld) {
                 faults.push_back(fault);
             } else {
-                std::printf("reference_pictures: not enforced (--world-rule report): %s\n",
-                            fault.c_str());
+                std::printf("reference_pictures: not enforced (--world-rule report): %s\n", fault.c_str());
             }
         }
     }

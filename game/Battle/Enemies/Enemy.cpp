@@ -1,7 +1,7 @@
 #include "game/Battle/Enemies/Enemy.h"
 
-#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Battle/Units/SpawnPoint.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Idle/Parts/EquipTypeExtensions.h"
 

@@ -19,7 +19,8 @@ std::unique_ptr<EquipmentModuleState> EquipmentModuleStateBuilder::MakeDefaultSt
     auto* definitions = _resolver.TryResolve<IDefinitionsProvider>();
     if (!definitions) return state;
     const auto& defaults = definitions->GetAllOf<DefaultEquipmentData>();
-    if (!defaults.empty()) EquipmentModule::FillDefaultEquipment(state->equippedItems, *defaults.front(), _resolver);
+    if (!defaults.empty())
+        EquipmentModule::FillDefaultEquipment(state->equippedItems, *defaults.front(), _resolver);
     return state;
 }
 
