@@ -4,6 +4,7 @@
 #include "engine/di/Container.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/Parts/DefaultEquipmentData.h"
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 
 namespace game {

@@ -35,12 +35,12 @@ class UiWindowPopUpsHelperTests : public ::testing::Test {
 protected:
     UiWindowPopUpsHelperTests() {
         ui.AddTemplate("MetaScreen", [](engine::SceneObject& root) {
-            game::MetaScreen& screen = root.AddComponent<game::MetaScreen>();
+            game::MetaScreen& meta = root.AddComponent<game::MetaScreen>();
             for (MetaScreenTabType type :
                  {MetaScreenTabType::Shop, MetaScreenTabType::Inventory, MetaScreenTabType::Main,
                   MetaScreenTabType::Modes, MetaScreenTabType::Gym}) {
                 const std::string name(engine::EnumName(type));
-                game::MetaScreenTab& tab = screen._tabs.emplace_back();
+                game::MetaScreenTab& tab = meta._tabs.emplace_back();
                 tab._type = type;
                 tab._button =
                     &ui_test_support::UiWorld::Child(root, "Tab" + name).AddComponent<engine::Button>();
@@ -48,8 +48,8 @@ protected:
                 tab._controlledHolder = &page;
                 if (type == MetaScreenTabType::Main) page.AddComponent<game::HomeWindow>();
             }
-            screen._defaultTabIndex = 2;
-            screen._tabsRoot = &ui_test_support::UiWorld::Child(root, "TabsRoot").GetTransform();
+            meta._defaultTabIndex = 2;
+            meta._tabsRoot = &ui_test_support::UiWorld::Child(root, "TabsRoot").GetTransform();
         });
         ui.AddWindowTemplate<TestAwaitedWindow>("TestAwaitedWindow");
         ui.AddWindowTemplate<TestBlockingWindow>("TestBlockingWindow");
