@@ -65,8 +65,9 @@ TEST(BattleStartEffectsTests,
     EXPECT_TRUE(has("Booster_Stat_Damage", EquipType::None)) << "the first collected piece";
     for (const auto& [id, slot] : held) {
         EXPECT_NE(id, "Booster_Enemy_Damage") << "the enemies' piece is not the player's";
-        if (id != "Booster_Stat_CritChance")
+        if (id != "Booster_Stat_CritChance") {
             EXPECT_NE(slot, EquipType::SecondWeapon) << "the other parts are common: " << id;
+        }
     }
 
     weapon.PermanentBoosters.pop_back();
