@@ -62,6 +62,8 @@ pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # glTF meshes.
 find_package(TinyGLTF REQUIRED)
+# Where lines of text may break, by each language's rules (the UI); culture data (the game's formats).
+find_package(ICU REQUIRED COMPONENTS uc i18n)
 # OpenGL and EGL function loading (EGL draws without a window: screenshots, image tests).
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 if(GAME_BUILD_TESTS)

@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Prints the game's module tree, layer by layer: each module with its folder, its size in lines and the
 # modules it depends on directly, nested modules under the module whose folder holds them; and writes the
-# graph as a Graphviz file, one cluster per layer, with the dependencies that no other path implies.
+# graph as a Graphviz file, one cluster per layer, the lowest at the bottom, with the dependencies that no
+# other path implies.
 #   cmake -DROOT=<source tree> -DRULES=<build>/tests/layers.txt -DDOT=<file.dot> -P PrintModules.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/GameGraph.cmake)
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
@@ -111,7 +112,7 @@ foreach(layer IN LISTS layers)
 endforeach()
 
 # The graph: a dependency another path already implies is left out, so the picture stays readable.
-set(dot "digraph game_modules {\n  rankdir=BT;\n  node [shape=box, fontname=\"DejaVu Sans\", fontsize=10];\n")
+set(dot "digraph game_modules {\n  rankdir=TB;\n  newrank=true;\n  concentrate=true;\n  ranksep=0.6;\n  node [shape=box, fontname=\"DejaVu Sans\", fontsize=10];\n")
 set(index 0)
 foreach(layer IN LISTS layers)
   string(APPEND dot "  subgraph cluster_${layer} {\n    label=\"${layer}\";\n    style=rounded;\n")

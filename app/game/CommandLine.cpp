@@ -123,6 +123,11 @@ const std::vector<Option>& Options() {
          "Write the last frame drawn as a PNG image to FILE. Headless, the run is drawn offscreen with "
          "OpenGL (EGL).",
          [](CommandLine& l, const std::string&, const std::string& v) { l.screenshot = v; }},
+        {"--screenshots", "DIR", "the folder of --screenshot's FILE, else the working folder",
+         "Where the screenshot steps of an input script (screenshot NAME) write NAME.png, and beside it "
+         "NAME.json: the screen areas the UI covers and the main camera's clear colour; the folder must "
+         "exist. Headless, such a script's run is drawn offscreen as with --screenshot.",
+         [](CommandLine& l, const std::string&, const std::string& v) { l.screenshotFolder = v; }},
         {"--size", "WxH", "1080x1920 headless, the display's choice in a window",
          "The size in pixels of the offscreen picture, or of the window.",
          [](CommandLine& l, const std::string& o, const std::string& v) { l.size = ParseSize(o, v); }},
@@ -139,6 +144,8 @@ const std::vector<Option>& Options() {
          [](CommandLine& l, const std::string& o, const std::string& v) {
              l.seed = static_cast<std::uint64_t>(ParseCount(o, v));
          }},
+        {"--verbose", "", "off", "Also log the debug lines: modules made, services started.",
+         [](CommandLine& l, const std::string&, const std::string&) { l.verbose = true; }},
         {"--version", "", "", "Print the version and the kind of build, then end.",
          [](CommandLine& l, const std::string&, const std::string&) { l.version = true; }},
         {"--help", "", "", "Print this text, then end (also -h).",

@@ -27,6 +27,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> script;
     std::optional<std::string> server;
     std::optional<std::filesystem::path> screenshot;
+    // Where a script's screenshot steps write their pictures; without it, beside --screenshot's file,
+    // else the working folder.
+    std::optional<std::filesystem::path> screenshotFolder;
     // The screen (headless) or window size in pixels.
     std::optional<std::pair<int, int>> size;
     // The content scene to start in; without it, "Boot".
@@ -35,6 +38,8 @@ struct CommandLine {
     std::optional<BattleStart> battle;
     // The seed of the engine's global random sequence, which every generator of the game derives from.
     std::optional<std::uint64_t> seed;
+    // Debug lines (module creation, service start-up) are shown too.
+    bool verbose = false;
     bool help = false;
     bool version = false;
 };

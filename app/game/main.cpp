@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,10 +16,12 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StopSignals.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameNotes.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Battle/Run/Loading/IdleLoadingModule.h"
 #include "game/Cheats/CheatsInstaller.h"
@@ -27,6 +30,7 @@
 #include "game/Cheats/Console/DevConsole.h"
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/Installers/GameTypes.h"
+#include "game/Core/App/SaveLoad/SaveLoadInstaller.h"
 #include "game/Services/Saves/SavesManager.h"
 #include "game/Utils/Monitoring/LogManager.h"
 
@@ -74,6 +78,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (line.verbose) engine::Log::SetDebugEnabled(true);
+
     // A screenshot that could not be written is known before anything runs.
     if (line.screenshot) {
         const std::filesystem::path folder = line.screenshot->parent_path().empty()
@@ -83,6 +89,24 @@ int main(int argc, char** argv) {
         if (!std::filesystem::is_directory(folder, error))
             return Fail(app::ExitUsage, "no folder " + folder.string() + " for the screenshot");
     }
+    // The script's pictures go to --screenshots, else beside --screenshot's file, else here.
+    const bool scriptTakesPictures =
+        script &&
+        std::any_of(script->Steps().begin(), script->Steps().end(), [](const engine::InputScriptStep& step) {
+            return step.kind == engine::InputScriptStep::Kind::Screenshot;
+        });
+    std::filesystem::path pictureFolder = ".";
+    if (line.screenshotFolder) {
+        pictureFolder = *line.screenshotFolder;
+    } else if (line.screenshot && !line.screenshot->parent_path().empty()) {
+        pictureFolder = line.screenshot->parent_path();
+    }
+    if (line.screenshotFolder) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(pictureFolder, error))
+            return Fail(app::ExitUsage,
+                        "no folder " + pictureFolder.string() + " for the script's screenshots");
+    }
 
     engine::EngineOptions options;
     options.headless = line.headless;
@@ -90,9 +114,12 @@ int main(int argc, char** argv) {
     options.title = std::string(app::Product::Name());
     options.version = std::string(app::Product::Version());
     // Headless runs draw only to take a screenshot.
-    options.drawOffscreen = line.headless && line.screenshot.has_value();
+    options.drawOffscreen = line.headless && (line.screenshot.has_value() || scriptTakesPictures);
     if (line.size) std::tie(options.screenWidth, options.screenHeight) = *line.size;
     if (line.dataFolder) options.dataFolder = *line.dataFolder;
+    // The saves are keyed by the device identifier: a disagreement of its copies goes to the one they read
+    // with.
+    options.identifierCheck = game::SaveLoadInstaller::DeviceIdentifierCheck();
     if (line.contentFolder) {
         options.contentFolder = *line.contentFolder;
     } else {
@@ -148,6 +175,16 @@ int main(int argc, char** argv) {
         if (script) {
             engine::InputScriptRunner::Options scriptOptions;
             scriptOptions.console = RunScriptConsoleLine;
+            scriptOptions.screenshot = [&engine, pictureFolder](const std::string& fileName) {
+                const std::filesystem::path file = pictureFolder / fileName;
+                engine->CaptureScreenshot(file);
+                // Beside it, what the checks of reference pictures read: where the UI lies over the
+                // scene and what an empty scene shows.
+                std::filesystem::path notes = file;
+                engine::File::WriteAllText(notes.replace_extension(".json"),
+                                           engine::FrameNotes::Of(*engine).ToJson());
+                engine::Log::Info("Screenshot " + file.string());
+            };
             runner = std::make_unique<engine::InputScriptRunner>(
                 engine->Loop(), engine->Input(), engine->GetPlatform().GetScreen(), std::move(*script),
                 std::move(scriptOptions));
@@ -179,6 +216,9 @@ int main(int argc, char** argv) {
             code = 1;
         }
         engine::Log::Info("Exit with code " + std::to_string(code));
+        // A run that a failure ended says which, where a person running it looks.
+        const std::string& reason = engine->Loop().QuitReason();
+        if (code != app::ExitDone && !reason.empty()) std::fprintf(stderr, "game: %s\n", reason.c_str());
         return code;
     } catch (const std::exception& e) {
         engine::Log::Exception(e);

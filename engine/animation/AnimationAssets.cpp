@@ -19,12 +19,14 @@ struct ClipForm {
     float length = 1;
     bool loop = false;
     std::vector<AnimationEvent> events;
+    std::vector<TransformTrack> tracks;
     template <class V>
     void Visit(V& v) {
         v("name", name);
         v("length", length);
         v("loop", loop);
         v("events", events);
+        v("tracks", tracks);
     }
 };
 
@@ -114,7 +116,7 @@ struct ControllerForm {
 
 AnimationClipPtr MakeClip(ClipForm& form) {
     return std::make_shared<const AnimationClip>(std::move(form.name), form.length, form.loop,
-                                                 std::move(form.events));
+                                                 std::move(form.events), std::move(form.tracks));
 }
 
 }  // namespace animation_assets

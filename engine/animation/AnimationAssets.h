@@ -15,7 +15,9 @@ namespace engine {
 //
 // A clip asset is "Animations/<name>.json":
 //     {"length": 0.8, "loop": false, "events": [{"time": 0.4, "function": "Attack", "string": "",
-//      "float": 0, "int": 0}]}
+//      "float": 0, "int": 0}],
+//      "tracks": [{"path": "Body", "property": "Rotation", "interpolation": "Smooth",
+//                  "keys": [{"time": 0, "value": {"x": 0, "y": 0, "z": 0}}, ...]}]}
 // A controller asset is "Animators/<name>.json", either a state graph:
 //     {"parameters": [{"name": "attack", "type": "Trigger"}, {"name": "speed_mult", "type": "Float",
 //                      "defaultFloat": 1}],

@@ -17,8 +17,13 @@ std::uint32_t AnimationNameHash(std::string_view name) {
     return hash;
 }
 
-AnimationClip::AnimationClip(std::string name, float length, bool loop, std::vector<AnimationEvent> events)
-    : _name(std::move(name)), _length(length), _loop(loop), _events(std::move(events)) {
+AnimationClip::AnimationClip(std::string name, float length, bool loop, std::vector<AnimationEvent> events,
+                             std::vector<TransformTrack> tracks)
+    : _name(std::move(name)),
+      _length(length),
+      _loop(loop),
+      _events(std::move(events)),
+      _tracks(std::move(tracks)) {
     if (!std::isfinite(length) || length <= 0) {
         throw ArgumentOutOfRangeException("Animation clip '" + _name + "' needs a positive length, got " +
                                           std::to_string(length));
@@ -28,6 +33,11 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop, std::vec
             throw ArgumentOutOfRangeException("Animation clip '" + _name + "': event '" + e.functionName +
                                               "' at " + std::to_string(e.time) + " s lies outside the clip");
         }
+    }
+    for (const TransformTrack& track : _tracks) {
+        if (track.Keys().empty())
+            throw ArgumentException("Animation clip '" + _name + "': the track of '" + track.Path() +
+                                    "' has no keys");
     }
     std::stable_sort(_events.begin(), _events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/TransformTrack.h"
 #include "engine/serialization/Visitor.h"
 
 namespace engine {
@@ -29,13 +30,16 @@ struct AnimationEvent {
     }
 };
 
-// A named stretch of animation: its length, whether it loops and its events. Poses are not kept:
-// timing and events are what the game relies on. Immutable and shared by every animator that plays it.
+// A named stretch of animation: its length, whether it loops, its events and the transform tracks
+// that pose the animated object's parts (no skinning: parts move whole). Immutable and shared by
+// every animator that plays it.
 class AnimationClip {
 public:
     // Throws ArgumentOutOfRangeException for a length that is not a positive finite number and for an
-    // event outside [0, length]. Events are kept in time order (equal times in the order given).
-    AnimationClip(std::string name, float length, bool loop, std::vector<AnimationEvent> events = {});
+    // event outside [0, length], ArgumentException for a track without keys. Events are kept in time
+    // order (equal times in the order given).
+    AnimationClip(std::string name, float length, bool loop, std::vector<AnimationEvent> events = {},
+                  std::vector<TransformTrack> tracks = {});
 
     const std::string& Name() const { return _name; }
     float Length() const { return _length; }
@@ -43,6 +47,7 @@ public:
     const std::vector<AnimationEvent>& Events() const { return _events; }
     // The hash of each event's function name, in the order of Events().
     const std::vector<std::uint32_t>& EventHashes() const { return _eventHashes; }
+    const std::vector<TransformTrack>& Tracks() const { return _tracks; }
 
 private:
     std::string _name;
@@ -50,6 +55,7 @@ private:
     bool _loop;
     std::vector<AnimationEvent> _events;
     std::vector<std::uint32_t> _eventHashes;
+    std::vector<TransformTrack> _tracks;
 };
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;

@@ -33,6 +33,8 @@ std::int32_t Animator::StringToHash(std::string_view name) {
 void Animator::SetRuntimeAnimatorController(RuntimeAnimatorControllerPtr controller) {
     if (controller == _controller) return;
     const AnimatorController* previous = _graph;
+    // Its clips may move other parts: the pose binds afresh.
+    _pose.Reset();
     _controller = std::move(controller);
     _graph = _controller ? _controller->Graph() : nullptr;
     if (_graph && _graph == previous) return;
@@ -42,6 +44,7 @@ void Animator::SetRuntimeAnimatorController(RuntimeAnimatorControllerPtr control
 }
 
 void Animator::Install() {
+    _pose.Reset();
     _graph = _controller ? _controller->Graph() : nullptr;
     ResetParameters();
     ResetPlayback();
@@ -311,6 +314,27 @@ bool Animator::Move(Playing& playing, double to) {
 }
 
 void Animator::Advance(double deltaTime) {
+    AdvanceStates(deltaTime);
+    // An event may have destroyed it, disabled it or left it without a graph.
+    if (IsAlive() && IsActiveAndEnabled()) ApplyPose();
+}
+
+void Animator::ApplyPose() {
+    if (!_graph || _current.state < 0) return;
+    const AnimationClip* from = ClipOf(_current.state);
+    const AnimationClip* to = _transition ? ClipOf(_next.state) : nullptr;
+    if (!from && !to) return;
+    auto seconds = [this](const Playing& playing) {
+        const AnimationClip* clip = ClipOf(playing.state);
+        return static_cast<float>(playing.time * (clip ? clip->Length() : 1.0));
+    };
+    const float weight = _transition && _transition->duration > 0
+                             ? static_cast<float>(_transitionTime / _transition->duration)
+                             : 0.0f;
+    _pose.Apply(GetObject(), from, seconds(_current), to, to ? seconds(_next) : 0.0f, weight);
+}
+
+void Animator::AdvanceStates(double deltaTime) {
     if (!_graph || _current.state < 0) return;
     double remaining = std::max(0.0, deltaTime * std::max(0.0f, _speed));
     const std::uint32_t generation = _generation;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorPose.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/scene/Component.h"
 
@@ -30,7 +31,9 @@ struct AnimatorStateInfo {
 // Plays a controller's state graph on its scene object: it keeps the parameters, the current state
 // (and the next one during a transition), advances their time every frame at FrameStage::Animation
 // (scaled or unscaled time), takes transitions and fires the events of the clips it plays (calling
-// the methods registered by name on the components of its object, AnimationEventRegistry.h).
+// the methods registered by name on the components of its object, AnimationEventRegistry.h). After
+// each advance it poses the parts its clips' transform tracks move (AnimatorPose.h): the current
+// state's clip, blended into the next one's over a transition.
 //
 // Events fire when the playing position passes their time: an event at a loop's end fires once per
 // loop; an event at the start fires when the state begins. Conditions-only transitions are taken
@@ -100,7 +103,8 @@ public:
     void Rebind();
 
     // Advances by `deltaTime` seconds of its time base (times Speed), firing events and taking
-    // transitions. Called by the animation system every frame; tests and tools may call it directly.
+    // transitions, then poses the animated parts. Called by the animation system every frame; tests
+    // and tools may call it directly.
     void Advance(double deltaTime);
 
     void Awake() override;
@@ -145,10 +149,13 @@ private:
     // the animator (restarted, replaced its controller, disabled or destroyed it).
     bool Move(Playing& playing, double to);
     AnimatorStateInfo Info(const Playing& playing) const;
+    void AdvanceStates(double deltaTime);
+    void ApplyPose();
 
     RuntimeAnimatorControllerPtr _controller;
     const AnimatorController* _graph = nullptr;
     std::vector<Value> _values;
+    AnimatorPose _pose;
     Playing _current;
     Playing _next;
     const AnimatorStateTransition* _transition = nullptr;

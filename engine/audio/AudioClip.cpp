@@ -2,11 +2,23 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Exceptions.h"
 
 namespace engine {
+namespace {
+
+std::uint32_t LittleEndian32(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at])) |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24;
+}
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<float> samples)
     : _name(std::move(name)), _frequency(frequency), _channels(channels), _samples(std::move(samples)) {
@@ -16,7 +28,30 @@ AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<
         throw ArgumentException("Clip '" + _name + "' does not hold a whole number of sample frames.");
 }
 
+std::string AudioClip::WavSizeProblem(std::string_view bytes) {
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return {};
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::uint64_t length = LittleEndian32(bytes, at + 4);
+        const std::uint64_t room = bytes.size() - at - 8;
+        if (length > room) {
+            std::string id(bytes.substr(at, 4));
+            for (char& c : id) {
+                if (c < ' ' || c > '~') c = '?';
+            }
+            return "its '" + id + "' chunk declares " + std::to_string(length) + " bytes, more than the " +
+                   std::to_string(room) + " that follow it";
+        }
+        // Chunks are padded to an even length.
+        at += static_cast<std::size_t>(8 + length + (length & 1));
+    }
+    return {};
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view bytes) {
+    // SDL's reader allocates what a chunk declares before it reads it: a damaged length would ask for
+    // gigabytes.
+    if (const std::string problem = WavSizeProblem(bytes); !problem.empty())
+        throw FormatException("Clip '" + name + "' is not a readable WAV file: " + problem);
     // SDL's decoder needs no initialised audio subsystem, so headless runs read clips (and their
     // lengths) exactly as windowed runs do.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

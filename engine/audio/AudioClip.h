@@ -17,8 +17,12 @@ public:
     AudioClip(std::string name, int frequency, int channels, std::vector<float> samples);
 
     // Decodes a WAV file (PCM of 8, 16 or 32 bits, or float). Throws FormatException naming the clip
-    // when the bytes are not a WAV file it can read.
+    // when the bytes are not a WAV file it can read, among them one whose chunks do not fit in it
+    // (WavSizeProblem), checked before anything is allocated for its samples.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::string_view bytes);
+    // Why a WAV file's chunks cannot match its bytes: a chunk (the samples' among them) declares more
+    // bytes than follow it. Empty when they fit, and for bytes that are no RIFF WAVE file.
+    static std::string WavSizeProblem(std::string_view bytes);
 
     const std::string& Name() const { return _name; }
     // Samples per second of one channel.

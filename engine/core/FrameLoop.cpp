@@ -176,9 +176,10 @@ void FrameLoop::SetFixedDeltaTime(double seconds) {
     _time.fixedDeltaTime = seconds;
 }
 
-void FrameLoop::RequestQuit(int exitCode) {
+void FrameLoop::RequestQuit(int exitCode, std::string reason) {
     _quitRequested = true;
     _exitCode = exitCode;
+    if (_quitReason.empty()) _quitReason = std::move(reason);
 }
 
 }  // namespace engine

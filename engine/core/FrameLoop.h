@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -118,10 +119,12 @@ public:
     FrameStage CurrentStage() const { return _stage; }
     bool InFrame() const { return _stage != FrameStage::Count; }
 
-    // Asks the application to end after the current frame with `exitCode`.
-    void RequestQuit(int exitCode = 0);
+    // Asks the application to end after the current frame with `exitCode`; `reason` says why a failing
+    // run ends (the first reason given is kept).
+    void RequestQuit(int exitCode = 0, std::string reason = {});
     bool QuitRequested() const { return _quitRequested; }
     int ExitCode() const { return _exitCode; }
+    const std::string& QuitReason() const { return _quitReason; }
 
 private:
     struct Hook {
@@ -150,6 +153,7 @@ private:
     std::int64_t _startRealTicks = 0;
     bool _quitRequested = false;
     int _exitCode = 0;
+    std::string _quitReason;
     FrameLoop* _previous = nullptr;
 };
 

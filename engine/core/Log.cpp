@@ -28,6 +28,7 @@ struct LogState {
     std::atomic<Log::SubscriptionId> nextId{1};
     std::atomic<bool> enabled{true};
     std::atomic<bool> console{true};
+    std::atomic<bool> debug{false};
     std::atomic<int> consoleFilter{static_cast<int>(LogType::Log)};
 };
 
@@ -65,6 +66,8 @@ std::string_view LogTypeName(LogType type) {
             return "Log";
         case LogType::Exception:
             return "Exception";
+        case LogType::Debug:
+            return "Debug";
     }
     return "Log";
 }
@@ -86,13 +89,15 @@ std::string Log::CurrentStackTrace(int skip) {
 void Log::Write(LogType type, std::string_view message) {
     LogState& state = State();
     if (!state.enabled.load(std::memory_order_relaxed)) return;
+    if (type == LogType::Debug && !state.debug.load(std::memory_order_relaxed)) return;
     std::string stack;
     if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception)
         stack = CurrentStackTrace(2);
 
     std::lock_guard delivery(state.deliveryMutex);
     if (state.console.load(std::memory_order_relaxed) &&
-        (type == LogType::Exception || static_cast<int>(type) <= state.consoleFilter.load())) {
+        (type == LogType::Exception || type == LogType::Debug ||
+         static_cast<int>(type) <= state.consoleFilter.load())) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()),
                      LogTypeName(type).data(), static_cast<int>(message.size()), message.data());
     }
@@ -113,6 +118,9 @@ void Log::Write(LogType type, std::string_view message) {
 
 void Log::Info(std::string_view message) {
     Write(LogType::Log, message);
+}
+void Log::Debug(std::string_view message) {
+    Write(LogType::Debug, message);
 }
 void Log::Warning(std::string_view message) {
     Write(LogType::Warning, message);
@@ -166,6 +174,12 @@ void Log::SetEnabled(bool enabled) {
 }
 bool Log::IsEnabled() {
     return State().enabled;
+}
+void Log::SetDebugEnabled(bool enabled) {
+    State().debug = enabled;
+}
+bool Log::DebugEnabled() {
+    return State().debug;
 }
 void Log::SetConsoleEnabled(bool enabled) {
     State().console = enabled;

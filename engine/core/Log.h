@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Kinds of log message; the names are written into log files.
-enum class LogType : std::uint8_t { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+// Kinds of log message; the names are written into log files. Debug is detail that a run shows only when
+// asked for (Log::SetDebugEnabled).
+enum class LogType : std::uint8_t { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4, Debug = 5 };
 
 std::string_view LogTypeName(LogType type);
 
@@ -23,6 +24,8 @@ public:
     using SubscriptionId = std::uint64_t;
 
     static void Info(std::string_view message);
+    // Delivered (to the console and the subscribers) only while debug lines are on.
+    static void Debug(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     // Logs the exception's message with the current call stack as kind Exception.
@@ -39,6 +42,10 @@ public:
     // Switches delivery of every message on or off (on at start).
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+
+    // Debug lines: off at start (a run's --verbose turns them on).
+    static void SetDebugEnabled(bool enabled);
+    static bool DebugEnabled();
 
     // The console sink (stderr). Tests switch it off to keep their output readable.
     static void SetConsoleEnabled(bool enabled);

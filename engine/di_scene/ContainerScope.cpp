@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/di_scene/SceneInjection.h"
 
@@ -52,7 +53,16 @@ ContainerScope::~ContainerScope() {
 }
 
 void ContainerScope::Awake() {
-    if (!IsBuilt() && !_buildError) Build();
+    if (IsBuilt() || _buildError) return;
+    try {
+        Build();
+    } catch (const std::exception& e) {
+        // A scene whose scope cannot be built cannot run: the run ends as failed instead of going on
+        // with a scene that injects nothing (the error itself reaches the log through the caller).
+        if (FrameLoop* loop = FrameLoop::TryCurrent())
+            loop->RequestQuit(1, "the scope of '" + Name() + "' could not be built: " + e.what());
+        throw;
+    }
 }
 
 void ContainerScope::OnDestroy() {

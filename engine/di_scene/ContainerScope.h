@@ -39,8 +39,10 @@ private:
 // The parent is, first match wins: none for a root scope; the latest live ParentOverride; the scope
 // given to SetParent; the root scope; none when there is no root. An unbuilt parent is built first.
 // After the build the objects of `autoInject` (and their hierarchies) are injected, before the build
-// callbacks and Start entry points. Derive from it and override Configure; call ContainerScope::Awake
-// from an Awake override and ContainerScope::Visit from a field visitor of the derived class.
+// callbacks and Start entry points. A build that fails when the object awakes asks the frame loop to end
+// the run with 1 (the scene cannot run without its scope). Derive from it and override Configure; call
+// ContainerScope::Awake from an Awake override and ContainerScope::Visit from a field visitor of the
+// derived class.
 class ContainerScope : public Component {
 public:
     ~ContainerScope() override;

@@ -1,5 +1,7 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -75,15 +77,27 @@ std::int32_t KeyCode(const std::string& name) {
         const char* name;
         std::int32_t key;
     };
-    static constexpr Named kKeys[] = {{"return", Key::Return},
-                                      {"escape", Key::Escape},
-                                      {"backspace", Key::Backspace},
-                                      {"tab", Key::Tab},
-                                      {"space", Key::Space}};
+    static constexpr Named kKeys[] = {{"return", Key::Return},       {"escape", Key::Escape},
+                                      {"backspace", Key::Backspace}, {"tab", Key::Tab},
+                                      {"space", Key::Space},         {"backquote", '`'}};
     for (const Named& k : kKeys) {
         if (name == k.name) return k.key;
     }
-    throw LineError("unknown key \"" + name + "\" (return, escape, backspace, tab or space)");
+    throw LineError("unknown key \"" + name + "\" (return, escape, backspace, tab, space or backquote)");
+}
+
+// NAME.png for a plain file name: the name never leaves the folder the pictures go to.
+std::string PictureFileName(const std::string& name) {
+    constexpr std::size_t kLongest = 100;
+    const bool plain =
+        !name.empty() && name.size() <= kLongest && name[0] != '.' &&
+        std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+        });
+    if (!plain)
+        throw LineError("a screenshot's name takes letters, digits, '-', '_' and '.' (not first), at most " +
+                        std::to_string(kLongest) + ", got \"" + name + "\"");
+    return name.ends_with(".png") ? name : name + ".png";
 }
 
 InputScriptStep ParseLine(const std::vector<Token>& tokens) {
@@ -143,6 +157,21 @@ InputScriptStep ParseLine(const std::vector<Token>& tokens) {
         step.seconds = RequireNumber(tokens[2], "a time in seconds");
         if (!(step.seconds > 0))
             throw LineError("the longest wait for an object must be more than 0 seconds");
+    } else if (command == "assert-visible") {
+        if (arguments != 1) throw LineError("assert-visible takes one object");
+        step.kind = InputScriptStep::Kind::AssertVisible;
+        step.object = tokens[1].text;
+    } else if (command == "wait-visible") {
+        if (arguments != 2) throw LineError("wait-visible takes one object and the most seconds it waits");
+        step.kind = InputScriptStep::Kind::WaitVisible;
+        step.object = tokens[1].text;
+        step.seconds = RequireNumber(tokens[2], "a time in seconds");
+        if (!(step.seconds > 0))
+            throw LineError("the longest wait for an object must be more than 0 seconds");
+    } else if (command == "screenshot") {
+        if (arguments != 1) throw LineError("screenshot takes one name: screenshot NAME");
+        step.kind = InputScriptStep::Kind::Screenshot;
+        step.object = PictureFileName(tokens[1].text);
     } else if (command == "type") {
         if (arguments != 1) throw LineError("type takes one text (quote it when it has blanks)");
         step.kind = InputScriptStep::Kind::Type;

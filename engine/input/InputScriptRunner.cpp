@@ -36,6 +36,29 @@ std::string PointText(const Vector2& p) {
     return "(" + Number(p.x) + ", " + Number(p.y) + ")";
 }
 
+// Why a player does not see the object named `name`, or empty when one does.
+std::string Unseen(const std::string& name, const UiVisibilityInfo& info, const Screen& screen) {
+    using State = UiVisibilityInfo::State;
+    const SceneObject* other = info.other.Get();
+    const std::string otherPath = other ? Quoted(UiQuery::PathOf(*other)) : std::string("another object");
+    switch (info.state) {
+        case State::Visible:
+            return {};
+        case State::NotShown:
+            return Quoted(name) + " is not shown";
+        case State::OffScreen:
+            return Quoted(name) + " is off the screen (its centre " + PointText(info.center) +
+                   ", the screen " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) +
+                   ")";
+        case State::Clipped:
+            return Quoted(name) + " is outside the mask of " + otherPath + " at its centre " +
+                   PointText(info.center);
+        case State::Covered:
+            return Quoted(name) + " is covered by " + otherPath + " at its centre " + PointText(info.center);
+    }
+    return {};
+}
+
 }  // namespace input_script_runner_detail
 
 using namespace input_script_runner_detail;
@@ -125,11 +148,38 @@ InputScriptRunner::Progress InputScriptRunner::Play(const InputScriptStep& step)
             if (time.unscaledTime - _startTime + 1e-9 < step.seconds) return Progress::Waiting;
             return Fail(step, Quoted(step.object) + " was not shown within " + Number(step.seconds) + " s");
         }
+        case Kind::AssertVisible: {
+            SceneObject* object = UiQuery::Find(step.object);
+            if (!object) return Fail(step, "no such object " + Quoted(step.object));
+            const std::string unseen = Unseen(step.object, UiQuery::InspectVisibility(*object), _screen);
+            return unseen.empty() ? Progress::Done : Fail(step, unseen);
+        }
+        case Kind::WaitVisible: {
+            if (first) _stage = 1;
+            SceneObject* object = UiQuery::Find(step.object);
+            const std::string unseen = object
+                                           ? Unseen(step.object, UiQuery::InspectVisibility(*object), _screen)
+                                           : "there is no object " + Quoted(step.object);
+            if (unseen.empty()) return Progress::Done;
+            if (time.unscaledTime - _startTime + 1e-9 < step.seconds) return Progress::Waiting;
+            return Fail(step, Quoted(step.object) + " was not visible within " + Number(step.seconds) +
+                                  " s: " + unseen);
+        }
+        case Kind::Screenshot:
+            if (!_options.screenshot) return Fail(step, "this run takes no pictures");
+            try {
+                _options.screenshot(step.object);
+            } catch (const std::exception& e) {
+                return Fail(step, e.what());
+            }
+            return Progress::Done;
         case Kind::Type:
         case Kind::Key: {
+            // A key press also reaches the game's own keys (escape is the back key); typing needs a field.
             EventSystem* events = EventSystem::TryCurrent();
             SceneObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
-            if (!selected || !ExecuteEvents::CanHandle<IKeyboardHandler>(*selected)) {
+            if (step.kind == Kind::Type &&
+                (!selected || !ExecuteEvents::CanHandle<IKeyboardHandler>(*selected))) {
                 return Fail(step, "no text field is selected (tap one first)");
             }
             if (step.kind == Kind::Type) {
@@ -161,9 +211,10 @@ InputScriptRunner::Progress InputScriptRunner::Play(const InputScriptStep& step)
                             return Fail(step, Quoted(step.object) + " is not interactable");
                         case UiTargetInfo::State::Covered: {
                             SceneObject* top = target.topObject.Get();
-                            return Fail(step,
-                                        Quoted(step.object) + " is covered by " +
-                                            (top ? Quoted(top->Name()) : std::string("another object")));
+                            return Fail(step, Quoted(step.object) + " is covered: a tap at its centre " +
+                                                  PointText(target.center) + " would reach " +
+                                                  (top ? Quoted(UiQuery::PathOf(*top))
+                                                       : std::string("another object")));
                         }
                     }
                     _point = target.center;

@@ -18,20 +18,26 @@ class Screen;
 // system as touches, so they reach both the touch state and the UI. A tap presses in one frame and
 // releases in the next; the step after it starts one frame later, once the UI has handled the release.
 // A step that fails (no such object, an object not shown, not interactable or covered, a point off
-// the screen, an assertion that does not hold) logs "<script>:<line>: <command>: <reason>" as an
-// error and asks the loop to quit with the failure exit code. When every step is done it logs so and,
-// unless told otherwise, asks the loop to quit with 0. Main thread only.
+// the screen, an assertion that does not hold, a picture not written) logs "<script>:<line>: <command>:
+// <reason>" as an error and asks the loop to quit with the failure exit code. When every step is done it logs
+// so and, unless told otherwise, asks the loop to quit with 0. Main thread only.
 class InputScriptRunner {
 public:
     // Plays a console step: runs the action `name` (no value) or sets the variable `name` to `*value`.
     // Throws an exception saying what is wrong (no such action or variable, a value it cannot take).
     using ConsoleCommand = std::function<void(const std::string& name, const std::string* value)>;
 
+    // Writes the last frame drawn as the picture of a screenshot step, `fileName` being NAME.png; throws
+    // an exception saying why it could not.
+    using Screenshot = std::function<void(const std::string& fileName)>;
+
     struct Options {
         bool quitWhenDone = true;
         int failureExitCode = 1;
         // The host's developer console; a console step fails without one.
         ConsoleCommand console;
+        // The host's pictures; a screenshot step fails without it.
+        Screenshot screenshot;
     };
 
     InputScriptRunner(FrameLoop& loop, InputSystem& input, Screen& screen, InputScript script,

@@ -70,20 +70,28 @@ bool IsIdentifier(std::string_view text) {
     return true;
 }
 
-// The identifier file's text when it holds an identifier; a damaged file is moved aside (a build that
-// used it as the key may have encoded saves with it) and reads as none.
+// Moves `file` aside under `suffix` and the time (a build that used it as the key may have encoded
+// saves with it); returns the new name.
+std::string MoveAside(const std::filesystem::path& file, std::string_view suffix) {
+    const std::string base =
+        file.string() + std::string(suffix) + Clock::UtcNow().ToString("yyyyMMdd'T'HHmmss'Z'");
+    std::filesystem::path aside = base;
+    for (int n = 1; File::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    File::Move(file, aside);
+    return aside.filename().string();
+}
+
+// The identifier file's text when it holds an identifier; a damaged file is moved aside and reads as
+// none.
 std::optional<std::string> ReadIdentifierFile(const std::filesystem::path& file) {
     if (!File::Exists(file)) return std::nullopt;
     std::string stored(TrimText(File::ReadAllText(file)));
     if (IsIdentifier(stored)) return stored;
-    const std::string base = file.string() + ".invalid-" + Clock::UtcNow().ToString("yyyyMMdd'T'HHmmss'Z'");
-    std::filesystem::path aside = base;
-    for (int n = 1; File::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
-    File::Move(file, aside);
+    const std::string aside = MoveAside(file, ".invalid-");
     Log::Warning(
         "The device identifier file '" + file.string() + "' holds no identifier (" +
         (stored.empty() ? std::string("it is empty") : std::to_string(stored.size()) + " characters") +
-        "); it was moved to '" + aside.filename().string() + "'");
+        "); it was moved to '" + aside + "'");
     return std::nullopt;
 }
 
@@ -186,8 +194,8 @@ void ForEachLine(std::string_view table, OnDefaultRoute&& onLine) {
 
 }  // namespace
 
-Device::Device(const std::filesystem::path& dataFolder, Preferences& preferences) {
-    LoadIdentifier(dataFolder, preferences);
+Device::Device(const std::filesystem::path& dataFolder, Preferences& preferences, IdentifierCheck check) {
+    LoadIdentifier(dataFolder, preferences, check);
     utsname system{};
     ::uname(&system);
     _info.name = ReadHostName();
@@ -198,19 +206,17 @@ Device::Device(const std::filesystem::path& dataFolder, Preferences& preferences
     _info.language = LanguageFromEnvironment();
 }
 
-void Device::LoadIdentifier(const std::filesystem::path& dataFolder, Preferences& preferences) {
+void Device::LoadIdentifier(const std::filesystem::path& dataFolder, Preferences& preferences,
+                            const IdentifierCheck& check) {
     const std::filesystem::path file = dataFolder / IdentifierFileName;
     const std::optional<std::string> stored = ReadIdentifierFile(file);
     const std::string copy = preferences.GetString(IdentifierCopyKey);
     const bool copyIsValid = IsIdentifier(copy);
-    if (stored) {
+    if (stored && copyIsValid && copy != *stored) {
+        Settle(file, *stored, copy, preferences, check);
+    } else if (stored) {
         _uniqueIdentifier = *stored;
         _identifierOrigin = IdentifierOrigin::Stored;
-        if (copyIsValid && copy != *stored) {
-            // The file has always been the key of the saves; the copy only stands in for it.
-            Log::Warning("The copy of the device identifier in the preferences differs from the file '" +
-                         file.string() + "'; the file's is kept");
-        }
     } else if (copyIsValid) {
         _uniqueIdentifier = CreateIdentifierFile(file, copy);
         _identifierOrigin = IdentifierOrigin::Restored;
@@ -229,6 +235,49 @@ void Device::LoadIdentifier(const std::filesystem::path& dataFolder, Preferences
             Log::Warning(std::string("The copy of the device identifier could not be saved: ") +
                          error.what());
         }
+    }
+}
+
+void Device::Settle(const std::filesystem::path& file, const std::string& stored, const std::string& copy,
+                    Preferences& preferences, const IdentifierCheck& check) {
+    const IdentifierFit byFile = check ? check(file.parent_path(), stored) : IdentifierFit{};
+    const IdentifierFit byCopy = check ? check(file.parent_path(), copy) : IdentifierFit{};
+    // The saves are keyed by the identifier: the one they read with is the device's, whichever copy
+    // was changed.
+    if (byCopy.readable > byFile.readable) {
+        const std::string aside = MoveAside(file, ".differing-");
+        _uniqueIdentifier = CreateIdentifierFile(file, copy);
+        _identifierOrigin = IdentifierOrigin::Restored;
+        Log::Warning("The device identifier file '" + file.string() +
+                     "' differs from its copy in the preferences, under which " +
+                     std::to_string(byCopy.readable) + " of the " + std::to_string(byCopy.records) +
+                     " saved records read; it was moved to '" + aside + "' and restored from the copy");
+        return;
+    }
+    _uniqueIdentifier = stored;
+    _identifierOrigin = IdentifierOrigin::Stored;
+    preferences.SetString(DifferingCopyKey, copy);
+    if (byFile.readable > 0 && byCopy.readable == byFile.readable) {
+        // Both read as many: the saves cannot tell them apart, and the file has always been their key.
+        Log::Warning("The copy of the device identifier in the preferences differs from the file '" +
+                     file.string() + "', and " + std::to_string(byFile.readable) + " of the " +
+                     std::to_string(byFile.records) +
+                     " saved records read under either; the file's is kept and the copy set aside");
+    } else if (byFile.readable > 0) {
+        Log::Warning("The copy of the device identifier in the preferences differs from the file '" +
+                     file.string() + "', under which " + std::to_string(byFile.readable) + " of the " +
+                     std::to_string(byFile.records) +
+                     " saved records read; the file's is kept and the copy "
+                     "set aside");
+    } else if (byFile.records > 0) {
+        Log::Error("The device identifier file '" + file.string() +
+                   "' and its copy in the preferences differ, and none of the " +
+                   std::to_string(byFile.records) +
+                   " saved records reads under either; the file's is kept, so each record is set aside "
+                   "when it is first read and the player's progress starts again");
+    } else {
+        Log::Warning("The copy of the device identifier in the preferences differs from the file '" +
+                     file.string() + "'; the file's is kept and the copy set aside");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,16 @@ enum class IdentifierOrigin : std::uint8_t {
     Created = 2,   // made now: no copy held one
 };
 
+// What the data kept under an identifier makes of it: how many records there are, and how many of them
+// read with the identifier as their key.
+struct IdentifierFit {
+    int records = 0;
+    int readable = 0;
+};
+// Reads the data kept in `dataFolder` under `identifier` (the saves of an application).
+using IdentifierCheck =
+    std::function<IdentifierFit(const std::filesystem::path& dataFolder, std::string_view identifier)>;
+
 // Facts about the device. The unique identifier is a random UUID made on the first run and kept in the
 // file "DeviceId" of the data folder and, as a copy, in the preferences, each written atomically; it
 // never changes afterwards (saves are keyed by it), so it must never be written to logs in the clear:
@@ -45,14 +56,19 @@ public:
     static constexpr std::string_view IdentifierFileName = "DeviceId";
     // The preferences key of the identifier's copy.
     static constexpr std::string_view IdentifierCopyKey = "DeviceId";
+    // Where a copy that lost a disagreement with the file is kept.
+    static constexpr std::string_view DifferingCopyKey = "DeviceId.differing";
     static constexpr std::string_view UnknownName = "<unknown>";
     static constexpr std::string_view UnknownModel = "n/a";
 
     // Reads the identifier from `dataFolder` (which must exist) or its copy in `preferences`, restores
-    // whichever copy is missing, damaged (anything but a UUID, moved aside with a warning) or different
-    // from the file, creates the identifier when neither holds one, and reads the system facts. Throws
-    // IOException when the identifier file cannot be read or written.
-    Device(const std::filesystem::path& dataFolder, Preferences& preferences);
+    // whichever copy is missing or damaged (anything but a UUID, moved aside with a warning), creates the
+    // identifier when neither holds one, and reads the system facts. When the file and its copy hold
+    // different identifiers, `check` settles it: the one under which more of the kept records read is
+    // kept and the other set aside (the file moved aside, the copy kept under DifferingCopyKey); when
+    // neither reads them, or without a check, the file's is kept. Throws IOException when the
+    // identifier file cannot be read or written.
+    Device(const std::filesystem::path& dataFolder, Preferences& preferences, IdentifierCheck check = {});
 
     const std::string& UniqueIdentifier() const { return _uniqueIdentifier; }
     IdentifierOrigin Origin() const { return _identifierOrigin; }
@@ -88,7 +104,11 @@ public:
                                                       std::string_view ipv6Routes);
 
 private:
-    void LoadIdentifier(const std::filesystem::path& dataFolder, Preferences& preferences);
+    void LoadIdentifier(const std::filesystem::path& dataFolder, Preferences& preferences,
+                        const IdentifierCheck& check);
+    // The file and its copy disagree: settles which is kept, with `check` when there is one.
+    void Settle(const std::filesystem::path& file, const std::string& stored, const std::string& copy,
+                Preferences& preferences, const IdentifierCheck& check);
 
     std::string _uniqueIdentifier;
     IdentifierOrigin _identifierOrigin = IdentifierOrigin::Stored;

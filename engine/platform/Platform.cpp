@@ -29,7 +29,7 @@ Platform::Platform(FrameLoop& loop, PlatformOptions options)
     // Writes that a killed process left half done; nothing else is writing here yet.
     Directory::DeleteTemporaryFiles(_dataFolder);
     _preferences = std::make_unique<Preferences>(_dataFolder / PreferencesFileName);
-    _device = std::make_unique<Device>(_dataFolder, *_preferences);
+    _device = std::make_unique<Device>(_dataFolder, *_preferences, options.identifierCheck);
     if (!options.headless) _window = std::make_unique<Window>(options.window, _loop, *_application, _screen);
 
     _pumpHook = _loop.AddHook(FrameStage::PlatformEvents, HookOrder::PlatformPump, [this] {

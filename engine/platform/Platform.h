@@ -26,6 +26,8 @@ struct PlatformOptions {
     int screenHeight = 1920;
     float screenDpi = 320;
     WindowOptions window;
+    // Settles a disagreement of the device identifier's file and its copy (see Device).
+    IdentifierCheck identifierCheck;
 };
 
 // The platform layer of one engine: the data folder, application facts and notifications, stored

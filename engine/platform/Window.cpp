@@ -2,8 +2,15 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL2/SDL.h>
+// Without Xlib's header and its macros: the display is read from the union's first bytes below.
+#undef SDL_VIDEO_DRIVER_X11
+#include <SDL2/SDL_syswm.h>
+#include <dlfcn.h>
+
+#include <cstring>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <vector>
 
@@ -100,6 +107,43 @@ std::string OfferedGlVersion(SDL_Window* window) {
     return version;
 }
 
+// Set by Xlib's handlers when the connection to the X server is gone.
+std::atomic<bool> g_displayLost{false};
+
+int OnXIoError(void*) {
+    g_displayLost = true;
+    return 0;
+}
+
+// Xlib would end the process after an I/O error; returning instead lets the game save and end as when
+// its window is closed. Later requests on the dead connection return at once.
+void OnXIoErrorExit(void*, void*) {
+    g_displayLost = true;
+}
+
+// The handlers of the Xlib the video layer loaded (looked up at run time: the video layer loads it
+// itself, and Xlib before 1.7 cannot be told not to exit).
+void WatchXConnection(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+    // The X11 member of the union starts with the Display pointer.
+    void* display = nullptr;
+    std::memcpy(&display, &info.info, sizeof(display));
+    if (display == nullptr) return;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) return;
+    using SetIoErrorHandler = int (*(*)(int (*)(void*)))(void*);
+    using SetIoErrorExitHandler = void (*)(void*, void (*)(void*, void*), void*);
+    const auto setExit = reinterpret_cast<SetIoErrorExitHandler>(dlsym(xlib, "XSetIOErrorExitHandler"));
+    const auto setHandler = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"));
+    if (setExit != nullptr && setHandler != nullptr) {
+        setHandler(&OnXIoError);
+        setExit(display, &OnXIoErrorExit, nullptr);
+    }
+    dlclose(xlib);
+}
+
 [[noreturn]] void ThrowNoWindow(const char* step) {
     throw InvalidOperationException(std::string("Could not open a window (") + step + ": " + SDL_GetError() +
                                     "). Without a display, run with --headless.");
@@ -118,6 +162,7 @@ struct Window::Impl {
     GlViewport viewport = nullptr;
     std::vector<IPlatformInputListener*> listeners;
     bool paused = false;
+    bool displayLost = false;
     int appliedSleepTimeout = Application::SystemSetting;
     int appliedFrameRate = 0;
     FramePacer pacer;
@@ -287,6 +332,14 @@ struct Window::Impl {
     void Pace() {
         if (appliedFrameRate > 0) pacer.Wait(appliedFrameRate);
     }
+
+    // The X server went away: as when the window is closed, the game saves and ends.
+    void LoseDisplay() {
+        if (displayLost) return;
+        displayLost = true;
+        Log::Warning("The display is gone: saving and ending as when the window closes");
+        loop.RequestQuit(0);
+    }
 };
 
 Window::Window(const WindowOptions& options, FrameLoop& loop, Application& application, Screen& screen)
@@ -339,6 +392,8 @@ Window::Window(const WindowOptions& options, FrameLoop& loop, Application& appli
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w.window), &dpi, nullptr, nullptr) != 0 || dpi <= 0)
         dpi = kDefaultDpi;
     screen.SetDpi(dpi);
+    g_displayLost = false;
+    WatchXConnection(w.window);
     w.UpdateScreen();
     w.ApplySettings();
     w.ClearBackBuffer();
@@ -347,6 +402,8 @@ Window::Window(const WindowOptions& options, FrameLoop& loop, Application& appli
 }
 
 Window::~Window() {
+    // Nothing is left to release on a connection that is gone, and asking would only fail.
+    if (DisplayLost()) return;
     SDL_GL_DeleteContext(_impl->context);
     SDL_DestroyWindow(_impl->window);
     SDL_EnableScreenSaver();
@@ -354,13 +411,26 @@ Window::~Window() {
 }
 
 void Window::PumpEvents() {
-    _impl->ApplySettings();
+    Impl& w = *_impl;
+    if (w.displayLost) return;
+    w.ApplySettings();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) _impl->Handle(event);
+    while (!g_displayLost && SDL_PollEvent(&event) != 0) w.Handle(event);
+    if (g_displayLost) w.LoseDisplay();
+}
+
+bool Window::DisplayLost() const {
+    return _impl->displayLost || g_displayLost;
 }
 
 void Window::Present() {
     Impl& w = *_impl;
+    if (DisplayLost()) {
+        // The pictures have nowhere to go; the frames go on until the game has saved.
+        w.LoseDisplay();
+        w.Pace();
+        return;
+    }
     SDL_GL_SwapWindow(w.window);
     w.ClearBackBuffer();
     w.Pace();

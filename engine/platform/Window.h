@@ -20,7 +20,8 @@ struct WindowOptions {
 // The desktop window with its OpenGL 3.3 core context. Window events become application notifications
 // (closing asks the loop to quit; minimising or the app going to the background pauses, restoring
 // resumes; low memory), raw input goes to the listeners, and the screen's size follows the window.
-// Main thread only.
+// Losing the display (the X server's connection gone) asks the loop to quit as closing does, instead
+// of ending the process; from then on nothing is shown or read. Main thread only.
 class Window {
 public:
     // Throws InvalidOperationException naming the reason when no window or context can be created (no
@@ -35,6 +36,8 @@ public:
     // Shows the frame drawn, clears the next one and waits as long as the target frame rate asks. Called
     // at the end of FrameStage::Render.
     void Present();
+    // The connection to the display is gone.
+    bool DisplayLost() const;
 
     // Listeners are not owned; remove one before it is destroyed.
     void AddInputListener(IPlatformInputListener* listener);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,9 +15,18 @@ struct Bitmap {
     int height = 0;
     std::vector<std::uint8_t> pixels;  // width × height × 4
 
+    // The most pixels a decoded picture may have (8192 x 8192): a larger one is refused before the
+    // decoder allocates for it.
+    static constexpr std::uint64_t MaxPixels = 8192ull * 8192ull;
+
     // Decodes an encoded picture (PNG, JPEG, TGA, BMP). Throws FormatException with the decoder's
-    // reason for bytes it cannot read.
+    // reason for bytes it cannot read, and for a picture larger than MaxPixels or a PNG whose header
+    // does not match its data (PngSizeProblem), checked before anything is allocated for its pixels.
     static Bitmap Decode(std::string_view bytes);
+    // Why a PNG's header cannot match its data: its size is 0, its colour type unknown, or it needs
+    // more image data than its IDAT chunks can inflate to (deflate reaches at most 1032 times its
+    // input). Empty for a PNG that may fit, and for bytes that are no PNG.
+    static std::string PngSizeProblem(std::string_view bytes);
     // Writes a PNG file; throws IOException naming the file when it cannot be written.
     void WritePng(const std::filesystem::path& file) const;
 

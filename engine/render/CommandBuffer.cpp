@@ -58,12 +58,12 @@ void CommandBuffer::SetKeyword(const GlobalKeyword& keyword, bool enabled) {
     _commands.Push(render_commands::SetKeyword{keyword.id, enabled});
 }
 
-void CommandBuffer::BeginSample(std::string name) {
-    _commands.Push(render_commands::BeginSample{std::move(name)});
+void CommandBuffer::BeginSample(std::string_view name) {
+    _commands.Push(render_commands::BeginSample{render_commands::InternSampleName(name)});
 }
 
-void CommandBuffer::EndSample(std::string name) {
-    _commands.Push(render_commands::EndSample{std::move(name)});
+void CommandBuffer::EndSample(std::string_view name) {
+    _commands.Push(render_commands::EndSample{render_commands::InternSampleName(name)});
 }
 
 void CommandBuffer::ReleaseTemporaryRT(int nameId) {

@@ -54,8 +54,8 @@ public:
                         int vertexCount, int instanceCount = 1);
     void DrawMesh(MeshPtr mesh, const Matrix4x4& matrix, MaterialPtr material, int submesh = 0, int pass = 0);
 
-    void BeginSample(std::string name);
-    void EndSample(std::string name);
+    void BeginSample(std::string_view name);
+    void EndSample(std::string_view name);
 
 private:
     void AddGlobal(int nameId, ShaderValue value);

@@ -78,6 +78,29 @@ void Mesh::SetTriangles(std::vector<std::int32_t> triangles, std::vector<SubMesh
     ++_dataVersion;
 }
 
+void Mesh::SetGeometry(std::span<const Vector3> vertices, std::span<const Vector3> normals,
+                       std::span<const std::int32_t> triangles) {
+    CheckReadable();
+    if (normals.size() != vertices.size())
+        throw ArgumentException("Mesh '" + _name + "': " + std::to_string(normals.size()) + " normals for " +
+                                std::to_string(vertices.size()) + " vertices");
+    if (triangles.size() % 3 != 0) throw ArgumentException("Mesh '" + _name + "': triangles come in threes");
+    for (std::int32_t index : triangles) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size())
+            throw ArgumentException("Mesh '" + _name + "': triangle index " + std::to_string(index) +
+                                    " lies outside the vertices");
+    }
+    _vertices.assign(vertices.begin(), vertices.end());
+    _normals.assign(normals.begin(), normals.end());
+    _uv.assign(vertices.size(), Vector2(0.0f));
+    _triangles.assign(triangles.begin(), triangles.end());
+    _subMeshes.resize(1);
+    _subMeshes[0] = SubMeshDescriptor{0, static_cast<int>(triangles.size())};
+    _vertexCount = static_cast<int>(_vertices.size());
+    ++_dataVersion;
+    RecalculateBounds();
+}
+
 const SubMeshDescriptor& Mesh::GetSubMesh(int index) const {
     if (index < 0 || index >= SubMeshCount())
         throw ArgumentOutOfRangeException("Mesh '" + _name + "' has no sub-mesh " + std::to_string(index));

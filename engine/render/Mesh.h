@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,11 @@ public:
     // The same, cut into sub-meshes that cover runs of whole triangles of `triangles`; throws
     // ArgumentException for a run outside the indices.
     void SetTriangles(std::vector<std::int32_t> triangles, std::vector<SubMeshDescriptor> subMeshes);
+    // Replaces the positions, normals and triangles (one sub-mesh; texture coordinates zero) in the
+    // mesh's own storage, for meshes remade every frame: once their storage is large enough nothing is
+    // allocated. Throws as SetVertices and SetTriangles do.
+    void SetGeometry(std::span<const Vector3> vertices, std::span<const Vector3> normals,
+                     std::span<const std::int32_t> triangles);
     int SubMeshCount() const { return static_cast<int>(_subMeshes.size()); }
     // Throws ArgumentOutOfRangeException for an index outside the sub-meshes.
     const SubMeshDescriptor& GetSubMesh(int index) const;

@@ -1,6 +1,7 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/core/Exceptions.h"
 #include "engine/render/Mesh.h"
@@ -36,20 +37,34 @@ public:
         throw FormatException(_document + ": " + problem);
     }
 
-    // The bytes of element `index` of an accessor, checked against its buffer.
-    const unsigned char* Element(const tinygltf::Accessor& accessor, std::size_t index,
-                                 std::size_t size) const {
+    // The elements of an accessor, `size` bytes each: where the first starts and how far apart they
+    // are. The accessor's whole extent is checked against its view and buffer first, so that a count
+    // the data cannot hold is refused before anything is allocated for it.
+    struct Elements {
+        const unsigned char* first = nullptr;
+        std::size_t stride = 0;
+        const unsigned char* At(std::size_t index) const { return first + stride * index; }
+    };
+    Elements Span(const tinygltf::Accessor& accessor, std::size_t size) const {
         if (accessor.bufferView < 0 || accessor.bufferView >= static_cast<int>(_model.bufferViews.size()))
             Fail("an accessor has no buffer view");
         const tinygltf::BufferView& view = _model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
         if (view.buffer < 0 || view.buffer >= static_cast<int>(_model.buffers.size()))
             Fail("a buffer view has no buffer");
         const std::vector<unsigned char>& data = _model.buffers[static_cast<std::size_t>(view.buffer)].data;
+        if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset)
+            Fail("a buffer view reaches past its buffer");
         const std::size_t stride = view.byteStride != 0 ? view.byteStride : size;
-        const std::size_t at = view.byteOffset + accessor.byteOffset + stride * index;
-        if (at + size > data.size() || at + size > view.byteOffset + view.byteLength)
-            Fail("an accessor reaches past its buffer");
-        return data.data() + at;
+        if (stride < size) Fail("a buffer view's stride is shorter than its elements");
+        Elements elements{data.data() + view.byteOffset, stride};
+        if (accessor.count == 0) return elements;
+        // In the view: offset + stride * (count - 1) + size <= byteLength, without overflowing.
+        const std::size_t room = view.byteLength;
+        if (accessor.byteOffset > room || size > room - accessor.byteOffset ||
+            (accessor.count - 1) > (room - accessor.byteOffset - size) / stride)
+            Fail("an accessor of " + std::to_string(accessor.count) + " elements reaches past its buffer");
+        elements.first += accessor.byteOffset;
+        return elements;
     }
 
     const tinygltf::Accessor& Accessor(int index) const {
@@ -63,34 +78,42 @@ public:
         const tinygltf::Accessor& accessor = Accessor(accessorIndex);
         if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || accessor.type != type)
             Fail(std::string("the ") + what + " are not " + std::to_string(N) + " floats each");
+        const Elements elements = Span(accessor, sizeof(float) * N);
         std::vector<V> values(accessor.count);
-        for (std::size_t i = 0; i < accessor.count; ++i) {
-            std::memcpy(&values[i], Element(accessor, i, sizeof(float) * N), sizeof(float) * N);
-        }
+        for (std::size_t i = 0; i < accessor.count; ++i)
+            std::memcpy(&values[i], elements.At(i), sizeof(float) * N);
         return values;
     }
 
     std::vector<std::int32_t> Indices(int accessorIndex, std::size_t vertexCount) const {
         const tinygltf::Accessor& accessor = Accessor(accessorIndex);
         if (accessor.type != TINYGLTF_TYPE_SCALAR) Fail("the indices are not scalars");
+        std::size_t size = 0;
+        switch (accessor.componentType) {
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                size = 1;
+                break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+                size = 2;
+                break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+                size = 4;
+                break;
+            default:
+                Fail("the indices are not unsigned integers");
+        }
+        const Elements elements = Span(accessor, size);
         std::vector<std::int32_t> indices(accessor.count);
         for (std::size_t i = 0; i < accessor.count; ++i) {
             std::uint32_t value = 0;
-            switch (accessor.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-                    value = *Element(accessor, i, 1);
-                    break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-                    std::uint16_t v16 = 0;
-                    std::memcpy(&v16, Element(accessor, i, 2), 2);
-                    value = v16;
-                    break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-                    std::memcpy(&value, Element(accessor, i, 4), 4);
-                    break;
-                default:
-                    Fail("the indices are not unsigned integers");
+            if (size == 1) {
+                value = *elements.At(i);
+            } else if (size == 2) {
+                std::uint16_t v16 = 0;
+                std::memcpy(&v16, elements.At(i), 2);
+                value = v16;
+            } else {
+                std::memcpy(&value, elements.At(i), 4);
             }
             if (value >= vertexCount) Fail("an index lies outside the vertices");
             indices[i] = static_cast<std::int32_t>(value);

@@ -148,7 +148,13 @@ ShaderPtr RenderAssets::FindShader(std::string_view name) {
     const std::string path = "Shaders/" + std::string(name) + ".json";
     auto text = ReadContent(path);
     if (!text) return nullptr;
-    const JsonDocument document = JsonDocument::Parse(*text, path);
+    ShaderPtr shader = ShaderFromDocument(std::string(name), *text, path);
+    _shaders.insert_or_assign(std::string(name), shader);
+    return shader;
+}
+
+ShaderPtr RenderAssets::ShaderFromDocument(std::string name, std::string_view text, std::string_view path) {
+    const JsonDocument document = JsonDocument::Parse(text, std::string(path));
     ShaderForm form;
     JsonReader().Read(document.Root(), form);
     std::vector<ShaderPass> passes;
@@ -156,9 +162,8 @@ ShaderPtr RenderAssets::FindShader(std::string_view name) {
         passes.push_back({pass.name, pass.lightMode.empty() ? ShaderTagId() : ShaderTagId(pass.lightMode),
                           pass.program, pass.keywords, pass.state});
     }
-    auto shader = std::make_shared<Shader>(std::string(name), std::move(passes), form.renderQueue);
+    auto shader = std::make_shared<Shader>(std::move(name), std::move(passes), form.renderQueue);
     form.Apply(shader->MutableDefaults());
-    _shaders.insert_or_assign(std::string(name), shader);
     return shader;
 }
 
@@ -172,12 +177,20 @@ MaterialPtr RenderAssets::TryLoadMaterial(std::string_view name) {
     const std::string path = "Materials/" + std::string(name) + ".json";
     auto text = ReadContent(path);
     if (!text) return nullptr;
-    const JsonDocument document = JsonDocument::Parse(*text, path);
+    MaterialPtr material = MaterialFromDocument(std::string(name), *text, path);
+    _materials.insert_or_assign(std::string(name), material);
+    return material;
+}
+
+MaterialPtr RenderAssets::MaterialFromDocument(std::string name, std::string_view text,
+                                               std::string_view path) {
+    const JsonDocument document = JsonDocument::Parse(text, std::string(path));
     MaterialForm form;
     JsonReader().Read(document.Root(), form);
     ShaderPtr shader = FindShader(form.shader.empty() ? "Standard" : form.shader);
-    if (!shader) throw FormatException(path + ": the shader '" + form.shader + "' does not exist");
-    auto material = std::make_shared<Material>(shader, std::string(name));
+    if (!shader)
+        throw FormatException(std::string(path) + ": the shader '" + form.shader + "' does not exist");
+    auto material = std::make_shared<Material>(shader, std::move(name));
     material->SetRenderQueue(form.renderQueue);
     ShaderProperties values;
     form.Apply(values);
@@ -189,15 +202,9 @@ MaterialPtr RenderAssets::TryLoadMaterial(std::string_view name) {
         else if (auto* v = std::get_if<Vector4>(&value))
             material->SetVector(id, *v);
     }
-    for (const auto& [slot, texture] : form.textures) {
-        try {
-            material->SetTexture(slot, LoadTexture(texture));
-        } catch (const KeyNotFoundException& e) {
-            throw FormatException(path + ": " + e.what());
-        }
-    }
+    for (const auto& [slot, texture] : form.textures)
+        material->SetTexture(slot, LoadTextureOrStandIn(texture));
     for (const std::string& keyword : form.keywords) material->EnableKeyword(keyword);
-    _materials.insert_or_assign(std::string(name), material);
     return material;
 }
 
@@ -219,6 +226,18 @@ Texture2DPtr RenderAssets::LoadTexture(std::string_view name) {
     Texture2DPtr texture = Texture2D::FromPng(std::string(name), std::move(*bytes));
     _textures.insert_or_assign(std::string(name), texture);
     return texture;
+}
+
+Texture2DPtr RenderAssets::LoadTextureOrStandIn(std::string_view name) {
+    try {
+        return LoadTexture(name);
+    } catch (const std::exception& e) {
+        // Reported once: the stand-in takes the name, so later reads find it.
+        Log::Warning(std::string(e.what()) + "; a stand-in is drawn for texture '" + std::string(name) + "'");
+        auto standIn = std::make_shared<Texture2D>(std::string(name), 1, 1);
+        _textures.insert_or_assign(std::string(name), standIn);
+        return standIn;
+    }
 }
 
 void RenderAssets::AddTexture(Texture2DPtr texture) {
@@ -276,7 +295,8 @@ MeshPtr RenderAssets::LoadMesh(std::string_view name) {
 MeshPtr RenderAssets::LoadMeshOrStandIn(std::string_view name) {
     try {
         return LoadMesh(name);
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
+        // Whatever stops one mesh (a broken document, one too large for the memory) stops no scene.
         // Reported once: the stand-in takes the name, so later reads find it.
         Log::Error(std::string(e.what()) + "; a cube stands in for mesh '" + std::string(name) + "'");
         MeshPtr standIn = StandInMesh(name);

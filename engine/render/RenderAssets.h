@@ -34,7 +34,8 @@ namespace engine {
 //   RenderTextureDescriptor). Meshes: "Quad", "Plane", "Cube", "Sphere", or "Meshes/<name>.gltf",
 //   ".glb" or ".obj" (asked for in that order).
 // Load* throws KeyNotFoundException ("Material 'X' not found") for a name that is nowhere, and
-// FormatException naming the document and the problem for a broken one. Main thread only.
+// FormatException naming the document and the problem for a broken one; the *OrStandIn forms, which
+// documents use for their meshes and textures, never stop a load. Main thread only.
 class RenderAssets {
 public:
     RenderAssets();
@@ -46,11 +47,21 @@ public:
     static RenderAssets* TryCurrent();
 
     ShaderPtr FindShader(std::string_view name);
+    // A shader from the text of its document (`path` names it in errors), kept nowhere. Throws
+    // FormatException.
+    static ShaderPtr ShaderFromDocument(std::string name, std::string_view text, std::string_view path);
+    // A material from the text of its document, with its shader and textures found as FindShader and
+    // LoadTextureOrStandIn find them; the material itself is kept nowhere. Throws FormatException.
+    MaterialPtr MaterialFromDocument(std::string name, std::string_view text, std::string_view path);
     void AddShader(ShaderPtr shader);
     MaterialPtr LoadMaterial(std::string_view name);
     MaterialPtr TryLoadMaterial(std::string_view name);
     void AddMaterial(MaterialPtr material);
     Texture2DPtr LoadTexture(std::string_view name);
+    // As LoadTexture; a texture that is missing or broken (a PNG whose header does not match its data)
+    // is reported once as a warning and a stand-in of that name without pixels (drawn as a checker)
+    // takes its place.
+    Texture2DPtr LoadTextureOrStandIn(std::string_view name);
     void AddTexture(Texture2DPtr texture);
     RenderTexturePtr LoadRenderTexture(std::string_view name);
     // A render texture known by name (loaded or added), or nullptr; nothing is read.

@@ -1,6 +1,8 @@
 #include "engine/render/RenderCommand.h"
 
 #include <cstdio>
+#include <functional>
+#include <map>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -46,6 +48,14 @@ std::string MaterialName(const MaterialPtr& material) {
 
 }  // namespace
 
+render_commands::SampleName render_commands::InternSampleName(std::string_view name) {
+    static std::map<std::string, SampleName, std::less<>> names;
+    if (auto it = names.find(name); it != names.end()) return it->second;
+    SampleName kept = std::make_shared<const std::string>(name);
+    names.emplace(std::string(name), kept);
+    return kept;
+}
+
 std::string Describe(const RenderCommand& command) {
     using namespace render_commands;
     return std::visit(
@@ -86,9 +96,9 @@ std::string Describe(const RenderCommand& command) {
             } else if constexpr (std::is_same_v<T, DrawSkybox>) {
                 return "DrawSkybox";
             } else if constexpr (std::is_same_v<T, BeginSample>) {
-                return "BeginSample " + c.name;
+                return "BeginSample " + *c.name;
             } else {
-                return "EndSample " + c.name;
+                return "EndSample " + *c.name;
             }
         },
         command);

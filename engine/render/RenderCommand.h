@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/math/Color.h"
@@ -94,11 +96,16 @@ struct DrawRenderer {
 struct DrawSkybox {
     Ref<engine::Camera> camera;
 };
+// A profiling section's name, kept once for the process (main thread): recording the same sections
+// every frame takes nothing from the heap, however long their names.
+using SampleName = std::shared_ptr<const std::string>;
+SampleName InternSampleName(std::string_view name);
+
 struct BeginSample {
-    std::string name;
+    SampleName name;
 };
 struct EndSample {
-    std::string name;
+    SampleName name;
 };
 
 }  // namespace render_commands

@@ -270,6 +270,7 @@ void RenderSystem::ReleaseTemporaries() {
 }
 
 void RenderSystem::Render() {
+    if (_suspended) return;
     _backend->BeginFrame(ScreenSize());
     _frameCameras.assign(_cameras.begin(), _cameras.end());
     // Stable and in place (std::stable_sort takes a buffer every frame); there are few cameras.

@@ -81,6 +81,9 @@ public:
     void Render();
     // Frames drawn so far.
     std::int64_t RenderedFrames() const { return _frames; }
+    // While suspended nothing is drawn: Render returns at once (a window whose display is gone).
+    bool Suspended() const { return _suspended; }
+    void SetSuspended(bool suspended) { _suspended = suspended; }
 
     // The temporary target of that name obtained this frame and not released, or nullptr.
     const RenderTexture* TemporaryTarget(int nameId) const;
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<RenderPipeline> _pipeline;
     bool _pipelineStale = true;
     bool _srpBatching = true;
+    bool _suspended = false;
     int _mipmapLimit = 0;
     int _antiAliasing = 0;
     std::int64_t _frames = 0;

@@ -10,23 +10,39 @@ SpriteRenderer::SpriteResolver& Resolver() {
     return resolver;
 }
 
+// Counts the resolvers set: a shape looked up under an earlier one is looked up again.
+std::uint64_t& ResolverGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 void SpriteRenderer::SetSpriteResolver(SpriteResolver resolver) {
     Resolver() = std::move(resolver);
+    ++ResolverGeneration();
 }
 
 void SpriteRenderer::SetSprite(std::string name) {
+    if (name == _sprite) return;
     _sprite = std::move(name);
+    _shapeGeneration = 0;
 }
 
-std::optional<SpriteShape> SpriteRenderer::Shape() const {
-    if (_sprite.empty() || !Resolver()) return std::nullopt;
-    return Resolver()(_sprite);
+const std::optional<SpriteShape>& SpriteRenderer::Shape() const {
+    static const std::optional<SpriteShape> none;
+    if (_sprite.empty() || !Resolver()) return none;
+    // Culling asks for the bounds of every sprite of every camera each frame: a found shape is kept,
+    // and one not found yet is asked for again.
+    if (_shapeGeneration != ResolverGeneration() || !_shape) {
+        _shape = Resolver()(_sprite);
+        _shapeGeneration = ResolverGeneration();
+    }
+    return _shape;
 }
 
 Bounds SpriteRenderer::SpriteBounds() const {
-    const auto shape = Shape();
+    const std::optional<SpriteShape>& shape = Shape();
     if (!shape) return Bounds();
     const Vector2 center = (Vector2(0.5f) - shape->pivot) * shape->size;
     return Bounds(Vector3(center, 0.0f), Vector3(shape->size, 0.0f));

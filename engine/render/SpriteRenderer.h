@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,7 +45,9 @@ public:
     // The sprite's own box (size and pivot, in world units, before the object's transform); empty
     // without a sprite.
     Bounds SpriteBounds() const;
-    std::optional<SpriteShape> Shape() const;
+    // The sprite as the resolver describes it, looked up once for the name and the resolver (again
+    // while it is not found); none without a sprite or a resolver.
+    const std::optional<SpriteShape>& Shape() const;
 
     Bounds LocalBounds() const override { return SpriteBounds(); }
     void Awake() override;
@@ -60,6 +63,9 @@ public:
 
 private:
     std::string _sprite;
+    mutable std::optional<SpriteShape> _shape;
+    // The resolver generation the shape was looked up under; 0: not looked up.
+    mutable std::uint64_t _shapeGeneration = 0;
     Color _color = Color::White();
     bool _flipX = false;
     bool _flipY = false;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/Exceptions.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderAssets.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ std::shared_ptr<Texture2D> Texture2D::FromPng(std::string name, std::string byte
     const std::uint32_t height = ReadBigEndian32(bytes, 20);
     if (width == 0 || height == 0 || width > 65536 || height > 65536)
         throw FormatException("Texture '" + name + "' has an impossible size");
+    if (const std::string problem = Bitmap::PngSizeProblem(bytes); !problem.empty())
+        throw FormatException("Texture '" + name + "': " + problem);
     return std::make_shared<Texture2D>(std::move(name), static_cast<int>(width), static_cast<int>(height),
                                        std::move(bytes));
 }
@@ -41,7 +44,7 @@ std::string SerializedAs<Texture2DPtr>::Save(const Texture2DPtr& value, const Se
 
 void SerializedAs<Texture2DPtr>::Load(const std::string& name, Texture2DPtr& value,
                                       const SerializationContext&) {
-    value = name.empty() ? nullptr : RenderAssets::Current().LoadTexture(name);
+    value = name.empty() ? nullptr : RenderAssets::Current().LoadTextureOrStandIn(name);
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "engine/platform/OffscreenGlContext.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StopSignals.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -53,6 +54,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     platform.applicationName = _options.applicationName;
     platform.headless = _options.headless;
     platform.version = _options.version;
+    platform.identifierCheck = _options.identifierCheck;
     platform.window.title = _options.title.empty() ? _options.applicationName : _options.title;
     if (_options.screenWidth > 0 && _options.screenHeight > 0) {
         platform.screenWidth = platform.window.width = _options.screenWidth;
@@ -85,9 +87,18 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _render = std::make_unique<RenderSystem>(*_loop, ScreenSizeOf(_platform->GetScreen()), std::move(gpu));
     if (_gpu) {
         _ui->SetRenderBackend(_gpu);
-        if (_platform->GetWindow())
-            _presentHook =
-                _loop->AddHook(FrameStage::Render, HookOrder::ScreenPresent, [this] { _gpu->Present(); });
+        if (_platform->GetWindow()) {
+            _presentHook = _loop->AddHook(FrameStage::Render, HookOrder::ScreenPresent, [this] {
+                if (!_render->Suspended()) _gpu->Present();
+            });
+            // Once the window's display is gone, OpenGL has nothing left to draw into: drawing stops before
+            // the frame's first drawing, for good.
+            _displayHook = _loop->AddHook(FrameStage::Render, HookOrder::SceneRender - 1, [this] {
+                if (_render->Suspended() || !_platform->GetWindow()->DisplayLost()) return;
+                _render->SetSuspended(true);
+                _ui->SetRenderBackend(nullptr);
+            });
+        }
     }
     RegisterVfxComponents();
     ConnectSpriteRenderers();
@@ -101,6 +112,7 @@ Engine::~Engine() {
     if (_gpu) {
         _ui->SetRenderBackend(nullptr);
         if (_presentHook != 0) _loop->RemoveHook(_presentHook);
+        if (_displayHook != 0) _loop->RemoveHook(_displayHook);
     }
     // Bundles build their templates in the scene system: they go while it still exists.
     AssetBundle::UnloadAllAssetBundles(true);

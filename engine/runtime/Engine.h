@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/platform/Device.h"
 
 namespace engine {
 
@@ -49,6 +50,8 @@ struct EngineOptions {
     std::string title;
     std::string version = "0.1.0";
     std::filesystem::path contentFolder;
+    // Settles a disagreement of the device identifier's file and its copy (engine::Device).
+    IdentifierCheck identifierCheck;
 };
 
 // How long Engine::Run goes on: a number of frames, seconds of game time at the frame time (the same
@@ -131,6 +134,7 @@ private:
     std::unique_ptr<RenderSystem> _render;
     GlRenderBackend* _gpu = nullptr;
     FrameLoop::HookId _presentHook = 0;
+    FrameLoop::HookId _displayHook = 0;
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<NavigationSystem> _navigation;
     // The clocks of a run that does not keep to real time, and the game time they have moved on by.

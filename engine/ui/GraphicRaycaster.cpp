@@ -44,6 +44,7 @@ struct Walker {
     Vector2 point;
     const GraphicRaycaster* module;
     int sortingOrder;
+    int canvasOrder;
     int depth = 0;
     std::vector<RaycastResult>* hits;
 
@@ -83,6 +84,7 @@ struct Walker {
             hit.module = Ref<GraphicRaycaster>(const_cast<GraphicRaycaster*>(module));
             hit.depth = order;
             hit.sortingOrder = sortingOrder;
+            hit.canvasOrder = canvasOrder;
             hit.screenPosition = point;
             hit.worldPosition = Vector3(point, 0);
             hits->push_back(hit);
@@ -103,7 +105,13 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData,
     const Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->IsActive() || !canvas->IsRootCanvas()) return;
     const std::size_t first = resultAppendList.size();
-    Walker walker{eventData.position, this, canvas->SortingOrder(), 0, &resultAppendList};
+    int canvasOrder = 0;
+    if (const UiSystem* ui = UiSystem::TryCurrent()) {
+        const std::vector<Canvas*>& canvases = ui->Canvases();
+        canvasOrder =
+            static_cast<int>(std::find(canvases.begin(), canvases.end(), canvas) - canvases.begin());
+    }
+    Walker walker{eventData.position, this, canvas->SortingOrder(), canvasOrder, 0, &resultAppendList};
     // Groups and masks above the canvas do not count: the canvas is the root of what it draws.
     walker.Walk(GetObject(), false, false);
     std::stable_sort(resultAppendList.begin() + static_cast<std::ptrdiff_t>(first), resultAppendList.end(),

@@ -69,29 +69,33 @@ void SpriteLibrary::AddSheet(SpriteSheet sheet) {
     _sheets[name] = std::move(sheet);
 }
 
+SpriteSheet SpriteLibrary::SheetFromDocument(std::string name, std::string_view text, std::string_view path) {
+    JsonReadOptions options;
+    options.documentName = path;
+    const auto form = FromJson<SpriteSheetForm>(text, options);
+    SpriteSheet sheet;
+    sheet.name = std::move(name);
+    for (const SpriteForm& s : form.sprites) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = s.name;
+        sprite->texture = form.texture;
+        sprite->rect = {s.x, s.y, s.width, s.height};
+        sprite->textureSize = {form.width, form.height};
+        sprite->border = s.border;
+        sprite->pivot = s.pivot;
+        sprite->pixelsPerUnit = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : form.pixelsPerUnit;
+        sheet.sprites.push_back(std::move(sprite));
+    }
+    return sheet;
+}
+
 void SpriteLibrary::LoadContentSheets() {
     if (_contentLoaded || !_assets) return;
     _contentLoaded = true;
     for (const auto& asset : _assets->LoadAllTexts("Sprites")) {
         if (!asset->path.ends_with(".json")) continue;
         try {
-            JsonReadOptions options;
-            options.documentName = asset->path;
-            const auto form = FromJson<SpriteSheetForm>(asset->text, options);
-            SpriteSheet sheet;
-            sheet.name = std::string(FileStem(asset->path));
-            for (const SpriteForm& s : form.sprites) {
-                auto sprite = std::make_shared<Sprite>();
-                sprite->name = s.name;
-                sprite->texture = form.texture;
-                sprite->rect = {s.x, s.y, s.width, s.height};
-                sprite->textureSize = {form.width, form.height};
-                sprite->border = s.border;
-                sprite->pivot = s.pivot;
-                sprite->pixelsPerUnit = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : form.pixelsPerUnit;
-                sheet.sprites.push_back(std::move(sprite));
-            }
-            AddSheet(std::move(sheet));
+            AddSheet(SheetFromDocument(std::string(FileStem(asset->path)), asset->text, asset->path));
         } catch (const std::exception& e) {
             Log::Error("UI: sprite sheet " + asset->path + " cannot be read: " + e.what());
         }
@@ -109,10 +113,15 @@ SpritePtr SpriteLibrary::Find(std::string_view name) {
 
 SpritePtr SpriteLibrary::Get(std::string_view name) {
     if (SpritePtr sprite = Find(name)) return sprite;
-    _missing.Report("sprite", name, "drawn plain");
+    if (_missing.Report("sprite", name, "drawn plain")) _missingSprites.emplace_back(name);
     auto missing = std::make_shared<Sprite>();
     missing->name = std::string(name);
     return missing;
+}
+
+void SpriteLibrary::ForgetMissingSprites() {
+    for (const std::string& name : _missingSprites) _missing.Forget("sprite", name);
+    _missingSprites.clear();
 }
 
 const SpriteSheet* SpriteLibrary::FindSheet(std::string_view name) {

@@ -44,6 +44,14 @@ public:
     const SpriteSheet* GetSheet(std::string_view name);
 
     detail::MissingReport& Missing() { return _missing; }
+    // The names Get was asked for that no sheet has, each once, in the order first asked: what a
+    // content check reports.
+    const std::vector<std::string>& MissingSprites() const { return _missingSprites; }
+    // Forgets them, so that the next ask of each is reported and listed again.
+    void ForgetMissingSprites();
+
+    // The sheet a document's text describes (`path` names it in errors). Throws FormatException.
+    static SpriteSheet SheetFromDocument(std::string name, std::string_view text, std::string_view path);
 
 private:
     void LoadContentSheets();
@@ -53,6 +61,7 @@ private:
     std::unordered_map<std::string, SpritePtr> _sprites;
     std::unordered_map<std::string, SpriteSheet> _sheets;
     detail::MissingReport _missing;
+    std::vector<std::string> _missingSprites;
 };
 
 }  // namespace engine

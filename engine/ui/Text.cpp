@@ -138,9 +138,12 @@ TextLayoutSettings Text::Settings() const {
 const TextLayout& Text::LayoutFor(TextLayout& layout, LayoutKey& key, float width, float height, bool wrap,
                                   bool truncate, TextAnchor alignment) {
     const RichTextDocument& document = Document();
-    const LayoutKey wanted{_version, width, height, wrap, truncate, alignment};
+    UiSystem* ui = UiSystem::TryCurrent();
+    const LayoutKey wanted{_version, ui ? ui->TextLocaleVersion() : 0, width, height, wrap, truncate,
+                           alignment};
     if (key == wanted) return layout;
     TextLayoutSettings settings = Settings();
+    if (ui) settings.lineBreaker = &ui->TextBreaker();
     settings.width = width;
     settings.height = height;
     settings.wrap = wrap;

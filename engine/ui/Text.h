@@ -102,6 +102,8 @@ protected:
 private:
     struct LayoutKey {
         std::uint64_t version = 0;
+        // UiSystem::TextLocaleVersion: the lines break anew when the language changes.
+        std::uint64_t localeVersion = 0;
         float width = -1;
         float height = -1;
         bool wrap = false;

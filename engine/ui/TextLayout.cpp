@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/ui/Font.h"
+#include "engine/ui/LineBreaker.h"
 #include "engine/ui/SpriteLibrary.h"
 
 namespace engine {
@@ -11,12 +12,6 @@ namespace {
 
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u3000';
-}
-
-// Scripts written without spaces: a line may break before and after each of their characters.
-bool BreaksAround(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
 }
 
 constexpr float kUnderlineOffset = -0.12f;
@@ -48,6 +43,8 @@ void TextLayout::Build(const RichTextDocument& document, const TextLayoutSetting
 
     const float maxWidth = settings.wrap && settings.width > 0 ? settings.width + 0.001f
                                                                : std::numeric_limits<float>::infinity();
+    // The break opportunities are found once a line is too wide: a text that fits never needs them.
+    bool breaksFound = false;
     std::uint32_t lineStart = 0;
     std::uint32_t breakAt = 0;  // where the current line may end, when greater than lineStart
     float pen = 0;
@@ -64,6 +61,8 @@ void TextLayout::Build(const RichTextDocument& document, const TextLayoutSetting
         glyph.size = run.size > 0 ? run.size : settings.fontSize;
         if (c == U'\n') {
             glyph.origin.x = pen;
+            glyph.advance = 0;
+            glyph.visible = false;
             EndLine(lineStart, i + 1, settings);
             lineStart = i + 1;
             breakAt = 0;
@@ -74,6 +73,7 @@ void TextLayout::Build(const RichTextDocument& document, const TextLayoutSetting
         const bool space = IsSpace(c);
         float advance;
         bool outline = true;
+        float kerning = 0;
         if (run.sprite >= 0) {
             advance = SpriteWidth(run, glyph.size, settings);
         } else {
@@ -82,11 +82,20 @@ void TextLayout::Build(const RichTextDocument& document, const TextLayoutSetting
             advance = metrics.advance * glyph.size * (c == U'\t' ? 4.0f : 1.0f);
             outline = metrics.xMax > metrics.xMin;
             if (previous != 0 && previousSize == glyph.size)
-                pen += font.Kerning(previous, shown) * glyph.size;
+                kerning = font.Kerning(previous, shown) * glyph.size;
         }
-        if (BreaksAround(c) && i > lineStart) breakAt = i;
-        if (!space && pen + advance > maxWidth && i > lineStart) {
-            if (breakAt > lineStart) {
+        if (breaksFound && _breaks[i] && i > lineStart) breakAt = i;
+        // Spaces hang past the edge: a line never breaks before one.
+        if (!space && pen + kerning + advance > maxWidth && i > lineStart) {
+            if (!breaksFound) {
+                LineBreaker& breaker = settings.lineBreaker ? *settings.lineBreaker : LineBreaker::Default();
+                breaker.FindBreaks(text, _breaks);
+                breaksFound = true;
+                for (std::uint32_t j = i; j > lineStart && breakAt == 0; --j) {
+                    if (_breaks[j]) breakAt = j;
+                }
+            }
+            if (breakAt > lineStart && breakAt < i) {
                 // The word begun at breakAt moves to the next line.
                 EndLine(lineStart, breakAt, settings);
                 const float shift = _glyphs[breakAt].origin.x;
@@ -94,17 +103,20 @@ void TextLayout::Build(const RichTextDocument& document, const TextLayoutSetting
                 pen -= shift;
                 lineStart = breakAt;
             } else {
+                // This character starts the next line: at a break before it, or inside a word wider than
+                // the line. No kerning against the line before.
                 EndLine(lineStart, i, settings);
                 lineStart = i;
                 pen = 0;
+                kerning = 0;
             }
             breakAt = 0;
         }
+        pen += kerning;
         glyph.origin.x = pen;
         glyph.advance = advance;
         glyph.visible = !space && outline;
         pen += advance;
-        if (space || BreaksAround(c)) breakAt = i + 1;
         previous = run.sprite >= 0 ? 0 : c;
         previousSize = glyph.size;
     }

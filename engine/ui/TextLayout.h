@@ -11,6 +11,7 @@
 namespace engine {
 
 class Font;
+class LineBreaker;
 struct SpriteSheet;
 
 struct TextLayoutSettings {
@@ -19,9 +20,11 @@ struct TextLayoutSettings {
     // Multiplies the distance between baselines.
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    // Break lines that are wider than `width` (between words; inside a word only when it is wider
-    // than the whole line).
+    // Break lines that are wider than `width` where the language lets a line end (`lineBreaker`);
+    // inside a word only when it is wider than the whole line.
     bool wrap = true;
+    // The line-breaking rules of the text's language; null: LineBreaker::Default().
+    LineBreaker* lineBreaker = nullptr;
     // The box the text is placed in (alignment; wrapping width). 0: no width limit.
     float width = 0;
     float height = 0;
@@ -94,6 +97,8 @@ private:
     std::vector<TextLine> _lines;
     std::vector<TextSpanBox> _links;
     std::vector<TextSpanBox> _underlines;
+    // Per character: whether a line may end before it.
+    std::vector<std::uint8_t> _breaks;
     Vector2 _size{0.0f};
     int _truncated = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/math/Math.h"
@@ -27,6 +29,21 @@ struct UiTargetInfo {
     Ref<SceneObject> topObject;
 };
 
+// What a player sees of a UI object.
+struct UiVisibilityInfo {
+    enum class State : std::uint8_t {
+        Visible,    // shown, and at its centre on the screen, inside its masks and on top
+        NotShown,   // as UiTargetInfo::State::NotShown
+        OffScreen,  // its centre lies outside the screen
+        Clipped,    // a mask above it hides its centre
+        Covered,    // something else is drawn or hit above it at its centre
+    };
+    State state = State::NotShown;
+    Vector2 center{0.0f};
+    // Clipped: the mask's object; Covered: what lies on top.
+    Ref<SceneObject> other;
+};
+
 // Lookups of UI objects for scripts and tests.
 class UiQuery {
 public:
@@ -40,6 +57,13 @@ public:
     // The bounds of its rectangle on the screen, or nothing when it has no rect transform.
     static std::optional<Rect> ScreenRect(const SceneObject& object);
     static UiTargetInfo Inspect(const SceneObject& object);
+    // Whether a player sees the object: shown, its centre on the screen and inside every mask above it,
+    // no filled graphic (image) of a canvas drawn later over that point, and the topmost raycast hit
+    // there (as a tap meets it) the object, one inside it, one it lies on, or one drawn before it. Drawing
+    // order is that of the last frame drawn.
+    static UiVisibilityInfo InspectVisibility(const SceneObject& object);
+    // The names from its root down, joined by "/".
+    static std::string PathOf(const SceneObject& object);
 };
 
 }  // namespace engine

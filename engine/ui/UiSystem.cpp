@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LineBreaker.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/TextStyleSheet.h"
@@ -82,6 +83,22 @@ UiSystem& UiSystem::Current() {
 
 UiSystem* UiSystem::TryCurrent() {
     return g_ui;
+}
+
+void UiSystem::SetTextLocale(std::string_view locale) {
+    if (locale == _textLocale) return;
+    _textLocale = std::string(locale);
+    _breaker.reset();
+    ++_textLocaleVersion;
+}
+
+const std::string& UiSystem::TextLocale() const {
+    return _textLocale;
+}
+
+LineBreaker& UiSystem::TextBreaker() {
+    if (!_breaker) _breaker = std::make_unique<LineBreaker>(_textLocale);
+    return *_breaker;
 }
 
 TextStyleSheet& UiSystem::DefaultStyleSheet() {

@@ -24,6 +24,7 @@ class GraphicRaycaster;
 class GlyphAtlas;
 class IUiRenderBackend;
 class LayoutRebuilder;
+class LineBreaker;
 class NullUiRenderBackend;
 class Screen;
 class ScrollRect;
@@ -73,6 +74,14 @@ public:
     TextStyleSheet& DefaultStyleSheet();
     // The named style sheet, or (reported once) the default one.
     const TextStyleSheet& GetStyleSheet(std::string_view name);
+
+    // Where the lines of the UI's texts may end: by the rules of `locale`, an ICU locale name ("en",
+    // "ja", "zh_TW", "th"; LineBreaker.h); the common rules until set. Texts lay out again with them.
+    void SetTextLocale(std::string_view locale);
+    const std::string& TextLocale() const;
+    LineBreaker& TextBreaker();
+    // Changes with every new text locale.
+    std::uint64_t TextLocaleVersion() const { return _textLocaleVersion; }
 
     // What the layout stage runs.
     void UpdateLayout();
@@ -126,6 +135,10 @@ private:
     std::unordered_map<std::string, std::unique_ptr<TextStyleSheet>> _styleSheets;
     detail::MissingReport _missing;
     std::unique_ptr<LayoutRebuilder> _layout;
+    // Made on first use.
+    std::unique_ptr<LineBreaker> _breaker;
+    std::string _textLocale;
+    std::uint64_t _textLocaleVersion = 0;
     std::unique_ptr<EventSystem> _events;
     std::unique_ptr<NullUiRenderBackend> _nullBackend;
     IUiRenderBackend* _backend = nullptr;

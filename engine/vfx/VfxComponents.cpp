@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/vfx/BeamVisual.h"
 #include "engine/vfx/CameraShaker.h"
+#include "engine/vfx/EffectRenderer.h"
 #include "engine/vfx/FeedbackPlayer.h"
 #include "engine/vfx/FollowTarget.h"
 #include "engine/vfx/ParticleAttractor.h"
@@ -16,6 +17,7 @@ void RegisterVfxComponents() {
     RegisterComponent<ParticleSystem>();
     RegisterComponent<TrailRenderer>();
     RegisterComponent<BeamVisual>();
+    RegisterComponent<EffectRenderer>();
     RegisterComponent<FeedbackPlayer>();
     RegisterComponent<CameraShaker>();
     RegisterComponent<FollowTarget>();

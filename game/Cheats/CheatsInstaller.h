@@ -5,8 +5,8 @@ namespace game {
 class FeatureRows;
 
 // How the developer console joins the game (FeatureRows.h): the console and its shared variables in
-// the root, its service among the common scoped services, the meta and battle command sets in their
-// scenes' scopes.
+// the root (with its on-screen panel in a development build), its service among the common scoped
+// services, the meta and battle command sets in their scenes' scopes.
 class CheatsInstaller {
 public:
     static void InstallCheats(const FeatureRows& rows);

@@ -23,7 +23,9 @@
 #include "game/Contexts/Installers/MessageBusInstaller.h"
 #include "game/Contexts/Installers/MetaCoreInstaller.h"
 #include "game/Contexts/Installers/ResourceProvidersInstaller.h"
+#include "game/Contexts/Starters/ServerSaveRetry.h"
 #include "game/Contexts/TutorialGates.h"
+#include "game/Contexts/UiTextLanguage.h"
 #include "game/Core/App/Localization/LocalizationInstaller.h"
 #include "game/Core/App/Meta/States/IStateWrapper.h"
 #include "game/Core/App/Preferences/PreferencesInstaller.h"
@@ -128,6 +130,9 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     ResourceProvidersInstaller::Install(builder, std::move(shipped));
     PreferencesInstaller::InstallPreferences(root);
     LocalizationInstaller::InstallLocalization(root);
+    // The lines of the UI's texts break by the current language's rules.
+    builder.Register<UiTextLanguage>(engine::Lifespan::Singleton).AsSelf();
+    builder.RegisterBuildCallback([](engine::Container& container) { container.Resolve<UiTextLanguage>(); });
     LevelsInstaller::InstallLevels(root.At<SceneLoader>());
     SceneLoadingUiInstaller::InstallSceneLoadingUi(root);
     AudioInstaller::InstallAudio(root);
@@ -137,6 +142,8 @@ void AppRoot::Configure(engine::ContainerBuilder& builder) {
     SettingsInstaller::InstallSettings(root);
     builder.RegisterInstance(serverConfig);
     ServerInstaller::InstallServer(root);
+    // Retries a download of the server's save that failed at the start.
+    builder.Register<ServerSaveRetry>(engine::Lifespan::Singleton).AsSelf();
     SocialInstaller::InstallSocial(root.At<SocialInstaller::ConnectionSource>());
     MetaUtilsInstaller::InstallMetaUtils(root);
     SocialInstaller::InstallSocial(root);

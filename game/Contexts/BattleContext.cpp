@@ -19,6 +19,7 @@
 #include "game/Battle/WorldBoss/WorldBossInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
 #include "game/Contexts/BattleRunScope.h"
+#include "game/Contexts/SceneRecordsCheck.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/StatChange/StatChangeDisplayInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
@@ -45,6 +46,7 @@ void BattleContext::Awake() {
 // The battle scene's list: one call per feature, in the order of registration (FeatureRows.h).
 void BattleContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows battle(FeatureRows::List::BattleScene, builder);
+    SceneRecordsCheck::RepairUnusable(builder.Parent());
     // The scene's own pool: spawned enemies and effects go back to it and leave with the scene.
     engine::RegisterComponentOnNewObject<ObjectPool>(builder, engine::Lifespan::Scoped, "ObjectPool");
     ParamsModifiersInstaller::InstallParamsModifiers(battle);

@@ -11,6 +11,7 @@
 #include "game/Battle/RunRecord/BattleRunInstaller.h"
 #include "game/Battle/RunRecord/IdleProgressionInstaller.h"
 #include "game/Battle/RunRecord/RunRecordLogInstaller.h"
+#include "game/Contexts/BattleLockFacts.h"
 #include "game/UI/EffectCards/EffectCardsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -45,6 +46,9 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Resources>());
     EffectCardsInstaller::InstallEffectCards(run);
     RunRecordLogInstaller::InstallRunRecordLog(run);
+    // What the unlock conditions read of the run.
+    builder.Register<BattleLockFacts>(engine::Lifespan::Singleton).AsInterfaces();
+    builder.Register<StatProgressionLockFacts>(engine::Lifespan::Singleton).AsInterfaces();
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "game/Battle/RunRecord/BattleRunInstaller.h"
 #include "game/Battle/RunRecord/Experience/ExperienceInstaller.h"
 #include "game/Cheats/CheatsInstaller.h"
+#include "game/Contexts/BattleLockFacts.h"
+#include "game/Contexts/SceneRecordsCheck.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
@@ -18,6 +20,7 @@
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -25,6 +28,7 @@ namespace game {
 // The meta scene's list: each feature joins with one line at its place (FeatureRows.h).
 void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     FeatureRows meta(FeatureRows::List::MetaScene, builder);
+    SceneRecordsCheck::RepairUnusable(builder.Parent());
     ParamsModifiersInstaller::InstallParamsModifiers(meta);
     BattleRunInstaller::InstallBattleRun(meta);
     TutorialInstaller::InstallTutorial(meta);
@@ -42,7 +46,11 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     UiInstaller::InstallUi(meta);
     // The stat change overlay (StatChangeDisplayInstaller), which measures the hub's player, joins
     // after it.
+    // The unlock conditions' facts of a battle, from the hub's empty run record.
+    builder.Register<BattleLockFacts>(engine::Lifespan::Scoped).AsInterfaces();
     builder.RegisterEntryPoint<MetaSceneStarter>();
+    // The gate of the hub's automatic pop-ups; it finds the home tab once the meta screen is shown.
+    builder.RegisterEntryPoint<UiWindowPopUpsHelper>().AsSelf();
     builder.RegisterBuildCallback(
         [](engine::Container& container) { container.Resolve<UiWindowsManager>().Show<MetaScreen>(); });
 }

@@ -13,7 +13,11 @@
 #include "engine/di_scene/ContainerScope.h"
 #include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/serialization/EnumNames.h"
+#include "game/Battle/Run/Loading/IdleLoadingModule.h"
 #include "game/Contexts/AppRoot.h"
+#include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Progress/Levels/Loading/LoadingConfig.h"
 #include "game/Services/Advertisement/AdvertisementProvider.h"
 
 namespace game {
@@ -24,6 +28,23 @@ void PreloadSceneInitializer::Start() {
 
 void PreloadSceneInitializer::SetProgress(float progress) {
     if (SceneLoaderScreen* screen = _loaderScreen.Get()) screen->SetProgress(progress);
+}
+
+std::string PreloadSceneInitializer::DevelopmentBattleProblem(const LoadingConfig& loading, LevelMode mode,
+                                                              std::int32_t wave) {
+    const std::string name(engine::EnumToString(mode));
+    std::int32_t waves = 0;
+    try {
+        const IdleChapterConfig& chapters = loading.GetChaptersConfig(mode);
+        waves = chapters.GetWavesCountWhenChapterCompleted(
+            static_cast<std::int32_t>(chapters.AllChapters().size()));
+    } catch (const engine::Exception& e) {
+        return "Option --battle: the mode " + name + " has no levels to play (" + e.what() + ")";
+    }
+    if (waves <= 0) return "Option --battle: the mode " + name + " has no waves to play";
+    if (wave < waves) return {};
+    return "Option --battle: the last wave of " + name + " is " + std::to_string(waves - 1) + ", got " +
+           std::to_string(wave);
 }
 
 engine::Task<bool> PreloadSceneInitializer::WaitForAdProvider(AdvertisementProvider& provider,
@@ -62,9 +83,19 @@ engine::Task<void> PreloadSceneInitializer::Run(engine::CancellationToken token)
         engine::FrameLoop::Current().RequestQuit(1);
         co_return;
     }
-    co_await engine::Delay(0.25, engine::DelayType::Scaled, token);
     engine::ContainerScope* root = engine::ContainerScope::Root();
     ENGINE_ASSERT(root != nullptr, "AppRoot::Init builds the root scope");
+    // The command line named a battle before the content was read: its wave is checked now.
+    if (const auto& battle = IdleLoadingModule::DevelopmentBattle) {
+        const std::string problem = DevelopmentBattleProblem(root->GetContainer().Resolve<LoadingConfig>(),
+                                                             battle->mode, battle->waveIndex);
+        if (!problem.empty()) {
+            engine::Log::Error(problem);
+            engine::FrameLoop::Current().RequestQuit(2, problem);
+            co_return;
+        }
+    }
+    co_await engine::Delay(0.25, engine::DelayType::Scaled, token);
     const bool ready =
         co_await WaitForAdProvider(root->GetContainer().Resolve<AdvertisementProvider>(), token);
     if (ready) engine::Log::Info("Preload: ad provider ready");

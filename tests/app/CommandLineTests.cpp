@@ -9,7 +9,7 @@ using app::ParseCommandLine;
 TEST(CommandLineTests, ParsesEveryOption) {
     auto line = ParseCommandLine({"--headless", "--data", "/d", "--content", "/c", "--frames", "30",
                                   "--script", "s.txt", "--screenshot", "out.png", "--size", "144x256",
-                                  "--scene", "Boot", "--version"});
+                                  "--scene", "Boot", "--screenshots", "shots", "--verbose", "--version"});
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.dataFolder->string(), "/d");
     EXPECT_EQ(line.contentFolder->string(), "/c");
@@ -18,6 +18,9 @@ TEST(CommandLineTests, ParsesEveryOption) {
     EXPECT_EQ(line.screenshot->string(), "out.png");
     EXPECT_EQ(*line.size, std::make_pair(144, 256));
     EXPECT_EQ(*line.scene, "Boot");
+    EXPECT_EQ(line.screenshotFolder->string(), "shots");
+    EXPECT_TRUE(line.verbose);
+    EXPECT_FALSE(ParseCommandLine({}).verbose);
     EXPECT_TRUE(line.version);
     EXPECT_FALSE(line.help);
     EXPECT_DOUBLE_EQ(*ParseCommandLine({"--seconds", "2.5"}).seconds, 2.5);
@@ -69,8 +72,9 @@ TEST(CommandLineTests, TheHelpTextListsEveryOptionAndTheExitStatuses) {
     const std::string usage = app::Usage();
     for (const char* expected :
          {"--headless", "--data DIR", "--content DIR", "--frames N", "--seconds S", "--script FILE",
-          "--server HOST:PORT", "--screenshot FILE", "--size WxH", "--scene NAME", "--seed N", "--version",
-          "--help", "LogFile", "Exit status", "  2  a wrong command line"}) {
+          "--server HOST:PORT", "--screenshot FILE", "--screenshots DIR", "--size WxH", "--scene NAME",
+          "--seed N", "--verbose", "--version", "--help", "LogFile", "Exit status",
+          "  2  a wrong command line"}) {
         EXPECT_NE(usage.find(expected), std::string::npos) << expected;
     }
     EXPECT_NE(usage.find(std::string(app::Product::Folder())), std::string::npos);

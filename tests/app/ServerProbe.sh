@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the stand-in game server on a free port and the probe against it: sign-in, time, mail, an
-# upload and its download must answer what the data folder and the upload hold.
+# upload and its download must answer what the data folder and the upload hold, identifiers redacted.
 set -euo pipefail
 SERVER=$1 PROBE=$2 DATA=$3 WORK=$4
 rm -rf "$WORK" && mkdir -p "$WORK/up"
@@ -14,7 +14,8 @@ done
 address=$(sed -n 's/^fake_game_server: listening on //p' "$WORK/server.log")
 [ -n "$address" ] || { cat "$WORK/server.log"; exit 1; }
 "$PROBE" "$address" sign-in --id player-banned | grep -q '"IsBanned":true'
-"$PROBE" "$address" sign-in --id player-with-save | grep -q '"LastSaveSource":"Tablet _ 1234"'
+# The source names the device that saved, so it is shown as its hash (of "Tablet _ 1234") only.
+"$PROBE" "$address" sign-in --id player-with-save | grep -q '"LastSaveSource":"#f46c4986cdf9f3f0"'
 "$PROBE" "$address" time | grep -Eq '^"[0-9]{4}-'
 "$PROBE" "$address" mail | grep -q '"grade":"{\\"Tier\\":2'
 printf '{"Coins":41}' >"$WORK/up/Tests.Meta.WalletState.json"

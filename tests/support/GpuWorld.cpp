@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/Exceptions.h"
+#include "engine/render/PictureComparison.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/scene/AssetRegistry.h"
@@ -81,31 +82,15 @@ engine::Bitmap GpuWorld::Picture() {
                << name << " is " << actual.width << "x" << actual.height << ", its reference "
                << expected.width << "x" << expected.height;
     }
-    engine::Bitmap difference = actual;
-    std::size_t differing = 0;
-    for (int y = 0; y < actual.height; ++y) {
-        for (int x = 0; x < actual.width; ++x) {
-            const std::uint8_t* a = actual.At(x, y);
-            const std::uint8_t* e = expected.At(x, y);
-            int worst = 0;
-            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[c]) - int(e[c])));
-            std::uint8_t* d = difference.At(x, y);
-            // Differences in red on a dimmed copy of the picture.
-            d[0] = worst > channelTolerance ? 255 : static_cast<std::uint8_t>(a[0] / 4);
-            d[1] = worst > channelTolerance ? 0 : static_cast<std::uint8_t>(a[1] / 4);
-            d[2] = worst > channelTolerance ? 0 : static_cast<std::uint8_t>(a[2] / 4);
-            d[3] = 255;
-            differing += worst > channelTolerance ? 1 : 0;
-        }
-    }
-    const double share = static_cast<double>(differing) / static_cast<double>(actual.width * actual.height);
-    if (share <= differingShare) return ::testing::AssertionSuccess();
+    const engine::PictureComparison::Result result =
+        engine::PictureComparison::Compare(actual, expected, channelTolerance);
+    if (result.Matches(differingShare)) return ::testing::AssertionSuccess();
     fs::create_directories(output);
     actual.WritePng(output / (name + ".png"));
-    difference.WritePng(output / (name + ".diff.png"));
+    result.difference.WritePng(output / (name + ".diff.png"));
     return ::testing::AssertionFailure()
-           << name << ": " << differing << " pixels (" << share * 100 << "%) differ from the reference; see "
-           << (output / (name + ".png")) << " and " << (output / (name + ".diff.png"));
+           << name << ": " << result.Describe() << " from the reference; see " << (output / (name + ".png"))
+           << " and " << (output / (name + ".diff.png"));
 }
 
 }  // namespace testing_support

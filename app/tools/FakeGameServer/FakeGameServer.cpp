@@ -166,6 +166,12 @@ std::optional<std::vector<std::uint8_t>> FakeGameServer::SaveOf(const std::strin
     return found == _accounts.end() ? std::nullopt : found->second.save;
 }
 
+std::int64_t FakeGameServer::SaveNumberOf(const std::string& id) const {
+    std::lock_guard lock(_mutex);
+    const auto found = _accounts.find(id);
+    return found == _accounts.end() ? 0 : found->second.lastSaveNumber;
+}
+
 std::vector<FakeGameServer::ReceivedCall> FakeGameServer::Calls() const {
     std::lock_guard lock(_mutex);
     return _calls;

@@ -67,6 +67,8 @@ public:
     void SetSave(const std::string& id, std::vector<std::uint8_t> blob, std::string source,
                  std::int64_t number);
     std::optional<std::vector<std::uint8_t>> SaveOf(const std::string& id) const;
+    // The number of the account's last save; 0 for an account the server does not know.
+    std::int64_t SaveNumberOf(const std::string& id) const;
     std::vector<ReceivedCall> Calls() const;
     std::vector<ReceivedCall> CallsTo(const std::string& path) const;
 

@@ -18,6 +18,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UiOverlapFinder.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/support/AllocationCounter.h"
@@ -52,8 +53,8 @@ struct UiWorld {
         return object;
     }
 
-    // 50 rows of 10 cells, each cell an image with a wrapped label on it; the rows share the screen.
-    void BuildGrid() {
+    // `rows` rows of 10 cells, each cell an image with a wrapped label on it; the rows share the screen.
+    void BuildGrid(int rows = 50) {
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = "Cell";
         sprite->texture = "Cells.png";
@@ -63,7 +64,7 @@ struct UiWorld {
         auto& column = list.AddComponent<engine::VerticalLayoutGroup>();
         column.SetPadding({10, 10, 10, 10});
         column.SetSpacing(4);
-        for (int r = 0; r < 50; ++r) {
+        for (int r = 0; r < rows; ++r) {
             engine::SceneObject& row = Child(list, "Row" + std::to_string(r), false);
             row.AddComponent<engine::HorizontalLayoutGroup>().SetSpacing(4);
             for (int c = 0; c < 10; ++c) {
@@ -176,3 +177,27 @@ static void BM_RichTextMeasureAndWrap10000Characters(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(layout.Lines().size());
 }
 BENCHMARK(BM_RichTextMeasureAndWrap10000Characters)->Unit(benchmark::kMicrosecond);
+
+// The layout walk of a screen: every shown label line, icon and panel collected as drawn, then every
+// pair of them looked at for labels on each other, on icons or under panels. state.range(0) rows of 10
+// cells (a label on a panel each): 6 rows are a battle HUD's hundred-odd graphics, 50 a full screen of
+// a thousand. The collection reuses its buffers (allocs/op of the collection alone).
+static void BM_UiOverlapWalk(benchmark::State& state) {
+    ui_bench::UiWorld world;
+    world.BuildGrid(static_cast<int>(state.range(0)));
+    engine::UiOverlapFinder finder;
+    const engine::Vector2 size(1080, 1920);
+    finder.Collect(world.ui.Canvases(), size);
+    std::size_t overlaps = 0;
+    for (auto _ : state) {
+        finder.Collect(world.ui.Canvases(), size);
+        overlaps = finder.Overlaps().size();
+        benchmark::DoNotOptimize(overlaps);
+    }
+    testing_support::AllocationCounter allocations;
+    for (int i = 0; i < 100; ++i) finder.Collect(world.ui.Canvases(), size);
+    state.counters["collect allocs/op"] = static_cast<double>(allocations.Count()) / 100.0;
+    state.counters["labels"] = static_cast<double>(finder.LabelCount());
+    state.counters["overlaps"] = static_cast<double>(overlaps);
+}
+BENCHMARK(BM_UiOverlapWalk)->Arg(6)->Arg(50)->Unit(benchmark::kMicrosecond);

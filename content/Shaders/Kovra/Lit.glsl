@@ -1,5 +1,6 @@
 // Lit surfaces: ambient light, the directional light with its shadow map, up to 8 point and 4 spot
-// lights. Also the transparent pass (the alpha of the colour is kept).
+// lights. Also the transparent pass (the alpha of the colour is kept). "FlashHardness" (a unit's hit
+// flash, 0 to about 0.3) brightens the surface toward white.
 #ifdef VERTEX
 in vec3 a_Position;
 in vec3 a_Normal;
@@ -26,6 +27,7 @@ in vec2 v_Uv;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform vec4 _ambientLightColor;
+uniform float FlashHardness;
 out vec4 o_Color;
 
 #ifdef _DIRECTIONAL_LIGHT_ON
@@ -121,6 +123,7 @@ void main() {
                  Attenuation(toLight, _lightPositionAndSizesSpots[i].w);
     }
 #endif
-    o_Color = vec4(albedo.rgb * light * shade, albedo.a);
+    vec3 color = albedo.rgb * light * shade;
+    o_Color = vec4(mix(color, vec3(1.0), clamp(FlashHardness * 2.5, 0.0, 1.0)), albedo.a);
 }
 #endif

@@ -255,7 +255,7 @@ void GlRenderBackend::Impl::Run(const render_commands::DrawRenderer& c) {
 
 void GlRenderBackend::Impl::DrawSprite(const render_commands::DrawRenderer& c, SpriteRenderer& sprite,
                                        const ShaderProperties* block) {
-    const std::optional<SpriteShape> shape = sprite.Shape();
+    const std::optional<SpriteShape>& shape = sprite.Shape();
     if (!shape || shape->size.x <= 0 || shape->size.y <= 0) return;
     const Vector2 min = -shape->pivot * shape->size;
     const Vector2 max = min + shape->size;

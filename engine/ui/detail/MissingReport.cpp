@@ -4,6 +4,10 @@
 
 namespace engine::detail {
 
+void MissingReport::Forget(std::string_view kind, std::string_view name) {
+    _reported.erase(std::string(kind) + '\n' + std::string(name));
+}
+
 bool MissingReport::Report(std::string_view kind, std::string_view name, std::string_view fallback) {
     std::string key = std::string(kind) + '\n' + std::string(name);
     if (!_reported.insert(std::move(key)).second) return false;

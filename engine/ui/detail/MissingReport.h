@@ -13,6 +13,8 @@ public:
     // True when this call logged (the first report of `name`).
     bool Report(std::string_view kind, std::string_view name, std::string_view fallback);
     void Reset() { _reported.clear(); }
+    // The next report of `name` logs again.
+    void Forget(std::string_view kind, std::string_view name);
 
 private:
     std::set<std::string, std::less<>> _reported;

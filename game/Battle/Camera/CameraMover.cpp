@@ -4,6 +4,7 @@
 
 #include "engine/async/FrameAwaiters.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternions.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRoutines.h"
 #include "engine/scene/SceneSystem.h"
@@ -142,7 +143,16 @@ void CameraMover::AutoRotateCamera() {
     // Divided by the time scale, so a sped-up game keeps the turn at its real-time pace.
     const auto scale = static_cast<float>(engine::Time::TimeScale());
     const float degrees = scale == 0 || _autoRotationSpeed == 0 ? 0 : _autoRotationSpeed * step / scale;
-    GetTransform().RotateAround(target->Position(), engine::Axis::Up, degrees);
+    TurnAbout(*target, degrees);
+}
+
+void CameraMover::TurnAbout(const engine::Transform& target, float degrees) {
+    GetTransform().RotateAround(target.Position(), engine::Axis::Up, degrees);
+    // The follow offset turns with the camera: the camera circles its target and keeps looking at it,
+    // instead of being pulled back to the unturned offset with its turned view.
+    const engine::Vector3 turned = engine::AngleAxis(degrees, engine::Axis::Up) * _cameraOffset;
+    _cameraOffset.x = turned.x;
+    _cameraOffset.z = turned.z;
 }
 
 void CameraMover::RotateCamera(engine::Vector2 swipe) {
@@ -150,7 +160,7 @@ void CameraMover::RotateCamera(engine::Vector2 swipe) {
     if (!target) return;
     _rotationCurrentDelay = _autoRotationDelay;
     const float degrees = swipe.x * _rotationMultiplier * static_cast<float>(engine::Time::FixedDeltaTime());
-    GetTransform().RotateAround(target->Position(), engine::Axis::Up, degrees);
+    TurnAbout(*target, degrees);
 }
 
 void CameraMover::OnUpgradesTabCollapsed(const UpgradesTabCollapsed& message) {

@@ -96,6 +96,8 @@ private:
     engine::Task<void> FindPlayer(engine::CancellationToken token);
     void SetFieldOfView(float degrees);
     void PlaceAtTarget();
+    // Turns the camera and its follow offset about the target's vertical axis.
+    void TurnAbout(const engine::Transform& target, float degrees);
     static float BurnDelayOnDeathOf(const Enemy& boss);
 
     InputProvider* _inputProvider = nullptr;

@@ -1,7 +1,7 @@
 #include "game/Battle/Enemies/Enemy.h"
 
-#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Battle/Units/SpawnPoint.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 #include "game/Data/Idle/Parts/EquipTypeExtensions.h"
 
@@ -249,10 +249,9 @@ void Enemy::Initialize() {
     CreateMachine();
     if (!keepHealth) {
         SetupHealth(HealthFactory::CreateHealth(*this, _parameters->MaxHealth(), UnitAnimator(),
-                                                GetComponent<UnitSoundPlayer>(),
-                                                GetComponent<UnitEffectPlayer>(), *_resolver));
+                                                GetComponent<UnitSoundPlayer>(), EffectPlayer(), *_resolver));
     }
-    if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->Enable();
+    if (UnitEffectPlayer* effects = EffectPlayer()) effects->Enable();
     AddStartBoosters();
     // One source per body, ended only with it: the wait of a life that ended sooner sees a later life
     // (or the death) when it wakes, and announces nothing.
@@ -444,6 +443,10 @@ IUnitAnimator* Enemy::SkeletalAnimator() const {
 
 IUnitAnimator* Enemy::UnitAnimator() const {
     return GetComponentInChildren<IUnitAnimator>(true);
+}
+
+UnitEffectPlayer* Enemy::EffectPlayer() const {
+    return GetComponentInChildren<UnitEffectPlayer>(true);
 }
 
 ISoundPlayerForAttack* Enemy::AudioPlayer() {
@@ -727,7 +730,7 @@ void Enemy::ExplodeByRevive() {
 void Enemy::Explode(bool byPlayerRevive) {
     if (_isDead) return;
     if (UnitSoundPlayer* sound = GetComponent<UnitSoundPlayer>()) sound->PlayDeathSound();
-    if (UnitEffectPlayer* effects = GetComponent<UnitEffectPlayer>()) effects->PlayBrutalHitEffect(Pool());
+    if (UnitEffectPlayer* effects = EffectPlayer()) effects->PlayBrutalHitEffect(Pool());
     _isKilledByRevive = byPlayerRevive;
     SwapVisualsOnExplosion();
     Die();

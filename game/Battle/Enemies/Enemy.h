@@ -43,6 +43,7 @@ class EnemyBoosterEffectsHolder;
 class IDefinitionsProvider;
 class IParamsModifier;
 class IPlayer;
+class UnitEffectPlayer;
 
 // The unit class of enemies, battle pets and summoned allies: its configuration, its own booster holder
 // (the allies' kind for the allies' faction), parameters and health, made by Initialize. It ticks its
@@ -110,6 +111,9 @@ public:
     IUnitAnimator* SkeletalAnimator() const override;
     // The unit's animator of whichever kind, or null.
     IUnitAnimator* UnitAnimator() const;
+    // The effect player on the object or one of its parts (it places its effects where its own parent
+    // is, so it sits on a part of the body), or null.
+    UnitEffectPlayer* EffectPlayer() const override;
     // The body's renderer; may be empty.
     engine::Renderer* Renderer() const { return _renderer.Get(); }
     // For enemies made in code; taken when the object is first active.

@@ -47,6 +47,7 @@ engine::Task<bool> EnemyAnimator::PlayAttackAnimation() {
     const engine::CancellationToken token = _cts ? _cts->Token() : destroyed;
     _attackPlayed = false;
     if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(_attackAnimationKey);
+    if (!_attackWaitsForClip) co_return !destroyed.IsCancellationRequested();
     _time = 0;
     bool result = false;
     for (;;) {

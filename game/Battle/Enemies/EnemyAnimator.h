@@ -25,7 +25,8 @@ public:
     static constexpr float AttackFallbackTime = 3;
 
     // Ends true once the attack clip's event fired or the fallback time passed; false when a dance or the
-    // object's end cancels it first.
+    // object's end cancels it first. With `_attackWaitsForClip` off the clip is started and the call ends
+    // true at once: the attack lands when the weapon's own timing says, the clip only shows it.
     engine::Task<bool> PlayAttackAnimation() override;
     // Waits until the current state has played past its end.
     engine::Task<void> AttackFinished() override;
@@ -44,6 +45,7 @@ public:
     // Playback speed = speed / base speed; nothing with a base speed of 0.
     void SetAnimatorSpeed(float speed);
     bool HasAttackSpeedParam() const { return _hasAttackSpeedMult; }
+    void SetAttackWaitsForClip(bool waits) { _attackWaitsForClip = waits; }
     float AttackSpeed() const override;
     void SetAttackSpeed(float speed) override;
     float MoveSpeed() const override;
@@ -78,6 +80,7 @@ public:
         v("_deadAnimationKey", _deadAnimationKey);
         v("_overrideConfig", _overrideConfig);
         v("_baseMovementSpeed", _baseMovementSpeed);
+        v("_attackWaitsForClip", _attackWaitsForClip);
     }
 
 private:
@@ -96,6 +99,7 @@ private:
     bool _hasAttackSpeedMult = false;
     engine::RuntimeAnimatorControllerPtr _defaultAnimator;
     float _baseMovementSpeed = 0;
+    bool _attackWaitsForClip = true;
     bool _attackPlayed = false;
     float _time = 0;
 };

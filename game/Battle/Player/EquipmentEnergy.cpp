@@ -32,30 +32,40 @@ const ModifyingParametersBoosterData* EnergyModifier(const EffectToApply& effect
 }  // namespace
 
 EquipmentEnergy::EquipmentEnergy(EquipmentModule& equipment, IDefinitionsProvider& definitions,
-                                 IAnalyticsProvider& analytics, engine::Container& resolver, PartsModule* parts)
-    : _equipment(equipment), _definitions(definitions), _analytics(analytics), _resolver(resolver), _parts(parts) {}
+                                 IAnalyticsProvider& analytics, engine::Container& resolver,
+                                 PartsModule* parts)
+    : _equipment(equipment),
+      _definitions(definitions),
+      _analytics(analytics),
+      _resolver(resolver),
+      _parts(parts) {}
 
-float EquipmentEnergy::Total(ParamType type, const std::vector<PartInSlot>& items, BoosterEffectsHolder& holder) {
+float EquipmentEnergy::Total(ParamType type, const std::vector<PartInSlot>& items,
+                             BoosterEffectsHolder& holder) {
     float total = 0;
     for (const auto& [part, slot] : items) {
         float value = 0;
         if (!part->TryGetStat(type, value)) continue;
-        holder.ProcessParam(type, value, false, BaseWeaponCharacteristics::GetForPart(*part, _definitions), slot);
+        holder.ProcessParam(type, value, false, BaseWeaponCharacteristics::GetForPart(*part, _definitions),
+                            slot);
         total += value;
     }
     holder.ProcessAdditionalEffects(type, total, EquipType::None, nullptr);
     return total;
 }
 
-float EquipmentEnergy::GetEnergyProvidedByItems(const std::vector<PartInSlot>& items, BoosterEffectsHolder& effectsHolder) {
+float EquipmentEnergy::GetEnergyProvidedByItems(const std::vector<PartInSlot>& items,
+                                                BoosterEffectsHolder& effectsHolder) {
     return Total(ParamType::PositiveEnergy, items, effectsHolder);
 }
 
-float EquipmentEnergy::GetEnergyTakenByItems(const std::vector<PartInSlot>& items, BoosterEffectsHolder& effectsHolder) {
+float EquipmentEnergy::GetEnergyTakenByItems(const std::vector<PartInSlot>& items,
+                                             BoosterEffectsHolder& effectsHolder) {
     return Total(ParamType::NegativeEnergy, items, effectsHolder);
 }
 
-bool EquipmentEnergy::HasEnoughEnergy(EquipType slotToEquip, const IPartInventoryData* newPart, PlayerBase& player) {
+bool EquipmentEnergy::HasEnoughEnergy(EquipType slotToEquip, const IPartInventoryData* newPart,
+                                      PlayerBase& player) {
     _remaining.clear();
     for (const auto& [slot, item] : _equipment.Data()) {
         if (slot == slotToEquip || EquipTypeExtensions::IsPet(slot)) continue;
@@ -82,9 +92,11 @@ bool EquipmentEnergy::HasEnoughEnergy(EquipType slotToEquip, const IPartInventor
     // already added, and would count twice.
     for (const auto& effect : player.PlayerBoosterEffectsHolder().Effects()) {
         const auto* modifier = dynamic_cast<const IModifyParametersBooster*>(effect.get());
-        if (!modifier || !IsEnergy(modifier->ParameterType()) || effect->SourceSlot() != EquipType::None) continue;
+        if (!modifier || !IsEnergy(modifier->ParameterType()) || effect->SourceSlot() != EquipType::None)
+            continue;
         const auto* stackable = dynamic_cast<const IStackableBooster*>(effect.get());
-        holder.AddEffect(&effect->Data(), nullptr, stackable ? stackable->StackCount() : 1.0f, effect->SourceSlot());
+        holder.AddEffect(&effect->Data(), nullptr, stackable ? stackable->StackCount() : 1.0f,
+                         effect->SourceSlot());
     }
     const float provided = GetEnergyProvidedByItems(_remaining, holder);
     const float taken = GetEnergyTakenByItems(_remaining, holder);
@@ -96,7 +108,8 @@ bool EquipmentEnergy::HasEnoughEnergy(EquipType slotToEquip, const IPartInventor
             if (data && data->OnlyApplyToSource())
                 holder.AddEffect(data, nullptr, static_cast<float>(effect.Stacks), slotToEquip);
         });
-        const BaseWeaponCharacteristics* weapon = BaseWeaponCharacteristics::GetForPart(*newPart, _definitions);
+        const BaseWeaponCharacteristics* weapon =
+            BaseWeaponCharacteristics::GetForPart(*newPart, _definitions);
         if (newPart->TryGetStat(ParamType::PositiveEnergy, p))
             holder.ProcessParam(ParamType::PositiveEnergy, p, false, weapon, slotToEquip);
         if (newPart->TryGetStat(ParamType::NegativeEnergy, n))
@@ -113,20 +126,22 @@ bool EquipmentEnergy::HasEnoughEnergy(EquipType slotToEquip, const IPartInventor
 
 void EquipmentEnergy::ReportFailure(EquipType slotToEquip, const IPartInventoryData* newPart) {
     if (!newPart) {
-        _analytics.TrackEvent("UnequipFailed",
-                              AnalyticsParameters{{"Slot", AnalyticsEnum{EnumExtensions::ToStringCached(slotToEquip)}}},
-                              AnalyticsNetworkType::DefaultNetworks);
+        _analytics.TrackEvent(
+            "UnequipFailed",
+            AnalyticsParameters{{"Slot", AnalyticsEnum{EnumExtensions::ToStringCached(slotToEquip)}}},
+            AnalyticsNetworkType::DefaultNetworks);
         return;
     }
     const PartExpConfig* row = _parts ? _parts->FindExpRow(*newPart) : nullptr;
     _analytics.TrackEvent(
         "EquipFailed",
-        AnalyticsParameters{{"ItemType", AnalyticsEnum{EnumExtensions::ToStringCached(newPart->Type())}},
-                            {"ID", newPart->DefId()},
-                            {"Tier", AnalyticsEnum{EnumExtensions::ToStringCached(newPart->Tier())}},
-                            {"Star", newPart->Stars()},
-                            {"UpgradeLevel", row ? row->LevelOf(newPart->TotalExp()) : 0},
-                            {"Rarity", AnalyticsEnum{EnumExtensions::ToStringCached(newPart->RarityGrade())}}},
+        AnalyticsParameters{
+            {"ItemType", AnalyticsEnum{EnumExtensions::ToStringCached(newPart->Type())}},
+            {"ID", newPart->DefId()},
+            {"Tier", AnalyticsEnum{EnumExtensions::ToStringCached(newPart->Tier())}},
+            {"Star", newPart->Stars()},
+            {"UpgradeLevel", row ? row->LevelOf(newPart->TotalExp()) : 0},
+            {"Rarity", AnalyticsEnum{EnumExtensions::ToStringCached(newPart->RarityGrade())}}},
         AnalyticsNetworkType::DefaultNetworks);
 }
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
-#include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
+#include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 
 namespace engine {
@@ -30,8 +30,8 @@ public:
                                           engine::Container&, PartsModule*>;
 
     // `resolver` builds the scratch holder of a check.
-    EquipmentEnergy(EquipmentModule& equipment, IDefinitionsProvider& definitions, IAnalyticsProvider& analytics,
-                    engine::Container& resolver, PartsModule* parts = nullptr);
+    EquipmentEnergy(EquipmentModule& equipment, IDefinitionsProvider& definitions,
+                    IAnalyticsProvider& analytics, engine::Container& resolver, PartsModule* parts = nullptr);
 
     // Whether the set with `newPart` in `slotToEquip` (none: the slot emptied) is within its energy, in
     // single precision (a result that is not a number is not). The energy effects are those of the parts'

@@ -2,10 +2,10 @@
 
 #include "game/Battle/Player/PlayerBoosterEffectsHolder.h"
 #include "game/Battle/Player/PlayerParameters.h"
-#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Battle/Units/EffectsProviders/RarityEffectsProvider.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Data/Idle/Parts/EquipTypeExtensions.h"
 #include "game/Data/Idle/Rarity/EffectToApply.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"

@@ -6,6 +6,7 @@
 #include "engine/messaging/IPublisher.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/Battle/Units/IPartActiveSkill.h"
 #include "game/Battle/Units/SkillEvents.h"
 #include "game/Data/Idle/Parts/PartTier.h"

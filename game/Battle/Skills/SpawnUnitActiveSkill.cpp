@@ -2,13 +2,13 @@
 
 #include "engine/async/Delay.h"
 #include "engine/di/Container.h"
-#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/ISummonedAllies.h"
 #include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Units/SpawnPoint.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Core/App/ResourceSystem/ResourceProviders/IResourceProvider.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Data/Idle/EnemyProgressionConfig.h"
 
 namespace game {

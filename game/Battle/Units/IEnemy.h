@@ -9,6 +9,7 @@
 
 namespace game {
 
+class UnitEffectPlayer;
 struct BoosterEffectInfo;
 struct EnemyBoosterData;
 struct EnemyCharacteristics;
@@ -26,6 +27,8 @@ public:
     Event<IEnemy&> OnSpawn;
 
     virtual EnemyTag Tag() const = 0;
+    // The effect player on the unit or one of its parts, or null.
+    virtual UnitEffectPlayer* EffectPlayer() const = 0;
     virtual const EnemyCharacteristics& Characteristics() const = 0;
     // The stage-booster row the unit was spawned with (zero for a unit spawned without one).
     virtual const EnemyBoosterData& GetUpgradeConfig() const = 0;

@@ -49,9 +49,13 @@ engine::SceneObject* UnitEffectPlayer::Create(ObjectPool* pool,
         _lastTimeHitPlayed = now;
     }
     if (templates.empty() || !pool) return nullptr;
-    const engine::SceneObject* prototype =
-        templates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))]
-            .Get();
+    // A choice of one takes no draw: an effect added to a unit's content leaves the battle's random
+    // sequence, and so what the battle rolls after it, as it was.
+    const std::size_t index =
+        templates.size() == 1
+            ? 0
+            : static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(templates.size())));
+    const engine::SceneObject* prototype = templates[index].Get();
     if (!prototype) return nullptr;
     engine::SceneObject& instance = pool->Get(prototype);
     const engine::Transform* parent = GetTransform().Parent();

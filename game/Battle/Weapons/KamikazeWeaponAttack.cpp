@@ -74,7 +74,7 @@ void KamikazeWeaponAttack::ProcessAttack(IEnemy& e) {
     const float damage = _aoeDamage ? *_aoeDamage : GetParameter(ParamType::AoeDamage);
     _exploded = true;
     if (auto* sound = e.GetComponent<UnitSoundPlayer>()) sound->PlayBrutalDeathSound();
-    if (auto* effects = e.GetComponent<UnitEffectPlayer>()) effects->PlayBrutalHitEffect(e.Pool());
+    if (auto* effects = e.EffectPlayer()) effects->PlayBrutalHitEffect(e.Pool());
     if (!_physics || !_layers) return;
     const engine::LayerMask playerLayer = engine::LayerMask::Of(_layers->GetLayerForFaction(Faction::Player));
     const int count =

@@ -95,6 +95,7 @@
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/Shop/ShopUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/Results/LoseScreen/LoseScreenInstaller.h"
 #include "game/UI/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/SceneLoadingConnection/PoorConnectionUiInstaller.h"
@@ -161,6 +162,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     AdBuffsInstaller::RegisterAdBuffsTypes(types);
     AdBuffsUiInstaller::RegisterAdBuffsUiTypes(types);
     IdleMetaUiInstaller::RegisterIdleMetaUiTypes(types);
+    HomeScreenInstaller::RegisterHomeScreenTypes(types);
     StatChangeInstaller::RegisterStatChangeTypes(types);
     StatChangeDisplayInstaller::RegisterStatChangeDisplayTypes(types);
     AppliedEffectsInstaller::RegisterAppliedEffectsTypes(types);

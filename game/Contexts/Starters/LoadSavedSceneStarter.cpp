@@ -8,6 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "game/Contexts/Starters/ServerSaveRetry.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Core/App/Meta/Serialization/StatesSerializer.h"
@@ -66,7 +67,17 @@ LoadSavedSceneStarter::LoadSavedSceneStarter(
       _sceneLoader(sceneLoader) {}
 
 std::string LoadSavedSceneStarter::ShortenedMessage(std::string_view message) {
-    return std::string(message.size() <= 15 ? message : message.substr(0, 14));
+    // Counted in characters (code points), so that the cut never splits one: a UTF-8 byte of the form
+    // 10xxxxxx continues the character before it.
+    auto starts = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    std::size_t characters = 0;
+    std::size_t cut = message.size();
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (!starts(message[i])) continue;
+        if (characters == 14) cut = i;
+        if (++characters > 15) return std::string(message.substr(0, cut));
+    }
+    return std::string(message);
 }
 
 std::string LoadSavedSceneStarter::IdForLog(std::string_view id) {
@@ -215,6 +226,13 @@ engine::Task<bool> LoadSavedSceneStarter::AuthAttempt(engine::CancellationToken 
             SavesConflictWindow::ShowData data;
             data.userInfo = *userInfo;
             data.closeCallback = [this, token] { ContinueLoadingAsync(token).Forget(); };
+            data.load = [this, info = *userInfo](bool fromServer) -> engine::Task<void> {
+                if (!fromServer) {
+                    _serverManager.KeepDeviceSaves();
+                    co_return;
+                }
+                if (!co_await _serverManager.Load()) _resolver.Resolve<ServerSaveRetry>().Start(info);
+            };
             _ui.Show<SavesConflictWindow>(std::move(data), true);
             co_return false;
         }
@@ -222,7 +240,8 @@ engine::Task<bool> LoadSavedSceneStarter::AuthAttempt(engine::CancellationToken 
         _analyticsProvider.TrackEvent("LoadSaveFromServer",
                                       AnalyticsParameters{{"Status", std::string("Start")}},
                                       AnalyticsNetworkType::Tenjin);
-        (void)co_await _serverManager.Load();
+        // Without it, what this device saves would replace the server's save at the first upload.
+        if (!co_await _serverManager.Load()) _resolver.Resolve<ServerSaveRetry>().Start(*userInfo);
         _analyticsProvider.TrackEvent("LoadSaveFromServer",
                                       AnalyticsParameters{{"Status", std::string("Finished")}},
                                       AnalyticsNetworkType::Tenjin);

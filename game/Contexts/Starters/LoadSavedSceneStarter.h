@@ -62,7 +62,8 @@ public:
 
     engine::Task<void> StartAsync(engine::CancellationToken token) override;
 
-    // The analytics form of an error message: whole up to 15 characters, else its first 14.
+    // The analytics form of an error message: whole up to 15 characters (code points of its UTF-8),
+    // else its first 14.
     static std::string ShortenedMessage(std::string_view message);
     // A short, stable stand-in for a player id in the log: the id may be the device identifier.
     static std::string IdForLog(std::string_view id);

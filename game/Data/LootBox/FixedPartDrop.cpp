@@ -35,8 +35,8 @@ FixedPartDrop::FixedPartDrop(const FixedPartShared& shared, IDefinitionsProvider
 
 std::map<RarityType, std::string> FixedPartDrop::GetRarityIds() const {
     std::map<RarityType, std::string> ids;
-    for (RarityType rarity :
-         {RarityType::Uncommon, RarityType::Rare, RarityType::Epic, RarityType::Legendary, RarityType::Ultimate}) {
+    for (RarityType rarity : {RarityType::Uncommon, RarityType::Rare, RarityType::Epic, RarityType::Legendary,
+                              RarityType::Ultimate}) {
         std::string& id = ids[rarity];
         for (const FixedRarity& entry : RarityData) {
             if (entry.Rarity != rarity) continue;

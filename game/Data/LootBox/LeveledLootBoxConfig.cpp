@@ -15,12 +15,15 @@ void LeveledLootBoxConfig::ValidateLevels() const {
         if (!rollsParts) continue;
         const std::string where = "Loot box " + Name() + ": Levels[" + std::to_string(i) + "].";
         if (level.PartsTypesPool.empty())
-            throw engine::InvalidOperationException(where + "PartsTypesPool is empty, but the level rolls parts");
+            throw engine::InvalidOperationException(where +
+                                                    "PartsTypesPool is empty, but the level rolls parts");
         if (level.QualityPool.empty())
-            throw engine::InvalidOperationException(where + "QualityPool is empty, but the level rolls parts");
+            throw engine::InvalidOperationException(where +
+                                                    "QualityPool is empty, but the level rolls parts");
         if (level.Parts.x > level.Parts.y) {
-            throw engine::InvalidOperationException(where + "Parts runs from " + std::to_string(level.Parts.x) +
-                                                    " down to " + std::to_string(level.Parts.y));
+            throw engine::InvalidOperationException(where + "Parts runs from " +
+                                                    std::to_string(level.Parts.x) + " down to " +
+                                                    std::to_string(level.Parts.y));
         }
     }
 }

@@ -8,10 +8,9 @@ namespace game {
 
 void UpgradedLootBoxConfig::Validate() const {
     if (_levels.size() != Upgrades.size() + 1) {
-        throw engine::InvalidOperationException("Loot box " + Name() + ": Levels holds " +
-                                                std::to_string(_levels.size()) + " levels for " +
-                                                std::to_string(Upgrades.size()) +
-                                                " Upgrades; it needs one level more than upgrades");
+        throw engine::InvalidOperationException(
+            "Loot box " + Name() + ": Levels holds " + std::to_string(_levels.size()) + " levels for " +
+            std::to_string(Upgrades.size()) + " Upgrades; it needs one level more than upgrades");
     }
     ValidateLevels();
 }

@@ -13,11 +13,13 @@ std::int32_t WaveLootBoxConfig::GetLevelForWaves(std::int32_t wavesCount) const 
     return static_cast<std::int32_t>(MaxWavesPerLevel.size());
 }
 
-std::pair<std::int32_t, std::int32_t> WaveLootBoxConfig::GetDropPartsCountByWave(std::int32_t currentWave) const {
+std::pair<std::int32_t, std::int32_t> WaveLootBoxConfig::GetDropPartsCountByWave(
+    std::int32_t currentWave) const {
     // The level the pulls use, so that what a screen shows is what a pull at that waves count gives.
     const std::int32_t level = GetLevelForWaves(currentWave);
     if (level < 0 || static_cast<std::size_t>(level) >= _levels.size()) {
-        throw engine::InvalidOperationException("Loot box " + Name() + " has no level " + std::to_string(level));
+        throw engine::InvalidOperationException("Loot box " + Name() + " has no level " +
+                                                std::to_string(level));
     }
     const IntPair& parts = _levels[static_cast<std::size_t>(level)].Parts;
     return {parts.x, parts.y};
@@ -25,18 +27,21 @@ std::pair<std::int32_t, std::int32_t> WaveLootBoxConfig::GetDropPartsCountByWave
 
 void WaveLootBoxConfig::Validate() const {
     const std::string where = "Loot box " + Name() + ": ";
-    if (MaxWavesPerLevel.empty()) throw engine::InvalidOperationException(where + "MaxWavesPerLevel is empty");
+    if (MaxWavesPerLevel.empty())
+        throw engine::InvalidOperationException(where + "MaxWavesPerLevel is empty");
     for (std::size_t i = 1; i < MaxWavesPerLevel.size(); ++i) {
         if (MaxWavesPerLevel[i] <= MaxWavesPerLevel[i - 1]) {
-            throw engine::InvalidOperationException(
-                where + "MaxWavesPerLevel[" + std::to_string(i) + "] is " + std::to_string(MaxWavesPerLevel[i]) +
-                ", not above the threshold before it (" + std::to_string(MaxWavesPerLevel[i - 1]) + ")");
+            throw engine::InvalidOperationException(where + "MaxWavesPerLevel[" + std::to_string(i) +
+                                                    "] is " + std::to_string(MaxWavesPerLevel[i]) +
+                                                    ", not above the threshold before it (" +
+                                                    std::to_string(MaxWavesPerLevel[i - 1]) + ")");
         }
     }
     if (_levels.size() != MaxWavesPerLevel.size() + 1) {
-        throw engine::InvalidOperationException(where + "Levels holds " + std::to_string(_levels.size()) +
-                                                " levels for " + std::to_string(MaxWavesPerLevel.size()) +
-                                                " MaxWavesPerLevel thresholds; it needs one level more than thresholds");
+        throw engine::InvalidOperationException(
+            where + "Levels holds " + std::to_string(_levels.size()) + " levels for " +
+            std::to_string(MaxWavesPerLevel.size()) +
+            " MaxWavesPerLevel thresholds; it needs one level more than thresholds");
     }
     ValidateLevels();
 }

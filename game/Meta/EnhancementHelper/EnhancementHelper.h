@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
-#include "game/Progress/StatChange/GameFeature.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperConfig.h"
 #include "game/Meta/EnhancementHelper/EnhancementRank.h"
+#include "game/Progress/StatChange/GameFeature.h"
 
 namespace game {
 

@@ -8,13 +8,13 @@
 
 #include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
-#include "game/Progress/StatChange/GameFeature.h"
 #include "game/Core/App/Definitions/DataAssetById.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/Idle/Parts/PartType.h"
 #include "game/Data/Idle/Rarity/RarityType.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Meta/EnhancementHelper/EnhancementRank.h"
+#include "game/Progress/StatChange/GameFeature.h"
 
 namespace game {
 

@@ -53,7 +53,7 @@ CustomizationModule::CustomizationModule(LazyState<CustomizationState>& state,
       _analytics(analytics),
       _uniqueItemReceived(uniqueItemReceived),
       _applyBoosterEffect(applyBoosterEffect) {
-    engine::Log::Info("Create module: game::CustomizationModule");
+    engine::Log::Debug("Create module: game::CustomizationModule");
 }
 
 void CustomizationModule::Start() {

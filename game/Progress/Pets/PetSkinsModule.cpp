@@ -9,7 +9,7 @@ namespace game {
 PetSkinsModule::PetSkinsModule() : _ownState(std::make_unique<PetSkinsModuleState>()) {}
 
 PetSkinsModule::PetSkinsModule(LazyState<PetSkinsModuleState>& state) : _state(&state) {
-    engine::Log::Info("Create module: game::PetSkinsModule");
+    engine::Log::Debug("Create module: game::PetSkinsModule");
 }
 
 bool PetSkinsModule::TryGetPetSkinState(std::string_view petId, std::string_view skinId,
@@ -28,6 +28,12 @@ PetSkinWrapper PetSkinsModule::WithRecord(std::string_view skinId, PetSkinWrappe
     if (skin.Config) TryGetPetSkinState(skin.Config->PetId, skinId, record);
     skin.Lvl = record.Level;
     skin.TokenCount = record.TokenCount;
+    skin.Selected = false;
+    if (skin.Config) {
+        const PetSkinsModuleState& state = const_cast<PetSkinsModule*>(this)->State();
+        auto pet = state.PetSkinCollection.find(skin.Config->PetId);
+        skin.Selected = pet != state.PetSkinCollection.end() && pet->second.SelectedSkin == skinId;
+    }
     return skin;
 }
 

@@ -21,8 +21,8 @@ public:
     void OnRunFinished() { ++State().RunsFinished; }
     void OnSpeedRun() { ++State().SpeedRuns; }
     int GetRunsCount() const override { return _state.Value().RunsStarted; }
-    std::int32_t GetFinishedRunsCount() const { return _state.Value().RunsFinished; }
-    std::int32_t GetSpeedRunsCount() const { return _state.Value().SpeedRuns; }
+    std::int32_t GetFinishedRunsCount() const override { return _state.Value().RunsFinished; }
+    std::int32_t GetSpeedRunsCount() const override { return _state.Value().SpeedRuns; }
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ TutorialModule::TutorialModule() : _ownState(std::make_unique<TutorialState>()) 
 TutorialModule::TutorialModule(LazyState<TutorialState>& state,
                                engine::IPublisher<TutorialStepUpdated>& stepUpdated, ITutorialGates* gates)
     : _state(&state), _stepUpdated(&stepUpdated), _gates(gates) {
-    engine::Log::Info("Create module: game::TutorialModule");
+    engine::Log::Debug("Create module: game::TutorialModule");
 }
 
 TutorialState& TutorialModule::State() {

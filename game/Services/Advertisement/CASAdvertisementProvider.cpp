@@ -20,14 +20,14 @@ void CASAdvertisementProvider::Initialize() {
     if (_isStartInit) return;
     _isStartInit = true;
     _manager = std::make_unique<MediationStandIn>(_standIns, [this] { OnInitializationComplete(); });
-    engine::Log::Info("MANAGER" + _manager->ToString());
+    engine::Log::Debug("MANAGER" + _manager->ToString());
     LoadWithDelay();
 }
 
 void CASAdvertisementProvider::OnInitializationComplete() {
     SetInitialised(true);
     _tenjinProvider.InitTenjin();
-    engine::Log::Info("MANAGERSubscribe" + _manager->ToString());
+    engine::Log::Debug("MANAGERSubscribe" + _manager->ToString());
     _manager->OnFailedToLoad = [this](const std::string&) { LoadWithDelay(); };
     _manager->OnFailedToShow = [this](const std::string& message) {
         engine::Log::Info("Rewarded ad failed to display with error code: " + message);

@@ -25,7 +25,7 @@ engine::Task<StandInDependencyStatus> CheckAndFixDependenciesAsync(const Platfor
 engine::Task<void> FirebaseService::StartAsync(engine::CancellationToken token) {
     const StandInDependencyStatus status = co_await CheckAndFixDependenciesAsync(_standIns, token);
     if (status == StandInDependencyStatus::Available) {
-        engine::Log::Info("Firebase initialised");
+        engine::Log::Debug("Firebase initialised");
         _initialized = true;
     } else {
         engine::Log::Error("Could not resolve all Firebase dependencies: " + engine::EnumToString(status));

@@ -21,8 +21,8 @@ void TenjinProvider::InitTenjin() {
     _initialized = true;
     // The stand-in SDK takes the key and the store type and connects at once; consent is opted in,
     // or left to the consent platform (which the stand-in answers with an opt-in) for a children's app.
-    if (_settings.childrenTargetAudience) engine::Log::Info("[Tenjin] :: Consent status True.");
-    engine::Log::Info("[Tenjin] :: Initialized.");
+    if (_settings.childrenTargetAudience) engine::Log::Debug("[Tenjin] :: Consent status True.");
+    engine::Log::Debug("[Tenjin] :: Initialized.");
     std::vector<std::function<void()>> subscribers = std::move(_onInitialized);
     _onInitialized.clear();
     for (auto& subscriber : subscribers) subscriber();
@@ -41,7 +41,7 @@ void TenjinProvider::OnAttribution(AttributionInfo info) {
     if (network != info.end()) _preferences.Write<int>(OrganicUserKey, organic ? 1 : 0);
     std::vector<AnalyticsSdkParameter> parameters;
     for (const auto& [key, value] : info) {
-        engine::Log::Info(key + " " + value);
+        engine::Log::Debug(key + " " + value);
         parameters.emplace_back(key, value);
     }
     const std::string_view firebase = FirebaseAnalyticsNetwork::NetworkName;

@@ -83,8 +83,10 @@ void MobileNotificationManager::CheckChestOpenNotification() {
 }
 
 void MobileNotificationManager::CheckEveningNotification() {
-    SchedulePush(_config.EveningPush.GetRandomNotification(CollectionUtils::Rng()),
-                 _notificationsTimeProvider.GetEveningPushTime());
+    // Both draw from the shared random, the notification first: as arguments of one call their order
+    // would be the compiler's, and so would every draw of the shared generators after them.
+    const PushNotificationConfig& push = _config.EveningPush.GetRandomNotification(CollectionUtils::Rng());
+    SchedulePush(push, _notificationsTimeProvider.GetEveningPushTime());
 }
 
 void MobileNotificationManager::SchedulePush(const PushNotificationConfig& push,

@@ -13,6 +13,11 @@ std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> block, std::u
         throw MessagePackException("the save copy declares " + std::to_string(plainLength) +
                                    " bytes, more than the limit of " +
                                    std::to_string(SaveCopyCodec::MaxPlainLength));
+    // An LZ4 block inflates to at most 255 times its size: a longer length is refused unallocated.
+    if (plainLength > static_cast<std::uint64_t>(block.size()) * 255 + 16)
+        throw MessagePackException("the save copy declares " + std::to_string(plainLength) +
+                                   " bytes, more than its LZ4 block of " + std::to_string(block.size()) +
+                                   " bytes can hold");
     std::vector<std::uint8_t> plain(plainLength);
     const int written = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()),
                                             reinterpret_cast<char*>(plain.data()),

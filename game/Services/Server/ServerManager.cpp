@@ -144,6 +144,7 @@ engine::Task<std::optional<AccountInfoResult>> ServerManager::Init() {
         engine::Log::Info(answer ? RecordLogText::ToJson(*answer) : "null");
         if (!answer) co_return std::nullopt;
         _initDone = answer->Result;
+        if (answer->Result) _serverSaveNumber = answer->LastSaveNumber;
         co_return answer;
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
@@ -159,8 +160,27 @@ engine::Task<engine::DateTime> ServerManager::SyncTime() {
                                                  Seconds(_serverConfig.OnStartInitTimeOut), {});
 }
 
+void ServerManager::KeepDeviceSaves() {
+    _deviceSavesKept = true;
+    _uploadsHeld = false;
+}
+
 engine::Task<bool> ServerManager::Save(std::vector<IStateWrapper*> states, std::int64_t saveNumber) {
     if (!Available() || _isSaveSending || !_initDone) co_return false;
+    // An upload replaces the server's save whole: one this device has not taken is kept from it.
+    if (_uploadsHeld) {
+        if (!_heldReported)
+            engine::Log::Warning(
+                "Not uploaded: the server's save is not on this device yet (its download "
+                "failed), and an upload would replace it");
+        _heldReported = true;
+        co_return false;
+    }
+    if (!_deviceSavesKept && _serverSaveNumber && saveNumber < *_serverSaveNumber) {
+        engine::Log::Warning("Not uploaded: the server holds save " + std::to_string(*_serverSaveNumber) +
+                             ", newer than this device's " + std::to_string(saveNumber));
+        co_return false;
+    }
     _isSaveSending = true;
     bool saved = false;
     try {
@@ -177,6 +197,7 @@ engine::Task<bool> ServerManager::Save(std::vector<IStateWrapper*> states, std::
         // A refused upload is a failed one: the last upload time stays, so the next save tries again.
         if (accepted) {
             _lastSaveTimeProvider.UpdateLastSaveTime();
+            _serverSaveNumber = saveNumber;
             saved = true;
         }
     } catch (const std::exception& e) {
@@ -203,14 +224,21 @@ void ServerManager::RecoverInterruptedLoad() {
 }
 
 engine::Task<bool> ServerManager::Load() {
+    std::optional<std::vector<SaveCopyCodec::StatePair>> copy = co_await FetchSaveCopy();
+    if (!copy) co_return false;
+    const bool applied = co_await ApplySaveCopy(std::move(*copy));
+    if (applied) {
+        _uploadsHeld = false;
+        _heldReported = false;
+    }
+    co_return applied;
+}
+
+engine::Task<std::optional<std::vector<SaveCopyCodec::StatePair>>> ServerManager::FetchSaveCopy() {
     if (!Available() || !_initDone) {
         engine::Log::Error("Try load from server but no available");
-        co_return false;
+        co_return std::nullopt;
     }
-    const fs::path saves = _localSaveProvider.SaveDir();
-    const fs::path loading = Beside(saves, LoadingSuffix);
-    const fs::path loaded = Beside(saves, LoadedSuffix);
-    const fs::path previous = Beside(saves, PreviousSuffix);
     try {
         engine::Log::Info("StartLoading data from server");
         const auto [id, nickName] = _idProvider.GetIdAndNickName();
@@ -218,11 +246,11 @@ engine::Task<bool> ServerManager::Load() {
             ISaveLoadService::LoadCompressed, Seconds(_serverConfig.LoadTimeOut), {}, id, nickName);
         if (!answer || !answer->Success) {
             engine::Log::Error("Failed to load save");
-            co_return false;
+            co_return std::nullopt;
         }
         // The whole copy is checked before anything is written.
         if (!answer->States) throw MessagePackException("StatesResponseCompressed.States: no save copy");
-        const std::vector<SaveCopyCodec::StatePair> pairs = SaveCopyCodec::Unpack(*answer->States);
+        std::vector<SaveCopyCodec::StatePair> pairs = SaveCopyCodec::Unpack(*answer->States);
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const auto& [name, json] = pairs[i];
             if (!name || !_localSaveProvider.IsRegisteredName(*name))
@@ -232,12 +260,27 @@ engine::Task<bool> ServerManager::Load() {
                 throw engine::FormatException("save copy entry " + std::to_string(i) + " (" + *name +
                                               "): its text is not JSON");
         }
+        co_return pairs;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Failed to load ") + e.what());
+    }
+    co_return std::nullopt;
+}
+
+engine::Task<bool> ServerManager::ApplySaveCopy(std::vector<SaveCopyCodec::StatePair> pairs) {
+    const fs::path saves = _localSaveProvider.SaveDir();
+    const fs::path loading = Beside(saves, LoadingSuffix);
+    const fs::path loaded = Beside(saves, LoadedSuffix);
+    const fs::path previous = Beside(saves, PreviousSuffix);
+    try {
         // Written beside the save folder, then swapped in whole.
         std::error_code ignored;
         fs::remove_all(loading, ignored);
         fs::remove_all(loaded, ignored);
         fs::create_directories(loading);
         for (const auto& [name, json] : pairs) {
+            if (!name || !json || !_localSaveProvider.IsRegisteredName(*name))
+                throw engine::FormatException("the save copy holds an entry that is not a saved record");
             std::vector<std::uint8_t> bytes(json->begin(), json->end());
             _localSaveProvider.EncryptDecrypt(bytes);
             co_await engine::File::WriteAllBytesAsync(

@@ -26,6 +26,7 @@
 #include "game/Core/VantorServerShared/Services/AccountInfoResult.h"
 #include "game/Core/VantorServerShared/Services/MailItem.h"
 #include "game/Core/VantorServerShared/Services/PromocodeResponse.h"
+#include "game/Services/Server/SaveCopyCodec.h"
 
 namespace engine {
 class Application;
@@ -84,14 +85,31 @@ public:
     // InvalidOperationException when the server is not built.
     engine::Task<engine::DateTime> SyncTime();
 
-    // Uploads every record as one packed copy; false when not attempted or failed.
+    // Uploads every record as one packed copy; false when not attempted, refused by the server or
+    // failed. Never replaces a server save this device has not taken: nothing is sent while the uploads
+    // are held, nor with a `saveNumber` below the server's (unless the player kept the device's saves).
     engine::Task<bool> Save(std::vector<IStateWrapper*> states, std::int64_t saveNumber) override;
-    // Replaces the save folder with the server's copy once the whole copy has been checked and written
-    // beside it, and the local writes still queued have landed (waited for at most LocalWriteWait, with
-    // a warning each engine::File::SlowWaitNotice); false (the folder untouched) otherwise.
+    // Replaces the save folder with the server's copy (FetchSaveCopy, then ApplySaveCopy); false (the
+    // folder untouched) otherwise. Releases held uploads when it succeeds.
     engine::Task<bool> Load() override;
+    // The server's copy, checked whole (every entry a registered record holding JSON); none when the
+    // server is not usable, the call fails or the copy does not decode (logged).
+    engine::Task<std::optional<std::vector<SaveCopyCodec::StatePair>>> FetchSaveCopy();
+    // Writes a checked copy beside the save folder and swaps it in once the local writes still queued
+    // have landed (waited for at most LocalWriteWait, with a warning each engine::File::SlowWaitNotice);
+    // false (the folder untouched) otherwise.
+    engine::Task<bool> ApplySaveCopy(std::vector<SaveCopyCodec::StatePair> pairs);
     static constexpr std::chrono::milliseconds DefaultLocalWriteWait{10000};
     void SetLocalWriteWait(std::chrono::milliseconds limit) { _localWriteWait = limit; }
+
+    // The number of the server's save as last learnt: at sign-in, then from each accepted upload.
+    std::optional<std::int64_t> ServerSaveNumber() const { return _serverSaveNumber; }
+    // The server holds a save that this device could not take (its download failed): until the copy
+    // is loaded or the player keeps the device's saves, nothing is uploaded over it.
+    void HoldUploads() { _uploadsHeld = true; }
+    bool UploadsHeld() const { return _uploadsHeld; }
+    // The player chose the device's saves over the server's: uploads go on, whatever the numbers.
+    void KeepDeviceSaves();
 
     // Leaderboards: the group-data calls of one type run one at a time, the other calls of that type
     // wait for them; a cancelled wait answers the failure value without a call.
@@ -158,6 +176,11 @@ private:
     bool _isDeleteMailSending = false;
     bool _initDone = false;
     std::chrono::milliseconds _localWriteWait = DefaultLocalWriteWait;
+    std::optional<std::int64_t> _serverSaveNumber;
+    bool _uploadsHeld = false;
+    bool _deviceSavesKept = false;
+    // A held upload is reported once per hold.
+    bool _heldReported = false;
 };
 
 }  // namespace game

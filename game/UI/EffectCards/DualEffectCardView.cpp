@@ -22,11 +22,12 @@
 namespace game {
 namespace {
 
-// The inline sprite of the resources a card may show an amount of.
+// The inline sprite of the resources a card may show an amount of, at their places in the resources'
+// sprite sheet (GameResourceExtensions::GetResourceSpriteTag): the coins are its 6, not 9, the ticket's.
 std::string_view SpriteString(const GameResource* resource) {
     if (dynamic_cast<const FollowersResources*>(resource)) return " <sprite=11>";
     if (dynamic_cast<const ExperienceResource*>(resource)) return " <sprite=10>";
-    if (dynamic_cast<const CoinsResource*>(resource)) return " <sprite=9>";
+    if (dynamic_cast<const CoinsResource*>(resource)) return " <sprite=6>";
     return "";
 }
 

@@ -36,7 +36,7 @@ void ResourceBarHelper::Start() {
     _topBarsResources.clear();
     for (RestoreResourceInShop* bar : screen->GetComponentsInChildren<RestoreResourceInShop>(false))
         _topBarsResources.emplace_back(bar);
-    screen->SubscribeTo([this](MetaScreenTabType tab) { OnNavigationTabChanged(tab); });
+    screen->SubscribeTo(this, [this](MetaScreenTabType tab) { OnNavigationTabChanged(tab); });
     OnNavigationTabChanged(MetaScreenTabType::None);
 }
 

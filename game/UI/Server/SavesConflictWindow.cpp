@@ -27,6 +27,7 @@ void SavesConflictWindow::Start() {
 
 void SavesConflictWindow::SetParameters(ShowData data) {
     _closeCallback = std::move(data.closeCallback);
+    _load = std::move(data.load);
     if (engine::Text* text = _localSourceText.Get()) text->SetText(_device ? _device->Name() : std::string());
     if (engine::Text* text = _localDateText.Get()) {
         std::optional<engine::DateTime> written;
@@ -40,10 +41,13 @@ void SavesConflictWindow::SetParameters(ShowData data) {
 
 engine::Task<void> SavesConflictWindow::Load(bool fromServer) {
     // A second click while the first choice runs would load twice.
-    if (_loading || !_savesManager) co_return;
+    if (_loading || (!_savesManager && !_load)) co_return;
     _loading = true;
     try {
-        co_await _savesManager->Load(fromServer);
+        if (_load)
+            co_await _load(fromServer);
+        else
+            co_await _savesManager->Load(fromServer);
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& e) {

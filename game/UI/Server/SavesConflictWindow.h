@@ -23,6 +23,8 @@ struct SavesConflictWindowShowData {
     AccountInfoResult userInfo;
     // Run once the player chose; the start goes on from there.
     std::function<void()> closeCallback;
+    // What the choice does (true: the server's save); none: the saves manager's load.
+    std::function<engine::Task<void>(bool fromServer)> load;
 };
 
 // The device's save and the server's disagree: the window shows both sides and the player keeps one.
@@ -48,8 +50,9 @@ public:
     engine::Component& WindowComponent() override { return *this; }
 
     void SetParameters(ShowData data) override;
-    // Keeps the device's files, or replaces them by the server's copy. A failed download is logged and
-    // leaves the device's files as they were; the start goes on either way.
+    // Keeps the device's files, or replaces them by the server's copy (through the show data's `load`
+    // when it has one). A failed download is logged and leaves the device's files as they were; the
+    // start goes on either way.
     engine::Task<void> Load(bool fromServer);
 
     template <class V>
@@ -67,6 +70,7 @@ private:
     LocalSaveProvider* _localSaveProvider = nullptr;
     engine::Device* _device = nullptr;
     std::function<void()> _closeCallback;
+    std::function<engine::Task<void>(bool fromServer)> _load;
     bool _loading = false;
 };
 

@@ -115,7 +115,7 @@ LogManager::LogManager(std::filesystem::path folder, LogHeader header)
     _logTypes = Bit(LogType::Assert) | Bit(LogType::Error) | Bit(LogType::Exception) | Bit(LogType::Log) |
                 Bit(LogType::Warning);
     _maxFileSize = MaxFileSize;
-    engine::Log::Info("Log manager inited");
+    engine::Log::Debug("Log manager inited");
     BackupLogFile();
     StartNewStream();
     WriteHeader();

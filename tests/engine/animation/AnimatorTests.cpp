@@ -359,6 +359,7 @@ TEST_F(AnimationFixture, BrokenControllerDocumentsNameTheirProblem) {
         {"BadDestination", "unknown state 'Nowhere'"},
         {"BadMode", "tests parameter 'speed' with a mode its type lacks"},
         {"MissingBase", "Animator controller 'NoSuchController' not found"},
+        {"BadTrack", "Colour"},
     };
     for (const auto& [name, problem] : cases) {
         try {

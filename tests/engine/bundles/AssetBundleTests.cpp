@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "engine/bundles/AssetBundleBuilder.h"
 #include "engine/bundles/AssetBundleRequest.h"
+#include "engine/bundles/Crc32.h"
 #include "engine/core/Exceptions.h"
 #include "engine/platform/File.h"
 #include "engine/scene/SceneObject.h"
@@ -132,8 +134,17 @@ TEST_F(AssetBundleTests, AFileThatIsNotTheExpectedIntactBundleIsRefused) {
     std::vector<std::uint8_t> truncated(good.begin(), good.end() - 10);
     const std::vector<std::uint8_t> text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', ' ',
                                             'o', 'f', ' ', 'b', 'y', 't', 'e', 's', '!', '!', '!', '!'};
+    // An asset count of four billion under a checksum that matches: refused before room is made for
+    // the entries.
+    std::vector<std::uint8_t> hugeCount = good;
+    for (std::size_t i = 12; i < 16; ++i) hugeCount[i] = 0xFF;
+    const std::uint32_t hugeCrc =
+        engine::Crc32::Compute(std::span<const std::uint8_t>(hugeCount.data(), hugeCount.size() - 4));
+    for (std::size_t i = 0; i < 4; ++i)
+        hugeCount[hugeCount.size() - 4 + i] = static_cast<std::uint8_t>(hugeCrc >> (8 * i));
     const Case cases[] = {
         {"another checksum expected", good, built.crc ^ 1u, "not the expected"},
+        {"a count past the file", hugeCount, hugeCrc, "lists more assets than it could hold"},
         {"a changed byte", flipped, built.crc, "damaged"},
         {"cut short", truncated, built.crc, "damaged"},
         {"not a bundle", text, built.crc, "not a bundle file"},

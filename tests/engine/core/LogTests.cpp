@@ -67,6 +67,18 @@ TEST_F(LogTests, DisabledLogDeliversNothing) {
     EXPECT_TRUE(_seen.empty());
 }
 
+TEST_F(LogTests, DebugLinesReachNoOneUntilTurnedOn) {
+    Log::Debug("hidden");
+    Log::SetDebugEnabled(true);
+    Log::Debug("shown");
+    Log::SetDebugEnabled(false);
+    Log::Debug("hidden again");
+    ASSERT_EQ(_seen.size(), 1u);
+    EXPECT_EQ(_seen[0].message, "shown");
+    EXPECT_EQ(_seen[0].type, LogType::Debug);
+    EXPECT_TRUE(_seen[0].stack.empty());
+}
+
 TEST_F(LogTests, MessagesFromManyThreadsAreDeliveredWhole) {
     std::atomic<int> inside{0};
     std::atomic<bool> overlapped{false};
@@ -116,4 +128,5 @@ TEST(LogTypeNameTests, NamesAreTheWrittenForms) {
     EXPECT_EQ(engine::LogTypeName(LogType::Warning), "Warning");
     EXPECT_EQ(engine::LogTypeName(LogType::Log), "Log");
     EXPECT_EQ(engine::LogTypeName(LogType::Exception), "Exception");
+    EXPECT_EQ(engine::LogTypeName(LogType::Debug), "Debug");
 }

@@ -155,6 +155,12 @@ TEST_F(ContainerScopeTests, ASecondRootFailsItsBuildAndKeepsTheError) {
     EXPECT_THROW(second.GetContainer(), engine::InvalidOperationException);
     EXPECT_EQ(ContainerScope::Root(), &first);
     EXPECT_FALSE(log.lines.empty());  // the failed Awake was reported
+    // The scene cannot run without its scope: the run ends as failed, saying why.
+    EXPECT_TRUE(world.Loop().QuitRequested());
+    EXPECT_EQ(world.Loop().ExitCode(), 1);
+    EXPECT_NE(world.Loop().QuitReason().find("'Second' could not be built: A root scope exists already"),
+              std::string::npos)
+        << world.Loop().QuitReason();
 }
 
 TEST_F(ContainerScopeTests, ResolversTellWhichClassOfScopeBuiltThem) {

@@ -60,11 +60,15 @@ TEST(InputScriptTests, LinesReadIntoSteps) {
         "wait 0 s\n"
         "assert-shown Window\n"
         "console \"Set health\"\n"
-        "console \"Target Health %\" 0",
+        "console \"Target Health %\" 0\n"
+        "assert-visible Menu/Play\n"
+        "wait-visible Menu/Play 3\n"
+        "screenshot hub-1\n"
+        "screenshot Hub.png",
         "demo.txt");
     using Kind = InputScriptStep::Kind;
     const auto& steps = script.Steps();
-    ASSERT_EQ(steps.size(), 12u);
+    ASSERT_EQ(steps.size(), 16u);
     EXPECT_EQ(script.Name(), "demo.txt");
     EXPECT_EQ(steps[0].kind, Kind::TapObject);
     EXPECT_EQ(steps[0].object, "Canvas/Menu/Play");
@@ -90,6 +94,13 @@ TEST(InputScriptTests, LinesReadIntoSteps) {
     EXPECT_EQ(steps[11].object, "Target Health %");
     EXPECT_TRUE(steps[11].hasValue);
     EXPECT_EQ(steps[11].text, "0");
+    EXPECT_EQ(steps[12].kind, Kind::AssertVisible);
+    EXPECT_EQ(steps[12].object, "Menu/Play");
+    EXPECT_EQ(steps[13].kind, Kind::WaitVisible);
+    EXPECT_EQ(steps[13].seconds, 3);
+    EXPECT_EQ(steps[14].kind, Kind::Screenshot);
+    EXPECT_EQ(steps[14].object, "hub-1.png");
+    EXPECT_EQ(steps[15].object, "Hub.png");
 }
 
 TEST(InputScriptTests, ALineThatCannotBeReadIsReportedWithItsNumber) {
@@ -117,11 +128,26 @@ TEST(InputScriptTests, ALineThatCannotBeReadIsReportedWithItsNumber) {
         {"tap nan 4", "s.txt:1: tap takes an object (tap NAME) or a screen point (tap X Y)"},
         {"type", "s.txt:1: type takes one text (quote it when it has blanks)"},
         {"type \"\"", "s.txt:1: type takes a text that is not empty"},
-        {"key enter", "s.txt:1: unknown key \"enter\" (return, escape, backspace, tab or space)"},
+        {"key enter", "s.txt:1: unknown key \"enter\" (return, escape, backspace, tab, space or backquote)"},
         {"console", "s.txt:1: console takes an action, or a variable and its value: console NAME [VALUE]"},
         {"console a b c",
          "s.txt:1: console takes an action, or a variable and its value: console NAME [VALUE]"},
         {"console \"\"", "s.txt:1: console names no action or variable"},
+        {"assert-visible", "s.txt:1: assert-visible takes one object"},
+        {"wait-visible Menu", "s.txt:1: wait-visible takes one object and the most seconds it waits"},
+        {"wait-visible Menu -1", "s.txt:1: the longest wait for an object must be more than 0 seconds"},
+        {"screenshot", "s.txt:1: screenshot takes one name: screenshot NAME"},
+        {"screenshot a b", "s.txt:1: screenshot takes one name: screenshot NAME"},
+        // The name never leaves the pictures' folder.
+        {"screenshot ../up",
+         "s.txt:1: a screenshot's name takes letters, digits, '-', '_' and '.' (not first), at most 100, got "
+         "\"../up\""},
+        {"screenshot /tmp/x",
+         "s.txt:1: a screenshot's name takes letters, digits, '-', '_' and '.' (not "
+         "first), at most 100, got \"/tmp/x\""},
+        {"screenshot .hidden",
+         "s.txt:1: a screenshot's name takes letters, digits, '-', '_' and '.' (not "
+         "first), at most 100, got \".hidden\""},
     };
     for (const Case& c : cases) {
         try {
@@ -199,7 +225,28 @@ TEST_F(InputScriptRunTests, AFailingStepStopsTheScriptAndAsksToQuitWithAClearMes
         {"wait 1 frame\ntap Canvas/Menu/Nowhere", "case:2: tap: no such object \"Canvas/Menu/Nowhere\""},
         {"tap Locked", "case:1: tap: \"Locked\" is not interactable"},
         {"tap Closed", "case:1: tap: \"Closed\" is not shown"},
-        {"tap Under", "case:1: tap: \"Under\" is covered by \"Cover\""},
+        {"tap Under",
+         "case:1: tap: \"Under\" is covered: a tap at its centre (500, 400) would reach "
+         "\"Canvas/Menu/Cover\""},
+        {"assert-visible Under",
+         "case:1: assert-visible: \"Under\" is covered by \"Canvas/Menu/Cover\" at its centre (500, 400)"},
+        // Another canvas drawn over it hides it, though it takes no taps.
+        {"assert-visible Hidden",
+         "case:1: assert-visible: \"Hidden\" is covered by \"Overlay/Curtain\" at its centre (500, 1700)"},
+        {"assert-visible Below",
+         "case:1: assert-visible: \"Below\" is off the screen (its centre (500, -200), the screen "
+         "1000x2000)"},
+        {"assert-visible Outside",
+         "case:1: assert-visible: \"Outside\" is outside the mask of "
+         "\"Canvas/Menu/Viewport\" at its centre (200, 1150)"},
+        {"assert-visible Menu/Closed", "case:1: assert-visible: \"Menu/Closed\" is not shown"},
+        {"assert-visible Ghost", "case:1: assert-visible: no such object \"Ghost\""},
+        {"wait-visible Hidden 0.25",
+         "case:1: wait-visible: \"Hidden\" was not visible within 0.25 s: "
+         "\"Hidden\" is covered by \"Overlay/Curtain\" at its centre (500, 1700)"},
+        {"wait-visible Ghost 0.25",
+         "case:1: wait-visible: \"Ghost\" was not visible within 0.25 s: there is no object \"Ghost\""},
+        {"screenshot shot", "case:1: screenshot: this run takes no pictures"},
         {"assert-shown Menu/Closed", "case:1: assert-shown: \"Menu/Closed\" is not shown"},
         {"assert-shown Ghost", "case:1: assert-shown: no such object \"Ghost\""},
         {"wait-shown Menu/Closed 0.5", "case:1: wait-shown: \"Menu/Closed\" was not shown within 0.5 s"},
@@ -231,6 +278,40 @@ TEST_F(InputScriptRunTests, AWaitForAnObjectEndsInTheFrameItIsShown) {
     EXPECT_TRUE(runner->Finished());
     EXPECT_FALSE(runner->Failed()) << runner->Failure();
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(InputScriptRunTests, WhatAPlayerSeesPassesTheVisibilityStepsAndAPictureIsTakenAtItsLine) {
+    std::vector<std::string> pictures;
+    InputScriptRunner::Options options;
+    options.screenshot = [&](const std::string& file) {
+        if (file == "full.png") throw std::runtime_error("Cannot write the image full.png");
+        pictures.push_back(file + "@" + std::to_string(world.Loop().Time().frameCount));
+    };
+    int hiddenClicks = 0;
+    const ListenerSubscription clicked =
+        ButtonNamed("Canvas/Menu/Hidden").OnClick().AddListener([&hiddenClicks] { ++hiddenClicks; });
+    const std::int64_t start = world.Loop().Time().frameCount;
+    auto runner =
+        Start(InputScript::Parse("assert-visible Menu/Play\nwait-visible Locked 1\nscreenshot first\n"
+                                 "wait 2 frames\nscreenshot later.png\ntap Hidden\nscreenshot full",
+                                 "case"),
+              options);
+    RunToEnd(*runner);
+    EXPECT_EQ(pictures, (std::vector<std::string>{"first.png@" + std::to_string(start + 1),
+                                                  "later.png@" + std::to_string(start + 3)}));
+    // The curtain's canvas takes no taps: what a player cannot see can still be tapped.
+    EXPECT_EQ(hiddenClicks, 1);
+    EXPECT_EQ(runner->Failure(), "case:7: screenshot: Cannot write the image full.png");
+}
+
+TEST_F(InputScriptRunTests, AWaitForAPlayerToSeeAnObjectEndsInTheFrameNothingCoversIt) {
+    auto runner = Start(InputScript::Parse("wait-visible Hidden 5", "case"));
+    world.Frames(30);
+    EXPECT_FALSE(runner->Finished()) << "the curtain still hides it";
+    UiQuery::Find("Overlay/Curtain")->SetActive(false);
+    world.Frames(1);
+    EXPECT_TRUE(runner->Finished());
+    EXPECT_FALSE(runner->Failed()) << runner->Failure();
 }
 
 TEST_F(InputScriptRunTests, ADragMovesATouchAcrossTheScreenAndDragsWhatIsUnderIt) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/File.h"
@@ -128,6 +130,60 @@ TEST(DeviceTests, ALostCopyIsRestoredFromTheFileAndTheFileWinsADisagreement) {
     EXPECT_EQ(DeviceIn(folder.Path()).UniqueIdentifier(), identifier);
     EXPECT_EQ(StoredCopy(folder.Path()), identifier);
     EXPECT_EQ(log.Messages().size(), 1u);
+}
+
+// The check stands for the saves: they read with one identifier only.
+TEST(DeviceTests, ADisagreementGoesToTheIdentifierTheKeptDataReadsWithAndTheOtherIsSetAside) {
+    const std::string a = "0f8a2c4e-1b2d-4c3e-8f9a-0123456789ab";
+    const std::string b = "1f8a2c4e-1b2d-4c3e-8f9a-0123456789ab";
+    struct Case {
+        const char* name;
+        std::string readsWith;  // empty: with neither
+        std::string kept;
+        engine::IdentifierOrigin origin;
+        bool fileSetAside;
+    };
+    const Case cases[] = {
+        {"the copy reads them", b, b, engine::IdentifierOrigin::Restored, true},
+        {"the file reads them", a, a, engine::IdentifierOrigin::Stored, false},
+        {"neither reads them", "", a, engine::IdentifierOrigin::Stored, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        File::WriteAllText(folder.Path() / Device::IdentifierFileName, a);
+        {
+            Preferences preferences(folder.Path() / "Preferences.json");
+            preferences.SetString(Device::IdentifierCopyKey, b);
+            preferences.SaveNow();
+        }
+        auto check = [&](const std::filesystem::path& dataFolder, std::string_view identifier) {
+            EXPECT_EQ(dataFolder, folder.Path());
+            return engine::IdentifierFit{3, identifier == c.readsWith ? 3 : 0};
+        };
+        PlatformTestLog log;
+        Preferences preferences(folder.Path() / "Preferences.json");
+        const Device device(folder.Path(), preferences, check);
+        EXPECT_EQ(device.UniqueIdentifier(), c.kept);
+        EXPECT_EQ(device.Origin(), c.origin);
+        EXPECT_EQ(File::ReadAllText(folder.Path() / Device::IdentifierFileName), c.kept);
+        EXPECT_EQ(preferences.GetString(Device::IdentifierCopyKey), c.kept);
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("DeviceId.differing-"))
+                aside.push_back(File::ReadAllText(entry.path()));
+        }
+        EXPECT_EQ(aside, c.fileSetAside ? std::vector<std::string>{a} : std::vector<std::string>{});
+        if (!c.fileSetAside) {
+            EXPECT_EQ(preferences.GetString(Device::DifferingCopyKey), b);
+        }
+        // Said once, without either identifier in the clear.
+        ASSERT_EQ(log.Messages().size(), 1u);
+        EXPECT_EQ(log.Messages()[0].find(a), std::string::npos);
+        EXPECT_EQ(log.Messages()[0].find(b), std::string::npos);
+        EXPECT_EQ(log.Messages()[0].find("none of the 3 saved records") != std::string::npos,
+                  c.readsWith.empty());
+    }
 }
 
 TEST(DeviceTests, WhenNeitherCopySurvivesANewIdentifierIsMade) {

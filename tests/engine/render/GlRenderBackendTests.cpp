@@ -187,6 +187,29 @@ TEST_F(GlRenderBackendTests, AStaticBatchIsOneDrawAndAMeshIsUploadedBeforeItsMem
     EXPECT_EQ(PixelAt(world.Picture(), {0, 2, 0}), (std::vector<int>{255, 255, 255}));
 }
 
+// A mesh whose data changes between frames is uploaded again in the middle of a frame, after and
+// before other meshes are drawn: those keep their own triangles (an upload once rebound the drawn
+// mesh's index buffer to the changed one's, and the next frame drew the cubes with the quad's indices).
+TEST_F(GlRenderBackendTests, AMeshChangedBetweenFramesLeavesTheOtherMeshesAsTheyWere) {
+    const MaterialPtr material = Assets().LoadMaterial("Default-Material");
+    Cube("Near", {-2, -2, -1}, material);
+    Cube("Far", {2, 2, 1}, material);
+    auto changing = std::make_shared<Mesh>("Changing");
+    SceneObject& made = SceneObject::Create("Changing");
+    made.AddComponent<MeshFilter>().SetSharedMesh(changing);
+    made.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    for (int frame = 0; frame < 4; ++frame) {
+        const float y = 0.1f * static_cast<float>(frame);
+        changing->SetVertices({{-0.5f, y, 0}, {0.5f, y, 0}, {0.5f, y + 1, 0}, {-0.5f, y + 1, 0}});
+        changing->SetTriangles({0, 3, 2, 0, 2, 1});
+        world.Frames(1);
+    }
+    const Bitmap picture = world.Picture();
+    EXPECT_EQ(PixelAt(picture, {-2, -2, -1.5f}), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(PixelAt(picture, {2, 2, 0.5f}), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(PixelAt(picture, {0, 0.8f, 0}), (std::vector<int>{255, 255, 255}));
+}
+
 TEST_F(GlRenderBackendTests, TheMipmapLimitLeavesOutTheLargestLevels) {
     // Stripes one texel wide: the smallest level is their average.
     Cube("Wall", {0, 0, -3}, Assets().LoadMaterial("Stripes"), "Quad")

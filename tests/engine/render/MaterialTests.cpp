@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -38,7 +44,6 @@ TEST_F(RenderFixture, BrokenMaterialsNameWhatIsMissing) {
     const std::pair<const char*, const char*> cases[] = {
         {"NoSuchMaterial", "Material 'NoSuchMaterial' not found"},
         {"MissingShader", "the shader 'No/Such/Shader' does not exist"},
-        {"MissingTexture", "Texture 'NoSuchTexture' not found"},
     };
     for (const auto& [name, problem] : cases) {
         try {
@@ -50,6 +55,38 @@ TEST_F(RenderFixture, BrokenMaterialsNameWhatIsMissing) {
     }
     EXPECT_THROW(Assets().LoadTexture("NotAnImage"), FormatException);
     EXPECT_EQ(Shader::Find("No/Such/Shader"), nullptr);
+}
+
+// A texture that cannot be loaded stops no material: a stand-in of its name (without pixels, drawn as
+// a checker) takes its place, with a warning once. A header promising 60000 x 60000 pixels to a few
+// bytes of image data is refused before any decoder allocates for it.
+TEST_F(RenderFixture, ATextureThatCannotBeLoadedIsReplacedByItsStandInWithAWarning) {
+    std::vector<std::string> warnings;
+    const auto id = Log::Subscribe([&](std::string_view message, std::string_view, LogType type) {
+        if (type == LogType::Warning) warnings.emplace_back(message);
+    });
+    MaterialPtr missing = Assets().LoadMaterial("MissingTexture");
+    Texture2DPtr huge = Assets().LoadTextureOrStandIn("HugeHeader");
+    EXPECT_EQ(Assets().LoadTextureOrStandIn("HugeHeader"), huge) << "reported once";
+    Log::Unsubscribe(id);
+
+    ASSERT_NE(missing->MainTexture(), nullptr);
+    EXPECT_EQ(missing->MainTexture()->Name(), "NoSuchTexture");
+    ASSERT_NE(huge, nullptr);
+    EXPECT_EQ(huge->Name(), "HugeHeader");
+    EXPECT_TRUE(huge->Encoded().empty());
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("Texture 'NoSuchTexture' not found"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("60000x60000 needs"), std::string::npos) << warnings[1];
+
+    const std::optional<std::string> bytes = AssetRegistry::Current().ReadText("Textures/HugeHeader.png");
+    ASSERT_TRUE(bytes.has_value());
+    try {
+        Bitmap::Decode(*bytes);
+        ADD_FAILURE() << "decoded";
+    } catch (const FormatException& e) {
+        EXPECT_NE(std::string(e.what()).find("more than its"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(RenderFixture, RendererMakesItsOwnMaterialOnFirstAccessAndKeepsIt) {
@@ -147,5 +184,40 @@ TEST_F(RenderFixture, SpriteBoundsComeFromTheSpriteResolver) {
     EXPECT_EQ(sprite.SharedMaterial()->Name(), "Sprites-Default");
     sprite.SetSprite("Unknown");
     EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(0.0f));
+    SpriteRenderer::SetSpriteResolver({});
+}
+
+// Culling asks for every sprite's bounds each frame: a shape found is asked of the resolver once for
+// its name and resolver, a shape not found is asked for again (its sheet may come later), and a new
+// name or a new resolver looks it up afresh.
+TEST_F(RenderFixture, ASpritesShapeIsLookedUpOnceForItsNameAndResolver) {
+    int lookups = 0;
+    bool known = false;
+    float width = 2;
+    auto resolver = [&](std::string_view name) -> std::optional<SpriteShape> {
+        ++lookups;
+        if (!known) return std::nullopt;
+        return SpriteShape{
+            {name == "Wide" ? 4.0f : width, 1.0f}, {0.5f, 0.5f}, "Sprites/SheetWithALongName.png", {}};
+    };
+    SpriteRenderer::SetSpriteResolver(resolver);
+    auto& sprite = SceneObject::Create("Icon").AddComponent<SpriteRenderer>();
+    sprite.SetSprite("Coin");
+    EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(0.0f));
+    EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(0.0f));
+    EXPECT_EQ(lookups, 2) << "not found: asked again";
+    known = true;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(2, 1, 0));
+    EXPECT_EQ(lookups, 3);
+    sprite.SetSprite("Wide");
+    EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(4, 1, 0));
+    EXPECT_EQ(lookups, 4);
+    sprite.SetSprite("Coin");
+    EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(2, 1, 0));
+    EXPECT_EQ(lookups, 5);
+    width = 3;
+    SpriteRenderer::SetSpriteResolver(resolver);
+    EXPECT_EQ(sprite.SpriteBounds().Size(), Vector3(3, 1, 0)) << "a new resolver answers afresh";
+    EXPECT_EQ(lookups, 6);
     SpriteRenderer::SetSpriteResolver({});
 }

@@ -12,6 +12,7 @@
 #include "engine/render/ScriptableRenderContext.h"
 #include "engine/render/Shader.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace engine;
 using render_tests::RenderFixture;
@@ -241,6 +242,27 @@ TEST_F(RenderFixture, AntiAliasingTakesTheSupportedSampleCounts) {
         QualitySettings::SetAntiAliasing(set);
         EXPECT_EQ(QualitySettings::AntiAliasing(), read) << set;
     }
+}
+
+// A pipeline names its sections every frame, a post effect by its asset's name: after the first
+// frame, recording the same sections takes nothing from the heap, however long their names.
+TEST(CommandBufferTests, SectionsNamedAgainTakeNothingFromTheHeap) {
+    CommandBuffer buffer("Sections");
+    const std::string effect = "AVeryLongPostEffectAssetName";
+    auto record = [&] {
+        buffer.Clear();
+        buffer.BeginSample(effect);
+        buffer.BeginSample("DrawTransparentGeometryOfTheCamera");
+        buffer.EndSample("DrawTransparentGeometryOfTheCamera");
+        buffer.EndSample(effect);
+    };
+    record();
+    testing_support::AllocationCounter allocations;
+    record();
+    EXPECT_EQ(allocations.Count(), 0u);
+    ASSERT_EQ(buffer.Commands().size(), 4u);
+    EXPECT_EQ(Describe(buffer.Commands()[0]), "BeginSample AVeryLongPostEffectAssetName");
+    EXPECT_EQ(Describe(buffer.Commands()[3]), "EndSample AVeryLongPostEffectAssetName");
 }
 
 TEST_F(RenderFixture, CullingFindsRenderersAndLightsInViewInTheirEnableOrder) {

@@ -83,6 +83,29 @@ TEST_F(EventSystemTests, HigherCanvasSortingOrderIsOnTopWhateverTheCreationOrder
     EXPECT_EQ(events[1], "Top.Down");
 }
 
+TEST_F(EventSystemTests, OfCanvasesOfOneSortingOrderTheOneEnabledLaterIsOnTopAsItIsDrawn) {
+    SceneObject& first = MakeCanvas("First");
+    SceneObject& second = MakeCanvas("Second");
+    // Deeper in its own canvas than anything of the second: depth does not compare across canvases.
+    Square(first, "Under1");
+    Square(first, "Under2");
+    Record(Square(first, "A"), "First");
+    Record(Square(second, "B"), "Second");
+    Layout();
+    Tap({500, 1000});
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[1], "Second.Down");
+
+    // Enabled again, the first canvas is drawn last, and takes the taps.
+    events.clear();
+    first.SetActive(false);
+    first.SetActive(true);
+    Layout();
+    Tap({500, 1000});
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[1], "First.Down");
+}
+
 TEST_F(EventSystemTests, CanvasGroupThatDoesNotBlockRaycastsLetsTapsThrough) {
     SceneObject& canvas = MakeCanvas();
     Record(Square(canvas, "Below"), "Below");

@@ -8,6 +8,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/LineBreaker.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
@@ -94,6 +95,106 @@ TEST_F(TextTests, WrapsBetweenWordsAndInsideWordsLongerThanTheLine) {
     const TextLayout& broken = Lay("abcdefghij", settings);
     ASSERT_EQ(broken.Lines().size(), 3u);
     EXPECT_EQ(LineText(broken, _document, 2), U"ij");
+}
+
+// Words stay whole at every width around their ends: a line ends after the spaces that follow a word,
+// and the word that does not fit starts the next line at its left edge.
+TEST_F(TextTests, WordsStayWholeAtEveryWidthAroundTheirEnds) {
+    struct Case {
+        std::u32string text;
+        float width;
+        std::vector<std::u32string> lines;
+    };
+    const float eps = 0.01f;
+    // Three words of one width, so that each width below sits at the same place in every line.
+    const std::u32string three = U"abcd abcd abcd";
+    const std::vector<std::u32string> two = {U"abcd abcd ", U"abcd"};
+    const std::vector<std::u32string> each = {U"abcd ", U"abcd ", U"abcd"};
+    const std::vector<Case> cases = {
+        {three, Measure(three, 20) + eps, {three}},
+        {three, Measure(three, 20) - eps, two},
+        {three, Measure(U"abcd abcd abc", 20), two},
+        {three, Measure(U"abcd abcd ", 20) + eps, two},
+        {three, Measure(U"abcd abcd", 20) + eps, two},
+        {three, Measure(U"abcd abcd", 20) - eps, each},
+        {three, Measure(U"abcd a", 20) + eps, each},
+        // The break falls on the first letter of the next word: a box for five letters.
+        {three, Measure(U"abcd ", 20), each},
+        {U"aaaa bbbb", Measure(U"aaaaa", 20), {U"aaaa ", U"bbbb"}},
+        {three, Measure(U"abcd", 20) + eps, each},
+        // Hyphens let a line end after them.
+        {U"well-known fact", Measure(U"well-kno", 20), {U"well-", U"known ", U"fact"}},
+    };
+    TextLayoutSettings settings;
+    settings.fontSize = 20;
+    for (const Case& c : cases) {
+        settings.width = c.width;
+        RichTextDocument document;
+        document.text = c.text;
+        document.runs.push_back({});
+        document.runs.back().end = static_cast<std::uint32_t>(c.text.size());
+        settings.font = &DefaultFont();
+        _layout.Build(document, settings);
+        std::vector<std::u32string> lines;
+        for (std::size_t i = 0; i < _layout.Lines().size(); ++i) {
+            lines.push_back(LineText(_layout, document, static_cast<int>(i)));
+            const TextLine& line = _layout.Lines()[i];
+            EXPECT_NEAR(_layout.Glyphs()[line.firstGlyph].origin.x, 0, 1e-4f) << "line " << i;
+            EXPECT_LE(line.width, c.width + 0.002f) << "line " << i;
+        }
+        EXPECT_EQ(lines, c.lines) << "width " << c.width;
+    }
+}
+
+// Each language's own rules (ICU): Chinese lines end between any two characters, a Japanese line never
+// starts with a full stop, Thai lines end between the words of its dictionary, and an inline sprite stays
+// with the number it follows.
+TEST_F(TextTests, LinesEndWhereTheLanguageLetsThem) {
+    struct Case {
+        const char* locale;
+        std::u32string text;
+        int boxes;  // the box's width in characters of the box font
+        std::vector<std::u32string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"zh_CN", U"我们是朋友", 3, {U"我们是", U"朋友"}},
+        {"ja", U"日本語です。", 5, {U"日本語で", U"す。"}},
+        {"th", U"สวัสดีครับ", 8, {U"สวัสดี", U"ครับ"}},
+        {"en", U"x 12\uFFFC", 4, {U"x ", U"12\uFFFC"}},
+    };
+    const auto boxes = Font::CreateBoxFont("Boxes");
+    const float advance = boxes->Glyph(U'a').advance * 10;
+    for (const Case& c : cases) {
+        LineBreaker breaker(c.locale);
+        TextLayoutSettings settings;
+        settings.font = boxes.get();
+        settings.fontSize = 10;
+        settings.width = advance * static_cast<float>(c.boxes) + 0.01f;
+        settings.lineBreaker = &breaker;
+        RichTextDocument document;
+        document.text = c.text;
+        document.runs.push_back({});
+        document.runs.back().end = static_cast<std::uint32_t>(c.text.size());
+        _layout.Build(document, settings);
+        std::vector<std::u32string> lines;
+        for (std::size_t i = 0; i < _layout.Lines().size(); ++i)
+            lines.push_back(LineText(_layout, document, static_cast<int>(i)));
+        EXPECT_EQ(lines, c.lines) << c.locale;
+    }
+}
+
+TEST_F(TextTests, TheUisLanguageChoosesTheRulesOfItsTextsAndEachNewOneIsANewVersion) {
+    EXPECT_EQ(Ui().TextLocale(), "");
+    EXPECT_EQ(Ui().TextBreaker().Locale(), "");
+    Ui().SetTextLocale("th");
+    EXPECT_EQ(Ui().TextLocale(), "th");
+    EXPECT_EQ(Ui().TextBreaker().Locale(), "th");
+    const std::uint64_t version = Ui().TextLocaleVersion();
+    Ui().SetTextLocale("th");
+    EXPECT_EQ(Ui().TextLocaleVersion(), version) << "the same language again changes nothing";
+    Ui().SetTextLocale("ja");
+    EXPECT_GT(Ui().TextLocaleVersion(), version);
+    EXPECT_EQ(Ui().TextBreaker().Locale(), "ja");
 }
 
 TEST_F(TextTests, LineBreaksMakeLinesAndAnEmptyLastLineCounts) {
@@ -337,6 +438,28 @@ TEST_F(TextTests, ANumberLabelRefilledAfterItsFirstTextsAllocatesNothing) {
     EXPECT_EQ(drawn, 2u * 6u * (9u + 2u * 90u + 3u));
     EXPECT_EQ(counter.GetText(), "100");
     // Sanitizer builds take their memory otherwise; the count holds in the others.
+    if (engine::detail::FramePoolEnabled()) {
+        EXPECT_EQ(count, 0u);
+    }
+}
+
+TEST_F(TextTests, AWrappedLabelRefilledAfterItsFirstTextsAllocatesNothing) {
+    SceneObject& canvas = MakeCanvas();
+    // Narrow: every text below breaks into lines, so the language's break rules are asked each time.
+    auto& label = Child(canvas, "Wrapped", {Measure(U"Wave 100", 24) + 1, 200}).AddComponent<Text>();
+    label.SetText("Wave 1000 of 1000 done");
+    label.GetMesh(1);
+    std::vector<std::string> texts;
+    for (int n = 1; n <= 100; ++n) texts.push_back("Wave " + std::to_string(n) + " of 100 done");
+    testing_support::AllocationCounter allocations;
+    std::size_t lines = 0;
+    for (const std::string& text : texts) {
+        label.SetText(text);
+        label.GetMesh(1);
+        lines += label.Layout().Lines().size();
+    }
+    const std::uint64_t count = allocations.Count();
+    EXPECT_GE(lines, 2u * texts.size());
     if (engine::detail::FramePoolEnabled()) {
         EXPECT_EQ(count, 0u);
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/Exceptions.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneSystem.h"
@@ -139,4 +142,33 @@ TEST_F(UiDocumentTests, SpritesComeFromTheContentsSheetsAndMissingOnesAreReporte
     EXPECT_NE(errors[0].find("\"NoSuchSprite\""), std::string::npos);
     EXPECT_TRUE(image.GetSprite()->IsMissing());
     EXPECT_EQ(image.GetMesh(1).Segments()[0].texture, kWhiteTexture);
+}
+
+// A sheet read from its text alone (as a downloaded bundle hands it over) names its document in every
+// error, the text of the name given and not a copy that is gone by then.
+TEST(SpriteSheetDocumentTests, ABrokenSheetNamesItsDocument) {
+    const struct {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"", "Sprites/Broken.json"},
+        {R"({"texture": "Sprites/Broken.png", "sprites": [{"name": 7}]})", "Sprites/Broken.json"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)SpriteLibrary::SheetFromDocument("Broken", c.text, std::string("Sprites/") + "Broken.json");
+            ADD_FAILURE() << "read: " << c.text;
+        } catch (const FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+        }
+    }
+    const SpriteSheet sheet = SpriteLibrary::SheetFromDocument(
+        "Pair", R"({"texture": "Sprites/Pair.png", "width": 64, "height": 32, "sprites": [{"name": "Left",
+        "x": 0, "y": 0, "width": 32, "height": 32}, {"name": "Right", "x": 32, "y": 0, "width": 32, "height": 32}]})",
+        "Sprites/Pair.json");
+    EXPECT_EQ(sheet.name, "Pair");
+    ASSERT_EQ(sheet.sprites.size(), 2u);
+    EXPECT_EQ(sheet.sprites[1]->name, "Right");
+    EXPECT_EQ(sheet.sprites[1]->texture, "Sprites/Pair.png");
+    EXPECT_EQ(sheet.sprites[1]->textureSize, Vector2(64, 32));
 }

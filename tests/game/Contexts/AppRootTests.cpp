@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Directory.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/tween/TweenSystem.h"
@@ -173,6 +177,55 @@ TEST(AppRootTests, ASecondRunRestoresTheRecordsTheFirstSaved) {
               (std::set<std::int32_t>{2, 5}));
     EXPECT_EQ(root.Resolve<game::SavesCounterState>().SavesIterator, 1);
     EXPECT_FALSE(root.Resolve<game::ResettableModuleState>().IsChanged());
+}
+
+// The identifier file or its copy in the preferences changed by one digit: the records are kept by the
+// one they read with, whichever it is; with neither, they start again and the log says so once.
+TEST(AppRootTests, ADeviceIdentifierWhoseCopiesDisagreeKeepsTheOneTheSavesReadWith) {
+    const std::string right = "0f8a2c4e-1b2d-4c3e-8f9a-0123456789ab";
+    // Its first digit changed: every record's first character decodes wrong with it.
+    const std::string changed = "1f8a2c4e-1b2d-4c3e-8f9a-0123456789ab";
+    const std::string other = "21111111-2222-4333-8444-555555555555";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string copy;
+        std::int64_t saves;  // the counter the root reads
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"the file changed", changed, right, 7, right},
+        {"the copy changed", right, changed, 7, right},
+        {"neither reads them", changed, other, 0, changed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder data;
+        PlantSave(data.Path(), right, game::SavesCounterState::TypeName, R"({"SavesIterator":7})");
+        PlantSave(data.Path(), right, game::LeaderboardOverviewState::TypeName,
+                  R"({"WasOverviewOpened":true})");
+        engine::File::WriteAllText(data.Path() / engine::Device::IdentifierFileName, c.file);
+        {
+            engine::Preferences preferences(data.Path() / engine::Platform::PreferencesFileName);
+            preferences.SetString(engine::Device::IdentifierCopyKey, c.copy);
+            preferences.SaveNow();
+        }
+        MetaRootContext context({.dataFolder = data.Path()});
+        engine::Container& root = context.Root();
+        EXPECT_EQ(root.Resolve<engine::Device>().UniqueIdentifier(), c.kept);
+        EXPECT_EQ(root.Resolve<game::SavesCounterState>().SavesIterator, c.saves);
+        EXPECT_EQ(root.Resolve<game::LeaderboardOverviewState>().WasOverviewOpened, c.saves != 0);
+        EXPECT_EQ(engine::File::ReadAllText(data.Path() / engine::Device::IdentifierFileName), c.kept);
+        const auto& errors = context.ErrorLines();
+        const auto neither = std::count_if(errors.begin(), errors.end(), [](const std::string& line) {
+            return line.find("reads under either") != std::string::npos;
+        });
+        EXPECT_EQ(neither, c.saves == 0 ? 1 : 0);
+        for (const std::string& line : errors) {
+            EXPECT_EQ(line.find(right), std::string::npos) << line;
+            EXPECT_EQ(line.find(changed), std::string::npos) << line;
+        }
+    }
 }
 
 TEST(AppRootTests, AServiceThatReachesARecordBeforeSignInIsCaughtByTheStartCheck) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/bundles/AssetBundle.h"
+#include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,7 @@
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelper.h"
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraController.h"
+#include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 #include "game/Progress/GameResources/ResourceScaling/ResourceScalingService.h"
 #include "game/Progress/IdleMetaChests/IdleChestHelper.h"
 #include "game/Progress/Levels/SceneLoader.h"
@@ -31,6 +33,7 @@
 #include "game/UI/SceneLoadingConnection/PoorInternetConnectionWindow.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Services/Bundles/Support/BundleServer.h"
+#include "tests/support/TempFolder.h"
 
 using namespace root_test_support;
 
@@ -47,7 +50,7 @@ bool Contains(const std::vector<std::string>& lines, std::string_view part) {
 }
 
 struct LoadingWorld {
-    LoadingWorld() {
+    explicit LoadingWorld(RootOptions options = {}) : context(std::move(options)) {
         Scenes().RegisterSceneBuilder("Target", [](engine::Scene& scene) { scene.CreateObject("Target"); });
     }
     engine::SceneSystem& Scenes() { return context.World().Engine().Scenes(); }
@@ -174,6 +177,30 @@ TEST(LoadingSceneTests, TheMetaScopeShowsTheMetaScreen) {
     EXPECT_NE(meta.TryResolve<game::IdleChestHelper>(), nullptr);
     // Its start found the meta screen's top bars.
     EXPECT_FALSE(meta.Resolve<game::ResourceBarHelper>().TopBars().empty());
+}
+
+TEST(LoadingSceneTests, AMetaSceneFindingNoBodyInTheSavedEquipmentRepairsItAndStarts) {
+    testing_support::TempFolder data;
+    // A record the meta scene cannot build the player from: its slots hold no part.
+    PlantSave(data.Path(), "0f8a2c4e-1b2d-4c3e-8f9a-0123456789ab", game::EquipmentModuleState::TypeName,
+              R"({"equippedItems":{}})");
+    RootOptions options;
+    options.dataFolder = data.Path();
+    LoadingWorld w(options);
+    std::vector<std::string> warnings;
+    const auto id =
+        engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::Warning) warnings.emplace_back(message);
+        });
+    w.Loader().LoadIdle();
+    const bool reached = w.Reaches("IdleMeta");
+    w.context.World().Frames(2);
+    engine::Log::Unsubscribe(id);
+    ASSERT_TRUE(reached);
+    EXPECT_TRUE(w.context.ErrorLines().empty()) << w.context.ErrorLines().front();
+    EXPECT_FALSE(w.context.World().Loop().QuitRequested());
+    EXPECT_TRUE(Contains(warnings, "no part with its health in the slot PartBody"));
+    EXPECT_NE(w.context.Root().Resolve<game::EquipmentModule>().PartIn(game::EquipType::PartBody), nullptr);
 }
 
 TEST(LoadingSceneTests, TheWatchdogShowsThePoorConnectionWindowUntilTheServerAnswersAgain) {

@@ -11,14 +11,20 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Contexts/Starters/LoadSavedSceneStarter.h"
+#include "game/Contexts/Starters/ServerSaveRetry.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Core/App/Meta/Modules/LazyMeta.h"
+#include "game/Core/App/Meta/Modules/MetaCore.h"
 #include "game/Core/App/Preferences/IPreferencesProvider.h"
 #include "game/Core/App/SaveLoad/LocalSaveProvider.h"
 #include "game/Core/Social/IConnectionSourceProvider.h"
 #include "game/Core/Social/IIdProvider.h"
 #include "game/Core/VantorServerShared/Services/ServiceContracts.h"
+#include "game/Services/Saves/SavesCounterState.h"
 #include "game/Services/Saves/SavesManager.h"
+#include "game/Services/Server/Data/ServerConfig.h"
 #include "game/Services/Server/SaveCopyCodec.h"
+#include "game/Services/Server/ServerManager.h"
 #include "game/UI/Framework/License/LicenseAgreementWindow.h"
 #include "game/UI/Server/BanWindow.h"
 #include "game/UI/Server/ConnectingToServerWindow.h"
@@ -228,6 +234,95 @@ TEST(StartSceneTests, TheSavesAreReconciledWithTheServersCopy) {
     }
 }
 
+// Each way the download of the server's save can fail on a device without saves: the game plays on,
+// uploads nothing over the server's save number 2 however often it saves, and tries the download again;
+// once the copy comes, the player chooses between it and the device's.
+TEST(StartSceneTests, AFailedDownloadNeverLetsTheDeviceReplaceTheServersSave) {
+    using Mode = tools::FakeGameServer::Mode;
+    const std::string load(game::ISaveLoadService::LoadCompressed);
+    const std::string upload(game::ISaveLoadService::SaveCompressed);
+    struct Case {
+        const char* name;
+        Mode mode;
+        bool undecodable;
+        bool keepServers;  // the player's choice once the copy comes
+    };
+    const Case cases[] = {
+        {"unavailable", Mode::Fail, false, false},
+        {"past its deadline", Mode::Silent, false, true},
+        {"an answer that does not decode", Mode::Answer, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWorld w(true, std::string("player-faulty-") + std::to_string(&c - cases));
+        const std::string& id = w.identity->id;
+        w.context->Root().Resolve<game::ServerConfig>().LoadTimeOut = game::SerializedTime(1);
+        w.context->Root().Resolve<game::ServerSaveRetry>().SetDelays(0.2, 0.4);
+        const std::vector<std::uint8_t> copy = CounterSave(2);
+        w.server->SetSave(id, c.undecodable ? std::vector<std::uint8_t>{0x92, 0xC1} : copy,
+                          "Other box _ device-9", 2);
+        w.server->SetMode(load, c.mode);
+        w.Start();
+        ASSERT_TRUE(w.ReachesMeta());
+        // The tutorial's switch aside: the device saves as a player past it does, each save uploading.
+        game::SavesManager::disableSave = false;
+        game::SavesManager& saves = w.context->Root().Resolve<game::SavesManager>();
+        for (int i = 0; i < 3; ++i) {
+            engine::Task<bool> saving = saves.Save(true, true);
+            ASSERT_TRUE(w.Until([&] { return saving.IsCompleted(); }));
+        }
+        EXPECT_EQ(w.server->SaveNumberOf(id), 2);
+        EXPECT_TRUE(w.server->CallsTo(upload).empty());
+
+        w.server->SetMode(load, Mode::Answer);
+        if (c.undecodable) w.server->SetSave(id, copy, "Other box _ device-9", 2);
+        game::SavesConflictWindow* window = nullptr;
+        ASSERT_TRUE(w.Until([&] {
+            window = w.Find<game::SavesConflictWindow>();
+            return window && window->GetObject().ActiveInHierarchy();
+        }));
+        EXPECT_GE(w.server->CallsTo(load).size(), 2u) << "the download was tried again";
+        EXPECT_EQ(window->_serverSourceText.Get()->GetText(), "Other box _ device-9");
+        if (c.keepServers) {
+            window->Load(true).Forget();
+            ASSERT_TRUE(w.Until([&] { return w.context->World().Loop().QuitRequested(); }));
+            // The run ends without writing over the copy; the next start reads it.
+            EXPECT_EQ(w.context->World().Loop().ExitCode(), 0);
+            EXPECT_TRUE(game::SavesManager::disableSave);
+            EXPECT_EQ(w.Saves().Load(kCounter), "{\"SavesIterator\":2}");
+            EXPECT_EQ(w.server->SaveNumberOf(id), 2);
+            game::SavesManager::disableSave = false;
+        } else {
+            window->Load(false).Forget();
+            engine::Task<bool> saving = saves.Save(true, true);
+            ASSERT_TRUE(w.Until([&] { return saving.IsCompleted(); }));
+            EXPECT_TRUE(saving.GetResult());
+            // The device's saves go up once the player chose them.
+            EXPECT_EQ(w.server->SaveNumberOf(id),
+                      w.context->Root().Resolve<game::SavesCounterState>().SavesIterator);
+            EXPECT_GT(w.server->SaveNumberOf(id), 2);
+        }
+    }
+}
+
+// The server's save is newer than the device's and the player did not choose: no upload replaces it.
+TEST(StartSceneTests, AnUploadNeverReplacesAServerSaveWithAHigherNumber) {
+    StartWorld w(true, "player-behind");
+    w.context->Root().Resolve<game::ServerConfig>().DelayBetweenSaves = game::SerializedTime(0);
+    w.server->SetSave(w.identity->id, CounterSave(10), "Test box _ device-1", 10);
+    w.WriteLocal(kCounter, "{\"SavesIterator\":3}");
+    w.Start();
+    ASSERT_TRUE(w.Until([&] { return w.Find<game::SavesConflictWindow>() != nullptr; }));
+    game::ServerManager& server = w.context->Root().Resolve<game::ServerManager>();
+    EXPECT_EQ(server.ServerSaveNumber(), 10);
+    game::MetaCore& meta = w.context->Root().Resolve<game::LazyMeta>().Value();
+    engine::Task<bool> behind = server.Save(meta.States(), 4);
+    ASSERT_TRUE(w.Until([&] { return behind.IsCompleted(); }));
+    EXPECT_FALSE(behind.GetResult());
+    EXPECT_TRUE(w.server->CallsTo(std::string(game::ISaveLoadService::SaveCompressed)).empty());
+    EXPECT_EQ(w.server->SaveNumberOf(w.identity->id), 10);
+}
+
 TEST(StartSceneTests, AFailedAttemptIsRetriedWholeAfterTheRetryClick) {
     StartWorld w(true, "player-retry");
     w.server->SetMode(TimePath(), tools::FakeGameServer::Mode::Fail);
@@ -246,9 +341,24 @@ TEST(StartSceneTests, AFailedAttemptIsRetriedWholeAfterTheRetryClick) {
 }
 
 TEST(StartSceneTests, TheFailureMessageIsSentWholeUpTo15CharactersElseAsItsFirst14) {
-    EXPECT_EQ(game::LoadSavedSceneStarter::ShortenedMessage("fifteen chars!!"), "fifteen chars!!");
-    EXPECT_EQ(game::LoadSavedSceneStarter::ShortenedMessage("sixteen chars!!!"), "sixteen chars!");
-    EXPECT_EQ(game::LoadSavedSceneStarter::ShortenedMessage(""), "");
+    struct Case {
+        const char* message;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"fifteen chars!!", "fifteen chars!!"},
+        {"sixteen chars!!!", "sixteen chars!"},
+        {"", ""},
+        // Characters, not bytes: a cut never splits one.
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {"Connexion \u00e9chou\u00e9e: d\u00e9lai", "Connexion \u00e9cho"},
+        {"\u0421\u0435\u0440\u0432\u0435\u0440 \u043d\u0435 \u043e\u0442\u0432\u0435\u0447\u0430\u0435\u0442",
+         "\u0421\u0435\u0440\u0432\u0435\u0440 \u043d\u0435 \u043e\u0442\u0432\u0435"},
+        {"\xF0\x9F\x93\xA1 signal lost again", "\xF0\x9F\x93\xA1 signal lost "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game::LoadSavedSceneStarter::ShortenedMessage(c.message), c.sent) << c.message;
 }
 
 TEST(StartSceneTests, ThePlayerIdIsLoggedAsAStableShortHash) {

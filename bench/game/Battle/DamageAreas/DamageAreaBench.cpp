@@ -13,6 +13,7 @@
 #include "game/Battle/Boosters/Data/ApplyingBoosters/DebuffApplyingBoosterData.h"
 #include "game/Battle/DamageAreas/DamageArea.h"
 #include "game/Battle/DamageAreas/DamageAreaHub.h"
+#include "game/Battle/Enemies/Enemy.h"
 #include "game/Battle/Enemies/EnemyBoosterEffectsHolder.h"
 #include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/Units/AttackLayers.h"
@@ -133,7 +134,8 @@ static void BM_BoosterFrameThreeHundredEnemiesTwentyHubsTwoAuras(benchmark::Stat
         timed.push_back(&data);
     }
     std::vector<game::EnemyBoosterEffectsHolder*> holders;
-    for (game::Enemy* enemy : field.Units().GetAvailableEnemies()) {
+    for (game::IEnemy* unit : field.Units().GetAvailableEnemies()) {
+        auto* enemy = static_cast<game::Enemy*>(unit);
         for (game::ParamModificatorBoosterData* data : timed)
             enemy->AddEffect(data, 1, game::EquipType::None);
         holders.push_back(enemy->BoosterEffectsHolder());

@@ -23,6 +23,7 @@
 #include "game/Battle/Run/Loading/IdleLoadingModule.h"
 #include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/IPlayer.h"
 #include "game/Battle/Units/Unit.h"
 #include "game/Contexts/BattleContext.h"
@@ -103,7 +104,7 @@ public:
         int fresh = 0;
         for (const auto units : {_registry->GetAvailableEnemies(), _registry->GetAvailableAllies(),
                                  _registry->GetAvailableChests(), _registry->GetAvailableBosses()}) {
-            for (const game::Enemy* enemy : units) fresh += _bodies.insert(enemy).second ? 1 : 0;
+            for (const game::IEnemy* enemy : units) fresh += _bodies.insert(enemy).second ? 1 : 0;
         }
         return fresh;
     }
@@ -155,7 +156,7 @@ private:
     };
     CountedSpans _createdDrops;
     CountedSpans _newBodies;
-    std::unordered_set<const game::Enemy*> _bodies;
+    std::unordered_set<const game::IEnemy*> _bodies;
 };
 
 // One frame of the whole battle with 500 live enemies: the player's weapons and projectiles, the

@@ -85,7 +85,7 @@ void BM_MightRecomputeAfterAnEquipmentChange(benchmark::State& state) {
             slot % 2 ? RarityType::Epic : RarityType::Common, std::map<RarityType, std::string>{},
             engine::DateTime());
         equipment.PutInSlot(static_cast<EquipType>(slot),
-                        UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+                            UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
     }
     auto& changes = scope.Resolve<engine::ISubscriber<FeatureChangeEvent>>();
     EquipmentMightProvider provider(changes, config, equipment, catalog, levels);

@@ -48,6 +48,9 @@ void GlMeshes::Describe(GLuint vertexArray, GLuint vertices, GLuint indices) {
 
 void GlMeshes::Upload(const Mesh& mesh) {
     if (!mesh.IsReadable()) return;
+    // The index buffer binding belongs to the bound vertex array: an upload between draws would
+    // otherwise hand this mesh's indices to the mesh drawn last.
+    glBindVertexArray(0);
     auto [it, added] = _meshes.try_emplace(mesh.Id());
     GlMesh& copy = it->second;
     if (added) {
@@ -88,6 +91,7 @@ const GlMesh* GlMeshes::Get(const Mesh& mesh) {
 
 void GlMeshes::Stream(const std::vector<GlVertex>& vertices, const std::vector<std::uint32_t>& indices) {
     glBindVertexArray(_streamArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _streamIndices);
     glBindBuffer(GL_ARRAY_BUFFER, _streamVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlVertex)),
                  vertices.data(), GL_STREAM_DRAW);

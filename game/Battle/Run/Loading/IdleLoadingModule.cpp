@@ -79,7 +79,8 @@ void IdleLoadingModule::SeatDevelopmentChairIfNone() {
                                                      PartTier::Tier1, 0, std::string(), RarityType::Common,
                                                      std::map<RarityType, std::string>(), engine::DateTime());
     chair->SetLevelStats({{ParamType::MaxHealth, DevelopmentChairHealth}});
-    _equipmentModule.PutInSlot(EquipType::PartBody, UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
+    _equipmentModule.PutInSlot(EquipType::PartBody,
+                               UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
     engine::Log::Warning("Development battle: no chair equipped, seated on " +
                          std::string(DevelopmentChairId));
 }

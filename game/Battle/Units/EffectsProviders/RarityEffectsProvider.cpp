@@ -4,8 +4,8 @@
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectInterfaces.h"
 #include "game/Data/Idle/Parts/EquipTypeExtensions.h"
-#include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
+#include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 
@@ -19,8 +19,8 @@ bool IsForAlly(const BoosterEffectData* effect) {
 }  // namespace
 
 template <class F>
-void RarityEffectsProvider::ForEachPartEffect(const IPartInventoryData& part, EquipType slot, bool isForEnemies,
-                                              F&& visit) {
+void RarityEffectsProvider::ForEachPartEffect(const IPartInventoryData& part, EquipType slot,
+                                              bool isForEnemies, F&& visit) {
     const auto keep = [&](const EffectToApply& effect) {
         const BoosterEffectData* definition = effect.Effect.Get();
         if (definition && definition->IsForEnemies() == isForEnemies) visit(effect, slot);
@@ -61,12 +61,14 @@ void RarityEffectsProvider::AddEffectsForAlly(std::vector<BoosterEffectInfo>& re
     });
 }
 
-std::vector<std::pair<EffectToApply, EquipType>> RarityEffectsProvider::GetEffectsForPlayerBySlot(EquipType slot) {
+std::vector<std::pair<EffectToApply, EquipType>> RarityEffectsProvider::GetEffectsForPlayerBySlot(
+    EquipType slot) {
     std::vector<std::pair<EffectToApply, EquipType>> effects;
     if (EquipTypeExtensions::IsPet(slot)) return effects;
     if (const IPartInventoryData* part = _equipmentModule.PartIn(slot)) {
-        ForEachPartEffect(*part, slot, false,
-                          [&](const EffectToApply& effect, EquipType source) { effects.emplace_back(effect, source); });
+        ForEachPartEffect(*part, slot, false, [&](const EffectToApply& effect, EquipType source) {
+            effects.emplace_back(effect, source);
+        });
     }
     return effects;
 }

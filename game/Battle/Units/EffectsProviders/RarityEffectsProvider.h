@@ -17,7 +17,8 @@ class IPartInventoryData;
 // The effects of the equipped parts of the active set: the permanent boosters of a weapon part's weapon
 // when it sits in a weapon slot, and the part's unlocked rarity effects (every step from Uncommon up to
 // its grade), each for the side its definition is meant for, with the part's slot as source (a pet gives
-// nothing: it is no part). Reads the equipment afresh on every call and allocates nothing but the caller's list.
+// nothing: it is no part). Reads the equipment afresh on every call and allocates nothing but the caller's
+// list.
 class RarityEffectsProvider final : public IPlayerEffectsProvider,
                                     public IEnemyEffectsProvider,
                                     public IAllyEffectsProvider {

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
@@ -231,20 +233,41 @@ std::filesystem::path LocalSaveProvider::FreeNameBeside(const std::filesystem::p
     return target;
 }
 
-std::filesystem::path LocalSaveProvider::SetAsideDamaged(std::string_view typeName, SaveFile file) {
+std::filesystem::path LocalSaveProvider::SetAside(std::string_view typeName, SaveFile file,
+                                                  std::string_view suffix) {
     CheckRegistered(typeName);
     const std::filesystem::path path = PathOf(typeName, file);
-    const std::filesystem::path target = FreeNameBeside(path, DamagedSuffix);
+    const std::filesystem::path target = FreeNameBeside(path, suffix);
     engine::File::Move(path, target);
     return target;
 }
 
-std::filesystem::path LocalSaveProvider::KeepSuspiciousCopy(std::string_view typeName, SaveFile file) {
-    CheckRegistered(typeName);
-    const std::filesystem::path path = PathOf(typeName, file);
-    const std::filesystem::path target = FreeNameBeside(path, SuspiciousSuffix);
-    engine::File::WriteAllBytes(target, engine::File::ReadAllBytes(path));
-    return target;
+std::filesystem::path LocalSaveProvider::SetAsideDamaged(std::string_view typeName, SaveFile file) {
+    return SetAside(typeName, file, DamagedSuffix);
+}
+
+std::filesystem::path LocalSaveProvider::SetAsideSuspicious(std::string_view typeName, SaveFile file) {
+    return SetAside(typeName, file, SuspiciousSuffix);
+}
+
+engine::IdentifierFit LocalSaveProvider::FitOf(const std::filesystem::path& saveDir,
+                                               std::string_view deviceIdentifier) {
+    engine::IdentifierFit fit;
+    if (deviceIdentifier.empty() || !engine::Directory::Exists(saveDir)) return fit;
+    for (const std::filesystem::path& file : engine::Directory::GetFiles(saveDir)) {
+        if (file.extension().string() != EncodedExtension) continue;
+        ++fit.records;
+        std::string text;
+        try {
+            text = engine::File::ReadAllText(file);
+        } catch (const engine::IOException&) {
+            continue;
+        }
+        for (std::size_t i = 0; i < text.size(); ++i)
+            text[i] = static_cast<char>(text[i] ^ deviceIdentifier[i % deviceIdentifier.size()]);
+        if (nlohmann::json::accept(text)) ++fit.readable;
+    }
+    return fit;
 }
 
 bool LocalSaveProvider::ReportNewDeviceIdentifier() const {

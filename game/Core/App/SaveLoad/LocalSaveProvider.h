@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileBatchWriter.h"
 #include "game/Core/App/Meta/States/StateTypeName.h"
 #include "game/Core/App/SaveLoad/ISaveProvider.h"
@@ -35,7 +36,7 @@ public:
     static constexpr std::string_view PlainExtension = ".bin";
     // Files that could not be decoded are kept beside the saves under their name and this suffix.
     static constexpr std::string_view DamagedSuffix = ".damaged";
-    // Copies of files that decoded to none of their record's members, kept before the record is reset.
+    // Files that decoded to none of their record's members (another record's text, an emptied file).
     static constexpr std::string_view SuspiciousSuffix = ".suspicious";
     // Which of a record's files: the encoded one or the older plain one.
     enum class SaveFile : std::uint8_t { Encoded, Plain };
@@ -89,9 +90,14 @@ public:
     // Moves a file of a record that could not be decoded aside (same folder, DamagedSuffix and the time),
     // so that the record can start anew without losing the file. Returns the new path.
     std::filesystem::path SetAsideDamaged(std::string_view typeName, SaveFile file = SaveFile::Encoded);
-    // Copies a file of a record aside (SuspiciousSuffix and the time), leaving it in place. Returns the
-    // copy's path.
-    std::filesystem::path KeepSuspiciousCopy(std::string_view typeName, SaveFile file);
+    // Moves a file of a record that holds none of its members aside (SuspiciousSuffix and the time), as
+    // SetAsideDamaged does. Returns the new path.
+    std::filesystem::path SetAsideSuspicious(std::string_view typeName, SaveFile file);
+    // How the encoded files in `saveDir` read with `deviceIdentifier` as their key: how many there are,
+    // and how many decode to JSON. Reads every file; meant for the rare start whose identifier's file
+    // and copy disagree.
+    static engine::IdentifierFit FitOf(const std::filesystem::path& saveDir,
+                                       std::string_view deviceIdentifier);
     // For a device identifier made in this run: save files already there were encoded with a lost key.
     // Says so in the log in plain words when there are any, and returns whether there were.
     bool ReportNewDeviceIdentifier() const;
@@ -114,6 +120,7 @@ private:
     // The two files of a registered record, made once: a full save runs often and names the same few.
     RecordPaths& PathsOf(std::string_view typeName);
     std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::string_view suffix) const;
+    std::filesystem::path SetAside(std::string_view typeName, SaveFile file, std::string_view suffix);
 
     LastSaveTimeProvider& _lastSaveTimeProvider;
     std::vector<std::uint8_t> _key;

@@ -33,4 +33,10 @@ void SaveLoadInstaller::InstallSaveLoad(const FeatureRows& rows) {
     });
 }
 
+engine::IdentifierCheck SaveLoadInstaller::DeviceIdentifierCheck() {
+    return [](const std::filesystem::path& dataFolder, std::string_view identifier) {
+        return LocalSaveProvider::FitOf(dataFolder / MetaCore::SaveFolderName, identifier);
+    };
+}
+
 }  // namespace game

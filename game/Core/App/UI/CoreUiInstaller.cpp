@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/App/UI/LazyUI.h"
+#include "game/Core/App/UI/UiBackKey.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -18,6 +19,7 @@ void CoreUiInstaller::InstallCoreUi(engine::ContainerBuilder& builder, std::stri
 
 void CoreUiInstaller::RegisterCoreUiTypes(FeatureTypes& types) {
     types.Component<UiWindowsManager>();
+    types.Component<UiBackKey>();
 }
 
 }  // namespace game

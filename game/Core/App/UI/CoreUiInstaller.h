@@ -12,7 +12,7 @@ class FeatureTypes;
 
 // How the window manager joins the game: the root's scoped manager, each made from the object template
 // `uiManagerTemplate` in the scene of the scope that first resolves it, and the lazy handle to it; and
-// the manager's component type.
+// the component types of the manager and of its back key.
 class CoreUiInstaller {
 public:
     static void InstallCoreUi(engine::ContainerBuilder& builder, std::string uiManagerTemplate);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,12 +17,21 @@
 
 namespace game {
 
-// A server answer as JSON text for the log. Player identifiers ("EncryptedId", "UserId") appear only
-// as short hashes, so a log never carries them in the clear.
+// A record as JSON text for the log. Every field that names a player's account or a device goes through
+// one redaction: its text appears only as "#" and a short hash (the same text gives the same hash, so
+// log lines of one player still match), never in the clear.
 class RecordLogText {
 public:
+    // Identifier fields of every record: the account ids, and the connection source, which holds the
+    // device identifier. A record whose other fields hold identifiers lists them in its own
+    // `static constexpr std::array<std::string_view, N> IdentifierFields`.
+    static constexpr std::array<std::string_view, 4> IdentifierFields = {"EncryptedId", "UserId",
+                                                                         "LastSaveSource", "DeviceId"};
+
     // 16 hexadecimal digits of a 64-bit FNV-1a digest.
     static std::string ShortHash(std::string_view text);
+    // What an identifier field's text becomes in the log.
+    static std::string Redacted(std::string_view text) { return "#" + ShortHash(text); }
 
     template <class T>
     static std::string ToJson(const T& value) {
@@ -29,7 +40,23 @@ public:
         return out;
     }
 
+    // Whether the field `name` of a T is an identifier.
+    template <class T>
+    static bool IsIdentifierField(std::string_view name) {
+        if (Contains(IdentifierFields, name)) return true;
+        if constexpr (requires { T::IdentifierFields; }) return Contains(T::IdentifierFields, name);
+        return false;
+    }
+
 private:
+    static bool Contains(std::span<const std::string_view> names, std::string_view name) {
+        for (std::string_view each : names) {
+            if (each == name) return true;
+        }
+        return false;
+    }
+
+    template <class T>
     struct Fields {
         std::string& out;
         bool first = true;
@@ -39,12 +66,16 @@ private:
             first = false;
             out.append(name);
             out += "\":";
-            if (name == "EncryptedId" || name == "UserId") {
-                if constexpr (std::is_same_v<F, std::optional<std::string>>) {
-                    if (value) {
-                        AppendText(out, "#" + ShortHash(*value));
-                        return;
+            if constexpr (std::is_same_v<F, std::optional<std::string>> || std::is_same_v<F, std::string>) {
+                if (IsIdentifierField<T>(name)) {
+                    if constexpr (std::is_same_v<F, std::string>) {
+                        AppendText(out, Redacted(value));
+                    } else if (value) {
+                        AppendText(out, Redacted(*value));
+                    } else {
+                        out += "null";
                     }
+                    return;
                 }
             }
             Append(out, value);
@@ -106,10 +137,10 @@ private:
         out += ']';
     }
     template <class T>
-    requires requires(T& t, Fields& f) { t.Visit(f); }
+    requires requires(T& t, Fields<T>& f) { t.Visit(f); }
     static void Append(std::string& out, const T& value) {
         out += '{';
-        Fields fields{out};
+        Fields<T> fields{out};
         const_cast<T&>(value).Visit(fields);
         out += '}';
     }

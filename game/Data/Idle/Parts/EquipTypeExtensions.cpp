@@ -9,7 +9,8 @@ namespace game {
 bool EquipTypeExtensions::CanEquip(EquipType type, const GameResourceBase* res) {
     if (!res) return false;
     if (dynamic_cast<const WeaponDataConfig*>(res)) {
-        return type == EquipType::MainWeapon || type == EquipType::SecondWeapon || type == EquipType::SecondWeapon2;
+        return type == EquipType::MainWeapon || type == EquipType::SecondWeapon ||
+               type == EquipType::SecondWeapon2;
     }
     if (dynamic_cast<const BodyPartDataConfig*>(res)) return type == EquipType::PartBody;
     if (dynamic_cast<const WeaponPartDataConfig*>(res)) return IsWeapon(type);

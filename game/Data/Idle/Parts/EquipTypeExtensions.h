@@ -37,11 +37,12 @@ public:
     }
     // A new list each call.
     static std::vector<EquipType> GetWeaponTypes() {
-        return {EquipType::MainWeapon, EquipType::SecondWeapon, EquipType::SecondWeapon2, EquipType::SecondWeapon3,
-                EquipType::SecondWeapon4};
+        return {EquipType::MainWeapon, EquipType::SecondWeapon, EquipType::SecondWeapon2,
+                EquipType::SecondWeapon3, EquipType::SecondWeapon4};
     }
     static std::vector<EquipType> GetGadgetTypes() {
-        return {EquipType::Gadget1, EquipType::Gadget2, EquipType::Gadget3, EquipType::Gadget4, EquipType::Gadget5};
+        return {EquipType::Gadget1, EquipType::Gadget2, EquipType::Gadget3, EquipType::Gadget4,
+                EquipType::Gadget5};
     }
     // Whether a definition fits the slot, tested in this order: a plain weapon definition fits
     // MainWeapon, SecondWeapon and SecondWeapon2; a chair PartBody; a weapon part the weapon slots; a

@@ -9,8 +9,8 @@
 
 namespace game {
 
-std::shared_ptr<IInventoryData> PartDataConfig::ToUnStackableInventoryData(game::Grade,
-                                                                           engine::Container& resolver) const {
+std::shared_ptr<IInventoryData> PartDataConfig::ToUnStackableInventoryData(
+    game::Grade, engine::Container& resolver) const {
     IPartsCatalog& catalog = resolver.Resolve<IPartsCatalog>();
     std::shared_ptr<PartInventoryData> part = catalog.GetPartInventoryData(
         catalog.GetPartGroup(Id()), PartTier::Tier1, 1, RarityType::Common, nullptr, false);

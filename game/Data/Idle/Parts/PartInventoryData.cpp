@@ -34,8 +34,8 @@ void PartInventoryData::SetLevelStats(const std::vector<PartStat>& stats, std::i
 }
 
 std::string PartInventoryData::ToString() const {
-    return _defId + ", Tier:" + engine::EnumToString(_tier) + ", Rarity:" + engine::EnumToString(_rarityGrade) +
-           ", Stars:" + std::to_string(_stars);
+    return _defId + ", Tier:" + engine::EnumToString(_tier) +
+           ", Rarity:" + engine::EnumToString(_rarityGrade) + ", Stars:" + std::to_string(_stars);
 }
 
 void PartInventoryData::OnDeserialized(const engine::SerializationContext& context) {

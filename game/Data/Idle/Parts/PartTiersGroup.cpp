@@ -17,7 +17,8 @@ std::vector<std::string> PartTiersGroup::TierPartIds() const {
     return ids;
 }
 
-std::vector<std::shared_ptr<const IDefinitionById>> PartTiersGroup::InObjects(IResourceProvider& resources) const {
+std::vector<std::shared_ptr<const IDefinitionById>> PartTiersGroup::InObjects(
+    IResourceProvider& resources) const {
     std::vector<std::shared_ptr<const IDefinitionById>> parts;
     for (const std::string& id : TierPartIds()) {
         if (id.empty()) continue;

@@ -73,7 +73,8 @@ public:
     const std::string& name() const override { return AssetName().empty() ? Id() : AssetName(); }
     std::string ExtraDataKey() const override { return "PartTiersGroup"; }
     // The part definition of each tier, in tier order.
-    std::vector<std::shared_ptr<const IDefinitionById>> InObjects(IResourceProvider& resources) const override;
+    std::vector<std::shared_ptr<const IDefinitionById>> InObjects(
+        IResourceProvider& resources) const override;
     // Nothing to pack.
     std::vector<std::string> AssetsToPackIntoBundles() const { return {}; }
     // The presets of characteristics, in configuration order.

@@ -69,7 +69,8 @@ public:
             _tierEntries.push_back(std::move(entry));
         }
         _presets.clear();
-        for (const TPreset& preset : _characteristics._presets) _presets.push_back(std::make_shared<TPreset>(preset));
+        for (const TPreset& preset : _characteristics._presets)
+            _presets.push_back(std::make_shared<TPreset>(preset));
     }
 
     template <class V>

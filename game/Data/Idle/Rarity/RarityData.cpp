@@ -8,8 +8,9 @@ const RarityData::EffectList& RarityData::GetEffectForRarity(RarityType rarity) 
     static const EffectList none;
     const int step = static_cast<int>(rarity);
     if (step < 0 || step > static_cast<int>(RarityType::Ultimate)) {
-        throw engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter "
-                                                  "'rarity')");
+        throw engine::ArgumentOutOfRangeException(
+            "Specified argument was out of the range of valid values. (Parameter "
+            "'rarity')");
     }
     if (step == 0) return none;
     const EffectList* list = _lists[static_cast<std::size_t>(step - 1)];

@@ -32,7 +32,8 @@ const RarityPoolEntry* RarityPool::GetRandomRarityEffect(RarityType rarityType) 
     return GetRandomRarityEffect(rarityType, engine::Random::Generator());
 }
 
-const RarityPoolEntry* RarityPool::GetRandomRarityEffect(RarityType rarityType, engine::RandomGenerator& random) const {
+const RarityPoolEntry* RarityPool::GetRandomRarityEffect(RarityType rarityType,
+                                                         engine::RandomGenerator& random) const {
     const std::vector<RarityPoolEntry>& entries = (*this)[rarityType];
     if (entries.empty()) return nullptr;
     float total = 0;

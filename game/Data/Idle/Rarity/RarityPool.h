@@ -49,7 +49,8 @@ struct RarityPool {
     // Draws from the engine's global random source.
     const RarityPoolEntry* GetRandomRarityEffect(RarityType rarityType) const;
     // The same draw from `random`.
-    const RarityPoolEntry* GetRandomRarityEffect(RarityType rarityType, engine::RandomGenerator& random) const;
+    const RarityPoolEntry* GetRandomRarityEffect(RarityType rarityType,
+                                                 engine::RandomGenerator& random) const;
     // The first entry of the rarity's list with exactly that id, or null.
     const RarityPoolEntry* Find(RarityType rarityType, const std::string& id) const;
     // Links every entry's effects; errors name `owner` and the field.

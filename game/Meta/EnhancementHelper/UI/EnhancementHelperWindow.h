@@ -14,12 +14,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Progress/StatChange/GameFeature.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Meta/EnhancementHelper/EnhancementRank.h"
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperTab.h"
 #include "game/Meta/EnhancementHelper/UI/FeatureViews.h"
+#include "game/Progress/StatChange/GameFeature.h"
 
 namespace engine {
 class Container;

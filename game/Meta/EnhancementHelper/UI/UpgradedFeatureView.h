@@ -11,8 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Progress/StatChange/GameFeature.h"
 #include "game/Meta/EnhancementHelper/EnhancementRank.h"
+#include "game/Progress/StatChange/GameFeature.h"
 
 namespace game {
 

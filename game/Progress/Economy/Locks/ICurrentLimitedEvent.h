@@ -7,6 +7,7 @@ namespace game {
 class ICurrentLimitedEvent {
 public:
     virtual ~ICurrentLimitedEvent() = default;
+    // Whether the limited events' CurrentEvent is set.
     virtual bool HasCurrentEvent() const = 0;
 };
 

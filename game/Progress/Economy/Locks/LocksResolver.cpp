@@ -1,17 +1,24 @@
 #include "game/Progress/Economy/Locks/LocksResolver.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/TypeId.h"
 #include "engine/serialization/MemberKinds.h"
 #include "game/Core/App/Advertisement/IAdWatchCount.h"
 #include "game/Core/App/Advertisement/INoAdsBuyWindowHistory.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Core/App/Time/ITimeProvider.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/GameResources/IInventoryData.h"
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
+#include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Data/Locks/CompositeLock.h"
@@ -19,15 +26,23 @@
 #include "game/Data/Locks/EventLocks.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Locks/ProgressLocks.h"
+#include "game/Data/Locks/RunLocks.h"
 #include "game/Data/Locks/TimeLocks.h"
 #include "game/Progress/Economy/Locks/ByNoAdsBuyWindowShownLockEvaluator.h"
 #include "game/Progress/Economy/Locks/ByWatchedAdsLockEvaluator.h"
+#include "game/Progress/Economy/Locks/IBattleLockFacts.h"
+#include "game/Progress/Economy/Locks/IBundleOfferHistory.h"
 #include "game/Progress/Economy/Locks/ICurrentLimitedEvent.h"
+#include "game/Progress/Economy/Locks/IStatProgressionFacts.h"
+#include "game/Progress/Economy/Locks/IWorldBossActivity.h"
 #include "game/Progress/Economy/Shop/ShopModule.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
+#include "game/Progress/Equipment/Parts/PartsModule.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Core/IAdBuffFreeApplier.h"
 #include "game/Progress/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Progress/Levels/Statistic/ILevelPassStatistic.h"
+#include "game/Progress/Pets/PetSkinsModule.h"
 #include "game/Progress/Tutorial/TutorialModule.h"
 
 namespace game {
@@ -168,6 +183,106 @@ struct LockKinds {
         return Owner<ICurrentLimitedEvent>(resolver, lock).HasCurrentEvent();
     }
 
+    static bool MinRuns(LocksResolver& resolver, const ByMinRuns& lock) {
+        return Owner<IRunsStatistic>(resolver, lock).GetRunsCount() >= lock.MinRuns;
+    }
+
+    static bool MaxRuns(LocksResolver& resolver, const ByMaxRuns& lock) {
+        return Owner<IRunsStatistic>(resolver, lock).GetRunsCount() <= lock.MaxRuns;
+    }
+
+    static bool MinFinishedRuns(LocksResolver& resolver, const ByMinFinishedRuns& lock) {
+        return Owner<IRunsStatistic>(resolver, lock).GetFinishedRunsCount() >= lock.MinRuns;
+    }
+
+    // An exact count, not a minimum.
+    static bool SpeedRuns(LocksResolver& resolver, const BySpeedRuns& lock) {
+        return Owner<IRunsStatistic>(resolver, lock).GetSpeedRunsCount() == lock.SpeedRuns;
+    }
+
+    static bool EnemiesDefeated(LocksResolver& resolver, const ByEnemiesDefeated& lock) {
+        return Owner<IBattleLockFacts>(resolver, lock).KilledEnemies() >= lock.EnemiesCount;
+    }
+
+    static bool SpawnPointAvailability(LocksResolver& resolver, const BySpawnPointAvailability& lock) {
+        return Owner<IBattleLockFacts>(resolver, lock).EmptySpawnPoints(lock.RequiredTag) >=
+               lock.RequiredAmount;
+    }
+
+    static bool StatMaxedOut(LocksResolver& resolver, const ByStatMaxedOutLockCondition& lock) {
+        if (!resolver._statProgression)
+            resolver._statProgression = resolver._resolver.TryResolve<IStatProgressionFacts>();
+        if (!resolver._statProgression) {
+            engine::Log::Warning("No IdleProgressionController found when checking Lock" + lock.name());
+            return false;
+        }
+        const ParamModificatorBoosterData* booster = lock.Booster.TryGet();
+        if (!booster || !resolver._statProgression->IsStatBooster(*booster))
+            throw engine::InvalidOperationException("Booster is no a stat booster. Fix config or lock");
+        return resolver._statProgression->IsMaxLvl(*booster);
+    }
+
+    // The body in the body slot, its definition, its group's preset of the part's name: how many slots
+    // of the kind the chair offers; none when a step finds nothing.
+    static std::optional<std::int32_t> ChairSlotsOf(LocksResolver& resolver, PartType slotType,
+                                                    std::string& failure) {
+        const EquipmentModule* equipment = resolver._resolver.TryResolve<EquipmentModule>();
+        const IPartInventoryData* body = equipment ? equipment->PartIn(EquipType::PartBody) : nullptr;
+        if (!body) {
+            failure = "no body is equipped";
+            return std::nullopt;
+        }
+        PartDataConfig* definition = nullptr;
+        if (!resolver._definitionsProvider.TryGet(body->DefId(), definition) || !definition) {
+            failure = "the body's definition " + body->DefId() + " is missing";
+            return std::nullopt;
+        }
+        PartsModule* parts = resolver._resolver.TryResolve<PartsModule>();
+        const PartTiersGroup* group = parts ? parts->GetPartGroup(*definition) : nullptr;
+        if (!group) {
+            failure = "no part group lists the body " + body->DefId();
+            return std::nullopt;
+        }
+        for (const auto& preset : group->Characteristics()) {
+            if (!preset || preset->PresetName != body->Preset()) continue;
+            const auto* bodyPreset = dynamic_cast<const BodyPartCharacteristics*>(preset.get());
+            if (!bodyPreset) break;
+            return static_cast<std::int32_t>(
+                std::count(bodyPreset->Slots.begin(), bodyPreset->Slots.end(), slotType));
+        }
+        failure = "the group " + group->Id() + " has no body preset \"" + body->Preset() + "\"";
+        return std::nullopt;
+    }
+
+    static bool ChairSlots(LocksResolver& resolver, const ByChairSlots& lock) {
+        std::string failure;
+        const std::optional<std::int32_t> slots = ChairSlotsOf(resolver, lock.SlotType, failure);
+        if (!slots) {
+            engine::Log::Error("The lock \"" + lock.name() +
+                               "\" (ByChairSlots) cannot count the chair's slots: " + failure);
+            return false;
+        }
+        return *slots >= lock.SlotsCount;
+    }
+
+    static bool BundleOfferShown(LocksResolver& resolver, const ByBundleOfferShownLock& lock) {
+        return Owner<IBundleOfferHistory>(resolver, lock).IsShown(lock.BundleOffer.Id());
+    }
+
+    // The first listed skin its pet wears opens it; an empty list is locked.
+    static bool PetSkinEquipped(LocksResolver& resolver, const ByPetSkinEquipped& lock) {
+        const PetSkinsModule& skins = Owner<PetSkinsModule>(resolver, lock);
+        for (const auto& skin : lock.PossibleSkins) {
+            const std::optional<PetSkinWrapper> wrapper = skins.GetSkinWrapper(skin.Id());
+            if (wrapper && wrapper->Selected) return true;
+        }
+        return false;
+    }
+
+    static bool WorldBossActive(LocksResolver& resolver, const ByWorldBossActiveLock& lock) {
+        return Owner<IWorldBossActivity>(resolver, lock).IsActive();
+    }
+
     static const std::unordered_map<std::type_index, Test>& Table() {
         static const std::unordered_map<std::type_index, Test> table = {
             {typeid(CompositeLock), &As<CompositeLock, &Composite>},
@@ -186,6 +301,17 @@ struct LockKinds {
             {typeid(ByPurchasedOfferIdLock), &As<ByPurchasedOfferIdLock, &PurchasedOfferId>},
             {typeid(BySpeedyPassActive), &As<BySpeedyPassActive, &SpeedyPassActive>},
             {typeid(DuringLimitedEventLock), &As<DuringLimitedEventLock, &DuringLimitedEvent>},
+            {typeid(ByMinRuns), &As<ByMinRuns, &MinRuns>},
+            {typeid(ByMaxRuns), &As<ByMaxRuns, &MaxRuns>},
+            {typeid(ByMinFinishedRuns), &As<ByMinFinishedRuns, &MinFinishedRuns>},
+            {typeid(BySpeedRuns), &As<BySpeedRuns, &SpeedRuns>},
+            {typeid(ByEnemiesDefeated), &As<ByEnemiesDefeated, &EnemiesDefeated>},
+            {typeid(BySpawnPointAvailability), &As<BySpawnPointAvailability, &SpawnPointAvailability>},
+            {typeid(ByStatMaxedOutLockCondition), &As<ByStatMaxedOutLockCondition, &StatMaxedOut>},
+            {typeid(ByChairSlots), &As<ByChairSlots, &ChairSlots>},
+            {typeid(ByBundleOfferShownLock), &As<ByBundleOfferShownLock, &BundleOfferShown>},
+            {typeid(ByPetSkinEquipped), &As<ByPetSkinEquipped, &PetSkinEquipped>},
+            {typeid(ByWorldBossActiveLock), &As<ByWorldBossActiveLock, &WorldBossActive>},
         };
         return table;
     }

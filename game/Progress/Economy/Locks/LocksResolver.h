@@ -15,6 +15,7 @@ class Container;
 namespace game {
 
 class ChapterPassModule;
+class IStatProgressionFacts;
 class IDefinitionsProvider;
 class ITimeProvider;
 class LevelPassStatisticModule;
@@ -22,7 +23,8 @@ class TutorialModule;
 
 // The one evaluator of unlock conditions: it recognises a lock's kind, asks the module that owns the
 // fact and answers unlocked or locked. One per scope (each scene has its own): the kinds that read a
-// battle-only fact answer meaningfully only in a battle. Nothing is cached between calls.
+// battle-only fact answer meaningfully only in a battle. Nothing is cached between calls but the
+// run's stat upgrades, once found.
 class LocksResolver final : public ILocksResolver {
 public:
     using Dependencies = engine::TypeList<LevelPassStatisticModule&, engine::Container&, TutorialModule*,
@@ -51,6 +53,9 @@ private:
     ITimeProvider& _timeProvider;
     IDefinitionsProvider& _definitionsProvider;
     ChapterPassModule& _chapterPassModule;
+    // The run's stat upgrades, looked up in the scope on first need (a later evaluation looks again
+    // while there are none).
+    IStatProgressionFacts* _statProgression = nullptr;
 };
 
 }  // namespace game

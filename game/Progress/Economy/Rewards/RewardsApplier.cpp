@@ -135,7 +135,8 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyPart(const RewardWrapper& re
     ResourceData part = reward.Part->GetResourceData(*_partsModule, *_partsUpgradeModule);
     if (!part.inventoryData || !part.inventoryData->ItemData) {
         // The catalog logged the group, tier and stars it has no preset of; an empty item is no reward.
-        engine::Log::Error("A part reward of " + reward.Part->PartGroup.Id() + " made no part; it is not granted");
+        engine::Log::Error("A part reward of " + reward.Part->PartGroup.Id() +
+                           " made no part; it is not granted");
         return {};
     }
     _gameResourcesModule.Add(part.inventoryData->ItemData, source);

@@ -13,7 +13,8 @@ namespace game {
 
 void CollectablesInstaller::InstallCollectables(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
-        MetaModuleRegistration::RegisterWithDefaultStateProvider<CollectablesState, CollectablesModule>(builder);
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<CollectablesState, CollectablesModule>(
+            builder);
     });
 }
 

@@ -26,7 +26,7 @@ CollectablesModule::CollectablesModule(LazyState<CollectablesState>& state, IDef
       _unSeenResources(&unSeenResources),
       _uniqueItemReceived(&uniqueItemReceived),
       _featureChanged(&featureChanged) {
-    engine::Log::Info("Create module: game::CollectablesModule");
+    engine::Log::Debug("Create module: game::CollectablesModule");
 }
 
 CollectablesState& CollectablesModule::State() {
@@ -53,7 +53,8 @@ const CollectableSetConfig* CollectablesModule::FindSet(std::string_view collect
 }
 
 const CollectableSetConfig& CollectablesModule::GetCollectableSetConfig(std::string_view collectionId) {
-    if (!_definitions) throw engine::KeyNotFoundException("No collectable sets to find " + std::string(collectionId));
+    if (!_definitions)
+        throw engine::KeyNotFoundException("No collectable sets to find " + std::string(collectionId));
     return _definitions->Get<CollectableSetConfig>(collectionId);
 }
 
@@ -79,11 +80,11 @@ const CollectableConfig* CollectablesModule::UnlockNextCollectable(std::string_v
     if (CountOf(collectionId) >= set.MaxLvl()) return nullptr;
     const std::int32_t count = ++State().Collections[std::string(collectionId)];
     if (_analytics) {
-        _analytics->TrackEvent("CollectableReceived",
-                               AnalyticsParameters{{"SetName", std::string(collectionId)},
-                                                   {"PartName", count},
-                                                   {"Source", std::string(source)}},
-                               AnalyticsNetworkType::Tenjin);
+        _analytics->TrackEvent(
+            "CollectableReceived",
+            AnalyticsParameters{
+                {"SetName", std::string(collectionId)}, {"PartName", count}, {"Source", std::string(source)}},
+            AnalyticsNetworkType::Tenjin);
         _analytics->TrackEvent("collectable_received", AnalyticsParameters{{"event", std::string(eventName)}},
                                AnalyticsNetworkType::Firebase);
     }
@@ -91,10 +92,11 @@ const CollectableConfig* CollectablesModule::UnlockNextCollectable(std::string_v
     const CollectableConfig& piece = set.Collectables[static_cast<std::size_t>(count - 1)];
     const BoosterEffectData* booster = piece.Effect.Effect.Get();
     if (booster && !booster->IsForEnemies() && _applyBoosterEffect) {
-        _applyBoosterEffect->Publish(ApplyBoosterEffectEvent{booster, Faction::Player,
-                                                             static_cast<float>(piece.Effect.Stacks), EquipType::None});
+        _applyBoosterEffect->Publish(ApplyBoosterEffectEvent{
+            booster, Faction::Player, static_cast<float>(piece.Effect.Stacks), EquipType::None});
     }
-    if (_uniqueItemReceived) _uniqueItemReceived->Publish(UniqueItemReceivedEvent{ReceivedItemType::Collectable});
+    if (_uniqueItemReceived)
+        _uniqueItemReceived->Publish(UniqueItemReceivedEvent{ReceivedItemType::Collectable});
     if (_featureChanged) _featureChanged->Publish(FeatureChangeEvent{GameFeature::Collectables});
     return &piece;
 }

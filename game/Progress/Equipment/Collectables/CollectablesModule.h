@@ -32,16 +32,17 @@ class CollectablesModule : public IModule, public IPlayerEffectsProvider, public
 public:
     using Interfaces = engine::TypeList<IModule, IPlayerEffectsProvider, IEnemyEffectsProvider>;
     using Dependencies =
-        engine::TypeList<LazyState<CollectablesState>&, IDefinitionsProvider&, engine::IPublisher<ApplyBoosterEffectEvent>&,
-                         IAnalyticsProvider&, UnSeenResourcesModule&, engine::IPublisher<UniqueItemReceivedEvent>&,
+        engine::TypeList<LazyState<CollectablesState>&, IDefinitionsProvider&,
+                         engine::IPublisher<ApplyBoosterEffectEvent>&, IAnalyticsProvider&,
+                         UnSeenResourcesModule&, engine::IPublisher<UniqueItemReceivedEvent>&,
                          engine::IPublisher<FeatureChangeEvent>&>;
 
     // Over a record of its own that nothing saves, without services: counts only (screens' tests).
     CollectablesModule();
     // Over the saved record, read on first use; logs "Create module: game::CollectablesModule".
     CollectablesModule(LazyState<CollectablesState>& state, IDefinitionsProvider& definitions,
-                       engine::IPublisher<ApplyBoosterEffectEvent>& applyBoosterEffect, IAnalyticsProvider& analytics,
-                       UnSeenResourcesModule& unSeenResources,
+                       engine::IPublisher<ApplyBoosterEffectEvent>& applyBoosterEffect,
+                       IAnalyticsProvider& analytics, UnSeenResourcesModule& unSeenResources,
                        engine::IPublisher<UniqueItemReceivedEvent>& uniqueItemReceived,
                        engine::IPublisher<FeatureChangeEvent>& featureChanged);
 

@@ -24,7 +24,8 @@ namespace game {
 namespace {
 
 bool InRange(EquipType slot, EquipType first, EquipType last) {
-    return static_cast<int>(slot) >= static_cast<int>(first) && static_cast<int>(slot) <= static_cast<int>(last);
+    return static_cast<int>(slot) >= static_cast<int>(first) &&
+           static_cast<int>(slot) <= static_cast<int>(last);
 }
 
 bool HasStat(const IPartInventoryData& part, ParamType type) {
@@ -37,12 +38,11 @@ const IPartInventoryData* UsablePart(const std::optional<UnStackableGameResource
 }
 
 // Every slot value but None, ascending.
-constexpr EquipType AllSlots[] = {EquipType::MainWeapon,    EquipType::SecondWeapon, EquipType::SecondWeapon2,
-                                  EquipType::SecondWeapon3, EquipType::SecondWeapon4, EquipType::Gadget1,
-                                  EquipType::Gadget2,       EquipType::Gadget3,       EquipType::Gadget4,
-                                  EquipType::Gadget5,       EquipType::PartBody,      EquipType::PartGamepad,
-                                  EquipType::Pet,           EquipType::Pet2,          EquipType::Pet3,
-                                  EquipType::PetAD};
+constexpr EquipType AllSlots[] = {
+    EquipType::MainWeapon,    EquipType::SecondWeapon, EquipType::SecondWeapon2, EquipType::SecondWeapon3,
+    EquipType::SecondWeapon4, EquipType::Gadget1,      EquipType::Gadget2,       EquipType::Gadget3,
+    EquipType::Gadget4,       EquipType::Gadget5,      EquipType::PartBody,      EquipType::PartGamepad,
+    EquipType::Pet,           EquipType::Pet2,         EquipType::Pet3,          EquipType::PetAD};
 
 }  // namespace
 
@@ -51,8 +51,9 @@ EquipmentModule::EquipmentModule() : _ownState(std::make_unique<EquipmentModuleS
 EquipmentModule::EquipmentModule(LazyState<EquipmentModuleState>& state, GameResourcesModule& wallet,
                                  IDefinitionsProvider& definitions,
                                  engine::IPublisher<EquipmentChanged>& equipmentChanged,
-                                 engine::IPublisher<FeatureChangeEvent>& featureChanged, IAnalyticsProvider& analytics,
-                                 engine::Container& resolver, PartsModule& parts)
+                                 engine::IPublisher<FeatureChangeEvent>& featureChanged,
+                                 IAnalyticsProvider& analytics, engine::Container& resolver,
+                                 PartsModule& parts)
     : _state(&state),
       _wallet(&wallet),
       _definitions(&definitions),
@@ -61,7 +62,7 @@ EquipmentModule::EquipmentModule(LazyState<EquipmentModuleState>& state, GameRes
       _analytics(&analytics),
       _resolver(&resolver),
       _parts(&parts) {
-    engine::Log::Info("Create module: game::EquipmentModule");
+    engine::Log::Debug("Create module: game::EquipmentModule");
 }
 
 EquipmentModuleState& EquipmentModule::State() {
@@ -97,7 +98,8 @@ bool EquipmentModule::Equip(EquipType e, const engine::Guid& itemId) {
     return Equip(e, item, true);
 }
 
-bool EquipmentModule::Equip(EquipType e, const std::shared_ptr<UnStackableGameResourceItem>& res, bool animateUI) {
+bool EquipmentModule::Equip(EquipType e, const std::shared_ptr<UnStackableGameResourceItem>& res,
+                            bool animateUI) {
     if (!res || !res->ItemData || !_definitions) return false;
     GameResourceBase* definition = nullptr;
     if (!_definitions->TryGet(res->ItemData->DefId(), definition) ||
@@ -112,7 +114,8 @@ bool EquipmentModule::Equip(EquipType e, const std::shared_ptr<UnStackableGameRe
         // A new chair opens its own weapon and gadget slots.
         std::vector<EquipType> others;
         for (const auto& [slot, item] : active) {
-            if (slot != EquipType::PartBody && slot != EquipType::PartGamepad && !EquipTypeExtensions::IsPet(slot))
+            if (slot != EquipType::PartBody && slot != EquipType::PartGamepad &&
+                !EquipTypeExtensions::IsPet(slot))
                 others.push_back(slot);
         }
         for (EquipType slot : others) UnEquip(slot, false);
@@ -132,17 +135,19 @@ void EquipmentModule::ReportEquipped(const UnStackableGameResourceItem& item) {
         const std::int32_t level = row ? row->LevelOf(part->TotalExp()) : 0;
         _analytics->TrackEvent(
             "ItemEquipped",
-            AnalyticsParameters{{"ItemType", AnalyticsEnum{EnumExtensions::ToStringCached(part->Type())}},
-                                {"ID", part->DefId()},
-                                {"Tier", AnalyticsEnum{EnumExtensions::ToStringCached(part->Tier())}},
-                                {"Star", part->Stars()},
-                                {"UpgradeLevel", level + 1},
-                                {"Rarity", AnalyticsEnum{EnumExtensions::ToStringCached(part->RarityGrade())}}},
+            AnalyticsParameters{
+                {"ItemType", AnalyticsEnum{EnumExtensions::ToStringCached(part->Type())}},
+                {"ID", part->DefId()},
+                {"Tier", AnalyticsEnum{EnumExtensions::ToStringCached(part->Tier())}},
+                {"Star", part->Stars()},
+                {"UpgradeLevel", level + 1},
+                {"Rarity", AnalyticsEnum{EnumExtensions::ToStringCached(part->RarityGrade())}}},
             AnalyticsNetworkType::DefaultNetworks);
     } else if (const auto* pet = dynamic_cast<const PetInventoryData*>(item.ItemData.get())) {
         _analytics->TrackEvent(
             "ItemEquipped",
-            AnalyticsParameters{{"ItemType", std::string("Pet")}, {"ID", pet->DefId()}, {"UpgradeLevel", pet->Lvl()}},
+            AnalyticsParameters{
+                {"ItemType", std::string("Pet")}, {"ID", pet->DefId()}, {"UpgradeLevel", pet->Lvl()}},
             AnalyticsNetworkType::DefaultNetworks);
     }
 }
@@ -159,7 +164,8 @@ bool EquipmentModule::UnEquip(EquipType type, bool silence) {
 }
 
 void EquipmentModule::ChangeEquipment(EquipSetUpType setUpType, bool animate) {
-    if (setUpType == EquipSetUpType::PlayerMain && _currentEquipmentType == EquipSetUpType::PlayerMain) return;
+    if (setUpType == EquipSetUpType::PlayerMain && _currentEquipmentType == EquipSetUpType::PlayerMain)
+        return;
     _currentEquipmentType = setUpType;
     const EquipmentData& active = Data();
     if (!active.contains(EquipType::PartBody)) return;
@@ -264,7 +270,8 @@ std::optional<EquipType> EquipmentModule::GetSingleOrEmptySlot(const std::vector
     return std::nullopt;
 }
 
-bool EquipmentModule::PartAlreadyEquipped(const IPartInventoryData& partInventoryData, PartType partType) const {
+bool EquipmentModule::PartAlreadyEquipped(const IPartInventoryData& partInventoryData,
+                                          PartType partType) const {
     switch (partType) {
         case PartType::Body:
             return PartAlreadyEquipped(partInventoryData, EquipType::PartBody);
@@ -285,7 +292,8 @@ bool EquipmentModule::PartAlreadyEquipped(const IPartInventoryData& partInventor
                                     " is no part type");
 }
 
-bool EquipmentModule::PartAlreadyEquipped(const IPartInventoryData& partInventoryData, EquipType equipType) const {
+bool EquipmentModule::PartAlreadyEquipped(const IPartInventoryData& partInventoryData,
+                                          EquipType equipType) const {
     const IPartInventoryData* held = PartIn(equipType);
     if (!held || !_parts) return false;
     try {
@@ -368,8 +376,9 @@ std::vector<std::pair<EquipType, ResourceData>> EquipmentModule::GetPets(bool us
         if (found == set.end() || !found->second || !found->second->ItemData) continue;
         PetConfig* pet = nullptr;
         if (!_definitions->TryGet(found->second->ItemData->DefId(), pet)) continue;
-        pets.emplace_back(slot, ResourceData(pet, 1, false, std::make_shared<UnStackableGameResourceItem>(*found->second),
-                                             true));
+        pets.emplace_back(
+            slot,
+            ResourceData(pet, 1, false, std::make_shared<UnStackableGameResourceItem>(*found->second), true));
     }
     return pets;
 }

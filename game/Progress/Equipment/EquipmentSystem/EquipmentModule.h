@@ -43,7 +43,10 @@ using PartInSlot = std::pair<const IPartInventoryData*, EquipType>;
 // can be switched in for side modes. Equipping moves an owned item from the wallet into a slot,
 // unequipping moves it back; each change is published (EquipmentChanged, then FeatureChangeEvent with
 // Parts). The energy limit is not checked here (the screens ask EquipmentEnergy first). Main thread only.
-class EquipmentModule : public IModule, public IEquipmentService, public IRealEquipment, public IAfterAuthStartable {
+class EquipmentModule : public IModule,
+                        public IEquipmentService,
+                        public IRealEquipment,
+                        public IAfterAuthStartable {
 public:
     // Every slot with its item; an entry may hold no item.
     using EquipmentData = decltype(EquipmentModuleState::equippedItems);
@@ -95,7 +98,8 @@ public:
     bool TryGetEquipment(EquipType type, std::optional<UnStackableGameResourceItem>& item,
                          bool alsoCheckInRealEquipment) const;
     // The saved set's item in the slot.
-    bool TryGetPartInRealEquipment(EquipType equipType, std::optional<UnStackableGameResourceItem>& part) const;
+    bool TryGetPartInRealEquipment(EquipType equipType,
+                                   std::optional<UnStackableGameResourceItem>& part) const;
     std::optional<EquippedPart> TryGetPartInRealEquipment(EquipType slot) const override;
     // Whether the resource fits the slot; for any slot but a weapon one, false when another slot holds an
     // item of the same definition.
@@ -105,7 +109,8 @@ public:
     std::optional<EquipType> GetEquipmentSlot(const UnStackableGameResourceItem& item) const;
     // By the chair's preset: with exactly one slot of `type`, the first of `allSlots` (taken or not);
     // with n slots, the first empty one of the first n, none when all are taken. None without a chair.
-    std::optional<EquipType> GetSingleOrEmptySlot(const std::vector<EquipType>& allSlots, PartType type) const;
+    std::optional<EquipType> GetSingleOrEmptySlot(const std::vector<EquipType>& allSlots,
+                                                  PartType type) const;
     // Whether a slot of that part type (or that slot) holds a part of the same group. Throws
     // ArgumentException for a part type outside the four.
     bool PartAlreadyEquipped(const IPartInventoryData& partInventoryData, PartType partType) const;

@@ -24,6 +24,12 @@ public:
     EquipmentModuleStateBuilder(StatesMigrator& migrator, StatesSerializer& serializer,
                                 game::LocalSaveProvider& localSaveProvider, engine::Container& resolver);
 
+    // Whether the record can carry a player: a part with its health in the body slot, which every
+    // scene that builds the player needs. A record without one (a body lost to damage, or a part the
+    // catalog no longer holds) is put back to the default equipment with a warning, instead of failing
+    // every start of those scenes. True when it was repaired.
+    bool RepairIfUnusable();
+
 protected:
     std::unique_ptr<EquipmentModuleState> MakeDefaultState() override;
 

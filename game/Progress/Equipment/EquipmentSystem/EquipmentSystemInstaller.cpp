@@ -23,23 +23,24 @@ namespace game {
 void EquipmentSystemInstaller::InstallEquipmentSystem(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         builder
-            .RegisterFactory(engine::Lifespan::Singleton,
-                             [](engine::Container& container) {
-                                 return std::make_unique<EquipmentModule>(
-                                     container.Resolve<LazyState<EquipmentModuleState>>(),
-                                     container.Resolve<GameResourcesModule>(),
-                                     container.Resolve<IDefinitionsProvider>(),
-                                     container.Resolve<engine::IPublisher<EquipmentChanged>>(),
-                                     container.Resolve<engine::IPublisher<FeatureChangeEvent>>(),
-                                     container.Resolve<IAnalyticsProvider>(), container, container.Resolve<PartsModule>());
-                             })
+            .RegisterFactory(
+                engine::Lifespan::Singleton,
+                [](engine::Container& container) {
+                    return std::make_unique<EquipmentModule>(
+                        container.Resolve<LazyState<EquipmentModuleState>>(),
+                        container.Resolve<GameResourcesModule>(), container.Resolve<IDefinitionsProvider>(),
+                        container.Resolve<engine::IPublisher<EquipmentChanged>>(),
+                        container.Resolve<engine::IPublisher<FeatureChangeEvent>>(),
+                        container.Resolve<IAnalyticsProvider>(), container, container.Resolve<PartsModule>());
+                })
             .AsSelf()
             .As<IModule>()
             .As<IEquipmentService>()
             .As<IRealEquipment>()
             .As<IAfterAuthStartable>();
         // A new player starts with the default set of the configuration, when it has one.
-        MetaModuleRegistration::RegisterStateProvider<EquipmentModuleState, EquipmentModuleStateBuilder>(builder);
+        MetaModuleRegistration::RegisterStateProvider<EquipmentModuleState, EquipmentModuleStateBuilder>(
+            builder);
     });
 }
 

@@ -10,7 +10,8 @@ TierScale::TierScale() {
     Set(PartTier::Tier1, 1.0f);
     Set(PartTier::Tier2, 1.2f);
     Set(PartTier::Tier3, 1.5f);
-    for (PartTier tier : {PartTier::Tier4, PartTier::Tier5, PartTier::Tier6, PartTier::Tier7}) Set(tier, 2.0f);
+    for (PartTier tier : {PartTier::Tier4, PartTier::Tier5, PartTier::Tier6, PartTier::Tier7})
+        Set(tier, 2.0f);
 }
 
 void ScalerByTier::Start() {

@@ -24,8 +24,8 @@ void LootBoxInstaller::ValidateLootBoxes(IDefinitionsProvider& definitions) {
     for (const LootBoxConfigBase* box : definitions.GetAllOf<LootBoxConfigBase>()) {
         // The saved state of a box is keyed by its name.
         if (auto [taken, added] = typeOfName.emplace(box->Name(), box->Type().FullName()); !added) {
-            throw engine::InvalidOperationException("Two loot boxes are named " + box->Name() + " (" + taken->second +
-                                                    " and " + box->Type().FullName() + ")");
+            throw engine::InvalidOperationException("Two loot boxes are named " + box->Name() + " (" +
+                                                    taken->second + " and " + box->Type().FullName() + ")");
         }
         if (const auto* upgraded = dynamic_cast<const UpgradedLootBoxConfig*>(box)) upgraded->Validate();
         if (const auto* wave = dynamic_cast<const WaveLootBoxConfig*>(box)) wave->Validate();
@@ -36,8 +36,9 @@ void LootBoxInstaller::InstallLootBox(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         MetaModuleRegistration::RegisterWithDefaultStateProvider<LootBoxModuleState, LootBoxModule>(builder);
         // A box the pulls cannot work with fails the start, naming the box and the field.
-        builder.RegisterBuildCallback(
-            [](engine::Container& container) { ValidateLootBoxes(container.Resolve<IDefinitionsProvider>()); });
+        builder.RegisterBuildCallback([](engine::Container& container) {
+            ValidateLootBoxes(container.Resolve<IDefinitionsProvider>());
+        });
     });
 }
 

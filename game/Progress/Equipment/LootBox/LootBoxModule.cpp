@@ -76,8 +76,8 @@ const ILootBoxConfig& LootBoxModule::TryGetFixedConfig(const ILootBoxConfig& con
     if (box.FixedPulls < 0 || static_cast<std::size_t>(box.FixedPulls) >= fixed.size()) return config;
     const FixedLootBoxConfig* entry = fixed[static_cast<std::size_t>(box.FixedPulls)].Get();
     if (!entry) {
-        throw engine::InvalidOperationException("Loot box \"" + config.Name() + "\" has an empty fixed pull " +
-                                                std::to_string(box.FixedPulls));
+        throw engine::InvalidOperationException(
+            "Loot box \"" + config.Name() + "\" has an empty fixed pull " + std::to_string(box.FixedPulls));
     }
     if (advance) ++box.FixedPulls;
     return *entry;
@@ -90,15 +90,16 @@ bool LootBoxModule::CanPay(const ILootBoxConfig& config, std::int32_t price) con
 
 void LootBoxModule::RequirePartsModules(const ILootBoxConfig& config) const {
     const auto* fixed = dynamic_cast<const FixedLootBoxConfig*>(&config);
-    const bool rollsParts = fixed ? !fixed->Parts.empty() : dynamic_cast<const LeveledLootBoxConfig*>(&config) != nullptr;
+    const bool rollsParts =
+        fixed ? !fixed->Parts.empty() : dynamic_cast<const LeveledLootBoxConfig*>(&config) != nullptr;
     if (rollsParts && (!_partsModule || !_partsUpgradeModule)) {
-        throw engine::InvalidOperationException("Loot box \"" + config.Name() +
-                                                "\" holds parts, which PartsModule makes; it is not installed");
+        throw engine::InvalidOperationException(
+            "Loot box \"" + config.Name() + "\" holds parts, which PartsModule makes; it is not installed");
     }
 }
 
-bool LootBoxModule::TryPull(const ILootBoxConfig& config, std::string_view source, IdleChestRewardsData& result,
-                            bool virtualRewards) {
+bool LootBoxModule::TryPull(const ILootBoxConfig& config, std::string_view source,
+                            IdleChestRewardsData& result, bool virtualRewards) {
     result = IdleChestRewardsData();
     // Rolled on a copy of the box's state, kept only when the pull is paid: a refused pull leaves the
     // box as it was (an empty entry for a box pulled the first time), a preview leaves no trace.
@@ -114,7 +115,8 @@ bool LootBoxModule::TryPull(const ILootBoxConfig& config, std::string_view sourc
     std::vector<ResourceRewardData> rewards;
     Roll(pulled, box, parts, rewards);
     std::stable_sort(parts.begin(), parts.end(), CompareByBonusFirst);
-    if (paid && !_gameResourcesModule.TrySpend(pulled.PullResource()->Id(), pulled.PullCost(), source)) return false;
+    if (paid && !_gameResourcesModule.TrySpend(pulled.PullResource()->Id(), pulled.PullCost(), source))
+        return false;
     IdleChestRewardsData rolled(std::move(parts), std::move(rewards));
     if (!virtualRewards) {
         State().LootBoxesStates[config.Name()] = box;
@@ -129,8 +131,9 @@ bool LootBoxModule::TryPullMultiple(const ILootBoxConfig& config, std::string_vi
     result = IdleChestRewardsData();
     // A multiple pull that opens no box would take its price for nothing.
     if (config.CostForMultiple().BoxesCount < 1) {
-        throw engine::InvalidOperationException("Loot box \"" + config.Name() + "\" has no multiple pull: it opens " +
-                                                std::to_string(config.CostForMultiple().BoxesCount) + " boxes");
+        throw engine::InvalidOperationException(
+            "Loot box \"" + config.Name() + "\" has no multiple pull: it opens " +
+            std::to_string(config.CostForMultiple().BoxesCount) + " boxes");
     }
     const std::int32_t price = config.CostForMultiple().PullCost;
     LootBoxState box = State().LootBoxesStates[config.Name()];
@@ -158,7 +161,8 @@ bool LootBoxModule::TryUpgradeLootBox(const UpgradedLootBoxConfig& config) {
     if (box.Level < 0 || static_cast<std::size_t>(box.Level) >= config.Upgrades.size()) return false;
     const LootBoxLevel& step = config.Upgrades[static_cast<std::size_t>(box.Level)];
     const GameResourceBase* resource = step.UpgradeResource.TryGet();
-    if (!resource || !_gameResourcesModule.TrySpend(resource->Id(), step.UpgradePrice, "lootBoxUpgrade")) return false;
+    if (!resource || !_gameResourcesModule.TrySpend(resource->Id(), step.UpgradePrice, "lootBoxUpgrade"))
+        return false;
     ++box.Level;
     if (_lootBoxUpgraded) _lootBoxUpgraded->Publish(LootBoxUpgradedEvent{&config});
     return true;
@@ -172,9 +176,11 @@ std::int32_t LootBoxModule::GetLevelForWaveConfig(const WaveLootBoxConfig& confi
 std::int32_t LootBoxModule::GetLootBoxLevel(const ILootBoxConfig& config) {
     if (const auto* upgraded = dynamic_cast<const UpgradedLootBoxConfig*>(&config))
         return State().LootBoxesStates[upgraded->Name()].Level;
-    if (const auto* wave = dynamic_cast<const WaveLootBoxConfig*>(&config)) return GetLevelForWaveConfig(*wave);
-    throw engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values. (Parameter "
-                                              "'config')");
+    if (const auto* wave = dynamic_cast<const WaveLootBoxConfig*>(&config))
+        return GetLevelForWaveConfig(*wave);
+    throw engine::ArgumentOutOfRangeException(
+        "Specified argument was out of the range of valid values. (Parameter "
+        "'config')");
 }
 
 const LootBoxLevelData& LootBoxModule::LevelDataOf(const LeveledLootBoxConfig& config) {
@@ -198,7 +204,8 @@ void LootBoxModule::Roll(const ILootBoxConfig& config, LootBoxState& box,
     }
 }
 
-void LootBoxModule::GetResourceRewards(const ILootBoxConfig& config, std::vector<ResourceRewardData>& rewards) {
+void LootBoxModule::GetResourceRewards(const ILootBoxConfig& config,
+                                       std::vector<ResourceRewardData>& rewards) {
     if (const auto* fixed = dynamic_cast<const FixedLootBoxConfig*>(&config)) {
         PullResources(fixed->ResourceDrops, rewards);
     } else if (const auto* leveled = dynamic_cast<const LeveledLootBoxConfig*>(&config)) {
@@ -211,7 +218,8 @@ void LootBoxModule::PullResources(const std::vector<ResourceDrop>& drops,
     for (const ResourceDrop& drop : drops) AddResourceReward(drop, rewards);
 }
 
-void LootBoxModule::AddResourceReward(const ResourceDrop& drop, std::vector<ResourceRewardData>& rewards) const {
+void LootBoxModule::AddResourceReward(const ResourceDrop& drop,
+                                      std::vector<ResourceRewardData>& rewards) const {
     if (!drop.Resource) throw engine::InvalidOperationException("A loot box resource drop names no resource");
     const std::int32_t to = std::max(drop.From, drop.To);
     const std::int32_t amount =
@@ -255,8 +263,8 @@ void LootBoxModule::AddPartReward(const LootBoxLevelData& level, std::int32_t pa
     const std::vector<const PartTiersGroup*> candidates =
         PartsModule::FilterAvailableParts(groups, type, quality.Tier, quality.Stars);
     if (candidates.empty()) return;
-    const PartTiersGroup& group =
-        *candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<std::int32_t>(candidates.size())))];
+    const PartTiersGroup& group = *candidates[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<std::int32_t>(candidates.size())))];
     std::shared_ptr<PartInventoryData> part =
         _partsModule->GetPartInventoryData(group, quality.Tier, quality.Stars, rarity, nullptr, isBonus);
     if (!part) return;
@@ -266,7 +274,8 @@ void LootBoxModule::AddPartReward(const LootBoxLevelData& level, std::int32_t pa
 
 void LootBoxModule::ApplyRewards(const IdleChestRewardsData& rewards, std::string_view source) {
     for (const ResourceRewardData& reward : rewards.Rewards()) _gameResourcesModule.Add(reward, source);
-    for (const std::shared_ptr<IInventoryData>& part : rewards.Parts()) _gameResourcesModule.Add(part, source);
+    for (const std::shared_ptr<IInventoryData>& part : rewards.Parts())
+        _gameResourcesModule.Add(part, source);
 }
 
 void LootBoxModule::GetPartsDropCount(const ILootBoxConfig& config, std::int32_t& from, std::int32_t& to) {

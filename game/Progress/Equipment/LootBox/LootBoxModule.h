@@ -38,13 +38,14 @@ class LootBoxModule : public MetaModuleBase<LootBoxModuleState> {
 public:
     using Interfaces = engine::TypeList<IModule>;
     using Dependencies =
-        engine::TypeList<LazyState<LootBoxModuleState>&, GameResourcesModule&, PartsModule*, PartsUpgradeModule*,
-                         IDefinitionsProvider*, LevelPassStatisticModule*, engine::IPublisher<LootBoxUpgradedEvent>*,
-                         IChestDropModifierModule*>;
+        engine::TypeList<LazyState<LootBoxModuleState>&, GameResourcesModule&, PartsModule*,
+                         PartsUpgradeModule*, IDefinitionsProvider*, LevelPassStatisticModule*,
+                         engine::IPublisher<LootBoxUpgradedEvent>*, IChestDropModifierModule*>;
 
     LootBoxModule(LazyState<LootBoxModuleState>& state, GameResourcesModule& gameResourcesModule,
                   PartsModule* partsModule = nullptr, PartsUpgradeModule* partsUpgradeModule = nullptr,
-                  IDefinitionsProvider* definitions = nullptr, LevelPassStatisticModule* levelPassStatistic = nullptr,
+                  IDefinitionsProvider* definitions = nullptr,
+                  LevelPassStatisticModule* levelPassStatistic = nullptr,
                   engine::IPublisher<LootBoxUpgradedEvent>* lootBoxUpgraded = nullptr,
                   IChestDropModifierModule* chestDropModifier = nullptr);
 
@@ -75,22 +76,27 @@ public:
     void GetPartsDropCount(const ILootBoxConfig& config, std::int32_t& from, std::int32_t& to);
     // The highest tier of the level's quality pool (a fixed box: of its parts) and the most stars within
     // it; Tier1 and 1 for any other kind.
-    void GetDropStars(const ILootBoxConfig& config, std::int32_t levelIndex, PartTier& tier, std::int32_t& star);
+    void GetDropStars(const ILootBoxConfig& config, std::int32_t levelIndex, PartTier& tier,
+                      std::int32_t& star);
 
     // Bonus parts before the others.
-    static bool CompareByBonusFirst(const std::shared_ptr<IInventoryData>& a, const std::shared_ptr<IInventoryData>& b);
+    static bool CompareByBonusFirst(const std::shared_ptr<IInventoryData>& a,
+                                    const std::shared_ptr<IInventoryData>& b);
 
 private:
     // The config the next pull opens (the next fixed entry, else the box); advances `box`'s fixed pulls
     // when `advance`.
-    static const ILootBoxConfig& TryGetFixedConfig(const ILootBoxConfig& config, LootBoxState& box, bool advance);
+    static const ILootBoxConfig& TryGetFixedConfig(const ILootBoxConfig& config, LootBoxState& box,
+                                                   bool advance);
     // Rolls the resources and parts of `config`, counting level-pool parts on `box`.
-    void Roll(const ILootBoxConfig& config, LootBoxState& box, std::vector<std::shared_ptr<IInventoryData>>& parts,
-              std::vector<ResourceRewardData>& rewards);
+    void Roll(const ILootBoxConfig& config, LootBoxState& box,
+              std::vector<std::shared_ptr<IInventoryData>>& parts, std::vector<ResourceRewardData>& rewards);
     void GetResourceRewards(const ILootBoxConfig& config, std::vector<ResourceRewardData>& rewards);
-    void PullResources(const std::vector<ResourceDrop>& drops, std::vector<ResourceRewardData>& rewards) const;
+    void PullResources(const std::vector<ResourceDrop>& drops,
+                       std::vector<ResourceRewardData>& rewards) const;
     void AddResourceReward(const ResourceDrop& drop, std::vector<ResourceRewardData>& rewards) const;
-    void GetPartRewards(const FixedLootBoxConfig& config, std::vector<std::shared_ptr<IInventoryData>>& parts) const;
+    void GetPartRewards(const FixedLootBoxConfig& config,
+                        std::vector<std::shared_ptr<IInventoryData>>& parts) const;
     void PullParts(const LeveledLootBoxConfig& config, LootBoxState& box,
                    std::vector<std::shared_ptr<IInventoryData>>& parts);
     void AddPartReward(const LootBoxLevelData& level, std::int32_t partCount, bool isBonus,

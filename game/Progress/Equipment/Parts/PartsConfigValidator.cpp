@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr RarityType CheckedSteps[] = {RarityType::Uncommon, RarityType::Rare, RarityType::Epic,
-                                      RarityType::Legendary, RarityType::Ultimate};
+                                       RarityType::Legendary, RarityType::Ultimate};
 
 const PartExpConfig* RowOf(const std::vector<PartExpConfig*>& rows, PartType type, PartTier tier,
                            std::int32_t stars) {
@@ -43,20 +43,22 @@ void ValidateGroup(const PartTiersGroup& group, const std::vector<PartExpConfig*
     const auto& presets = group.Characteristics();
     for (std::size_t p = 0; p < presets.size(); ++p) {
         const PartCharacteristics& preset = *presets[p];
-        const std::string where = "_characteristics._presets[" + std::to_string(p) + "] (" + preset.PresetName + ")";
+        const std::string where =
+            "_characteristics._presets[" + std::to_string(p) + "] (" + preset.PresetName + ")";
         const PartExpConfig* row = RowOf(rows, group.GetPartType(), preset.Tier, preset.Stars);
         if (!row) {
             Fail(group, where,
                  "the table " + std::string(PartExpConfig::TypeName) + " has no row for " +
-                     engine::EnumToString(group.GetPartType()) + " " + engine::EnumToString(preset.Tier) + " " +
-                     std::to_string(preset.Stars) + " stars");
+                     engine::EnumToString(group.GetPartType()) + " " + engine::EnumToString(preset.Tier) +
+                     " " + std::to_string(preset.Stars) + " stars");
         }
         std::set<ParamType> seen;
         for (std::size_t s = 0; s < preset.Stats.size(); ++s) {
             const PartStat& stat = preset.Stats[s];
-            const std::string field = where + ".Stats[" + std::to_string(s) + "] (" +
-                                      engine::EnumToString(stat.Parameter) + ")";
-            if (!seen.insert(stat.Parameter).second) Fail(group, field, "the parameter is given twice in one preset");
+            const std::string field =
+                where + ".Stats[" + std::to_string(s) + "] (" + engine::EnumToString(stat.Parameter) + ")";
+            if (!seen.insert(stat.Parameter).second)
+                Fail(group, field, "the parameter is given twice in one preset");
             const std::size_t needed = static_cast<std::size_t>(row->MaxLevel()) + 1;
             if (stat.Values.size() < needed) {
                 Fail(group, field + ".Values",

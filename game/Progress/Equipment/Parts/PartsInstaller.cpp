@@ -30,17 +30,20 @@ void PartsInstaller::InstallParts(const FeatureRows& rows) {
         builder
             .RegisterFactory(engine::Lifespan::Singleton,
                              [](engine::Container& container) {
-                                 return std::make_unique<PartsModule>(&container.Resolve<IDefinitionsProvider>(),
-                                                                      container.TryResolve<IResourceProvider>(),
-                                                                      container.TryResolve<ITimeProvider>());
+                                 return std::make_unique<PartsModule>(
+                                     &container.Resolve<IDefinitionsProvider>(),
+                                     container.TryResolve<IResourceProvider>(),
+                                     container.TryResolve<ITimeProvider>());
                              })
             .AsSelf()
             .As<IPartsCatalog>();
         builder.Register<PartsUpgradeModule>(engine::Lifespan::Singleton).AsSelf();
-        MetaModuleRegistration::RegisterWithDefaultStateProvider<RarityCraftState, RarityCraftModule>(builder);
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<RarityCraftState, RarityCraftModule>(
+            builder);
         // A configuration the parts cannot work with fails the start, naming the record and the field.
-        builder.RegisterBuildCallback(
-            [](engine::Container& container) { PartsConfigValidator::Validate(container.Resolve<IDefinitionsProvider>()); });
+        builder.RegisterBuildCallback([](engine::Container& container) {
+            PartsConfigValidator::Validate(container.Resolve<IDefinitionsProvider>());
+        });
     });
 }
 

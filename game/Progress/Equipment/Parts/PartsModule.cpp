@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr RarityType CatalogSteps[] = {RarityType::Uncommon, RarityType::Rare, RarityType::Epic,
-                                      RarityType::Legendary, RarityType::Ultimate};
+                                       RarityType::Legendary, RarityType::Ultimate};
 
 const RarityData::EffectList* EffectsOf(const RarityPoolEntry* entry) {
     return entry ? &entry->Effects : nullptr;
@@ -27,8 +27,9 @@ const RarityData::EffectList* EffectsOf(const RarityPoolEntry* entry) {
 PartsModule::PartsModule(IDefinitionsProvider* definitions, IResourceProvider* resources, ITimeProvider* time)
     : _definitions(definitions), _resources(resources), _time(time), _random(std::random_device{}()) {}
 
-std::shared_ptr<PartInventoryData> PartsModule::GetPartInventoryData(const PartTiersGroup& group, PartTier tier,
-                                                                     std::int32_t stars, RarityType rarity,
+std::shared_ptr<PartInventoryData> PartsModule::GetPartInventoryData(const PartTiersGroup& group,
+                                                                     PartTier tier, std::int32_t stars,
+                                                                     RarityType rarity,
                                                                      const RarityIds* rarityIds,
                                                                      bool isBonusReward) {
     std::vector<const PartCharacteristics*> presets;
@@ -63,27 +64,28 @@ std::shared_ptr<PartInventoryData> PartsModule::GetPartInventoryData(const PartT
     const engine::DateTime received = _time ? _time->GetTime() : engine::DateTime();
     std::shared_ptr<PartInventoryData> part;
     if (group.GetPartType() == PartType::Body) {
-        part = std::make_shared<BodyPartInventoryData>(config->Id(), config->GetPartType(), preset.Tier, preset.Stars,
-                                                       preset.PresetName, rarity, std::move(ids), received, 0,
-                                                       std::move(stats), effects);
+        part = std::make_shared<BodyPartInventoryData>(
+            config->Id(), config->GetPartType(), preset.Tier, preset.Stars, preset.PresetName, rarity,
+            std::move(ids), received, 0, std::move(stats), effects);
     } else {
-        part = std::make_shared<PartInventoryData>(config->Id(), config->GetPartType(), preset.Tier, preset.Stars,
-                                                   preset.PresetName, rarity, std::move(ids), received, 0,
-                                                   std::move(stats), effects);
+        part = std::make_shared<PartInventoryData>(config->Id(), config->GetPartType(), preset.Tier,
+                                                   preset.Stars, preset.PresetName, rarity, std::move(ids),
+                                                   received, 0, std::move(stats), effects);
     }
     part->SetBonusFlag(isBonusReward);
     return part;
 }
 
-std::shared_ptr<IInventoryData> PartsModule::ToUnStackableInventoryData(const PartTiersGroup& group, PartTier tier,
-                                                                        std::int32_t stars, RarityType rarity,
+std::shared_ptr<IInventoryData> PartsModule::ToUnStackableInventoryData(const PartTiersGroup& group,
+                                                                        PartTier tier, std::int32_t stars,
+                                                                        RarityType rarity,
                                                                         RarityIds rarityIds, bool isBonus) {
     return GetPartInventoryData(group, tier, stars, rarity, &rarityIds, isBonus);
 }
 
 std::shared_ptr<IInventoryData> PartsModule::ToUnStackableInventoryData(const FixedPartDrop& drop) {
-    return ToUnStackableInventoryData(*drop.PartGroup, drop.Tier, drop.Stars, drop.Rarity, drop.GetRarityIds(),
-                                      false);
+    return ToUnStackableInventoryData(*drop.PartGroup, drop.Tier, drop.Stars, drop.Rarity,
+                                      drop.GetRarityIds(), false);
 }
 
 const PartTierResource* PartsModule::GetPartTierResource(const std::vector<PartTierResource>& tiers,
@@ -102,20 +104,20 @@ const RarityPoolEntry* PartsModule::GetRarityEntity(const RarityIds& rarityData,
     return settings.GetRandomRarityEffect(rarityType, _random);
 }
 
-RarityData PartsModule::GetRarity(const RarityIds& rarityData, const RarityPool& settings, RarityIds& ids) const {
+RarityData PartsModule::GetRarity(const RarityIds& rarityData, const RarityPool& settings,
+                                  RarityIds& ids) const {
     ids.clear();
     const RarityPoolEntry* entries[5] = {};
     for (std::size_t i = 0; i < 5; ++i) {
         entries[i] = GetRarityEntity(rarityData, settings, CatalogSteps[i]);
         if (entries[i]) ids[CatalogSteps[i]] = entries[i]->Id;
     }
-    return RarityData(EffectsOf(entries[0]), EffectsOf(entries[1]), EffectsOf(entries[2]), EffectsOf(entries[3]),
-                      EffectsOf(entries[4]));
+    return RarityData(EffectsOf(entries[0]), EffectsOf(entries[1]), EffectsOf(entries[2]),
+                      EffectsOf(entries[3]), EffectsOf(entries[4]));
 }
 
-std::vector<const PartTiersGroup*> PartsModule::FilterAvailableParts(const std::vector<const PartTiersGroup*>& groups,
-                                                                     PartType type, PartTier tier,
-                                                                     std::int32_t stars) {
+std::vector<const PartTiersGroup*> PartsModule::FilterAvailableParts(
+    const std::vector<const PartTiersGroup*>& groups, PartType type, PartTier tier, std::int32_t stars) {
     std::vector<const PartTiersGroup*> available;
     for (const PartTiersGroup* group : groups) {
         if (!group || group->GetPartType() != type) continue;
@@ -171,7 +173,8 @@ const PartDataConfig& PartsModule::GetPartDataConfig(const PartTiersGroup& group
 }
 
 const PartDataConfig& PartsModule::GetPartDataConfig(std::string_view groupId, PartTier tier) {
-    if (!_definitions) throw engine::InvalidOperationException("No part definitions to find " + std::string(groupId));
+    if (!_definitions)
+        throw engine::InvalidOperationException("No part definitions to find " + std::string(groupId));
     return GetPartDataConfig(_definitions->Get<PartTiersGroup>(groupId), tier);
 }
 
@@ -207,9 +210,10 @@ const PartExpConfig* PartsModule::FindExpRow(PartType type, PartTier tier, std::
 std::int32_t PartsModule::GetLvlByExp(const IPartInventoryData& part) {
     const PartExpConfig* row = FindExpRow(part);
     if (!row) {
-        throw engine::InvalidOperationException("No part experience row for " + engine::EnumToString(part.Type()) +
-                                                " " + engine::EnumToString(part.Tier()) + " " +
-                                                std::to_string(part.Stars()) + " stars (part " + part.DefId() + ")");
+        throw engine::InvalidOperationException(
+            "No part experience row for " + engine::EnumToString(part.Type()) + " " +
+            engine::EnumToString(part.Tier()) + " " + std::to_string(part.Stars()) + " stars (part " +
+            part.DefId() + ")");
     }
     return row->LevelOf(part.TotalExp());
 }
@@ -246,13 +250,15 @@ void PartsModule::LoadRarityById(IPartInventoryData& part) {
         const auto drawn = ids.find(rarity);
         if (saved.empty() || (drawn != ids.end() && drawn->second == saved)) continue;
         engine::Log::Warning("The part " + part.DefId() + " saved the " + engine::EnumToString(rarity) +
-                             " rarity entry \"" + saved + "\", which its pool no longer has; it now carries \"" +
+                             " rarity entry \"" + saved +
+                             "\", which its pool no longer has; it now carries \"" +
                              (drawn != ids.end() ? drawn->second : std::string()) + "\"");
     }
     part.SetRarityEffects(data, std::move(ids));
 }
 
-void PartsModule::GetNewParts(PartTier previousTier, PartTier nextTier, std::vector<const PartTiersGroup*>& newParts,
+void PartsModule::GetNewParts(PartTier previousTier, PartTier nextTier,
+                              std::vector<const PartTiersGroup*>& newParts,
                               std::vector<const PartTiersGroup*>& upgradedParts) {
     newParts.clear();
     upgradedParts.clear();
@@ -261,7 +267,8 @@ void PartsModule::GetNewParts(PartTier previousTier, PartTier nextTier, std::vec
         const bool hasPrevious = TierOf(*group, previousTier) != nullptr;
         const bool hasNext = TierOf(*group, nextTier) != nullptr;
         if (!hasPrevious && hasNext) newParts.push_back(group);
-        if (hasPrevious && hasNext && !dynamic_cast<const GamepadPartTiersGroup*>(group)) upgradedParts.push_back(group);
+        if (hasPrevious && hasNext && !dynamic_cast<const GamepadPartTiersGroup*>(group))
+            upgradedParts.push_back(group);
     }
 }
 
@@ -287,9 +294,10 @@ void PartsModule::RestoreLoadedPart(PartInventoryData& part) {
     }
     if (!missing.empty()) {
         part.MarkUnusable();
-        WarnOnce(part.DefId() + "|" + missing,
-                 "The saved part " + part.ToString() + " cannot be rebuilt: " + missing +
-                     " is gone from the configuration; it stays in the save, out of the listings and battles");
+        WarnOnce(
+            part.DefId() + "|" + missing,
+            "The saved part " + part.ToString() + " cannot be rebuilt: " + missing +
+                " is gone from the configuration; it stays in the save, out of the listings and battles");
         return;
     }
     LoadStats(part);

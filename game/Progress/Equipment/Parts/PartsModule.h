@@ -56,8 +56,11 @@ public:
     std::shared_ptr<IInventoryData> ToUnStackableInventoryData(const FixedPartDrop& drop);
 
     // The first tier entry of that tier, or null.
-    static const PartTierResource* GetPartTierResource(const std::vector<PartTierResource>& tiers, PartTier tier);
-    static const RarityPool* GetRarityPool(const PartTierResource* tier) { return tier ? &tier->Rarity : nullptr; }
+    static const PartTierResource* GetPartTierResource(const std::vector<PartTierResource>& tiers,
+                                                       PartTier tier);
+    static const RarityPool* GetRarityPool(const PartTierResource* tier) {
+        return tier ? &tier->Rarity : nullptr;
+    }
     static const RarityPool* GetRarityPool(const std::vector<PartTierResource>& tiers, PartTier tier) {
         return GetRarityPool(GetPartTierResource(tiers, tier));
     }
@@ -68,8 +71,8 @@ public:
     const RarityPoolEntry* GetRarityEntity(const RarityIds& rarityData, const RarityPool& settings,
                                            RarityType rarityType) const;
     // The groups of that type with a preset of that tier and stars, in input order.
-    static std::vector<const PartTiersGroup*> FilterAvailableParts(const std::vector<const PartTiersGroup*>& groups,
-                                                                   PartType type, PartTier tier, std::int32_t stars);
+    static std::vector<const PartTiersGroup*> FilterAvailableParts(
+        const std::vector<const PartTiersGroup*>& groups, PartType type, PartTier tier, std::int32_t stars);
 
     // The group listing the part definition: through the definitions' extra data, else (definitions made
     // in code) the first group whose tiers name it. Throws KeyNotFoundException naming the id.

@@ -51,9 +51,10 @@ PartsUpgradeModule::PartsUpgradeModule(IDefinitionsProvider& definitions, GameRe
 const PartExpConfig& PartsUpgradeModule::Row(const IPartInventoryData& part) const {
     const PartExpConfig* row = _parts ? _parts->FindExpRow(part) : nullptr;
     if (!row) {
-        throw engine::InvalidOperationException("No part experience row for " + engine::EnumToString(part.Type()) +
-                                                " " + engine::EnumToString(part.Tier()) + " " +
-                                                std::to_string(part.Stars()) + " stars (part " + part.DefId() + ")");
+        throw engine::InvalidOperationException(
+            "No part experience row for " + engine::EnumToString(part.Type()) + " " +
+            engine::EnumToString(part.Tier()) + " " + std::to_string(part.Stars()) + " stars (part " +
+            part.DefId() + ")");
     }
     return *row;
 }
@@ -96,8 +97,8 @@ std::int32_t PartsUpgradeModule::GetGainedExp(const IPartInventoryData& part) co
     return (row ? row->GiveExp : 0) + part.TotalExp();
 }
 
-std::int32_t PartsUpgradeModule::GetTotalGainedExp(const IPartInventoryData& part,
-                                                   const std::vector<const IPartInventoryData*>& recycled) const {
+std::int32_t PartsUpgradeModule::GetTotalGainedExp(
+    const IPartInventoryData& part, const std::vector<const IPartInventoryData*>& recycled) const {
     std::int64_t sum = 0;
     for (const IPartInventoryData* item : recycled) {
         if (item) sum += GetGainedExp(*item);
@@ -112,15 +113,16 @@ std::int32_t PartsUpgradeModule::GetCoinPrice(std::int32_t exp, bool& canAfford)
     return price;
 }
 
-void PartsUpgradeModule::Upgrade(IPartInventoryData& upgradedPart,
-                                 const std::vector<std::shared_ptr<UnStackableGameResourceItem>>& recycledItems) {
+void PartsUpgradeModule::Upgrade(
+    IPartInventoryData& upgradedPart,
+    const std::vector<std::shared_ptr<UnStackableGameResourceItem>>& recycledItems) {
     const PartExpConfig& row = Row(upgradedPart);
     // Resolved first: a preset gone from the configuration must not leave a part with the experience
     // and the coins taken and its stats not raised.
     const std::vector<PartStat>* preset = PresetStats(upgradedPart);
     if (!preset) {
-        engine::Log::Error("Cannot upgrade " + upgradedPart.DefId() + ": its preset \"" + upgradedPart.Preset() +
-                           "\" is gone from its group");
+        engine::Log::Error("Cannot upgrade " + upgradedPart.DefId() + ": its preset \"" +
+                           upgradedPart.Preset() + "\" is gone from its group");
         return;
     }
     std::vector<const IPartInventoryData*> recycled;
@@ -152,15 +154,17 @@ void PartsUpgradeModule::Upgrade(IPartInventoryData& upgradedPart,
         if (_equipment->IsItemEquipped(item->Guid, slot)) _equipment->UnEquip(slot, false);
         _wallet->RemoveUnStackable(*item, RecycleSource);
     }
-    _analytics->TrackEvent("ItemUpgraded",
-                           AnalyticsParameters{{"ItemType", AnalyticsEnum{EnumExtensions::ToStringCached(upgradedPart.Type())}},
-                                               {"ID", upgradedPart.DefId()},
-                                               {"Tier", AnalyticsEnum{EnumExtensions::ToStringCached(upgradedPart.Tier())}},
-                                               {"Star", upgradedPart.Stars()},
-                                               {"UpgradeLevelOld", oldIndex + 1},
-                                               {"UpgradeLevelNew", newIndex + 1},
-                                               {"Rarity", AnalyticsEnum{EnumExtensions::ToStringCached(upgradedPart.RarityGrade())}}},
-                           AnalyticsNetworkType::Tenjin);
+    _analytics->TrackEvent(
+        "ItemUpgraded",
+        AnalyticsParameters{
+            {"ItemType", AnalyticsEnum{EnumExtensions::ToStringCached(upgradedPart.Type())}},
+            {"ID", upgradedPart.DefId()},
+            {"Tier", AnalyticsEnum{EnumExtensions::ToStringCached(upgradedPart.Tier())}},
+            {"Star", upgradedPart.Stars()},
+            {"UpgradeLevelOld", oldIndex + 1},
+            {"UpgradeLevelNew", newIndex + 1},
+            {"Rarity", AnalyticsEnum{EnumExtensions::ToStringCached(upgradedPart.RarityGrade())}}},
+        AnalyticsNetworkType::Tenjin);
     _upgraded->Publish(ItemUpgradedEvent{&upgradedPart});
     _featureChanged->Publish(FeatureChangeEvent{GameFeature::Parts});
 }
@@ -187,9 +191,8 @@ void PartsUpgradeModule::ApplyExperience(IPartInventoryData& part, std::int32_t 
     if (level != part.Lvl()) SetLevel(part, level);
 }
 
-std::vector<std::tuple<ParamType, float, float>> PartsUpgradeModule::GetStatsForLevel(const IPartInventoryData& part,
-                                                                                      std::int32_t oldLevel,
-                                                                                      std::int32_t level) const {
+std::vector<std::tuple<ParamType, float, float>> PartsUpgradeModule::GetStatsForLevel(
+    const IPartInventoryData& part, std::int32_t oldLevel, std::int32_t level) const {
     std::vector<std::tuple<ParamType, float, float>> stats;
     const std::vector<PartStat>* preset = PresetStats(part);
     if (!preset) return stats;

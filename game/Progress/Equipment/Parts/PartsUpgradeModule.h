@@ -30,17 +30,19 @@ class SkillUpgradesConfig;
 // upgrades a part by recycling other owned parts for coins. Keeps no state. Main thread only.
 class PartsUpgradeModule {
 public:
-    using Dependencies =
-        engine::TypeList<IDefinitionsProvider&, GameResourcesModule&, GlobalPartsConfig&, IEquipmentService&,
-                         engine::IPublisher<ItemUpgradedEvent>&, engine::IPublisher<ItemUpgradedToLevelEvent>&,
-                         IAnalyticsProvider&, PartsModule&, engine::IPublisher<FeatureChangeEvent>&>;
+    using Dependencies = engine::TypeList<IDefinitionsProvider&, GameResourcesModule&, GlobalPartsConfig&,
+                                          IEquipmentService&, engine::IPublisher<ItemUpgradedEvent>&,
+                                          engine::IPublisher<ItemUpgradedToLevelEvent>&, IAnalyticsProvider&,
+                                          PartsModule&, engine::IPublisher<FeatureChangeEvent>&>;
 
     // Without services (stand-ins of tests): every part is at level 0 and levels are not set.
     PartsUpgradeModule() = default;
-    PartsUpgradeModule(IDefinitionsProvider& definitions, GameResourcesModule& wallet, GlobalPartsConfig& config,
-                       IEquipmentService& equipment, engine::IPublisher<ItemUpgradedEvent>& upgraded,
-                       engine::IPublisher<ItemUpgradedToLevelEvent>& upgradedToLevel, IAnalyticsProvider& analytics,
-                       PartsModule& parts, engine::IPublisher<FeatureChangeEvent>& featureChanged);
+    PartsUpgradeModule(IDefinitionsProvider& definitions, GameResourcesModule& wallet,
+                       GlobalPartsConfig& config, IEquipmentService& equipment,
+                       engine::IPublisher<ItemUpgradedEvent>& upgraded,
+                       engine::IPublisher<ItemUpgradedToLevelEvent>& upgradedToLevel,
+                       IAnalyticsProvider& analytics, PartsModule& parts,
+                       engine::IPublisher<FeatureChangeEvent>& featureChanged);
     virtual ~PartsUpgradeModule() = default;
 
     // The level of the part's total experience; 0 for a part without an experience row. The other level
@@ -72,12 +74,11 @@ public:
     void ApplyExperience(IPartInventoryData& part, std::int32_t experience);
     // For each stat of the part's preset: its value at `level` and its change in percent from `oldLevel`.
     std::vector<std::tuple<ParamType, float, float>> GetStatsForLevel(const IPartInventoryData& part,
-                                                                     std::int32_t oldLevel, std::int32_t level) const;
+                                                                      std::int32_t oldLevel,
+                                                                      std::int32_t level) const;
     // The skill's upgrade rows at both levels.
-    std::pair<const SkillUpgradesConfig*, const SkillUpgradesConfig*> GetSkillStats(const BasePartSkillData* skill,
-                                                                                    std::int32_t oldLevel,
-                                                                                    std::int32_t level,
-                                                                                    PartTier tier) const;
+    std::pair<const SkillUpgradesConfig*, const SkillUpgradesConfig*> GetSkillStats(
+        const BasePartSkillData* skill, std::int32_t oldLevel, std::int32_t level, PartTier tier) const;
     const SkillUpgradesConfig* GetSkillStatForLevel(const BasePartSkillData* skill, std::int32_t level,
                                                     PartTier tier) const;
 

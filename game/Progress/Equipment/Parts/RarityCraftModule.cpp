@@ -11,7 +11,8 @@
 namespace game {
 
 RarityCraftModule::RarityCraftModule(LazyState<RarityCraftState>& state, RarityCraftConfig& config,
-                                     GameResourcesModule& wallet, engine::IPublisher<RarityChanged>& rarityChanged,
+                                     GameResourcesModule& wallet,
+                                     engine::IPublisher<RarityChanged>& rarityChanged,
                                      engine::IPublisher<FeatureChangeEvent>& featureChanged,
                                      engine::IPublisher<TransferRarityEvent>* transferRarity)
     : MetaModuleBase(state, "game::RarityCraftModule"),
@@ -51,7 +52,8 @@ bool RarityCraftModule::RollRarity(IPartInventoryData& part, const engine::Guid&
     return true;
 }
 
-void RarityCraftModule::ApplyRarity(IPartInventoryData& part, RarityType newRarity, const engine::Guid& itemGuid) {
+void RarityCraftModule::ApplyRarity(IPartInventoryData& part, RarityType newRarity,
+                                    const engine::Guid& itemGuid) {
     part.SetRarityGrade(newRarity);
     _rarityChanged.Publish(RarityChanged{itemGuid});
     _featureChanged.Publish(FeatureChangeEvent{GameFeature::Parts});

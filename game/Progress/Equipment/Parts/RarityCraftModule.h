@@ -30,8 +30,8 @@ public:
                          engine::IPublisher<RarityChanged>&, engine::IPublisher<FeatureChangeEvent>&,
                          engine::IPublisher<TransferRarityEvent>*>;
 
-    RarityCraftModule(LazyState<RarityCraftState>& state, RarityCraftConfig& config, GameResourcesModule& wallet,
-                      engine::IPublisher<RarityChanged>& rarityChanged,
+    RarityCraftModule(LazyState<RarityCraftState>& state, RarityCraftConfig& config,
+                      GameResourcesModule& wallet, engine::IPublisher<RarityChanged>& rarityChanged,
                       engine::IPublisher<FeatureChangeEvent>& featureChanged,
                       engine::IPublisher<TransferRarityEvent>* transferRarity = nullptr);
 

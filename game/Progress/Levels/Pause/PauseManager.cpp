@@ -30,7 +30,6 @@ bool PauseManager::IsPause() const {
 
 void PauseManager::Pause(bool isPause) {
     const float current = static_cast<float>(_loop.Time().timeScale);
-    engine::Log::Warning("[My_debug] timeScale start" + StringFormat::ToText(current));
     float next = 0;
     if (isPause) {
         if (current > 0) _prevScale = current;
@@ -46,7 +45,11 @@ void PauseManager::Pause(bool isPause) {
         next = _prevScale;
     }
     _loop.SetTimeScale(next);
-    engine::Log::Warning("[My_debug] timeScale end" + StringFormat::ToText(next));
+    // Pause windows hold the pause every frame: only a change of the scale is worth its two lines.
+    if (next != current) {
+        engine::Log::Warning("[My_debug] timeScale start" + StringFormat::ToText(current));
+        engine::Log::Warning("[My_debug] timeScale end" + StringFormat::ToText(next));
+    }
 }
 
 bool PauseManager::TryChangeTimeScaleDuringPause(float scale) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/Data/LevelMode.h"
 
 namespace game {
@@ -18,6 +20,10 @@ public:
     virtual ~IRunsStatistic() = default;
     // The number of runs started.
     virtual int GetRunsCount() const = 0;
+    // The number of runs finished.
+    virtual std::int32_t GetFinishedRunsCount() const = 0;
+    // The speed-runs counter.
+    virtual std::int32_t GetSpeedRunsCount() const = 0;
 };
 
 // Marks the scope component of a battle scene, and the kinds derived from it.

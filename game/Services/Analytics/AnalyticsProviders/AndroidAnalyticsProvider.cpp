@@ -129,7 +129,7 @@ engine::Task<void> AndroidAnalyticsProvider::StartAsync(engine::CancellationToke
 }
 
 engine::Task<void> AndroidAnalyticsProvider::TrackPlayTime(engine::CancellationToken token) {
-    engine::Log::Info("Start TimeTracker");
+    engine::Log::Debug("Start TimeTracker");
     AnalyticsParameters parameters;
     // The log line, kept for its room: from the tenth minute on it outgrows a short string's.
     std::string line;

@@ -1,14 +1,23 @@
 #include "game/Services/Notifications/Sender/PushProviderLinux.h"
 
-#include <exception>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/File.h"
 #include "engine/serialization/JsonWriter.h"
 #include "game/Services/Notifications/Permission/IPushNotificationPermissionChecker.h"
 
 namespace game {
+namespace {
+
+// A write that fails loses only this record of the schedule: the next change writes it whole again.
+engine::Task<void> ReportFailures(engine::Task<std::vector<engine::FileWriteFailure>> writing) {
+    for (const engine::FileWriteFailure& failure : co_await std::move(writing))
+        engine::Log::Warning("Scheduled notifications are not recorded: " + failure.reason);
+}
+
+}  // namespace
 
 PushProviderLinux::PushProviderLinux(const engine::Application& application,
                                      IPushNotificationPermissionChecker& permissionChecker)
@@ -37,7 +46,7 @@ void PushProviderLinux::SchedulePush(std::string_view pushId, std::string_view t
                       std::string(description));
 }
 
-void PushProviderLinux::Write() const {
+void PushProviderLinux::Write() {
     engine::JsonWriter writer;
     writer.BeginObject();
     writer.Key("channel");
@@ -69,11 +78,11 @@ void PushProviderLinux::Write() const {
     }
     writer.EndArray();
     writer.EndObject();
-    try {
-        engine::File::WriteAllText(_path, writer.Take());
-    } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("Scheduled notifications are not recorded: ") + e.what());
-    }
+    const std::string text = writer.Take();
+    std::vector<engine::FileWrite> files(1);
+    files[0].path = _path;
+    files[0].bytes.assign(text.begin(), text.end());
+    ReportFailures(_writer.Write(std::move(files))).Forget();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
+#include "engine/platform/FileBatchWriter.h"
 #include "game/Services/Notifications/Sender/IPushProvider.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ class IPushNotificationPermissionChecker;
 
 // The local notifications of a desktop: what would be handed to the operating system is kept in
 // "ScheduledNotifications.json" in the data folder (the channel and each notification with its local
-// fire time and intent data), written again on every change.
+// fire time and intent data), written again on every change by the file worker, as the saves are: the
+// main thread only builds the text, and changes close together are written once, the last one.
 class PushProviderLinux final : public IPushProvider {
 public:
     using Interfaces = engine::TypeList<IPushProvider>;
@@ -47,12 +49,13 @@ private:
         engine::DateTime fireTime;
         std::string intentData;
     };
-    void Write() const;
+    void Write();
 
     std::filesystem::path _path;
     std::string _gameName;
     IPushNotificationPermissionChecker& _permissionChecker;
     std::vector<Scheduled> _scheduled;
+    engine::FileBatchWriter _writer;
 };
 
 }  // namespace game

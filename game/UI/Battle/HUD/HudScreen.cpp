@@ -28,6 +28,7 @@
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Progress/Levels/Loading/LevelModeExtensions.h"
 #include "game/UI/Battle/HUD/ActiveSkillButton.h"
+#include "game/UI/Battle/HUD/PopUps/PlayPausePopUp.h"
 #include "game/UI/Battle/HUD/PopupTextMovingUp.h"
 #include "game/UI/Battle/InGamePause/PauseWindowBase.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
@@ -285,6 +286,16 @@ void HudScreen::AddPauseWindow(PauseWindowBase& window) {
         rect->SetOffsetMin(engine::Vector2(0.0f));
         rect->SetOffsetMax(engine::Vector2(0.0f));
     }
+}
+
+void HudScreen::HandleBackButton() {
+    for (PauseWindowBase* pause : GetComponentsInChildren<PauseWindowBase>()) {
+        if (pause->GetObject().ActiveInHierarchy()) {
+            pause->HandleBackButton();
+            return;
+        }
+    }
+    if (PlayPausePopUp* settings = GetComponentInChildren<PlayPausePopUp>(true)) settings->Open();
 }
 
 void HudScreen::Dispose() {

@@ -23,6 +23,7 @@
 #include "game/Battle/Session/BattleRunEvents.h"
 #include "game/Battle/Session/HudEvents.h"
 #include "game/Battle/Units/IPartActiveSkill.h"
+#include "game/Core/App/UI/Abstract/IBackButtonHandler.h"
 #include "game/Core/App/UI/Abstract/IUIOverridePrefabName.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Data/LevelMode.h"
@@ -65,6 +66,7 @@ private:
 class HudScreen : public engine::Component,
                   public IUiWindow<HudScreen, HudScreenShowData>,
                   public IHudScreen,
+                  public IBackButtonHandler,
                   public engine::IDisposable,
                   public engine::Injectable<HudScreen> {
 public:
@@ -117,6 +119,9 @@ public:
     void OnDestroy() override;
     // Unhooks the health and viewers callbacks.
     void Dispose() override;
+    // The back key in a battle: closes a pause window of the HUD's own (the starting resources'), else
+    // opens the pause window as the HUD's settings button does. The HUD itself is never hidden by it.
+    void HandleBackButton() override;
 
     // Hidden around a boss's death: per-frame work stops, the counters keep up.
     void Show() override;

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/Core/App/UI/Abstract/IBackButtonHandler.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Utils/Event.h"
 
@@ -20,6 +21,7 @@ class UiWindowsManager;
 // when no other pause window is active, raises OnClosed and destroys the window.
 class PauseWindowBase : public engine::Component,
                         public IUiWindow<PauseWindowBase>,
+                        public IBackButtonHandler,
                         public engine::Injectable<PauseWindowBase> {
 public:
     static constexpr std::string_view TypeName = "PauseWindowBase";
@@ -35,6 +37,8 @@ public:
     void Update() override;
     void OnShow() override;
     virtual void Close();
+    // The back key closes it as its close button does: hidden only, it would leave the battle paused.
+    void HandleBackButton() override { Close(); }
 
     // Another pause window the manager made, this one excluded, is active.
     bool ShouldKeepPause() const;

@@ -14,6 +14,7 @@
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizedObject.h"
 #include "game/Core/App/Localization/Components/LocalizedTextFormat.h"
+#include "game/Core/App/UI/Abstract/IBackButtonHandler.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Data/CompanyContactInfoConfig.h"
 
@@ -24,8 +25,11 @@ namespace game {
 class LicenseAgreementWindow : public engine::Component,
                                public engine::Injectable<LicenseAgreementWindow>,
                                public IUiWindow<LicenseAgreementWindow>,
+                               public IBackButtonHandler,
                                public ILocalizedObject {
 public:
+    // The back key leaves the consent waiting for its answer.
+    void HandleBackButton() override {}
     static constexpr std::string_view TypeName = "LicenseAgreementWindow";
 
     engine::Ref<engine::Button> playBtn;

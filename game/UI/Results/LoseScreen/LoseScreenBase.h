@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/Core/App/UI/Abstract/IBackButtonHandler.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Data/GameResources/ResourceData.h"
 #include "game/UI/Results/WinLose/RewardsGrid.h"
@@ -31,8 +32,10 @@ class ISoundPlayer;
 // The final state may run twice after a skip (from the skip and from the stopped animation) and must
 // come out the same. The fields up to the sounds come from the screen's object template; a template
 // without the wave label, the grid or the two buttons is refused when the screen is made.
-class LoseScreenBase : public engine::Component, public virtual IUiWindow<> {
+class LoseScreenBase : public engine::Component, public virtual IUiWindow<>, public IBackButtonHandler {
 public:
+    // The back key leaves the result on screen: the run goes on from its buttons.
+    void HandleBackButton() override {}
     static constexpr float TextUpdateDuration = 1.55f;
     // (resource id, multiplier) pairs.
     using Multipliers = std::vector<std::pair<std::string, int>>;

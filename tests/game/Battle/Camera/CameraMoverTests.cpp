@@ -155,6 +155,24 @@ TEST_F(CameraMoverTests, SwipesTurnTheCameraAndPauseTheAutoTurnWhichIsOffWithThe
     EXPECT_NEAR(engine::Angle(mover->GetTransform().Rotation(), start), expected, 1e-2f);
 }
 
+// The follow keeps the turned offset: the camera circles the player and still looks at it, as a swipe
+// of a quarter turn leaves it once the follow has settled.
+TEST_F(CameraMoverTests, ATurnedCameraCirclesThePlayerAndKeepsLookingAtIt) {
+    context.World().Frames(2);
+    mover->_rotationMultiplier = 1500;
+    input.SetSwipe({3, 0});
+    context.World().Seconds(3);
+    const engine::Vector3 at = mover->GetTransform().Position();
+    EXPECT_NEAR(at.x, -8, 1e-2f)
+        << "a quarter turn about the up axis takes the camera from behind to the side";
+    EXPECT_NEAR(at.y, 10, 1e-4f);
+    EXPECT_NEAR(at.z, 0, 1e-2f);
+    const engine::Vector3 forward = mover->GetTransform().Forward();
+    const engine::Vector3 toPlayer = player->GetTransform().Position() - at;
+    EXPECT_NEAR(std::atan2(forward.x, forward.z), std::atan2(toPlayer.x, toPlayer.z), 1e-3f)
+        << "the view turned with the camera faces the player";
+}
+
 TEST_F(CameraMoverTests, TheAutoTurnWaitsAfterASwipeAndKeepsItsRealTimePaceWhenSpedUp) {
     context.World().Frames(2);
     mover->_autoRotationSpeed = 100;

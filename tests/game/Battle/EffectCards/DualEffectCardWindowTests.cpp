@@ -21,6 +21,8 @@
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Core/App/Localization/LocalizationChanged.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
+#include "game/Data/GameResources/GameResourceExtensions.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/GameResources/ResourceScaling/ResourceScalingModule.h"
 #include "game/UI/Framework/Shop/ReplenishWindow.h"
@@ -281,6 +283,17 @@ TEST_F(DualEffectCardWindowTests, CardsShowTheirNamesTextsAndRarityMarks) {
     context.World().Frames(1);
     EXPECT_EQ(view.SkullCount(), 1);
     EXPECT_EQ(shownMarks(), std::pair(1, made));
+    // A resource card's amount carries the resource's own inline icon, the one its prices show.
+    CoinsResource coins;
+    EffectCardData& money = shelf.Card("Money", EffectCardType::AddResource);
+    money._gameResource = &coins;
+    money._resourceAmount = 100;
+    view.Setup(money, spawn, 1, 0);
+    const std::string text = view._buffDescription->GetText();
+    const std::string tag = GameResourceExtensions::GetResourceSpriteTag(coins);
+    ASSERT_GE(text.size(), tag.size());
+    EXPECT_EQ(text.substr(0, 1), "+");
+    EXPECT_EQ(text.substr(text.size() - tag.size()), tag) << text;
 }
 
 TEST_F(DualEffectCardWindowTests, AViewsTextsFollowALanguageChange) {

@@ -24,6 +24,7 @@
 #include "game/Data/Skins/BasePlayerData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Data/Weapons/WeaponDataConfig.h"
+#include "tests/game/Battle/Player/Support/ContentFiles.h"
 #include "tests/game/Battle/Player/Support/DocumentTemplates.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 #include "tests/support/TempFolder.h"
@@ -304,6 +305,7 @@ TEST(ShippedChairTests, EachShippedChairSeatsTheShippedCharacterOnTheShippedPlay
             builder.RegisterInstance(templates).As<game::IResourceProvider>();
             builder.RegisterInstance(skin);
         }};
+        units_test::ContentFiles::ServeAssets(context.World());
         templates.Add(chair, ShippedText("Templates/Chairs/" + chair + ".json"));
         templates.Add("PlayerCharacter", ShippedText("Templates/PlayerCharacter.json"));
         templates.Add("Player", ShippedText("Templates/Player.json"));

@@ -136,7 +136,8 @@ TEST_F(DefaultEquipmentTests, TheBattlePlayerBuildsThePassiveAndActiveSkillsOfIt
     EXPECT_EQ(player.PassiveSkillsController()->Skills()[0]->Data().Id(), "Skill_ShieldedHealth");
     ASSERT_NE(player.ActiveSkillsController(), nullptr) << "made when the battle player starts";
     ASSERT_EQ(player.ActiveSkillsController()->Skills().size(), 3u);
-    EXPECT_EQ(player.ActiveSkillsController()->Skills()[0]->Data().Id(), "Skill_Heal") << "the default gamepad's";
+    EXPECT_EQ(player.ActiveSkillsController()->Skills()[0]->Data().Id(), "Skill_Heal")
+        << "the default gamepad's";
     EXPECT_EQ(player.ActiveSkillsController()->Skills()[1]->Data().Id(), "Skill_Speedup") << "in slot order";
     EXPECT_EQ(player.ActiveSkillsController()->Skills()[2]->Data().Id(), "Skill_Damageup");
 }

@@ -23,8 +23,8 @@ struct EquipmentEnergyTests : testing::Test {
     EquipmentEnergyTests() {
         saver = Energy(ParamType::NegativeEnergy, -1, false);
         ownSaver = Energy(ParamType::NegativeEnergy, -1, true);
-        context.Equip(EquipType::PartBody, PartType::Body, {{ParamType::MaxHealth, 100}, {ParamType::PositiveEnergy, 10}},
-                      "Chair");
+        context.Equip(EquipType::PartBody, PartType::Body,
+                      {{ParamType::MaxHealth, 100}, {ParamType::PositiveEnergy, 10}}, "Chair");
         context.Equip(EquipType::Gadget1, PartType::Gadget, {{ParamType::NegativeEnergy, 4}}, "Lamp");
         context.Equip(EquipType::Gadget2, PartType::Gadget, {{ParamType::NegativeEnergy, 4}}, "Fan");
         player = &context.SpawnPlayer(100);
@@ -40,8 +40,9 @@ struct EquipmentEnergyTests : testing::Test {
     }
     std::shared_ptr<PartInventoryData> Part(float uses, RarityType grade = RarityType::Common,
                                             const std::vector<EffectToApply>* uncommon = nullptr) {
-        auto part = std::make_shared<PartInventoryData>("Drone", PartType::Gadget, PartTier::Tier1, 1, "", grade,
-                                                        IPartInventoryData::RarityIdMap{}, engine::DateTime());
+        auto part =
+            std::make_shared<PartInventoryData>("Drone", PartType::Gadget, PartTier::Tier1, 1, "", grade,
+                                                IPartInventoryData::RarityIdMap{}, engine::DateTime());
         part->SetLevelStats({{ParamType::NegativeEnergy, uses}});
         part->SetRarityEffects(RarityData(uncommon, nullptr, nullptr, nullptr, nullptr));
         return part;
@@ -95,7 +96,8 @@ TEST_F(EquipmentEnergyTests, EmptyingTheSlotOfAProvidingPartIsRefusedWhenTheRest
 TEST_F(EquipmentEnergyTests, ANewPartsOwnSaverLowersOnlyItsOwnShare) {
     const std::vector<EffectToApply> own = {{ownSaver, 2}};
     EXPECT_TRUE(Check(EquipType::Gadget3, Part(4, RarityType::Uncommon, &own).get())) << "4 - 2 = 2 fits";
-    EXPECT_FALSE(Check(EquipType::Gadget3, Part(4, RarityType::Common, &own).get())) << "a common part has none";
+    EXPECT_FALSE(Check(EquipType::Gadget3, Part(4, RarityType::Common, &own).get()))
+        << "a common part has none";
     const std::vector<EffectToApply> shared = {{saver, 1}};
     // A set-wide saver of the new part lowers the others' use too: 10 - (3 + 3) >= 4 - 1.
     EXPECT_TRUE(Check(EquipType::Gadget3, Part(4, RarityType::Uncommon, &shared).get()));

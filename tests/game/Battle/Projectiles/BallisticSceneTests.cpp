@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Projectiles/BallisticBullet.h"
 #include "game/Battle/Units/Health.h"
+#include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Battle/Weapons/BallisticWeaponAttack.h"
 #include "game/Battle/Weapons/TargetingPoint.h"
 #include "tests/game/Battle/Units/Support/WeaponsSandbox.h"

@@ -225,7 +225,7 @@ TEST_F(AnalyticsFixture, AnEquippedPartReportsItsDetails) {
         "Chair_T2", game::PartType::Body, game::PartTier::Tier2, 3, std::string(), game::RarityType::Epic,
         std::map<game::RarityType, std::string>(), engine::DateTime());
     context.Equipment().PutInSlot(game::EquipType::PartBody,
-                              game::UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
+                                  game::UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
     StartRun(LevelMode::Main, 0, 0);
     EXPECT_EQ(Last("LevelStarted").Get("Chair"), AnalyticsValue(std::string("Chair_T2_Tier2_S3_L1_Epic")));
 }
@@ -246,7 +246,7 @@ TEST_F(AnalyticsFixture, SlotsTheChairsPresetDoesNotOpenAreLockedAndOpenEmptyOne
             "Chair_T2", game::PartType::Body, game::PartTier::Tier2, 1, std::move(presetName),
             game::RarityType::Common, std::map<game::RarityType, std::string>(), engine::DateTime());
         context.Equipment().PutInSlot(game::EquipType::PartBody,
-                                  game::UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
+                                      game::UnStackableGameResourceItem(engine::Guid::NewGuid(), chair));
     };
     const auto slots = [this] {
         std::vector<std::string> texts;

@@ -27,6 +27,7 @@
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Progress/Equipment/Parts/PartsUpgradeModule.h"
 #include "tests/game/Battle/Enemies/AI/AiTestContext.h"
+#include "tests/game/Battle/Player/Support/ContentFiles.h"
 #include "tests/game/Battle/Player/Support/DocumentTemplates.h"
 #include "tests/game/Battle/Units/Support/LoggedProblems.h"
 
@@ -46,6 +47,7 @@ std::string ReadText(const std::filesystem::path& path) {
 class SkillContentTests : public ::testing::Test {
 protected:
     SkillContentTests() {
+        units_test::ContentFiles::ServeAssets(units.World());
         const std::filesystem::path content = testing_support::SourceRoot() / "content";
         for (const char* folder : {"Configs/Skills", "Configs/Parts", "Configs/Boosters",
                                    "Configs/EnemyWeapons", "Configs/AI", "Configs/Weapons"}) {
@@ -79,6 +81,8 @@ protected:
         }
         IDefinitionWithReferences::LinkAll(units.Definitions());
         std::sort(gadgets.begin(), gadgets.end());
+        // The turret's body names the content's materials and meshes.
+        units_test::ContentFiles::ServeAssets(units.World());
         templates.Add("Ally_SkillTurret", ReadText(content / "Templates/Allies/Ally_SkillTurret.json"));
         allies = std::make_unique<PlayerSummonedAlliesController>(
             nullptr, units.Root(), context.Registry(), nullptr, std::vector<IAllyEffectsProvider*>{}, nullptr,

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Enemies/EnemyAnimator.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
@@ -34,6 +38,24 @@ TEST_F(EnemyAnimatorTests, TheAttackEventEndsTheWaitAtOnce) {
     context.World().Frames(2);
     ASSERT_TRUE(attack.IsCompleted());
     EXPECT_TRUE(attack.GetResult());
+}
+
+// An animator whose attacks do not wait for the clip starts the attack clip and lets the attack land in
+// the same call, as an enemy without an animator would.
+TEST_F(EnemyAnimatorTests, AnAttackThatDoesNotWaitForItsClipStartsTheClipAndEndsPlayedAtOnce) {
+    engine::SceneObject& object = engine::SceneObject::Create("Swinger");
+    engine::Animator& clips = object.AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddParameter("attack", engine::AnimatorControllerParameterType::Trigger);
+    controller->SetDefaultState(controller->AddState(
+        "Idle", controller->AddClip(std::make_shared<engine::AnimationClip>("Idle", 1.0f, true))));
+    clips.SetRuntimeAnimatorController(controller);
+    EnemyAnimator& swinger = object.AddComponent<EnemyAnimator>();
+    swinger.SetAttackWaitsForClip(false);
+    engine::Task<bool> attack = swinger.PlayAttackAnimation();
+    ASSERT_TRUE(attack.IsCompleted());
+    EXPECT_TRUE(attack.GetResult());
+    EXPECT_TRUE(clips.GetBool("attack"));
 }
 
 // A dance ends every attack wait unplayed; an attack started after it waits again.

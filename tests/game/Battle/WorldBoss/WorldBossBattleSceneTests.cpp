@@ -48,7 +48,7 @@ protected:
             std::map<RarityType, std::string>(), engine::DateTime());
         part->SetLevelStats({{ParamType::MaxHealth, 100.0f}});
         root.Resolve<EquipmentModule>().PutInSlot(EquipType::PartBody,
-                                              UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+                                                  UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
         root.Resolve<IdleLevelDataHolder>().Mode = LevelMode::WorldBoss;
         engine::SceneObject::Create("WorldBossPlayer").AddComponent<PlayerCore>();
         engine::SceneObject::Create("WorldBossLevel").AddComponent<Level>();

@@ -30,6 +30,7 @@ protected:
 };
 
 struct ForceOpenTestTab final : IForceOpenTab {
+    MetaScreenTabType TabType() const override { return MetaScreenTabType::Shop; }
     int tab = 0;
 };
 

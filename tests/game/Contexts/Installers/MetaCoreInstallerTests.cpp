@@ -33,6 +33,8 @@ using namespace meta_core_installer_tests;
 class MetaCoreInstallerTests : public ::testing::Test {
 protected:
     MetaCoreInstallerTests() {
+        // Module creation is logged at debug level.
+        engine::Log::SetDebugEnabled(true);
         _logSubscription = engine::Log::Subscribe([this](std::string_view message, std::string_view,
                                                          engine::LogType) { log.emplace_back(message); });
         game::IStateWrapper::CreatedWrappers = 0;
@@ -48,7 +50,10 @@ protected:
         game::MetaCoreInstaller::RegisterDefaultStateProvider<VisitsState>(builder);
         scope = builder.Build();
     }
-    ~MetaCoreInstallerTests() override { engine::Log::Unsubscribe(_logSubscription); }
+    ~MetaCoreInstallerTests() override {
+        engine::Log::Unsubscribe(_logSubscription);
+        engine::Log::SetDebugEnabled(false);
+    }
 
     MetaTestContext meta;
     FakePreferencesProvider _preferences;

@@ -3,26 +3,47 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Directory.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Pinger.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Core/App/SaveLoad/LastSaveTimeProvider.h"
 #include "game/Core/App/SaveLoad/LocalSaveProvider.h"
+#include "game/Core/App/SaveLoad/SaveLoadInstaller.h"
 #include "game/Core/Social/IConnectionSourceProvider.h"
 #include "game/Core/Social/IIdProvider.h"
 #include "tests/support/BuiltContentPack.h"
 
 namespace root_test_support {
 
+void PlantSave(const std::filesystem::path& dataFolder, std::string_view identifier,
+               std::string_view typeName, std::string_view json) {
+    engine::Directory::CreateDirectory(dataFolder / "SaveData");
+    engine::File::WriteAllText(dataFolder / engine::Device::IdentifierFileName, identifier);
+    engine::Preferences preferences(dataFolder / engine::Platform::PreferencesFileName);
+    preferences.SetString(engine::Device::IdentifierCopyKey, std::string(identifier));
+    preferences.SaveNow();
+    std::vector<std::uint8_t> bytes(json.begin(), json.end());
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] ^= static_cast<std::uint8_t>(identifier[i % identifier.size()]);
+    engine::File::WriteAllBytes(dataFolder / "SaveData" / (std::string(typeName) + ".binx"), bytes);
+}
+
 MetaRootContext::MetaRootContext(RootOptions options) {
+    // Module creation is logged at debug level.
+    engine::Log::SetDebugEnabled(true);
     _logSubscription =
         engine::Log::Subscribe([this](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Log) _info.emplace_back(message);
+            if (type == engine::LogType::Log || type == engine::LogType::Debug) _info.emplace_back(message);
             if (type == engine::LogType::Error || type == engine::LogType::Exception)
                 _errors.emplace_back(message);
         });
     engine::EngineOptions engineOptions;
     engineOptions.dataFolder = options.dataFolder;
+    engineOptions.identifierCheck = game::SaveLoadInstaller::DeviceIdentifierCheck();
     // The root reads its resources map, tables and localisation from the build's content pack.
     engineOptions.contentFolder = testing_support::BuiltContentPack();
     _world = std::make_unique<testing_support::HeadlessWorld>(engineOptions);
@@ -57,6 +78,7 @@ MetaRootContext::MetaRootContext(RootOptions options) {
 MetaRootContext::~MetaRootContext() {
     _world.reset();
     engine::Log::Unsubscribe(_logSubscription);
+    engine::Log::SetDebugEnabled(false);
 }
 
 std::vector<std::string> MetaRootContext::InfoLines() const {

@@ -67,6 +67,11 @@ struct RootOptions {
     std::function<void(engine::ContainerBuilder&)> extra;
 };
 
+// A data folder as an earlier run of the game left it: the device identifier `identifier` in its file and
+// its copy, and the record `typeName` holding `json`, encoded with it.
+void PlantSave(const std::filesystem::path& dataFolder, std::string_view identifier,
+               std::string_view typeName, std::string_view json);
+
 // A headless engine with a settable wall clock and the game's root scope built in it.
 class MetaRootContext {
 public:
@@ -80,7 +85,8 @@ public:
     FakeServerManager* Server() { return _server; }
     const std::filesystem::path& DataFolder() const { return _world->DataFolder(); }
 
-    // Log messages of kind Log received since the context was made.
+    // Log messages of the kinds Log and Debug (debug lines are on while the context lives) received since
+    // the context was made.
     std::vector<std::string> InfoLines() const;
     int CountInfo(std::string_view message) const;
     // Messages of the kinds Error and Exception received since the context was made.

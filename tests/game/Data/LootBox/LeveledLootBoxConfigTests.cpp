@@ -53,7 +53,8 @@ TEST(LeveledLootBoxConfigTests, TheWaveBoxShowsThePartsOfTheLevelAPullAtThatWave
         std::int32_t waves;
         std::int32_t level;
     };
-    for (const Case& c : std::vector<Case>{{3, 0}, {10, 0}, {11, 1}, {15, 1}, {20, 1}, {30, 2}, {31, 3}, {45, 3}}) {
+    for (const Case& c :
+         std::vector<Case>{{3, 0}, {10, 0}, {11, 1}, {15, 1}, {20, 1}, {30, 2}, {31, 3}, {45, 3}}) {
         EXPECT_EQ(box.GetLevelForWaves(c.waves), c.level) << c.waves;
         EXPECT_EQ(box.GetDropPartsCountByWave(c.waves), std::make_pair(c.level, c.level + 10)) << c.waves;
     }
@@ -61,12 +62,20 @@ TEST(LeveledLootBoxConfigTests, TheWaveBoxShowsThePartsOfTheLevelAPullAtThatWave
 
 TEST(LeveledLootBoxConfigTests, LeveledBoxesTheirPullsCannotWorkWithFailNamingTheBoxAndTheField) {
     EXPECT_EQ(ErrorOf([] { WaveBox({10, 20}, 3).Validate(); }), "");
-    EXPECT_NE(ErrorOf([] { WaveBox({10, 10, 20}, 4).Validate(); }).find("WaveBox: MaxWavesPerLevel[1] is 10"),
+    EXPECT_NE(ErrorOf([] {
+                  WaveBox({10, 10, 20}, 4).Validate();
+              }).find("WaveBox: MaxWavesPerLevel[1] is 10"),
               std::string::npos);
-    EXPECT_NE(ErrorOf([] { WaveBox({20, 10}, 3).Validate(); }).find("MaxWavesPerLevel[1]"), std::string::npos);
-    EXPECT_NE(ErrorOf([] { WaveBox({10, 20}, 2).Validate(); }).find("Levels holds 2 levels for 2 MaxWavesPerLevel"),
+    EXPECT_NE(ErrorOf([] {
+                  WaveBox({20, 10}, 3).Validate();
+              }).find("MaxWavesPerLevel[1]"),
               std::string::npos);
-    EXPECT_NE(ErrorOf([] { WaveBox({}, 1).Validate(); }).find("MaxWavesPerLevel is empty"), std::string::npos);
+    EXPECT_NE(ErrorOf([] {
+                  WaveBox({10, 20}, 2).Validate();
+              }).find("Levels holds 2 levels for 2 MaxWavesPerLevel"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf([] { WaveBox({}, 1).Validate(); }).find("MaxWavesPerLevel is empty"),
+              std::string::npos);
     EXPECT_NE(ErrorOf([] {
                   WaveLootBoxConfig box = WaveBox({10}, 2);
                   box._levels[1].QualityPool.clear();
@@ -92,12 +101,15 @@ TEST(LeveledLootBoxConfigTests, LeveledBoxesTheirPullsCannotWorkWithFailNamingTh
               std::string::npos);
     upgraded._levels.push_back(PartsLevel(3, 4));
     upgraded._levels[2].PartsTypesPool.clear();
-    EXPECT_NE(ErrorOf([&] { upgraded.Validate(); }).find("Levels[2].PartsTypesPool is empty"), std::string::npos);
+    EXPECT_NE(ErrorOf([&] { upgraded.Validate(); }).find("Levels[2].PartsTypesPool is empty"),
+              std::string::npos);
 }
 
 TEST(LeveledLootBoxConfigTests, AFixedPartNamesAnEntryForEachOfTheFiveStepsTheFirstOfARarityWinning) {
     FixedPartDrop drop;
-    drop.RarityData = {{RarityType::Epic, "first"}, {RarityType::Rare, "r"}, {RarityType::Epic, "second"},
+    drop.RarityData = {{RarityType::Epic, "first"},
+                       {RarityType::Rare, "r"},
+                       {RarityType::Epic, "second"},
                        {RarityType::Common, "never a key"}};
     EXPECT_EQ(drop.GetRarityIds(), (std::map<RarityType, std::string>{{RarityType::Uncommon, ""},
                                                                       {RarityType::Rare, "r"},

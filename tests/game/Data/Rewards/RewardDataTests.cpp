@@ -190,10 +190,10 @@ TEST(RewardDataTests, AServerRecordBecomesATypedRewardAndRefusedOnesAreSkippedBy
     EXPECT_EQ(partReward.Part->Rarity, RarityType::Epic);
     EXPECT_EQ(partReward.Part->GetRarityIds(),
               (std::map<RarityType, std::string>{{RarityType::Uncommon, ""},
-                                                {RarityType::Rare, "r"},
-                                                {RarityType::Epic, "first"},
-                                                {RarityType::Legendary, ""},
-                                                {RarityType::Ultimate, ""}}));
+                                                 {RarityType::Rare, "r"},
+                                                 {RarityType::Epic, "first"},
+                                                 {RarityType::Legendary, ""},
+                                                 {RarityType::Ultimate, ""}}));
 
     const RewardWrapper coinsReward(
         RewardWrapperShared{"Resource", "Coins_Res", 70, std::nullopt, std::nullopt, "c"}, provider);

@@ -139,14 +139,16 @@ TEST_F(PinnedEconomyRecordsTests, TheShopsCountersByItemId) {
 // numbers, the entries keyed by rarity name) and an emptied slot as null.
 TEST_F(PinnedEconomyRecordsTests, TheEquipmentBySlotNameWithAnEmptiedSlotAsNull) {
     EquipmentModuleState equipment;
-    const std::map<RarityType, std::string> ids = {{RarityType::Uncommon, "Lamp_U"}, {RarityType::Rare, "Lamp_R"},
-                                                   {RarityType::Epic, "Lamp_E"}, {RarityType::Legendary, "Lamp_L"},
+    const std::map<RarityType, std::string> ids = {{RarityType::Uncommon, "Lamp_U"},
+                                                   {RarityType::Rare, "Lamp_R"},
+                                                   {RarityType::Epic, "Lamp_E"},
+                                                   {RarityType::Legendary, "Lamp_L"},
                                                    {RarityType::Ultimate, "Lamp_X"}};
     auto chair = std::make_shared<BodyPartInventoryData>("Chair_T2", PartType::Body, PartTier::Tier2, 2,
                                                          "ClassicChair_Tier2_S2", RarityType::Common,
                                                          std::map<RarityType, std::string>{}, received, 30);
-    auto gadget = std::make_shared<PartInventoryData>("Lamp_H1", PartType::Gadget, PartTier::HardTier1, 3, "Lamp_A",
-                                                      RarityType::Epic, ids, received);
+    auto gadget = std::make_shared<PartInventoryData>("Lamp_H1", PartType::Gadget, PartTier::HardTier1, 3,
+                                                      "Lamp_A", RarityType::Epic, ids, received);
     equipment.equippedItems[EquipType::PartBody] =
         UnStackableGameResourceItem(engine::Guid::Parse("6f1c2a0e-4b7d-4c1e-9a3b-0d5e7f8a9b10"), chair);
     equipment.equippedItems[EquipType::Gadget1] =

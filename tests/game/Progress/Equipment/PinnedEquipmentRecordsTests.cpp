@@ -14,7 +14,8 @@ namespace game {
 namespace {
 
 std::string Kept(const std::string& file) {
-    std::string text = engine::File::ReadAllText(testing_support::SourceRoot() / "tests" / "data" / "saves" / file);
+    std::string text =
+        engine::File::ReadAllText(testing_support::SourceRoot() / "tests" / "data" / "saves" / file);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
 }
@@ -36,7 +37,8 @@ TEST(PinnedEquipmentRecordsTests, ThePityCountersByRarityName) {
 // states of the boxes (a box with a state keeps it) and is written in the current form.
 TEST(PinnedEquipmentRecordsTests, AnOlderLootBoxRecordIsReadIntoTheCurrentForm) {
     meta_test_support::MetaTestContext meta;
-    const auto read = meta.Serializer().Deserialize<LootBoxModuleState>(Kept("Meta.LootBox.LootBoxModuleState.older.json"));
+    const auto read =
+        meta.Serializer().Deserialize<LootBoxModuleState>(Kept("Meta.LootBox.LootBoxModuleState.older.json"));
     EXPECT_EQ(read.LootBoxesStates, (std::map<std::string, LootBoxState, std::less<>>{
                                         {"LootBox_Common", {0, 1, 0}}, {"LootBox_Gacha", {2, 3, 41}}}));
     EXPECT_EQ(meta.Serializer().Serialize(read), Kept(std::string(LootBoxModuleState::TypeName) + ".json"));

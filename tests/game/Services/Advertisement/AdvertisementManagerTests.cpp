@@ -65,6 +65,8 @@ struct Subscriptions final : INoAdsProvider, ISubscriptionBuyPopUpOpener {
 struct Statistics final : ILevelPassStatistic, IRunsStatistic {
     int WavesCount(LevelMode mode) const override { return mode == LevelMode::Main ? 12 : 3; }
     int GetRunsCount() const override { return 7; }
+    std::int32_t GetFinishedRunsCount() const override { return 0; }
+    std::int32_t GetSpeedRunsCount() const override { return 0; }
 };
 
 struct WindowTemplates final : IResourceProvider {

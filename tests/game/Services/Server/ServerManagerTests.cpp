@@ -216,6 +216,8 @@ TEST(ServerManagerTests, ADamagedCopyLeavesTheSaveFolderByteIdentical) {
     ASSERT_EQ(wrongLength[0], 0xC7);
     ++wrongLength[7];  // the low byte of the declared plain length
     std::vector<std::uint8_t> hugeLength = {0xC7, 0x06, 0x63, 0xD2, 0x7F, 0xFF, 0xFF, 0xFF, 0x00};
+    // 59 MB, under the limit, from a block of one byte.
+    std::vector<std::uint8_t> inflated = {0xC7, 0x06, 0x63, 0xD2, 0x03, 0x90, 0x00, 0x00, 0x00};
     const struct {
         const char* what;
         std::vector<std::uint8_t> blob;
@@ -224,6 +226,7 @@ TEST(ServerManagerTests, ADamagedCopyLeavesTheSaveFolderByteIdentical) {
         {"bad LZ4 block", badBlock, "LZ4 block"},
         {"declared length disagrees", wrongLength, "LZ4 block"},
         {"declared length over the limit", hugeLength, "more than the limit"},
+        {"declared length past the block's reach", inflated, "more than its LZ4 block of 1 bytes can hold"},
         {"not a list of pairs", std::vector<std::uint8_t>{0x92, 0x01, 0x02}, "save copy's list"},
         {"unknown record", SaveCopyCodec::Pack(Pairs{{"Tests.Meta.Unknown", "{}"}}), "is not a saved record"},
         {"text not JSON", SaveCopyCodec::Pack(Pairs{{"Tests.Meta.WalletState", "{oops"}}), "is not JSON"},

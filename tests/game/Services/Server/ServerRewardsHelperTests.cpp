@@ -26,7 +26,8 @@ public:
     static constexpr std::string_view TypeName = "Tests.Server.SawGroup";
     std::vector<PartTierResource> tiers{{PartTier::Tier1, "Saw_T1"}, {PartTier::Tier3, "Saw_T3"}};
     // A preset of each (tier, stars) the tests ask for.
-    std::vector<std::shared_ptr<PartCharacteristics>> presets{Preset(PartTier::Tier1, 1), Preset(PartTier::Tier3, 3)};
+    std::vector<std::shared_ptr<PartCharacteristics>> presets{Preset(PartTier::Tier1, 1),
+                                                              Preset(PartTier::Tier3, 3)};
     static std::shared_ptr<PartCharacteristics> Preset(PartTier tier, std::int32_t stars) {
         auto preset = std::make_shared<PartCharacteristics>();
         preset->PresetName = "Saw_" + std::to_string(stars);

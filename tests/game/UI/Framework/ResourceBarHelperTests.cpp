@@ -26,7 +26,19 @@ protected:
           }) {
         prism.SetAssetName("Prism_Res");
         ui.AddTemplate("MetaScreen", [this](engine::SceneObject& root) {
-            root.AddComponent<game::MetaScreen>();
+            game::MetaScreen& metaScreen = root.AddComponent<game::MetaScreen>();
+            for (game::MetaScreenTabType type :
+                 {game::MetaScreenTabType::Shop, game::MetaScreenTabType::Inventory,
+                  game::MetaScreenTabType::Main, game::MetaScreenTabType::Modes,
+                  game::MetaScreenTabType::Gym}) {
+                const std::string name(engine::EnumName(type));
+                game::MetaScreenTab& tab = metaScreen._tabs.emplace_back();
+                tab._type = type;
+                tab._button =
+                    &ui_test_support::UiWorld::Child(root, "Tab" + name).AddComponent<engine::Button>();
+                tab._controlledHolder = &ui_test_support::UiWorld::Child(root, "Page" + name);
+            }
+            metaScreen._defaultTabIndex = 2;
             for (const char* name : {"CoinsBar", "CrystalsBar", "PrismBar", "SkipBar"}) {
                 engine::SceneObject& bar = ui_test_support::UiWorld::Child(root, name);
                 bar.AddComponent<game::SingleGameResourceView>();

@@ -40,6 +40,8 @@ public:
     const std::vector<std::string>& Asked() const { return _asked; }
     const std::vector<LanguageType>& Languages() const { return _languages; }
     std::size_t ChangeSubscribers() const { return _channel->SubscriberCount(); }
+    // Tells the subscribers that `language` is now current.
+    void AnnounceLanguage(LanguageType language) { _channel->Push(LocalizationChanged{{}, language}); }
     // A new text for `key`, told to the subscribers as a language change.
     void ChangeText(const std::string& key, std::string text) {
         _table[key] = std::move(text);

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/async/MainThreadDispatcher.h"
 #include "engine/core/FrameLoop.h"
@@ -107,5 +109,40 @@ void BM_LoadAndDecode75RecordsAtStart(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(BM_LoadAndDecode75RecordsAtStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same start with one of the 75 records damaged (range 1: 0 none, 1 emptied to "{}", 2 not
+// decodable), which is set aside and made from its default; its file is planted again, untimed, before
+// each start. The damaged start should cost at most a little more than the clean one.
+void BM_StartWith75RecordsOneDamaged(benchmark::State& state) {
+    SaveBenchWorld world(BenchRoot(state.range(0)), 75);
+    {
+        auto providers = world.MakeProviders();
+        std::vector<game::IStateWrapper*> states;
+        FillRecords(providers, states);
+        world.Saves().Save(states, 0).GetResult();
+    }
+    const std::string& damagedName = world.Names()[37];
+    const std::filesystem::path damagedFile = world.Saves().SavePathFromTypeName(damagedName);
+    const std::vector<std::uint8_t> undecodable(200, 0);
+    for (auto _ : state) {
+        if (state.range(1) == 1) world.Saves().Save(damagedName, "{}");
+        if (state.range(1) == 2) engine::File::WriteAllBytes(damagedFile, undecodable);
+        const auto start = std::chrono::steady_clock::now();
+        auto providers = world.MakeProviders();
+        for (auto& provider : providers) benchmark::DoNotOptimize(&provider->State());
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        // The copies set aside would pile up in the folder that the next start lists.
+        for (const auto& entry : std::filesystem::directory_iterator(world.Saves().SaveDir())) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".suspicious-") != std::string::npos || name.find(".damaged-") != std::string::npos)
+                std::filesystem::remove(entry.path());
+        }
+    }
+}
+BENCHMARK(BM_StartWith75RecordsOneDamaged)
+    ->ArgsProduct({{1}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace local_save_bench

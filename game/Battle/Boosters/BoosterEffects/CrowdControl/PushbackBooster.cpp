@@ -8,6 +8,7 @@
 #include "game/Battle/Skills/PushbackActiveSkill.h"
 #include "game/Battle/Units/EnemiesContainer.h"
 #include "game/Battle/Units/IPlayer.h"
+#include "game/Battle/Units/Unit.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"

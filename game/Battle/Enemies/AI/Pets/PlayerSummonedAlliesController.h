@@ -15,9 +15,9 @@
 #include "engine/messaging/ISubscriber.h"
 #include "engine/scene/Ref.h"
 #include "game/Battle/Enemies/AI/Pets/SummonedAllyEvents.h"
-#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Battle/Units/ISummonedAllies.h"
 #include "game/Battle/Units/UnitEvents.h"
+#include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Data/Idle/Parts/EquipType.h"
 #include "game/Progress/Pets/PetInfoWrapper.h"
 

@@ -12,7 +12,7 @@ MetaCore::MetaCore(std::vector<IStateWrapper*> states, const std::vector<IModule
 }
 
 std::filesystem::path MetaCore::SaveDir(const engine::Application& application) {
-    return application.PersistentDataPath() / "SaveData";
+    return application.PersistentDataPath() / SaveFolderName;
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ public:
              game::SavesCounterState& savesCounterState, const engine::Application& application);
 
     // The save folder: "SaveData" in the application's persistent data folder.
+    static constexpr std::string_view SaveFolderName = "SaveData";
     static std::filesystem::path SaveDir(const engine::Application& application);
 
     const std::vector<IStateWrapper*>& States() const { return _states; }

@@ -18,9 +18,9 @@ public:
     T& State() override { return _state.Value(); }
 
 protected:
-    // Logs "Create module: {0}" with the module's class name (engine::TypeNameOf<Module>()).
+    // Logs "Create module: {0}" with the module's class name (engine::TypeNameOf<Module>()), at debug level.
     MetaModuleBase(LazyState<T>& state, std::string_view moduleName) : _state(state) {
-        engine::Log::Info("Create module: " + std::string(moduleName));
+        engine::Log::Debug("Create module: " + std::string(moduleName));
     }
 
     LazyState<T>& _state;

@@ -21,9 +21,10 @@ namespace game {
 // Finds, migrates and reads the record of type T, or makes its default: the record is read once, on
 // its first use, and kept for the process. T is an IState with a TypeName, which names its save file.
 //
-// A save file that cannot be decoded (a damaged file, or one encoded on another device) is reported by
-// the serializer, moved aside by the save store and replaced by the default record, which is then
-// written by the next save: one bad file never blocks every later start, and it is kept.
+// A save file that cannot be decoded (a damaged file, one encoded on another device, or one holding
+// none of the record's members) is moved aside by the save store and the record read from its other
+// file, or else made by MakeDefaultState, which the next save writes: one bad file never blocks every
+// later start, never takes the place of a good one, and it is kept.
 template <class T>
 class StateProvider : public IStateWrapper {
     static_assert(std::is_base_of_v<IState, T>, "a state record implements IState");
@@ -50,6 +51,18 @@ public:
         return *_state;
     }
 
+    // Puts MakeDefaultState()'s record in place of the current one, in the same object (references to
+    // the record stay valid), for a record that its users found unusable; a tracked record is marked
+    // changed, so that the next save writes it.
+    void ResetToDefault() {
+        std::unique_ptr<T> fresh = MakeDefaultState();
+        if (_state)
+            *_state = std::move(*fresh);
+        else
+            _state = std::move(fresh);
+        if constexpr (std::is_base_of_v<IStateWithChangeTracking, T>) _state->SetChanged();
+    }
+
     std::string SerializedState() override { return Serializer.template Serialize<T>(State()); }
     void SerializeStateInto(std::string& text) override {
         Serializer.template SerializeInto<T>(State(), text);
@@ -67,8 +80,8 @@ protected:
 
     // The record read from the save file named `stateName` (after the migrations of T), or null when
     // there is no such file or its file could not be decoded (and was set aside). A legacy plain file
-    // is read first and replaces the encoded one only when it decodes; one that does not is set aside
-    // like any damaged file and the encoded one is read.
+    // is read first and replaces the encoded one only when it decodes to the record; one that does not
+    // is set aside like any damaged file and the encoded one is read.
     std::unique_ptr<T> TryLoadState(std::string_view stateName) {
         if (!LocalSaveProvider.SaveExist(stateName)) return nullptr;
         if (std::optional<std::string> plain = LocalSaveProvider.LoadPlain(stateName)) {
@@ -102,21 +115,20 @@ private:
     using SaveFile = game::LocalSaveProvider::SaveFile;
 
     // The record in `text`, or null when it cannot be read (the file is then set aside). A text with
-    // none of the record's members (another record's file, an empty object) still gives the record,
-    // from its defaults, but a copy of the file is kept first and the mix-up is reported.
+    // none of the record's members (another record's file, an emptied one) is damage too: taking the
+    // members' field defaults from it would save an empty record over the player's progress.
     std::unique_ptr<T> Decode(std::string_view stateName, std::string text, SaveFile file) {
         try {
             Migrator.template ProcessMigration<T>(text);
             engine::JsonReadReport report;
             auto state = std::make_unique<T>(Serializer.template Deserialize<T>(text, &report));
             if (report.rootFields > 0 && report.rootFieldsFound == 0) {
-                const std::filesystem::path kept = LocalSaveProvider.KeepSuspiciousCopy(stateName, file);
+                const std::filesystem::path kept = LocalSaveProvider.SetAsideSuspicious(stateName, file);
                 engine::Log::Warning("The save file of " + std::string(stateName) +
                                      " holds none of the record's members (another record's file, or an "
-                                     "emptied one?); a copy was kept as " +
-                                     kept.filename().string() + " and the record takes its defaults");
-                // Written by the next save, so the mix-up is reported once.
-                if constexpr (std::is_base_of_v<IStateWithChangeTracking, T>) state->SetChanged();
+                                     "emptied one?); it was moved to " +
+                                     kept.filename().string());
+                return nullptr;
             }
             return state;
         } catch (const engine::FormatException& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ struct LeaderboardUserDataShared {
     static constexpr std::string_view TypeName =
         "VantorServerShared.Leaderboards.Data.LeaderboardUserDataShared";
     static constexpr RecordLayout Layout = RecordLayout::Index;
+    // A member's player id: redacted in log texts (RecordLogText).
+    static constexpr std::array<std::string_view, 1> IdentifierFields = {"Id"};
 
     std::optional<std::string> Id;
     std::optional<std::string> Nickname;

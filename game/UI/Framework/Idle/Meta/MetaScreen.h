@@ -1,54 +1,107 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/di/Injectable.h"
+#include "engine/messaging/ISubscriber.h"
+#include "engine/messaging/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Core/App/UI/Abstract/IBackButtonHandler.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
+#include "game/UI/Framework/Idle/Meta/IForceOpenTab.h"
+#include "game/UI/Framework/Idle/Meta/MetaScreenTab.h"
+#include "game/UI/Framework/Idle/Meta/MetaScreenTabSystem.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreenTabType.h"
 
 namespace game {
 
-// The meta scene's shell window with its navigation tabs; tells its subscribers of every tab change.
-class MetaScreen : public engine::Component, public IUiWindow<MetaScreen> {
+class IAnalyticsProvider;
+
+// The meta scene's root window: the bottom navigation with its tabs and the screen area the selected
+// tab's page lives in. It tracks the selected tab, tells its listeners of every change and reports the
+// change to analytics. A template whose tabs are not five distinct page kinds is refused when it wakes.
+class MetaScreen : public engine::Component,
+                   public IUiWindow<MetaScreen>,
+                   public engine::Injectable<MetaScreen>,
+                   public IBackButtonHandler {
 public:
+    // The back key never takes the hub away.
+    void HandleBackButton() override {}
     static constexpr std::string_view TypeName = "MetaScreen";
+    using OnTabChanged = std::function<void(MetaScreenTabType)>;
 
-    // A navigation button and the tab it opens.
-    struct TabButton {
-        engine::Ref<engine::Button> Button;
-        MetaScreenTabType Tab = MetaScreenTabType::None;
+    engine::Ref<engine::Transform> _tabsRoot;
+    std::vector<MetaScreenTab> _tabs;
+    std::int32_t _defaultTabIndex = 0;
+    engine::Ref<engine::SceneObject> _navigation;
 
-        template <class V>
-        void Visit(V& v) {
-            v("Button", Button);
-            v("Tab", Tab);
-        }
-    };
+    void Inject(IAnalyticsProvider* analytics, engine::ISubscriber<IForceOpenTab>* openTab = nullptr);
 
-    std::vector<TabButton> _tabButtons;
+    // Opens the message's tab with the navigation shown and hands the message to its page; a tab kind
+    // without a tab is logged and changes nothing.
+    void Handle(const IForceOpenTab& message);
 
     engine::Component& WindowComponent() override { return *this; }
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
 
-    // Calls `callback` with the new tab on every tab change.
-    void SubscribeTo(std::function<void(MetaScreenTabType)> callback) {
-        _subscribers.push_back(std::move(callback));
+    // The analytics event of a tab kind, or none for the kinds without a page of their own.
+    static std::optional<std::string_view> AnalyticsEventOf(MetaScreenTabType type);
+
+    // Calls `callback` with the new tab's kind on every tab change. One listener per owner: an owner
+    // that subscribes again replaces its listener.
+    void SubscribeTo(const void* owner, OnTabChanged callback);
+    void UnsubscribeFrom(const void* owner);
+
+    // Selects the first tab of that kind; false when there is none.
+    bool SelectTab(MetaScreenTabType type);
+    void SetNavigationVisible(bool visible);
+
+    MetaScreenTabType CurrentTab() const;
+    std::int32_t CurrentTabIndex() const { return _currentTabIndex; }
+    engine::Transform* TabsRoot() const { return _tabsRoot.Get(); }
+    // The first tab of that kind, or none.
+    MetaScreenTab* GetTab(MetaScreenTabType type) {
+        for (MetaScreenTab& tab : _tabs)
+            if (tab.Type() == type) return &tab;
+        return nullptr;
     }
-    void SelectTab(MetaScreenTabType tab);
-    MetaScreenTabType CurrentTab() const { return _current; }
+
+    // The component of type T on the holder of the tab of that kind; none when there is no such tab
+    // or its holder carries no such component.
+    template <class T>
+    T* TryGetTabScript(MetaScreenTabType type) {
+        MetaScreenTab* tab = GetTab(type);
+        engine::SceneObject* holder = tab ? tab->Holder() : nullptr;
+        return holder ? holder->GetComponent<T>() : nullptr;
+    }
 
     template <class V>
     void Visit(V& v) {
-        v("_tabButtons", _tabButtons);
+        v("_tabsRoot", _tabsRoot);
+        v("_tabs", _tabs);
+        v("_defaultTabIndex", _defaultTabIndex);
+        v("_navigation", _navigation);
     }
 
 private:
-    std::vector<std::function<void(MetaScreenTabType)>> _subscribers;
-    MetaScreenTabType _current = MetaScreenTabType::None;
+    void ValidateTabs() const;
+    void OnTabSelected(MetaScreenTab* tab);
+
+    IAnalyticsProvider* _analytics = nullptr;
+    std::optional<engine::Subscription> _openTabSubscription;
+    std::unique_ptr<MetaScreenTabSystem> _tabSystem;
+    std::vector<std::pair<const void*, OnTabChanged>> _onTabChangedEvents;
+    std::int32_t _currentTabIndex = -1;
 };
 
 }  // namespace game

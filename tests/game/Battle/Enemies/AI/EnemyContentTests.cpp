@@ -32,6 +32,7 @@ namespace {
 class EnemyContentTests : public ::testing::Test {
 protected:
     EnemyContentTests() {
+        units_test::ContentFiles::ServeAssets(context.Units().World());
         // The weapons, skills and boosters come too, so that the graphs and drops link.
         units_test::ContentFiles::LoadDefinitions(context.Units().Definitions(),
                                                   {"Configs/Weapons", "Configs/Skills", "Configs/Boosters",
@@ -42,7 +43,7 @@ protected:
                 units_test::ContentFiles::ReadText(file), file.filename().string());
             templates.push_back(&engine::SceneDocument::BuildTemplate(
                 document.Root(), engine::SceneSystem::Current().AssetStorage(), file.stem().string(),
-                nullptr));
+                &context.Units().World().Engine().Assets()));
         }
         context.prototypes = templates;
     }

@@ -59,7 +59,7 @@ protected:
             "Chair", PartType::Body, tier, 0, std::string(), RarityType::Common,
             std::map<RarityType, std::string>(), engine::DateTime());
         context.Units().Equipment().PutInSlot(EquipType::PartBody,
-                                          UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+                                              UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
     }
     // `hitChecking`: the main weapon's hub checks its hits; otherwise a plain weapon.
     MonkeyPetMovementAiState& Monkey(engine::Vector3 at, bool hitChecking = true) {

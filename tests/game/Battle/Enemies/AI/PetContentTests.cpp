@@ -38,6 +38,7 @@ using namespace game;
 class PetContentTests : public ::testing::Test {
 protected:
     PetContentTests() {
+        units_test::ContentFiles::ServeAssets(context.Units().World());
         units_test::ContentFiles::LoadDefinitions(
             context.Units().Definitions(),
             {"Configs/Weapons", "Configs/Skills", "Configs/Boosters", "Configs/EnemyWeapons", "Configs/AI",
@@ -48,7 +49,7 @@ protected:
                     units_test::ContentFiles::ReadText(file), file.filename().string());
                 engine::SceneObject& made = engine::SceneDocument::BuildTemplate(
                     document.Root(), engine::SceneSystem::Current().AssetStorage(), file.stem().string(),
-                    nullptr);
+                    &context.Units().World().Engine().Assets());
                 templates[made.Name()] = &made;
                 context.prototypes.push_back(&made);
             }

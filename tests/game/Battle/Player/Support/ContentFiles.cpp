@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/core/Exceptions.h"
+#include "engine/scene/AssetRegistry.h"
+#include "engine/scene/AssetSource.h"
 #include "engine/serialization/JsonValue.h"
 #include "game/Core/App/Definitions/DefinitionReference.h"
 #include "game/Core/App/Definitions/DefinitionType.h"
@@ -32,6 +35,10 @@ std::vector<std::filesystem::path> ContentFiles::Files(const std::string& folder
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+void ContentFiles::ServeAssets(testing_support::HeadlessWorld& world) {
+    world.Engine().Assets().AddSource(std::make_unique<engine::ContentFolderSource>(Root()));
 }
 
 void ContentFiles::LoadDefinitions(TestDefinitions& definitions, std::initializer_list<const char*> folders) {

@@ -7,6 +7,7 @@
 
 #include "tests/game/Battle/Player/Support/DocumentTemplates.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace units_test {
 
@@ -18,6 +19,9 @@ public:
     static std::string ReadText(const std::filesystem::path& file);
     // The .json files under `folder` of the content, sorted.
     static std::vector<std::filesystem::path> Files(const std::string& folder);
+    // Lets `world` find the content's assets by name (animator controllers, materials, meshes), as the
+    // templates that name them need when they are built.
+    static void ServeAssets(testing_support::HeadlessWorld& world);
 
     // Reads the data assets of `folders` into `definitions`, then links every reference. Throws
     // FormatException naming the file for an unknown type.

@@ -339,6 +339,12 @@ TEST(MessagePackSerializerTests, BadBodiesFailWithTheRecordAndFieldNamed) {
              Decode<game::ItemData>({0xDF, 0xFF, 0xFF, 0xFF, 0xFF});
          },
          "runs past the body"},
+        // Refused before anything is reserved for four billion items.
+        {"array header beyond the body",
+         [] {
+             Decode<game::PromocodeResponse>(Cat({{0x81}, Str("Items"), {0xDD, 0xFF, 0xFF, 0xFF, 0xFF}}));
+         },
+         "PromocodeResponse.Items: a header of 4294967295 elements runs past the body"},
         {"trailing bytes",
          [] {
              Decode<game::ItemData>({0x80, 0x00});

@@ -17,7 +17,8 @@ TEST(PartExpConfigTests, ALevelIsTheFirstThresholdAboveTheExperienceOrTheirCount
         std::int32_t exp;
         std::int32_t level;
     };
-    for (const Case& c : std::vector<Case>{{0, 0}, {99, 0}, {100, 1}, {249, 1}, {250, 2}, {499, 2}, {500, 3}, {9000, 3}})
+    for (const Case& c :
+         std::vector<Case>{{0, 0}, {99, 0}, {100, 1}, {249, 1}, {250, 2}, {499, 2}, {500, 3}, {9000, 3}})
         EXPECT_EQ(row.LevelOf(c.exp), c.level) << c.exp;
     EXPECT_EQ(row.MaxLevel(), 3);
 }
@@ -25,14 +26,14 @@ TEST(PartExpConfigTests, ALevelIsTheFirstThresholdAboveTheExperienceOrTheirCount
 // The compact binary row, byte for byte: the member count, the four numbers, the thresholds' count and
 // the thresholds, all little-endian.
 TEST(PartExpConfigTests, TheBinaryRowIsItsMemberCountThenTheFiveMembers) {
-    const std::vector<std::uint8_t> known = {0x05,                    // members
-                                             0x01, 0x00, 0x00, 0x00,  // Type: Weapon
-                                             0x01, 0x00, 0x00, 0x00,  // Tier: Tier2
-                                             0x03, 0x00, 0x00, 0x00,  // Stars
-                                             0x32, 0x00, 0x00, 0x00,  // GiveExp 50
-                                             0x03, 0x00, 0x00, 0x00,  // NeedExp: 3 entries
-                                             0x64, 0x00, 0x00, 0x00,  // 100
-                                             0x2C, 0x01, 0x00, 0x00,  // 300
+    const std::vector<std::uint8_t> known = {0x05,                     // members
+                                             0x01, 0x00, 0x00, 0x00,   // Type: Weapon
+                                             0x01, 0x00, 0x00, 0x00,   // Tier: Tier2
+                                             0x03, 0x00, 0x00, 0x00,   // Stars
+                                             0x32, 0x00, 0x00, 0x00,   // GiveExp 50
+                                             0x03, 0x00, 0x00, 0x00,   // NeedExp: 3 entries
+                                             0x64, 0x00, 0x00, 0x00,   // 100
+                                             0x2C, 0x01, 0x00, 0x00,   // 300
                                              0x58, 0x02, 0x00, 0x00};  // 600
     const PartExpConfig row(PartType::Weapon, PartTier::Tier2, 3, 50, {100, 300, 600});
     EXPECT_EQ(engine::ToBinary(row), known);
@@ -56,7 +57,8 @@ TEST(PartExpConfigTests, AShorterBinaryRowLeavesTheRestAtTheirDefaultsAndALonger
     EXPECT_FALSE(read.NeedExp.has_value()) << "no list";
     EXPECT_EQ(read.MaxLevel(), 0);
 
-    std::vector<std::uint8_t> six = engine::ToBinary(PartExpConfig(PartType::Body, PartTier::Tier1, 1, 1, {}));
+    std::vector<std::uint8_t> six =
+        engine::ToBinary(PartExpConfig(PartType::Body, PartTier::Tier1, 1, 1, {}));
     six[0] = 6;
     try {
         engine::FromBinary<PartExpConfig>(six);

@@ -39,10 +39,13 @@ TEST(RarityWeightsTests, TheWeightedDrawTakesTheFirstRarityWhoseRunningSumReache
     EXPECT_FLOAT_EQ(Weights({1, 3, 0.5f}).TotalWeight(), 4.5f);
 }
 
-TEST(RarityWeightsTests, LootPityGivesTheHighestRarityWhosePeriodDividesTheCountAndIgnoresZeroOrNegativePeriods) {
+TEST(RarityWeightsTests,
+     LootPityGivesTheHighestRarityWhosePeriodDividesTheCountAndIgnoresZeroOrNegativePeriods) {
     engine::Random::InitState(9);
-    const RarityWeights weights =
-        Weights({1}, {{RarityType::Rare, 5}, {RarityType::Legendary, 20}, {RarityType::Epic, 0}, {RarityType::Ultimate, -4}});
+    const RarityWeights weights = Weights({1}, {{RarityType::Rare, 5},
+                                                {RarityType::Legendary, 20},
+                                                {RarityType::Epic, 0},
+                                                {RarityType::Ultimate, -4}});
     struct Case {
         std::int32_t count;
         RarityType expected;
@@ -66,7 +69,8 @@ TEST(RarityWeightsTests, RollPityRaisesALowerDrawOnlyWhenTheProgressEqualsThePer
     // A draw at or above the guarantee stands as drawn.
     EXPECT_EQ(Weights({0, 0, 0, 0, 1}, {{RarityType::Epic, 10}}).GetRandomRarity(RarityType::Epic, 10),
               RarityType::Legendary);
-    EXPECT_EQ(Weights({1}).GetRandomRarity(RarityType::Epic, 0), RarityType::Common) << "a period of 0 never forces";
+    EXPECT_EQ(Weights({1}).GetRandomRarity(RarityType::Epic, 0), RarityType::Common)
+        << "a period of 0 never forces";
     EXPECT_EQ(commonOnly.GetRollsTillGuarantee(RarityType::Epic, 4), 6);
     EXPECT_EQ(commonOnly.GetRollsTillGuarantee(RarityType::Epic, 12), -2) << "not clamped";
 }
@@ -109,8 +113,10 @@ TEST(RarityWeightsTests, APartsRarityAppliesEveryStepFromUncommonUpToItsGradeInO
     };
     EXPECT_TRUE(data.GetAllUnlockedRarityEffects(RarityType::Common).empty());
     EXPECT_TRUE(data.GetEffectForRarity(RarityType::Common).empty());
-    EXPECT_EQ(stacks(data.GetAllUnlockedRarityEffects(RarityType::Epic)), (std::vector<std::int32_t>{1, 2, 3, 4}));
-    EXPECT_EQ(stacks(data.GetAllUnlockedRarityEffects(RarityType::Ultimate)), (std::vector<std::int32_t>{1, 2, 3, 4}))
+    EXPECT_EQ(stacks(data.GetAllUnlockedRarityEffects(RarityType::Epic)),
+              (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(stacks(data.GetAllUnlockedRarityEffects(RarityType::Ultimate)),
+              (std::vector<std::int32_t>{1, 2, 3, 4}))
         << "a step without an entry adds nothing";
     EXPECT_EQ(&data.GetEffectForRarity(RarityType::Rare), &rare) << "the pool's own list, not a copy";
 }
@@ -118,8 +124,9 @@ TEST(RarityWeightsTests, APartsRarityAppliesEveryStepFromUncommonUpToItsGradeInO
 TEST(RarityWeightsTests, AnEffectMadeFromABoosterInfoTruncatesItsStacksTowardZero) {
     EXPECT_EQ(EffectToApply::From(BoosterEffectInfo(nullptr, 2.9f)).Stacks, 2);
     EXPECT_EQ(EffectToApply::From(BoosterEffectInfo(nullptr, -1.5f)).Stacks, -1);
-    EXPECT_EQ(EffectToApply(DefinitionReference<BoosterEffectData>(std::string("Booster_Haste")), 3).ToString(),
-              "Booster_Haste : 3 stacks");
+    EXPECT_EQ(
+        EffectToApply(DefinitionReference<BoosterEffectData>(std::string("Booster_Haste")), 3).ToString(),
+        "Booster_Haste : 3 stacks");
 }
 
 }  // namespace game

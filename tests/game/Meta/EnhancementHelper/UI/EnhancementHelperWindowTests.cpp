@@ -43,7 +43,7 @@ protected:
         opened = context.Root().Resolve<engine::ISubscriber<IForceOpenTab>>().Subscribe(
             [this](const IForceOpenTab& message) {
                 if (const auto* inventory = dynamic_cast<const ForceOpenInventoryTab*>(&message))
-                    inventoryTabs.push_back(inventory->TabType);
+                    inventoryTabs.push_back(inventory->InventoryTab);
             });
     }
     ~EnhancementHelperWindowTests() override {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,10 +9,12 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/serialization/Json.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Core/App/Time/ITimeProvider.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
@@ -21,17 +24,28 @@
 #include "game/Data/Locks/EventLocks.h"
 #include "game/Data/Locks/MonetizationLocks.h"
 #include "game/Data/Locks/ProgressLocks.h"
+#include "game/Data/Locks/RunLocks.h"
 #include "game/Data/Locks/TimeLocks.h"
+#include "game/Data/Units/EnemyTag.h"
+#include "game/Progress/Economy/Locks/IBattleLockFacts.h"
+#include "game/Progress/Economy/Locks/IBundleOfferHistory.h"
 #include "game/Progress/Economy/Locks/ICurrentLimitedEvent.h"
+#include "game/Progress/Economy/Locks/IStatProgressionFacts.h"
+#include "game/Progress/Economy/Locks/IWorldBossActivity.h"
 #include "game/Progress/Economy/Locks/LocksInstaller.h"
 #include "game/Progress/Economy/Locks/LocksResolver.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
+#include "game/Progress/Equipment/Parts/PartsModule.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Core/IAdBuffFreeApplier.h"
 #include "game/Progress/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Progress/Levels/Loading/LoadingConfig.h"
+#include "game/Progress/Levels/Statistic/ILevelPassStatistic.h"
+#include "game/Progress/Pets/Data/PetSkinConfig.h"
+#include "game/Progress/Pets/PetSkinsModule.h"
 #include "game/Progress/Tutorial/TutorialModule.h"
+#include "tests/game/Data/Support/RecordsInCode.h"
 #include "tests/game/Progress/Support/EconomyScope.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
 
@@ -344,12 +358,13 @@ TEST_F(LocksResolverTests, EquipmentKindsLookAtTheDefinitionsOfTheEquippedItems)
         });
     };
     auto equip = [&](const std::string& defId) {
-        equipment.PutInSlot(EquipType::MainWeapon,
-                        UnStackableGameResourceItem(
-                            engine::Guid::NewGuid(),
-                            std::make_shared<PartInventoryData>(
-                                defId, PartType::Weapon, PartTier::Tier1, 0, "Default", RarityType::Common,
-                                std::map<RarityType, std::string>{}, engine::DateTime())));
+        equipment.PutInSlot(
+            EquipType::MainWeapon,
+            UnStackableGameResourceItem(
+                engine::Guid::NewGuid(),
+                std::make_shared<PartInventoryData>(defId, PartType::Weapon, PartTier::Tier1, 0, "Default",
+                                                    RarityType::Common, std::map<RarityType, std::string>{},
+                                                    engine::DateTime())));
     };
     EXPECT_FALSE(resolver->IsUnlocked(part(saw, false)));
     EXPECT_TRUE(resolver->IsUnlocked(part(saw, true)));
@@ -361,6 +376,214 @@ TEST_F(LocksResolverTests, EquipmentKindsLookAtTheDefinitionsOfTheEquippedItems)
     equip("Saw_T2");
     EXPECT_TRUE(resolver->IsUnlocked(group(false)));
     EXPECT_FALSE(resolver->IsUnlocked(group(true)));
+}
+
+namespace locks_tests {
+
+struct FakeRuns final : IRunsStatistic {
+    int GetRunsCount() const override { return started; }
+    std::int32_t GetFinishedRunsCount() const override { return finished; }
+    std::int32_t GetSpeedRunsCount() const override { return speed; }
+    int started = 0;
+    std::int32_t finished = 0;
+    std::int32_t speed = 0;
+};
+
+struct FakeBattle final : IBattleLockFacts {
+    std::int32_t KilledEnemies() const override { return kills; }
+    std::int32_t EmptySpawnPoints(EnemyTag tag) const override {
+        return tag == EnemyTag::Swarm ? emptySwarm : 0;
+    }
+    std::int32_t kills = 0;
+    std::int32_t emptySwarm = 0;
+};
+
+struct FakeStatProgression final : IStatProgressionFacts {
+    bool IsStatBooster(const BoosterEffectData& booster) const override { return &booster != notStat; }
+    bool IsMaxLvl(const BoosterEffectData& booster) const override { return &booster == maxed; }
+    const BoosterEffectData* maxed = nullptr;
+    const BoosterEffectData* notStat = nullptr;
+};
+
+struct FakeBundleOffers final : IBundleOfferHistory {
+    bool IsShown(std::string_view offerId) const override { return offerId == "Starter"; }
+};
+
+struct FakeWorldBoss final : IWorldBossActivity {
+    bool IsActive() const override { return active; }
+    bool active = false;
+};
+
+// The parts catalog of the chair test: every definition belongs to `group`.
+class FakeParts final : public PartsModule {
+public:
+    using PartsModule::GetPartGroup;
+    const PartTiersGroup* GetPartGroup(const PartDataConfig&) override { return group; }
+    const PartTiersGroup* group = nullptr;
+};
+
+}  // namespace locks_tests
+
+// Every kind whose fact another module owns, against fakes of those modules: each with the comparison
+// of its row, on both sides of its threshold.
+TEST_F(LocksResolverTests, EveryKindComparesItsOwnersFactAsItsRowSays) {
+    FakeRuns runs;
+    runs.started = 5;
+    runs.finished = 3;
+    runs.speed = 2;
+    FakeBattle battle;
+    battle.kills = 10;
+    battle.emptySwarm = 2;
+    ParamModificatorBoosterData maxedBooster, climbingBooster;
+    FakeStatProgression stats;
+    stats.maxed = &maxedBooster;
+    FakeBundleOffers offers;
+    FakeWorldBoss boss;
+    boss.active = true;
+    PetSkinConfig fox, owl;
+    fox.PetId = "Fox";
+    owl.PetId = "Owl";
+    PetSkinsModule skins;
+    skins.Skins["FoxRed"].Config = &fox;
+    skins.Skins["OwlGrey"].Config = &owl;
+    skins.State().PetSkinCollection["Fox"].SelectedSkin = "FoxRed";
+    skins.State().PetSkinCollection["Owl"].SelectedSkin = "OwlWhite";
+
+    // The chair: a body whose preset "Wide" offers two weapon slots and a gadget slot.
+    economy_test::RecordsInCode records;
+    LocksTestPart& chair = records.Add(LocksTestPart{}, "Chair_T1");
+    (void)chair;
+    LocksTestGroup chairs;
+    auto wide = std::make_shared<BodyPartCharacteristics>();
+    wide->PresetName = "Wide";
+    wide->Slots = {PartType::Weapon, PartType::Gadget, PartType::Weapon};
+    chairs.none = {std::make_shared<PartCharacteristics>(), wide};
+    FakeParts parts;
+    parts.group = &chairs;
+    EquipmentModule chairEquipment;
+    chairEquipment.PutInSlot(
+        EquipType::PartBody,
+        UnStackableGameResourceItem(
+            engine::Guid::NewGuid(),
+            std::make_shared<PartInventoryData>("Chair_T1", PartType::Body, PartTier::Tier1, 0, "Wide",
+                                                RarityType::Common, std::map<RarityType, std::string>{},
+                                                engine::DateTime())));
+
+    auto owners = scope.Root().CreateChild([&](engine::ContainerBuilder& builder) {
+        builder.RegisterInstance(runs).As<IRunsStatistic>();
+        builder.RegisterInstance(battle).As<IBattleLockFacts>();
+        builder.RegisterInstance(stats).As<IStatProgressionFacts>();
+        builder.RegisterInstance(offers).As<IBundleOfferHistory>();
+        builder.RegisterInstance(boss).As<IWorldBossActivity>();
+        builder.RegisterInstance(skins).As<PetSkinsModule>();
+        builder.RegisterInstance(parts).As<PartsModule>();
+        builder.RegisterInstance(chairEquipment).As<EquipmentModule>();
+    });
+    LocksResolver kinds(scope.Resolve<LevelPassStatisticModule>(), *owners, &tutorial,
+                        scope.Resolve<ITimeProvider>(), records.Provider(),
+                        scope.Resolve<ChapterPassModule>());
+
+    auto skinsLock = [](std::vector<std::string> ids) {
+        return Make<ByPetSkinEquipped>([ids](auto& l) {
+            for (const std::string& id : ids) l.PossibleSkins.emplace_back(id, nullptr);
+        });
+    };
+    auto chairLock = [](PartType type, std::int32_t count) {
+        return Make<ByChairSlots>([=](auto& l) {
+            l.SlotType = type;
+            l.SlotsCount = count;
+        });
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<Lock> lock;
+        bool unlocked;
+    };
+    const std::vector<Case> cases = {
+        {"runs started reached", Make<ByMinRuns>([](auto& l) { l.MinRuns = 5; }), true},
+        {"runs started not reached", Make<ByMinRuns>([](auto& l) { l.MinRuns = 6; }), false},
+        {"at most as many runs", Make<ByMaxRuns>([](auto& l) { l.MaxRuns = 5; }), true},
+        {"more runs than the most", Make<ByMaxRuns>([](auto& l) { l.MaxRuns = 4; }), false},
+        {"finished runs reached", Make<ByMinFinishedRuns>([](auto& l) { l.MinRuns = 3; }), true},
+        {"finished runs not reached", Make<ByMinFinishedRuns>([](auto& l) { l.MinRuns = 4; }), false},
+        {"speed runs exactly", Make<BySpeedRuns>([](auto& l) { l.SpeedRuns = 2; }), true},
+        {"speed runs below", Make<BySpeedRuns>([](auto& l) { l.SpeedRuns = 1; }), false},
+        {"speed runs above", Make<BySpeedRuns>([](auto& l) { l.SpeedRuns = 3; }), false},
+        {"kills reached", Make<ByEnemiesDefeated>([](auto& l) { l.EnemiesCount = 10; }), true},
+        {"kills not reached", Make<ByEnemiesDefeated>([](auto& l) { l.EnemiesCount = 11; }), false},
+        {"empty points enough", Make<BySpawnPointAvailability>([](auto& l) {
+             l.RequiredTag = EnemyTag::Swarm;
+             l.RequiredAmount = 2;
+         }),
+         true},
+        {"empty points too few", Make<BySpawnPointAvailability>([](auto& l) {
+             l.RequiredTag = EnemyTag::Swarm;
+             l.RequiredAmount = 3;
+         }),
+         false},
+        {"empty points of another tag", Make<BySpawnPointAvailability>([](auto& l) {
+             l.RequiredTag = EnemyTag::Regular;
+             l.RequiredAmount = 1;
+         }),
+         false},
+        {"stat at its last level",
+         Make<ByStatMaxedOutLockCondition>([&](auto& l) { l.Booster = &maxedBooster; }), true},
+        {"stat still climbing",
+         Make<ByStatMaxedOutLockCondition>([&](auto& l) { l.Booster = &climbingBooster; }), false},
+        {"bundle offer started", Make<ByBundleOfferShownLock>([](auto& l) {
+             l.BundleOffer = {"Starter", nullptr};
+         }),
+         true},
+        {"bundle offer never started", Make<ByBundleOfferShownLock>([](auto& l) {
+             l.BundleOffer = {"Weekly", nullptr};
+         }),
+         false},
+        {"a listed skin worn", skinsLock({"OwlGrey", "FoxRed"}), true},
+        {"no listed skin worn", skinsLock({"OwlGrey"}), false},
+        {"an unknown skin", skinsLock({"Nowhere"}), false},
+        {"no skins listed", skinsLock({}), false},
+        {"world boss active", Make<ByWorldBossActiveLock>(), true},
+        {"enough weapon slots", chairLock(PartType::Weapon, 2), true},
+        {"too few weapon slots", chairLock(PartType::Weapon, 3), false},
+        {"a gadget slot", chairLock(PartType::Gadget, 1), true},
+    };
+    for (const Case& entry : cases) EXPECT_EQ(kinds.IsUnlocked(entry.lock), entry.unlocked) << entry.name;
+
+    boss.active = false;
+    EXPECT_FALSE(kinds.IsUnlocked(Make<ByWorldBossActiveLock>()));
+    runs.started = 6;
+    EXPECT_FALSE(kinds.IsUnlocked(Make<ByMaxRuns>([](auto& l) { l.MaxRuns = 5; })));
+    // A booster the run does not upgrade is a configuration error.
+    stats.notStat = &climbingBooster;
+    EXPECT_THAT(
+        [&] {
+            kinds.IsUnlocked(
+                Make<ByStatMaxedOutLockCondition>([&](auto& l) { l.Booster = &climbingBooster; }));
+        },
+        testing::ThrowsMessage<engine::InvalidOperationException>(
+            "Booster is no a stat booster. Fix config or lock"));
+}
+
+TEST_F(LocksResolverTests, ABattleKindOutsideItsBattleIsLockedAndSaysWhatIsMissing) {
+    std::vector<std::string> lines;
+    const auto id = engine::Log::Subscribe(
+        [&](std::string_view message, std::string_view, engine::LogType) { lines.emplace_back(message); });
+    ParamModificatorBoosterData booster;
+    auto stat = Make<ByStatMaxedOutLockCondition>([&](auto& l) { l.Booster = &booster; });
+    stat->SetName("DamageMaxed");
+    EXPECT_FALSE(resolver->IsUnlocked(stat));
+    // No body equipped: the chair has no slots to count.
+    EXPECT_FALSE(resolver->IsUnlocked(Make<ByChairSlots>([](auto& l) { l.SlotsCount = 0; })));
+    engine::Log::Unsubscribe(id);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "No IdleProgressionController found when checking LockDamageMaxed"),
+              lines.end());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("no body is equipped") != std::string::npos;
+    }));
+    EXPECT_THAT([&] { resolver->IsUnlocked(Make<ByEnemiesDefeated>()); },
+                testing::ThrowsMessage<engine::InvalidOperationException>(
+                    testing::HasSubstr("(ByEnemiesDefeated) needs game::IBattleLockFacts")));
 }
 
 TEST_F(LocksResolverTests, AKindWhoseOwnerIsNotInstalledNamesIt) {

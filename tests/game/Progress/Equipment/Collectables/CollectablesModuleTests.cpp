@@ -60,7 +60,8 @@ TEST_F(CollectablesModuleTests, UnlockingTheFirstPieceCountsReportsMarksAndAnnou
     EXPECT_FALSE(collectables->IsCollectionComplete("Set_Pirates"));
     EXPECT_EQ(collectables->GetMissingCountForCompleteCollection("Set_Pirates"), 5);
     EXPECT_TRUE(collectables->State().Collections.empty()) << "the questions add nothing";
-    const CollectableConfig* piece = collectables->UnlockNextCollectable("Set_Pirates", "roulette", "Pirates_Event");
+    const CollectableConfig* piece =
+        collectables->UnlockNextCollectable("Set_Pirates", "roulette", "Pirates_Event");
     const auto& set = world.Records().Provider().Get<CollectableSetConfig>("Set_Pirates");
     EXPECT_EQ(piece, &set.Collectables[0]);
     EXPECT_EQ(collectables->CollectablesSetLvl("Set_Pirates"), 1);
@@ -90,7 +91,8 @@ TEST_F(CollectablesModuleTests, UnlockingTheFirstPieceCountsReportsMarksAndAnnou
 }
 
 TEST_F(CollectablesModuleTests, ACompleteSetCollectsNothingMoreAndAnEmptySetIsCompleteFromTheStart) {
-    for (int i = 0; i < 5; ++i) ASSERT_NE(collectables->UnlockNextCollectable("Set_Pirates", "s", "e"), nullptr);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_NE(collectables->UnlockNextCollectable("Set_Pirates", "s", "e"), nullptr);
     EXPECT_TRUE(collectables->IsCollectionComplete("Set_Pirates"));
     EXPECT_EQ(collectables->GetMissingCountForCompleteCollection("Set_Pirates"), 0);
     const std::size_t events = world.Analytics().Events.size();
@@ -106,7 +108,8 @@ TEST_F(CollectablesModuleTests, ACompleteSetCollectsNothingMoreAndAnEmptySetIsCo
 
 TEST_F(CollectablesModuleTests, ABattleTakesTheEffectsOfTheCollectedPiecesEachSideItsOwnCappedAtTheSet) {
     collectables->SetLevel("Set_Pirates", 4);
-    EXPECT_EQ(ForPlayer(), (std::vector<std::pair<const BoosterEffectData*, float>>{{player, 1}, {player, 3}}));
+    EXPECT_EQ(ForPlayer(),
+              (std::vector<std::pair<const BoosterEffectData*, float>>{{player, 1}, {player, 3}}));
     std::vector<BoosterEffectInfo> enemies;
     collectables->AddEffectsForEnemyByTag(enemies, EnemyTag::Boss);
     ASSERT_EQ(enemies.size(), 1u) << "the fourth piece names no booster";

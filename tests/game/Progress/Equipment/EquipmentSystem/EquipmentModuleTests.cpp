@@ -23,9 +23,15 @@ using equipment_test::Flat;
 struct EquipmentModuleTests : testing::Test {
     EquipmentModuleTests() {
         world.AddBodyGroup("Chair_Group", {{PartTier::Tier1, "Chair_T1"}},
-                           {{"Chair_One", PartTier::Tier1, 1, {Flat(ParamType::MaxHealth, 100, 4)},
+                           {{"Chair_One",
+                             PartTier::Tier1,
+                             1,
+                             {Flat(ParamType::MaxHealth, 100, 4)},
                              {PartType::Weapon, PartType::Gadget, PartType::Gadget, PartType::Gadget}},
-                            {"Chair_Two", PartTier::Tier1, 2, {Flat(ParamType::MaxHealth, 100, 4)},
+                            {"Chair_Two",
+                             PartTier::Tier1,
+                             2,
+                             {Flat(ParamType::MaxHealth, 100, 4)},
                              {PartType::Weapon, PartType::Weapon}}});
         world.AddWeaponGroup("Saw_Group", {{PartTier::Tier1, "Saw_T1"}},
                              {{"Saw_A", PartTier::Tier1, 1, {Flat(ParamType::Damage, 5, 4)}}});
@@ -70,7 +76,8 @@ TEST_F(EquipmentModuleTests, EquippingMovesTheItemOutOfTheWalletAnnouncesItAndRe
     world.Upgrade().SetLevel(*saw->ItemData, 2);
     ASSERT_TRUE(equipment->Equip(EquipType::MainWeapon, saw->Guid));
     EXPECT_FALSE(InWallet(*saw));
-    EXPECT_EQ(equipment->At(EquipType::MainWeapon)->ItemData, saw->ItemData) << "the record itself, not a copy";
+    EXPECT_EQ(equipment->At(EquipType::MainWeapon)->ItemData, saw->ItemData)
+        << "the record itself, not a copy";
     ASSERT_EQ(changes->size(), 1u);
     EXPECT_TRUE((*changes)[0].Animate);
     EXPECT_EQ(features.size(), 1u);
@@ -91,7 +98,8 @@ TEST_F(EquipmentModuleTests, AChairUnequipsEveryWeaponAndGadgetButKeepsTheGamepa
     ASSERT_TRUE(equipment->Equip(EquipType::PartGamepad, pad, false));
     Changed();
     ASSERT_TRUE(equipment->Equip(EquipType::PartBody, Own("Chair_Group"), true));
-    EXPECT_EQ(Changed(), (std::vector<EquipType>{EquipType::SecondWeapon, EquipType::Gadget2, EquipType::PartBody}));
+    EXPECT_EQ(Changed(),
+              (std::vector<EquipType>{EquipType::SecondWeapon, EquipType::Gadget2, EquipType::PartBody}));
     EXPECT_TRUE(InWallet(*saw));
     EXPECT_TRUE(InWallet(*lamp));
     EXPECT_TRUE(equipment->IsEquipped(EquipType::PartGamepad));
@@ -105,7 +113,8 @@ TEST_F(EquipmentModuleTests, ATakenSlotGivesItsItemBackSilentlyAndAnItemCannotSi
     ASSERT_TRUE(equipment->Equip(EquipType::MainWeapon, first, false));
     Changed();
     ASSERT_TRUE(equipment->Equip(EquipType::MainWeapon, second, false));
-    EXPECT_EQ(Changed(), (std::vector<EquipType>{EquipType::MainWeapon})) << "no message of its own for the old one";
+    EXPECT_EQ(Changed(), (std::vector<EquipType>{EquipType::MainWeapon}))
+        << "no message of its own for the old one";
     EXPECT_TRUE(InWallet(*first));
     EXPECT_TRUE(equipment->Equip(EquipType::MainWeapon, second, false)) << "again into its own slot";
     EXPECT_FALSE(equipment->Equip(EquipType::SecondWeapon, second, false)) << "into a second one";
@@ -115,9 +124,9 @@ TEST_F(EquipmentModuleTests, ATakenSlotGivesItsItemBackSilentlyAndAnItemCannotSi
     EXPECT_FALSE(equipment->Equip(EquipType::PartBody, chair, false)) << "a chair already equipped";
     EXPECT_FALSE(equipment->Equip(EquipType::Gadget1, Own("Saw_Group"), false)) << "the slot does not fit";
     auto unknown = std::make_shared<UnStackableGameResourceItem>(
-        engine::Guid::NewGuid(), std::make_shared<PartInventoryData>("Nothing", PartType::Weapon, PartTier::Tier1, 1,
-                                                                     "", RarityType::Common,
-                                                                     IPartInventoryData::RarityIdMap{}, engine::DateTime()));
+        engine::Guid::NewGuid(), std::make_shared<PartInventoryData>(
+                                     "Nothing", PartType::Weapon, PartTier::Tier1, 1, "", RarityType::Common,
+                                     IPartInventoryData::RarityIdMap{}, engine::DateTime()));
     EXPECT_FALSE(equipment->Equip(EquipType::MainWeapon, unknown, false));
     EXPECT_TRUE(Changed().empty()) << "refusals publish nothing";
 }
@@ -146,19 +155,23 @@ TEST_F(EquipmentModuleTests, TheChairsPresetDecidesTheSlotANewWeaponOrGadgetTake
     EXPECT_EQ(equipment->GetEquipmentSlot(*Own("Saw_Group")), std::nullopt) << "no chair";
     ASSERT_TRUE(equipment->Equip(EquipType::PartBody, Own("Chair_Group", 1), false));
     ASSERT_TRUE(equipment->Equip(EquipType::MainWeapon, Own("Saw_Group"), false));
-    EXPECT_EQ(equipment->GetEquipmentSlot(*Own("Saw_Group")), EquipType::MainWeapon) << "one slot, taken or not";
+    EXPECT_EQ(equipment->GetEquipmentSlot(*Own("Saw_Group")), EquipType::MainWeapon)
+        << "one slot, taken or not";
     EXPECT_EQ(equipment->GetEquipmentSlot(*Own("Lamp_Group")), EquipType::Gadget1);
     for (EquipType slot : {EquipType::Gadget1, EquipType::Gadget2, EquipType::Gadget3})
-        ASSERT_TRUE(equipment->Equip(slot, Own(slot == EquipType::Gadget2 ? "Fan_Group" : "Lamp_Group"), false));
-    EXPECT_EQ(equipment->GetEquipmentSlot(*Own("Fan_Group")), std::nullopt) << "Gadget4 lies beyond the chair's three";
+        ASSERT_TRUE(
+            equipment->Equip(slot, Own(slot == EquipType::Gadget2 ? "Fan_Group" : "Lamp_Group"), false));
+    EXPECT_EQ(equipment->GetEquipmentSlot(*Own("Fan_Group")), std::nullopt)
+        << "Gadget4 lies beyond the chair's three";
     EXPECT_EQ(equipment->GetEquipmentSlot(*Own("Pad_Group")), EquipType::PartGamepad);
-    EXPECT_TRUE(equipment->PartAlreadyEquipped(dynamic_cast<const IPartInventoryData&>(*Own("Lamp_Group")->ItemData),
-                                               PartType::Gadget));
-    EXPECT_FALSE(equipment->PartAlreadyEquipped(dynamic_cast<const IPartInventoryData&>(*Own("Pad_Group")->ItemData),
-                                                PartType::Gamepad));
-    EXPECT_THROW(equipment->PartAlreadyEquipped(dynamic_cast<const IPartInventoryData&>(*Own("Pad_Group")->ItemData),
-                                                static_cast<PartType>(7)),
-                 engine::ArgumentException);
+    EXPECT_TRUE(equipment->PartAlreadyEquipped(
+        dynamic_cast<const IPartInventoryData&>(*Own("Lamp_Group")->ItemData), PartType::Gadget));
+    EXPECT_FALSE(equipment->PartAlreadyEquipped(
+        dynamic_cast<const IPartInventoryData&>(*Own("Pad_Group")->ItemData), PartType::Gamepad));
+    EXPECT_THROW(
+        equipment->PartAlreadyEquipped(dynamic_cast<const IPartInventoryData&>(*Own("Pad_Group")->ItemData),
+                                       static_cast<PartType>(7)),
+        engine::ArgumentException);
 }
 
 TEST_F(EquipmentModuleTests, TheStartAfterSignInPutsLaterGadgetsOfAGroupAlreadyEquippedBackIntoTheWallet) {

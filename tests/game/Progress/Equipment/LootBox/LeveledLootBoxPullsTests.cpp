@@ -43,7 +43,8 @@ struct LeveledLootBoxPullsTests : testing::Test {
         level.PartsGroupPool = {group};
         return level;
     }
-    WaveLootBoxConfig WaveBox(std::vector<LootBoxLevelData> levels, std::vector<std::int32_t> thresholds) const {
+    WaveLootBoxConfig WaveBox(std::vector<LootBoxLevelData> levels,
+                              std::vector<std::int32_t> thresholds) const {
         WaveLootBoxConfig box;
         box.SetAssetName("WaveBox");
         box._levels = std::move(levels);
@@ -52,7 +53,8 @@ struct LeveledLootBoxPullsTests : testing::Test {
     }
     static std::vector<const IPartInventoryData*> PartsOf(const IdleChestRewardsData& result) {
         std::vector<const IPartInventoryData*> parts;
-        for (const auto& part : result.Parts()) parts.push_back(dynamic_cast<const IPartInventoryData*>(part.get()));
+        for (const auto& part : result.Parts())
+            parts.push_back(dynamic_cast<const IPartInventoryData*>(part.get()));
         return parts;
     }
     std::int32_t Counter(const std::string& name) {
@@ -126,9 +128,9 @@ TEST_F(LeveledLootBoxPullsTests, BonusPartsComeFirstAndEachKindKeepsTheOrderItWa
     for (const auto* part : PartsOf(result)) order.emplace_back(part->IsBonus(), part->RarityGrade());
     // Rolled: 1 Common (regular), 2 Rare (bonus), 3 Epic (regular), 4 Rare (bonus).
     EXPECT_EQ(order, (std::vector<std::pair<bool, RarityType>>{{true, RarityType::Rare},
-                                                              {true, RarityType::Rare},
-                                                              {false, RarityType::Common},
-                                                              {false, RarityType::Epic}}));
+                                                               {true, RarityType::Rare},
+                                                               {false, RarityType::Common},
+                                                               {false, RarityType::Epic}}));
     EXPECT_EQ(world.Wallet().GetAllUnStackableResources().size(), 4u) << "granted";
 }
 

@@ -27,12 +27,15 @@ TEST(PartsConfigValidatorTests, AConfigurationThePartsCannotWorkWithFailsNamingR
              w.AddWeaponGroup("Short_Group", {{PartTier::Tier1, "Short_T1"}},
                               {{"Short_A", PartTier::Tier1, 1, {Flat(ParamType::Damage, 1, 3)}}});
          },
-         {"Data.Idle.Parts.WeaponPartTiersGroup Short_Group", "_presets[0] (Short_A).Stats[0] (Damage).Values",
-          "3 values", "4 levels"}},
+         {"Data.Idle.Parts.WeaponPartTiersGroup Short_Group",
+          "_presets[0] (Short_A).Stats[0] (Damage).Values", "3 values", "4 levels"}},
         {"a parameter twice in a preset",
          [](equipment_test::EquipmentWorld& w) {
              w.AddWeaponGroup("Twice_Group", {{PartTier::Tier1, "Twice_T1"}},
-                              {{"Twice_A", PartTier::Tier1, 1, {Flat(ParamType::Damage, 1, 4), Flat(ParamType::Damage, 2, 4)}}});
+                              {{"Twice_A",
+                                PartTier::Tier1,
+                                1,
+                                {Flat(ParamType::Damage, 1, 4), Flat(ParamType::Damage, 2, 4)}}});
          },
          {"Twice_Group", "Stats[1] (Damage)", "given twice"}},
         {"a preset without an experience row",
@@ -40,7 +43,8 @@ TEST(PartsConfigValidatorTests, AConfigurationThePartsCannotWorkWithFailsNamingR
              w.AddWeaponGroup("Rowless_Group", {{PartTier::Tier1, "Rowless_T1"}},
                               {{"Rowless_A", PartTier::Tier1, 5, {Flat(ParamType::Damage, 1, 4)}}});
          },
-         {"Rowless_Group", "_presets[0] (Rowless_A)", "Data.Idle.Parts.PartExpConfig", "Weapon Tier1 5 stars"}},
+         {"Rowless_Group", "_presets[0] (Rowless_A)", "Data.Idle.Parts.PartExpConfig",
+          "Weapon Tier1 5 stars"}},
         {"a tier without its pool",
          [](equipment_test::EquipmentWorld& w) {
              w.EffectsOf = nullptr;
@@ -53,7 +57,8 @@ TEST(PartsConfigValidatorTests, AConfigurationThePartsCannotWorkWithFailsNamingR
              RarityCraftConfig craft;
              craft.RollPrice = PriceElement(w.Prism(), 1);
              craft.TransferPrice = PriceElement(w.Prism(), 1);
-             for (RarityType r : {RarityType::Common, RarityType::Uncommon, RarityType::Epic, RarityType::Legendary})
+             for (RarityType r :
+                  {RarityType::Common, RarityType::Uncommon, RarityType::Epic, RarityType::Legendary})
                  craft.RarityWeightsByRarity.Set(r, RarityWeights{});
              w.Records().Add(std::move(craft));
          },

@@ -21,20 +21,24 @@ using equipment_test::Flat;
 // A saw over two tiers: three presets of Tier1 one star, one of Tier2 three stars; a chair of Tier1.
 struct PartsModuleTests : testing::Test {
     PartsModuleTests() {
-        world.AddWeaponGroup("Saw_Group", {{PartTier::Tier1, "Saw_T1"}, {PartTier::Tier2, "Saw_T2"}},
-                             {{"Saw_A", PartTier::Tier1, 1, {Damage(10), Flat(ParamType::NegativeEnergy, 3, 4)}},
-                              {"Saw_B", PartTier::Tier1, 1, {Damage(20)}},
-                              {"Saw_C", PartTier::Tier1, 1, {Damage(30)}},
-                              {"Saw_Big", PartTier::Tier2, 3, {Damage(50)}}});
-        world.AddBodyGroup("Chair_Group", {{PartTier::Tier1, "Chair_T1"}},
-                           {{"Chair_A", PartTier::Tier1, 1, {Flat(ParamType::MaxHealth, 100, 4)}, {PartType::Weapon}}});
+        world.AddWeaponGroup(
+            "Saw_Group", {{PartTier::Tier1, "Saw_T1"}, {PartTier::Tier2, "Saw_T2"}},
+            {{"Saw_A", PartTier::Tier1, 1, {Damage(10), Flat(ParamType::NegativeEnergy, 3, 4)}},
+             {"Saw_B", PartTier::Tier1, 1, {Damage(20)}},
+             {"Saw_C", PartTier::Tier1, 1, {Damage(30)}},
+             {"Saw_Big", PartTier::Tier2, 3, {Damage(50)}}});
+        world.AddBodyGroup(
+            "Chair_Group", {{PartTier::Tier1, "Chair_T1"}},
+            {{"Chair_A", PartTier::Tier1, 1, {Flat(ParamType::MaxHealth, 100, 4)}, {PartType::Weapon}}});
         world.AddRow(PartType::Weapon, PartTier::Tier1, 1, 10, {10, 30, 60});
         world.AddRow(PartType::Weapon, PartTier::Tier2, 3, 10, {10, 30, 60});
         world.AddRow(PartType::Body, PartTier::Tier1, 1, 10, {10, 30, 60});
         world.Build();
     }
     // Damage starting at `base`, one more per level.
-    static PartStat Damage(float base) { return PartStat{ParamType::Damage, {base, base + 1, base + 2, base + 3}}; }
+    static PartStat Damage(float base) {
+        return PartStat{ParamType::Damage, {base, base + 1, base + 2, base + 3}};
+    }
     const PartTiersGroup& Group(const std::string& id) {
         return world.Records().Provider().Get<PartTiersGroup>(id);
     }
@@ -62,8 +66,8 @@ TEST_F(PartsModuleTests, ANewPartDrawsOnePresetOfItsTierAndStarsUniformlyAndStar
     }
     ASSERT_EQ(presets.size(), 3u);
     for (const auto& [name, count] : presets) EXPECT_NEAR(count / 3000.0, 1.0 / 3, 0.04) << name;
-    const auto chair = world.Parts().GetPartInventoryData(Group("Chair_Group"), PartTier::Tier1, 1, RarityType::Common,
-                                                          nullptr, true);
+    const auto chair = world.Parts().GetPartInventoryData(Group("Chair_Group"), PartTier::Tier1, 1,
+                                                          RarityType::Common, nullptr, true);
     ASSERT_NE(chair, nullptr);
     EXPECT_NE(dynamic_cast<BodyPartInventoryData*>(chair.get()), nullptr) << "a chair's own record kind";
     EXPECT_TRUE(chair->IsBonus());
@@ -73,18 +77,21 @@ TEST_F(PartsModuleTests, ANewPartDrawsOnePresetOfItsTierAndStarsUniformlyAndStar
 TEST_F(PartsModuleTests, AGroupWithoutThePresetOrTierMakesNoPartAndSaysSo) {
     units_test::LoggedProblems problems;
     std::vector<std::string> infos;
-    const int id = engine::Log::Subscribe([&infos](std::string_view message, std::string_view, engine::LogType type) {
-        if (type == engine::LogType::Log) infos.emplace_back(message);
-    });
+    const int id =
+        engine::Log::Subscribe([&infos](std::string_view message, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::Log) infos.emplace_back(message);
+        });
     EXPECT_EQ(Make("Saw_Group", PartTier::Tier1, 2), nullptr);
     EXPECT_EQ(Make("Chair_Group", PartTier::Tier2, 1), nullptr);
     engine::Log::Unsubscribe(id);
-    EXPECT_NE(std::find(infos.begin(), infos.end(), "No parts with specified parameters group: Saw_Group, tier: Tier1, stars: 2"),
+    EXPECT_NE(std::find(infos.begin(), infos.end(),
+                        "No parts with specified parameters group: Saw_Group, tier: Tier1, stars: 2"),
               infos.end());
 }
 
 TEST_F(PartsModuleTests, EveryStepGetsTheEntryItsIdNamesOrADrawnOneAndTheIdsComeBackComplete) {
-    const PartsModule::RarityIds given = {{RarityType::Rare, "Saw_Group_Tier1_Rare"}, {RarityType::Epic, "Gone"}};
+    const PartsModule::RarityIds given = {{RarityType::Rare, "Saw_Group_Tier1_Rare"},
+                                          {RarityType::Epic, "Gone"}};
     const auto part = Make("Saw_Group", PartTier::Tier1, 1, &given);
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->RarityIds(), (PartsModule::RarityIds{{RarityType::Uncommon, "Saw_Group_Tier1_Uncommon"},
@@ -94,7 +101,8 @@ TEST_F(PartsModuleTests, EveryStepGetsTheEntryItsIdNamesOrADrawnOneAndTheIdsCome
                                                          {RarityType::Ultimate, "Saw_Group_Tier1_Ultimate"}}))
         << "a common part carries every step too";
     const RarityPool& pool = Group("Saw_Group").Tiers()[0].Rarity;
-    EXPECT_EQ(&part->Rarity().GetEffectForRarity(RarityType::Rare), &pool.Rare[0].Effects) << "the pool's own list";
+    EXPECT_EQ(&part->Rarity().GetEffectForRarity(RarityType::Rare), &pool.Rare[0].Effects)
+        << "the pool's own list";
 }
 
 TEST_F(PartsModuleTests, CatalogQueriesFilterByTypeTierAndStarsAndSortGroupsAtANewTier) {
@@ -132,7 +140,8 @@ TEST_F(PartsModuleTests, ASavedPartIsRestoredWithItsLevelStatsAndItsRarityEntrie
     const PartInventoryData part = read(saved);
     EXPECT_TRUE(part.IsUsable());
     EXPECT_EQ(part.Stats().at(ParamType::Damage), 22) << "level 2 of Saw_B";
-    EXPECT_EQ(&part.Rarity().GetEffectForRarity(RarityType::Epic), &Group("Saw_Group").Tiers()[0].Rarity.Epic[0].Effects);
+    EXPECT_EQ(&part.Rarity().GetEffectForRarity(RarityType::Epic),
+              &Group("Saw_Group").Tiers()[0].Rarity.Epic[0].Effects);
 
     units_test::LoggedProblems problems;
     std::string lost = saved;
@@ -168,15 +177,17 @@ TEST_F(PartsModuleTests, ASavedPartWhoseConfigurationIsGoneIsKeptAsSavedUnusable
                                            {"preset", "Saw_T1", "Saw_Gone", 1},
                                            {"experience row", "Saw_T1", "Saw_A", 2}}) {
         for (int copy = 0; copy < 2; ++copy) {
-            const std::string json = std::string(R"({"DefId":")") + c.defId + R"(","Type":1,"Tier":0,"Stars":)" +
-                                     std::to_string(c.stars) + R"(,"TotalExp":5,"Preset":")" + c.preset +
+            const std::string json = std::string(R"({"DefId":")") + c.defId +
+                                     R"(","Type":1,"Tier":0,"Stars":)" + std::to_string(c.stars) +
+                                     R"(,"TotalExp":5,"Preset":")" + c.preset +
                                      R"(","RarityIds":{"Rare":"Lost"}})";
             PartInventoryData part;
             engine::JsonReadOptions options;
             options.context = &context;
             engine::ReadJson(engine::JsonDocument::Parse(json, "part").Root(), part, options);
             EXPECT_FALSE(part.IsUsable()) << c.what;
-            EXPECT_EQ(part.RarityIds(), (PartsModule::RarityIds{{RarityType::Rare, "Lost"}})) << "kept as saved";
+            EXPECT_EQ(part.RarityIds(), (PartsModule::RarityIds{{RarityType::Rare, "Lost"}}))
+                << "kept as saved";
             EXPECT_EQ(part.TotalExp(), 5);
         }
     }

@@ -20,8 +20,9 @@ namespace {
 // experience point.
 struct PartsUpgradeModuleTests : testing::Test {
     PartsUpgradeModuleTests() {
-        world.AddWeaponGroup("Saw_Group", {{PartTier::Tier1, "Saw_T1"}},
-                             {{"Saw_A", PartTier::Tier1, 1, {PartStat{ParamType::Damage, {10, 11, 12, 13}}}}});
+        world.AddWeaponGroup(
+            "Saw_Group", {{PartTier::Tier1, "Saw_T1"}},
+            {{"Saw_A", PartTier::Tier1, 1, {PartStat{ParamType::Damage, {10, 11, 12, 13}}}}});
         world.AddRow(PartType::Weapon, PartTier::Tier1, 1, 50, {100, 300, 600});
         world.Build();
         upgradeModule = &world.Upgrade();
@@ -131,8 +132,9 @@ TEST_F(PartsUpgradeModuleTests, AnUpgradeThatCannotBePaidIsAtItsTopOrHasLostItsP
     EXPECT_EQ(Part(*top).TotalExp(), 600);
 
     // A preset gone from the group: found out before the experience, the coins or the material go.
-    auto lost = std::make_shared<PartInventoryData>("Saw_T1", PartType::Weapon, PartTier::Tier1, 1, "Saw_Gone",
-                                                    RarityType::Common, PartsModule::RarityIds{}, engine::DateTime());
+    auto lost =
+        std::make_shared<PartInventoryData>("Saw_T1", PartType::Weapon, PartTier::Tier1, 1, "Saw_Gone",
+                                            RarityType::Common, PartsModule::RarityIds{}, engine::DateTime());
     units_test::LoggedProblems problems;
     const std::int64_t coins = Coins();
     Upgrade().Upgrade(*lost, {material});
@@ -143,8 +145,9 @@ TEST_F(PartsUpgradeModuleTests, AnUpgradeThatCannotBePaidIsAtItsTopOrHasLostItsP
     EXPECT_EQ(problems.errors.size(), 1u);
     EXPECT_EQ(Upgraded(), nullptr);
 
-    auto rowless = std::make_shared<PartInventoryData>("Saw_T1", PartType::Weapon, PartTier::Tier1, 2, "Saw_A",
-                                                       RarityType::Common, PartsModule::RarityIds{}, engine::DateTime());
+    auto rowless =
+        std::make_shared<PartInventoryData>("Saw_T1", PartType::Weapon, PartTier::Tier1, 2, "Saw_A",
+                                            RarityType::Common, PartsModule::RarityIds{}, engine::DateTime());
     EXPECT_THROW(Upgrade().Upgrade(*rowless, {material}), engine::InvalidOperationException);
     EXPECT_EQ(Upgrade().GetCurrentLevel(*rowless), 0) << "no row: level 0 for the screens";
     EXPECT_EQ(Upgrade().GetGainedExp(*rowless), 0);

@@ -24,16 +24,17 @@ RarityWeights OnlyCommonWithPity(RarityType guaranteed, std::int32_t pity) {
 // guarantee Epic after three failures.
 struct RarityCraftModuleTests : testing::Test {
     RarityCraftModuleTests() {
-        for (RarityType rarity : {RarityType::Common, RarityType::Uncommon, RarityType::Rare, RarityType::Epic,
-                                  RarityType::Legendary})
+        for (RarityType rarity : {RarityType::Common, RarityType::Uncommon, RarityType::Rare,
+                                  RarityType::Epic, RarityType::Legendary})
             world.Craft().RarityWeightsByRarity.Set(rarity, OnlyCommonWithPity(RarityType::Epic, 3));
         world.Build();
         craft = &world.Resolve<RarityCraftModule>();
         world.GivePrism(1000);
     }
     static std::shared_ptr<PartInventoryData> Part(RarityType rarity) {
-        return std::make_shared<PartInventoryData>("Saw_T1", PartType::Weapon, PartTier::Tier1, 1, "A", rarity,
-                                                   IPartInventoryData::RarityIdMap{}, engine::DateTime());
+        return std::make_shared<PartInventoryData>("Saw_T1", PartType::Weapon, PartTier::Tier1, 1, "A",
+                                                   rarity, IPartInventoryData::RarityIdMap{},
+                                                   engine::DateTime());
     }
     std::int64_t Prism() { return world.Wallet().Count(world.Prism()); }
 
@@ -115,10 +116,10 @@ TEST_F(RarityCraftModuleTests, ATransferSwapsTheGradesForItsPriceAndAnnouncesBot
 TEST_F(RarityCraftModuleTests, ANewStateCountsNothingTowardAnyRarityAboveCommon) {
     const RarityCraftState state;
     EXPECT_EQ(state.PityProgress, (std::map<RarityType, std::int32_t>{{RarityType::Uncommon, 0},
-                                                                     {RarityType::Rare, 0},
-                                                                     {RarityType::Epic, 0},
-                                                                     {RarityType::Legendary, 0},
-                                                                     {RarityType::Ultimate, 0}}));
+                                                                      {RarityType::Rare, 0},
+                                                                      {RarityType::Epic, 0},
+                                                                      {RarityType::Legendary, 0},
+                                                                      {RarityType::Ultimate, 0}}));
     craft->State().PityProgress[RarityType::Epic] = 4;
     world.Craft().RarityWeightsByRarity.Set(RarityType::Rare, OnlyCommonWithPity(RarityType::Epic, 10));
     EXPECT_EQ(craft->GetDrawsToPity(RarityType::Epic), 6);

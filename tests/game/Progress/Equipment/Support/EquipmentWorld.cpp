@@ -50,8 +50,8 @@ EquipmentWorld::EquipmentWorld()
         const engine::MessageBrokerOptions options;
         engine::RegisterMessageBrokers<EquipmentChanged, FeatureChangeEvent, ItemUpgradedEvent,
                                        ItemUpgradedToLevelEvent, RarityChanged, TransferRarityEvent,
-                                       LootBoxUpgradedEvent, ApplyBoosterEffectEvent, LockedPartEvent>(builder,
-                                                                                                       options);
+                                       LootBoxUpgradedEvent, ApplyBoosterEffectEvent, LockedPartEvent>(
+            builder, options);
     };
 }
 
@@ -91,7 +91,8 @@ void EquipmentWorld::GivePrism(std::int64_t count) {
 std::shared_ptr<UnStackableGameResourceItem> EquipmentWorld::Own(const std::string& groupId, PartTier tier,
                                                                  std::int32_t stars, RarityType rarity) {
     const auto& group = Records().Provider().Get<PartTiersGroup>(groupId);
-    std::shared_ptr<PartInventoryData> part = Parts().GetPartInventoryData(group, tier, stars, rarity, nullptr, false);
+    std::shared_ptr<PartInventoryData> part =
+        Parts().GetPartInventoryData(group, tier, stars, rarity, nullptr, false);
     return part ? Wallet().Add(part, "test") : nullptr;
 }
 

@@ -67,30 +67,36 @@ public:
     game::GlobalPartsConfig& GlobalParts() { return _global; }
     game::RarityCraftConfig& Craft() { return _craft; }
     FakeChestDropModifier& ChestDropModifier() { return _chestDropModifier; }
-    std::function<std::vector<game::EffectToApply>(const std::string& groupId, game::PartTier, game::RarityType)> EffectsOf;
+    std::function<std::vector<game::EffectToApply>(const std::string& groupId, game::PartTier,
+                                                   game::RarityType)>
+        EffectsOf;
 
     template <class TGroup, class TPart>
     TGroup& AddGroup(std::string id, std::vector<std::pair<game::PartTier, std::string>> tiers,
                      std::vector<Preset> presets);
-    game::WeaponPartTiersGroup& AddWeaponGroup(std::string id, std::vector<std::pair<game::PartTier, std::string>> tiers,
+    game::WeaponPartTiersGroup& AddWeaponGroup(std::string id,
+                                               std::vector<std::pair<game::PartTier, std::string>> tiers,
                                                std::vector<Preset> presets) {
-        return AddGroup<game::WeaponPartTiersGroup, game::WeaponPartDataConfig>(std::move(id), std::move(tiers),
-                                                                              std::move(presets));
+        return AddGroup<game::WeaponPartTiersGroup, game::WeaponPartDataConfig>(
+            std::move(id), std::move(tiers), std::move(presets));
     }
-    game::BodyPartTiersGroup& AddBodyGroup(std::string id, std::vector<std::pair<game::PartTier, std::string>> tiers,
+    game::BodyPartTiersGroup& AddBodyGroup(std::string id,
+                                           std::vector<std::pair<game::PartTier, std::string>> tiers,
                                            std::vector<Preset> presets) {
         return AddGroup<game::BodyPartTiersGroup, game::BodyPartDataConfig>(std::move(id), std::move(tiers),
-                                                                          std::move(presets));
+                                                                            std::move(presets));
     }
-    game::GadgetPartTiersGroup& AddGadgetGroup(std::string id, std::vector<std::pair<game::PartTier, std::string>> tiers,
+    game::GadgetPartTiersGroup& AddGadgetGroup(std::string id,
+                                               std::vector<std::pair<game::PartTier, std::string>> tiers,
                                                std::vector<Preset> presets) {
-        return AddGroup<game::GadgetPartTiersGroup, game::GadgetPartDataConfig>(std::move(id), std::move(tiers),
-                                                                              std::move(presets));
+        return AddGroup<game::GadgetPartTiersGroup, game::GadgetPartDataConfig>(
+            std::move(id), std::move(tiers), std::move(presets));
     }
-    game::GamepadPartTiersGroup& AddGamepadGroup(std::string id, std::vector<std::pair<game::PartTier, std::string>> tiers,
+    game::GamepadPartTiersGroup& AddGamepadGroup(std::string id,
+                                                 std::vector<std::pair<game::PartTier, std::string>> tiers,
                                                  std::vector<Preset> presets) {
-        return AddGroup<game::GamepadPartTiersGroup, game::GamepadPartDataConfig>(std::move(id), std::move(tiers),
-                                                                                std::move(presets));
+        return AddGroup<game::GamepadPartTiersGroup, game::GamepadPartDataConfig>(
+            std::move(id), std::move(tiers), std::move(presets));
     }
     void AddRow(game::PartType type, game::PartTier tier, std::int32_t stars, std::int32_t giveExp,
                 std::vector<std::int32_t> needExp) {
@@ -110,9 +116,9 @@ public:
     void GiveCoins(std::int64_t count);
     void GivePrism(std::int64_t count);
     // A new part of the group made by the catalog, in the wallet.
-    std::shared_ptr<game::UnStackableGameResourceItem> Own(const std::string& groupId, game::PartTier tier,
-                                                           std::int32_t stars,
-                                                           game::RarityType rarity = game::RarityType::Common);
+    std::shared_ptr<game::UnStackableGameResourceItem> Own(
+        const std::string& groupId, game::PartTier tier, std::int32_t stars,
+        game::RarityType rarity = game::RarityType::Common);
     template <class T>
     std::vector<T>& Published() {
         Build();
@@ -151,7 +157,8 @@ TGroup& EquipmentWorld::AddGroup(std::string id, std::vector<std::pair<game::Par
             poolEntry.Id = id + "_" + engine::EnumToString(tier) + "_" + engine::EnumToString(rarity);
             poolEntry.Weight = 1;
             if (EffectsOf) poolEntry.Effects = EffectsOf(id, tier, rarity);
-            const_cast<std::vector<game::RarityPoolEntry>&>(entry.Rarity[rarity]).push_back(std::move(poolEntry));
+            const_cast<std::vector<game::RarityPoolEntry>&>(entry.Rarity[rarity])
+                .push_back(std::move(poolEntry));
         }
         group._tiers.push_back(std::move(entry));
     }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
 #include "tests/game/Battle/LevelSpace/LevelsTestDoubles.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -40,6 +45,22 @@ TEST_F(PauseFixture, PauseTwiceThenResumeRestoresTheScaleFromBeforeTheFirstPause
         EXPECT_EQ(sent.parameters[1].first, "InBattlePause");
         EXPECT_EQ(sent.parameters[1].second, AnalyticsValue(i == 0 ? 1 : 0));
     }
+}
+
+TEST_F(PauseFixture, TheScaleIsLoggedOncePerChangeNotForEveryHoldOfThePause) {
+    std::vector<std::string> warnings;
+    const auto id =
+        engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::Warning) warnings.emplace_back(message);
+        });
+    world.Loop().SetTimeScale(2);
+    // A pause window holds the pause on every frame.
+    for (int frame = 0; frame < 5; ++frame) pause.Pause(true);
+    pause.Pause(false);
+    engine::Log::Unsubscribe(id);
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"[My_debug] timeScale start2", "[My_debug] timeScale end0",
+                                        "[My_debug] timeScale start0", "[My_debug] timeScale end2"}));
 }
 
 TEST_F(PauseFixture, AResumeWithoutAPauseStillPublishesAndRestoresTheDefaultScale) {

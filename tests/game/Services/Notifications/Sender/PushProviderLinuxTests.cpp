@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
@@ -36,6 +41,7 @@ TEST(PushProviderLinuxTests, NotificationsAreRecordedOnlyWithThePermissionAndCle
 
     permission.granted = true;
     provider.SchedulePush("Chest", "Your chest", "It is open", fireTime);
+    engine::File::WaitForAsyncOperations();
     const std::string text = engine::File::ReadAllText(provider.FilePath());
     EXPECT_NE(
         text.find(
@@ -50,8 +56,34 @@ TEST(PushProviderLinuxTests, NotificationsAreRecordedOnlyWithThePermissionAndCle
     EXPECT_NE(log.Entries().back().message.find("(LOCAL)]: Your chest: It is open"), std::string::npos);
 
     provider.Reset();
+    engine::File::WaitForAsyncOperations();
     EXPECT_NE(engine::File::ReadAllText(provider.FilePath()).find(R"("notifications":[])"),
               std::string::npos);
+}
+
+// The file worker is held by a read of a pipe that nobody writes yet: a schedule made meanwhile
+// returns without its file, which the worker writes once it is free.
+TEST(PushProviderLinuxTests, TheScheduleIsWrittenByTheFileWorkerNotTheMainThread) {
+    testing_support::HeadlessWorld world;
+    Permission permission;
+    permission.granted = true;
+    PushProviderLinux provider(world.Engine().GetPlatform().GetApplication(), permission);
+    const std::filesystem::path pipe = world.DataFolder() / "held";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    engine::Task<std::vector<std::uint8_t>> held = engine::File::ReadAllBytesAsync(pipe);
+
+    provider.SchedulePush("Chest", "Your chest", "It is open", engine::DateTime(2024, 5, 6, 21, 30, 0));
+    provider.SchedulePush("Evening", "Come back", "Your pets miss you",
+                          engine::DateTime(2024, 5, 6, 22, 0, 0));
+    EXPECT_FALSE(engine::File::Exists(provider.FilePath())) << "written on the main thread";
+
+    { std::ofstream release(pipe); }
+    engine::File::WaitForAsyncOperations();
+    const std::string text = engine::File::ReadAllText(provider.FilePath());
+    EXPECT_NE(text.find("Your chest"), std::string::npos) << text;
+    EXPECT_NE(text.find("Come back"), std::string::npos) << text;
+    world.Frames(1);
+    EXPECT_TRUE(held.IsCompleted());
 }
 
 }  // namespace

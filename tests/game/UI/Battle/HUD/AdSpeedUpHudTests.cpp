@@ -34,6 +34,8 @@ using namespace game;
 class AdSpeedUpHudRuns final : public IRunsStatistic {
 public:
     int GetRunsCount() const override { return 3; }
+    std::int32_t GetFinishedRunsCount() const override { return 0; }
+    std::int32_t GetSpeedRunsCount() const override { return 0; }
 };
 
 // The HUD's speed-up pieces over the ad speed-up module (ten seconds at 3X, twice a day) on a clock the

@@ -36,6 +36,8 @@ public:
 class Runs final : public IRunsStatistic {
 public:
     int GetRunsCount() const override { return 7; }
+    std::int32_t GetFinishedRunsCount() const override { return 0; }
+    std::int32_t GetSpeedRunsCount() const override { return 0; }
 };
 
 // A speed button of the HUD with two speed sources (a subscription and the ad speed-up), in a scope of

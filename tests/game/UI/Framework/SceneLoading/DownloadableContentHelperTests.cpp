@@ -13,6 +13,7 @@
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "tests/game/Core/App/Meta/Support/MetaFakes.h"
 #include "tests/game/Services/Bundles/Support/BundleWorld.h"
+#include "tests/game/Utils/Support/RegistryTemplates.h"
 
 using bundles_test_support::BundleWorld;
 
@@ -26,26 +27,6 @@ struct RecordedLevelLoading final : game::ILevelLoading {
     void LoadMeta() override { calls.push_back("LoadMeta"); }
     void LoadMetaOrCore() override { calls.push_back("LoadMetaOrCore"); }
     std::vector<std::string> calls;
-};
-
-// Window templates from the asset registry's template builders.
-struct TemplateProvider final : game::IResourceProvider {
-    bool Exist(std::string_view name) override {
-        return engine::AssetRegistry::Current().TryLoadTemplate(name) != nullptr;
-    }
-    bool CanLoadSynchronously(std::string_view name) override { return Exist(name); }
-    engine::Task<void> Preload(std::string, engine::CancellationToken) override {
-        return engine::CompletedTask();
-    }
-    game::AssetHandle LoadAsset(std::string_view name, const game::TypeDescriptor*) override {
-        engine::SceneObject* root = engine::AssetRegistry::Current().TryLoadTemplate(name);
-        return game::AssetHandle::Of(std::shared_ptr<engine::SceneObject>(std::shared_ptr<void>(), root),
-                                     nullptr);
-    }
-    engine::Task<game::AssetHandle> LoadAssetAsync(std::string name, const game::TypeDescriptor* type,
-                                                   engine::CancellationToken) override {
-        co_return LoadAsset(name, type);
-    }
 };
 
 }  // namespace dlc_helper_tests
@@ -104,7 +85,7 @@ protected:
     std::unique_ptr<game::LazyAnalytics> lazyAnalytics;
     game::AssetBundlesByLoadingSceneProvider sceneNames;
     std::unique_ptr<game::DownloadableContentManager> manager;
-    TemplateProvider templates;
+    game::test::RegistryTemplates templates;
     game::UiWindowsManager* windows = nullptr;
     game::ScenesPerTierConfig scenesPerTier;
     RecordedLevelLoading levels;

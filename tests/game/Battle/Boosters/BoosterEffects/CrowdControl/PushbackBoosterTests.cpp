@@ -48,7 +48,7 @@ struct PushbackBoosterTests : testing::Test {
             "Gadget", PartType::Gadget, tier, 0, std::string(), RarityType::Common,
             std::map<RarityType, std::string>(), engine::DateTime());
         units.Equipment().PutInSlot(EquipType::Gadget1,
-                                UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
+                                    UnStackableGameResourceItem(engine::Guid::NewGuid(), part));
         upgrades.levels["Gadget"] = level;
     }
     Enemy& Foe(std::string name, engine::Vector3 at) {

@@ -148,55 +148,98 @@ TEST_F(StateProviderTests, ADamagedPlainFileBesideAValidEncodedOneIsSetAsideAndT
     EXPECT_EQ(engine::File::ReadAllText(kept[0]), damaged);
 }
 
-TEST_F(StateProviderTests, AFileWithNoneOfTheRecordsMembersIsKeptAsACopyAndReportedOnce) {
+namespace {
+
+// A wallet whose new record is not its members' field defaults: a new player starts with coins.
+class GrantingWalletProvider final : public game::StateProvider<WalletState> {
+public:
+    using StateProvider::StateProvider;
+
+protected:
+    std::unique_ptr<WalletState> MakeDefaultState() override {
+        auto state = std::make_unique<WalletState>();
+        state->Coins = 100;
+        state->SetChanged();
+        return state;
+    }
+};
+
+std::vector<std::string> SetAsideFiles(const std::filesystem::path& folder, std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const auto& file : engine::Directory::GetFiles(folder)) {
+        if (file.filename().string().starts_with(prefix)) names.push_back(file.filename().string());
+    }
+    return names;
+}
+
+}  // namespace
+
+// Another record's file (its version member is shared by every versioned record), an emptied one: as
+// the encoded file itself, or as a legacy plain file beside a good encoded one.
+TEST_F(StateProviderTests, AFileWithNoneOfTheRecordsMembersIsSetAsideAndNeverReplacesTheRecord) {
     struct Case {
         const char* name;
         std::string text;
+        bool plainBesideGood;
+        std::int64_t coins;  // what the record reads after
+        const char* setAside;
     };
-    // Another record's file (its version member is shared by every versioned record), an emptied one.
     const Case cases[] = {
-        {"swapped", R"({"Version":2,"Total":5})"},
-        {"empty object", "{}"},
+        {"swapped encoded", R"({"Version":2,"Total":5})", false, 100,
+         "Tests.Meta.WalletState.binx.suspicious-"},
+        {"empty encoded", "{}", false, 100, "Tests.Meta.WalletState.binx.suspicious-"},
+        {"empty plain beside a good one", "{}", true, 500, "Tests.Meta.WalletState.bin.suspicious-"},
+        {"swapped plain beside a good one", R"({"Visits":3})", true, 500,
+         "Tests.Meta.WalletState.bin.suspicious-"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         MetaTestContext context;
-        context.WriteSaveText(WalletState::TypeName, c.text);
+        const std::string good = R"({"Coins":500,"Owner":"Bob"})";
+        if (c.plainBesideGood) {
+            context.WriteSaveText(WalletState::TypeName, good);
+            engine::File::WriteAllText(
+                context.Saves().SavePathFromTypeNameWithoutEncoding(WalletState::TypeName), c.text);
+        } else {
+            context.WriteSaveText(WalletState::TypeName, c.text);
+        }
         std::vector<std::string> warnings;
         auto id =
             engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
                 if (type == engine::LogType::Warning) warnings.emplace_back(message);
             });
-        auto wallet = std::make_unique<game::DefaultStateProvider<WalletState>>(
-            context.Migrator(), context.Serializer(), context.Saves());
-        EXPECT_EQ(wallet->State().Coins, 0) << c.name;
+        GrantingWalletProvider wallet(context.Migrator(), context.Serializer(), context.Saves());
+        EXPECT_EQ(wallet.State().Coins, c.coins);
         engine::Log::Unsubscribe(id);
 
-        ASSERT_EQ(warnings.size(), 1u) << c.name;
-        EXPECT_NE(warnings[0].find("Tests.Meta.WalletState"), std::string::npos) << warnings[0];
-        std::vector<std::filesystem::path> copies;
-        for (const auto& file : engine::Directory::GetFiles(context.SaveDir())) {
-            if (file.filename().string().starts_with("Tests.Meta.WalletState.binx.suspicious-"))
-                copies.push_back(file);
+        const std::vector<std::string> kept = SetAsideFiles(context.SaveDir(), c.setAside);
+        ASSERT_EQ(kept.size(), 1u);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(kept[0]), std::string::npos) << warnings[0];
+        std::vector<std::uint8_t> bytes = engine::File::ReadAllBytes(context.SaveDir() / kept[0]);
+        if (!c.plainBesideGood) context.Saves().EncryptDecrypt(bytes);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.text);
+
+        // The good file stays as it was, through a save and the next start.
+        if (c.plainBesideGood) {
+            EXPECT_EQ(context.ReadSaveText(WalletState::TypeName), good);
         }
-        ASSERT_EQ(copies.size(), 1u) << c.name;
-        EXPECT_NE(warnings[0].find(copies[0].filename().string()), std::string::npos) << warnings[0];
-        std::vector<std::uint8_t> copy = engine::File::ReadAllBytes(copies[0]);
-        context.Saves().EncryptDecrypt(copy);
-        EXPECT_EQ(std::string(copy.begin(), copy.end()), c.text) << c.name;
-
-        // Marked changed: the next save writes the defaults, and a later start finds a proper file.
-        EXPECT_TRUE(wallet->State().IsChanged()) << c.name;
-        ASSERT_TRUE(context.Saves().Save({wallet.get()}, 1).GetResult());
-        warnings.clear();
-        id = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
-            if (type == engine::LogType::Warning) warnings.emplace_back(message);
-        });
-        auto again = std::make_unique<game::DefaultStateProvider<WalletState>>(
-            context.Migrator(), context.Serializer(), context.Saves());
-        EXPECT_EQ(again->State().Coins, 0);
-        engine::Log::Unsubscribe(id);
-        EXPECT_TRUE(warnings.empty()) << c.name;
+        ASSERT_TRUE(context.Saves().Save({&wallet}, 1).GetResult());
+        GrantingWalletProvider again(context.Migrator(), context.Serializer(), context.Saves());
+        EXPECT_EQ(again.State().Coins, c.coins);
     }
+}
+
+TEST_F(StateProviderTests, AResetPutsTheDefaultRecordInTheSameObjectAndMarksItChanged) {
+    meta.WriteSaveText(WalletState::TypeName, R"({"Coins":7,"Owner":"Ann"})");
+    GrantingWalletProvider wallet(meta.Migrator(), meta.Serializer(), meta.Saves());
+    WalletState& state = wallet.State();
+    ASSERT_FALSE(state.IsChanged());
+    wallet.ResetToDefault();
+    EXPECT_EQ(&wallet.State(), &state);
+    EXPECT_EQ(state.Coins, 100);
+    EXPECT_EQ(state.Owner, "");
+    EXPECT_TRUE(state.IsChanged());
 }
 
 TEST_F(StateProviderTests, AFileWithSomeOfTheRecordsMembersIsReadQuietly) {

@@ -26,16 +26,18 @@ RewardsWallet::RewardsWallet(const std::vector<std::string>& extraStateNames) : 
 }
 
 GameResourcesModule& RewardsWallet::Build() {
-    std::vector<economy_test::EconomyScope::Install> installs = {&LevelPassStatisticInstaller::InstallLevelPassStatistic,
-                  [](const FeatureRows& rows) {
-                      LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
-                  },
-                  &GameResourcesInstaller::InstallGameResources, &LocksInstaller::InstallLocks,
-                  &RewardsInstaller::InstallRewards,
-                  [](const FeatureRows& rows) {
-                      GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
-                      GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
-                  }};
+    std::vector<economy_test::EconomyScope::Install> installs = {
+        &LevelPassStatisticInstaller::InstallLevelPassStatistic,
+        [](const FeatureRows& rows) {
+            LevelPassStatisticInstaller::InstallLevelPassStatistic(rows.At<ChapterPassModule>());
+        },
+        &GameResourcesInstaller::InstallGameResources,
+        &LocksInstaller::InstallLocks,
+        &RewardsInstaller::InstallRewards,
+        [](const FeatureRows& rows) {
+            GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::UnSeen>());
+            GameResourcesInstaller::InstallGameResources(rows.At<GameResourcesInstaller::Refund>());
+        }};
     installs.insert(installs.end(), Installs.begin(), Installs.end());
     _scope.Build(std::move(installs));
     return _scope.Resolve<GameResourcesModule>();

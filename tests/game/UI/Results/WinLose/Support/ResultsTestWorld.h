@@ -48,6 +48,8 @@ struct NoSubscriptions final : game::INoAdsProvider, game::ISubscriptionBuyPopUp
 struct RunCounts final : game::ILevelPassStatistic, game::IRunsStatistic {
     int WavesCount(game::LevelMode) const override { return 3; }
     int GetRunsCount() const override { return 2; }
+    std::int32_t GetFinishedRunsCount() const override { return 0; }
+    std::int32_t GetSpeedRunsCount() const override { return 0; }
 };
 
 // The windows of this feature in a headless battle: the units' test root (brokers, definitions,

@@ -1,0 +1,16 @@
+#include "game/UI/MainScreen/HomeScreenInstaller.h"
+
+#include "game/UI/MainScreen/HomeWindow.h"
+#include "game/UI/MainScreen/PlayButtonView.h"
+#include "game/UI/MainScreen/SpeedTickedWindow.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void HomeScreenInstaller::RegisterHomeScreenTypes(FeatureTypes& types) {
+    types.Component<HomeWindow>();
+    types.Component<PlayButtonView>();
+    types.Component<SpeedTickedWindow>();
+}
+
+}  // namespace game
