@@ -37,6 +37,9 @@
 #include "game/UI/Framework/Idle/RewardWindowHelper.h"
 #include "game/UI/Framework/Idle/SimpleGrid.h"
 #include "game/UI/Framework/Idle/TopBar/RestoreResourceInShop.h"
+#include "game/UI/Framework/Inventory/LockedParts/LockedPartButton.h"
+#include "game/UI/Framework/Inventory/LockedParts/LockedPartInfoPopUpWindow.h"
+#include "game/UI/Framework/Inventory/LockedParts/LockedPartWarningPopUpWindow.h"
 #include "game/UI/Framework/Inventory/Pets/PetView.h"
 #include "game/UI/Framework/Inventory/PopUpResourceView.h"
 #include "game/UI/Framework/Inventory/PriceElementView.h"
@@ -157,6 +160,9 @@ void UiInstaller::RegisterUiTypes(FeatureTypes& types) {
     types.Component<PopUpResourceView>();
     types.Component<ResourceView>();
     types.Component<PetView>();
+    types.Component<LockedPartButton>();
+    types.Component<LockedPartInfoPopUpWindow>();
+    types.Component<LockedPartWarningPopUpWindow>();
     types.Component<TooltipBlock>();
     types.Component<TooltipImageBlock>();
     types.Component<ImageTooltipTouchHandler>();
