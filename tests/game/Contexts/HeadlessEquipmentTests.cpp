@@ -21,7 +21,8 @@ TEST(HeadlessEquipmentTests, TheDefaultSetOfTheFirstStartIsSavedWithItsDrawsAndK
     const std::filesystem::path data = folder;
     testing_support::TempFolder copy;
     std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
+                          std::filesystem::copy_options::recursive);
 
     root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
     auto& equipment = context.Root().Resolve<game::EquipmentModule>();
