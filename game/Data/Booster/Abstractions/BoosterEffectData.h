@@ -31,6 +31,9 @@ public:
     virtual bool CanApplyOnDeadUnits() const { return false; }
     // Whether meta features hand the effect to enemies rather than to the player.
     virtual bool IsForEnemies() const { return false; }
+    // Whether the effect is meant for the player's summoned allies (an IEffectForSummonedAlly, which
+    // answers through this member): a virtual call where a cast would be dear, at each battle start.
+    virtual bool IsForSummonedAlly() const { return false; }
     // The name shown when the definition has no name text of its own.
     virtual std::string GetDefaultEffectName(ILocalizationManager& localization) const;
     // The description the family builds for `level` stacks.
