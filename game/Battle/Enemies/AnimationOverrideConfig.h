@@ -17,12 +17,12 @@ public:
 
     struct AnimationOverrideSet {
         // The name of the weapon template whose kills play Clip.
-        std::string WeaponTemplate;
+        std::string WeaponPrefab;
         engine::AnimationClipPtr Clip;
 
         template <class V>
         void Visit(V& v) {
-            v("WeaponTemplate", WeaponTemplate);
+            v("WeaponPrefab", WeaponPrefab);
             v("Clip", Clip);
         }
     };
@@ -34,7 +34,7 @@ public:
     // The clip for a kill by `source`: the first matching set's, else DefaultClip.
     const engine::AnimationClipPtr& ClipFor(std::string_view source) const {
         for (const AnimationOverrideSet& set : Animations) {
-            if (set.WeaponTemplate == source) return set.Clip;
+            if (set.WeaponPrefab == source) return set.Clip;
         }
         return DefaultClip;
     }

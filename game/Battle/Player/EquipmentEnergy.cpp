@@ -25,7 +25,8 @@ bool IsEnergy(ParamType type) {
 }
 
 const ModifyingParametersBoosterData* EnergyModifier(const EffectToApply& effect) {
-    const auto* data = dynamic_cast<const ModifyingParametersBoosterData*>(effect.Effect.Get());
+    const BoosterEffectData* definition = effect.Effect.Get();
+    const ModifyingParametersBoosterData* data = definition ? definition->AsParametersModifier() : nullptr;
     return data && IsEnergy(data->parameterType) ? data : nullptr;
 }
 

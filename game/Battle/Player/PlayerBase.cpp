@@ -167,7 +167,7 @@ void PlayerBase::SetDead() {
 }
 
 BoosterEffect* PlayerBase::AddEffect(const BoosterEffectData* data, float stackCount, EquipType source) {
-    if (!_effectsHolder || dynamic_cast<const IEffectForSummonedAlly*>(data)) return nullptr;
+    if (!_effectsHolder || (data && data->IsForSummonedAlly())) return nullptr;
     if (!IsAlive() && !(data && data->CanApplyOnDeadUnits())) return nullptr;
     BoosterEffect* effect = _effectsHolder->AddEffect(data, _effectsHolder, stackCount, source);
     UpdateWeaponWithMaxDamage();
@@ -185,7 +185,7 @@ BoosterEffect* PlayerBase::AddEffect(const BoosterEffectData* data, float stackC
 }
 
 void PlayerBase::RemoveEffect(const BoosterEffectData* data) {
-    if (!_effectsHolder || dynamic_cast<const IEffectForSummonedAlly*>(data)) return;
+    if (!_effectsHolder || (data && data->IsForSummonedAlly())) return;
     _effectsHolder->Remove(data);
     UpdateWeaponWithMaxDamage();
 }

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class IPartInventoryData;
+
 // The record of one owned unique item (a part, a pet copy, a chest): saved inside its holder with the
 // "$type" tag of its concrete class. Items of one definition are told by DefId.
 class IInventoryData {
@@ -26,6 +28,9 @@ public:
     // False for a saved record whose configuration is gone: kept in the save as it is, left out of the
     // listings and of battles.
     virtual bool IsUsable() const { return true; }
+    // The item as an owned part; null for any other kind (a cheaper test than a cast, for the loops over
+    // the equipment).
+    virtual const IPartInventoryData* AsPart() const { return nullptr; }
 };
 
 }  // namespace game

@@ -46,7 +46,11 @@ std::vector<ResourceData> ServerRewardsHelper::ConvertRewards(
         if (!hasParams) params = MailResourceParams{PartTier::Tier1, RarityType::Common, 1, 0};
         std::shared_ptr<IInventoryData> part = _partsModule.ToUnStackableInventoryData(
             *group, params.Tier, params.Stars, params.Rarity, {}, false);
-        if (!part) continue;
+        if (!part) {
+            // The catalog logged the group, tier and stars it has no preset of.
+            engine::Log::Error("The server's part " + id + " made no part; it is not granted");
+            continue;
+        }
         auto wrapped = std::make_shared<UnStackableGameResourceItem>(engine::Guid::NewGuid(), part);
         PartDataConfig* partDefinition = nullptr;
         if (!_definitionsProvider.TryGet(part->DefId(), partDefinition)) continue;

@@ -25,6 +25,7 @@
 #include "game/Progress/Equipment/Parts/PartsModule.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/GameResources/GameResourcesState.h"
+#include "game/Progress/GameResources/UnSeenResourcesModule.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 #include "tests/game/Core/App/Meta/Support/MetaFakes.h"
 #include "tests/game/Progress/Equipment/Support/EquipmentWorld.h"
@@ -219,7 +220,8 @@ static void BM_LoadFiveHundredSavedPartsWithTheirAfterLoadStep(benchmark::State&
 BENCHMARK(BM_LoadFiveHundredSavedPartsWithTheirAfterLoadStep)->Unit(benchmark::kMillisecond);
 
 // Ten wave boxes paid at once, two to four parts each at the level of the player's waves, with rarity pity
-// and two bonus parts a box from an active boost; the parts go into the wallet (taken out between rounds).
+// and two bonus parts a box from an active boost; the parts go into the wallet and the unseen marks (both
+// taken out between rounds).
 static void BM_PullTenWaveBoxesAtOnce(benchmark::State& state) {
     Quiet quiet;
     engine::Random::InitState(7);
@@ -251,12 +253,14 @@ static void BM_PullTenWaveBoxesAtOnce(benchmark::State& state) {
     box._costForMultiple = {0, 10};
     auto& lootBoxes = world.Resolve<LootBoxModule>();
     auto& wallet = world.Wallet();
+    auto& unSeen = world.Resolve<UnSeenResourcesModule>();
     std::size_t parts = 0;
     for (auto _ : state) {
         IdleChestRewardsData result;
         benchmark::DoNotOptimize(lootBoxes.TryPullMultiple(box, "bench", result));
         parts += result.Parts().size();
         state.PauseTiming();
+        for (const auto& part : wallet.GetAllUnStackableResources()) unSeen.Remove(part->Guid);
         wallet.RemoveAllUnStackable([](const UnStackableGameResourceItem&) { return true; });
         world.Analytics().Events.clear();
         state.ResumeTiming();

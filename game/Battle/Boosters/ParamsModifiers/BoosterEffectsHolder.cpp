@@ -124,19 +124,22 @@ BoosterEffect* BoosterEffectsHolder::ApplyHeldRule(const BoosterKind& kind,
                                                    const BoosterEffectData& definition, float stacks,
                                                    EquipType casterSlot, bool& found) {
     BoosterEffect* held = nullptr;
+    // The cheap tests first: the kind test is a cast and the id test a string comparison.
+    const auto sameId = [&definition](const BoosterEffect& effect) {
+        return &effect.Data() == &definition || effect.Data().Id() == definition.Id();
+    };
     for (const auto& effect : _effects) {
-        const bool sameId = effect->Data().Id() == definition.Id();
         const bool sameSlot = effect->SourceSlot() == casterSlot;
         bool match = false;
         switch (kind.rule) {
             case HeldEffectRule::Reactivate:
-                match = kind.isEffect(*effect) && sameId && sameSlot;
+                match = sameSlot && sameId(*effect) && kind.isEffect(*effect);
                 break;
             case HeldEffectRule::Stack:
                 match = &effect->Data() == &definition && sameSlot;
                 break;
             case HeldEffectRule::SameId:
-                match = kind.isEffect(*effect) && sameId;
+                match = sameId(*effect) && kind.isEffect(*effect);
                 break;
             case HeldEffectRule::OneAtATime:
             case HeldEffectRule::FirstOfKind:

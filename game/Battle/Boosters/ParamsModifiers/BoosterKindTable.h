@@ -123,6 +123,9 @@ private:
     std::vector<BoosterKind> _kinds;
     // Definition class -> row index, -1 for none.
     mutable std::unordered_map<std::type_index, int> _found;
+    // The last class asked and its row index.
+    mutable const std::type_info* _lastType = nullptr;
+    mutable int _lastIndex = -1;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 bool IsForAlly(const BoosterEffectData* effect) {
-    return dynamic_cast<const IEffectForSummonedAlly*>(effect) != nullptr;
+    return effect && effect->IsForSummonedAlly();
 }
 
 }  // namespace

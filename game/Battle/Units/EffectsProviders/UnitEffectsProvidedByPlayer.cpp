@@ -9,7 +9,7 @@ UnitEffectsProvidedByPlayer::UnitEffectsProvidedByPlayer(std::vector<IPlayerEffe
     std::vector<BoosterEffectInfo> all;
     for (IPlayerEffectsProvider* provider : providers) provider->AddEffectsForPlayer(all);
     for (const BoosterEffectInfo& info : all) {
-        if (!info.Booster || !dynamic_cast<const IEffectForSummonedAlly*>(info.Booster)) continue;
+        if (!info.Booster || !info.Booster->IsForSummonedAlly()) continue;
         EffectToApply effect;
         effect.Effect = info.Booster;
         effect.Stacks = static_cast<std::int32_t>(info.StackCount);

@@ -13,6 +13,7 @@
 namespace game {
 
 class ILocalizationManager;
+class ModifyingParametersBoosterData;
 struct EffectToApply;
 
 // The definition of a booster effect (a buff, debuff or status effect): a data asset whose id is its
@@ -31,6 +32,12 @@ public:
     virtual bool CanApplyOnDeadUnits() const { return false; }
     // Whether meta features hand the effect to enemies rather than to the player.
     virtual bool IsForEnemies() const { return false; }
+    // Whether the effect is meant for the player's summoned allies (an IEffectForSummonedAlly, which
+    // answers through this member): a virtual call where a cast would be dear, at each battle start.
+    virtual bool IsForSummonedAlly() const { return false; }
+    // The definition as a parameter modifier; null for any other family (a virtual call where a cast
+    // would be dear, in the loops over many effects).
+    virtual const ModifyingParametersBoosterData* AsParametersModifier() const { return nullptr; }
     // The name shown when the definition has no name text of its own.
     virtual std::string GetDefaultEffectName(ILocalizationManager& localization) const;
     // The description the family builds for `level` stacks.

@@ -24,10 +24,13 @@ public:
     virtual bool ShouldApplyTo(WeaponType weaponType) const = 0;
 };
 
-// Marks the definitions meant for summoned allies: the player character never takes them.
+// Marks the definitions meant for summoned allies: the player character never takes them. A definition
+// that is one answers true to BoosterEffectData::IsForSummonedAlly through this member, which it must
+// define (the same member overrides both).
 class IEffectForSummonedAlly {
 public:
     virtual ~IEffectForSummonedAlly() = default;
+    virtual bool IsForSummonedAlly() const = 0;
 };
 
 }  // namespace game

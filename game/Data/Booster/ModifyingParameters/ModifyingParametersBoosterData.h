@@ -19,6 +19,8 @@ class ModifyingParametersBoosterData : public BoosterEffectData, public IStackab
 public:
     static constexpr std::string_view DurationLocalizationKey = "ParamModificatorFormatExtension_Duration";
 
+    const ModifyingParametersBoosterData* AsParametersModifier() const final { return this; }
+
     ParamType parameterType = ParamType::MoveSpeed;
     ModificatorType modificationType = ModificatorType::Abs;
     // Per stack; a fraction for the percentage kinds (0.25 is 25 %).

@@ -50,6 +50,8 @@ public:
     static constexpr std::string_view TypeName =
         "Data.Booster.ModifyingParameters.PlayerMirroringParametersBoosterData";
 
+    bool IsForSummonedAlly() const override { return true; }
+
     std::vector<LinkToPlayerParameter> LinkedToPlayerParameters;
 
     // The "_FormatDesc" text with the display names of Damage, AttackSpeed, CriticalHitChance and

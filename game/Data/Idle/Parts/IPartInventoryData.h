@@ -21,6 +21,7 @@ public:
     using StatMap = std::map<ParamType, float>;
     using RarityIdMap = std::map<RarityType, std::string>;
 
+    const IPartInventoryData* AsPart() const final { return this; }
     virtual PartType Type() const = 0;
     virtual PartTier Tier() const = 0;
     virtual std::int32_t Stars() const = 0;

@@ -34,7 +34,7 @@ bool HasStat(const IPartInventoryData& part, ParamType type) {
 
 const IPartInventoryData* UsablePart(const std::optional<UnStackableGameResourceItem>& item) {
     if (!item || !item->ItemData || !item->ItemData->IsUsable()) return nullptr;
-    return dynamic_cast<const IPartInventoryData*>(item->ItemData.get());
+    return item->ItemData->AsPart();
 }
 
 // Every slot value but None, ascending.

@@ -15,6 +15,7 @@
 #include "engine/scene/AssetSource.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Battle/Player/EnemyFinder.h"
+#include "game/Battle/Player/EquipmentEnergy.h"
 #include "game/Battle/Player/PlayerCore.h"
 #include "game/Battle/Player/WeaponDelayController.h"
 #include "game/Battle/Skills/ActiveSkillsController.h"
@@ -26,6 +27,7 @@
 #include "game/Core/App/ResourceSystem/TypeRegistry.h"
 #include "game/Data/Idle/Parts/DefaultEquipmentData.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
+#include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Data/Skins/BasePlayerData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
@@ -226,4 +228,28 @@ TEST_F(DefaultEquipmentTests, APlayersBurstFollowsItsTargetWhenTheFirstOneFalls)
     field.Run(0.8);
     EXPECT_EQ(player.Target(), &second);
     EXPECT_GT(WeaponsSandbox::Lost(second), 0);
+}
+
+// The shipped default chair's energy covers the default weapons and gamepad and one more Tier1 gadget of
+// the shipped groups, not two.
+TEST_F(DefaultEquipmentTests, TheDefaultChairsEnergyAlsoFitsOneGadget) {
+    EquipDefaults();
+    PlayerCore& player = Spawn();
+    PartsModule parts(&field.Context().Definitions(), nullptr, &clock);
+    meta_test_support::FakeAnalyticsProvider analytics;
+    EquipmentEnergy energy(Equipment(), field.Context().Definitions(), analytics, field.Context().Root());
+    const auto gadget = [&](const std::string& group) {
+        return parts.GetPartInventoryData(field.Context().Definitions().Get<PartTiersGroup>(group),
+                                          PartTier::Tier1, 1, RarityType::Common, nullptr, false);
+    };
+    for (const char* group : {"Coke_Group", "Turret_Group"}) {
+        SCOPED_TRACE(group);
+        const auto first = gadget(group);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(energy.HasEnoughEnergy(EquipType::Gadget1, first.get(), player));
+        Equipment().PutInSlot(EquipType::Gadget1,
+                              UnStackableGameResourceItem(engine::Guid::NewGuid(), first));
+        EXPECT_FALSE(energy.HasEnoughEnergy(EquipType::Gadget2, gadget("Coke_Group").get(), player));
+        Equipment().PutInSlot(EquipType::Gadget1, std::nullopt);
+    }
 }

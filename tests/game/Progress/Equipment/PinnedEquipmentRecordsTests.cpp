@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/platform/Directory.h"
 #include "engine/platform/File.h"
+#include "game/Core/App/SaveLoad/LocalSaveProvider.h"
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
+#include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
+#include "game/Progress/Equipment/EquipmentSystem/EquipmentModuleState.h"
 #include "game/Progress/Equipment/LootBox/LootBoxModuleState.h"
+#include "game/Progress/Equipment/Parts/RarityCraftModule.h"
 #include "game/Progress/Equipment/Parts/RarityCraftState.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Core/App/Meta/Support/MetaTestContext.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,6 +51,38 @@ TEST(PinnedEquipmentRecordsTests, AnOlderLootBoxRecordIsReadIntoTheCurrentForm) 
     EXPECT_EQ(read.LootBoxesStates, (std::map<std::string, LootBoxState, std::less<>>{
                                         {"LootBox_Common", {0, 1, 0}}, {"LootBox_Gacha", {2, 3, 41}}}));
     EXPECT_EQ(meta.Serializer().Serialize(read), Kept(std::string(LootBoxModuleState::TypeName) + ".json"));
+}
+
+// A saved part under a type tag no record kind has fails the decoding of its own record only: that file
+// is set aside and the equipment starts from the default set, while the other records of the save load.
+TEST(PinnedEquipmentRecordsTests, AnUnknownTypeTagFailsItsOwnRecordOnly) {
+    testing_support::TempFolder data;
+    const std::string identifier = "0f8a2c4e-1b2d-4c3e-8f9a-0123456789ab";
+    std::string equipment = Kept(std::string(EquipmentModuleState::TypeName) + ".json");
+    const std::string tag = "Data.Idle.Parts.PartInventoryData, Game";
+    ASSERT_NE(equipment.find(tag), std::string::npos);
+    equipment.replace(equipment.find(tag), tag.size(), "Data.Idle.Parts.RetiredPartData, Game");
+    root_test_support::PlantSave(data.Path(), identifier, EquipmentModuleState::TypeName, equipment);
+    root_test_support::PlantSave(data.Path(), identifier, RarityCraftState::TypeName,
+                                 Kept(std::string(RarityCraftState::TypeName) + ".json"));
+
+    root_test_support::MetaRootContext context({.dataFolder = data.Path()});
+    EXPECT_EQ(context.Root().Resolve<RarityCraftModule>().State().PityProgress.at(RarityType::Epic), 7);
+    const IPartInventoryData* chair = context.Root().Resolve<EquipmentModule>().PartIn(EquipType::PartBody);
+    ASSERT_NE(chair, nullptr);
+    EXPECT_EQ(chair->DefId(), "Chair_T1") << "the default set";
+    const auto errors = context.ErrorLines();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find(std::string(EquipmentModuleState::TypeName)) != std::string::npos;
+    }));
+    int setAside = 0;
+    for (const auto& file : engine::Directory::GetFiles(data.Path() / "SaveData")) {
+        const std::string name = file.filename().string();
+        if (name.starts_with(std::string(EquipmentModuleState::TypeName)) &&
+            name.find(LocalSaveProvider::DamagedSuffix) != std::string::npos)
+            ++setAside;
+    }
+    EXPECT_EQ(setAside, 1) << "the record is kept beside the save";
 }
 
 }  // namespace game

@@ -126,6 +126,21 @@ TEST_F(ServerRewardsHelperTests, AGradeThatIsNoPartGivesTheFirstTierOneStarCommo
     }
 }
 
+// A part whose group has no preset of the grade's tier and stars is left out with an error; the rest
+// of the rewards stay.
+TEST_F(ServerRewardsHelperTests, APartTheGroupCannotMakeIsLeftOutAndLogged) {
+    auto helper = Helper();
+    LogCapture log;
+    const auto result = helper.ConvertRewards(std::vector<ItemData>{
+        Item("Saw", 1, R"({"Tier":0,"Rarity":1,"Stars":3,"Level":0})"), Item("Coins_Res", 7)});
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0].resource, coins);
+    std::vector<std::string> errors;
+    for (const auto& entry : log.Entries())
+        if (entry.type == engine::LogType::Error) errors.push_back(entry.message);
+    EXPECT_EQ(errors, std::vector<std::string>{"The server's part Saw made no part; it is not granted"});
+}
+
 TEST_F(ServerRewardsHelperTests, UnknownIdsAreLoggedAndSinglePartsWeaponsAndScaledResourcesDroppedSilently) {
     auto helper = Helper();
     EXPECT_TRUE(helper.ConvertRewards(std::nullopt).empty());

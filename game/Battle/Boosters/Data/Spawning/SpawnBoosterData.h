@@ -52,6 +52,8 @@ class MultiSpawnDamageAreaBoosterData final : public BoosterEffectData, public I
 public:
     static constexpr std::string_view TypeName = "Data.Booster.Spawning.MultiSpawnDamageAreaBoosterData";
 
+    bool IsForSummonedAlly() const override { return true; }
+
     // The name of an OverridableDamageAreaHub template.
     std::string DamageAreaHub;
     std::uint32_t AreasCount = 0;

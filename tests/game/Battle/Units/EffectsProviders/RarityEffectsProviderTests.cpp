@@ -25,7 +25,10 @@ public:
     bool IsForEnemies() const override { return true; }
 };
 
-class AllyData final : public FakeBoosterData, public IEffectForSummonedAlly {};
+class AllyData final : public FakeBoosterData, public IEffectForSummonedAlly {
+public:
+    bool IsForSummonedAlly() const override { return true; }
+};
 
 EffectToApply Effect(const BoosterEffectData& data, int stacks) {
     EffectToApply effect;

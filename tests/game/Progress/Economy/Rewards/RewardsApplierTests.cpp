@@ -634,6 +634,30 @@ TEST_F(RewardsApplierTests, APartRewardAddsANewPartItemOfItsGroupAndTier) {
     EXPECT_NE(items[0]->Guid, items[1]->Guid);
 }
 
+// A part reward its group cannot make (no preset of its tier and stars) grants nothing and says so.
+TEST_F(RewardsApplierTests, APartRewardThatMakesNoPartGrantsNothingAndIsLogged) {
+    economy_test::PartGroupInCode group;
+    group.tiers = {{PartTier::Tier1, "Saw_T1"}};
+    auto preset = std::make_shared<PartCharacteristics>();
+    preset->PresetName = "Saw_A";
+    preset->Tier = PartTier::Tier1;
+    preset->Stars = 2;
+    group.presets = {preset};
+    group.SetAssetName("Saw");
+    PartsModule parts(&scope.Resolve<IDefinitionsProvider>());
+    PartsUpgradeModule upgrades;
+    RewardsApplier withParts(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
+                             nullptr, nullptr, nullptr, &parts, &upgrades);
+    test::LogCapture logged;
+    EXPECT_TRUE(withParts
+                    .ApplyReward(
+                        RewardWrapper(FixedPartDrop(&group, PartTier::Tier1, 3, 1, RarityType::Rare)), "mail")
+                    .empty());
+    EXPECT_TRUE(wallet->GetAllUnStackableResources().empty());
+    ASSERT_EQ(logged.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(logged.Entries().back().message, "A part reward of Saw made no part; it is not granted");
+}
+
 }  // namespace game
 
 namespace game {

@@ -228,4 +228,27 @@ TEST_F(EquipmentModuleTests, TheSavedSetReportsItsPartsRaritiesAndExperience) {
     EXPECT_FALSE(EquipTypeExtensions::IsWeapon(EquipType::None));
 }
 
+// A saved part whose definition, preset or row is gone stays where it was saved, in its slot and in the
+// wallet, but no battle or listing takes it.
+TEST_F(EquipmentModuleTests, APartWhoseConfigurationIsGoneStaysSavedButOutOfTheSetAndTheListings) {
+    auto saw = Own("Saw_Group");
+    auto lamp = Own("Lamp_Group");
+    auto spare = Own("Saw_Group");
+    ASSERT_TRUE(equipment->Equip(EquipType::MainWeapon, saw, false));
+    ASSERT_TRUE(equipment->Equip(EquipType::Gadget1, lamp, false));
+    dynamic_cast<PartInventoryData&>(*saw->ItemData).MarkUnusable();
+    dynamic_cast<PartInventoryData&>(*spare->ItemData).MarkUnusable();
+
+    EXPECT_EQ(equipment->PartIn(EquipType::MainWeapon), nullptr);
+    EXPECT_TRUE(equipment->GetWeaponParts().empty());
+    ASSERT_EQ(equipment->GetGadgetParts().size(), 1u) << "the usable part still counts";
+    ASSERT_TRUE(equipment->IsEquipped(EquipType::MainWeapon)) << "kept in its slot";
+    EXPECT_EQ(equipment->Data().at(EquipType::MainWeapon)->Guid, saw->Guid);
+
+    std::shared_ptr<UnStackableGameResourceItem> kept;
+    EXPECT_TRUE(world.Wallet().TryGetByGuid(spare->Guid, kept)) << "kept in the wallet";
+    for (const ResourceData& listed : world.Wallet().GetAllResources())
+        EXPECT_FALSE(listed.inventoryData && listed.inventoryData->Guid == spare->Guid);
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
@@ -11,11 +12,14 @@
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/LootBox/FixedLootBoxConfig.h"
+#include "game/Data/LootBox/WaveLootBoxConfig.h"
+#include "game/Progress/Equipment/LootBox/LootBoxInstaller.h"
 #include "game/Progress/Equipment/LootBox/LootBoxModule.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/IdleMetaChests/IdleChestsModule.h"
 #include "game/Services/Analytics/AnalyticsProviders/AnalyticsSdk.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/game/Data/Support/RecordsInCode.h"
 #include "tests/game/Progress/Economy/Rewards/Support/RewardsWallet.h"
 #include "tests/support/TempFolder.h"
 
@@ -230,6 +234,29 @@ TEST(LootBoxModuleStartsTests, AFixedFirstPullIsNotGivenAgainAfterANewStart) {
     std::size_t opened = 0;
     for (std::size_t at = lines.find(line); at != std::string::npos; at = lines.find(line, at + 1)) ++opened;
     EXPECT_EQ(opened, 2u) << lines;
+}
+
+// The saved state of a box is keyed by its name, which is its id: two boxes of one name, of any kinds,
+// fail the start naming the name and both tables.
+TEST(LootBoxInstallerTests, TwoBoxesOfOneNameFailTheStartNamingThem) {
+    economy_test::RecordsInCode records;
+    const CoinsResource& coins = records.Add(CoinsResource{}, "Coins_Res");
+    records.Add(Box("Box_Twice", coins, 1), "Box_Twice");
+    records.Add(Box("Box_Once", coins, 1), "Box_Once");
+    WaveLootBoxConfig wave;
+    wave.MaxWavesPerLevel = {10};
+    wave._levels.resize(2);
+    wave._canDropExtraParts = false;
+    records.Add(std::move(wave), "Box_Twice");
+    std::string error;
+    try {
+        LootBoxInstaller::ValidateLootBoxes(records.Provider());
+    } catch (const engine::Exception& e) {
+        error = e.what();
+    }
+    EXPECT_NE(error.find("Box_Twice"), std::string::npos) << error;
+    EXPECT_NE(error.find("table 2"), std::string::npos) << error;
+    EXPECT_NE(error.find("table 4"), std::string::npos) << error;
 }
 
 }  // namespace game
