@@ -48,6 +48,8 @@
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/MainQuest/UI/MainQuestUiInstaller.h"
 #include "game/Meta/MetaScene/Inventory/PlayerInventoryInstaller.h"
+#include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
+#include "game/UI/MetaDecor/MetaDecorInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
 #include "game/Meta/MiniEvents/MiniEventsInstaller.h"
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
@@ -141,6 +143,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     BossHealthUiInstaller::RegisterBossHealthUiTypes(types);
     PlayersInstaller::RegisterPlayersTypes(types);
     PlayerInventoryInstaller::RegisterPlayerInventoryTypes(types);
+    MetaCameraInstaller::RegisterMetaCameraTypes(types);
     ParamsModifiersInstaller::RegisterParamsModifiersTypes(types);
     ExperienceInstaller::RegisterExperienceTypes(types);
     GameResourcesInstaller::RegisterGameResourcesTypes(types);
@@ -201,6 +204,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);
     UiInstaller::RegisterUiTypes(types);
+    MetaDecorInstaller::RegisterMetaDecorTypes(types);
     TasksUiInstaller::RegisterTasksUiTypes(types);
     MainQuestUiInstaller::RegisterMainQuestUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
