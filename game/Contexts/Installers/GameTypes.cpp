@@ -43,6 +43,7 @@
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperUiInstaller.h"
+#include "game/Meta/HubButtons/HubButtonsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
@@ -144,6 +145,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PlayersInstaller::RegisterPlayersTypes(types);
     PlayerInventoryInstaller::RegisterPlayerInventoryTypes(types);
     MetaCameraInstaller::RegisterMetaCameraTypes(types);
+    HubButtonsInstaller::RegisterHubButtonsTypes(types);
     ParamsModifiersInstaller::RegisterParamsModifiersTypes(types);
     ExperienceInstaller::RegisterExperienceTypes(types);
     GameResourcesInstaller::RegisterGameResourcesTypes(types);
