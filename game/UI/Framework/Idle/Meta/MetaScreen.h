@@ -43,6 +43,8 @@ public:
     std::vector<MetaScreenTab> _tabs;
     std::int32_t _defaultTabIndex = 0;
     engine::Ref<engine::SceneObject> _navigation;
+    // The power rating shown on the screen (its MightView component).
+    engine::Ref<engine::SceneObject> _mightView;
 
     // The decor is absent outside the meta scene: tab changes then leave the 3D scene as it is.
     void Inject(IAnalyticsProvider* analytics, engine::ISubscriber<IForceOpenTab>* openTab = nullptr,
@@ -74,6 +76,7 @@ public:
     MetaScreenTabType CurrentTab() const;
     std::int32_t CurrentTabIndex() const { return _currentTabIndex; }
     engine::Transform* TabsRoot() const { return _tabsRoot.Get(); }
+    engine::SceneObject* MightView() const { return _mightView.Get(); }
     // The first tab of that kind, or none.
     MetaScreenTab* GetTab(MetaScreenTabType type) {
         for (MetaScreenTab& tab : _tabs)
@@ -96,6 +99,7 @@ public:
         v("_tabs", _tabs);
         v("_defaultTabIndex", _defaultTabIndex);
         v("_navigation", _navigation);
+        v("_mightView", _mightView);
     }
 
 private:
