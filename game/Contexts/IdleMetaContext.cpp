@@ -21,6 +21,7 @@
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
 #include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
+#include "game/UI/MetaDecor/MetaDecorInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -37,6 +38,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     ExperienceInstaller::InstallExperience(meta);
     SceneLoadingUiInstaller::InstallSceneLoadingUi(meta);
     MetaCameraInstaller::InstallMetaCamera(meta);
+    MetaDecorInstaller::InstallMetaDecor(meta);
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);

@@ -8,6 +8,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/AssetRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "game/UI/Framework/SceneLoading/LoadingPhrasesConfig.h"
 #include "game/UI/Framework/SceneLoading/LoadingPhrasesProvider.h"
 #include "game/UI/Framework/SceneLoading/SceneLoaderScreen.h"
+#include "game/UI/MetaDecor/MetaEnvironmentDecorController.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/BuiltContentPack.h"
@@ -86,6 +88,20 @@ static void BM_LoadingScreenFrameWithAnUnchangedPhrase(benchmark::State& state) 
 }
 BENCHMARK(BM_LoadingScreenFrameWithAnUnchangedPhrase);
 
+// The meta scene's decor over the shipped environments, as the meta scene authors it.
+static void AddShippedDecor(engine::AssetRegistry& assets) {
+    auto& decor = engine::SceneObject::Create("Decor").AddComponent<game::MetaEnvironmentDecorController>();
+    decor._mirrekPrefab = assets.LoadTemplate("MetaCharacterEnvironment");
+    decor._collectablesPrefab = assets.LoadTemplate("MetaCollectablesEnvironment");
+    decor._artifactsPrefab = assets.LoadTemplate("MetaArtifactsEnvironment");
+    decor._petsOverviewPrefab = assets.LoadTemplate("MetaPetsOverviewEnvironment");
+    decor._petInfoDecor = assets.LoadTemplate("MetaPetInfoEnvironment");
+    decor._petSkinDecor = assets.LoadTemplate("MetaPetSkinEnvironment");
+    decor._gymPrefab = assets.LoadTemplate("MetaGymEnvironment");
+    decor._skinPreviewPrefab = assets.LoadTemplate("MetaSkinPreview");
+    decor._combatMasteryEnvPrefab = assets.LoadTemplate("MetaCombatMasteryEnvironment");
+}
+
 // The meta scene's scope built under a root whose records are loaded (the main meta window shown, its
 // entry points started), in a fresh engine each time; the root and the engine are not timed.
 static void BM_BuildMetaScope(benchmark::State& state) {
@@ -100,8 +116,9 @@ static void BM_BuildMetaScope(benchmark::State& state) {
         game::IStateWrapper::CreatedWrappers = 0;
         engine::SceneObject::Create("AppRoot").AddComponent<game::AppRoot>();
         world->Frames(1);
-        // The meta scene's player character, which its scope takes from the hierarchy.
+        // The meta scene's player character and decor, which its scope takes from the hierarchy.
         engine::SceneObject::Create("PlayerMeta").AddComponent<game::PlayerMeta>();
+        AddShippedDecor(world->Engine().Assets());
         const auto start = std::chrono::steady_clock::now();
         engine::SceneObject& object = engine::SceneObject::Create("IdleMetaContext");
         auto& scope = object.AddComponent<game::IdleMetaContext>();

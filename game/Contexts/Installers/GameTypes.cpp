@@ -43,11 +43,13 @@
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperUiInstaller.h"
+#include "game/Meta/HubButtons/HubButtonsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/MainQuest/UI/MainQuestUiInstaller.h"
 #include "game/Meta/MetaScene/Inventory/PlayerInventoryInstaller.h"
+#include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
 #include "game/Meta/MiniEvents/MiniEventsInstaller.h"
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
@@ -96,6 +98,7 @@
 #include "game/UI/Framework/Shop/ShopUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
+#include "game/UI/MetaDecor/MetaDecorInstaller.h"
 #include "game/UI/Results/LoseScreen/LoseScreenInstaller.h"
 #include "game/UI/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/SceneLoadingConnection/PoorConnectionUiInstaller.h"
@@ -141,6 +144,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     BossHealthUiInstaller::RegisterBossHealthUiTypes(types);
     PlayersInstaller::RegisterPlayersTypes(types);
     PlayerInventoryInstaller::RegisterPlayerInventoryTypes(types);
+    MetaCameraInstaller::RegisterMetaCameraTypes(types);
+    HubButtonsInstaller::RegisterHubButtonsTypes(types);
     ParamsModifiersInstaller::RegisterParamsModifiersTypes(types);
     ExperienceInstaller::RegisterExperienceTypes(types);
     GameResourcesInstaller::RegisterGameResourcesTypes(types);
@@ -201,6 +206,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);
     UiInstaller::RegisterUiTypes(types);
+    MetaDecorInstaller::RegisterMetaDecorTypes(types);
     TasksUiInstaller::RegisterTasksUiTypes(types);
     MainQuestUiInstaller::RegisterMainQuestUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);

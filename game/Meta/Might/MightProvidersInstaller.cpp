@@ -20,6 +20,7 @@
 #include "game/Meta/Might/MightConfig.h"
 #include "game/Meta/Might/MightEvents.h"
 #include "game/Meta/Might/MightService.h"
+#include "game/Meta/Might/MightView.h"
 #include "game/Meta/Might/PetMightConfig.h"
 #include "game/Meta/Might/PetMightProvider.h"
 #include "game/Meta/Might/TreeProgressionMightConfig.h"
@@ -97,6 +98,7 @@ void MightProvidersInstaller::InstallMightProviders(const FeatureRows& rows) {
 
 void MightProvidersInstaller::RegisterMightProvidersTypes(FeatureTypes& types) {
     types.Message<MightChangedEvent>();
+    types.Component<MightView>();
     types.Record<MightConfig>();
     types.Record<EquipmentMightConfig>();
     types.Record<PetMightConfig>();

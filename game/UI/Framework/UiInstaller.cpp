@@ -29,14 +29,17 @@
 #include "game/UI/Framework/Idle/Elements/TabSystem/CustomToggle.h"
 #include "game/UI/Framework/Idle/Elements/TabSystem/SimpleToggle.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
+#include "game/UI/Framework/Idle/Meta/MetaScreenButton.h"
 #include "game/UI/Framework/Idle/MetaChests/AllRewardsWindow.h"
 #include "game/UI/Framework/Idle/MetaChests/TapToOpenChestWindow.h"
 #include "game/UI/Framework/Idle/PopUps/InfoPopup.h"
 #include "game/UI/Framework/Idle/PopUps/NoAdPopUp.h"
 #include "game/UI/Framework/Idle/PopUps/PopUpWithParams.h"
 #include "game/UI/Framework/Idle/RewardWindowHelper.h"
+#include "game/UI/Framework/Idle/Settings/SettingsWindow.h"
 #include "game/UI/Framework/Idle/SimpleGrid.h"
 #include "game/UI/Framework/Idle/TopBar/RestoreResourceInShop.h"
+#include "game/UI/Framework/Idle/TopBar/TopBarView.h"
 #include "game/UI/Framework/Inventory/LockedParts/LockedPartButton.h"
 #include "game/UI/Framework/Inventory/LockedParts/LockedPartInfoPopUpWindow.h"
 #include "game/UI/Framework/Inventory/LockedParts/LockedPartWarningPopUpWindow.h"
@@ -140,6 +143,9 @@ void UiInstaller::RegisterUiTypes(FeatureTypes& types) {
     types.Component<ButtonWithStates>();
     types.Component<MetaScreen>();
     types.Component<RestoreResourceInShop>();
+    types.Component<TopBarView>();
+    types.Component<MetaScreenButton>();
+    types.Component<SettingsWindow>();
     types.Component<BundlePartInventoryRewardView>();
     types.Component<CustomizationRewardWindow>();
     types.Component<PetRewardWindow>();

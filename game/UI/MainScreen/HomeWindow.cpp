@@ -2,10 +2,17 @@
 
 #include <string>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/tween/GraphicTweens.h"
 #include "game/Battle/Run/Loading/IdleLoadingModule.h"
 #include "game/Core/App/Analytics/AnalyticsParameters.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
+#include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/Chapters/IdleChapterData.h"
+#include "game/Data/Idle/Parts/TiersVisualConfig.h"
+#include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
+#include "game/Progress/LevelPassStatistic/MainChapterProgress.h"
+#include "game/Progress/Levels/Loading/LoadingConfig.h"
 #include "game/Progress/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Progress/PlayerInfo/PlayerInfoModule.h"
 
@@ -13,12 +20,32 @@ namespace game {
 
 void HomeWindow::Inject(IdleLoadingModule* loading, IAnalyticsProvider* analytics,
                         ILevelPassStatistic* statistic, PlayerInfoModule* playerInfo,
-                        UiWindowsManager* windows) {
+                        UiWindowsManager* windows, const TiersVisualConfig* tierVisuals,
+                        const LoadingConfig* loadingConfig, LevelPassStatisticModule* passes) {
     _loading = loading;
     _analytics = analytics;
     _statistic = statistic;
     _playerInfo = playerInfo;
     _windows = windows;
+    _tierVisuals = tierVisuals;
+    _loadingConfig = loadingConfig;
+    _passes = passes;
+}
+
+void HomeWindow::UpdateChapterIcon() {
+    engine::Image* icon = _chaptersProgressIcon.Get();
+    if (!icon || !_tierVisuals || !_loadingConfig || !_passes) return;
+    const MainChaptersConfig* chapters = _loadingConfig->MainChapters.Get();
+    const MainChapterData* chapter =
+        chapters ? MainChapterProgress::CurrentChapter(*chapters, *_passes) : nullptr;
+    const TierVisual* visual = chapter ? _tierVisuals->GetTierVisual(chapter->DropsTier()) : nullptr;
+    if (!visual || !visual->ChapterProgressIcon) return;
+    icon->SetSprite(visual->ChapterProgressIcon);
+    icon->SetNativeSize();
+    engine::RectTransform* own = icon->GetObject().GetRectTransform();
+    engine::Transform* parent = icon->GetTransform().Parent();
+    engine::RectTransform* parentRect = parent ? parent->GetObject().GetRectTransform() : nullptr;
+    if (own && parentRect) parentRect->SetSizeDelta(own->SizeDelta());
 }
 
 void HomeWindow::Start() {
@@ -39,6 +66,7 @@ void HomeWindow::Start() {
         button->OnModeSwitch().AddListener([this] { OnPlayModeSwitch(); }).AddTo(DestroyCancellationToken());
     }
     UpdateWaveProgress();
+    UpdateChapterIcon();
     if (engine::Text* name = _playerNameText.Get(); name && _playerInfo)
         name->SetText(_playerInfo->GetPlayerName());
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Data/LevelMode.h"
@@ -19,6 +20,9 @@ namespace game {
 class IAnalyticsProvider;
 class IdleLoadingModule;
 class ILevelPassStatistic;
+class LevelPassStatisticModule;
+class LoadingConfig;
+class TiersVisualConfig;
 class PlayerInfoModule;
 
 // The page of the meta screen's home tab, between battles: the play button starts a campaign battle
@@ -34,10 +38,17 @@ public:
     engine::Ref<SpeedTickedWindow> _speedTickedWindow;
     // Shown over the page while the hard mode is selected.
     engine::Ref<engine::CanvasGroup> _hardcoreVignette;
+    // The tier icon of the campaign chapter the player plays next.
+    engine::Ref<engine::Image> _chaptersProgressIcon;
     static constexpr float VignetteFadeSeconds = 0.5f;
 
     void Inject(IdleLoadingModule* loading, IAnalyticsProvider* analytics, ILevelPassStatistic* statistic,
-                PlayerInfoModule* playerInfo, UiWindowsManager* windows = nullptr);
+                PlayerInfoModule* playerInfo, UiWindowsManager* windows = nullptr,
+                const TiersVisualConfig* tierVisuals = nullptr, const LoadingConfig* loadingConfig = nullptr,
+                LevelPassStatisticModule* passes = nullptr);
+    // The chapter icon: the ChapterProgressIcon of the tier of the first main chapter not yet won (the
+    // last chapter once all are), at the sprite's own size, its parent sized alike.
+    void UpdateChapterIcon();
     void Start() override;
     void OnDestroy() override;
     void OnEnable() override;
@@ -67,6 +78,7 @@ public:
         v("_playerNameText", _playerNameText);
         v("_speedTickedWindow", _speedTickedWindow);
         v("_hardcoreVignette", _hardcoreVignette);
+        v("_chaptersProgressIcon", _chaptersProgressIcon);
     }
 
 private:
@@ -83,6 +95,9 @@ private:
     ILevelPassStatistic* _statistic = nullptr;
     PlayerInfoModule* _playerInfo = nullptr;
     UiWindowsManager* _windows = nullptr;
+    const TiersVisualConfig* _tierVisuals = nullptr;
+    const LoadingConfig* _loadingConfig = nullptr;
+    LevelPassStatisticModule* _passes = nullptr;
     LevelMode _playMode = LevelMode::Main;
     engine::Tween _hardcoreVignetteTween;
 };

@@ -7,6 +7,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/messaging/MessagingRegistration.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Meta/Might/ArtifactsMightConfig.h"
 #include "game/Meta/Might/CollectablesMightConfig.h"
@@ -15,11 +17,13 @@
 #include "game/Meta/Might/MightConfig.h"
 #include "game/Meta/Might/MightProviderBase.h"
 #include "game/Meta/Might/MightService.h"
+#include "game/Meta/Might/MightView.h"
 #include "game/Meta/Might/PetMightConfig.h"
 #include "game/Meta/Might/TreeProgressionMightConfig.h"
 #include "game/Progress/Economy/Locks/LocksResolver.h"
 #include "tests/game/Progress/Support/EconomyScope.h"
 #include "tests/game/Progress/Support/EconomyWorld.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 
@@ -160,6 +164,26 @@ TEST(EquipmentMightConfigTests, AMissingCoefficientNamesTheRecordAndTheKey) {
     artifacts._rarityModifiers[RarityType::Rare] = 4.0f;
     EXPECT_FLOAT_EQ(artifacts.GetRarityModifier(RarityType::Rare), 4.0f);
     EXPECT_THROW(artifacts.GetRarityModifier(RarityType::Common), engine::KeyNotFoundException);
+}
+
+}  // namespace game
+
+namespace game {
+
+TEST_F(MightServiceTests, TheMightViewShowsTheRatingAndFollowsEveryChange) {
+    testing_support::HeadlessWorld headless;
+    engine::SceneObject& object = engine::SceneObject::Create("MightView");
+    object.SetActive(false);
+    auto& view = object.AddComponent<MightView>();
+    view._mightText = object.AddComponent<engine::Text>();
+    view.Inject(service.get(), &scope.Resolve<engine::ISubscriber<MightChangedEvent>>());
+    object.SetActive(true);
+    headless.Frames(1);
+    EXPECT_EQ(view._mightText->GetText(), "16.8M");
+    parts->value = 100.0f;
+    Change(GameFeature::Parts);
+    EXPECT_EQ(view._mightText->GetText(), "102");
+    engine::DestroyImmediate(object);
 }
 
 }  // namespace game

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/Battle/EffectCards/ProgressionModes/HardMode/HardModeConfig.h"
 #include "game/Battle/Run/Loading/IdleLoadingModule.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Data/Idle/Parts/TiersVisualConfig.h"
 #include "game/Progress/Economy/Locks/ILocksResolver.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
@@ -56,6 +59,8 @@ struct HomeWindowTests : ::testing::Test {
     std::unique_ptr<game::IdleLoadingModule> module;
     FixedLocks locks;
     game::HardModeConfig hardMode;
+    game::TiersVisualConfig visuals;
+    engine::Image* chapterIcon = nullptr;
 
     void Build(std::vector<PartTier> tiers) {
         for (std::size_t i = 0; i < tiers.size(); ++i) {
@@ -113,7 +118,13 @@ struct HomeWindowTests : ::testing::Test {
         home._playButton = &view;
         home._hardcoreVignette = &engine::SceneObject::Create("Vignette", &object.GetTransform())
                                       .AddComponent<engine::CanvasGroup>();
-        home.Inject(module.get(), &analytics, &Passes(), nullptr);
+        engine::SceneObject& iconHolder = engine::SceneObject::Create("ChapterIcon", &object.GetTransform());
+        iconHolder.AddRectTransform();
+        engine::SceneObject& iconObject = engine::SceneObject::Create("Icon", &iconHolder.GetTransform());
+        iconObject.AddRectTransform();
+        chapterIcon = &iconObject.AddComponent<engine::Image>();
+        home._chaptersProgressIcon = chapterIcon;
+        home.Inject(module.get(), &analytics, &Passes(), nullptr, nullptr, &visuals, &loading, &Passes());
         object.SetActive(true);
         world.Frames(1);
         return home;
@@ -184,3 +195,34 @@ TEST_F(HomeWindowTests, AfterAHardBattleThePageStartsOnTheHardFaceAndASwitchGoes
 }
 
 }  // namespace
+
+TEST_F(HomeWindowTests, TheChapterIconShowsTheTierOfTheNextChapterToWinAtItsOwnSize) {
+    Build({PartTier::Tier1, PartTier::Tier2, PartTier::Tier3});
+    for (PartTier tier : {PartTier::Tier1, PartTier::Tier2, PartTier::Tier3}) {
+        game::TierVisual visual;
+        visual.Tier = tier;
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = "Chapter_" + std::string(engine::EnumName(tier));
+        sprite->texture = "test";
+        sprite->rect = {0, 0, 40.0f + 10 * static_cast<float>(tier), 50};
+        visual.ChapterProgressIcon = sprite;
+        visuals._tierVisuals.push_back(visual);
+    }
+    struct Case {
+        int won;
+        const char* icon;
+        float width;
+    };
+    // A new player sees the first chapter's tier; every chapter won, the last chapter's.
+    const Case cases[] = {{0, "Chapter_Tier1", 40}, {1, "Chapter_Tier2", 50}, {3, "Chapter_Tier3", 60}};
+    int won = 0;
+    for (const Case& c : cases) {
+        for (; won < c.won; ++won) Passes().OnLevelWin("Level_" + std::to_string(won + 1), 0, true);
+        MakeHome();
+        ASSERT_NE(chapterIcon->GetSprite(), nullptr);
+        EXPECT_EQ(chapterIcon->GetSprite()->name, c.icon);
+        EXPECT_EQ(chapterIcon->GetObject().GetRectTransform()->SizeDelta().x, c.width);
+        EXPECT_EQ(chapterIcon->GetTransform().Parent()->GetObject().GetRectTransform()->SizeDelta().x,
+                  c.width);
+    }
+}

@@ -7,13 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/serialization/EnumNames.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/Core/App/Analytics/AnalyticsParameters.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
+#include "game/UI/MetaDecor/MetaEnvironmentDecorController.h"
 
 namespace game {
 
-void MetaScreen::Inject(IAnalyticsProvider* analytics, engine::ISubscriber<IForceOpenTab>* openTab) {
+void MetaScreen::Inject(IAnalyticsProvider* analytics, engine::ISubscriber<IForceOpenTab>* openTab,
+                        MetaEnvironmentDecorController* decor) {
     _analytics = analytics;
+    _decor = decor;
     if (openTab)
         _openTabSubscription.emplace(openTab->Subscribe([this](const IForceOpenTab& m) { Handle(m); }));
 }
@@ -110,6 +114,14 @@ void MetaScreen::SetNavigationVisible(bool visible) {
     if (engine::SceneObject* navigation = _navigation.Get()) navigation->SetActive(visible);
 }
 
+void MetaScreen::SetNavigationEnabled(bool enabled) {
+    engine::SceneObject* navigation = _navigation.Get();
+    if (!navigation) return;
+    engine::CanvasGroup* group = navigation->GetComponent<engine::CanvasGroup>();
+    if (!group) group = &navigation->AddComponent<engine::CanvasGroup>();
+    group->SetInteractable(enabled);
+}
+
 MetaScreenTabType MetaScreen::CurrentTab() const {
     if (_currentTabIndex < 0 || static_cast<std::size_t>(_currentTabIndex) >= _tabs.size())
         return MetaScreenTabType::None;
@@ -139,6 +151,22 @@ void MetaScreen::OnTabSelected(MetaScreenTab* tab) {
         AnalyticsParameters parameters;
         if (type == MetaScreenTabType::Gym) parameters.Add("page_name", std::string("fitness_overview"));
         _analytics->TrackEvent(*event, parameters, AnalyticsNetworkType::Firebase);
+    }
+    ApplyDecor(type);
+}
+
+void MetaScreen::ApplyDecor(MetaScreenTabType type) {
+    if (!_decor) return;
+    switch (type) {
+        case MetaScreenTabType::Modes:
+            _decor->DefaultDecor(false, false).Forget();
+            break;
+        case MetaScreenTabType::Gym:
+            _decor->GymDecor();
+            break;
+        default:
+            _decor->DefaultDecor(true, true).Forget();
+            break;
     }
 }
 

@@ -24,6 +24,7 @@
 namespace game {
 
 class IAnalyticsProvider;
+class MetaEnvironmentDecorController;
 
 // The meta scene's root window: the bottom navigation with its tabs and the screen area the selected
 // tab's page lives in. It tracks the selected tab, tells its listeners of every change and reports the
@@ -42,8 +43,12 @@ public:
     std::vector<MetaScreenTab> _tabs;
     std::int32_t _defaultTabIndex = 0;
     engine::Ref<engine::SceneObject> _navigation;
+    // The power rating shown on the screen (its MightView component).
+    engine::Ref<engine::SceneObject> _mightView;
 
-    void Inject(IAnalyticsProvider* analytics, engine::ISubscriber<IForceOpenTab>* openTab = nullptr);
+    // The decor is absent outside the meta scene: tab changes then leave the 3D scene as it is.
+    void Inject(IAnalyticsProvider* analytics, engine::ISubscriber<IForceOpenTab>* openTab = nullptr,
+                MetaEnvironmentDecorController* decor = nullptr);
 
     // Opens the message's tab with the navigation shown and hands the message to its page; a tab kind
     // without a tab is logged and changes nothing.
@@ -65,10 +70,13 @@ public:
     // Selects the first tab of that kind; false when there is none.
     bool SelectTab(MetaScreenTabType type);
     void SetNavigationVisible(bool visible);
+    // Whether the navigation bar takes taps (the tutorial turns it off while it guides a tap).
+    void SetNavigationEnabled(bool enabled);
 
     MetaScreenTabType CurrentTab() const;
     std::int32_t CurrentTabIndex() const { return _currentTabIndex; }
     engine::Transform* TabsRoot() const { return _tabsRoot.Get(); }
+    engine::SceneObject* MightView() const { return _mightView.Get(); }
     // The first tab of that kind, or none.
     MetaScreenTab* GetTab(MetaScreenTabType type) {
         for (MetaScreenTab& tab : _tabs)
@@ -91,13 +99,17 @@ public:
         v("_tabs", _tabs);
         v("_defaultTabIndex", _defaultTabIndex);
         v("_navigation", _navigation);
+        v("_mightView", _mightView);
     }
 
 private:
     void ValidateTabs() const;
     void OnTabSelected(MetaScreenTab* tab);
 
+    void ApplyDecor(MetaScreenTabType type);
+
     IAnalyticsProvider* _analytics = nullptr;
+    MetaEnvironmentDecorController* _decor = nullptr;
     std::optional<engine::Subscription> _openTabSubscription;
     std::unique_ptr<MetaScreenTabSystem> _tabSystem;
     std::vector<std::pair<const void*, OnTabChanged>> _onTabChangedEvents;
