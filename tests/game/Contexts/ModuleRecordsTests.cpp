@@ -19,6 +19,7 @@
 #include "game/Progress/Equipment/Collectables/CollectablesModule.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 #include "game/Progress/Equipment/LockedPartsModule/LockedPartsModule.h"
+#include "game/Progress/Equipment/LootBox/IChestDropModifierModule.h"
 #include "game/Progress/Equipment/Parts/PartsModule.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/IdleMetaChests/IdleChestsModule.h"
@@ -200,6 +201,10 @@ TEST(ModuleRecordsTests, TheSpeedUpsBoostRadarAndCalendarsAreKeptAcrossStarts) {
         auto& boost = first.Root().Resolve<game::ChestDropModifierModule>();
         boost.Activate();
         boostEnd = boost.State().DueTo;
+        // The loot boxes read this very boost.
+        EXPECT_EQ(&first.Root().Resolve<game::IChestDropModifierModule>(),
+                  static_cast<game::IChestDropModifierModule*>(&boost));
+        EXPECT_TRUE(first.Root().Resolve<game::IChestDropModifierModule>().Active());
         auto& radar = first.Root().Resolve<game::OfflineRewardModule>();
         radar.State().TimeSavedFirstTime = true;
         radar.State().SavedTime = boostEnd;
