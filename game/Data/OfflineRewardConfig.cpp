@@ -13,6 +13,9 @@ namespace {
 }  // namespace
 
 void OfflineRewardConfig::Validate() const {
+    // The accrued share and every amount are measured against the cap.
+    if (LimitTime.Seconds() <= 0)
+        Fail("LimitTime must be above 0 seconds, is " + std::to_string(LimitTime.Seconds()));
     for (std::size_t i = 1; i < WavesPerLevel.size(); ++i) {
         if (WavesPerLevel[i] <= WavesPerLevel[i - 1]) {
             Fail("WavesPerLevel[" + std::to_string(i) + "] is " + std::to_string(WavesPerLevel[i]) +

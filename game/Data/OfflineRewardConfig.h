@@ -47,7 +47,8 @@ public:
         return nullptr;
     }
 
-    // Throws InvalidOperationException naming the table and the field: WavesPerLevel not ascending, a
+    // Throws InvalidOperationException naming the table and the field: LimitTime of 0 or less,
+    // WavesPerLevel not ascending, a
     // cell without a resource or with fewer CountPerHour values than WavesPerLevel.
     void Validate() const;
 

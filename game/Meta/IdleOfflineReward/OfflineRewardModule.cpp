@@ -52,16 +52,12 @@ void OfflineRewardModule::OnMetaLoaded(bool& unlocked) {
     std::int32_t index = 0;
     _currentLvl = ComputeLevel(index);
     OfflineRewardModuleState& state = State();
-    if (state.PreviousLevel != _currentLvl) {
-        state.PreviousLevel = _currentLvl;
-        state.SetChanged();
-    }
+    state.PreviousLevel = _currentLvl;
     if (!unlocked) return;
     CheckPoi();
     if (!state.TimeSavedFirstTime) {
         state.SavedTime = _time.GetTime();
         state.TimeSavedFirstTime = true;
-        state.SetChanged();
     }
     ResetPending();
     RecalculateRewards();
@@ -151,7 +147,6 @@ std::int32_t OfflineRewardModule::GetRewardsCount(const GameResourceBase& resour
 void OfflineRewardModule::SetCurrentAdType(OfflineRewardAdType type) {
     OfflineRewardModuleState& state = State();
     state.LastAdType = type;
-    state.SetChanged();
 }
 
 void OfflineRewardModule::MultipltyRewards(float factor) {
@@ -162,7 +157,6 @@ void OfflineRewardModule::MultipltyRewards(float factor) {
             static_cast<std::int32_t>(std::floor(std::max(factor - 1.0f, 0.0f) * static_cast<float>(amount)));
         state.OfflineRewardCellState[resource->Id()] += extra;
     }
-    state.SetChanged();
     RecalculateRewards();
     IncrementAdButtonType();
     OnStateChanged.Invoke();
@@ -193,7 +187,6 @@ bool OfflineRewardModule::TryApplyRewards(std::vector<AppliedRewardData>& claime
     state.OfflineRewardCellState.clear();
     state.PausedPassedTime = engine::TimeSpan::Zero;
     state.LastAdType = OfflineRewardAdType::MultiplyX2;
-    state.SetChanged();
     ResetPending();
     CheckPoi();
     OnStateChanged.Invoke();

@@ -8,7 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/serialization/EnumNames.h"
-#include "game/Core/App/Meta/States/StateBase.h"
+#include "game/Core/App/Meta/States/IState.h"
 
 namespace game {
 
@@ -22,10 +22,11 @@ enum class OfflineRewardAdType : std::int32_t {
 };
 ENGINE_ENUM_NAMES(OfflineRewardAdType, Disabled, MultiplyX2, MultiplyX3, AwaitClaim)
 
-// The offline radar as saved: the start of the current accrual (the minimum date: never started), the
-// accrued time frozen by the first ad (zero: not frozen), whether accrual was ever started, the level
-// computed last, the ad step and, per resource id, the units the ads added since the last claim.
-class OfflineRewardModuleState final : public StateBase {
+// The offline radar as saved, written with every save: the start of the current accrual (the minimum date:
+// never started), the accrued time frozen by the first ad (zero: not frozen), whether accrual was ever
+// started, the level computed last, the ad step and, per resource id, the units the ads added since the last
+// claim.
+class OfflineRewardModuleState final : public IState {
 public:
     static constexpr std::string_view TypeName = "Meta.IdleOfflineReward.OfflineRewardModuleState";
 

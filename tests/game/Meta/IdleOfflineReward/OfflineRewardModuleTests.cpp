@@ -230,6 +230,7 @@ TEST_F(OfflineRewardModuleTests, ABrokenTableFailsNamingTheField) {
         const char* field;
         std::function<void(OfflineRewardConfig&)> breakIt;
     } cases[] = {
+        {"LimitTime", [](OfflineRewardConfig& c) { c.LimitTime.SetSeconds(0); }},
         {"WavesPerLevel[2]",
          [](OfflineRewardConfig& c) {
              c.WavesPerLevel = {0, 30, 10};
