@@ -9,6 +9,7 @@
 #include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/Locks/Lock.h"
+#include "game/Data/SerializedTime.h"
 
 namespace game {
 
@@ -26,11 +27,15 @@ struct OfflineRewardCell {
     }
 };
 
-// The offline radar: the main waves counts at which its levels start (ascending), and its cells.
+// The offline radar: its unlock condition, the cap on accrued time and the accrued time that lights the
+// hub's badge, the main waves counts that its levels pass (ascending), and its cells.
 class OfflineRewardConfig final : public IDefinitionSingle {
 public:
     static constexpr std::string_view TypeName = "Data.OfflineRewardConfig";
 
+    std::shared_ptr<game::Lock> Lock;
+    SerializedTime LimitTime;
+    SerializedTime LimitTimeForPOI;
     std::vector<std::int32_t> WavesPerLevel;
     std::vector<OfflineRewardCell> RewardCells;
 
@@ -42,8 +47,16 @@ public:
         return nullptr;
     }
 
+    // Throws InvalidOperationException naming the table and the field: LimitTime of 0 or less,
+    // WavesPerLevel not ascending, a
+    // cell without a resource or with fewer CountPerHour values than WavesPerLevel.
+    void Validate() const;
+
     template <class V>
     void Visit(V& v) {
+        v("Lock", Lock);
+        v("LimitTime", LimitTime);
+        v("LimitTimeForPOI", LimitTimeForPOI);
         v("WavesPerLevel", WavesPerLevel);
         v("RewardCells", RewardCells);
     }

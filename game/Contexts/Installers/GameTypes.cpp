@@ -75,6 +75,7 @@
 #include "game/Progress/Equipment/Parts/PartsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
+#include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Progress/StatChange/StatChangeInstaller.h"
@@ -156,6 +157,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PartsInstaller::RegisterPartsTypes(types);
     ShopInstaller::RegisterShopTypes(types);
     IdleMetaChestsInstaller::RegisterIdleMetaChestsTypes(types);
+    ChestDropModifierInstaller::RegisterChestDropModifierTypes(types);
     ResettableModuleInstaller::RegisterResettableModuleTypes(types);
     TasksInstaller::RegisterTasksTypes(types);
     RewardsInstaller::RegisterRewardsTypes(types);

@@ -12,6 +12,9 @@
 #include "game/Core/App/Time/MetaUtilsInstaller.h"
 #include "game/Data/Poi/PoiShowModule.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
+#include "game/Meta/Calendar/CalendarInstaller.h"
+#include "game/Meta/ChestSpeedUp/ChestSpeedUpInstaller.h"
+#include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
@@ -32,6 +35,7 @@
 #include "game/Progress/Equipment/Parts/PartsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
+#include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/Pets/PetsInstaller.h"
@@ -80,16 +84,17 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // FollowersLeaderboardBattlePassModule
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
     LootBoxInstaller::InstallLootBox(meta);
-    // LoginRewardModule, AdModesModule
+    CalendarInstaller::InstallCalendar(meta);
+    // AdModesModule
     ChallengeModesInstaller::InstallChallengeModes(meta);
     LevelsInstaller::InstallLevels(meta);
-    // OfflineRewardModule
+    IdleOfflineRewardInstaller::InstallIdleOfflineReward(meta);
     // RewardWindowHelper (scoped)
     RunLoadingInstaller::InstallRunLoading(meta);
     // UiWindowPopUpsHelper (scoped)
     StatisticInstaller::InstallStatistic(meta);
     QuickAdsInstaller::InstallQuickAds(meta);
-    // ChestSpeedUpModule
+    ChestSpeedUpInstaller::InstallChestSpeedUp(meta);
     LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
@@ -111,7 +116,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     CoreDefinitionsInstaller::InstallCoreDefinitions(meta);
     // RarityEffectsProvider
     // MainChampionshipPassModule, HardChampionshipPassModule, LinearOffersModule, MiniEventsModule,
-    // AdRouletteModule, ChestDropModifierModule
+    // AdRouletteModule
+    ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper
     // ArtifactsModule, GoldenUpgradeModule

@@ -2,11 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Meta/Calendar joins the game (FeatureTypes.h): its message types.
+// How game/Meta/Calendar joins the game (FeatureRows.h, FeatureTypes.h): the login calendars among the
+// meta modules; their record and message types.
 class CalendarInstaller {
 public:
+    static void InstallCalendar(const FeatureRows& rows);
     static void RegisterCalendarTypes(FeatureTypes& types);
 };
 

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Data/Idle/Chests/ChestType.h"
 #include "game/Data/Idle/Chests/IdleChestRewardsData.h"
+#include "game/Data/Rewards/AppliedRewardData.h"
 #include "game/Progress/IdleMetaChests/ChestState.h"
 
 namespace game {
@@ -33,7 +35,16 @@ struct ChestQueueChanged {
     std::optional<ChestState> State;
     std::int32_t QueuePosition = 0;
 };
-struct ChestSpeedUpAvailableEvent {};
-struct ReplacedChestEvent {};
+// An ad speed-up became available or was used.
+struct ChestSpeedUpAvailableEvent {
+    bool IsAvailable = false;
+};
+// A full queue made room for `NewBox` by opening `OldBox`, which gave `Rewards`. When no room could be
+// made the new chest itself was opened: `OldBox` is then `NewBox`.
+struct ReplacedChestEvent {
+    const ChestResourceData* NewBox = nullptr;
+    const ChestResourceData* OldBox = nullptr;
+    std::vector<AppliedRewardData> Rewards;
+};
 
 }  // namespace game

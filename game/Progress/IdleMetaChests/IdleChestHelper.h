@@ -11,21 +11,27 @@
 
 namespace game {
 
+class ChestModuleConfig;
+class IdleChestsModule;
+
 // The chest templates of the meta scene and whether a chest's contents are still shown one by one.
 class IdleChestHelper {
 public:
-    using Dependencies = engine::TypeList<IResourceProvider&>;
+    using Dependencies = engine::TypeList<IResourceProvider&, const ChestModuleConfig*, IdleChestsModule*>;
 
-    explicit IdleChestHelper(IResourceProvider& resources) : _resources(resources) {}
+    // With the chest module's settings, the templates' names and the reveal count are theirs, and the
+    // opened total is the queue's.
+    explicit IdleChestHelper(IResourceProvider& resources, const ChestModuleConfig* config = nullptr,
+                             IdleChestsModule* chests = nullptr);
     virtual ~IdleChestHelper() = default;
 
     // The plain object template of a chest kind. Throws ArgumentOutOfRangeException naming "type" for
     // a value outside the six kinds.
     std::shared_ptr<engine::SceneObject> GetSimpleChestPrefab(ChestType type);
     // While the player has opened fewer chests than the full animations configured.
-    virtual bool ShouldDisplayContentsSeparately() const {
-        return TotalOpenedChestCount < ChestFullAnimationCount;
-    }
+    virtual bool ShouldDisplayContentsSeparately() const;
+    // The slot widget template's name of a chest kind; throws as GetSimpleChestPrefab does.
+    const std::string& GetChestPrefab(ChestType type) const;
 
     int TotalOpenedChestCount = 0;
     int ChestFullAnimationCount = 3;
@@ -36,6 +42,8 @@ public:
 
 private:
     IResourceProvider& _resources;
+    const ChestModuleConfig* _config;
+    IdleChestsModule* _chests;
 };
 
 }  // namespace game

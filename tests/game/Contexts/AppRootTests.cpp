@@ -46,36 +46,41 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
     engine::Container& root = context.Root();
     EXPECT_EQ(game::AppRoot::Current(), &context.RootScope());
     // MetaCore was built by the start, and with it every provider in the order of the meta list.
-    const std::vector<std::string> records = {"Meta.Saves.SavesCounterState",
-                                              "Meta.LevelPassStatistic.LevelPassStatisticState",
-                                              "Meta.GameResources.GameResourcesState",
-                                              "Core.Analytics.Modules.AnalyticsUniqueEventsState",
-                                              "Meta.GameResources.UnSeenGameResourcesState",
-                                              "Meta.Parts.RarityCraftState",
-                                              "Meta.EquipmentSystem.EquipmentModuleState",
-                                              "Meta.RateUs.RateUsState",
-                                              "Meta.Shop.ShopModuleState",
-                                              "Meta.ResettableModule.ResettableModuleState",
-                                              "Meta.MainQuest.MainQuestState",
-                                              "Meta.Tutorial.TutorialState",
-                                              "Meta.IdleMetaChests.IdleMetaChestsState",
-                                              "Meta.LootBox.LootBoxModuleState",
-                                              "Meta.Statistic.StatisticState",
-                                              "QuickAds.QuickAdsState",
-                                              "Meta.ServerLeaderboards.LeaderboardOverviewState",
-                                              "Meta.PlayerInfo.PlayerInfoState",
-                                              "Data.Poi.PoiShowModuleState",
-                                              "Core.Advertisement.AdvertisementModuleState",
-                                              "Meta.LimitedEvents.LimitedEventState",
-                                              "Meta.Collectables.CollectablesState",
-                                              "Meta.Customization.CustomizationState",
-                                              "AutoPlay.AutoPlayState",
-                                              "Meta.LockedPartsModule.LockedPartsState",
-                                              "Meta.StreamHighlights.StreamHighlightsModuleState",
-                                              "Meta.GameResources.GameResourceRefundState",
-                                              "Pets.PetSkinsModuleState",
-                                              "IdleMonetization.AdSpeedUp.AdSpeedUpState",
-                                              "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
+    const std::vector<std::string> records = {
+        "Meta.Saves.SavesCounterState",
+        "Meta.LevelPassStatistic.LevelPassStatisticState",
+        "Meta.GameResources.GameResourcesState",
+        "Core.Analytics.Modules.AnalyticsUniqueEventsState",
+        "Meta.GameResources.UnSeenGameResourcesState",
+        "Meta.Parts.RarityCraftState",
+        "Meta.EquipmentSystem.EquipmentModuleState",
+        "Meta.RateUs.RateUsState",
+        "Meta.Shop.ShopModuleState",
+        "Meta.ResettableModule.ResettableModuleState",
+        "Meta.MainQuest.MainQuestState",
+        "Meta.Tutorial.TutorialState",
+        "Meta.IdleMetaChests.IdleMetaChestsState",
+        "Meta.LootBox.LootBoxModuleState",
+        "Meta.IdleLoginReward.LoginRewardModuleState",
+        "Meta.IdleOfflineReward.OfflineRewardModuleState",
+        "Meta.Statistic.StatisticState",
+        "QuickAds.QuickAdsState",
+        "Meta.IdleMetaChests.ChestSpeedUpState",
+        "Meta.ServerLeaderboards.LeaderboardOverviewState",
+        "Meta.PlayerInfo.PlayerInfoState",
+        "Data.Poi.PoiShowModuleState",
+        "Core.Advertisement.AdvertisementModuleState",
+        "Meta.LimitedEvents.LimitedEventState",
+        "Meta.Collectables.CollectablesState",
+        "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
+        "Meta.Customization.CustomizationState",
+        "AutoPlay.AutoPlayState",
+        "Meta.LockedPartsModule.LockedPartsState",
+        "Meta.StreamHighlights.StreamHighlightsModuleState",
+        "Meta.GameResources.GameResourceRefundState",
+        "Pets.PetSkinsModuleState",
+        "IdleMonetization.AdSpeedUp.AdSpeedUpState",
+        "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
     EXPECT_EQ(game::IStateWrapper::CreatedWrappers, static_cast<int>(records.size()));
     EXPECT_EQ(TypeNamesOf(root.Resolve<game::MetaCore>()), records);
     EXPECT_TRUE(engine::Directory::Exists(context.DataFolder() / "SaveData"));
@@ -117,7 +122,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 30);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 34);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
@@ -130,7 +135,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[16]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[19]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Guid.h"
 #include "engine/messaging/ISubscriber.h"
@@ -8,14 +10,20 @@
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
+#include "game/Meta/Calendar/LoginRewardConfig.h"
+#include "game/Meta/Calendar/LoginRewardModule.h"
+#include "game/Meta/ChestSpeedUp/ChestSpeedUpModule.h"
+#include "game/Meta/IdleOfflineReward/OfflineRewardModule.h"
 #include "game/Progress/Customization/CustomizationModule.h"
 #include "game/Progress/Economy/Rewards/RewardsApplier.h"
 #include "game/Progress/Equipment/Collectables/CollectablesModule.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 #include "game/Progress/Equipment/LockedPartsModule/LockedPartsModule.h"
+#include "game/Progress/Equipment/LootBox/IChestDropModifierModule.h"
 #include "game/Progress/Equipment/Parts/PartsModule.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/IdleMetaChests/IdleChestsModule.h"
+#include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierModule.h"
 #include "game/Progress/Pets/PetSkinsModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/support/TempFolder.h"
@@ -39,6 +47,7 @@ using namespace module_records_tests;
 TEST(ModuleRecordsTests, TheEquipmentChestsCollectablesLookAndLocksAreKeptAcrossStarts) {
     testing_support::TempFolder folder;
     engine::Guid mainWeapon;
+    game::ChestState queued;
     {
         MetaRootContext first({.dataFolder = folder.Path()});
         auto& equipment = first.Root().Resolve<game::EquipmentModule>();
@@ -48,7 +57,11 @@ TEST(ModuleRecordsTests, TheEquipmentChestsCollectablesLookAndLocksAreKeptAcross
         equipment.PutInSlot(game::EquipType::SecondWeapon, std::nullopt);
         auto& chests = first.Root().Resolve<game::IdleChestsModule>();
         EXPECT_EQ(&chests.State(), &first.Root().Resolve<game::IdleMetaChestsState>());
-        chests.ChestsQueue() = {std::nullopt, game::ChestState{engine::Guid::NewGuid(), 42}};
+        first.Root().Resolve<game::GameResourcesModule>().Add("SuperChest_Res", 1, game::Grade::Common,
+                                                              "test");
+        ASSERT_TRUE(chests.ChestsQueue()[0].has_value());
+        queued = *chests.ChestsQueue()[0];
+        chests.SetPurchasableChestSlotAvailable(5, false);
         first.Root().Resolve<game::CollectablesModule>().SetLevel("CollectableSet_Pirates", 2);
         auto& customization = first.Root().Resolve<game::CustomizationModule>();
         EXPECT_EQ(customization.CurrentAvatar.Value().Id, "Avatar_Default") << "the configured default";
@@ -79,10 +92,15 @@ TEST(ModuleRecordsTests, TheEquipmentChestsCollectablesLookAndLocksAreKeptAcross
     EXPECT_FALSE(equipment.IsEquipped(game::EquipType::SecondWeapon));
     EXPECT_NO_THROW(equipment.At(game::EquipType::SecondWeapon));
     const auto& queue = second.Root().Resolve<game::IdleChestsModule>().ChestsQueue();
-    ASSERT_EQ(queue.size(), 2u);
-    EXPECT_FALSE(queue[0].has_value());
-    ASSERT_TRUE(queue[1].has_value());
-    EXPECT_EQ(queue[1]->OpenTime, 42);
+    ASSERT_EQ(queue.size(), 6u);
+    ASSERT_TRUE(queue[0].has_value());
+    EXPECT_EQ(queue[0]->Guid, queued.Guid);
+    EXPECT_EQ(queue[0]->OpenTime, queued.OpenTime);
+    EXPECT_FALSE(queue[1].has_value());
+    ASSERT_TRUE(queue[5].has_value());
+    EXPECT_EQ(queue[5]->OpenTime, -1);
+    std::shared_ptr<game::UnStackableGameResourceItem> chestItem;
+    EXPECT_TRUE(second.Root().Resolve<game::GameResourcesModule>().TryGetByGuid(queued.Guid, chestItem));
     EXPECT_EQ(second.Root().Resolve<game::CollectablesModule>().CollectablesSetLvl("CollectableSet_Pirates"),
               2);
     auto& customization = second.Root().Resolve<game::CustomizationModule>();
@@ -169,4 +187,55 @@ TEST(ModuleRecordsTests, AnUnlockedCosmeticAndASkinsTokensAreKeptAcrossStarts) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->TokenCount, 2);
     EXPECT_EQ(kept->Lvl, 0);
+}
+
+// The speed-ups, the drop boost, the radar and the login calendars read back what the last start saved.
+TEST(ModuleRecordsTests, TheSpeedUpsBoostRadarAndCalendarsAreKeptAcrossStarts) {
+    testing_support::TempFolder folder;
+    engine::DateTime boostEnd;
+    {
+        MetaRootContext first({.dataFolder = folder.Path()});
+        auto& speedUps = first.Root().Resolve<game::ChestSpeedUpModule>();
+        speedUps.State().IsSpeedUpAvailable = true;
+        speedUps.State().SpeedUpsUsed = 2;
+        auto& boost = first.Root().Resolve<game::ChestDropModifierModule>();
+        boost.Activate();
+        boostEnd = boost.State().DueTo;
+        // The loot boxes read this very boost.
+        EXPECT_EQ(&first.Root().Resolve<game::IChestDropModifierModule>(),
+                  static_cast<game::IChestDropModifierModule*>(&boost));
+        EXPECT_TRUE(first.Root().Resolve<game::IChestDropModifierModule>().Active());
+        auto& radar = first.Root().Resolve<game::OfflineRewardModule>();
+        radar.State().TimeSavedFirstTime = true;
+        radar.State().SavedTime = boostEnd;
+        radar.State().PausedPassedTime = engine::TimeSpan::FromMinutes(42);
+        radar.State().OfflineRewardCellState["Coins_Res"] = 7;
+        radar.SetCurrentAdType(game::OfflineRewardAdType::MultiplyX3);
+        auto& login = first.Root().Resolve<game::LoginRewardModule>();
+        ASSERT_FALSE(login.Configs().empty());
+        const game::LoginRewardConfig& calendar = *login.Configs().front();
+        EXPECT_TRUE(login.HasUnclaimedRewards()) << "the first day unlocks at the first start";
+        std::vector<game::AppliedRewardData> rewards;
+        EXPECT_TRUE(login.ReceiveReward(0, calendar, rewards));
+        login.State().rewardsDailyLoginData["Calendar_Gone"].rewardsStates = {true, false};
+        SaveOnPause(first);
+    }
+    MetaRootContext second({.dataFolder = folder.Path()});
+    auto& speedUps = second.Root().Resolve<game::ChestSpeedUpModule>();
+    EXPECT_TRUE(speedUps.State().IsSpeedUpAvailable);
+    EXPECT_EQ(speedUps.State().SpeedUpsUsed, 2);
+    EXPECT_EQ(second.Root().Resolve<game::ChestDropModifierModule>().State().DueTo, boostEnd);
+    auto& radar = second.Root().Resolve<game::OfflineRewardModule>();
+    EXPECT_EQ(radar.State().SavedTime, boostEnd);
+    EXPECT_EQ(radar.PassedTime(), engine::TimeSpan::FromMinutes(42)) << "the frozen time";
+    EXPECT_EQ(radar.State().OfflineRewardCellState.at("Coins_Res"), 7);
+    EXPECT_EQ(radar.CurrentAdType(), game::OfflineRewardAdType::MultiplyX3);
+    auto& login = second.Root().Resolve<game::LoginRewardModule>();
+    const game::LoginRewardConfig& calendar = *login.Configs().front();
+    EXPECT_EQ(login.GetRewardState(calendar, 0), std::make_pair(true, true));
+    EXPECT_FALSE(login.HasUnclaimedRewards()) << "one day a game day";
+    ASSERT_EQ(login.State().rewardsDailyLoginData.count("Calendar_Gone"), 1u)
+        << "an unknown calendar is kept";
+    EXPECT_EQ(login.State().rewardsDailyLoginData.at("Calendar_Gone").rewardsStates,
+              (std::vector<bool>{true, false}));
 }

@@ -6,6 +6,7 @@
 #include "game/Data/Locks/LockDefinition.h"
 #include "game/Progress/Economy/Locks/ILocksResolver.h"
 #include "game/Progress/Economy/Locks/LocksResolver.h"
+#include "game/Progress/IdleMetaChests/IChestLocks.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -13,7 +14,10 @@ namespace game {
 
 void LocksInstaller::InstallLocks(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
-        builder.Register<LocksResolver>(engine::Lifespan::Scoped).AsSelf().As<ILocksResolver>();
+        builder.Register<LocksResolver>(engine::Lifespan::Scoped)
+            .AsSelf()
+            .As<ILocksResolver>()
+            .As<IChestLocks>();
     });
 }
 

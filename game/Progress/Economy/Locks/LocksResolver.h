@@ -7,6 +7,7 @@
 #include "engine/di/TypeList.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Progress/Economy/Locks/ILocksResolver.h"
+#include "game/Progress/IdleMetaChests/IChestLocks.h"
 
 namespace engine {
 class Container;
@@ -25,7 +26,7 @@ class TutorialModule;
 // fact and answers unlocked or locked. One per scope (each scene has its own): the kinds that read a
 // battle-only fact answer meaningfully only in a battle. Nothing is cached between calls but the
 // run's stat upgrades, once found.
-class LocksResolver final : public ILocksResolver {
+class LocksResolver final : public ILocksResolver, public IChestLocks {
 public:
     using Dependencies = engine::TypeList<LevelPassStatisticModule&, engine::Container&, TutorialModule*,
                                           ITimeProvider&, IDefinitionsProvider&, ChapterPassModule&>;
