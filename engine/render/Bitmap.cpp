@@ -53,9 +53,15 @@ std::string Bitmap::PngSizeProblem(std::string_view bytes) {
     for (std::size_t at = 8; at + 8 <= bytes.size();) {
         const std::uint64_t length = BigEndian32(bytes, at);
         const std::string_view type = bytes.substr(at + 4, 4);
-        const std::uint64_t present = std::min<std::uint64_t>(length, bytes.size() - at - 8);
-        if (type == "IDAT") data += present;
-        if (type == "IEND" || present < length) break;
+        const std::uint64_t left = bytes.size() - at - 8;
+        // The decoder sizes its buffer from a chunk's length before it reads the chunk: a length past
+        // the end of the file would have it allocate up to 4 GB for a few bytes.
+        if (length > left) {
+            return "its " + std::string(type) + " chunk at byte " + std::to_string(at) + " claims " +
+                   std::to_string(length) + " bytes, more than the " + std::to_string(left) + " left";
+        }
+        if (type == "IDAT") data += length;
+        if (type == "IEND") break;
         at += static_cast<std::size_t>(8 + length + 4);
     }
     // Each row starts with its filter byte.

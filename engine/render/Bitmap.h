@@ -23,9 +23,10 @@ struct Bitmap {
     // reason for bytes it cannot read, and for a picture larger than MaxPixels or a PNG whose header
     // does not match its data (PngSizeProblem), checked before anything is allocated for its pixels.
     static Bitmap Decode(std::string_view bytes);
-    // Why a PNG's header cannot match its data: its size is 0, its colour type unknown, or it needs
-    // more image data than its IDAT chunks can inflate to (deflate reaches at most 1032 times its
-    // input). Empty for a PNG that may fit, and for bytes that are no PNG.
+    // Why a PNG's header cannot match its data: its size is 0, its colour type unknown, a chunk claims
+    // more bytes than the file has left, or it needs more image data than its IDAT chunks can inflate
+    // to (deflate reaches at most 1032 times its input). Empty for a PNG that may fit, and for bytes
+    // that are no PNG.
     static std::string PngSizeProblem(std::string_view bytes);
     // Writes a PNG file; throws IOException naming the file when it cannot be written.
     void WritePng(const std::filesystem::path& file) const;
