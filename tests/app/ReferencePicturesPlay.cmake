@@ -2,7 +2,7 @@
 # test's environment pins it): a first launch (its start scene, the consent window, the hub), then on
 # copies of that first launch's data a campaign battle (5 s and 20 s into it, the pause window, the
 # result screen of a lost run and the return to the hub) and a hard battle (its card choice, 5 s and
-# 20 s into it). Each script step "screenshot NAME" writes OUT/NAME.png and its notes OUT/NAME.json.
+# 20 s into it) and the inventory's storage tab. Each script step "screenshot NAME" writes OUT/NAME.png and its notes OUT/NAME.json.
 #   cmake [-DEMULATOR=...] -DGAME=<game> -DCONTENT=<pack> -DSCRIPTS=<folder of the scripts> -DOUT=<folder>
 #         -P ReferencePicturesPlay.cmake
 file(REMOVE_RECURSE "${OUT}")
@@ -19,8 +19,9 @@ function(play name)
 endfunction()
 
 play(first-launch --data "${OUT}/first-launch-data" --seed 1 --script "${SCRIPTS}/reference-first-launch.txt")
-foreach(battle IN ITEMS main hard)
+foreach(battle IN ITEMS main hard inventory)
   file(COPY "${OUT}/first-launch-data/" DESTINATION "${OUT}/${battle}-data")
 endforeach()
 play(battle-main --data "${OUT}/main-data" --seed 3 --battle Main:0 --script "${SCRIPTS}/reference-battle-main.txt")
 play(battle-hard --data "${OUT}/hard-data" --seed 1 --battle Hard:0 --script "${SCRIPTS}/reference-battle-hard.txt")
+play(inventory --data "${OUT}/inventory-data" --seed 1 --script "${SCRIPTS}/reference-inventory.txt")
