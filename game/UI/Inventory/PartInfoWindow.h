@@ -20,6 +20,7 @@
 #include "game/Progress/StatChange/StatChangeEvents.h"
 #include "game/UI/Framework/Inventory/LockedParts/LockedPartButton.h"
 #include "game/UI/Framework/Inventory/ResourceView.h"
+#include "game/UI/Inventory/StatDescription.h"
 
 namespace game {
 
@@ -30,7 +31,6 @@ class IDefinitionsProvider;
 class ILocalizationManager;
 class PartsUpgradeModule;
 class PlayerMeta;
-class StatDescription;
 
 // What the part info window shows and which actions it offers.
 struct PartInfoShowData {
