@@ -183,7 +183,9 @@ TEST_F(InventoryScreensTests, AMoveThatTheEnergyRefusesLeavesThePartInItsSlot) {
     ASSERT_TRUE(equipment->At(EquipType::MainWeapon));
     EXPECT_EQ(equipment->At(EquipType::MainWeapon)->Guid, weapon->Guid) << "the weapon stayed where it was";
     EXPECT_EQ(equipment->At(target).has_value(), previous.has_value());
-    if (previous && equipment->At(target)) EXPECT_EQ(equipment->At(target)->Guid, previous->Guid);
+    if (previous && equipment->At(target)) {
+        EXPECT_EQ(equipment->At(target)->Guid, previous->Guid);
+    }
     EXPECT_TRUE(view->IsSelecting()) << "the selection stays on after the warning";
     EXPECT_TRUE(view->_energyPopupWarning.Get()->ActiveSelf());
     EXPECT_EQ(beforeCount, 0);
@@ -310,15 +312,15 @@ TEST_F(InventoryScreensTests, ATemplateWithATabTwiceOrAWindowLackingABoundChildI
         << exceptions[0];
 
     exceptions.clear();
-    engine::SceneObject& window = engine::SceneObject::Create("Info");
-    window.SetActive(false);
-    window.AddComponent<PartInfoWindow>();
-    window.SetActive(true);
+    engine::SceneObject& info = engine::SceneObject::Create("Info");
+    info.SetActive(false);
+    info.AddComponent<PartInfoWindow>();
+    info.SetActive(true);
     ASSERT_EQ(exceptions.size(), 1u);
     EXPECT_NE(exceptions[0].find("PartInfoWindow template's _title"), std::string::npos) << exceptions[0];
     engine::Log::Unsubscribe(id);
     engine::DestroyImmediate(bar);
-    engine::DestroyImmediate(window);
+    engine::DestroyImmediate(info);
 }
 
 }  // namespace
