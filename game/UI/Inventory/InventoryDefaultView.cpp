@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/di/Container.h"
 #include "game/Battle/Player/EquipmentEnergy.h"
 #include "game/Battle/Player/IdleStatUtil.h"
 #include "game/Battle/Player/PlayerMeta.h"
@@ -15,7 +16,7 @@
 namespace game {
 
 void InventoryDefaultView::Inject(EquipmentModule* equipment, GameResourcesModule* wallet,
-                                  IdleStatUtil* stats, PlayerMeta* player, EquipmentEnergy* energy,
+                                  engine::Container& resolver, PlayerMeta* player, EquipmentEnergy* energy,
                                   engine::ISubscriber<EquipmentChanged>* equipmentChanged,
                                   engine::ISubscriber<ItemUpgradedEvent>* itemUpgraded,
                                   engine::ISubscriber<NotEnoughEnergyForEquipEvent>* notEnoughEnergy,
@@ -23,7 +24,7 @@ void InventoryDefaultView::Inject(EquipmentModule* equipment, GameResourcesModul
                                   engine::IPublisher<AfterStatChanged>* afterStatChanged) {
     _equipment = equipment;
     _wallet = wallet;
-    _stats = stats;
+    _resolver = &resolver;
     _player = player;
     _energy = energy;
     _equipmentChanged = equipmentChanged;
@@ -81,6 +82,9 @@ void InventoryDefaultView::OnDisable() {
 
 void InventoryDefaultView::UpdateStats() {
     if (!_player) return;
+    // The stat reader needs the scene's player; a scope without one (a screen shown on its own) never
+    // asks for it.
+    if (!_stats && _resolver) _stats = _resolver->TryResolve<IdleStatUtil>();
     if (_stats) {
         if (engine::Text* hp = _hpText.Get()) {
             const float health = _stats->GetStatValue(ParamType::MaxHealth);

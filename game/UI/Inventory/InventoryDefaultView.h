@@ -22,6 +22,10 @@
 #include "game/UI/Inventory/EquipmentSlot.h"
 #include "game/UI/Inventory/GameResourcesGrid.h"
 
+namespace engine {
+class Container;
+}
+
 namespace game {
 
 class EquipmentEnergy;
@@ -44,7 +48,7 @@ public:
     engine::Ref<GameResourcesGrid> _grid;
     engine::Ref<engine::Button> _blockerBtn;
 
-    void Inject(EquipmentModule* equipment, GameResourcesModule* wallet, IdleStatUtil* stats,
+    void Inject(EquipmentModule* equipment, GameResourcesModule* wallet, engine::Container& resolver,
                 PlayerMeta* player, EquipmentEnergy* energy,
                 engine::ISubscriber<EquipmentChanged>* equipmentChanged,
                 engine::ISubscriber<ItemUpgradedEvent>* itemUpgraded,
@@ -86,6 +90,7 @@ private:
 
     EquipmentModule* _equipment = nullptr;
     GameResourcesModule* _wallet = nullptr;
+    engine::Container* _resolver = nullptr;
     IdleStatUtil* _stats = nullptr;
     PlayerMeta* _player = nullptr;
     EquipmentEnergy* _energy = nullptr;
