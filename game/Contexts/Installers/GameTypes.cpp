@@ -98,6 +98,7 @@
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/Shop/ShopUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/Inventory/InventoryUiInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
 #include "game/UI/Results/LoseScreen/LoseScreenInstaller.h"
@@ -170,6 +171,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     AdBuffsUiInstaller::RegisterAdBuffsUiTypes(types);
     IdleMetaUiInstaller::RegisterIdleMetaUiTypes(types);
     HomeScreenInstaller::RegisterHomeScreenTypes(types);
+    InventoryUiInstaller::RegisterInventoryUiTypes(types);
     StatChangeInstaller::RegisterStatChangeTypes(types);
     StatChangeDisplayInstaller::RegisterStatChangeDisplayTypes(types);
     AppliedEffectsInstaller::RegisterAppliedEffectsTypes(types);

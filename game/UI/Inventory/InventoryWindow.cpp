@@ -1,0 +1,140 @@
+#include "game/UI/Inventory/InventoryWindow.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "game/Core/App/Analytics/AnalyticsParameters.h"
+#include "game/Core/App/Analytics/IAnalyticsProvider.h"
+#include "game/Core/App/Definitions/IDefinitionsProvider.h"
+#include "game/Data/GameResources/GameResourceBase.h"
+#include "game/Data/Idle/Parts/IPartInventoryData.h"
+#include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
+#include "game/Progress/GameResources/GameResourcesModule.h"
+
+namespace game {
+
+void InventoryWindow::Inject(IAnalyticsProvider* analytics, IDefinitionsProvider* definitions,
+                             GameResourcesModule* wallet, EquipmentModule* equipment,
+                             engine::ISubscriber<GameResourceCountChanged>* resources,
+                             engine::ISubscriber<RarityChanged>* rarity,
+                             engine::ISubscriber<LockedPartEvent>* lockedPart,
+                             engine::ISubscriber<EquipmentChanged>* equipmentChanged) {
+    _analytics = analytics;
+    _definitions = definitions;
+    _wallet = wallet;
+    _equipment = equipment;
+    _resources = resources;
+    _rarity = rarity;
+    _lockedPart = lockedPart;
+    _equipmentChanged = equipmentChanged;
+}
+
+void InventoryWindow::Awake() {
+    for (const engine::Ref<engine::Button>& ref : _backFromUpgradeViewBtn)
+        if (engine::Button* back = ref.Get())
+            back->OnClick()
+                .AddListener([this] { SwitchInventoryView(InventoryTabType::StorageView); })
+                .AddTo(DestroyCancellationToken());
+    if (GameResourcesGrid* grid = _grid.Get())
+        grid->Context().upgradeClick = [this](const ResourceData& part) { UpgradePart(part); };
+    if (InventoryDefaultView* view = _defaultInventoryView.Get())
+        view->OnUpgradeEquipmentSlot()
+            .AddListener([this](const ResourceData& part) { UpgradePart(part); })
+            .AddTo(DestroyCancellationToken());
+    if (InventoryTabs* tabs = _inventoryTabs.Get())
+        tabs->AddTabChangedListener([this](InventoryTab& tab) { InventoryOnTabChanged(tab); });
+}
+
+void InventoryWindow::Start() {
+    if (_resources)
+        _subscriptions.push_back(
+            _resources->Subscribe([this](const GameResourceCountChanged&) { UpdateInventoryView(); }));
+    if (_rarity)
+        _subscriptions.push_back(_rarity->Subscribe([this](const RarityChanged&) { UpdateInventoryView(); }));
+    if (_lockedPart)
+        _subscriptions.push_back(
+            _lockedPart->Subscribe([this](const LockedPartEvent&) { UpdateInventoryView(); }));
+    if (_equipmentChanged)
+        _subscriptions.push_back(
+            _equipmentChanged->Subscribe([this](const EquipmentChanged&) { UpdateInventoryView(); }));
+    InventoryTabs* tabs = _inventoryTabs.Get();
+    if (tabs && tabs->CurrentTab() == InventoryTabType::NotSpecified)
+        tabs->ForceOpenTab(InventoryTabType::StorageView);
+}
+
+void InventoryWindow::OnEnable() {
+    if (_analytics) {
+        AnalyticsParameters parameters;
+        parameters.Add("ScreenName", std::string(TypeName));
+        _analytics->TrackEvent("ScreenOpened", parameters, AnalyticsNetworkType::Tenjin);
+    }
+    SwitchInventoryView(InventoryTabType::StorageView);
+}
+
+void InventoryWindow::SwitchInventoryView(InventoryTabType type) {
+    if (InventoryTabs* tabs = _inventoryTabs.Get()) tabs->ForceOpenTab(type);
+}
+
+void InventoryWindow::InventoryOnTabChanged(InventoryTab& tab) {
+    const bool nav = InventoryTabsUtils::NavigationActive(tab.TabType);
+    if (InventoryDefaultView* view = _defaultInventoryView.Get())
+        view->GetObject().SetActive(tab.TabType == InventoryTabType::StorageView);
+    if (engine::SceneObject* buttons = _defaultViewButtons.Get()) buttons->SetActive(nav);
+    if (engine::SceneObject* buttons = _upgradeViewButtons.Get()) buttons->SetActive(!nav);
+    if (GameResourcesGrid* grid = _grid.Get()) {
+        grid->SetSelectionOn(!nav);
+        grid->ClearSelection();
+        grid->GetObject().SetActive(tab.TabType != InventoryTabType::PetsView &&
+                                    tab.TabType != InventoryTabType::CollectablesView);
+    }
+    UpdateInventoryView();
+}
+
+void InventoryWindow::UpgradePart(const ResourceData& part) {
+    SwitchInventoryView(InventoryTabType::UpgradeView);
+    // The upgrade screen binds the grid's question when its tab opens; the part is offered after.
+    _pendingUpgrade = part;
+    _pendingFrames = 1;
+}
+
+void InventoryWindow::Update() {
+    if (!_pendingUpgrade) return;
+    if (_pendingFrames-- > 0) return;
+    const ResourceData part = std::move(*_pendingUpgrade);
+    _pendingUpgrade.reset();
+    GameResourcesGrid* grid = _grid.Get();
+    if (!grid) return;
+    if (grid->Context().selectClick && grid->Context().selectClick(part)) grid->SwitchSelection(part, true);
+    UpdateInventoryView();
+}
+
+std::vector<ResourceData> InventoryWindow::GetPartsToDisplay() const {
+    std::vector<ResourceData> parts;
+    InventoryTabs* tabs = _inventoryTabs.Get();
+    const InventoryTabType tab = tabs ? tabs->CurrentTab() : InventoryTabType::StorageView;
+    if (tab != InventoryTabType::StorageView && _equipment && _definitions) {
+        for (const auto& entry : _equipment->Data()) {
+            const std::optional<UnStackableGameResourceItem>& item = entry.second;
+            if (!item || !dynamic_cast<const IPartInventoryData*>(item->ItemData.get())) continue;
+            GameResourceBase* definition = nullptr;
+            if (!_definitions->TryGet<GameResourceBase>(item->ItemData->DefId(), definition)) continue;
+            parts.emplace_back(definition, 1, false, std::make_shared<UnStackableGameResourceItem>(*item),
+                               true);
+        }
+    }
+    if (_wallet)
+        for (ResourceData& item : _wallet->GetAllResources())
+            if (item.inventoryData &&
+                dynamic_cast<const IPartInventoryData*>(item.inventoryData->ItemData.get()))
+                parts.push_back(std::move(item));
+    return parts;
+}
+
+void InventoryWindow::UpdateInventoryView() {
+    if (!GetObject().ActiveInHierarchy()) return;
+    if (GameResourcesGrid* grid = _grid.Get(); grid && grid->GetObject().ActiveSelf())
+        grid->UpdateContents(GetPartsToDisplay());
+}
+
+}  // namespace game
