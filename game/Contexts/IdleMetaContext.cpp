@@ -11,6 +11,7 @@
 #include "game/Contexts/SceneRecordsCheck.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
+#include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
@@ -37,6 +38,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     ExperienceInstaller::InstallExperience(meta);
     SceneLoadingUiInstaller::InstallSceneLoadingUi(meta);
     MetaCameraInstaller::InstallMetaCamera(meta);
+    CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
