@@ -73,6 +73,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
                                               "Meta.LockedPartsModule.LockedPartsState",
                                               "Meta.StreamHighlights.StreamHighlightsModuleState",
                                               "Meta.GameResources.GameResourceRefundState",
+                                              "Meta.CustomMetaPopUps.CustomMetaPopUpsState",
+                                              "Meta.ModePopUp.ModePopUpState",
                                               "Pets.PetSkinsModuleState",
                                               "IdleMonetization.AdSpeedUp.AdSpeedUpState",
                                               "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
@@ -117,7 +119,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 30);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 32);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
