@@ -5,6 +5,9 @@
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Data/UIWindowOrderConfig.h"
 #include "game/UI/MainScreen/HomeWindow.h"
+#include "game/UI/MainScreen/NewPartRewardView.h"
+#include "game/UI/MainScreen/NewTierWindow.h"
+#include "game/UI/MainScreen/NewTierWindowPopUp.h"
 #include "game/UI/MainScreen/PlayButtonView.h"
 #include "game/UI/MainScreen/SpeedTickedWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -19,11 +22,16 @@ void HomeScreenInstaller::InstallHomeScreen(const FeatureRows& rows) {
             if (const auto* order = c.TryResolve<UIWindowOrderConfig>()) order->Validate();
         });
     });
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<NewTierWindowPopUp>(engine::Lifespan::Scoped).AsInterfaces();
+    });
 }
 
 void HomeScreenInstaller::RegisterHomeScreenTypes(FeatureTypes& types) {
     types.Record<UIWindowOrderConfig>();
     types.Component<HomeWindow>();
+    types.Component<NewPartRewardView>();
+    types.Component<NewTierWindow>();
     types.Component<PlayButtonView>();
     types.Component<SpeedTickedWindow>();
 }
