@@ -38,7 +38,12 @@ MetaSceneStarter::MetaSceneStarter(engine::Container& container, UiWindowsManage
       _order(order),
       _popUps(std::move(popUps)),
       _levelData(levelData),
-      _openTab(openTab) {}
+      _openTab(openTab) {
+    // The first offer of a kind counts, as the search did.
+    for (auto it = _popUps.rbegin(); it != _popUps.rend(); ++it)
+        if (*it && WindowTypeExtensions::IsDefined((*it)->Kind()))
+            _byKind[static_cast<std::size_t>((*it)->Kind())] = *it;
+}
 
 engine::Task<void> MetaSceneStarter::StartAsync(engine::CancellationToken token) {
     engine::Log::Info("Meta: the hub is open");
@@ -93,6 +98,20 @@ engine::Task<void> MetaSceneStarter::GetAwaitWindowTask(WindowType type,
 }
 
 bool MetaSceneStarter::CanShowWindow(WindowType type) {
+    GateAnswers gate;
+    return CanShowWindow(type, gate);
+}
+
+bool MetaSceneStarter::GatePasses(UiWindowShowType showType, GateAnswers& gate) {
+    std::int8_t& answer = showType == UiWindowShowType::MainPage ? gate.mainPage : gate.anywhere;
+    if (answer < 0) {
+        answer = _gate.CanShowPopUps(showType) ? 1 : 0;
+        if (showType == UiWindowShowType::MainPage && answer == 1) gate.anywhere = 1;
+    }
+    return answer == 1;
+}
+
+bool MetaSceneStarter::CanShowWindow(WindowType type, GateAnswers& gate) {
     if (Skipped(type)) return false;
     if (type == WindowType::AdRouletteWindow || !WindowTypeExtensions::IsDefined(type)) {
         engine::Log::Warning("Meta: the start-up pop-up kind " + KindName(type) +
@@ -100,7 +119,7 @@ bool MetaSceneStarter::CanShowWindow(WindowType type) {
         _skipped.insert(type);
         return false;
     }
-    if (!_gate.CanShowPopUps(WindowTypeExtensions::GetShowType(type))) return false;
+    if (!GatePasses(WindowTypeExtensions::GetShowType(type), gate)) return false;
     IStartUpPopUp* popUp = Find(type);
     if (!popUp) return false;
     try {
@@ -113,8 +132,9 @@ bool MetaSceneStarter::CanShowWindow(WindowType type) {
 
 bool MetaSceneStarter::CanShowAnyWindows() {
     if (!_order) return false;
+    GateAnswers gate;
     for (WindowType kind : _order->Windows)
-        if (CanShowWindow(kind)) return true;
+        if (CanShowWindow(kind, gate)) return true;
     return false;
 }
 
@@ -151,9 +171,7 @@ void MetaSceneStarter::TryOpenPetShowcaseWindow() {
 }
 
 IStartUpPopUp* MetaSceneStarter::Find(WindowType type) const {
-    for (IStartUpPopUp* popUp : _popUps)
-        if (popUp && popUp->Kind() == type) return popUp;
-    return nullptr;
+    return WindowTypeExtensions::IsDefined(type) ? _byKind[static_cast<std::size_t>(type)] : nullptr;
 }
 
 void MetaSceneStarter::Fail(WindowType type, const char* where, const std::exception& error) {

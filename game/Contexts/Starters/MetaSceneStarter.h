@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -57,6 +59,14 @@ public:
     bool HasPlayerInMode() const { return _hasPlayerInMode; }
 
 private:
+    // The gate's answers of one question, asked once per place: a pass over the home page is a pass
+    // anywhere too.
+    struct GateAnswers {
+        std::int8_t mainPage = -1;
+        std::int8_t anywhere = -1;
+    };
+    bool CanShowWindow(WindowType type, GateAnswers& gate);
+    bool GatePasses(UiWindowShowType showType, GateAnswers& gate);
     // The feature's offer of the kind; none for a kind no feature offers.
     IStartUpPopUp* Find(WindowType type) const;
     // Logs the failure of a kind once and keeps it away for the visit.
@@ -71,6 +81,8 @@ private:
     IdleLevelDataHolder* _levelData;
     engine::IPublisher<IForceOpenTab>* _openTab;
     bool _hasPlayerInMode = false;
+    // Each kind's offer by its number, so that the question of every frame does not search.
+    std::array<IStartUpPopUp*, 22> _byKind{};
     // Kinds that failed or that have no condition, each logged once.
     std::set<WindowType> _skipped;
 };

@@ -12,9 +12,7 @@ bool NewTierWindowPopUp::ShouldShowStartUpPopUp() {
 
 engine::Task<void> NewTierWindowPopUp::ShowStartUpPopUp(UiWindowsManager& windows,
                                                         engine::CancellationToken cancellation) {
-    windows.Show<NewTierWindow>();
-    co_await engine::NextFrame(cancellation);
-    co_await windows.WaitWhileIsActive<NewTierWindow>(cancellation);
+    co_await OpenWindowAndWait<NewTierWindow>(windows, std::move(cancellation));
 }
 
 }  // namespace game
