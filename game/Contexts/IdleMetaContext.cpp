@@ -11,6 +11,7 @@
 #include "game/Contexts/SceneRecordsCheck.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
+#include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
@@ -20,6 +21,7 @@
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -39,6 +41,8 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     SceneLoadingUiInstaller::InstallSceneLoadingUi(meta);
     MetaCameraInstaller::InstallMetaCamera(meta);
     MetaDecorInstaller::InstallMetaDecor(meta);
+    CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
+    HomeScreenInstaller::InstallHomeScreen(meta);
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);

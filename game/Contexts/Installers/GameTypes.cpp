@@ -40,6 +40,7 @@
 #include "game/Meta/AppliedEffects/AppliedEffectsInstaller.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
+#include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperUiInstaller.h"
@@ -52,6 +53,7 @@
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
 #include "game/Meta/MiniEvents/MiniEventsInstaller.h"
+#include "game/Meta/ModePopUp/ModePopUpInstaller.h"
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
@@ -200,6 +202,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     AutoPlayInstaller::RegisterAutoPlayTypes(types);
     CalendarInstaller::RegisterCalendarTypes(types);
     PetSkinsDeliveryInstaller::RegisterPetSkinsDeliveryTypes(types);
+    ModePopUpInstaller::RegisterModePopUpTypes(types);
+    CustomMetaPopUpsInstaller::RegisterCustomMetaPopUpsTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);

@@ -14,9 +14,11 @@
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/ChestSpeedUp/ChestSpeedUpInstaller.h"
+#include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
+#include "game/Meta/ModePopUp/ModePopUpInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
@@ -46,6 +48,7 @@
 #include "game/Services/Analytics/AnalyticsInstaller.h"
 #include "game/Services/Saves/SavesInstaller.h"
 #include "game/UI/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -92,6 +95,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // RewardWindowHelper (scoped)
     RunLoadingInstaller::InstallRunLoading(meta);
     // UiWindowPopUpsHelper (scoped)
+    HomeScreenInstaller::InstallHomeScreen(meta);
     StatisticInstaller::InstallStatistic(meta);
     QuickAdsInstaller::InstallQuickAds(meta);
     ChestSpeedUpInstaller::InstallChestSpeedUp(meta);
@@ -131,7 +135,9 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     SocialAchievementsInstaller::InstallSocialAchievements(meta);
     // BankruptBundleOfferModule
     // CombatMasteryModule with CombatMasteryModuleStateBuilder
-    // CombatMasteryBattlePassModule, CustomMetaPopUpsModule, ModePopUpModule
+    // CombatMasteryBattlePassModule
+    CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
+    ModePopUpInstaller::InstallModePopUp(meta);
     PetsInstaller::InstallPetSkins(meta);
     // PetSkinsDeliveryModule, PetSkinsSummonEventModule
     AdSpeedUpInstaller::InstallAdSpeedUp(meta);

@@ -78,6 +78,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.LockedPartsModule.LockedPartsState",
         "Meta.StreamHighlights.StreamHighlightsModuleState",
         "Meta.GameResources.GameResourceRefundState",
+        "Meta.CustomMetaPopUps.CustomMetaPopUpsState",
+        "Meta.ModePopUp.ModePopUpState",
         "Pets.PetSkinsModuleState",
         "IdleMonetization.AdSpeedUp.AdSpeedUpState",
         "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
@@ -122,7 +124,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 34);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 36);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

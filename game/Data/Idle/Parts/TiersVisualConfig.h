@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ struct TierVisual {
     engine::SpritePtr ChapterProgressIcon;
     engine::SpritePtr ChapterEmblem;
     engine::SpritePtr ChapterEmblemSign;
+    // The tier this one is a stage of, when it is: its name comes before this tier's in the new-tier window.
+    std::optional<PartTier> ParentTier;
 
     template <class V>
     void Visit(V& v) {
@@ -36,6 +39,7 @@ struct TierVisual {
         v("ChapterProgressIcon", ChapterProgressIcon);
         v("ChapterEmblem", ChapterEmblem);
         v("ChapterEmblemSign", ChapterEmblemSign);
+        v("ParentTier", ParentTier);
     }
 };
 
