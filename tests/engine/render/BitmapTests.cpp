@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,22 +18,23 @@ std::string Bytes(const std::vector<std::uint8_t>& bytes) {
 
 // A 64x32 RGBA picture: its header, one IDAT chunk of 88 bytes, then a second IDAT whose length field
 // claims 0x40070000 bytes where the file ends four bytes later (a decoder sized its buffer from that
-// length: about a gigabyte for a 170-byte file).
+// length: about a gigabyte for a 145-byte file).
 std::string ChunkPastTheEnd() {
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0,    0,    0,
                                      13,   'I', 'H', 'D', 'R',  0,    0,    0,    64,   0,    0,
                                      0,    32,  8,   6,   0,    0,    0,    0xa2, 0x9d, 0x7e, 0x84,
                                      0,    0,   0,   88,  'I',  'D',  'A',  'T'};
     png.resize(png.size() + 88 + 4, 0x5a);
-    for (std::uint8_t b : {0x40, 0x07, 0x00, 0x00, 'I', 'D', 'A', 'T', 0xae, 0x42, 0x60, 0x82})
-        png.push_back(b);
+    const std::vector<std::uint8_t> claim = {0x40, 0x07, 0x00, 0x00, 'I',  'D',
+                                             'A',  'T',  0xae, 0x42, 0x60, 0x82};
+    png.insert(png.end(), claim.begin(), claim.end());
     return Bytes(png);
 }
 
 TEST(BitmapTests, APngWhoseChunkClaimsMoreThanTheFileHasIsRefusedBeforeDecoding) {
     const std::string png = ChunkPastTheEnd();
     const std::string problem = Bitmap::PngSizeProblem(png);
-    EXPECT_NE(problem.find("its IDAT chunk at byte 129 claims 1074200576 bytes, more than the 4 left"),
+    EXPECT_NE(problem.find("its IDAT chunk at byte 133 claims 1074200576 bytes, more than the 4 left"),
               std::string::npos)
         << problem;
     try {
