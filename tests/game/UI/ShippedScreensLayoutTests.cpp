@@ -125,6 +125,17 @@ TEST_F(ShippedScreensLayoutTests, TheHub) {
     ExpectClearLayout("the hub", "MetaScreen(Clone)");
 }
 
+// The Inventory tab's storage page with a few parts, under the hub's top bar.
+TEST_F(ShippedScreensLayoutTests, TheHubsInventory) {
+    Launch(std::nullopt, 1);
+    Play(std::string(kConsent) +
+         "wait-visible \"MetaScreen(Clone)/Tabs/Inventory\" 30\n"
+         "console \"Part id\" Coke_Group\nconsole \"Add Part\"\nconsole \"Part id\" Laser_Group\n"
+         "console \"Add Part\"\ntap Tabs/Inventory\n"
+         "wait-visible \"InventoryWindow/Grid/Viewport/Content/PartCell1\" 10\nwait 1 second\n");
+    ExpectClearLayout("the inventory", "InventoryWindow");
+}
+
 TEST_F(ShippedScreensLayoutTests, TheMainBattlesHudReviveAndLoseScreens) {
     Launch(Start{game::LevelMode::Main, 0}, 3);
     Play(std::string(kConsent) + "wait-shown SpeedUpButton 30\nwait 3 seconds\n");
