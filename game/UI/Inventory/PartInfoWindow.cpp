@@ -9,6 +9,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
 #include "engine/di_scene/SceneInjection.h"
+#include "engine/scene/Instantiate.h"
 #include "game/Battle/Player/EquipmentEnergy.h"
 #include "game/Battle/Player/PlayerMeta.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
