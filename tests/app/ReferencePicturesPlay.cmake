@@ -3,7 +3,7 @@
 # the consent window, the hub); RUN=main and RUN=hard, on copies of that first launch's data, a campaign
 # battle (5 s and 20 s into it, the pause window, the result screen of a lost run and the return to the
 # hub) and a hard battle (its card choice, 5 s and 20 s into it); RUN=inventory the inventory's storage
-# tab, reached from the hub; RUN=hub-windows the hub's settings window. The runs after the first launch are apart so that they can run side by
+# tab, reached from the hub; RUN=hub-windows the hub's settings window and shop tab. The runs after the first launch are apart so that they can run side by
 # side. Each script step "screenshot NAME" writes OUT/pictures/NAME.png and its notes OUT/pictures/NAME.json.
 #   cmake [-DEMULATOR=...] -DGAME=<game> -DCONTENT=<pack> -DSCRIPTS=<folder of the scripts> -DOUT=<folder>
 #         -DRUN=first-launch|main|hard|inventory|hub-windows -P ReferencePicturesPlay.cmake
