@@ -5,8 +5,10 @@
 #include "game/UI/Framework/Shop/ByRealShopElement.h"
 #include "game/UI/Framework/Shop/FreeAdShopElement.h"
 #include "game/UI/Framework/Shop/GachaShopWindow.h"
+#include "game/UI/Framework/Shop/PullButton.h"
 #include "game/UI/Framework/Shop/PurchaseWaitWindow.h"
 #include "game/UI/Framework/Shop/ReplenishWindow.h"
+#include "game/UI/Framework/Shop/ShopGachaBoxView.h"
 #include "game/UI/Framework/Shop/ShopWindowEvents.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -25,6 +27,8 @@ void ShopUiInstaller::RegisterShopUiTypes(FeatureTypes& types) {
     types.Component<FreeAdShopElement>();
     types.Component<GachaShopWindow>();
     types.Component<PurchaseWaitWindow>();
+    types.Component<PullButton>();
+    types.Component<ShopGachaBoxView>();
 }
 
 }  // namespace game

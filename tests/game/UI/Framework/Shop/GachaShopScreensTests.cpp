@@ -16,6 +16,8 @@
 #include "game/Contexts/IdleMetaContext.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
+#include "game/Data/LootBox/FixedLootBoxConfig.h"
 #include "game/Data/Shop/BaseShopData.h"
 #include "game/Progress/Economy/Shop/ShopModule.h"
 #include "game/Progress/Economy/Shop/StoreService.h"
@@ -29,6 +31,7 @@
 #include "game/UI/Framework/Shop/PurchaseWaitWindow.h"
 #include "game/UI/Framework/Shop/ReplenishWindow.h"
 #include "game/UI/Framework/Shop/ShopElementCommon.h"
+#include "game/UI/Framework/Shop/ShopGachaBoxView.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
 namespace {
@@ -223,6 +226,64 @@ TEST_F(GachaShopScreensTests, OpeningTheShopOnAMissingSectionOnlyLogsIt) {
     Play("wait 1 second\ntap Tabs/Main\nwait 3 frames");
     EXPECT_TRUE(shop.ShopSectionSeen(ShopSection::FreeRewards));
     EXPECT_TRUE(free->IsPoiOn()) << "the free claim is still there";
+}
+
+TEST_F(GachaShopScreensTests, AGachaPullPaysItsPriceAndAPullThatCannotBePaidOpensItsReplenishWindow) {
+    OpenShop();
+    ShopGachaBoxView* box = Cell<ShopGachaBoxView>("GachaBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->_boxTitle.Get()->GetText(), "Super chest Lv. 1");
+    EXPECT_EQ(box->_partCount.Get()->GetText(), "1-2");
+    EXPECT_EQ(box->_pullButton5.Get()->pullCount.Get()->GetText(), "Open x5");
+    EXPECT_TRUE(box->IsPoiOn()) << "one pull can be paid";
+    EXPECT_FALSE(box->_pullButton5.Get()->poi.Get()->ActiveSelf()) << "five cannot";
+    window->OpenAndScrollTo(ShopSection::Boxes);
+    Play("wait 1 second");
+    const std::int64_t gems = wallet->Count("Crystals_Res");
+    ASSERT_EQ(gems, 50);
+    Play("tap \"GachaBox/PullOne\"\nwait 3 frames");
+    EXPECT_EQ(wallet->Count("Crystals_Res"), 20);
+    auto payments = Payments();
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_NE(payments[0].find("\"ItemName\":\"LootBox_Wave\",\"Currency\":\"Crystals_Res\",\"Price\":30"),
+              std::string::npos)
+        << payments[0];
+    EXPECT_FALSE(box->IsPoiOn()) << "20 gems pay no pull";
+
+    box->PullMultiple();
+    Play("wait 3 frames");
+    EXPECT_NE(meta->Resolve<UiWindowsManager>().Get<ReplenishGemsWindow>(), nullptr);
+    EXPECT_EQ(wallet->Count("Crystals_Res"), 20);
+    EXPECT_EQ(Payments().size(), 1u) << "nothing paid, nothing reported";
+
+    wallet->Add("Crystals_Res", 200, Grade::Common, "test");
+    box->PullMultiple();
+    payments = Payments();
+    ASSERT_EQ(payments.size(), 2u);
+    EXPECT_NE(
+        payments[1].find("\"ItemName\":\"LootBox_Wave_x5\",\"Currency\":\"Crystals_Res\",\"Price\":135"),
+        std::string::npos)
+        << payments[1];
+    EXPECT_EQ(wallet->Count("Crystals_Res"), 220 - 135);
+}
+
+TEST_F(GachaShopScreensTests, ABoxWhoseChestHoldsNoLeveledLootBoxIsRefusedNamingTheChest) {
+    IDefinitionsProvider& definitions = context.Root().Resolve<IDefinitionsProvider>();
+    ChestResourceData chest = definitions.Get<ChestResourceData>("GachaBox_Res");
+    chest.ContentsConfig =
+        DefinitionRef<ILootBoxConfig>(&definitions.Get<FixedLootBoxConfig>("LootBox_CommonFirst"));
+    engine::SceneObject& object = engine::SceneObject::Create("BadBox");
+    ShopGachaBoxView& box = object.AddComponent<ShopGachaBoxView>();
+    box._chest = DefinitionRef<ChestResourceData>(&chest);
+    try {
+        box.Config();
+        ADD_FAILURE() << "a fixed loot box was taken";
+    } catch (const engine::ArgumentException& e) {
+        EXPECT_NE(std::string(e.what()).find("Chest GachaBox_Res must contain LeveledLootBoxConfig"),
+                  std::string::npos)
+            << e.what();
+    }
+    engine::Destroy(object);
 }
 
 TEST_F(GachaShopScreensTests, ThePaymentsCurrencyFollowsTheItemsKindAndRefusesOthers) {
