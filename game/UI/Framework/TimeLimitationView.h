@@ -8,16 +8,13 @@
 #include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/serialization/EnumNames.h"
 #include "engine/ui/Text.h"
+#include "game/Data/Shop/ShopPaymentKinds.h"
 
 namespace game {
 
 class ILocalizationManager;
 class ITimeProvider;
-
-enum class LimitedBy : std::int32_t { Daily = 0, Weekly = 1, Monthly = 2 };
-ENGINE_ENUM_NAMES(LimitedBy, Daily, Weekly, Monthly)
 
 // A countdown to the next daily, weekly (Monday) or monthly reset by the game clock, written every
 // frame into its localised format.

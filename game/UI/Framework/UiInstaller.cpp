@@ -3,6 +3,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/App/Advertisement/AdvertisementWindows.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/StandIns/SystemLinks.h"
 #include "game/Core/App/UI/UiWindowType.h"
 #include "game/UI/Framework/Animation/AnimateAppear.h"
 #include "game/UI/Framework/Animation/AnimateAppearFullScreen.h"
@@ -35,7 +36,11 @@
 #include "game/UI/Framework/Idle/PopUps/InfoPopup.h"
 #include "game/UI/Framework/Idle/PopUps/NoAdPopUp.h"
 #include "game/UI/Framework/Idle/PopUps/PopUpWithParams.h"
+#include "game/UI/Framework/Idle/Profile/ProfileWindow.h"
 #include "game/UI/Framework/Idle/RewardWindowHelper.h"
+#include "game/UI/Framework/Idle/Settings/LanguagePanel.h"
+#include "game/UI/Framework/Idle/Settings/LanguageToggle.h"
+#include "game/UI/Framework/Idle/Settings/SettingsToggle.h"
 #include "game/UI/Framework/Idle/Settings/SettingsWindow.h"
 #include "game/UI/Framework/Idle/SimpleGrid.h"
 #include "game/UI/Framework/Idle/TopBar/RestoreResourceInShop.h"
@@ -53,6 +58,7 @@
 #include "game/UI/Framework/LockedButton.h"
 #include "game/UI/Framework/ModalBlockerTouchHandler.h"
 #include "game/UI/Framework/ModalBlockerWindow.h"
+#include "game/UI/Framework/PlayerInfoEdit/PlayerInfoEditPanel.h"
 #include "game/UI/Framework/PlayerInfoEdit/ProfileFrame.h"
 #include "game/UI/Framework/PlayerInfoEdit/ProfilePicture.h"
 #include "game/UI/Framework/ResourceBarHelper.h"
@@ -89,6 +95,7 @@ namespace game {
 
 void UiInstaller::InstallUi(const FeatureRows& rows) {
     rows.Root([](engine::ContainerBuilder& builder) {
+        builder.Register<SystemLinks>(engine::Lifespan::Singleton).AsSelf();
         builder.RegisterInstance(std::make_unique<AdvertisementWindows>(
             AdvertisementWindows{&UiWindowType::Of<NoAdPopUp>(), &UiWindowType::Of<ModalBlockerWindow>()}));
     });
@@ -146,6 +153,11 @@ void UiInstaller::RegisterUiTypes(FeatureTypes& types) {
     types.Component<TopBarView>();
     types.Component<MetaScreenButton>();
     types.Component<SettingsWindow>();
+    types.Component<SettingsToggle>();
+    types.Component<LanguageToggle>();
+    types.Component<LanguagePanel>();
+    types.Component<ProfileWindow>();
+    types.Component<PlayerInfoEditPanel>();
     types.Component<BundlePartInventoryRewardView>();
     types.Component<CustomizationRewardWindow>();
     types.Component<PetRewardWindow>();

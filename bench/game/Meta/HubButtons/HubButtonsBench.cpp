@@ -13,7 +13,7 @@
 
 namespace hub_buttons_bench {
 
-class OpenLocks final : public game::ILocksResolver {
+class OpenHubButtonLocks final : public game::ILocksResolver {
 public:
     bool IsUnlocked(const game::Lock*) override { return true; }
 };
@@ -35,7 +35,7 @@ static void BM_MainAndShopButtonsPerFrame(benchmark::State& state) {
     engine::EngineOptions options;
     options.dataFolder = data.Path();
     engine::Engine engine(options);
-    OpenLocks locks;
+    OpenHubButtonLocks locks;
     engine::SceneObject& content = engine::SceneObject::Create("ShopContent");
     for (int i = 0; i < 12; ++i)
         engine::SceneObject::Create("Cell", &content.GetTransform()).AddComponent<QuietCell>();

@@ -3,7 +3,6 @@
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperButton.h"
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperWindow.h"
 #include "game/Meta/EnhancementHelper/UI/FeatureViews.h"
-#include "game/UI/Framework/Idle/Profile/ProfileWindow.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
@@ -13,7 +12,6 @@ void EnhancementHelperUiInstaller::RegisterEnhancementHelperUiTypes(FeatureTypes
     types.Component<EnhancementHelperWindow>();
     types.Component<EnhancedFeatureView>();
     types.Component<MightFeatureView>();
-    types.Component<ProfileWindow>();
 }
 
 }  // namespace game

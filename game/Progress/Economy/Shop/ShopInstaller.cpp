@@ -11,8 +11,10 @@
 #include "game/Data/Shop/FreeThenPayShopData.h"
 #include "game/Data/Shop/LimitedInGameStepsShopData.h"
 #include "game/Data/Shop/ShopConfig.h"
+#include "game/Data/Shop/StoreProductsConfig.h"
 #include "game/Progress/Economy/Shop/ShopEvents.h"
 #include "game/Progress/Economy/Shop/ShopModule.h"
+#include "game/Progress/Economy/Shop/StoreService.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -21,6 +23,7 @@ namespace game {
 void ShopInstaller::InstallShop(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         MetaModuleRegistration::RegisterWithDefaultStateProvider<ShopModuleState, ShopModule>(builder);
+        builder.Register<StoreService>(engine::Lifespan::Singleton).AsSelf();
     });
 }
 
@@ -36,6 +39,7 @@ void ShopInstaller::RegisterShopTypes(FeatureTypes& types) {
     types.Record<FreeAdShopData>();
     types.Record<FreeThenPayShopData>();
     types.Record<ShopConfig>();
+    types.Record<StoreProductsConfig>();
 }
 
 }  // namespace game

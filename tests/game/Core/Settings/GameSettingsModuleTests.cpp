@@ -7,6 +7,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
 #include "game/Core/App/Preferences/PreferencesProvider.h"
 #include "game/Core/Settings/GameSettingsModule.h"
@@ -14,6 +15,7 @@
 #include "game/Utils/HapticWrapper.h"
 #include "tests/game/Utils/Support/CultureScope.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace game::test {
 
@@ -288,6 +290,22 @@ TEST_F(GameSettingsModuleTests, TheSettingsJsonIsTheRecordsMembersInOrder) {
     EXPECT_EQ(
         Store().GetString("GameSettings"),
         R"({"IsSoundOn":true,"IsMusicOn":true,"IsVibrationOn":true,"IsHighGraphics":false,"Is60Fps":true,"IsCamRotationOn":true,"Language":18})");
+}
+
+// The stored settings of a player who switched the sound off in the settings window, kept beside the
+// save records: a later build reads them as they were written.
+TEST_F(GameSettingsModuleTests, TheSoundSwitchedOffIsStoredAsPinned) {
+    std::string pinned = engine::File::ReadAllText(testing_support::SourceRoot() / "tests" / "data" /
+                                                   "saves" / "GameSettings.json");
+    while (!pinned.empty() && (pinned.back() == '\n' || pinned.back() == '\r')) pinned.pop_back();
+    GameSettingsModule settings = Make();
+    settings.State = GameSettingsState{};
+    settings.SetIsSoundOn(false, true);
+    EXPECT_EQ(Store().GetString("GameSettings"), pinned);
+    Store().SetString("GameSettings", pinned);
+    GameSettingsModule again = Make();
+    EXPECT_FALSE(again.IsSoundOn());
+    EXPECT_TRUE(again.IsMusicOn());
 }
 
 TEST_F(GameSettingsModuleTests, HighEndDevicesHaveMoreThan4199Mb) {

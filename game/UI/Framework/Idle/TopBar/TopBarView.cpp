@@ -1,6 +1,7 @@
 #include "game/UI/Framework/Idle/TopBar/TopBarView.h"
 
 #include "game/Core/App/UI/UiWindowsManager.h"
+#include "game/UI/Framework/Idle/Profile/ProfileWindow.h"
 #include "game/UI/Framework/Idle/Settings/SettingsWindow.h"
 
 namespace game {
@@ -10,6 +11,13 @@ void TopBarView::Start() {
         settings->OnClick()
             .AddListener([this] {
                 if (_windows) _windows->Show<SettingsWindow>();
+            })
+            .AddTo(DestroyCancellationToken());
+    }
+    if (engine::Button* profile = _profileButton.Get()) {
+        profile->OnClick()
+            .AddListener([this] {
+                if (_windows) _windows->Show<ProfileWindow>();
             })
             .AddTo(DestroyCancellationToken());
     }

@@ -11,12 +11,13 @@ namespace game {
 
 class UiWindowsManager;
 
-// The hub's top bar: its settings button opens the settings window.
+// The hub's top bar: its settings button opens the settings window, its profile button the profile window.
 class TopBarView : public engine::Component, public engine::Injectable<TopBarView> {
 public:
     static constexpr std::string_view TypeName = "TopBarView";
 
     engine::Ref<engine::Button> _settingsButton;
+    engine::Ref<engine::Button> _profileButton;
 
     // Without a window manager (a test scene) the button opens nothing.
     void Inject(UiWindowsManager* windows = nullptr) { _windows = windows; }
@@ -25,6 +26,7 @@ public:
     template <class V>
     void Visit(V& v) {
         v("_settingsButton", _settingsButton);
+        v("_profileButton", _profileButton);
     }
 
 private:
