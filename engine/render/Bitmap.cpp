@@ -86,6 +86,15 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
                               std::to_string(height) + " pixels are more than " + std::to_string(MaxPixels) +
                               ")");
     }
+    // The other formats have no size check of their own: their decoders fill a picture the header
+    // promises from whatever bytes follow (a 100-byte TGA header of 8192x8192 pixels takes seconds). None
+    // of them reaches MaxPixelsPerByte pixels a byte.
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (bytes.substr(0, kPngSignature.size()) != kPngSignature && pixels > MaxPixelsPerByte * bytes.size()) {
+        throw FormatException("the image cannot be decoded (its " + std::to_string(width) + "x" +
+                              std::to_string(height) + " pixels are more than its " +
+                              std::to_string(bytes.size()) + " bytes can hold)");
+    }
     stbi_set_flip_vertically_on_load_thread(1);
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                           static_cast<int>(bytes.size()), &width, &height, &channels, 4);

@@ -18,6 +18,9 @@ struct Bitmap {
     // The most pixels a decoded picture may have (8192 x 8192): a larger one is refused before the
     // decoder allocates for it.
     static constexpr std::uint64_t MaxPixels = 8192ull * 8192ull;
+    // The most pixels a picture other than a PNG may have per byte of its file (run-length and JPEG
+    // blocks reach far fewer): a header promising more is refused before decoding.
+    static constexpr std::uint64_t MaxPixelsPerByte = 1024;
 
     // Decodes an encoded picture (PNG, JPEG, TGA, BMP). Throws FormatException with the decoder's
     // reason for bytes it cannot read, and for a picture larger than MaxPixels or a PNG whose header

@@ -45,6 +45,21 @@ TEST(BitmapTests, APngWhoseChunkClaimsMoreThanTheFileHasIsRefusedBeforeDecoding)
     }
 }
 
+// An uncompressed true-colour TGA header promising 8192x8192 pixels, then a few bytes: the decoder would
+// fill 64 million pixels from them.
+TEST(BitmapTests, AnotherFormatsHeaderPromisingMorePixelsThanItsBytesCanHoldIsRefused) {
+    std::vector<std::uint8_t> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x20, 0x00, 0x20, 32, 8};
+    tga.resize(tga.size() + 64, 0x7f);
+    try {
+        (void)Bitmap::Decode(Bytes(tga));
+        ADD_FAILURE() << "decoded";
+    } catch (const engine::FormatException& e) {
+        EXPECT_NE(std::string(e.what()).find("8192x8192 pixels are more than its 82 bytes can hold"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(BitmapTests, APngThatFitsItsDataPassesTheSizeCheckAndDecodes) {
     const std::vector<std::uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 40};
     const std::string path = ::testing::TempDir() + "bitmap-2x2.png";

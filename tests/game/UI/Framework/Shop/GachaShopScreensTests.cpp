@@ -153,8 +153,9 @@ TEST_F(GachaShopScreensTests, AnInGameCellPaysItsPriceAndWhenShortOpensTheGemsRe
     EXPECT_EQ(Payments().size(), 1u);
 
     // The replenish window sells the gems it lacks: the small pack bought there lands in the wallet.
-    Play("wait-shown \"ReplenishGemsWindow(Clone)/Panel/Offers/GemsSmall/Buy\" 3\n"
-         "tap \"ReplenishGemsWindow(Clone)/Panel/Offers/GemsSmall/Buy\"");
+    Play(
+        "wait-shown \"ReplenishGemsWindow(Clone)/Panel/Offers/GemsSmall/Buy\" 3\n"
+        "tap \"ReplenishGemsWindow(Clone)/Panel/Offers/GemsSmall/Buy\"");
     CloseRewards();
     EXPECT_EQ(wallet->Count("Crystals_Res"), gems - 50 + 100);
     EXPECT_EQ(Payments().size(), 2u);
