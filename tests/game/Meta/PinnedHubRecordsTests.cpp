@@ -5,13 +5,11 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
-#include "engine/platform/File.h"
 #include "game/Meta/Calendar/LoginRewardModuleState.h"
 #include "game/Meta/ChestSpeedUp/ChestSpeedUpState.h"
 #include "game/Meta/IdleOfflineReward/OfflineRewardModuleState.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierModuleState.h"
-#include "tests/game/Core/App/Meta/Support/MetaTestContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Core/App/Meta/Support/PinnedRecordsTest.h"
 
 // The hub's saved records as they are written, kept beside the save folders: a change of a field name or
 // a value's form shows here before a player's save stops reading.
@@ -19,28 +17,8 @@ namespace game {
 
 namespace pinned_hub_tests {
 
-std::string Pinned(std::string_view typeName) {
-    const auto path =
-        testing_support::SourceRoot() / "tests" / "data" / "saves" / (std::string(typeName) + ".json");
-    std::string text = engine::File::ReadAllText(path);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
-}
-
-class PinnedHubRecordsTests : public ::testing::Test {
+class PinnedHubRecordsTests : public meta_test_support::PinnedRecordsTest {
 protected:
-    // Written as pinned, and the pinned text reads back to the same record.
-    template <class T>
-    void ExpectPinned(const T& record) {
-        SCOPED_TRACE(std::string(T::TypeName));
-        auto& serializer = meta.Serializer();
-        const std::string written = serializer.Serialize(record);
-        EXPECT_EQ(written, Pinned(T::TypeName));
-        const T read = serializer.template Deserialize<T>(Pinned(T::TypeName));
-        EXPECT_EQ(serializer.Serialize(read), written);
-    }
-
-    meta_test_support::MetaTestContext meta;
     const engine::DateTime noon{2024, 5, 6, 12, 30, 0, engine::DateTimeKind::Utc};
 };
 

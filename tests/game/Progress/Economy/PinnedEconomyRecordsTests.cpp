@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/Guid.h"
-#include "engine/platform/File.h"
 #include "game/Data/Idle/Chests/ChestInventoryData.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Pets/PetInventoryData.h"
@@ -26,8 +25,7 @@
 #include "game/Progress/Pets/PetSkinsModuleState.h"
 #include "game/Progress/PlayerInfo/PlayerInfoState.h"
 #include "game/Utils/Installation/FeatureTypes.h"
-#include "tests/game/Core/App/Meta/Support/MetaTestContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Core/App/Meta/Support/PinnedRecordsTest.h"
 
 // The economy's saved records as they are written, kept beside the save folders: a change of a field
 // name, a type tag or a number's form shows here before a player's save stops reading.
@@ -35,33 +33,12 @@ namespace game {
 
 namespace {
 
-std::string Pinned(std::string_view typeName) {
-    const auto path =
-        testing_support::SourceRoot() / "tests" / "data" / "saves" / (std::string(typeName) + ".json");
-    std::string text = engine::File::ReadAllText(path);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
-}
-
-class PinnedEconomyRecordsTests : public ::testing::Test {
+class PinnedEconomyRecordsTests : public meta_test_support::PinnedRecordsTest {
 protected:
     PinnedEconomyRecordsTests() {
         FeatureTypes types;
         GameResourcesInstaller::RegisterGameResourcesTypes(types);
     }
-
-    // Written as pinned, and the pinned text reads back to the same record.
-    template <class T>
-    void ExpectPinned(const T& record) {
-        SCOPED_TRACE(std::string(T::TypeName));
-        auto& serializer = meta.Serializer();
-        const std::string written = serializer.Serialize(record);
-        EXPECT_EQ(written, Pinned(T::TypeName));
-        const T read = serializer.template Deserialize<T>(Pinned(T::TypeName));
-        EXPECT_EQ(serializer.Serialize(read), written);
-    }
-
-    meta_test_support::MetaTestContext meta;
     const engine::DateTime received{2024, 5, 6, 12, 30, 0, engine::DateTimeKind::Utc};
 };
 

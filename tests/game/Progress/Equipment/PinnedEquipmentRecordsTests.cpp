@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/platform/Directory.h"
-#include "engine/platform/File.h"
 #include "game/Core/App/SaveLoad/LocalSaveProvider.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
@@ -15,21 +14,12 @@
 #include "game/Progress/Equipment/Parts/RarityCraftState.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 #include "tests/game/Core/App/Meta/Support/MetaTestContext.h"
+#include "tests/game/Core/App/Meta/Support/PinnedRecordsTest.h"
 #include "tests/support/TempFolder.h"
 
 // The records of the rarity roll and of the loot boxes as they are written, kept beside the save
 // folders, and an older loot-box record read into the current form.
 namespace game {
-namespace {
-
-std::string Kept(const std::string& file) {
-    std::string text =
-        engine::File::ReadAllText(testing_support::SourceRoot() / "tests" / "data" / "saves" / file);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
-}
-
-}  // namespace
 
 TEST(PinnedEquipmentRecordsTests, ThePityCountersByRarityName) {
     meta_test_support::MetaTestContext meta;
@@ -37,7 +27,7 @@ TEST(PinnedEquipmentRecordsTests, ThePityCountersByRarityName) {
     state.PityProgress[RarityType::Rare] = 2;
     state.PityProgress[RarityType::Epic] = 7;
     const std::string written = meta.Serializer().Serialize(state);
-    EXPECT_EQ(written, Kept(std::string(RarityCraftState::TypeName) + ".json"));
+    EXPECT_EQ(written, meta_test_support::PinnedRecordText(RarityCraftState::TypeName));
     const auto read = meta.Serializer().Deserialize<RarityCraftState>(written);
     EXPECT_EQ(read.PityProgress, state.PityProgress);
 }
@@ -46,11 +36,12 @@ TEST(PinnedEquipmentRecordsTests, ThePityCountersByRarityName) {
 // states of the boxes (a box with a state keeps it) and is written in the current form.
 TEST(PinnedEquipmentRecordsTests, AnOlderLootBoxRecordIsReadIntoTheCurrentForm) {
     meta_test_support::MetaTestContext meta;
-    const auto read =
-        meta.Serializer().Deserialize<LootBoxModuleState>(Kept("Meta.LootBox.LootBoxModuleState.older.json"));
+    const auto read = meta.Serializer().Deserialize<LootBoxModuleState>(
+        meta_test_support::PinnedRecordText("Meta.LootBox.LootBoxModuleState.older"));
     EXPECT_EQ(read.LootBoxesStates, (std::map<std::string, LootBoxState, std::less<>>{
                                         {"LootBox_Common", {0, 1, 0}}, {"LootBox_Gacha", {2, 3, 41}}}));
-    EXPECT_EQ(meta.Serializer().Serialize(read), Kept(std::string(LootBoxModuleState::TypeName) + ".json"));
+    EXPECT_EQ(meta.Serializer().Serialize(read),
+              meta_test_support::PinnedRecordText(LootBoxModuleState::TypeName));
 }
 
 // A saved part under a type tag no record kind has fails the decoding of its own record only: that file
@@ -58,13 +49,13 @@ TEST(PinnedEquipmentRecordsTests, AnOlderLootBoxRecordIsReadIntoTheCurrentForm) 
 TEST(PinnedEquipmentRecordsTests, AnUnknownTypeTagFailsItsOwnRecordOnly) {
     testing_support::TempFolder data;
     const std::string identifier = "0f8a2c4e-1b2d-4c3e-8f9a-0123456789ab";
-    std::string equipment = Kept(std::string(EquipmentModuleState::TypeName) + ".json");
+    std::string equipment = meta_test_support::PinnedRecordText(EquipmentModuleState::TypeName);
     const std::string tag = "Data.Idle.Parts.PartInventoryData, Game";
     ASSERT_NE(equipment.find(tag), std::string::npos);
     equipment.replace(equipment.find(tag), tag.size(), "Data.Idle.Parts.RetiredPartData, Game");
     root_test_support::PlantSave(data.Path(), identifier, EquipmentModuleState::TypeName, equipment);
     root_test_support::PlantSave(data.Path(), identifier, RarityCraftState::TypeName,
-                                 Kept(std::string(RarityCraftState::TypeName) + ".json"));
+                                 meta_test_support::PinnedRecordText(RarityCraftState::TypeName));
 
     root_test_support::MetaRootContext context({.dataFolder = data.Path()});
     EXPECT_EQ(context.Root().Resolve<RarityCraftModule>().State().PityProgress.at(RarityType::Epic), 7);

@@ -162,14 +162,14 @@ TGroup& EquipmentWorld::AddGroup(std::string id, std::vector<std::pair<game::Par
         }
         group._tiers.push_back(std::move(entry));
     }
-    for (const Preset& spec : presets) {
+    for (const Preset& wanted : presets) {
         using PresetType = typename decltype(group._characteristics._presets)::value_type;
         PresetType preset;
-        preset.PresetName = spec.name;
-        preset.Tier = spec.tier;
-        preset.Stars = spec.stars;
-        preset.Stats = spec.stats;
-        if constexpr (std::is_same_v<PresetType, game::BodyPartCharacteristics>) preset.Slots = spec.slots;
+        preset.PresetName = wanted.name;
+        preset.Tier = wanted.tier;
+        preset.Stars = wanted.stars;
+        preset.Stats = wanted.stats;
+        if constexpr (std::is_same_v<PresetType, game::BodyPartCharacteristics>) preset.Slots = wanted.slots;
         group._characteristics._presets.push_back(std::move(preset));
     }
     return Records().Add(std::move(group), std::move(id));
