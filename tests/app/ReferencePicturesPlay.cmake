@@ -2,11 +2,12 @@
 # test's environment pins it), one session a run: RUN=first-launch plays a first launch (its start scene,
 # the consent window, the hub); RUN=main and RUN=hard, on copies of that first launch's data, a campaign
 # battle (5 s and 20 s into it, the pause window, the result screen of a lost run and the return to the
-# hub) and a hard battle (its card choice, 5 s and 20 s into it); RUN=inventory the inventory's storage
-# tab, reached from the hub; RUN=hub-windows the hub's settings window and shop tab. The runs after the first launch are apart so that they can run side by
-# side. Each script step "screenshot NAME" writes OUT/pictures/NAME.png and its notes OUT/pictures/NAME.json.
+# hub) and a hard battle (its card choice, 5 s and 20 s into it); any other RUN plays the hub script
+# SCRIPTS/reference-RUN.txt on a copy of the first launch's data. The runs after the first launch are
+# apart so that they can run side by side. Each script step "screenshot NAME" writes OUT/pictures/NAME.png
+# and its notes OUT/pictures/NAME.json.
 #   cmake [-DEMULATOR=...] -DGAME=<game> -DCONTENT=<pack> -DSCRIPTS=<folder of the scripts> -DOUT=<folder>
-#         -DRUN=first-launch|main|hard|inventory|hub-windows -P ReferencePicturesPlay.cmake
+#         -DRUN=first-launch|main|hard|<hub script> -P ReferencePicturesPlay.cmake
 set(common --headless --size 540x960 --content "${CONTENT}" --screenshots "${OUT}/pictures")
 
 function(play name)
@@ -22,21 +23,25 @@ if(RUN STREQUAL "first-launch")
   file(REMOVE_RECURSE "${OUT}")
   file(MAKE_DIRECTORY "${OUT}/pictures")
   play(first-launch --data "${OUT}/first-launch-data" --seed 1 --script "${SCRIPTS}/reference-first-launch.txt")
-elseif(RUN STREQUAL "main" OR RUN STREQUAL "hard" OR RUN STREQUAL "inventory" OR RUN STREQUAL "hub-windows")
-  if(NOT EXISTS "${OUT}/first-launch-data")
-    message(FATAL_ERROR "no first launch's data in ${OUT}: RUN=first-launch plays it first")
-  endif()
-  file(REMOVE_RECURSE "${OUT}/${RUN}-data")
-  file(COPY "${OUT}/first-launch-data/" DESTINATION "${OUT}/${RUN}-data")
-  if(RUN STREQUAL "main")
-    play(battle-main --data "${OUT}/main-data" --seed 3 --battle Main:0 --script "${SCRIPTS}/reference-battle-main.txt")
-  elseif(RUN STREQUAL "hard")
-    play(battle-hard --data "${OUT}/hard-data" --seed 1 --battle Hard:0 --script "${SCRIPTS}/reference-battle-hard.txt")
-  elseif(RUN STREQUAL "inventory")
-    play(inventory --data "${OUT}/inventory-data" --seed 1 --script "${SCRIPTS}/reference-inventory.txt")
-  else()
-    play(hub-windows --data "${OUT}/hub-windows-data" --seed 1 --script "${SCRIPTS}/reference-hub-windows.txt")
-  endif()
+  return()
+endif()
+if(NOT EXISTS "${OUT}/first-launch-data")
+  message(FATAL_ERROR "no first launch's data in ${OUT}: RUN=first-launch plays it first")
+endif()
+if(RUN STREQUAL "main" OR RUN STREQUAL "hard")
+  set(script "${SCRIPTS}/reference-battle-${RUN}.txt")
 else()
-  message(FATAL_ERROR "RUN is first-launch, main, hard, inventory or hub-windows, not \"${RUN}\"")
+  set(script "${SCRIPTS}/reference-${RUN}.txt")
+endif()
+if(NOT EXISTS "${script}")
+  message(FATAL_ERROR "RUN is first-launch, main, hard or the name of a hub script, and ${script} is not there")
+endif()
+file(REMOVE_RECURSE "${OUT}/${RUN}-data")
+file(COPY "${OUT}/first-launch-data/" DESTINATION "${OUT}/${RUN}-data")
+if(RUN STREQUAL "main")
+  play(battle-main --data "${OUT}/main-data" --seed 3 --battle Main:0 --script "${script}")
+elseif(RUN STREQUAL "hard")
+  play(battle-hard --data "${OUT}/hard-data" --seed 1 --battle Hard:0 --script "${script}")
+else()
+  play(${RUN} --data "${OUT}/${RUN}-data" --seed 1 --script "${script}")
 endif()

@@ -25,7 +25,7 @@ protected:
               engine::RegisterMessageBrokers<game::GameResourceCountChanged>(builder, {});
           }) {
         prism.SetAssetName("Prism_Res");
-        ui.AddTemplate("MetaScreen", [this](engine::SceneObject& root) {
+        ui.AddTemplate("MetaScreen", [](engine::SceneObject& root) {
             game::MetaScreen& metaScreen = root.AddComponent<game::MetaScreen>();
             for (game::MetaScreenTabType type :
                  {game::MetaScreenTabType::Shop, game::MetaScreenTabType::Inventory,
