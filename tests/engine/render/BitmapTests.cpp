@@ -18,7 +18,7 @@ std::string Bytes(const std::vector<std::uint8_t>& bytes) {
 
 // A 64x32 RGBA picture: its header, one IDAT chunk of 88 bytes, then a second IDAT whose length field
 // claims 0x40070000 bytes where the file ends four bytes later (a decoder sized its buffer from that
-// length: about a gigabyte for a 170-byte file).
+// length: about a gigabyte for a 145-byte file).
 std::string ChunkPastTheEnd() {
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0,    0,    0,
                                      13,   'I', 'H', 'D', 'R',  0,    0,    0,    64,   0,    0,
@@ -34,7 +34,7 @@ std::string ChunkPastTheEnd() {
 TEST(BitmapTests, APngWhoseChunkClaimsMoreThanTheFileHasIsRefusedBeforeDecoding) {
     const std::string png = ChunkPastTheEnd();
     const std::string problem = Bitmap::PngSizeProblem(png);
-    EXPECT_NE(problem.find("its IDAT chunk at byte 129 claims 1074200576 bytes, more than the 4 left"),
+    EXPECT_NE(problem.find("its IDAT chunk at byte 133 claims 1074200576 bytes, more than the 4 left"),
               std::string::npos)
         << problem;
     try {
