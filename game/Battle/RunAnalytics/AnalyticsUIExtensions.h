@@ -9,6 +9,7 @@
 
 #include "engine/di/TypeList.h"
 #include "game/Core/App/Analytics/AnalyticsParameters.h"
+#include "game/Core/App/Analytics/IPurchaseSourceTracker.h"
 #include "game/Data/Booster/ModifyingParameters/ParamType.h"
 #include "game/Data/LevelMode.h"
 
@@ -27,7 +28,7 @@ struct QuickAdData;
 // The analytics events that screens share (window openings, the purchase pop-ups and the purchase
 // sources) and the parameter maps that battle events share. One per scene scope; the battle builders
 // resolve the battle's services from the scope at each call, so they work only in a battle scope.
-class AnalyticsUIExtensions {
+class AnalyticsUIExtensions : public IPurchaseSourceTracker {
 public:
     using Dependencies = engine::TypeList<IAnalyticsProvider&, ILevelPassStatistic&, engine::Container&>;
 
@@ -88,7 +89,7 @@ public:
     // `productInAppId`: the store product id of the real-money payment. Without a source nothing is
     // sent and an error is logged.
     void TrackPurchaseSourceEvent(std::string_view productInAppId,
-                                  const std::optional<std::string>& purchaseSource);
+                                  const std::optional<std::string>& purchaseSource) override;
     // "common_{common},uncommon_{uncommon},rare_{rare}" of the run's applied effect cards.
     static std::string GetCardRarityString(int common, int uncommon, int rare);
 

@@ -5,10 +5,11 @@
 
 #include "engine/di/Injectable.h"
 #include "game/UI/Framework/Shop/BaseMetaShopElement.h"
+#include "game/Utils/Decimal.h"
 
 namespace game {
 
-class AnalyticsUIExtensions;
+class IPurchaseSourceTracker;
 class StoreService;
 
 // A shop cell paid with real money through the store. While any store purchase is pending every such
@@ -27,12 +28,20 @@ public:
     void Inject(ShopModule* shop = nullptr, UiWindowsManager* windows = nullptr,
                 GameResourcesModule* resources = nullptr, IAnalyticsProvider* analytics = nullptr,
                 RewardWindowHelper* rewardWindows = nullptr, StoreService* store = nullptr,
-                AnalyticsUIExtensions* windowAnalytics = nullptr);
+                IPurchaseSourceTracker* purchaseSources = nullptr);
 
     const std::string& PurchaseSource() const {
         return _fixedPurchaseSource.empty() ? _purchaseSource : _fixedPurchaseSource;
     }
     void SetPurchaseSource(std::string source) { _purchaseSource = std::move(source); }
+
+    // The product's price from the store in its currency's format, and as a decimal.
+    std::string CurrentPrice() const;
+    Decimal CurrentPriceDecimal() const;
+    // The price shown struck out: the current one raised by the item's profit or discount; 0 (and the
+    // error "Could not find data") for an item with neither.
+    Decimal GetOldPrice() const;
+    std::string OldPrice() const;
 
     void Setup(const ByRealShopData& shopData) override;
     void Update() override { Refresh(); }
@@ -58,7 +67,7 @@ private:
     void EndWait();
 
     StoreService* _store = nullptr;
-    AnalyticsUIExtensions* _windowAnalytics = nullptr;
+    IPurchaseSourceTracker* _purchaseSources = nullptr;
     std::string _purchaseSource;
 };
 

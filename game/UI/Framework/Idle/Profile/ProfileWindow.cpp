@@ -1,7 +1,6 @@
 #include "game/UI/Framework/Idle/Profile/ProfileWindow.h"
 
 #include "engine/platform/Application.h"
-#include "game/Battle/RunAnalytics/AnalyticsUIExtensions.h"
 #include "game/Core/App/Analytics/AnalyticsNetworkType.h"
 #include "game/Core/App/Analytics/AnalyticsParameters.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
@@ -24,8 +23,8 @@ void ProfileWindow::Inject(ILocalizationManager* localization, IIdProvider* idPr
                            PlayerInfoModule* playerInfo, LevelPassStatisticModule* levels,
                            UiWindowsManager* windows, GameResourcesModule* resources, ITimeProvider* time,
                            IAnalyticsProvider* analytics, CompanyContactInfoConfig* contactInfo,
-                           AnalyticsUIExtensions* windowAnalytics, CustomizationModule* customization,
-                           SystemLinks* links, engine::Application* application) {
+                           CustomizationModule* customization, SystemLinks* links,
+                           engine::Application* application) {
     _localization = localization;
     _idProvider = idProvider;
     _playerInfo = playerInfo;
@@ -35,7 +34,6 @@ void ProfileWindow::Inject(ILocalizationManager* localization, IIdProvider* idPr
     _time = time;
     _analytics = analytics;
     _contactInfo = contactInfo;
-    _windowAnalytics = windowAnalytics;
     _customization = customization;
     _links = links;
     _application = application;
@@ -86,7 +84,9 @@ void ProfileWindow::Start() {
 }
 
 void ProfileWindow::OnShow() {
-    if (_windowAnalytics) _windowAnalytics->TrackWindowOpened("ProfileWindow");
+    if (_analytics)
+        _analytics->TrackEvent("WindowOpened", {{"WindowName", std::string(TypeName)}},
+                               AnalyticsNetworkType::Tenjin);
     // Mail is not fetched in this build: its badge stays off.
     ShowMailPoi(false);
     if (_playerInfo) UpdatePlayerName(_playerInfo->GetPlayerName());

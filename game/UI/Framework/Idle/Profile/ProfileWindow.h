@@ -24,7 +24,6 @@ class Application;
 
 namespace game {
 
-class AnalyticsUIExtensions;
 class CompanyContactInfoConfig;
 class CustomizationModule;
 class GameResourcesModule;
@@ -68,10 +67,8 @@ public:
                 PlayerInfoModule* playerInfo = nullptr, LevelPassStatisticModule* levels = nullptr,
                 UiWindowsManager* windows = nullptr, GameResourcesModule* resources = nullptr,
                 ITimeProvider* time = nullptr, IAnalyticsProvider* analytics = nullptr,
-                CompanyContactInfoConfig* contactInfo = nullptr,
-                AnalyticsUIExtensions* windowAnalytics = nullptr,
-                CustomizationModule* customization = nullptr, SystemLinks* links = nullptr,
-                engine::Application* application = nullptr);
+                CompanyContactInfoConfig* contactInfo = nullptr, CustomizationModule* customization = nullptr,
+                SystemLinks* links = nullptr, engine::Application* application = nullptr);
 
     engine::Component& WindowComponent() override { return *this; }
     void Start() override;
@@ -121,7 +118,6 @@ private:
     ITimeProvider* _time = nullptr;
     IAnalyticsProvider* _analytics = nullptr;
     CompanyContactInfoConfig* _contactInfo = nullptr;
-    AnalyticsUIExtensions* _windowAnalytics = nullptr;
     CustomizationModule* _customization = nullptr;
     SystemLinks* _links = nullptr;
     engine::Application* _application = nullptr;

@@ -12,7 +12,7 @@ namespace game {
 void LanguagePanel::Inject(engine::Container& resolver, GameSettingsModule* gameSettings,
                            AvailableLanguagesConfig* availableLanguages) {
     _resolver = &resolver;
-    _gameSettings = gameSettings;
+    _gameSettingsModule = gameSettings;
     _availableLanguages = availableLanguages;
 }
 
@@ -40,18 +40,18 @@ void LanguagePanel::Start() {
         }
         _toggles.push_back(&toggle);
     }
-    if (!_gameSettings) return;
+    if (!_gameSettingsModule) return;
     for (LanguageToggle* toggle : _toggles) {
-        if (toggle->Language() == _gameSettings->Language()) {
+        if (toggle->Language() == _gameSettingsModule->Language()) {
             if (engine::Toggle* control = toggle->Toggle()) control->SetIsOn(true);
         }
     }
 }
 
 void LanguagePanel::ChangeLanguage(LanguageType language) {
-    if (!_gameSettings) return;
+    if (!_gameSettingsModule) return;
     try {
-        _gameSettings->SetLanguage(language, true);
+        _gameSettingsModule->SetLanguage(language, true);
     } catch (const std::exception& e) {
         // A language without its table stays unchosen; the one in use remains.
         engine::Log::Warning(std::string("The language could not be applied: ") + e.what());

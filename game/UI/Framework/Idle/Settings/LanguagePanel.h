@@ -56,7 +56,7 @@ public:
 
 private:
     engine::Container* _resolver = nullptr;
-    GameSettingsModule* _gameSettings = nullptr;
+    GameSettingsModule* _gameSettingsModule = nullptr;
     AvailableLanguagesConfig* _availableLanguages = nullptr;
     std::vector<LanguageToggle*> _toggles;
 };

@@ -15,7 +15,7 @@ void SettingsWindow::Inject(GameSettingsModule* gameSettings, ILocalizationManag
                             SystemLinks* links, engine::Application* application) {
     _gameSettings = gameSettings;
     _localization = localization;
-    _contactInfo = contactInfo;
+    _contactInfoConfig = contactInfo;
     _idProvider = idProvider;
     _links = links;
     _application = application;
@@ -71,17 +71,17 @@ std::string SettingsWindow::SocialId() const {
 }
 
 void SettingsWindow::WriteToSupport() {
-    if (!_links || !_contactInfo) return;
+    if (!_links || !_contactInfoConfig) return;
     const std::string version = _application ? _application->Version() : std::string();
-    _links->OpenURL(SystemLinks::SupportMailUrl(_contactInfo->SupportEmail, version, SocialId()));
+    _links->OpenURL(SystemLinks::SupportMailUrl(_contactInfoConfig->SupportEmail, version, SocialId()));
 }
 
 void SettingsWindow::OpenPrivacy() {
-    if (_links && _contactInfo) _links->OpenURL(_contactInfo->PrivacyPolicyURL);
+    if (_links && _contactInfoConfig) _links->OpenURL(_contactInfoConfig->PrivacyPolicyURL);
 }
 
 void SettingsWindow::OpenTerms() {
-    if (_links && _contactInfo) _links->OpenURL(_contactInfo->TermsOfUseURL);
+    if (_links && _contactInfoConfig) _links->OpenURL(_contactInfoConfig->TermsOfUseURL);
 }
 
 void SettingsWindow::ShowLanguagePanel() {

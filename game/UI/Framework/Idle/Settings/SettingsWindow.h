@@ -88,7 +88,7 @@ private:
 
     GameSettingsModule* _gameSettings = nullptr;
     ILocalizationManager* _localization = nullptr;
-    CompanyContactInfoConfig* _contactInfo = nullptr;
+    CompanyContactInfoConfig* _contactInfoConfig = nullptr;
     IIdProvider* _idProvider = nullptr;
     SystemLinks* _links = nullptr;
     engine::Application* _application = nullptr;

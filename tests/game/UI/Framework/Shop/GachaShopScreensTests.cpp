@@ -168,6 +168,13 @@ TEST_F(GachaShopScreensTests, ARealMoneyCellWaitsForTheStoreWithEveryRealCellOff
     ASSERT_NE(small, nullptr);
     ASSERT_NE(medium, nullptr);
     EXPECT_EQ(small->priceText.Get()->GetText(), "$1.99");
+    EXPECT_EQ(small->CurrentPrice(), "$1.99");
+    EXPECT_EQ(small->CurrentPriceDecimal(), Decimal::Parse("1.99"));
+    EXPECT_EQ(small->GetOldPrice(), Decimal()) << "a pack with neither profit nor discount";
+    const auto& errors = context.ErrorLines();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find("Could not find data") != std::string::npos;
+    }));
     const std::int64_t gems = wallet->Count("Crystals_Res");
     Play("tap \"GemsSmall/Buy\"\nwait 1 frames");
     EXPECT_TRUE(ByRealShopElement::InProcess);
