@@ -47,6 +47,7 @@
 #include "game/Meta/HubButtons/HubButtonsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
+#include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/MainQuest/UI/MainQuestUiInstaller.h"
 #include "game/Meta/MetaScene/Inventory/PlayerInventoryInstaller.h"
@@ -210,6 +211,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ServerInstaller::RegisterServerTypes(types);
     PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
     RateUsInstaller::RegisterRateUsTypes(types);
+    MailInstaller::RegisterMailTypes(types);
     StreamHighlightsInstaller::RegisterStreamHighlightsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);

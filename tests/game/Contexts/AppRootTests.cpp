@@ -82,7 +82,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.ModePopUp.ModePopUpState",
         "Pets.PetSkinsModuleState",
         "IdleMonetization.AdSpeedUp.AdSpeedUpState",
-        "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
+        "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState",
+        "Meta.Mail.MailGrantsState"};
     EXPECT_EQ(game::IStateWrapper::CreatedWrappers, static_cast<int>(records.size()));
     EXPECT_EQ(TypeNamesOf(root.Resolve<game::MetaCore>()), records);
     EXPECT_TRUE(engine::Directory::Exists(context.DataFolder() / "SaveData"));
