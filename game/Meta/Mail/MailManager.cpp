@@ -53,7 +53,16 @@ engine::Task<std::optional<std::vector<MailItem>>> MailManager::GetMailItemsSile
     // answers while it is not usable may be older than the record.
     const bool fromServer = _serverManager.Available() && _serverManager.InitDone();
     std::optional<std::vector<MailItem>> items = co_await _serverManager.GetMailItems(token);
+    // Cancelled with the scope: the manager may be gone already.
+    if (token.IsCancellationRequested()) co_return std::nullopt;
     if (items && fromServer) Reconcile(_serverManager.CachedMailItems());
+    // An answer sent before a claim of ours was committed still shows the mail unclaimed.
+    if (items) {
+        for (MailItem& mail : *items)
+            if (!mail.IsClaimed && mail.UniqueId && WasGranted(*mail.UniqueId)) mail.IsClaimed = true;
+        for (MailItem& mail : _serverManager.CachedMailItems())
+            if (!mail.IsClaimed && mail.UniqueId && WasGranted(*mail.UniqueId)) mail.IsClaimed = true;
+    }
     OnShowPoi.Invoke(CanShowMailPoi());
     co_return items;
 }
@@ -70,6 +79,7 @@ engine::Task<std::optional<std::vector<MailItem>>> MailManager::GetMailItemsCall
     ServerRequestBlockerWindow& blocker =
         _uiWindowsManager.Show<ServerRequestBlockerWindow>(std::move(data), true);
     co_await blocker.DoServerRequest(token);
+    if (token.IsCancellationRequested()) co_return std::nullopt;
     co_return *kept;
 }
 
@@ -102,12 +112,15 @@ engine::Task<bool> MailManager::ClaimMailCall(MailItem* mailItem, float delayFor
             _uiWindowsManager.Show<ServerRequestBlockerWindow>(std::move(data), true);
         claimed = co_await blocker.DoServerRequest(token);
     } catch (...) {
-        _claimsInFlight.erase(id);
+        if (!token.IsCancellationRequested()) _claimsInFlight.erase(_claimsInFlight.find(id));
         throw;
     }
-    _claimsInFlight.erase(id);
+    if (token.IsCancellationRequested()) co_return false;
+    _claimsInFlight.erase(_claimsInFlight.find(id));
     if (!claimed) co_return false;
     // A poll may have seen the claim committed first and granted it already.
+    for (MailItem& cached : _serverManager.CachedMailItems())
+        if (cached.UniqueId == id) cached.IsClaimed = true;
     if (!WasGranted(id)) {
         RecordGranted(id);
         std::vector<AppliedRewardData> applied = ClaimRewards(mail.Items);
@@ -143,15 +156,11 @@ engine::Task<bool> MailManager::DeleteMailCall(MailItem* mailItem, float delayFo
         const bool deleted = co_await _serverManager.DeleteMail(id, token);
         co_return deleted ? ServerRequestState::Success : ServerRequestState::Error;
     };
-    bool deleted = false;
-    try {
-        ServerRequestBlockerWindow& blocker =
-            _uiWindowsManager.Show<ServerRequestBlockerWindow>(std::move(data), true);
-        deleted = co_await blocker.DoServerRequest(token);
-    } catch (const engine::OperationCanceledException&) {
-        OnDeleted.Invoke();
-        throw;
-    }
+    ServerRequestBlockerWindow& blocker =
+        _uiWindowsManager.Show<ServerRequestBlockerWindow>(std::move(data), true);
+    const bool deleted = co_await blocker.DoServerRequest(token);
+    // A cancelled delete may have outlived the manager's scope; the listeners are gone with it.
+    if (token.IsCancellationRequested()) co_return false;
     OnDeleted.Invoke();
     co_return deleted;
 }

@@ -82,11 +82,12 @@ public:
     const MailContent* GetContent(const MailItem& mailItem);
     // The seconds between two polls as configured, or 1 when that is not a usable value.
     float CheckMailDelay() const;
+    // Whether the mail's rewards were granted here (its claim confirmed).
+    bool WasGranted(const std::string& id) const;
 
 private:
     // Grants the claimed mails that were never granted, drops granted ids gone from the box.
     void Reconcile(const std::vector<MailItem>& box);
-    bool WasGranted(const std::string& id) const;
     void RecordGranted(const std::string& id);
 
     const MailConfig& _mailConfig;
@@ -98,7 +99,7 @@ private:
     ServerRewardsHelper& _serverRewardsHelper;
     LazyState<MailGrantsState>& _grants;
     // Claims sent and not yet answered: a poll leaves them to their own reply.
-    std::set<std::string> _claimsInFlight;
+    std::multiset<std::string> _claimsInFlight;
     struct CachedContent {
         std::string message;
         std::optional<MailContent> content;

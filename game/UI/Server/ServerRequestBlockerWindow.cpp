@@ -53,6 +53,7 @@ void ServerRequestBlockerWindow::OnShow() {
         support->SetText(StringFormat::Format(_localizationManager->Localize(_supportTextKey),
                                               {_contactInfo->SupportEmail}));
     _wasClosed = false;
+    ++_session;
     _closedWith = std::make_shared<std::optional<ServerRequestState>>();
     _requestState = ServerRequestState::None;
     UpdateProgressState();
@@ -112,6 +113,7 @@ engine::Task<bool> ServerRequestBlockerWindow::DoServerRequest(engine::Cancellat
     // on nothing of it is touched.
     engine::Ref<ServerRequestBlockerWindow> self(this);
     const std::shared_ptr<std::optional<ServerRequestState>> closedWith = _closedWith;
+    const std::uint64_t session = _session;
     std::function<engine::Task<ServerRequestState>()> callback = _showData.ServerRequestCallback;
     if (!callback) throw engine::InvalidOperationException("The request blocker was shown without a request");
     const ServerRequestState result = co_await callback();
@@ -122,6 +124,8 @@ engine::Task<bool> ServerRequestBlockerWindow::DoServerRequest(engine::Cancellat
     CheckPossible(result);
     if (!self || closedWith->has_value())
         co_return closedWith->has_value() && **closedWith == ServerRequestState::Success;
+    // The window was shown again for another request meanwhile: this answer stands on its own.
+    if (_session != session) co_return result == ServerRequestState::Success;
     const ServerRequestState previous = _requestState;
     _requestState = result;
     if (previous == ServerRequestState::None) {
@@ -137,6 +141,7 @@ engine::Task<bool> ServerRequestBlockerWindow::DoServerRequest(engine::Cancellat
     // The window is destroyed at the end of the frame it closed in: its closing state is kept apart.
     while (!closedWith->has_value()) {
         if (!self) co_return false;
+        if (_session != session) co_return result == ServerRequestState::Success;
         if (token.IsCancellationRequested()) {
             Close();
             co_return false;
@@ -150,9 +155,10 @@ engine::Task<void> ServerRequestBlockerWindow::TryDoServerRequestAgain() {
     engine::Ref<ServerRequestBlockerWindow> self(this);
     std::function<engine::Task<ServerRequestState>()> callback = _showData.ServerRequestCallback;
     if (!callback) co_return;
+    const std::uint64_t session = _session;
     const ServerRequestState result = co_await callback();
     CheckPossible(result);
-    if (!self || _wasClosed) co_return;
+    if (!self || _wasClosed || _session != session) co_return;
     _requestState = result;
     UpdateProgressState();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,6 +102,8 @@ private:
     ServerRequestState _requestState = ServerRequestState::None;
     ShowData _showData;
     bool _wasClosed = false;
+    // Counts the shows: a request of an earlier show no longer owns the window.
+    std::uint64_t _session = 0;
     // The state the window closed with, shared with the requests still waiting.
     std::shared_ptr<std::optional<ServerRequestState>> _closedWith =
         std::make_shared<std::optional<ServerRequestState>>();

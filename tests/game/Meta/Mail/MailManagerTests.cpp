@@ -31,9 +31,9 @@ namespace {
 using namespace game;
 using Mode = tools::FakeGameServer::Mode;
 
-constexpr const char* kGift = "6f1c2a3b-0000-4000-8000-000000000001";
-constexpr const char* kNews = "6f1c2a3b-0000-4000-8000-000000000002";
-constexpr const char* kWeekend = "6f1c2a3b-0000-4000-8000-000000000003";
+using mail_test_support::kGift;
+using mail_test_support::kNews;
+using mail_test_support::kWeekend;
 
 std::string Path(std::string_view path) {
     return std::string(path);

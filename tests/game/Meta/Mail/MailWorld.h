@@ -16,6 +16,12 @@
 
 namespace mail_test_support {
 
+// The test mail of tests/data/server: a gift of three items (the oldest), news without gifts (the
+// newest) and a weekend gift of crystals.
+inline constexpr const char* kGift = "6f1c2a3b-0000-4000-8000-000000000001";
+inline constexpr const char* kNews = "6f1c2a3b-0000-4000-8000-000000000002";
+inline constexpr const char* kWeekend = "6f1c2a3b-0000-4000-8000-000000000003";
+
 class MailIdProvider final : public game::IIdProvider {
 public:
     engine::Task<bool> Initialize() override { co_return true; }

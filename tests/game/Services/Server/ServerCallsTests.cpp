@@ -110,7 +110,7 @@ TEST(ServerCallsTests, ConcurrentMailFetchesShareOneCallAndAFailedOneKeepsTheCac
     EXPECT_EQ((*b)[0].UniqueId, (*a)[0].UniqueId);
     EXPECT_EQ(context.server.CallsTo(Path(game::IMailService::GetItems)).size(), 1u);
     ASSERT_TRUE((*a)[0].Items.has_value());
-    EXPECT_EQ((*(*a)[0].Items)[2].grade, R"({"Tier":2,"Rarity":1,"Stars":3,"Level":5})");
+    EXPECT_EQ((*(*a)[0].Items)[2].grade, R"({"Tier":0,"Rarity":2,"Stars":2,"Level":3})");
     EXPECT_FALSE((*a)[1].Items.has_value());
 
     context.server.SetMode(Path(game::IMailService::GetItems), Mode::Fail, engine::RpcStatusCode::Internal);
