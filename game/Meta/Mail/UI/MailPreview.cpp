@@ -78,7 +78,7 @@ void MailPreview::ShowMailIfEquals(const game::MailItem& mailItem) {
 void MailPreview::ShowMail() {
     if (!_hasMail || !_context) return;
     _context->OnMailDeselected.Invoke();
-    if (_context->mailView) _context->mailView->ShowMail(_mailItem, _context->delayForShowLoading);
+    if (_context->mailView) _context->mailView->ShowMail(_mailItem, _context->DelayForShowLoading);
     SetSelected(true);
 }
 

@@ -43,7 +43,12 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void SetContext(MailScrollRect::MailGridContext& context) { _context = &context; }
+    // The list hands its context to each cell it makes (through the context's container, which injects
+    // the cell).
+    void SetContext(MailScrollRect::MailGridContext& context) {
+        _context = &context;
+        _wasInjected = true;
+    }
     // Shows the mail, or the empty look for none.
     void UpdateContent(const game::MailItem* mailItem);
     void ShowMail();
@@ -79,6 +84,7 @@ private:
     MailScrollRect::MailGridContext* _context = nullptr;
     game::MailItem _mailItem;
     bool _hasMail = false;
+    bool _wasInjected = false;
     bool _selected = false;
     Event<const game::MailItem&>::Subscription _firstOpened;
     Event<>::Subscription _deselected;

@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Meta/Mail/UI/MailPreview.h"
 #include "game/Meta/Mail/UI/MailView.h"
@@ -46,7 +47,7 @@ void MailScrollRect::Initialize() {
 
 void MailScrollRect::SetMailView(MailView& mailView, float delayForShowLoading) {
     _context.mailView = &mailView;
-    _context.delayForShowLoading = delayForShowLoading;
+    _context.DelayForShowLoading = delayForShowLoading;
 }
 
 void MailScrollRect::Bind(engine::SceneObject& cell, int index) {
@@ -81,8 +82,19 @@ void MailScrollRect::UpdateScroll(const std::vector<MailItem>* mailItems) {
     if (panel && !panel->MailItem() && !_entries.empty() && _entries.front()) {
         _context.OnFirstMailOpened.Invoke(*_entries.front());
         // The first cell may not be made yet (the list lays out later): the panel opens it itself.
-        if (!panel->MailItem()) panel->ShowMail(*_entries.front(), _context.delayForShowLoading);
+        if (!panel->MailItem()) panel->ShowMail(*_entries.front(), _context.DelayForShowLoading);
     }
+}
+
+engine::SceneObject* MailScrollRect::CellPrefab() const {
+    MailPreview* proto = mailPreviewProto.Get();
+    return proto ? &proto->GetObject() : nullptr;
+}
+
+float MailScrollRect::CellSize() const {
+    engine::SceneObject* prefab = CellPrefab();
+    auto* rect = prefab ? dynamic_cast<engine::RectTransform*>(&prefab->GetTransform()) : nullptr;
+    return rect ? rect->GetRect().height : 0.0f;
 }
 
 MailPreview* MailScrollRect::CellAt(int index) const {

@@ -34,7 +34,7 @@ public:
     // Shared by the list and every cell.
     struct MailGridContext {
         MailView* mailView = nullptr;
-        float delayForShowLoading = 0;
+        float DelayForShowLoading = 0;
         engine::Container* objectResolver = nullptr;
         ILocalizationManager* localizationManager = nullptr;
         ITimeProvider* timeProvider = nullptr;
@@ -63,6 +63,9 @@ public:
     int EntryCount() const { return static_cast<int>(_entries.size()); }
     // The cell of entry `index` while it is in sight.
     MailPreview* CellAt(int index) const;
+    // The cell template's object, and its height (the list's line).
+    engine::SceneObject* CellPrefab() const;
+    float CellSize() const;
 
     template <class V>
     void Visit(V& v) {

@@ -21,8 +21,8 @@ void MailWindow::Inject(ILocalizationManager& localizationManager, ServerManager
     _analytics = &analytics;
     _uiWindowsManager = &uiWindowsManager;
     _mailManager = &mailManager;
-    _claimed = mailManager.OnClaimed.Subscribe([this] { Load(true).Forget(); });
-    _deleted = mailManager.OnDeleted.Subscribe([this] { Load(true).Forget(); });
+    _claimed = mailManager.OnClaimed.Subscribe([this] { UpdateAll(); });
+    _deleted = mailManager.OnDeleted.Subscribe([this] { UpdateAll(); });
     if (MailScrollRect* list = mailScrollRect.Get(); list && mailView.Get())
         list->SetMailView(*mailView.Get(), delayForShowLoading);
 }
@@ -54,6 +54,10 @@ void MailWindow::OnShow() {
     if (MailView* panel = mailView.Get(); panel && _mailManager)
         panel->DefaultView(_mailManager->GetFirstCachedMail());
     Load(false).Forget();
+}
+
+void MailWindow::UpdateAll() {
+    Load(true).Forget();
 }
 
 engine::Task<void> MailWindow::Load(bool silent) {

@@ -57,6 +57,8 @@ public:
     const std::optional<std::vector<MailItem>>& MailItems() const { return _mailItems; }
     // "{0}/1000" with the number of mails.
     static std::string CountText(std::size_t count);
+    // After every claim and delete: the list fetched again silently and redrawn.
+    void UpdateAll();
 
     template <class V>
     void Visit(V& v) {
