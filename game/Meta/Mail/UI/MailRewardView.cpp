@@ -1,17 +1,11 @@
 #include "game/Meta/Mail/UI/MailRewardView.h"
 
-#include <optional>
-
-#include "game/UI/Framework/Inventory/ResourceView.h"
+#include "game/UI/Framework/Rewards/BundleRewardView.h"
 
 namespace game {
 
 void MailRewardView::Setup(const ResourceData& data, bool isClaimed, bool interactable) {
-    if (ResourceView* view = rewardView.Get()) {
-        view->Setup(std::optional<ResourceData>(data), false, EquipType{});
-        view->DisablePoi();
-        if (engine::Component* button = view->_actionButton.Get()) button->SetEnabled(interactable);
-    }
+    if (BundleRewardView* view = rewardView.Get()) view->SetUp(data, interactable);
     UpdateFade(isClaimed);
 }
 

@@ -9,14 +9,14 @@
 
 namespace game {
 
-class ResourceView;
+class BundleRewardView;
 
 // One reward tile of the open mail: the shared reward cell and a fade over it once claimed.
 class MailRewardView : public engine::Component {
 public:
     static constexpr std::string_view TypeName = "MailRewardView";
 
-    engine::Ref<ResourceView> rewardView;
+    engine::Ref<BundleRewardView> rewardView;
     engine::Ref<engine::SceneObject> claimedFade;
 
     void Setup(const ResourceData& data, bool isClaimed, bool interactable);

@@ -31,11 +31,18 @@ void MailView::Inject(GameSettingsModule& gameSettingsModule, engine::Container&
     _mailManager = &mailManager;
 }
 
-void MailView::Awake() {
+void MailView::TakeButtonColors() {
+    // Before the first change: the panel may be set up while it is still inactive, before it woke.
+    if (_colorsTaken) return;
+    _colorsTaken = true;
     if (engine::Button* button = claimBtn.Get())
         if (auto* image = button->GetComponent<engine::Image>()) _claimColor = image->GetColor();
     if (engine::Button* button = deleteBtn.Get())
         if (auto* image = button->GetComponent<engine::Image>()) _deleteColor = image->GetColor();
+}
+
+void MailView::Awake() {
+    TakeButtonColors();
     if (engine::Button* button = claimBtn.Get())
         button->OnClick().AddListener([this] { ClaimMailCall().Forget(); }).AddTo(DestroyCancellationToken());
     if (engine::Button* button = deleteBtn.Get())
@@ -60,10 +67,12 @@ void MailView::ButtonState(engine::Button* button, bool isActive, const std::str
 }
 
 void MailView::ChangeDeleteButtonState(bool isActive) {
+    TakeButtonColors();
     ButtonState(deleteBtn.Get(), isActive, deleteButtonSprite, grayButtonSprite, _deleteColor);
 }
 
 void MailView::ChangeClaimButtonState(bool isActive) {
+    TakeButtonColors();
     ButtonState(claimBtn.Get(), isActive, claimButtonSprite, grayButtonSprite, _claimColor);
 }
 

@@ -80,6 +80,7 @@ public:
     }
 
 private:
+    void TakeButtonColors();
     void SetupRewards(bool isClaimed);
     void UpdateMailView();
     void SetTexts();
@@ -96,6 +97,7 @@ private:
     // The buttons' own colours, shown while they are usable (grey otherwise) where no sprites are set.
     engine::Color _claimColor{1, 1, 1, 1};
     engine::Color _deleteColor{1, 1, 1, 1};
+    bool _colorsTaken = false;
     float _delayForShowLoading = 0;
 };
 
