@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ std::string ChunkPastTheEnd() {
                                      0,    32,  8,   6,   0,    0,    0,    0xa2, 0x9d, 0x7e, 0x84,
                                      0,    0,   0,   88,  'I',  'D',  'A',  'T'};
     png.resize(png.size() + 88 + 4, 0x5a);
-    for (std::uint8_t b : {0x40, 0x07, 0x00, 0x00, 'I', 'D', 'A', 'T', 0xae, 0x42, 0x60, 0x82})
-        png.push_back(b);
+    const std::uint8_t tail[] = {0x40, 0x07, 0x00, 0x00, 'I', 'D', 'A', 'T', 0xae, 0x42, 0x60, 0x82};
+    png.insert(png.end(), std::begin(tail), std::end(tail));
     return Bytes(png);
 }
 
