@@ -6,9 +6,9 @@
 
 namespace game {
 
-void PlayerProfileButton::Inject(UiWindowsManager& uiWindowsManager, MailPoiHelper& mailPoiHelper) {
+void PlayerProfileButton::Inject(UiWindowsManager& uiWindowsManager, MailPoiHelper* mailPoiHelper) {
     _uiWindowsManager = &uiWindowsManager;
-    _mailPoiHelper = &mailPoiHelper;
+    _mailPoiHelper = mailPoiHelper;
 }
 
 void PlayerProfileButton::Awake() {

@@ -22,7 +22,8 @@ public:
     engine::Ref<engine::Button> button;
     engine::Ref<engine::SceneObject> poi;
 
-    void Inject(UiWindowsManager& uiWindowsManager, MailPoiHelper& mailPoiHelper);
+    // Without the mail badge's helper (a scope without mail) the badge stays off.
+    void Inject(UiWindowsManager& uiWindowsManager, MailPoiHelper* mailPoiHelper);
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
