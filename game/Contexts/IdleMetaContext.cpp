@@ -13,6 +13,7 @@
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
+#include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
@@ -44,6 +45,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     ServerInstaller::InstallServer(meta);
+    MailInstaller::InstallMail(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
     PlayerResourceScalersInstaller::InstallPlayerResourceScalers(meta);

@@ -17,7 +17,7 @@ address=$(sed -n 's/^fake_game_server: listening on //p' "$WORK/server.log")
 # The source names the device that saved, so it is shown as its hash (of "Tablet _ 1234") only.
 "$PROBE" "$address" sign-in --id player-with-save | grep -q '"LastSaveSource":"#f46c4986cdf9f3f0"'
 "$PROBE" "$address" time | grep -Eq '^"[0-9]{4}-'
-"$PROBE" "$address" mail | grep -q '"grade":"{\\"Tier\\":2'
+"$PROBE" "$address" mail | grep -q '"grade":"{\\"Tier\\":0'
 printf '{"Coins":41}' >"$WORK/up/Tests.Meta.WalletState.json"
 [ "$("$PROBE" "$address" upload "$WORK/up" --id probe-1)" = true ]
 "$PROBE" "$address" download "$WORK/down" --id probe-1 | grep -q '"Records":1'

@@ -88,10 +88,18 @@ void FakeGameServer::ReadData(const std::filesystem::path& folder) {
         }
     }
     if (std::filesystem::exists(folder / "mail.json")) {
+        const engine::DateTime now = engine::Clock::UtcNow();
         for (const auto& entry : ReadJson(folder / "mail.json")) {
             game::MailItem mail;
             mail.UniqueId = entry.at("uniqueId").get<std::string>();
-            mail.Message = entry.at("message").dump();
+            // The client reads a mail's texts with every backslash dropped: a text that needs an escape
+            // (a quote, a backslash, a control character) would reach it broken.
+            mail.Message = entry.at("message").dump(-1, ' ', false);
+            if (mail.Message->find('\\') != std::string::npos)
+                throw engine::IOException((folder / "mail.json").string() + ": mail " + *mail.UniqueId +
+                                          " has a text that needs an escape, which the game cannot read");
+            mail.Date = now - engine::TimeSpan::FromDays(entry.value("daysAgo", 0.0));
+            mail.ExpiresDate = now + engine::TimeSpan::FromDays(entry.value("expiresInDays", 30.0));
             if (entry.contains("items")) mail.Items = Items(entry.at("items"));
             _mailForNewAccounts.push_back(mail);
         }

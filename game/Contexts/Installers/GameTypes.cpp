@@ -47,6 +47,8 @@
 #include "game/Meta/HubButtons/HubButtonsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
+#include "game/Meta/Mail/MailInstaller.h"
+#include "game/Meta/Mail/UI/MailUiInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/MainQuest/UI/MainQuestUiInstaller.h"
 #include "game/Meta/MetaScene/Inventory/PlayerInventoryInstaller.h"
@@ -103,6 +105,7 @@
 #include "game/UI/Inventory/InventoryUiInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
+#include "game/UI/Promocodes/PromocodesUiInstaller.h"
 #include "game/UI/Results/LoseScreen/LoseScreenInstaller.h"
 #include "game/UI/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/SceneLoadingConnection/PoorConnectionUiInstaller.h"
@@ -210,6 +213,9 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ServerInstaller::RegisterServerTypes(types);
     PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
     RateUsInstaller::RegisterRateUsTypes(types);
+    MailInstaller::RegisterMailTypes(types);
+    MailUiInstaller::RegisterMailUiTypes(types);
+    PromocodesUiInstaller::RegisterPromocodesUiTypes(types);
     StreamHighlightsInstaller::RegisterStreamHighlightsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);

@@ -17,6 +17,7 @@
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
+#include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/ModePopUp/ModePopUpInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
@@ -142,6 +143,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // PetSkinsDeliveryModule, PetSkinsSummonEventModule
     AdSpeedUpInstaller::InstallAdSpeedUp(meta);
     AfterBattleRouletteInstaller::InstallAfterBattleRoulette(meta);
+    MailInstaller::InstallMail(meta);
 }
 
 // The installers of LeaderboardBySeedMigration, SubscriptionsStateMigration and MainQuestStateMigration

@@ -93,8 +93,10 @@ void MobileNotificationManager::SchedulePush(const PushNotificationConfig& push,
                                              engine::DateTime fireTimeUTC) {
     if (fireTimeUTC <= CurrentTimeUTC()) return;
     engine::DateTime fireTimeLocal = fireTimeUTC.ToLocalTime();
-    if (InsideSilentPeriod(fireTimeLocal)) {
-        fireTimeLocal = _timeProvider.GetTime().ToLocalTime().Date() + _config.SilentPeriodEnd.ToTimeSpan();
+    // The period is judged on the fire time's own date, and the moved time is that period's end, never
+    // earlier than the fire time itself.
+    if (const std::optional<engine::DateTime> end = SilentPeriodEndFor(fireTimeLocal)) {
+        fireTimeLocal = *end;
         fireTimeUTC = fireTimeLocal.ToUniversalTime();
     }
     if (!NoOtherNotificationWithinPeriod(push, fireTimeUTC)) return;
@@ -114,10 +116,23 @@ int MobileNotificationManager::CompareByFireTime(const ScheduledPush& first, con
 }
 
 bool MobileNotificationManager::InsideSilentPeriod(engine::DateTime fireTimeLocal) const {
-    // The day of the game clock, which the moved time also takes.
-    const engine::DateTime day = _timeProvider.GetTime().ToLocalTime().Date();
-    return day + _config.SilentPeriodStart.ToTimeSpan() <= fireTimeLocal &&
-           fireTimeLocal <= day + _config.SilentPeriodEnd.ToTimeSpan();
+    return SilentPeriodEndFor(fireTimeLocal).has_value();
+}
+
+std::optional<engine::DateTime> MobileNotificationManager::SilentPeriodEndFor(
+    engine::DateTime fireTimeLocal) const {
+    const engine::DateTime day = fireTimeLocal.Date();
+    const engine::TimeSpan timeOfDay = fireTimeLocal - day;
+    const engine::TimeSpan start = _config.SilentPeriodStart.ToTimeSpan();
+    const engine::TimeSpan end = _config.SilentPeriodEnd.ToTimeSpan();
+    if (start <= end) {
+        if (start <= timeOfDay && timeOfDay <= end) return day + end;
+        return std::nullopt;
+    }
+    // Over midnight: the evening part ends the next morning, the morning part this one.
+    if (timeOfDay >= start) return day + engine::TimeSpan::FromDays(1) + end;
+    if (timeOfDay <= end) return day + end;
+    return std::nullopt;
 }
 
 bool MobileNotificationManager::NoOtherNotificationWithinPeriod(const PushNotificationConfig& push,

@@ -70,6 +70,9 @@ private:
     void CheckEveningNotification();
     void SchedulePush(const PushNotificationConfig& push, engine::DateTime fireTimeUTC);
     bool InsideSilentPeriod(engine::DateTime fireTimeLocal) const;
+    // The end of the silent period that holds `fireTimeLocal` (on its own date; a start after the end
+    // covers the night into the next day), or none outside it.
+    std::optional<engine::DateTime> SilentPeriodEndFor(engine::DateTime fireTimeLocal) const;
     bool NoOtherNotificationWithinPeriod(const PushNotificationConfig& push, engine::DateTime fireTimeUTC);
     // The earliest fire time scheduled so far becomes `fireTimeUTC` when that is sooner.
     void CheckClosestPushTime(engine::DateTime fireTimeUTC);

@@ -7,7 +7,7 @@
 #include "game/Services/Notifications/MobileNotificationManager.h"
 #include "game/Services/Notifications/MobileNotificationsTimeProvider.h"
 #include "game/Services/Notifications/Permission/MobileNotificationPermissionEditor.h"
-#include "game/Services/Notifications/Sender/PushProviderLinux.h"
+#include "game/Services/Notifications/Sender/PushProviderEditor.h"
 #include "game/Services/Notifications/UI/GrantNotificationPermissionWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -18,7 +18,7 @@ void PushNotificationsInstaller::InstallPushNotifications(const FeatureRows& row
     rows.Root([](engine::ContainerBuilder& builder) {
         // A desktop has no notification permission of its own: the simulated prompt stands for it.
         builder.Register<MobileNotificationPermissionEditor>(engine::Lifespan::Singleton).AsInterfaces();
-        builder.Register<PushProviderLinux>(engine::Lifespan::Singleton).AsInterfaces();
+        builder.Register<PushProviderEditor>(engine::Lifespan::Singleton).AsInterfaces();
         builder.Register<MobileNotificationsTimeProvider>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<MobileNotificationManager>(engine::Lifespan::Singleton).AsInterfaces();
         // A bad permission setting fails the start, naming its field.

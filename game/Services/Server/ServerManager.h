@@ -132,6 +132,8 @@ public:
     // Mail and promo codes: one call of a kind in flight; concurrent mail fetches share one call.
     engine::Task<std::optional<std::vector<MailItem>>> GetMailItems(engine::CancellationToken token = {});
     const std::vector<MailItem>& GetCachedMailItems() const { return _cachedMailItems; }
+    // The cached mails themselves: the mail screens mark a claimed one at once.
+    std::vector<MailItem>& CachedMailItems() { return _cachedMailItems; }
     engine::Task<bool> ClaimMail(std::string guid, engine::CancellationToken token = {});
     engine::Task<bool> DeleteMail(std::string guid, engine::CancellationToken token = {});
     engine::Task<std::optional<PromocodeResponse>> ActivatePromocode(std::string promocodeId,

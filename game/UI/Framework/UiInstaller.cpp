@@ -64,6 +64,7 @@
 #include "game/UI/Framework/ResourceBarHelper.h"
 #include "game/UI/Framework/ResourceFlyConfig.h"
 #include "game/UI/Framework/ResourceFlyObject.h"
+#include "game/UI/Framework/Rewards/BundleRewardView.h"
 #include "game/UI/Framework/Rewards/CollectableRewardWindow.h"
 #include "game/UI/Framework/Rewards/CustomizationRewardWindow.h"
 #include "game/UI/Framework/Rewards/PartRewardWindow.h"
@@ -177,6 +178,7 @@ void UiInstaller::RegisterUiTypes(FeatureTypes& types) {
     types.Component<ResourceButton>();
     types.Component<PopUpResourceView>();
     types.Component<ResourceView>();
+    types.Component<BundleRewardView>();
     types.Component<PetView>();
     types.Component<LockedPartButton>();
     types.Component<LockedPartInfoPopUpWindow>();

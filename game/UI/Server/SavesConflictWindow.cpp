@@ -5,6 +5,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Directory.h"
+#include "engine/platform/File.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Core/App/SaveLoad/LocalSaveProvider.h"
 #include "game/Services/Saves/SavesManager.h"
@@ -29,14 +30,26 @@ void SavesConflictWindow::SetParameters(ShowData data) {
     _closeCallback = std::move(data.closeCallback);
     _load = std::move(data.load);
     if (engine::Text* text = _localSourceText.Get()) text->SetText(_device ? _device->Name() : std::string());
-    if (engine::Text* text = _localDateText.Get()) {
-        std::optional<engine::DateTime> written;
-        if (_localSaveProvider) written = engine::Directory::LastWriteTimeUtc(_localSaveProvider->SaveDir());
-        text->SetText(written ? written->ToString() : std::string("NA"));
-    }
+    if (engine::Text* text = _localDateText.Get())
+        text->SetText(_localSaveProvider ? LocalSaveDate(_localSaveProvider->SaveDir()) : std::string("NA"));
     if (engine::Text* text = _serverSourceText.Get())
         text->SetText(data.userInfo.LastSaveSource.value_or(""));
-    if (engine::Text* text = _serverDateText.Get()) text->SetText(data.userInfo.LastSaveDate.ToString());
+    if (engine::Text* text = _serverDateText.Get()) text->SetText(data.userInfo.LastSaveDate.ToString("g"));
+}
+
+std::string SavesConflictWindow::LocalSaveDate(const std::filesystem::path& saveDir) {
+    std::optional<engine::DateTime> newest;
+    if (engine::Directory::Exists(saveDir)) {
+        try {
+            for (const std::filesystem::path& file : engine::Directory::GetFiles(saveDir)) {
+                const std::optional<engine::DateTime> written = engine::File::LastWriteTimeUtc(file);
+                if (written && (!newest || *written > *newest)) newest = written;
+            }
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("The saves folder could not be read: ") + e.what());
+        }
+    }
+    return newest ? newest->ToString("g") : std::string("NA");
 }
 
 engine::Task<void> SavesConflictWindow::Load(bool fromServer) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,6 +52,9 @@ public:
     engine::Component& WindowComponent() override { return *this; }
 
     void SetParameters(ShowData data) override;
+    // When this device last saved: the newest write time of the record files in `saveDir`, in the
+    // short date-and-time form "g"; "NA" without any (a folder's own time changes with no save).
+    static std::string LocalSaveDate(const std::filesystem::path& saveDir);
     // Keeps the device's files, or replaces them by the server's copy (through the show data's `load`
     // when it has one). A failed download is logged and leaves the device's files as they were; the
     // start goes on either way.

@@ -3,7 +3,9 @@
 #include "game/UI/Server/BanWindow.h"
 #include "game/UI/Server/ConnectingToServerWindow.h"
 #include "game/UI/Server/InternetErrorWindow.h"
+#include "game/UI/Server/ManualSaveButton.h"
 #include "game/UI/Server/SavesConflictWindow.h"
+#include "game/UI/Server/ServerRequestBlockerWindow.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
@@ -13,6 +15,8 @@ void ServerUiInstaller::RegisterServerUiTypes(FeatureTypes& types) {
     types.Component<InternetErrorWindow>();
     types.Component<BanWindow>();
     types.Component<SavesConflictWindow>();
+    types.Component<ServerRequestBlockerWindow>();
+    types.Component<ManualSaveButton>();
 }
 
 }  // namespace game

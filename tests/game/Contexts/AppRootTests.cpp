@@ -82,7 +82,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.ModePopUp.ModePopUpState",
         "Pets.PetSkinsModuleState",
         "IdleMonetization.AdSpeedUp.AdSpeedUpState",
-        "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState"};
+        "IdleMonetization.AfterBattleRoulette.LoseScreenRouletteState",
+        "Meta.Mail.MailGrantsState"};
     EXPECT_EQ(game::IStateWrapper::CreatedWrappers, static_cast<int>(records.size()));
     EXPECT_EQ(TypeNamesOf(root.Resolve<game::MetaCore>()), records);
     EXPECT_TRUE(engine::Directory::Exists(context.DataFolder() / "SaveData"));
@@ -124,7 +125,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 36);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 37);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

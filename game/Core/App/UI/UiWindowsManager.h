@@ -34,13 +34,17 @@ namespace game {
 // instantiated inactive under the canvas with every component injected, and the window is cached
 // under the type asked for; later shows only reorder and activate the same instance. Showing brings
 // the window to the front, activates it, calls its show hook and sends "WindowOpened" to Tenjin. A
-// cached window whose component was destroyed counts as absent. Main thread only.
+// cached window whose component was destroyed, or whose object is to be destroyed at the end of this
+// frame, counts as absent (a show then makes a new one). Main thread only.
 class UiWindowsManager : public engine::Component, public engine::Injectable<UiWindowsManager> {
     struct Entry {
         const UiWindowType* key;
         engine::Ref<engine::Component> component;
         IUiWindow<>* window;
-        bool Alive() const { return component.IsAlive(); }
+        bool Alive() const {
+            const engine::Component* live = component.Get();
+            return live && !live->GetObject().IsDestroyQueued();
+        }
     };
 
 public:

@@ -246,6 +246,38 @@ TEST_F(MobileNotificationsTests, ANotificationInTheSilentPeriodMovesToItsEnd) {
     EXPECT_EQ(manager->ClosestFinishTime(), LocalToday(15));
 }
 
+TEST_F(MobileNotificationsTests, TheSilentPeriodIsJudgedOnTheFireTimesDateAndANightPeriodEndsNextMorning) {
+    const struct {
+        const char* name;
+        int start, end;
+        int fireDay, fireHour;
+        int movedDay, movedHour;  // -1: not moved
+    } cases[] = {
+        {"tomorrow inside a day period", 13, 15, 1, 14, 1, 15},
+        {"tomorrow before a day period", 13, 15, 1, 12, -1, -1},
+        {"late evening of a night period", 22, 7, 0, 23, 1, 7},
+        {"early morning of a night period", 22, 7, 1, 3, 1, 7},
+        {"outside a night period", 22, 7, 0, 20, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.SilentPeriodStart = At(c.start);
+        config.SilentPeriodEnd = At(c.end);
+        push.scheduled.clear();
+        const DateTime fire = LocalToday(c.fireHour) + TimeSpan::FromDays(c.fireDay);
+        Queue(0, fire.Ticks());
+        manager.reset();
+        StartManager();
+        RunPass(push.resets);
+        const auto* chest = push.Find("chest");
+        ASSERT_NE(chest, nullptr);
+        const DateTime expected =
+            c.movedDay < 0 ? fire : LocalToday(c.movedHour) + TimeSpan::FromDays(c.movedDay);
+        EXPECT_EQ(chest->fireTimeLocal, expected.ToLocalTime());
+        EXPECT_GE(chest->fireTimeLocal, fire.ToLocalTime()) << "never before the fire time";
+    }
+}
+
 TEST_F(MobileNotificationsTests, ATriggerReschedulesWithinAboutASecond) {
     Queue(0, LocalToday(14).Ticks());
     StartManager();

@@ -105,17 +105,17 @@ TEST(ServerCallsTests, ConcurrentMailFetchesShareOneCallAndAFailedOneKeepsTheCac
     const auto a = context.Run(std::move(first));
     const auto b = context.Run(std::move(second));
     ASSERT_TRUE(a.has_value() && b.has_value());
-    ASSERT_EQ(a->size(), 2u);
-    EXPECT_EQ(b->size(), 2u);
+    ASSERT_EQ(a->size(), 3u);
+    EXPECT_EQ(b->size(), 3u);
     EXPECT_EQ((*b)[0].UniqueId, (*a)[0].UniqueId);
     EXPECT_EQ(context.server.CallsTo(Path(game::IMailService::GetItems)).size(), 1u);
     ASSERT_TRUE((*a)[0].Items.has_value());
-    EXPECT_EQ((*(*a)[0].Items)[1].grade, R"({"Tier":2,"Rarity":1,"Stars":3,"Level":5})");
+    EXPECT_EQ((*(*a)[0].Items)[2].grade, R"({"Tier":0,"Rarity":2,"Stars":2,"Level":3})");
     EXPECT_FALSE((*a)[1].Items.has_value());
 
     context.server.SetMode(Path(game::IMailService::GetItems), Mode::Fail, engine::RpcStatusCode::Internal);
     EXPECT_FALSE(context.Run(manager.GetMailItems()).has_value());
-    EXPECT_EQ(manager.GetCachedMailItems().size(), 2u);
+    EXPECT_EQ(manager.GetCachedMailItems().size(), 3u);
     EXPECT_EQ(context.Lines(engine::LogType::Warning).size(), 0u) << "mail failures are exceptions";
 
     // A claim in flight refuses a second one without a call; the cache is not changed by claims.
@@ -135,7 +135,7 @@ TEST(ServerCallsTests, PromoCodesAreSentInLowerCaseAndAnsweredByTheirState) {
         game::PromocodeResponseCode code;
         std::size_t items;
     } cases[] = {
-        {"SPRING2026", game::PromocodeResponseCode::Success, 1},
+        {"SPRING2026", game::PromocodeResponseCode::Success, 2},
         {"Winter2025", game::PromocodeResponseCode::InvalidDate, 0},
         {"launch", game::PromocodeResponseCode::AlwaysActivated, 0},
         {"nope", game::PromocodeResponseCode::NotExist, 0},

@@ -21,7 +21,7 @@ class IPushNotificationPermissionChecker;
 // "ScheduledNotifications.json" in the data folder (the channel and each notification with its local
 // fire time and intent data), written again on every change by the file worker, as the saves are: the
 // main thread only builds the text, and changes close together are written once, the last one.
-class PushProviderLinux final : public IPushProvider {
+class PushProviderEditor final : public IPushProvider {
 public:
     using Interfaces = engine::TypeList<IPushProvider>;
     using Dependencies = engine::TypeList<const engine::Application&, IPushNotificationPermissionChecker&>;
@@ -32,8 +32,8 @@ public:
     // The channel's importance on the platform's scale (None 0, Low 2, Default 3, High 4).
     static constexpr int ImportanceHigh = 4;
 
-    PushProviderLinux(const engine::Application& application,
-                      IPushNotificationPermissionChecker& permissionChecker);
+    PushProviderEditor(const engine::Application& application,
+                       IPushNotificationPermissionChecker& permissionChecker);
 
     void Reset() override;
     // Refused with a warning without the permission.
@@ -43,9 +43,10 @@ public:
     const std::filesystem::path& FilePath() const { return _path; }
 
 private:
-    struct Scheduled {
+    // One notification as handed to the scheduler.
+    struct PushData {
         std::string title;
-        std::string text;
+        std::string desc;
         engine::DateTime fireTime;
         std::string intentData;
     };
@@ -54,7 +55,7 @@ private:
     std::filesystem::path _path;
     std::string _gameName;
     IPushNotificationPermissionChecker& _permissionChecker;
-    std::vector<Scheduled> _scheduled;
+    std::vector<PushData> _notifications;
     engine::FileBatchWriter _writer;
 };
 

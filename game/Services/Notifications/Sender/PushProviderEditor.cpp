@@ -1,4 +1,4 @@
-#include "game/Services/Notifications/Sender/PushProviderLinux.h"
+#include "game/Services/Notifications/Sender/PushProviderEditor.h"
 
 #include <string>
 #include <vector>
@@ -19,34 +19,34 @@ engine::Task<void> ReportFailures(engine::Task<std::vector<engine::FileWriteFail
 
 }  // namespace
 
-PushProviderLinux::PushProviderLinux(const engine::Application& application,
-                                     IPushNotificationPermissionChecker& permissionChecker)
+PushProviderEditor::PushProviderEditor(const engine::Application& application,
+                                       IPushNotificationPermissionChecker& permissionChecker)
     : _path(application.PersistentDataPath() / std::string(FileName)),
       _gameName(GameName),
       _permissionChecker(permissionChecker) {}
 
-void PushProviderLinux::Reset() {
-    _scheduled.clear();
+void PushProviderEditor::Reset() {
+    _notifications.clear();
     Write();
     engine::Log::Info("[PUSH | Cleared ]");
 }
 
-void PushProviderLinux::SchedulePush(std::string_view pushId, std::string_view title,
-                                     std::string_view description, engine::DateTime fireTime) {
+void PushProviderEditor::SchedulePush(std::string_view pushId, std::string_view title,
+                                      std::string_view description, engine::DateTime fireTime) {
     if (!_permissionChecker.HasPermission()) {
         engine::Log::Warning("[PUSH | Could not schedule push " + std::string(pushId) +
                              ": permission not granted");
         return;
     }
-    _scheduled.push_back({std::string(title), std::string(description), fireTime,
-                          std::string(pushId) + "&" + fireTime.ToString()});
+    _notifications.push_back({std::string(title), std::string(description), fireTime,
+                              std::string(pushId) + "&" + fireTime.ToString()});
     Write();
     engine::Log::Info("[PUSH | Scheduled to " + fireTime.ToUniversalTime().ToString() + " (UTC) or " +
                       fireTime.ToString() + " (LOCAL)]: " + std::string(title) + ": " +
                       std::string(description));
 }
 
-void PushProviderLinux::Write() {
+void PushProviderEditor::Write() {
     engine::JsonWriter writer;
     writer.BeginObject();
     writer.Key("channel");
@@ -62,12 +62,12 @@ void PushProviderLinux::Write() {
     writer.EndObject();
     writer.Key("notifications");
     writer.BeginArray();
-    for (const Scheduled& push : _scheduled) {
+    for (const PushData& push : _notifications) {
         writer.BeginObject();
         writer.Key("title");
         writer.WriteString(push.title);
         writer.Key("text");
-        writer.WriteString(push.text);
+        writer.WriteString(push.desc);
         writer.Key("smallIcon");
         writer.WriteString(SmallIconName);
         writer.Key("fireTime");

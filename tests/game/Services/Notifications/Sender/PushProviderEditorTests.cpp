@@ -11,7 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "game/Services/Notifications/Permission/IPushNotificationPermissionChecker.h"
-#include "game/Services/Notifications/Sender/PushProviderLinux.h"
+#include "game/Services/Notifications/Sender/PushProviderEditor.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -26,10 +26,10 @@ struct Permission final : IPushNotificationPermissionChecker {
     bool granted = false;
 };
 
-TEST(PushProviderLinuxTests, NotificationsAreRecordedOnlyWithThePermissionAndClearedByAReset) {
+TEST(PushProviderEditorTests, NotificationsAreRecordedOnlyWithThePermissionAndClearedByAReset) {
     testing_support::HeadlessWorld world;
     Permission permission;
-    PushProviderLinux provider(world.Engine().GetPlatform().GetApplication(), permission);
+    PushProviderEditor provider(world.Engine().GetPlatform().GetApplication(), permission);
     const engine::DateTime fireTime(2024, 5, 6, 21, 30, 0, engine::DateTimeKind::Local);
     LogCapture log;
     provider.Reset();
@@ -63,11 +63,11 @@ TEST(PushProviderLinuxTests, NotificationsAreRecordedOnlyWithThePermissionAndCle
 
 // The file worker is held by a read of a pipe that nobody writes yet: a schedule made meanwhile
 // returns without its file, which the worker writes once it is free.
-TEST(PushProviderLinuxTests, TheScheduleIsWrittenByTheFileWorkerNotTheMainThread) {
+TEST(PushProviderEditorTests, TheScheduleIsWrittenByTheFileWorkerNotTheMainThread) {
     testing_support::HeadlessWorld world;
     Permission permission;
     permission.granted = true;
-    PushProviderLinux provider(world.Engine().GetPlatform().GetApplication(), permission);
+    PushProviderEditor provider(world.Engine().GetPlatform().GetApplication(), permission);
     const std::filesystem::path pipe = world.DataFolder() / "held";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     engine::Task<std::vector<std::uint8_t>> held = engine::File::ReadAllBytesAsync(pipe);
