@@ -6,15 +6,8 @@
 set -euo pipefail
 SERVER=$1 GAME=$2 CONTENT=$3 SCRIPT=$4 WORK=$5
 rm -rf "$WORK" && mkdir -p "$WORK"
-"$SERVER" --port 0 --data "$(dirname "$0")/../data/server" >"$WORK/server.log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  grep -q "listening on" "$WORK/server.log" && break
-  sleep 0.1
-done
-address=$(sed -n 's/^fake_game_server: listening on //p' "$WORK/server.log")
-[ -n "$address" ] || { cat "$WORK/server.log"; exit 1; }
+. "$(dirname "$0")/FakeServer.sh"
+start_fake_server "$SERVER" "$(dirname "$0")/../data/server" "$WORK"
 code=0
 timeout -s TERM 30 "$GAME" --headless --data "$WORK/data" --content "$CONTENT" --server "$address" \
   --script "$SCRIPT" >"$WORK/game.log" 2>&1 || code=$?

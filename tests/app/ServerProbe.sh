@@ -4,15 +4,8 @@
 set -euo pipefail
 SERVER=$1 PROBE=$2 DATA=$3 WORK=$4
 rm -rf "$WORK" && mkdir -p "$WORK/up"
-"$SERVER" --port 0 --data "$DATA" >"$WORK/server.log" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  grep -q "listening on" "$WORK/server.log" && break
-  sleep 0.1
-done
-address=$(sed -n 's/^fake_game_server: listening on //p' "$WORK/server.log")
-[ -n "$address" ] || { cat "$WORK/server.log"; exit 1; }
+. "$(dirname "$0")/FakeServer.sh"
+start_fake_server "$SERVER" "$DATA" "$WORK"
 "$PROBE" "$address" sign-in --id player-banned | grep -q '"IsBanned":true'
 # The source names the device that saved, so it is shown as its hash (of "Tablet _ 1234") only.
 "$PROBE" "$address" sign-in --id player-with-save | grep -q '"LastSaveSource":"#f46c4986cdf9f3f0"'
