@@ -166,8 +166,9 @@ engine::Task<bool> MailManager::DeleteMailCall(MailItem* mailItem, float delayFo
 }
 
 const MailContent* MailManager::GetContent(const MailItem& mailItem) {
-    const std::string id = mailItem.UniqueId.value_or("");
-    const std::string& message = mailItem.Message ? *mailItem.Message : std::string();
+    static const std::string none;
+    const std::string& id = mailItem.UniqueId ? *mailItem.UniqueId : none;
+    const std::string& message = mailItem.Message ? *mailItem.Message : none;
     auto it = _contents.find(id);
     if (it == _contents.end() || it->second.message != message) {
         CachedContent cached{message, std::nullopt};

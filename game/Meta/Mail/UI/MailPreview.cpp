@@ -21,9 +21,20 @@ void MailPreview::OnDestroy() {
     _deselected.Dispose();
 }
 
-void MailPreview::UpdateContent(const game::MailItem* mailItem) {
+void MailPreview::SetContext(MailScrollRect::MailGridContext& context) {
+    _wasInjected = true;
+    if (_context == &context) return;
     _firstOpened.Dispose();
     _deselected.Dispose();
+    _context = &context;
+    // Subscribed once per list, not per rebind: a scrolled list rebinds its cells every few frames. An
+    // empty cell ignores both.
+    _firstOpened =
+        context.OnFirstMailOpened.Subscribe([this](const game::MailItem& m) { ShowMailIfEquals(m); });
+    _deselected = context.OnMailDeselected.Subscribe([this] { SetSelected(false); });
+}
+
+void MailPreview::UpdateContent(const game::MailItem* mailItem) {
     _hasMail = mailItem != nullptr;
     if (engine::SceneObject* o = defaultView.Get()) o->SetActive(_hasMail);
     if (engine::SceneObject* o = emptyView.Get()) o->SetActive(!_hasMail);
@@ -32,12 +43,8 @@ void MailPreview::UpdateContent(const game::MailItem* mailItem) {
         SetSelected(false);
         return;
     }
+    // Assigned over the previous mail, whose strings' room it reuses.
     _mailItem = *mailItem;
-    if (_context) {
-        _firstOpened =
-            _context->OnFirstMailOpened.Subscribe([this](const game::MailItem& m) { ShowMailIfEquals(m); });
-        _deselected = _context->OnMailDeselected.Subscribe([this] { SetSelected(false); });
-    }
     const bool claimed = _mailItem.IsClaimed;
     const bool hasItems = _mailItem.Items && !_mailItem.Items->empty();
     if (engine::Image* icon = mailPreviewIcon.Get())

@@ -45,10 +45,7 @@ public:
 
     // The list hands its context to each cell it makes (through the context's container, which injects
     // the cell).
-    void SetContext(MailScrollRect::MailGridContext& context) {
-        _context = &context;
-        _wasInjected = true;
-    }
+    void SetContext(MailScrollRect::MailGridContext& context);
     // Shows the mail, or the empty look for none.
     void UpdateContent(const game::MailItem* mailItem);
     void ShowMail();
