@@ -14,7 +14,8 @@ void PlayButtonView::Inject(ILocksResolver* locks, const HardModeConfig* hardMod
 }
 
 void PlayButtonView::Awake() {
-    ShowFace(false);
+    _modeToggle = ModeToggle(_toggleStateNormal, _toggleStateHard);
+    _modeToggle.Set(false);
     if (engine::Button* button = _toggleableStatePlayButton.Get()) {
         button->OnClick()
             .AddListener([this] {
@@ -34,7 +35,7 @@ void PlayButtonView::Awake() {
         button->OnClick()
             .AddListener([this] {
                 _onModeSwitch.Invoke();
-                FlipFaces();
+                _modeToggle.Flip();
             })
             .AddTo(DestroyCancellationToken());
     }
@@ -47,12 +48,11 @@ void PlayButtonView::Awake() {
 
 void PlayButtonView::SetButtonState(LevelMode mode) {
     if (mode != LevelMode::Main && mode != LevelMode::Hard) return;
-    ShowFace(mode == LevelMode::Hard);
+    _modeToggle.Set(mode == LevelMode::Hard);
 }
 
 bool PlayButtonView::IsToggled() const {
-    const engine::SceneObject* hard = _toggleStateHard.Get();
-    return hard && hard->ActiveSelf();
+    return _modeToggle.IsToggled();
 }
 
 void PlayButtonView::SetHardModeAvailable(bool available) {
@@ -60,14 +60,9 @@ void PlayButtonView::SetHardModeAvailable(bool available) {
     if (engine::SceneObject* plain = _defaultState.Get()) plain->SetActive(!available);
 }
 
-void PlayButtonView::ShowFace(bool hard) {
-    if (engine::SceneObject* normal = _toggleStateNormal.Get()) normal->SetActive(!hard);
-    if (engine::SceneObject* hardFace = _toggleStateHard.Get()) hardFace->SetActive(hard);
-}
-
-void PlayButtonView::FlipFaces() {
-    for (engine::SceneObject* face : {_toggleStateNormal.Get(), _toggleStateHard.Get()})
-        if (face) face->SetActive(!face->ActiveSelf());
+void PlayButtonView::ModeToggle::Set(bool toggled) {
+    if (engine::SceneObject* a = _stateA.Get()) a->SetActive(!toggled);
+    if (engine::SceneObject* b = _stateB.Get()) b->SetActive(toggled);
 }
 
 }  // namespace game

@@ -23,6 +23,27 @@ class PlayButtonView : public engine::Component, public engine::Injectable<PlayB
 public:
     static constexpr std::string_view TypeName = "PlayButtonView";
 
+    // Two faces of which exactly one is shown: A the normal one, B the hard one.
+    class ModeToggle {
+    public:
+        ModeToggle() = default;
+        ModeToggle(engine::Ref<engine::SceneObject> stateA, engine::Ref<engine::SceneObject> stateB)
+            : _stateA(stateA), _stateB(stateB) {}
+
+        // Shows B when `toggled`, A otherwise.
+        void Set(bool toggled);
+        // Shows the other face.
+        void Flip() { Set(!IsToggled()); }
+        bool IsToggled() const {
+            const engine::SceneObject* b = _stateB.Get();
+            return b && b->ActiveSelf();
+        }
+
+    private:
+        engine::Ref<engine::SceneObject> _stateA;
+        engine::Ref<engine::SceneObject> _stateB;
+    };
+
     engine::Ref<engine::SceneObject> _defaultState;
     engine::Ref<engine::SceneObject> _toggleableState;
     engine::Ref<engine::SceneObject> _toggleStateNormal;
@@ -62,8 +83,7 @@ public:
     }
 
 private:
-    void ShowFace(bool hard);
-    void FlipFaces();
+    ModeToggle _modeToggle;
 
     ILocksResolver* _locks = nullptr;
     const HardModeConfig* _hardMode = nullptr;
