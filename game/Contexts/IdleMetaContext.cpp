@@ -11,6 +11,7 @@
 #include "game/Contexts/SceneRecordsCheck.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
+#include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
@@ -43,6 +44,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     MetaCameraInstaller::InstallMetaCamera(meta);
     MetaDecorInstaller::InstallMetaDecor(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
+    CalendarUiInstaller::InstallCalendarUi(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     ServerInstaller::InstallServer(meta);
     MailInstaller::InstallMail(meta);
