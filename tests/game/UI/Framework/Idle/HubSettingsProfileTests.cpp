@@ -42,6 +42,14 @@ protected:
         if (!context.World().FramesUntil([&] { return scenes.ActiveScene().Name() == "IdleMeta"; }, 15))
             throw std::runtime_error("the meta scene did not open");
         context.World().Frames(3);
+        // The hub opens the login calendar first: day 1 is claimed and the calendar closed.
+        Play(
+            "wait-shown \"LoginRewardWindow(Clone)/Days/Day1\" 5\ntap "
+            "\"LoginRewardWindow(Clone)/Days/Day1\"\n"
+            "wait-visible \"ResourceRewardWindow(Clone)/ScreenButton\" 5\nwait 1 second\n"
+            "tap \"ResourceRewardWindow(Clone)/ScreenButton\"\nwait-visible "
+            "\"LoginRewardWindow(Clone)/Close\" 5\n"
+            "tap \"LoginRewardWindow(Clone)/Close\"\nwait 0.3 seconds");
         settings = &context.Root().Resolve<GameSettingsModule>();
         links = &context.Root().Resolve<SystemLinks>();
     }
