@@ -35,6 +35,7 @@
 #include "game/UI/Inventory/InventoryUpgradeView.h"
 #include "game/UI/Inventory/InventoryWindow.h"
 #include "game/UI/Inventory/PartInfoWindow.h"
+#include "tests/game/Contexts/Support/LoginCalendarScript.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
 namespace {
@@ -53,6 +54,7 @@ protected:
         if (!context.World().FramesUntil([&] { return scenes.ActiveScene().Name() == "IdleMeta"; }, 15))
             throw std::runtime_error("the meta scene did not open");
         context.World().Frames(3);
+        Play(root_test_support::kClaimFirstLoginDay);
         meta = &scenes.FindFirstObjectOfType<IdleMetaContext>()->GetContainer();
         equipment = &context.Root().Resolve<EquipmentModule>();
         wallet = &context.Root().Resolve<GameResourcesModule>();

@@ -32,6 +32,7 @@
 #include "game/UI/Framework/Shop/ReplenishWindow.h"
 #include "game/UI/Framework/Shop/ShopElementCommon.h"
 #include "game/UI/Framework/Shop/ShopGachaBoxView.h"
+#include "tests/game/Contexts/Support/LoginCalendarScript.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
 namespace {
@@ -49,6 +50,7 @@ protected:
         if (!context.World().FramesUntil([&] { return scenes.ActiveScene().Name() == "IdleMeta"; }, 15))
             throw std::runtime_error("the meta scene did not open");
         context.World().Frames(3);
+        Play(root_test_support::kClaimFirstLoginDay);
         meta = &scenes.FindFirstObjectOfType<IdleMetaContext>()->GetContainer();
         wallet = &context.Root().Resolve<GameResourcesModule>();
         store = &context.Root().Resolve<StoreService>();
