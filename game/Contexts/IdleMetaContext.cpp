@@ -22,6 +22,7 @@
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/Inventory/InventoryUiInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
@@ -46,6 +47,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     HomeScreenInstaller::InstallHomeScreen(meta);
     ServerInstaller::InstallServer(meta);
     MailInstaller::InstallMail(meta);
+    InventoryUiInstaller::InstallInventoryUi(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);
     PlayerResourceScalersInstaller::InstallPlayerResourceScalers(meta);

@@ -76,6 +76,14 @@ public:
         return counts;
     }
 
+    // Whether some pet's card asks for attention: a pet that can be upgraded.
+    virtual bool PetPoiActive() const {
+        Refresh();
+        for (const auto& [id, pet] : Pets)
+            if (pet.CanUpgrade) return true;
+        return false;
+    }
+
     // Every pet, by definition id. With definitions and equipment, each pet definition is listed (level
     // 0 until equipped) and the pet slots' pets are marked equipped at their item's level whenever it is
     // read; entries put here by hand are kept as they are.

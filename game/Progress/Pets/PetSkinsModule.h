@@ -104,6 +104,9 @@ public:
     virtual bool AddSkinCopy(std::string_view skinId, std::string_view source,
                              std::optional<RewardWrapper>& compensation, std::int32_t copyCount);
 
+    // Whether some skin can be raised a level now. Skins carry no level prices yet, so none can.
+    virtual bool CanUpgradeAnySkin() const { return false; }
+
     // The known skins by id: their configuration and pictures.
     std::map<std::string, PetSkinWrapper, std::less<>> Skins;
     std::map<std::string, PetSkinWrapper, std::less<>> DefaultSkins;
