@@ -57,6 +57,7 @@
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
+#include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StatChange/StatChangeDisplayInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
@@ -210,6 +211,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ServerInstaller::RegisterServerTypes(types);
     PushNotificationsInstaller::RegisterPushNotificationsTypes(types);
     RateUsInstaller::RegisterRateUsTypes(types);
+    ServerLeaderboardsInstaller::RegisterServerLeaderboardsTypes(types);
     StreamHighlightsInstaller::RegisterStreamHighlightsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);
