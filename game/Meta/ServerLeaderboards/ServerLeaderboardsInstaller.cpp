@@ -15,6 +15,7 @@
 #include "game/Meta/ServerLeaderboards/LeaderboardPlayerSource.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardServices.h"
 #include "game/Meta/ServerLeaderboards/SpriteMap.h"
+#include "game/Meta/ServerLeaderboards/TimedLeaderboardConfig.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -77,6 +78,7 @@ void ServerLeaderboardsInstaller::RegisterServerLeaderboardsTypes(FeatureTypes& 
     types.Record<FollowersLeaderboardClientConfig>();
     types.Record<MightLeaderboardClientConfig>();
     types.Record<SpriteMap>();
+    types.Record<FollowersLeaderboardConfig>();
 }
 
 }  // namespace game
