@@ -2,6 +2,7 @@
 
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Meta/BattlePass/BattlePassShopData.h"
+#include "game/Meta/BattlePass/ChampionshipPassConfig.h"
 #include "game/Meta/BattlePass/GlobalBattlePassConfig.h"
 #include "game/Meta/BattlePass/PointBattlePassConfig.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -12,6 +13,8 @@ void BattlePassInstaller::RegisterBattlePassTypes(FeatureTypes& types) {
     types.Record<GlobalBattlePassConfig>();
     types.Record<PointBattlePassConfig>();
     types.Record<BattlePassShopData>();
+    types.Record<MainChampionshipGrowthFundConfig>();
+    types.Record<MainChampionshipPassShopData>();
 }
 
 }  // namespace game
