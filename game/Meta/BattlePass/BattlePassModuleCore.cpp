@@ -58,7 +58,7 @@ void BattlePassModuleCore::ResetState() {
 
 void BattlePassModuleCore::UpdateBattlePassStepData(const IBattlePassStep& step) {
     const std::int32_t level = step.Level();
-    if (battlePassSteps.emplace(level, &step).second) _stepOrder.push_back(&step);
+    if (battlePassSteps.try_emplace(level, &step).second) _stepOrder.push_back(&step);
     BattlePassState& state = PassState();
     auto [record, added] = state.progress.try_emplace(level);
     if (added) state.SetChanged();

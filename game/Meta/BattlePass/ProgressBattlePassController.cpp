@@ -23,7 +23,7 @@ ProgressBattlePassController::ProgressBattlePassController(
 void ProgressBattlePassController::UpdateSteps(LevelMode mode) {
     const std::int32_t bestPassed = _levelPassStatistic.WavesCount(mode) - 1;
     for (const ProgressBattlePassStep& step : _config.steps) {
-        if (_byWave.emplace(step._wave, &step).second) _steps.push_back(&step);
+        if (_byWave.try_emplace(step._wave, &step).second) _steps.push_back(&step);
         auto [record, added] = _data.progress.try_emplace(step._wave);
         if (added) _stateChanged();
         const bool open = bestPassed >= step._wave;

@@ -30,7 +30,12 @@ bool IsKnownTier(PartTier tier) {
 ServerLeaderboardModuleCore::ServerLeaderboardModuleCore(const ILeaderboardClientConfig& config,
                                                          ServerLeaderboardServices& services,
                                                          const SpriteMap& spriteMap)
-    : _config(config), _services(services), _spriteMap(spriteMap) {}
+    : _config(config), _services(services), _spriteMap(spriteMap) {
+    // Pauses hold the requests from the start, not only once a season's loop runs: a board that has
+    // not reached its group yet must not retry while the app is in the background either.
+    _pauseSubscription =
+        _services.Pause.PauseEvent().Subscribe([this](const bool& paused) { OnPause(paused); });
+}
 
 ServerLeaderboardModuleCore::~ServerLeaderboardModuleCore() {
     // Tasks still suspended find the module token cancelled when they resume and touch nothing.
@@ -122,9 +127,6 @@ engine::Task<void> ServerLeaderboardModuleCore::EnableLeaderboard() {
     if (_disposed) co_return;
     if (_loopCts) _loopCts->Cancel();
     _loopCts.emplace();
-    // One pause subscription for the module's life, whatever the number of enables.
-    _pauseSubscription =
-        _services.Pause.PauseEvent().Subscribe([this](const bool& paused) { OnPause(paused); });
     _isActive = true;
     PollingLoop(_loopCts->Token()).Forget();
 }

@@ -156,7 +156,8 @@ TEST(ServerLeaderboardModuleTests, FailedPollsBackOffAndWaitForTheResumeWhilePau
 
     world.pause->OnApplicationPause(true);
     world.context.server.SetMode(Path(ILeaderboardService::GetOrCreateCurrentGroupData), Mode::Answer);
-    world.context.world.Seconds(5.0);
+    // In real time, so that an answer sent would arrive.
+    world.Until([] { return false; }, 2.0);
     EXPECT_LE(world.CallsTo(ILeaderboardService::GetOrCreateCurrentGroupData), failed + 1)
         << "nothing while paused";
     EXPECT_EQ(world.State().periodCount, 0);
