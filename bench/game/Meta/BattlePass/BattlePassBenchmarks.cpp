@@ -58,8 +58,6 @@ public:
 
 }  // namespace battle_pass_bench
 
-using namespace battle_pass_bench;
-
 // The pass screens refill their rows from the pass at every refresh: 50 levels.
 static void BM_BattlePassActiveStepsOfFiftyLevels(benchmark::State& state) {
     rewards_test_support::RewardsWallet economy;
@@ -78,13 +76,13 @@ static void BM_BattlePassActiveStepsOfFiftyLevels(benchmark::State& state) {
     auto scope = builder.Build();
     game::LazyState<game::PointBattlePassState> lazy(*scope);
     game::GlobalBattlePassConfig global;
-    BenchPass pass(lazy, economy.Scope().Resolve<game::RewardsApplier>(), global, economy.Scope().Analytics(),
-                   config);
+    battle_pass_bench::BenchPass pass(lazy, economy.Scope().Resolve<game::RewardsApplier>(), global,
+                                      economy.Scope().Analytics(), config);
     pass.SetupBattlePass(true);
     pass.GetActiveSteps();
     testing_support::AllocationCounter allocations;
     for (auto _ : state) benchmark::DoNotOptimize(pass.GetActiveSteps().data());
-    SetAllocations(state, allocations);
+    battle_pass_bench::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_BattlePassActiveStepsOfFiftyLevels);
 
@@ -110,13 +108,13 @@ static void BM_ChampionshipUpdateProgressOfTwelveLeagues(benchmark::State& state
     builder.RegisterInstance(std::make_unique<game::MainChampionshipPassModuleState>());
     auto scope = builder.Build();
     game::LazyState<game::MainChampionshipPassModuleState> lazy(*scope);
-    Waves waves;
-    Open locks;
-    BenchChampionship championship(lazy, config, waves, economy.Scope().Resolve<game::RewardsApplier>(),
-                                   locks);
+    battle_pass_bench::Waves waves;
+    battle_pass_bench::Open locks;
+    battle_pass_bench::BenchChampionship championship(lazy, config, waves,
+                                                      economy.Scope().Resolve<game::RewardsApplier>(), locks);
     championship.UpdateProgress();
     testing_support::AllocationCounter allocations;
     for (auto _ : state) championship.UpdateProgress();
-    SetAllocations(state, allocations);
+    battle_pass_bench::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_ChampionshipUpdateProgressOfTwelveLeagues);
