@@ -39,6 +39,7 @@
 #include "game/Core/KovraRender/KovraRenderInstaller.h"
 #include "game/Meta/AppliedEffects/AppliedEffectsInstaller.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
+#include "game/Meta/BattlePass/BattlePassInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
@@ -59,6 +60,7 @@
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
+#include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StatChange/StatChangeDisplayInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
@@ -216,6 +218,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     MailInstaller::RegisterMailTypes(types);
     MailUiInstaller::RegisterMailUiTypes(types);
     PromocodesUiInstaller::RegisterPromocodesUiTypes(types);
+    ServerLeaderboardsInstaller::RegisterServerLeaderboardsTypes(types);
+    BattlePassInstaller::RegisterBattlePassTypes(types);
     StreamHighlightsInstaller::RegisterStreamHighlightsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);

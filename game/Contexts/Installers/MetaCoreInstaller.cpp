@@ -102,8 +102,6 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     ChestSpeedUpInstaller::InstallChestSpeedUp(meta);
     LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
-    // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
-    // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule
     PlayerInfoInstaller::InstallPlayerInfo(meta);
     // AdBuffModule, TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
     // IdleSubscriptionsModule, CollabModeModule

@@ -67,6 +67,10 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "QuickAds.QuickAdsState",
         "Meta.IdleMetaChests.ChestSpeedUpState",
         "Meta.ServerLeaderboards.LeaderboardOverviewState",
+        "Meta.Leaderboards.GlobalFollowersServerLeaderboardState",
+        "Meta.Leaderboards.ByTierFollowersServerLeaderboardState",
+        "Meta.Leaderboards.GlobalMightServerLeaderboardState",
+        "Meta.Leaderboards.ByTierMightServerLeaderboardState",
         "Meta.PlayerInfo.PlayerInfoState",
         "Data.Poi.PoiShowModuleState",
         "Core.Advertisement.AdvertisementModuleState",
@@ -125,7 +129,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 37);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 41);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
