@@ -21,6 +21,8 @@ struct ApplicationOptions {
 #else
     bool developmentBuild = false;
 #endif
+    // The product's name as the platform shows it (notification channels, for one).
+    std::string productName = "game";
 };
 
 // Facts about the running application and its life-cycle notifications: pause and resume (the app going
@@ -44,6 +46,7 @@ public:
 
     const std::filesystem::path& PersistentDataPath() const { return _options.persistentDataPath; }
     const std::string& Version() const { return _options.version; }
+    const std::string& ProductName() const { return _options.productName; }
     // From the ENGINE_DEVELOPMENT_BUILD compile definition unless set otherwise (tests).
     bool IsDevelopmentBuild() const { return _options.developmentBuild; }
     void SetDevelopmentBuild(bool value) { _options.developmentBuild = value; }
