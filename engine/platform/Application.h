@@ -63,6 +63,11 @@ public:
     int SleepTimeout() const { return _sleepTimeout; }
     void SetSleepTimeout(int value) { _sleepTimeout = value; }
 
+    // Whether the frames go on while the window is out of focus (true by default); when false the
+    // window holds the frame loop until it has the focus again.
+    bool RunInBackground() const { return _runInBackground; }
+    void SetRunInBackground(bool value) { _runInBackground = value; }
+
     // The last pause state delivered.
     bool IsPaused() const { return _paused; }
 
@@ -93,6 +98,7 @@ private:
     int _targetFrameRate = -1;
     int _sleepTimeout = SystemSetting;
     bool _paused = false;
+    bool _runInBackground = true;
     SubscriptionId _nextId = 1;
     std::vector<Subscriber<std::function<void(bool)>>> _pauseHandlers;
     std::vector<Subscriber<std::function<void()>>> _lowMemoryHandlers;

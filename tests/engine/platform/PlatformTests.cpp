@@ -60,6 +60,7 @@ TEST(PlatformTests, TheEngineCreatesTheDataFolderAndOwnsThePlatform) {
     EXPECT_GT(platform.GetScreen().Dpi(), 0);
     EXPECT_EQ(platform.GetPreferences().FilePath(), folder / Platform::PreferencesFileName);
     EXPECT_EQ(platform.GetApplication().ProductName(), engine.Options().applicationName);
+    EXPECT_TRUE(platform.GetApplication().RunInBackground());
 }
 
 TEST(PlatformTests, DeviceIdentifierAndPreferencesOutliveTheEngine) {
