@@ -8,13 +8,11 @@
 
 namespace game {
 
-StreamHighlightsModule::StreamHighlightsModule(
-    LazyState<StreamHighlightsModuleState>& state, IDefinitionsProvider& definitions,
-    engine::IPublisher<SocialAchievementTriggered>& achievementTriggered,
-    engine::IPublisher<QuestOrAchievementCompletedEvent>& completed)
+StreamHighlightsModule::StreamHighlightsModule(LazyState<StreamHighlightsModuleState>& state,
+                                               engine::Container& resolver, IDefinitionsProvider& definitions)
     : MetaModuleBase(state, engine::TypeNameOf<StreamHighlightsModule>()),
       _taskController(std::make_unique<StreamHighlightsTaskController>(
-          State(), std::string(AnalyticsSource), definitions.GetAllOf<StreamHighlightsCategory>(),
-          achievementTriggered, completed)) {}
+          State(), std::string(AnalyticsSource), resolver,
+          definitions.GetAllOf<StreamHighlightsCategory>())) {}
 
 }  // namespace game

@@ -5,30 +5,32 @@
 #include <vector>
 
 #include "engine/di/TypeList.h"
-#include "engine/messaging/IPublisher.h"
 #include "game/Core/App/Meta/Modules/MetaModuleBase.h"
 #include "game/Meta/SocialAchievements/ICompletedAchievementsProvider.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModuleState.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsTaskController.h"
 
+namespace engine {
+class Container;
+}
+
 namespace game {
 
 class IDefinitionsProvider;
 
-// The achievements: the saved steps of every configured category, kept by the task controller.
+// The achievements: the saved steps of every configured category, counted and claimed by the task
+// controller. A root singleton.
 class StreamHighlightsModule final : public MetaModuleBase<StreamHighlightsModuleState>,
                                      public ICompletedAchievementsProvider {
 public:
     static constexpr std::string_view AnalyticsSource = "StreamHighlights";
 
     using Interfaces = engine::TypeList<IModule, ICompletedAchievementsProvider>;
-    using Dependencies = engine::TypeList<LazyState<StreamHighlightsModuleState>&, IDefinitionsProvider&,
-                                          engine::IPublisher<SocialAchievementTriggered>&,
-                                          engine::IPublisher<QuestOrAchievementCompletedEvent>&>;
+    using Dependencies =
+        engine::TypeList<LazyState<StreamHighlightsModuleState>&, engine::Container&, IDefinitionsProvider&>;
 
-    StreamHighlightsModule(LazyState<StreamHighlightsModuleState>& state, IDefinitionsProvider& definitions,
-                           engine::IPublisher<SocialAchievementTriggered>& achievementTriggered,
-                           engine::IPublisher<QuestOrAchievementCompletedEvent>& completed);
+    StreamHighlightsModule(LazyState<StreamHighlightsModuleState>& state, engine::Container& resolver,
+                           IDefinitionsProvider& definitions);
 
     StreamHighlightsTaskController& TaskController() { return *_taskController; }
 
