@@ -11,11 +11,14 @@
 #include "game/Battle/Units/EnemyEvents.h"
 #include "game/Core/App/Starters/IAfterAuthStartable.h"
 #include "game/Core/Social/GooglePlaySocialClient.h"
+#include "game/Data/Booster/BoosterEffectEvents.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Quests/Tasks/KillMonstersTask.h"
 #include "game/Meta/SocialAchievements/SocialAchievementService.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsCategory.h"
+#include "game/Meta/StreamHighlights/StreamHighlightsConfig.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModule.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModuleState.h"
@@ -191,6 +194,79 @@ TEST_F(ControllerFixture, CategoriesRunInAscendingPriorityAndMayNotShareAnId) {
     StreamHighlightsCategory twin = Category(9, {});
     twin.SetAssetName("early");
     EXPECT_THROW(Make({&early, &twin}), engine::InvalidOperationException);
+}
+
+// The achievements module over ranks of the given (tier, points, stacks), with a stat effect.
+class RanksFixture : public ::testing::Test {
+protected:
+    void Build(const std::vector<StreamHighlightsRank>& ranks, std::int32_t savedPoints = 0) {
+        effect.value = -1;
+        config.Progression = ranks;
+        config.AppliedEffect = &effect;
+        if (savedPoints > 0) {
+            scope.Meta().WriteSaveText(StreamHighlightsModuleState::TypeName,
+                                       R"({"Progress":{},"TimePerTask":{},"Points":)" +
+                                           std::to_string(savedPoints) + R"(,"CurrentRank":0})");
+        }
+        scope.Extra = [this](engine::ContainerBuilder& builder) {
+            economy.Register(builder);
+            builder.RegisterInstance(config);
+            engine::RegisterMessageBrokers<SocialAchievementTriggered, QuestOrAchievementCompletedEvent,
+                                           QuestOrAchievementClaimedEvent, RewardsClaimedEvent,
+                                           EnemyKilledEvent, ApplyBoosterEffectEvent>(
+                builder, engine::MessageBrokerOptions{});
+        };
+        scope.Build(economy_test::EconomyWorld::WalletAndLocks(
+            {&RewardsInstaller::InstallRewards, &TasksInstaller::InstallTasks,
+             &StreamHighlightsInstaller::InstallStreamHighlights}));
+    }
+    StreamHighlightsModule& Module() { return scope.Resolve<StreamHighlightsModule>(); }
+
+    economy_test::EconomyScope scope{{std::string(StreamHighlightsModuleState::TypeName)}};
+    economy_test::EconomyWorld economy{scope};
+    ParamModificatorBoosterData effect;
+    StreamHighlightsConfig config;
+};
+
+using Tier = StreamHighlightsRankType;
+
+TEST_F(RanksFixture, APointsChangeRaisesOneRankAndCarriesTheRemainder) {
+    Build({{0, 0, Tier::Default}, {1.5f, 100, Tier::Silver}, {2, 100, Tier::Silver}, {4, 100, Tier::Gold}});
+    StreamHighlightsModule& module = Module();
+    int increased = 0;
+    const auto listening = module.OnRankIncreased.Subscribe([&] { ++increased; });
+    module.TaskController().SetPoints(90);
+    EXPECT_EQ(module.CurrentRankIndex(), 0);
+    module.TaskController().SetPoints(120);
+    EXPECT_EQ(module.CurrentRankIndex(), 1);
+    EXPECT_EQ(module.GetProgress(), (std::pair<std::int32_t, std::int32_t>{20, 100}));
+    module.TaskController().SetPoints(20 + 250);
+    EXPECT_EQ(module.CurrentRankIndex(), 2) << "one rank per change";
+    EXPECT_EQ(module.GetProgress().first, 170);
+    EXPECT_EQ(increased, 2);
+    EXPECT_EQ(module.GetCurrentRank(), (RankInfo{Tier::Silver, 1, 0}));
+    EXPECT_EQ(module.GetRankInfo(1), (RankInfo{Tier::Silver, 2, 0}));
+    EXPECT_EQ(module.GetRankInfo(0), (RankInfo{Tier::Default, 1, 0}));
+
+    auto& applied = scope.Published<ApplyBoosterEffectEvent>();
+    module.AddEffectAfterRankChanged();
+    EXPECT_TRUE(applied.empty()) << "2 - 1.5 stacks add no whole stack";
+    module.TaskController().SetPoints(170);
+    EXPECT_TRUE(module.IsMaxedOut());
+    module.AddEffectAfterRankChanged();
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].StackCount, 2.0f) << "4 - 2 stacks";
+    std::vector<BoosterEffectInfo> effects;
+    module.AddEffectsForPlayer(effects);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].StackCount, 4.0f);
+    EXPECT_EQ(module.GetAppliedEffectCount().front(), '-');
+}
+
+TEST_F(RanksFixture, StoredPointsAboveTheNextRankRaiseItOnceAtCreation) {
+    Build({{0, 0, Tier::Default}, {1, 50, Tier::Silver}, {2, 50, Tier::Silver}}, 120);
+    EXPECT_EQ(Module().CurrentRankIndex(), 1);
+    EXPECT_EQ(Module().GetProgress().first, 70);
 }
 
 // The platform's sign-in service, answering every sign-in with success and keeping the reports.
