@@ -10,6 +10,7 @@
 #include "game/Meta/DailyWeeklyQuests/DailyQuestsModule.h"
 #include "game/Meta/DailyWeeklyQuests/WeeklyQuestModule.h"
 #include "game/Meta/DailyWeeklyQuests/WeeklyQuestModuleState.h"
+#include "game/Meta/Tasks/TaskEvents.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -25,6 +26,7 @@ void DailyWeeklyQuestsInstaller::InstallDailyWeeklyQuests(const FeatureRows& row
 }
 
 void DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(FeatureTypes& types) {
+    types.Message<GetMaxRewardEvent>();
     types.Record<DailyQuestsConfig>();
     types.Record<WeeklyQuestsConfig>();
     types.Record<BattlePassTaskConfig>();

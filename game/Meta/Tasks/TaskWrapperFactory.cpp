@@ -122,8 +122,11 @@ std::unique_ptr<ITaskWrapper> TaskWrapperFactory::Create(const TaskBase& data,
     if (const auto* task = dynamic_cast<const PassedWaveTask*>(&data)) {
         auto tracker = std::make_unique<PassedWaveTaskWrapper>(
             *task, std::move(get), std::move(set), std::move(done), Subscriber<WaveFinishedEvent>());
-        if (check)
-            tracker->RaiseTo(_resolver.Resolve<LevelPassStatisticModule>().WavesCount(task->TargetMode));
+        if (check) {
+            // Read without adding an entry for a mode never played.
+            const LevelPassStatisticModule& statistic = _resolver.Resolve<LevelPassStatisticModule>();
+            tracker->RaiseTo(statistic.WavesCount(task->TargetMode));
+        }
         return tracker;
     }
     if (const auto* task = dynamic_cast<const StartRunTask*>(&data))

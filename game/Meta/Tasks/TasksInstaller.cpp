@@ -43,7 +43,6 @@ void TasksInstaller::InstallTasks(const FeatureRows& rows) {
 void TasksInstaller::RegisterTasksTypes(FeatureTypes& types) {
     types.Message<QuestOrAchievementClaimedEvent>();
     types.Message<QuestOrAchievementCompletedEvent>();
-    types.Message<GetMaxRewardEvent>();
     types.Record<BuyForRealTask>();
     types.Record<CollectOfflineRewardTask>();
     types.Record<CombatMasteryUnlockTask>();
