@@ -15,6 +15,7 @@
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
+#include "game/Meta/Tasks/UI/TasksUiInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/Tutorial/TutorialInstaller.h"
@@ -49,6 +50,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     MailInstaller::InstallMail(meta);
     InventoryUiInstaller::InstallInventoryUi(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
+    TasksUiInstaller::InstallTasksUi(meta);
     GameResourcesInstaller::InstallGameResources(meta);
     PlayerResourceScalersInstaller::InstallPlayerResourceScalers(meta);
     PlayersInstaller::InstallPlayers(meta);

@@ -15,6 +15,7 @@
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/ChestSpeedUp/ChestSpeedUpInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
+#include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
@@ -83,7 +84,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     ResettableModuleInstaller::InstallResettableModule(meta);
     MainQuestInstaller::InstallMainQuest(meta);
     TasksInstaller::InstallTasks(meta);
-    // DailyQuestsModule, WeeklyQuestModule
+    DailyWeeklyQuestsInstaller::InstallDailyWeeklyQuests(meta);
     TutorialInstaller::InstallTutorial(meta);
     // FollowersLeaderboardBattlePassModule
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);

@@ -58,6 +58,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.Shop.ShopModuleState",
         "Meta.ResettableModule.ResettableModuleState",
         "Meta.MainQuest.MainQuestState",
+        "Meta.DailyWeeklyQuests.DailyQuestModuleState",
+        "Meta.DailyWeeklyQuests.WeeklyQuestModuleState",
         "Meta.Tutorial.TutorialState",
         "Meta.IdleMetaChests.IdleMetaChestsState",
         "Meta.LootBox.LootBoxModuleState",
@@ -129,7 +131,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 41);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 43);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
@@ -142,7 +144,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[19]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[21]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }
