@@ -48,6 +48,7 @@
 #include "game/Services/Analytics/AnalyticsInstaller.h"
 #include "game/Services/Saves/SavesInstaller.h"
 #include "game/UI/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/UI/CombatMastership/CombatMastershipInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -134,7 +135,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
     SocialAchievementsInstaller::InstallSocialAchievements(meta);
     // BankruptBundleOfferModule
-    // CombatMasteryModule with CombatMasteryModuleStateBuilder
+    CombatMastershipInstaller::InstallCombatMastership(meta);
     // CombatMasteryBattlePassModule
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     ModePopUpInstaller::InstallModePopUp(meta);
