@@ -76,6 +76,7 @@
 #include "game/Progress/Equipment/LootBox/LootBoxInstaller.h"
 #include "game/Progress/Equipment/Parts/PartsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
+#include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
@@ -198,6 +199,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     EnhancementHelperInstaller::RegisterEnhancementHelperTypes(types);
     EnhancementHelperUiInstaller::RegisterEnhancementHelperUiTypes(types);
     CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
+    GoldenUpgradeInstaller::RegisterGoldenUpgradeTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);
     AutoPlayInstaller::RegisterAutoPlayTypes(types);
     CalendarInstaller::RegisterCalendarTypes(types);

@@ -36,6 +36,7 @@
 #include "game/Progress/Equipment/LootBox/LootBoxInstaller.h"
 #include "game/Progress/Equipment/Parts/PartsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
+#include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/LevelPassStatistic/ChapterPassModule.h"
@@ -125,7 +126,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper
-    // ArtifactsModule, GoldenUpgradeModule
+    // ArtifactsModule
+    GoldenUpgradeInstaller::InstallGoldenUpgrade(meta);
     AutoPlayInstaller::InstallAutoPlay(meta);
     // ResourceBarHelper (scoped)
     // TimedRealPurchasesModule
