@@ -21,6 +21,7 @@
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/Gym/GymInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
@@ -41,6 +42,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     SceneLoadingUiInstaller::InstallSceneLoadingUi(meta);
     MetaCameraInstaller::InstallMetaCamera(meta);
     MetaDecorInstaller::InstallMetaDecor(meta);
+    GymInstaller::InstallGym(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     ServerInstaller::InstallServer(meta);

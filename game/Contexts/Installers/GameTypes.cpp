@@ -101,6 +101,8 @@
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/Shop/ShopUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/GoldenUpgrade/GoldenUpgradeUiInstaller.h"
+#include "game/UI/Gym/GymInstaller.h"
 #include "game/UI/Inventory/InventoryUiInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
@@ -200,6 +202,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     EnhancementHelperUiInstaller::RegisterEnhancementHelperUiTypes(types);
     CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
     GoldenUpgradeInstaller::RegisterGoldenUpgradeTypes(types);
+    GoldenUpgradeUiInstaller::RegisterGoldenUpgradeUiTypes(types);
+    GymInstaller::RegisterGymTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);
     AutoPlayInstaller::RegisterAutoPlayTypes(types);
     CalendarInstaller::RegisterCalendarTypes(types);
