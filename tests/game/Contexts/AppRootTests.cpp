@@ -74,10 +74,12 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.Collectables.CollectablesState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
+        "Meta.GoldenUpgrade.Core.GoldenUpgradeState",
         "AutoPlay.AutoPlayState",
         "Meta.LockedPartsModule.LockedPartsState",
         "Meta.StreamHighlights.StreamHighlightsModuleState",
         "Meta.GameResources.GameResourceRefundState",
+        "Meta.CombatMastership.Core.CombatMasteryModuleState",
         "Meta.CustomMetaPopUps.CustomMetaPopUpsState",
         "Meta.ModePopUp.ModePopUpState",
         "Pets.PetSkinsModuleState",
@@ -124,7 +126,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 36);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 38);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
