@@ -23,6 +23,7 @@
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/Gym/GymInstaller.h"
 #include "game/UI/Inventory/InventoryUiInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
@@ -44,6 +45,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     SceneLoadingUiInstaller::InstallSceneLoadingUi(meta);
     MetaCameraInstaller::InstallMetaCamera(meta);
     MetaDecorInstaller::InstallMetaDecor(meta);
+    GymInstaller::InstallGym(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     ServerInstaller::InstallServer(meta);

@@ -80,6 +80,7 @@
 #include "game/Progress/Equipment/LootBox/LootBoxInstaller.h"
 #include "game/Progress/Equipment/Parts/PartsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
+#include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
@@ -104,6 +105,8 @@
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/Shop/ShopUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/GoldenUpgrade/GoldenUpgradeUiInstaller.h"
+#include "game/UI/Gym/GymInstaller.h"
 #include "game/UI/Inventory/InventoryUiInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
@@ -203,6 +206,9 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     EnhancementHelperInstaller::RegisterEnhancementHelperTypes(types);
     EnhancementHelperUiInstaller::RegisterEnhancementHelperUiTypes(types);
     CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
+    GoldenUpgradeInstaller::RegisterGoldenUpgradeTypes(types);
+    GoldenUpgradeUiInstaller::RegisterGoldenUpgradeUiTypes(types);
+    GymInstaller::RegisterGymTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);
     AutoPlayInstaller::RegisterAutoPlayTypes(types);
     CalendarInstaller::RegisterCalendarTypes(types);

@@ -38,6 +38,7 @@
 #include "game/Progress/Equipment/LootBox/LootBoxInstaller.h"
 #include "game/Progress/Equipment/Parts/PartsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
+#include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/LevelPassStatistic/ChapterPassModule.h"
@@ -50,6 +51,7 @@
 #include "game/Services/Analytics/AnalyticsInstaller.h"
 #include "game/Services/Saves/SavesInstaller.h"
 #include "game/UI/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/UI/CombatMastership/CombatMastershipInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -124,7 +126,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper
-    // ArtifactsModule, GoldenUpgradeModule
+    // ArtifactsModule
+    GoldenUpgradeInstaller::InstallGoldenUpgrade(meta);
     AutoPlayInstaller::InstallAutoPlay(meta);
     // ResourceBarHelper (scoped)
     // TimedRealPurchasesModule
@@ -134,7 +137,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
     SocialAchievementsInstaller::InstallSocialAchievements(meta);
     // BankruptBundleOfferModule
-    // CombatMasteryModule with CombatMasteryModuleStateBuilder
+    CombatMastershipInstaller::InstallCombatMastership(meta);
     // CombatMasteryBattlePassModule
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     ModePopUpInstaller::InstallModePopUp(meta);

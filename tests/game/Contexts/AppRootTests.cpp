@@ -80,10 +80,12 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.Collectables.CollectablesState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
+        "Meta.GoldenUpgrade.Core.GoldenUpgradeState",
         "AutoPlay.AutoPlayState",
         "Meta.LockedPartsModule.LockedPartsState",
         "Meta.StreamHighlights.StreamHighlightsModuleState",
         "Meta.GameResources.GameResourceRefundState",
+        "Meta.CombatMastership.Core.CombatMasteryModuleState",
         "Meta.CustomMetaPopUps.CustomMetaPopUpsState",
         "Meta.ModePopUp.ModePopUpState",
         "Pets.PetSkinsModuleState",
@@ -131,7 +133,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 43);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 45);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
