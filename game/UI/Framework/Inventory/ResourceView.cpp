@@ -225,7 +225,7 @@ void ResourceView::DisablePoi() {
     const auto* pet = dynamic_cast<const PetConfig*>(_resourceData->resource);
     if (pet && _petController) {
         const auto info = _petController->GetPetInfoWrapper(*pet, true);
-        keep = info && info->CanUpgrade;
+        keep = info && info->CanUpgrade();
     } else {
         keep = _unSeenResourcesModule && _unSeenResourcesModule->Contains(guid);
     }
