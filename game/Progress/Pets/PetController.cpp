@@ -60,11 +60,14 @@ PetController::PetController(const PetControllerServices& services) : _services(
     }
     CreatePetData();
     UpdatePetsSorting();
+    _contributions.reserve(_allPets.size() + EquipTypeExtensions::PetTypes.size());
+    _ownSet.reserve(EquipTypeExtensions::PetTypes.size());
 }
 
 void PetController::AddToRoster(PetInfoWrapper pet) {
     _allPets.push_back(std::move(pet));
     UpdatePetsSorting();
+    _contributions.reserve(_allPets.size() + EquipTypeExtensions::PetTypes.size());
 }
 
 void PetController::CreatePetData() {
@@ -145,37 +148,37 @@ PetInfoWrapper PetController::MakeRosterWrapper(const PetConfig& config,
 }
 
 void PetController::UpdatePetsSorting() {
-    std::vector<PetInfoWrapper> snapshot;
-    snapshot.reserve(_allPets.size());
-    for (const PetInfoWrapper& pet : _allPets) {
-        if (pet.Equipped()) snapshot.push_back(pet);
-    }
-    for (const PetInfoWrapper& pet : _allPets) {
-        if (!pet.Equipped()) snapshot.push_back(pet);
-    }
     struct Keys {
         bool CanUpgrade;
         bool Equipped;
         std::int32_t Lvl;
+        std::size_t Index;
     };
-    std::vector<std::pair<Keys, std::size_t>> order;
-    order.reserve(snapshot.size());
-    for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        const PetInfoWrapper& pet = snapshot[i];
-        order.push_back({Keys{pet.CanUpgrade(), pet.Equipped(), pet.Lvl()}, i});
+    // The equipped entries first, then the others, each in roster order; then the stable sort.
+    std::vector<Keys> order;
+    order.reserve(_allPets.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < _allPets.size(); ++i) {
+            const PetInfoWrapper& pet = _allPets[i];
+            const bool equipped = pet.Equipped();
+            if (equipped != (pass == 0)) continue;
+            order.push_back(Keys{pet.CanUpgrade(), equipped, pet.Lvl(), i});
+        }
     }
-    std::stable_sort(order.begin(), order.end(), [&snapshot](const auto& a, const auto& b) {
-        if (a.first.CanUpgrade != b.first.CanUpgrade) return a.first.CanUpgrade;
-        if (a.first.Equipped != b.first.Equipped) return a.first.Equipped;
-        if (a.first.Lvl != b.first.Lvl) return a.first.Lvl > b.first.Lvl;
-        const PetConfig* left = snapshot[a.second].Config;
-        const PetConfig* right = snapshot[b.second].Config;
-        const std::string_view leftId = left ? std::string_view(left->Id()) : std::string_view();
-        const std::string_view rightId = right ? std::string_view(right->Id()) : std::string_view();
-        return leftId < rightId;
+    const auto idOf = [this](std::size_t index) {
+        const PetConfig* config = _allPets[index].Config;
+        return config ? std::string_view(config->Id()) : std::string_view();
+    };
+    std::stable_sort(order.begin(), order.end(), [&idOf](const Keys& a, const Keys& b) {
+        if (a.CanUpgrade != b.CanUpgrade) return a.CanUpgrade;
+        if (a.Equipped != b.Equipped) return a.Equipped;
+        if (a.Lvl != b.Lvl) return a.Lvl > b.Lvl;
+        return idOf(a.Index) < idOf(b.Index);
     });
-    _allPets.clear();
-    for (const auto& [keys, index] : order) _allPets.push_back(std::move(snapshot[index]));
+    std::vector<PetInfoWrapper> sorted;
+    sorted.reserve(_allPets.size());
+    for (const Keys& keys : order) sorted.push_back(std::move(_allPets[keys.Index]));
+    _allPets = std::move(sorted);
 }
 
 bool PetController::TryGetFreePetSlot(EquipType& slot) const {
@@ -211,7 +214,9 @@ std::shared_ptr<UnStackableGameResourceItem> PetController::GetRandomPetCopyToUp
     return nullptr;
 }
 
-bool PetController::EquipPet(const PetInfoWrapper& pet) {
+bool PetController::EquipPet(const PetInfoWrapper& shown) {
+    // A copy: the messages below re-sort the roster, which `shown` may be an entry of.
+    const PetInfoWrapper pet = shown;
     EquipType slot = EquipType::None;
     if (!pet.Config || !pet.Item || !_services.Equipment || pet.Lvl() < 1 || pet.Equipped()) return false;
     if (!TryGetFreePetSlot(slot)) return false;
@@ -251,7 +256,9 @@ bool PetController::EquipPet(const PetInfoWrapper& pet) {
     return true;
 }
 
-void PetController::UnEquipPet(const PetInfoWrapper& pet) {
+void PetController::UnEquipPet(const PetInfoWrapper& shown) {
+    // A copy: the messages below re-sort the roster, which `shown` may be an entry of.
+    const PetInfoWrapper pet = shown;
     if (!pet.Item || !_services.Equipment) return;
     EquipType slot = EquipType::None;
     std::optional<UnStackableGameResourceItem> item;
@@ -271,7 +278,9 @@ void PetController::UnEquipPet(const PetInfoWrapper& pet) {
     UpdatePetsSorting();
 }
 
-bool PetController::TryUpgradePet(const PetInfoWrapper& pet) {
+bool PetController::TryUpgradePet(const PetInfoWrapper& shown) {
+    // A copy: the messages below re-sort the roster, which `shown` may be an entry of.
+    const PetInfoWrapper pet = shown;
     if (!pet.Config || !pet.ItemData || !pet.CanUpgrade()) return false;
     const std::shared_ptr<UnStackableGameResourceItem> spare = GetRandomPetCopyToUpgrade(*pet.Config);
     if (!spare) return false;
@@ -324,10 +333,57 @@ std::vector<EffectToApply> PetController::TryGetSuperEquipmentEffects() const {
     return effects;
 }
 
+void PetController::CollectContributions() const {
+    _contributions.clear();
+    _ownSet.clear();
+    const auto offer = [this](const PetConfig* config, std::int32_t level) {
+        if (!config) return;
+        for (auto& [kept, keptLevel] : _contributions) {
+            if (kept == config) {
+                keptLevel = std::max(keptLevel, level);
+                return;
+            }
+        }
+        _contributions.emplace_back(config, level);
+    };
+    if (_services.Equipment) {
+        // The current set (perhaps a side mode's loaners), then the player's own set, read in place.
+        const EquipmentModule::EquipmentData& current = _services.Equipment->Data();
+        for (EquipType slot : EquipTypeExtensions::PetTypes) {
+            const auto found = current.find(slot);
+            if (found == current.end() || !found->second || !found->second->ItemData) continue;
+            const PetInfoWrapper* pet = Find(found->second->ItemData->DefId());
+            if (pet) offer(pet->Config, found->second->ItemData->Lvl());
+        }
+        for (EquipType slot : EquipTypeExtensions::PetTypes) {
+            std::optional<UnStackableGameResourceItem> item;
+            if (!_services.Equipment->TryGetPartInRealEquipment(slot, item) || !item || !item->ItemData)
+                continue;
+            const PetInfoWrapper* pet = Find(item->ItemData->DefId());
+            if (!pet) continue;
+            offer(pet->Config, item->ItemData->Lvl());
+            _ownSet.push_back(pet->Config);
+        }
+    } else {
+        for (const PetInfoWrapper& pet : _allPets) {
+            if (pet.Equipped()) {
+                offer(pet.Config, pet.Lvl());
+                _ownSet.push_back(pet.Config);
+            }
+        }
+    }
+    for (const PetInfoWrapper& pet : _allPets) {
+        if (pet.Lvl() == 0 || std::find(_ownSet.begin(), _ownSet.end(), pet.Config) != _ownSet.end())
+            continue;
+        offer(pet.Config, pet.Lvl());
+    }
+}
+
 void PetController::AddEffects(std::vector<BoosterEffectInfo>& results, bool forEnemies) const {
-    for (const PetInfoWrapper& pet : GetPets()) {
-        const auto& levels = pet.Config->characteristics.LevelProgression;
-        const std::size_t reached = std::min(levels.size(), static_cast<std::size_t>(std::max(0, pet.Lvl())));
+    CollectContributions();
+    for (const auto& [config, level] : _contributions) {
+        const auto& levels = config->characteristics.LevelProgression;
+        const std::size_t reached = std::min(levels.size(), static_cast<std::size_t>(std::max(0, level)));
         // Every reached level's bonus counts, not only the last one.
         for (std::size_t i = 0; i < reached; ++i) {
             const BoosterEffectData* booster = levels[i].PassiveStat.Effect.Get();
@@ -337,8 +393,9 @@ void PetController::AddEffects(std::vector<BoosterEffectInfo>& results, bool for
         }
     }
     if (!AllPetsSlotsTaken()) return;
+    // The all-pets bonuses in roster order.
     for (const PetInfoWrapper& pet : _allPets) {
-        if (!pet.Config || !pet.Equipped()) continue;
+        if (!pet.Config || std::find(_ownSet.begin(), _ownSet.end(), pet.Config) == _ownSet.end()) continue;
         const EffectToApply& bonus = pet.Config->characteristics.AllPetsEquippedBonus;
         const BoosterEffectData* booster = bonus.Effect.Get();
         if (booster && booster->IsForEnemies() == forEnemies)

@@ -141,10 +141,15 @@ private:
     // The pet's battle unit, or null (logged) when its prefab cannot be loaded.
     const engine::SceneObject* LoadTemplate(const PetConfig& config) const;
     void AddEffects(std::vector<BoosterEffectInfo>& results, bool forEnemies) const;
+    // Fills _contributions (each pet whose effects count, at its highest level among the current set,
+    // the own set and the unlocked pets) and _ownSet, without allocating once they have grown.
+    void CollectContributions() const;
     void PublishAfterChange();
 
     PetControllerServices _services;
     std::vector<PetInfoWrapper> _allPets;
+    mutable std::vector<std::pair<const PetConfig*, std::int32_t>> _contributions;
+    mutable std::vector<const PetConfig*> _ownSet;
     engine::Subscription _itemsChangedSubscription;
 };
 
