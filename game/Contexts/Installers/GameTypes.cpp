@@ -110,6 +110,7 @@
 #include "game/UI/Inventory/InventoryUiInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
+#include "game/UI/Pets/PetsUiInstaller.h"
 #include "game/UI/Promocodes/PromocodesUiInstaller.h"
 #include "game/UI/Results/LoseScreen/LoseScreenInstaller.h"
 #include "game/UI/Revive/IdleReviveUiInstaller.h"
@@ -182,6 +183,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     IdleMetaUiInstaller::RegisterIdleMetaUiTypes(types);
     HomeScreenInstaller::RegisterHomeScreenTypes(types);
     InventoryUiInstaller::RegisterInventoryUiTypes(types);
+    PetsUiInstaller::RegisterPetsUiTypes(types);
     StatChangeInstaller::RegisterStatChangeTypes(types);
     StatChangeDisplayInstaller::RegisterStatChangeDisplayTypes(types);
     AppliedEffectsInstaller::RegisterAppliedEffectsTypes(types);

@@ -57,6 +57,12 @@ public:
         return found->second;
     }
 
+    // Gives a pet without a skin record its default skin, worn, at level 1; false when it has a record
+    // already or no default skin is known.
+    bool TryCreateDefaultStateForPet(const PetConfig& pet);
+    // The skin the pet wears; its default skin when it wears none that is known.
+    virtual PetSkinWrapper GetSelectedSkin(const PetConfig& pet) const;
+
     // The skin of that id, or null.
     virtual const PetSkinConfig* GetSkinConfig(std::string_view skinId) const {
         auto found = Skins.find(skinId);
