@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
+#include "bench/support/BattleLiveness.h"
 #include "engine/core/Log.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "tests/game/Contexts/Support/DrawnBattle.h"
@@ -11,7 +14,8 @@ namespace {
 // walking in, attacking, dying and dropping, with their shots, effects, shadows and the HUD, the
 // player kept alive. The field is topped up to 150 between frames, outside the timing; the frame
 // waits for the rasteriser's threads. With `postEffects` off the camera draws without the post
-// effects of its render settings (bloom and vignette).
+// effects of its render settings (bloom and vignette). It fails when the battle it drew was not live (too
+// few enemies respawned in place of the killed ones).
 void DrawnBattleFrame(benchmark::State& state, bool postEffects) {
     engine::Log::SetConsoleEnabled(false);
     testing_support::DrawnBattle battle(game::LevelMode::Main, 0, 7, 540, 960);
@@ -26,19 +30,28 @@ void DrawnBattleFrame(benchmark::State& state, bool postEffects) {
     engine::GlRenderBackend& gpu = *battle.World().Engine().Gpu();
     double alive = 0;
     double drawCalls = 0;
+    std::int64_t respawns = 0;
     for (auto _ : state) {
         battle.Frames(1);
         gpu.Finish();
         state.PauseTiming();
         alive += battle.Alive();
         drawCalls += gpu.LastFrame().drawCalls;
-        battle.FillTo(150);
+        respawns += battle.FillTo(150);
         state.ResumeTiming();
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["alive"] = alive / frames;
     state.counters["draw calls"] = drawCalls / frames;
-    if (!battle.StillInChapter()) state.SkipWithError("the chapter ended during the measurement");
+    state.counters["respawned"] = static_cast<double>(respawns);
+    if (!battle.StillInChapter()) {
+        state.SkipWithError("the chapter ended during the measurement");
+    } else {
+        bench_support::BattleLiveness::Window window;
+        window.frames = state.iterations();
+        window.respawns = respawns;
+        bench_support::BattleLiveness::Check(state, window);
+    }
     engine::Log::SetConsoleEnabled(true);
 }
 
