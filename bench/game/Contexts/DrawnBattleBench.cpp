@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "bench/support/BattleLiveness.h"
+#include "bench/support/ShortRun.h"
 #include "engine/core/Log.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "tests/game/Contexts/Support/DrawnBattle.h"
@@ -23,7 +24,8 @@ void DrawnBattleFrame(benchmark::State& state, bool postEffects) {
     battle.Play("wait 1 seconds\n");
     battle.SetPostEffects(postEffects);
     // The enemies walk in from the spawn points and reach the player; the pools reach their size.
-    for (int i = 0; i < 600; ++i) {
+    const int warmUp = bench_support::ShortRun::Frames(600, 60);
+    for (int i = 0; i < warmUp; ++i) {
         battle.FillTo(150);
         battle.Frames(1);
     }
@@ -61,7 +63,7 @@ void DrawnBattleFrameOf150EnemiesAt540x960OnLlvmpipe(benchmark::State& state) {
 BENCHMARK(DrawnBattleFrameOf150EnemiesAt540x960OnLlvmpipe)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(120);
+    ->Iterations(bench_support::ShortRun::Frames(120, 10));
 
 void DrawnBattleFrameOf150EnemiesAt540x960OnLlvmpipeWithoutPostEffects(benchmark::State& state) {
     DrawnBattleFrame(state, false);
@@ -69,6 +71,6 @@ void DrawnBattleFrameOf150EnemiesAt540x960OnLlvmpipeWithoutPostEffects(benchmark
 BENCHMARK(DrawnBattleFrameOf150EnemiesAt540x960OnLlvmpipeWithoutPostEffects)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(120);
+    ->Iterations(bench_support::ShortRun::Frames(120, 10));
 
 }  // namespace

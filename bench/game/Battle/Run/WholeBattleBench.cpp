@@ -254,7 +254,7 @@ void WholeBattleFrame(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     WholeBattleRig rig(7);
     rig.FillTo(enemies);
-    const int warmUp = bench_support::ShortRun::Frames(3000, 600);
+    const int warmUp = bench_support::ShortRun::Frames(3000, 300);
     for (int i = 0; i < warmUp; ++i) {
         rig.Frame();
         rig.NoteBodies();
