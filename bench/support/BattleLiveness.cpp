@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,7 +10,7 @@ namespace {
 
 std::int64_t PerSeconds(const BattleLiveness::Window& window, double seconds) {
     const double played = static_cast<double>(window.frames) * window.frameSeconds;
-    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(played / seconds)));
+    return static_cast<std::int64_t>(std::floor(played / seconds));
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ public:
         std::int64_t respawns = -1;
     };
 
-    // At least one kill and one respawn a simulated second, one pickup in twenty, and one of each in
-    // any window.
+    // At least one kill and one respawn a simulated second and one pickup in twenty: whole periods
+    // only, so a window shorter than a period asks nothing of that count (the few frames of a drawn
+    // battle in the short pass).
     static std::int64_t KillFloor(const Window& window);
     static std::int64_t PickupFloor(const Window& window);
     static std::int64_t RespawnFloor(const Window& window);
