@@ -78,6 +78,7 @@
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Progress/StatChange/StatChangeInstaller.h"
@@ -161,6 +162,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ShopInstaller::RegisterShopTypes(types);
     IdleMetaChestsInstaller::RegisterIdleMetaChestsTypes(types);
     ChestDropModifierInstaller::RegisterChestDropModifierTypes(types);
+    SubscriptionsInstaller::RegisterSubscriptionsTypes(types);
     ResettableModuleInstaller::RegisterResettableModuleTypes(types);
     TasksInstaller::RegisterTasksTypes(types);
     RewardsInstaller::RegisterRewardsTypes(types);

@@ -38,6 +38,7 @@
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
 #include "game/Progress/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/Pets/PetsInstaller.h"
@@ -105,7 +106,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule
     PlayerInfoInstaller::InstallPlayerInfo(meta);
     // AdBuffModule, TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
-    // IdleSubscriptionsModule, CollabModeModule
+    // CollabModeModule
+    SubscriptionsInstaller::InstallSubscriptions(meta);
     PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());
     // PetShowcaseModule, AdvertisementModule
     AdvertisementInstaller::InstallAdvertisement(meta);
@@ -149,7 +151,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
 // as a singleton exposed as itself and its interfaces.
 void MetaCoreInstaller::InstallMigrations(engine::ContainerBuilder& builder) {
     FeatureRows migrations(FeatureRows::List::Migrations, builder);
-    // LeaderboardBySeedMigration, SubscriptionsStateMigration
+    // LeaderboardBySeedMigration
+    SubscriptionsInstaller::InstallSubscriptionsMigration(migrations);
     MainQuestInstaller::InstallMainQuest(migrations);
 }
 
