@@ -24,6 +24,7 @@
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
+#include "game/UI/Subscriptions/SubscriptionsUiInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -43,6 +44,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     MetaDecorInstaller::InstallMetaDecor(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
+    SubscriptionsUiInstaller::InstallSubscriptionsUi(meta);
     ServerInstaller::InstallServer(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     GameResourcesInstaller::InstallGameResources(meta);

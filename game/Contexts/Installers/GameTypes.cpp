@@ -79,6 +79,7 @@
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
+#include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Progress/StatChange/StatChangeInstaller.h"
@@ -108,6 +109,7 @@
 #include "game/UI/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/SceneLoadingConnection/PoorConnectionUiInstaller.h"
 #include "game/UI/Server/ServerUiInstaller.h"
+#include "game/UI/Subscriptions/SubscriptionsUiInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
 
@@ -163,12 +165,14 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     IdleMetaChestsInstaller::RegisterIdleMetaChestsTypes(types);
     ChestDropModifierInstaller::RegisterChestDropModifierTypes(types);
     SubscriptionsInstaller::RegisterSubscriptionsTypes(types);
+    TimedRealPurchasesInstaller::RegisterTimedRealPurchasesTypes(types);
     ResettableModuleInstaller::RegisterResettableModuleTypes(types);
     TasksInstaller::RegisterTasksTypes(types);
     RewardsInstaller::RegisterRewardsTypes(types);
     TutorialInstaller::RegisterTutorialTypes(types);
     LootBoxInstaller::RegisterLootBoxTypes(types);
     ShopUiInstaller::RegisterShopUiTypes(types);
+    SubscriptionsUiInstaller::RegisterSubscriptionsUiTypes(types);
     QuickAdsInstaller::RegisterQuickAdsTypes(types);
     InGamePauseUiInstaller::RegisterInGamePauseUiTypes(types);
     AdBuffsInstaller::RegisterAdBuffsTypes(types);

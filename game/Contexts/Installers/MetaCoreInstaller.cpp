@@ -39,6 +39,7 @@
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
+#include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
 #include "game/Progress/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/Pets/PetsInstaller.h"
@@ -129,7 +130,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // ArtifactsModule, GoldenUpgradeModule
     AutoPlayInstaller::InstallAutoPlay(meta);
     // ResourceBarHelper (scoped)
-    // TimedRealPurchasesModule
+    TimedRealPurchasesInstaller::InstallTimedRealPurchases(meta);
     LockedPartsModuleInstaller::InstallLockedPartsModule(meta);
     // RetroactiveDistributionModule, NewTierMiniEventModule
     StreamHighlightsInstaller::InstallStreamHighlights(meta);
