@@ -24,6 +24,7 @@
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
+#include "game/Progress/AdBuffs/AdBuffsInstaller.h"
 #include "game/Progress/AdSpeedUp/AdSpeedUpInstaller.h"
 #include "game/Progress/ChallengeModes/ChallengeModesInstaller.h"
 #include "game/Progress/Customization/CustomizationInstaller.h"
@@ -106,7 +107,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
     // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule
     PlayerInfoInstaller::InstallPlayerInfo(meta);
-    // AdBuffModule, TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
+    AdBuffsInstaller::InstallAdBuffs(meta);
+    // TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
     // CollabModeModule
     SubscriptionsInstaller::InstallSubscriptions(meta);
     PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());
