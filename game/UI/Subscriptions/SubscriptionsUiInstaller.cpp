@@ -15,6 +15,7 @@
 #include "game/UI/Subscriptions/SubscriptionViewWithVariants.h"
 #include "game/UI/Subscriptions/SubscriptionWindow.h"
 #include "game/UI/Subscriptions/SubscriptionsButton.h"
+#include "game/UI/Subscriptions/TimedRealShopDataButton.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -43,6 +44,7 @@ void SubscriptionsUiInstaller::RegisterSubscriptionsUiTypes(FeatureTypes& types)
     types.Component<SubscriptionInfoPanel>();
     types.Component<SubscriptionWindow>();
     types.Component<SubscriptionsButton>();
+    types.Component<TimedRealShopDataButton>();
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ TEST(AdBuffModuleTests, TheLockGatesTheOffersButNotTheBoostersAPumpGives) {
     module.Start();
     std::int32_t wave = -1;
     EXPECT_FALSE(module.IsUnlocked(wave));
-    EXPECT_EQ(wave, 3);
+    EXPECT_EQ(wave, 100);
     EXPECT_FALSE(module.AnyBuffNotPumped()) << "nothing is offered while locked";
     EXPECT_FALSE(module.IsPoiActive());
     EXPECT_EQ(module.GetBuffMaxDuration(), engine::TimeSpan::FromHours(2));

@@ -270,11 +270,20 @@ engine::Task<void> IdleSubscriptionsModule::OpenSubscriptionBuyPopUp(Subscriptio
         default:
             throw engine::ArgumentOutOfRangeException("type");
     }
+    const SubscriptionType shown = type == SubscriptionType::None ? SubscriptionType::NoAds : type;
+    // A pop-up the game opens by itself waits for the type's pop-up lock, as the daily one does.
+    if (!byPlayer) {
+        const SubscriptionBase* config = FindConfig(shown);
+        if (config && !_locksResolver.IsUnlocked(config->PopupLock.get())) {
+            engine::Log::Info("The subscription offer for " + std::string(source) +
+                              " waits for its pop-up lock");
+            return engine::CompletedTask();
+        }
+    }
     if (!_popUpWindows) {
         engine::Log::Info("No screen shows the subscription offer for " + std::string(source));
         return engine::CompletedTask();
     }
-    const SubscriptionType shown = type == SubscriptionType::None ? SubscriptionType::NoAds : type;
     return _popUpWindows->ShowBuyPopUp(shown, source, openedByPlayer, rewrite);
 }
 

@@ -100,7 +100,8 @@ public:
     bool Active() const override { return SpeedyPassActive(); }
 
     // Opens the buy pop-up of a type through the screens lent to the module; completes at once when no
-    // screen is lent. Throws ArgumentOutOfRangeException("type") for a value outside SubscriptionType.
+    // screen is lent, or when the game opens it by itself while the type's pop-up lock is closed. Throws
+    // ArgumentOutOfRangeException("type") for a value outside SubscriptionType.
     engine::Task<void> OpenSubscriptionBuyPopUp(SubscriptionType type, std::string_view source,
                                                 bool byPlayer) override;
     // The once-a-day automatic pop-up of a speedy or resource pass.

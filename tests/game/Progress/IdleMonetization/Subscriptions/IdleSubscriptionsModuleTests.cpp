@@ -15,6 +15,7 @@
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Core/ICoreTimeSpeedProvider.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Core/ISubscriptionPopUpWindows.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Data/Products/SubscriptionProductBase.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Data/SubscriptionBase.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
@@ -230,6 +231,41 @@ TEST_F(IdleSubscriptionsModuleTests, TheAutomaticPopUpNeverShowsNoAdsAndAResourc
     EXPECT_FALSE(module.WasSubscriptionPopUpShownToday(SubscriptionType::Resources_Prism));
     EXPECT_THROW(module.OpenSubscriptionBuyPopUp(static_cast<SubscriptionType>(9), "test", true),
                  engine::ArgumentOutOfRangeException);
+}
+
+// Records the pop-ups it is asked to show.
+struct RecordedPopUps final : ISubscriptionPopUpWindows {
+    engine::Task<void> ShowBuyPopUp(SubscriptionType type, std::string_view source, bool openedByPlayer,
+                                    bool rewrite) override {
+        shown.push_back({type, std::string(source), openedByPlayer, rewrite});
+        return engine::CompletedTask();
+    }
+    struct Shown {
+        SubscriptionType type;
+        std::string source;
+        bool byPlayer, rewrite;
+    };
+    std::vector<Shown> shown;
+};
+
+TEST_F(IdleSubscriptionsModuleTests, PopUpsOpenThroughTheLentScreensAndTheGamesOwnWaitForTheirLock) {
+    IdleSubscriptionsModule& module = Module();
+    RecordedPopUps screens;
+    module.OpenSubscriptionBuyPopUp(SubscriptionType::SpeedyPass, "sweep", true).Forget();
+    module.LendPopUpWindows(&screens);
+    // The shipped no-ads pop-up lock (a completed wave far ahead) keeps the ad pacing's pop-up back.
+    module.OpenSubscriptionBuyPopUp(SubscriptionType::NoAds, "subscription_popup", false).Forget();
+    module.OpenSubscriptionBuyPopUp(SubscriptionType::NoAds, "main_page", true).Forget();
+    module.OpenSubscriptionBuyPopUp(SubscriptionType::Resources_CPU, "subscription_popup", true).Forget();
+    module.ReturnPopUpWindows(&screens);
+    module.OpenSubscriptionBuyPopUp(SubscriptionType::NoAds, "main_page", true).Forget();
+    ASSERT_EQ(screens.shown.size(), 2u);
+    EXPECT_EQ(screens.shown[0].type, SubscriptionType::NoAds);
+    EXPECT_EQ(screens.shown[0].source, "main_page");
+    EXPECT_TRUE(screens.shown[0].byPlayer);
+    EXPECT_EQ(screens.shown[1].type, SubscriptionType::Resources_CPU);
+    EXPECT_FALSE(screens.shown[1].byPlayer) << "a resource pop-up always reports its opening";
+    EXPECT_TRUE(screens.shown[1].rewrite);
 }
 
 TEST_F(IdleSubscriptionsModuleTests, TheCountIsClampedToZeroAndTheCap) {
