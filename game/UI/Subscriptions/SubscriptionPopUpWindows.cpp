@@ -9,6 +9,7 @@
 #include "game/Progress/IdleMonetization/Subscriptions/Module/IdleSubscriptionsModule.h"
 #include "game/UI/Subscriptions/NoAdsBuyPopUpWindow.h"
 #include "game/UI/Subscriptions/SpeedyPassBuyPopUpWindow.h"
+#include "game/UI/Subscriptions/SubscriptionPopUpWindow.h"
 
 namespace game {
 
@@ -35,6 +36,13 @@ engine::Task<void> SubscriptionPopUpWindows::ShowBuyPopUp(SubscriptionType type,
             window = &noAds;
             break;
         }
+        case SubscriptionType::Resources_CPU:
+        case SubscriptionType::Resources_Prism:
+        case SubscriptionType::Resources_Artifacts:
+            window = &_windows.Show<SubscriptionPopUpWindow>(
+                SubscriptionPopUpWindowShowData(type, parameters.Source, openedByPlayer),
+                rewriteIfAlreadyShown);
+            break;
         default:
             engine::Log::Info("No buy pop-up of " + std::string(engine::EnumName(type)) + " to show for " +
                               parameters.Source);

@@ -10,6 +10,7 @@
 #include "game/UI/Subscriptions/SpeedyPassBuyPopUpWindow.h"
 #include "game/UI/Subscriptions/SpeedyPassSubscriptionView.h"
 #include "game/UI/Subscriptions/SubscriptionInfoPanel.h"
+#include "game/UI/Subscriptions/SubscriptionPopUpWindow.h"
 #include "game/UI/Subscriptions/SubscriptionPopUpWindows.h"
 #include "game/UI/Subscriptions/SubscriptionView.h"
 #include "game/UI/Subscriptions/SubscriptionViewWithVariants.h"
@@ -43,6 +44,7 @@ void SubscriptionsUiInstaller::RegisterSubscriptionsUiTypes(FeatureTypes& types)
     types.Component<SpeedyPassBuyPopUpWindow>();
     types.Component<SubscriptionInfoPanel>();
     types.Component<SubscriptionWindow>();
+    types.Component<SubscriptionPopUpWindow>();
     types.Component<SubscriptionsButton>();
     types.Component<TimedRealShopDataButton>();
 }

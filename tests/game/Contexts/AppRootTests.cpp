@@ -68,6 +68,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.IdleMetaChests.ChestSpeedUpState",
         "Meta.ServerLeaderboards.LeaderboardOverviewState",
         "Meta.PlayerInfo.PlayerInfoState",
+        "Meta.AdBuffs.AdBuffState",
+        "IdleMonetization.Subscriptions.IdleSubscriptionsModuleState",
         "Data.Poi.PoiShowModuleState",
         "Core.Advertisement.AdvertisementModuleState",
         "Meta.LimitedEvents.LimitedEventState",
@@ -75,6 +77,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
         "AutoPlay.AutoPlayState",
+        "IdleMonetization.TimedRealPurchases.TimedRealPurchasesState",
         "Meta.LockedPartsModule.LockedPartsState",
         "Meta.StreamHighlights.StreamHighlightsModuleState",
         "Meta.GameResources.GameResourceRefundState",
@@ -124,7 +127,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 36);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 39);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
