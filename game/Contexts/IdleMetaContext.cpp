@@ -28,6 +28,7 @@
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
+#include "game/UI/Subscriptions/SubscriptionsUiInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     GymInstaller::InstallGym(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
+    SubscriptionsUiInstaller::InstallSubscriptionsUi(meta);
     ServerInstaller::InstallServer(meta);
     MailInstaller::InstallMail(meta);
     InventoryUiInstaller::InstallInventoryUi(meta);

@@ -83,6 +83,8 @@
 #include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
+#include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Progress/StatChange/StatChangeInstaller.h"
@@ -116,6 +118,7 @@
 #include "game/UI/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/SceneLoadingConnection/PoorConnectionUiInstaller.h"
 #include "game/UI/Server/ServerUiInstaller.h"
+#include "game/UI/Subscriptions/SubscriptionsUiInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
 
@@ -170,12 +173,15 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ShopInstaller::RegisterShopTypes(types);
     IdleMetaChestsInstaller::RegisterIdleMetaChestsTypes(types);
     ChestDropModifierInstaller::RegisterChestDropModifierTypes(types);
+    SubscriptionsInstaller::RegisterSubscriptionsTypes(types);
+    TimedRealPurchasesInstaller::RegisterTimedRealPurchasesTypes(types);
     ResettableModuleInstaller::RegisterResettableModuleTypes(types);
     TasksInstaller::RegisterTasksTypes(types);
     RewardsInstaller::RegisterRewardsTypes(types);
     TutorialInstaller::RegisterTutorialTypes(types);
     LootBoxInstaller::RegisterLootBoxTypes(types);
     ShopUiInstaller::RegisterShopUiTypes(types);
+    SubscriptionsUiInstaller::RegisterSubscriptionsUiTypes(types);
     QuickAdsInstaller::RegisterQuickAdsTypes(types);
     InGamePauseUiInstaller::RegisterInGamePauseUiTypes(types);
     AdBuffsInstaller::RegisterAdBuffsTypes(types);

@@ -26,6 +26,7 @@
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
+#include "game/Progress/AdBuffs/AdBuffsInstaller.h"
 #include "game/Progress/AdSpeedUp/AdSpeedUpInstaller.h"
 #include "game/Progress/ChallengeModes/ChallengeModesInstaller.h"
 #include "game/Progress/Customization/CustomizationInstaller.h"
@@ -41,6 +42,8 @@
 #include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
+#include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
 #include "game/Progress/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/Pets/PetsInstaller.h"
@@ -106,8 +109,10 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     PlayerInfoInstaller::InstallPlayerInfo(meta);
-    // AdBuffModule, TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
-    // IdleSubscriptionsModule, CollabModeModule
+    AdBuffsInstaller::InstallAdBuffs(meta);
+    // TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
+    // CollabModeModule
+    SubscriptionsInstaller::InstallSubscriptions(meta);
     PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());
     // PetShowcaseModule, AdvertisementModule
     AdvertisementInstaller::InstallAdvertisement(meta);
@@ -130,7 +135,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     GoldenUpgradeInstaller::InstallGoldenUpgrade(meta);
     AutoPlayInstaller::InstallAutoPlay(meta);
     // ResourceBarHelper (scoped)
-    // TimedRealPurchasesModule
+    TimedRealPurchasesInstaller::InstallTimedRealPurchases(meta);
     LockedPartsModuleInstaller::InstallLockedPartsModule(meta);
     // RetroactiveDistributionModule, NewTierMiniEventModule
     StreamHighlightsInstaller::InstallStreamHighlights(meta);
@@ -153,7 +158,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
 // as a singleton exposed as itself and its interfaces.
 void MetaCoreInstaller::InstallMigrations(engine::ContainerBuilder& builder) {
     FeatureRows migrations(FeatureRows::List::Migrations, builder);
-    // LeaderboardBySeedMigration, SubscriptionsStateMigration
+    // LeaderboardBySeedMigration
+    SubscriptionsInstaller::InstallSubscriptionsMigration(migrations);
     MainQuestInstaller::InstallMainQuest(migrations);
 }
 

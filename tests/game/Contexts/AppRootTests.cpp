@@ -74,6 +74,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.Leaderboards.GlobalMightServerLeaderboardState",
         "Meta.Leaderboards.ByTierMightServerLeaderboardState",
         "Meta.PlayerInfo.PlayerInfoState",
+        "Meta.AdBuffs.AdBuffState",
+        "IdleMonetization.Subscriptions.IdleSubscriptionsModuleState",
         "Data.Poi.PoiShowModuleState",
         "Core.Advertisement.AdvertisementModuleState",
         "Meta.LimitedEvents.LimitedEventState",
@@ -82,6 +84,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.Customization.CustomizationState",
         "Meta.GoldenUpgrade.Core.GoldenUpgradeState",
         "AutoPlay.AutoPlayState",
+        "IdleMonetization.TimedRealPurchases.TimedRealPurchasesState",
         "Meta.LockedPartsModule.LockedPartsState",
         "Meta.StreamHighlights.StreamHighlightsModuleState",
         "Meta.GameResources.GameResourceRefundState",
@@ -133,7 +136,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 45);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 48);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

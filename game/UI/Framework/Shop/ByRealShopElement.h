@@ -60,6 +60,8 @@ public:
     }
 
 protected:
+    StoreService* Store() const { return _store; }
+    AnalyticsUIExtensions* WindowAnalytics() const { return _windowAnalytics; }
     engine::Task<ShopPurchaseResult> TryPurchase() override;
     void SendPurchasedEvent() override;
 
