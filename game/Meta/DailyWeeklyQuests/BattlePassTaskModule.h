@@ -13,7 +13,7 @@
 #include "game/Data/Quests/BattlePassTaskConfig.h"
 #include "game/Meta/DailyWeeklyQuests/BattlePassQuestData.h"
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestModuleBase.h"
-#include "game/Meta/DailyWeeklyQuests/IBattlePassModule.h"
+#include "game/Meta/DailyWeeklyQuests/IQuestBattlePassModule.h"
 #include "game/Utils/Random/SubtractiveRandom.h"
 
 namespace game {
@@ -86,7 +86,7 @@ public:
 protected:
     BattlePassTaskModule(LazyState<TState>& state, std::string_view moduleName,
                          const BattlePassTaskConfig* config, DailyWeeklyQuestListCore::Services services,
-                         IBattlePassModule& battlePassModule, SubtractiveRandom& random)
+                         IQuestBattlePassModule& battlePassModule, SubtractiveRandom& random)
         : Base(state, moduleName, config, services),
           _passConfig(config),
           _battlePassModule(battlePassModule),
@@ -128,7 +128,7 @@ private:
     }
 
     const BattlePassTaskConfig* _passConfig;
-    IBattlePassModule& _battlePassModule;
+    IQuestBattlePassModule& _battlePassModule;
     SubtractiveRandom& _random;
     bool _isActive = false;
     engine::Subscription _onReset;

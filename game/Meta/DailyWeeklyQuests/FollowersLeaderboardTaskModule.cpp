@@ -9,7 +9,7 @@ namespace game {
 
 FollowersLeaderboardTaskModule::FollowersLeaderboardTaskModule(
     LazyState<FollowersLeaderboardTaskState>& state, const BattlePassTaskConfig* config, Services services,
-    IBattlePassModule& battlePassModule, SubtractiveRandom& random)
+    IQuestBattlePassModule& battlePassModule, SubtractiveRandom& random)
     : BattlePassTaskModule(state, engine::TypeNameOf<FollowersLeaderboardTaskModule>(), config, services,
                            battlePassModule, random) {
     CreateTasks();

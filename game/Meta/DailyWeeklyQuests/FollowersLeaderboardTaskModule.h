@@ -16,7 +16,7 @@ public:
 
     FollowersLeaderboardTaskModule(LazyState<FollowersLeaderboardTaskState>& state,
                                    const BattlePassTaskConfig* config, Services services,
-                                   IBattlePassModule& battlePassModule, SubtractiveRandom& random);
+                                   IQuestBattlePassModule& battlePassModule, SubtractiveRandom& random);
 
 protected:
     void TrackQuestCollected(const std::string& taskId) override;

@@ -61,7 +61,7 @@ public:
 
 protected:
     StoreService* Store() const { return _store; }
-    AnalyticsUIExtensions* WindowAnalytics() const { return _windowAnalytics; }
+    IPurchaseSourceTracker* WindowAnalytics() const { return _purchaseSources; }
     engine::Task<ShopPurchaseResult> TryPurchase() override;
     void SendPurchasedEvent() override;
 

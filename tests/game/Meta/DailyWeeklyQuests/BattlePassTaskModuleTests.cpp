@@ -35,7 +35,7 @@
 namespace {
 
 // The pass that owns the list: its id, a bought track or not, its season's time and its resets.
-class FakePass final : public game::IBattlePassModule {
+class FakePass final : public game::IQuestBattlePassModule {
 public:
     const std::string& Id() const override { return id; }
     bool IsAnyPassPurchased() const override { return purchased; }

@@ -288,9 +288,9 @@ TEST(TaskWrapperFactoryTests, TheMasteryCountIsTakenEvenWhenLower) {
     task.neededCount = 10;
     trackers.progress = 6;
     const auto tracker = trackers.Track(task);
-    trackers.Publish(game::CombatMasteryUnlockEvent{4});
+    trackers.Publish(game::CombatMasteryUnlockEvent(4, 4));
     EXPECT_EQ(trackers.progress, 4);
-    trackers.Publish(game::CombatMasteryUnlockEvent{10});
+    trackers.Publish(game::CombatMasteryUnlockEvent(10, 6));
     EXPECT_EQ(trackers.completions, 1);
 }
 

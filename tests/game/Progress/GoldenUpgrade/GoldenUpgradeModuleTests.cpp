@@ -6,6 +6,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/GoldenUpgrade/Core/GoldenUpgradeModule.h"
 #include "tests/game/Core/App/Meta/Support/PinnedRecordsTest.h"
 #include "tests/game/Progress/GoldenUpgrade/GoldenUpgradeWorld.h"
