@@ -110,7 +110,8 @@ TEST(CheatServiceHooksMissingTests, WithoutTheNeighboursTheHooksFailWithAClearEr
     root_test_support::MetaRootContext context;
     CheatService service{context.Root()};
     EXPECT_THROW(service.OpenAllChallengeLevels(), engine::InvalidOperationException);
-    EXPECT_THROW(service.SetGolderUpgradeLevel(3), engine::InvalidOperationException);
+    // The golden upgrade is there: its console hook is empty on purpose (levels come from purchases).
+    EXPECT_NO_THROW(service.SetGolderUpgradeLevel(3));
     EXPECT_THROW(service.AddPartCombatMasteryExperience("Bat_Group", 1), engine::InvalidOperationException);
 }
 
