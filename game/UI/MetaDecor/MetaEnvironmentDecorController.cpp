@@ -5,6 +5,7 @@
 
 #include "engine/async/WaitUntil.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/serialization/EnumNames.h"
@@ -55,10 +56,23 @@ void MetaEnvironmentDecorController::Init(engine::Container& resolver) {
     const MainChaptersConfig* chapters = loading.MainChapters.Get();
     const MainChapterData* chapter =
         chapters ? MainChapterProgress::CurrentChapter(*chapters, statistic) : nullptr;
-    const PartTier tier = chapter ? chapter->DropsTier() : PartTier::Tier1;
-    const AssetReference<engine::SceneObject>& reference = EnvironmentOf(visuals, tier).MetaEnvironment;
+    PartTier tier = chapter ? chapter->DropsTier() : PartTier::Tier1;
+    IResourceProvider& resources = resolver.Resolve<IResourceProvider>();
+    const AssetReference<engine::SceneObject>* environment = &EnvironmentOf(visuals, tier).MetaEnvironment;
+    // A tier's environment may come with content not downloaded yet (it is fetched with the tier's first
+    // battle): the hub then stands in the first tier's environment rather than failing to open.
+    if (!environment->Object() && tier != PartTier::Tier1 &&
+        !resources.CanLoadSynchronously(environment->ObjectName())) {
+        engine::Log::Warning("MetaEnvironmentDecorController: the environment \"" +
+                             environment->ObjectName() + "\" of the tier " +
+                             std::string(engine::EnumName(tier)) +
+                             " is not downloaded yet; the hub shows the first tier's");
+        tier = PartTier::Tier1;
+        environment = &EnvironmentOf(visuals, tier).MetaEnvironment;
+    }
+    const AssetReference<engine::SceneObject>& reference = *environment;
     std::shared_ptr<engine::SceneObject> tierTemplate = reference.Object();
-    if (!tierTemplate) tierTemplate = reference.Load(resolver.Resolve<IResourceProvider>());
+    if (!tierTemplate) tierTemplate = reference.Load(resources);
     if (!tierTemplate)
         throw engine::InvalidOperationException("TiersVisualConfig: the MetaEnvironment \"" +
                                                 reference.ObjectName() + "\" of the tier " +
