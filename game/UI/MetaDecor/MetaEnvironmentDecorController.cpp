@@ -57,12 +57,12 @@ void MetaEnvironmentDecorController::Init(engine::Container& resolver) {
     const MainChapterData* chapter =
         chapters ? MainChapterProgress::CurrentChapter(*chapters, statistic) : nullptr;
     PartTier tier = chapter ? chapter->DropsTier() : PartTier::Tier1;
-    IResourceProvider& resources = resolver.Resolve<IResourceProvider>();
+    IResourceProvider* resources = resolver.TryResolve<IResourceProvider>();
     const AssetReference<engine::SceneObject>* environment = &EnvironmentOf(visuals, tier).MetaEnvironment;
     // A tier's environment may come with content not downloaded yet (it is fetched with the tier's first
     // battle): the hub then stands in the first tier's environment rather than failing to open.
-    if (!environment->Object() && tier != PartTier::Tier1 &&
-        !resources.CanLoadSynchronously(environment->ObjectName())) {
+    if (!environment->Object() && tier != PartTier::Tier1 && resources &&
+        !resources->CanLoadSynchronously(environment->ObjectName())) {
         engine::Log::Warning("MetaEnvironmentDecorController: the environment \"" +
                              environment->ObjectName() + "\" of the tier " +
                              std::string(engine::EnumName(tier)) +
@@ -72,7 +72,7 @@ void MetaEnvironmentDecorController::Init(engine::Container& resolver) {
     }
     const AssetReference<engine::SceneObject>& reference = *environment;
     std::shared_ptr<engine::SceneObject> tierTemplate = reference.Object();
-    if (!tierTemplate) tierTemplate = reference.Load(resources);
+    if (!tierTemplate) tierTemplate = reference.Load(resolver.Resolve<IResourceProvider>());
     if (!tierTemplate)
         throw engine::InvalidOperationException("TiersVisualConfig: the MetaEnvironment \"" +
                                                 reference.ObjectName() + "\" of the tier " +
