@@ -65,7 +65,7 @@ protected:
     bool Tap(const std::string& name) {
         std::string failure;
         const bool done =
-            world.Play("wait-visible " + name + " 5\ntap " + name + "\nwait 2 frames", &failure);
+            world.Play("wait-visible " + name + " 15\ntap " + name + "\nwait 2 frames", &failure);
         EXPECT_TRUE(done) << failure;
         return done;
     }

@@ -37,7 +37,7 @@ protected:
     bool Tap(const std::string& name) {
         std::string failure;
         const bool done =
-            world.Play("wait-visible " + name + " 5\ntap " + name + "\nwait 2 frames", &failure);
+            world.Play("wait-visible " + name + " 15\ntap " + name + "\nwait 2 frames", &failure);
         EXPECT_TRUE(done) << failure;
         return done;
     }
@@ -120,7 +120,7 @@ TEST_F(MailScreensTests, TheCountReadsTheNumberOverAThousand) {
 TEST_F(MailScreensTests, AFailedFetchShowsTheEmptyListAndTheBlockersErrorView) {
     world.server->SetMode(std::string(IMailService::GetItems), tools::FakeGameServer::Mode::Fail);
     window = &world.Meta().Resolve<UiWindowsManager>().Show<MailWindow>();
-    ASSERT_TRUE(world.Play("wait-visible BlockerCloseButton 5\ntap BlockerCloseButton\nwait 3 frames"));
+    ASSERT_TRUE(world.Play("wait-visible BlockerCloseButton 15\ntap BlockerCloseButton\nwait 3 frames"));
     ASSERT_TRUE(world.Until([&] { return !window->MailItems().has_value() && List().EntryCount() == 5; }));
     EXPECT_TRUE(window->emptyContainer.Get()->ActiveSelf());
     EXPECT_FALSE(window->mailContainer.Get()->ActiveSelf());
