@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/AllocationsPerIteration.h"
 #include "engine/messaging/IPublisher.h"
 #include "engine/messaging/MessagingRegistration.h"
 #include "game/Battle/Units/EnemyEvents.h"
@@ -29,11 +30,6 @@
 #include "tests/support/AllocationCounter.h"
 
 namespace {
-
-void SetAllocations(benchmark::State& state, const testing_support::AllocationCounter& allocations) {
-    state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
-}
 
 // The trackers' root scope with a daily list of `count` kill tasks.
 struct QuestsScope {
@@ -87,7 +83,7 @@ static void BM_KillThroughSixtyTrackers(benchmark::State& state) {
     killed.Publish(game::EnemyKilledEvent{});
     testing_support::AllocationCounter allocations;
     for (auto _ : state) killed.Publish(game::EnemyKilledEvent{});
-    SetAllocations(state, allocations);
+    bench_support::SetAllocations(state, allocations);
     benchmark::DoNotOptimize(progress.data());
 }
 BENCHMARK(BM_KillThroughSixtyTrackers);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationsPerIteration.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
@@ -17,11 +18,6 @@
 #include "tests/support/AllocationCounter.h"
 
 namespace battle_pass_bench {
-
-void SetAllocations(benchmark::State& state, const testing_support::AllocationCounter& allocations) {
-    state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
-}
 
 class BenchPass final
     : public game::PointBattlePassModule<game::PointBattlePassState, game::PointBattlePassConfig> {
@@ -82,7 +78,7 @@ static void BM_BattlePassActiveStepsOfFiftyLevels(benchmark::State& state) {
     pass.GetActiveSteps();
     testing_support::AllocationCounter allocations;
     for (auto _ : state) benchmark::DoNotOptimize(pass.GetActiveSteps().data());
-    battle_pass_bench::SetAllocations(state, allocations);
+    bench_support::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_BattlePassActiveStepsOfFiftyLevels);
 
@@ -115,6 +111,6 @@ static void BM_ChampionshipUpdateProgressOfTwelveLeagues(benchmark::State& state
     championship.UpdateProgress();
     testing_support::AllocationCounter allocations;
     for (auto _ : state) championship.UpdateProgress();
-    battle_pass_bench::SetAllocations(state, allocations);
+    bench_support::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_ChampionshipUpdateProgressOfTwelveLeagues);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationsPerIteration.h"
 #include "engine/core/DateTime.h"
 #include "engine/messaging/MessageBroker.h"
 #include "game/Progress/AdBuffs/AdBuffConfig.h"
@@ -22,11 +23,6 @@
 namespace {
 
 using namespace game;
-
-void SetAllocations(benchmark::State& state, const testing_support::AllocationCounter& allocations) {
-    state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
-}
 
 // The subscriptions of a player who owns all five kinds, in the economy tests' scope.
 class OwnedSubscriptions {
@@ -65,7 +61,7 @@ void BM_IdleSubscriptionsModuleTickOverFiveEntries(benchmark::State& state) {
     OwnedSubscriptions owned;
     testing_support::AllocationCounter allocations;
     for (auto _ : state) owned.module->Tick();
-    SetAllocations(state, allocations);
+    bench_support::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_IdleSubscriptionsModuleTickOverFiveEntries);
 
@@ -74,7 +70,7 @@ void BM_IdleSubscriptionsEntitlementQuery(benchmark::State& state) {
     OwnedSubscriptions owned;
     testing_support::AllocationCounter allocations;
     for (auto _ : state) benchmark::DoNotOptimize(owned.module->Speed());
-    SetAllocations(state, allocations);
+    bench_support::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_IdleSubscriptionsEntitlementQuery);
 
@@ -124,7 +120,7 @@ void BM_AdBuffServicesTickOverTwoBuffs(benchmark::State& state) {
     testing_support::AllocationCounter allocations;
     for (auto _ : state)
         for (const auto& buff : buffs) buff->Tick();
-    SetAllocations(state, allocations);
+    bench_support::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_AdBuffServicesTickOverTwoBuffs);
 
