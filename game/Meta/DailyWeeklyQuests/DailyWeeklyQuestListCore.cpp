@@ -56,7 +56,8 @@ void DailyWeeklyQuestListCore::StartTrackers() {
 
 void DailyWeeklyQuestListCore::WarnUnconfiguredProgress() {
     if (_warnedUnconfigured) return;
-    for (const auto& [id, progress] : ListState().progresses) {
+    for (const auto& entry : ListState().progresses) {
+        const std::string& id = entry.first;
         const bool listed = std::any_of(_currentTasks.begin(), _currentTasks.end(),
                                         [&](const TaskRewardPair* pair) { return pair->Task.Id() == id; });
         if (listed) continue;

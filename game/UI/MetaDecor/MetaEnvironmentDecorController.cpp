@@ -58,19 +58,19 @@ void MetaEnvironmentDecorController::Init(engine::Container& resolver) {
         chapters ? MainChapterProgress::CurrentChapter(*chapters, statistic) : nullptr;
     PartTier tier = chapter ? chapter->DropsTier() : PartTier::Tier1;
     IResourceProvider* resources = resolver.TryResolve<IResourceProvider>();
-    const AssetReference<engine::SceneObject>* environment = &EnvironmentOf(visuals, tier).MetaEnvironment;
+    const AssetReference<engine::SceneObject>* tierReference = &EnvironmentOf(visuals, tier).MetaEnvironment;
     // A tier's environment may come with content not downloaded yet (it is fetched with the tier's first
     // battle): the hub then stands in the first tier's environment rather than failing to open.
-    if (!environment->Object() && tier != PartTier::Tier1 && resources &&
-        !resources->CanLoadSynchronously(environment->ObjectName())) {
+    if (!tierReference->Object() && tier != PartTier::Tier1 && resources &&
+        !resources->CanLoadSynchronously(tierReference->ObjectName())) {
         engine::Log::Warning("MetaEnvironmentDecorController: the environment \"" +
-                             environment->ObjectName() + "\" of the tier " +
+                             tierReference->ObjectName() + "\" of the tier " +
                              std::string(engine::EnumName(tier)) +
                              " is not downloaded yet; the hub shows the first tier's");
         tier = PartTier::Tier1;
-        environment = &EnvironmentOf(visuals, tier).MetaEnvironment;
+        tierReference = &EnvironmentOf(visuals, tier).MetaEnvironment;
     }
-    const AssetReference<engine::SceneObject>& reference = *environment;
+    const AssetReference<engine::SceneObject>& reference = *tierReference;
     std::shared_ptr<engine::SceneObject> tierTemplate = reference.Object();
     if (!tierTemplate) tierTemplate = reference.Load(resolver.Resolve<IResourceProvider>());
     if (!tierTemplate)
