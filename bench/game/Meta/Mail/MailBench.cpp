@@ -124,7 +124,6 @@ void BM_MailListScroll1000(benchmark::State& state) {
     MetaScene scene;
     MailListOf1000 shown(scene);
     MailScrollRect& list = shown.list;
-    const std::vector<MailItem>& mails = shown.mails;
     engine::ScrollRect* scroll = list.view.Get()->GetScrollRect();
     if (!scroll) throw std::runtime_error("the mail list has no scroll rect");
     float position = 1;
