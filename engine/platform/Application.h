@@ -21,6 +21,8 @@ struct ApplicationOptions {
 #else
     bool developmentBuild = false;
 #endif
+    // The product's name as the platform shows it (notification channels, for one).
+    std::string productName = "game";
 };
 
 // Facts about the running application and its life-cycle notifications: pause and resume (the app going
@@ -44,6 +46,7 @@ public:
 
     const std::filesystem::path& PersistentDataPath() const { return _options.persistentDataPath; }
     const std::string& Version() const { return _options.version; }
+    const std::string& ProductName() const { return _options.productName; }
     // From the ENGINE_DEVELOPMENT_BUILD compile definition unless set otherwise (tests).
     bool IsDevelopmentBuild() const { return _options.developmentBuild; }
     void SetDevelopmentBuild(bool value) { _options.developmentBuild = value; }
@@ -59,6 +62,11 @@ public:
     // Seconds of inactivity before the screen dims: NeverSleep, SystemSetting or a count.
     int SleepTimeout() const { return _sleepTimeout; }
     void SetSleepTimeout(int value) { _sleepTimeout = value; }
+
+    // Whether the frames go on while the window is out of focus (true by default); when false the
+    // window holds the frame loop until it has the focus again.
+    bool RunInBackground() const { return _runInBackground; }
+    void SetRunInBackground(bool value) { _runInBackground = value; }
 
     // The last pause state delivered.
     bool IsPaused() const { return _paused; }
@@ -90,6 +98,7 @@ private:
     int _targetFrameRate = -1;
     int _sleepTimeout = SystemSetting;
     bool _paused = false;
+    bool _runInBackground = true;
     SubscriptionId _nextId = 1;
     std::vector<Subscriber<std::function<void(bool)>>> _pauseHandlers;
     std::vector<Subscriber<std::function<void()>>> _lowMemoryHandlers;

@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Exceptions.h"
@@ -25,7 +26,9 @@ Platform::Platform(FrameLoop& loop, PlatformOptions options)
       _screen(options.screenWidth, options.screenHeight, options.screenDpi) {
     Directory::CreateDirectory(_dataFolder);
     Log::Info("Data folder " + _dataFolder.string());
-    _application = std::make_unique<Application>(ApplicationOptions{_dataFolder, options.version});
+    ApplicationOptions application{_dataFolder, options.version};
+    application.productName = options.applicationName;
+    _application = std::make_unique<Application>(std::move(application));
     // Writes that a killed process left half done; nothing else is writing here yet.
     Directory::DeleteTemporaryFiles(_dataFolder);
     _preferences = std::make_unique<Preferences>(_dataFolder / PreferencesFileName);
@@ -61,6 +64,11 @@ void Platform::SetVibrator(std::unique_ptr<Vibrator> vibrator) {
 void Platform::SetAdvertisingIdProvider(std::unique_ptr<AdvertisingIdProvider> provider) {
     if (!provider) throw ArgumentNullException("Value cannot be null. (Parameter 'provider')");
     _advertisingId = std::move(provider);
+}
+
+void Platform::SetLocalNotifications(std::unique_ptr<LocalNotifications> notifications) {
+    if (!notifications) throw ArgumentNullException("Value cannot be null. (Parameter 'notifications')");
+    _localNotifications = std::move(notifications);
 }
 
 Platform& Platform::Current() {

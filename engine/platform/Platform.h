@@ -8,6 +8,7 @@
 #include "engine/platform/AdvertisingId.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Vibrator.h"
@@ -63,6 +64,9 @@ public:
     // A StandInAdvertisingIdProvider unless replaced.
     AdvertisingIdProvider& GetAdvertisingIdProvider() { return *_advertisingId; }
     void SetAdvertisingIdProvider(std::unique_ptr<AdvertisingIdProvider> provider);
+    // A StandInLocalNotifications unless replaced.
+    LocalNotifications& GetLocalNotifications() { return *_localNotifications; }
+    void SetLocalNotifications(std::unique_ptr<LocalNotifications> notifications);
 
 private:
     FrameLoop& _loop;
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<Vibrator> _vibrator = std::make_unique<RecordingVibrator>();
     std::unique_ptr<AdvertisingIdProvider> _advertisingId = std::make_unique<StandInAdvertisingIdProvider>();
+    std::unique_ptr<LocalNotifications> _localNotifications = std::make_unique<StandInLocalNotifications>();
     FrameLoop::HookId _pumpHook = 0;
     FrameLoop::HookId _presentHook = 0;
     Platform* _previous = nullptr;

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StopSignals.h"
 
 namespace engine {
 namespace {
@@ -162,6 +163,7 @@ struct Window::Impl {
     GlViewport viewport = nullptr;
     std::vector<IPlatformInputListener*> listeners;
     bool paused = false;
+    bool focused = true;
     bool displayLost = false;
     int appliedSleepTimeout = Application::SystemSetting;
     int appliedFrameRate = 0;
@@ -242,6 +244,10 @@ struct Window::Impl {
                     SetPaused(false);
                 else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     UpdateScreen();
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    focused = false;
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    focused = true;
                 return;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -416,6 +422,11 @@ void Window::PumpEvents() {
     w.ApplySettings();
     SDL_Event event;
     while (!g_displayLost && SDL_PollEvent(&event) != 0) w.Handle(event);
+    // Out of focus and not to run in the background: no frame until the focus is back (or a quit).
+    while (!w.focused && !w.application.RunInBackground() && !w.loop.QuitRequested() && !g_displayLost &&
+           StopSignals::Received() == 0) {
+        if (SDL_WaitEventTimeout(&event, 100) != 0) w.Handle(event);
+    }
     if (g_displayLost) w.LoseDisplay();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/di_scene/ContainerScope.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
 #include "game/Battle/RunRecord/Experience/IExperienceController.h"
@@ -28,16 +29,23 @@
 #include "game/Data/Idle/IdleParamsConfig.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
+#include "game/Progress/ChallengeModes/ChallengeModesModule.h"
+#include "game/Progress/ChallengeModes/IChallengeStatisticModule.h"
+#include "game/Progress/CombatMastership/Core/ICombatMasteryExperienceController.h"
 #include "game/Progress/Customization/CustomizationModule.h"
 #include "game/Progress/Equipment/Parts/PartsModule.h"
 #include "game/Progress/Equipment/Parts/PartsUpgradeModule.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
+#include "game/Progress/GoldenUpgrade/Core/IGoldenUpgradeModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Progress/Levels/Loading/ILevelLoading.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/Progress/Levels/Loading/LevelModeExtensions.h"
+#include "game/Progress/Levels/Statistic/ILevelPassStatistic.h"
 #include "game/Progress/Tutorial/TutorialController.h"
 #include "game/Services/Advertisement/AdvertisementProvider.h"
 #include "game/UI/Framework/Idle/RewardWindowHelper.h"
+#include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
 
 namespace game {
 
@@ -291,6 +299,39 @@ void CheatService::UnlockCustomizationItems() {
 void CheatService::OpenMediationDebugger() {
     const AdvertisementProvider* provider = _resolver.TryResolve<AdvertisementProvider>();
     if (!provider || !provider->Initialised()) engine::Log::Error("Advertisement provider not initialised");
+}
+
+void CheatService::OpenAllChallengeLevels() {
+    IChallengeStatisticModule* statistics = _resolver.TryResolve<IChallengeStatisticModule>();
+    const ChallengeModesModule* modes = _resolver.TryResolve<ChallengeModesModule>();
+    if (!statistics || !modes)
+        throw engine::InvalidOperationException("No challenge statistics to open the challenge levels in");
+    for (const LevelMode mode : engine::EnumValues<LevelMode>()) {
+        if (!LevelModeExtensions::IsChallenge(mode)) continue;
+        // -1: the mode's chapters are no numbered list of levels.
+        const std::int32_t levels = modes->GetChallengeMaxLevel(mode);
+        if (levels >= 0) statistics->CheatOpenLevels(mode, levels);
+    }
+}
+
+void CheatService::SetGolderUpgradeLevel(int lvl) {
+    IGoldenUpgradeModule* goldenUpgrade = _resolver.TryResolve<IGoldenUpgradeModule>();
+    if (!goldenUpgrade) throw engine::InvalidOperationException("No golden upgrade to set the level of");
+    goldenUpgrade->CheatLvl(lvl);
+}
+
+void CheatService::SuppressPopups(bool value) {
+    if (UiWindowPopUpsHelper* popUps = _resolver.TryResolve<UiWindowPopUpsHelper>()) popUps->CheatLock(value);
+}
+
+void CheatService::AddPartCombatMasteryExperience(std::string_view partGroupId, float experience) {
+    ICombatMasteryExperienceController* mastery = _resolver.TryResolve<ICombatMasteryExperienceController>();
+    if (!mastery) throw engine::InvalidOperationException("No combat mastery to add experience to");
+    if (dynamic_cast<IBattleScope*>(_resolver.Scope()) != nullptr) {
+        mastery->CheatExperience(experience);
+    } else {
+        mastery->CheatExperienceToPart(partGroupId, experience);
+    }
 }
 
 }  // namespace game

@@ -22,8 +22,7 @@ struct ResourceData;
 // The console's working service, bound for development runs (CheatsInstaller::UseWorkingService). It
 // resolves what a command needs from its scope when the command runs, so one registration serves the
 // meta and the battle scopes. The commands whose features are not built yet (auto quests,
-// collectables, challenge levels, the golden upgrade, combat mastery, pet skins, pop-up suppression)
-// fail with NotImplementedException as the mock's do.
+// collectables, pet skins) fail with NotImplementedException as the mock's do.
 class CheatService final : public ICheatService {
 public:
     using Interfaces = engine::TypeList<ICheatService, engine::IDisposable>;
@@ -70,15 +69,19 @@ public:
     void GivePet(std::string_view petId) override;
     void AddCollectable(std::string_view) override { Fail("AddCollectable"); }
     void UnlockCustomizationItems() override;
-    void OpenAllChallengeLevels() override { Fail("OpenAllChallengeLevels"); }
+    // Every challenge mode played as a numbered list of levels gets all of them passed. Throws
+    // InvalidOperationException where the scope has no challenge statistics.
+    void OpenAllChallengeLevels() override;
     // There is no mediation debugger on this platform: logs the error "Advertisement provider not
     // initialised" while the provider is not, and does nothing otherwise.
     void OpenMediationDebugger() override;
-    void SetGolderUpgradeLevel(int) override { Fail("SetGolderUpgradeLevel"); }
-    void SuppressPopups(bool) override {}
-    void AddPartCombatMasteryExperience(std::string_view, float) override {
-        Fail("AddPartCombatMasteryExperience");
-    }
+    // The golden upgrade's console hook; throws InvalidOperationException without the golden upgrade.
+    void SetGolderUpgradeLevel(int lvl) override;
+    // Locks (or frees) the automatic pop-ups of the scene's hub; nothing in a scene without them.
+    void SuppressPopups(bool value) override;
+    // In a battle the run's mastery controller takes `experience`, elsewhere the meta controller for
+    // the part group; throws InvalidOperationException where the scope has no mastery controller.
+    void AddPartCombatMasteryExperience(std::string_view partGroupId, float experience) override;
     // The player's health to `targetHealth` percent (clamped to 0..100) of its maximum: a heal up, or a
     // weapon hit of the difference from the player to itself, source "cheat", which can bring it down.
     void SetHealth(float targetHealth) override;

@@ -9,6 +9,7 @@
 #include "game/Cheats/Console/DevConsole.h"
 #include "game/Cheats/Console/DevConsolePanel.h"
 #include "game/Cheats/CoreLunarConsoleCheats.h"
+#include "game/Cheats/GlobalLunarConsoleCheats.h"
 #include "game/Cheats/MetaLunarConsoleCheats.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -18,6 +19,7 @@ void CheatsInstaller::InstallCheats(const FeatureRows& rows) {
     rows.Root([](engine::ContainerBuilder& builder) {
         builder.Register<DevConsole>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<CheatsVariables>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<GlobalLunarConsoleCheats>(engine::Lifespan::Singleton).AsInterfaces();
         // A development build shows the console on its key; it lives as long as the root.
         builder.RegisterBuildCallback([](engine::Container& container) {
             if (!container.Resolve<engine::Application>().IsDevelopmentBuild()) return;

@@ -29,6 +29,7 @@
 #include "game/UI/Battle/HUD/HudUiInstaller.h"
 #include "game/UI/EffectCards/EffectCardsInstaller.h"
 #include "game/UI/Revive/IdleReviveUiInstaller.h"
+#include "game/UI/Subscriptions/SubscriptionsUiInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Pool/ObjectPool.h"
 
@@ -72,6 +73,7 @@ void BattleContext::Configure(engine::ContainerBuilder& builder) {
     RegisterModeEffectCards(battle);
     AutoPlayInstaller::InstallAutoPlay(battle);
     HudUiInstaller::InstallHudUi(battle);
+    SubscriptionsUiInstaller::InstallSubscriptionsUi(battle);
     BossCloseUpInstaller::InstallBossCloseUp(battle);
     StatChangeDisplayInstaller::InstallStatChangeDisplay(battle);
     RegisterOptional(builder);

@@ -12,6 +12,7 @@
 #include "game/Battle/RunRecord/IdleProgressionInstaller.h"
 #include "game/Battle/RunRecord/RunRecordLogInstaller.h"
 #include "game/Contexts/BattleLockFacts.h"
+#include "game/UI/CombatMastership/CombatMastershipInstaller.h"
 #include "game/UI/EffectCards/EffectCardsInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -42,7 +43,7 @@ void BattleRunScope::Configure(engine::ContainerBuilder& builder) {
     QuickAdsInstaller::InstallQuickAds(run);
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Viewers>());
     BattleRunAnalyticsInstaller::InstallBattleRunAnalytics(run);
-    // CombatMasteryExperienceControllerCore
+    CombatMastershipInstaller::InstallCombatMastership(run);
     BattleRunInstaller::InstallBattleRun(run.At<BattleRunInstaller::Resources>());
     EffectCardsInstaller::InstallEffectCards(run);
     RunRecordLogInstaller::InstallRunRecordLog(run);

@@ -16,6 +16,7 @@
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
+#include "game/Meta/Tasks/UI/TasksUiInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/Tutorial/TutorialInstaller.h"
@@ -23,9 +24,12 @@
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/Gym/GymInstaller.h"
+#include "game/UI/Inventory/InventoryUiInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MainScreen/UiWindowPopUpsHelper.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
+#include "game/UI/Subscriptions/SubscriptionsUiInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
 namespace game {
@@ -43,12 +47,16 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     SceneLoadingUiInstaller::InstallSceneLoadingUi(meta);
     MetaCameraInstaller::InstallMetaCamera(meta);
     MetaDecorInstaller::InstallMetaDecor(meta);
+    GymInstaller::InstallGym(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     CalendarUiInstaller::InstallCalendarUi(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
+    SubscriptionsUiInstaller::InstallSubscriptionsUi(meta);
     ServerInstaller::InstallServer(meta);
     MailInstaller::InstallMail(meta);
+    InventoryUiInstaller::InstallInventoryUi(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
+    TasksUiInstaller::InstallTasksUi(meta);
     GameResourcesInstaller::InstallGameResources(meta);
     PlayerResourceScalersInstaller::InstallPlayerResourceScalers(meta);
     PlayersInstaller::InstallPlayers(meta);

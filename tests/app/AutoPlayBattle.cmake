@@ -1,5 +1,5 @@
 # A development battle played by auto play: the checks of HeadlessBattle.cmake, then the
-# subscriptions the script took, the start of auto play, and what auto play did without a tap: the
+# subscriptions the script bought in their pop-ups, the start of auto play, and what auto play did without a tap: the
 # revive taken and no tap needed on the revive window.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DEND=... -DSCENES=...
 #         [-DANALYTICS=...] [-DLOGS=...] [-DSEED=N] [-DEMULATOR=...] -P AutoPlayBattle.cmake
@@ -40,8 +40,8 @@ if(DEFINED GADGET OR DEFINED CHALLENGE_KILLS OR DEFINED HARD_ENEMY)
   set(CONTENT "${pack}")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/HeadlessBattle.cmake)
-set(order "Development subscription taken: SpeedyPass \\(source auto_play\\)\n"
-          ".*Development subscription taken: NoAds \\(source auto_play\\)\n"
+set(order "Store: bought pelicanforge.speedy_pass_forever_30\n"
+          ".*Store: bought pelicanforge.no_ads_pass_all_30\n"
           ".*Auto play started\n"
           ".*Watched ReviveWindow. Proceed to Revive\n"
           ".*Run ended: ${END}\n")

@@ -2,16 +2,9 @@
 # is taken and reported, the sound is switched off and the profile opens; a second start of the same
 # installation (hub-shop-settings-again.txt) still has the sound off.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DPLAY=... -DAGAIN=... [-DEMULATOR=...] -P HubShopSettings.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/HubRun.cmake)
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND ${EMULATOR} ${GAME} --headless --seed 1 --data "${DATA}" --content "${CONTENT}"
-  --script "${PLAY}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(log "${out}${err}")
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the shop and settings run exited with ${code}:\n${log}")
-endif()
-if(log MATCHES "\\[(Error|Exception)\\]")
-  message(FATAL_ERROR "the shop and settings run logged errors:\n${log}")
-endif()
+hub_run("shop and settings run" --seed 1 --script "${PLAY}")
 file(READ "${DATA}/AnalyticsEvents.jsonl" events)
 foreach(event open_store PaymentCompleted open_profile)
   if(NOT events MATCHES "\"event\":\"${event}\"")
@@ -22,15 +15,7 @@ if(NOT events MATCHES "\"event\":\"PaymentCompleted\"[^\n]*\"ItemName\":\"Shop_G
   message(FATAL_ERROR "the free reward's payment is not reported as free:\n${events}")
 endif()
 
-execute_process(COMMAND ${EMULATOR} ${GAME} --headless --data "${DATA}" --content "${CONTENT}"
-  --script "${AGAIN}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(log "${out}${err}")
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the second start exited with ${code}:\n${log}")
-endif()
-if(log MATCHES "\\[(Error|Exception)\\]")
-  message(FATAL_ERROR "the second start logged errors:\n${log}")
-endif()
+hub_run("second start" --script "${AGAIN}")
 # The settings are stored again when the second start ends: a start that had lost them would store the
 # sound on.
 file(READ "${DATA}/Preferences.json" preferences)

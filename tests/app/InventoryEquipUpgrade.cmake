@@ -4,16 +4,9 @@
 # (inventory-equip-upgrade-open.txt) finds the gadget in the first gadget slot. Judged by the exit
 # codes, the logs and the analytics file.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DPLAY=... -DOPEN=... [-DEMULATOR=...] -P InventoryEquipUpgrade.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/HubRun.cmake)
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND ${EMULATOR} ${GAME} --headless --seed 1 --data "${DATA}" --content "${CONTENT}"
-  --script "${PLAY}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(log "${out}${err}")
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the inventory run exited with ${code}:\n${log}")
-endif()
-if(log MATCHES "\\[(Error|Exception)\\]")
-  message(FATAL_ERROR "the inventory run logged errors:\n${log}")
-endif()
+hub_run("inventory run" --seed 1 --script "${PLAY}")
 file(READ "${DATA}/AnalyticsEvents.jsonl" events)
 if(NOT events MATCHES "\"event\":\"ScreenOpened\"[^\n]*\"ScreenName\":\"InventoryWindow\"")
   message(FATAL_ERROR "showing the inventory sent no ScreenOpened for InventoryWindow:\n${events}")
@@ -28,12 +21,4 @@ if(NOT CMAKE_MATCH_2 GREATER CMAKE_MATCH_1)
   message(FATAL_ERROR "the upgrade went from level ${CMAKE_MATCH_1} to ${CMAKE_MATCH_2}:\n${events}")
 endif()
 
-execute_process(COMMAND ${EMULATOR} ${GAME} --headless --data "${DATA}" --content "${CONTENT}"
-  --script "${OPEN}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(log "${out}${err}")
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the second start did not find the gadget in its slot (exit ${code}):\n${log}")
-endif()
-if(log MATCHES "\\[(Error|Exception)\\]")
-  message(FATAL_ERROR "the second start logged errors:\n${log}")
-endif()
+hub_run("second start, which finds the gadget in its slot or fails," --script "${OPEN}")

@@ -22,6 +22,8 @@ endfunction()
 if(RUN STREQUAL "first-launch")
   file(REMOVE_RECURSE "${OUT}")
   file(MAKE_DIRECTORY "${OUT}/pictures")
+  # A fixed device identifier: the profile shows it, and the player's first name comes from it.
+  file(WRITE "${OUT}/first-launch-data/DeviceId" "5e7a1c30-9b4d-4f2e-8a61-0c3d2b9e4f17")
   play(first-launch --data "${OUT}/first-launch-data" --seed 1 --script "${SCRIPTS}/reference-first-launch.txt")
   return()
 endif()

@@ -52,6 +52,54 @@ std::vector<game::ItemData> Items(const nlohmann::json& list) {
     return items;
 }
 
+std::vector<game::RewardWrapperShared> Rewards(const nlohmann::json& list) {
+    std::vector<game::RewardWrapperShared> rewards;
+    for (const auto& entry : list) {
+        game::RewardWrapperShared reward;
+        reward.Type = entry.value("type", "Resource");
+        reward.ResourceId = entry.value("resourceId", "");
+        reward.Count = entry.value("count", 0);
+        rewards.push_back(reward);
+    }
+    return rewards;
+}
+
+engine::DateTime ParseTime(const std::string& text) {
+    const std::optional<engine::DateTime> time = engine::DateTime::TryParse(text);
+    if (!time)
+        throw engine::IOException("leaderboard.json: endTime \"" + text + "\" is no ISO date and time");
+    return *time;
+}
+
+// A group entry of leaderboard.json: its id, members and prize places, each kept as it was when absent.
+void ReadGroup(const nlohmann::json& board, game::LeaderboardGroupDataShared& group,
+               game::LeaderboardPrizesShared& prizes) {
+    if (board.contains("groupId"))
+        group.GroupId = game::Guid::TryParse(board.at("groupId").get<std::string>()).value_or(game::Guid{});
+    group.IsFilled = board.value("isFilled", group.IsFilled);
+    if (board.contains("users")) {
+        group.Users.emplace();
+        for (const auto& entry : board.at("users")) {
+            game::LeaderboardUserDataShared user;
+            user.Id = entry.at("id").get<std::string>();
+            user.Nickname = entry.value("nickname", "");
+            user.Points = entry.value("points", 0.0f);
+            group.Users->push_back(user);
+        }
+    }
+    if (board.contains("places") || !prizes.Places) {
+        prizes.Places.emplace();
+        for (const auto& entry : board.value("places", nlohmann::json::array())) {
+            game::LeaderboardPlaceShared place;
+            place.PlaceFrom = entry.at("from").get<int>();
+            place.PlaceTo = entry.at("to").get<int>();
+            place.Icon = entry.value("icon", "");
+            place.Rewards = Rewards(entry.value("rewards", nlohmann::json::array()));
+            prizes.Places->push_back(place);
+        }
+    }
+}
+
 }  // namespace
 
 FakeGameServer::FakeGameServer(std::uint16_t port, std::optional<std::filesystem::path> dataFolder) {
@@ -116,23 +164,31 @@ void FakeGameServer::ReadData(const std::filesystem::path& folder) {
     }
     if (std::filesystem::exists(folder / "leaderboard.json")) {
         const nlohmann::json board = ReadJson(folder / "leaderboard.json");
-        _group.GroupId = game::Guid::TryParse(board.at("groupId").get<std::string>()).value_or(game::Guid{});
-        _group.IsFilled = board.value("isFilled", false);
-        _group.Users.emplace();
-        for (const auto& entry : board.at("users")) {
-            game::LeaderboardUserDataShared user;
-            user.Id = entry.at("id").get<std::string>();
-            user.Nickname = entry.value("nickname", "");
-            user.Points = entry.value("points", 0.0f);
-            _group.Users->push_back(user);
-        }
-        _prizes.Places.emplace();
-        for (const auto& entry : board.value("places", nlohmann::json::array())) {
-            game::LeaderboardPlaceShared place;
-            place.PlaceFrom = entry.at("from").get<int>();
-            place.PlaceTo = entry.at("to").get<int>();
-            place.Icon = entry.value("icon", "");
-            _prizes.Places->push_back(place);
+        ReadGroup(board, _group, _prizes);
+        const nlohmann::json types = board.value("types", nlohmann::json::object());
+        for (const auto& [type, entry] : types.items()) {
+            Board& typed = _boards[type];
+            typed.group = _group;
+            typed.prizes = _prizes;
+            ReadGroup(entry, typed.group, typed.prizes);
+            if (entry.contains("endTime")) {
+                typed.group.EndTime = ParseTime(entry.at("endTime").get<std::string>());
+                typed.endTimeSet = true;
+            }
+            if (entry.contains("seasonSeconds"))
+                typed.nextDuration = engine::TimeSpan::FromSeconds(entry.at("seasonSeconds").get<double>());
+            if (entry.contains("nextGroupId"))
+                typed.nextGroupId = game::Guid::TryParse(entry.at("nextGroupId").get<std::string>());
+            if (entry.contains("result")) {
+                const auto& result = entry.at("result");
+                game::RewardDataShared reward;
+                reward.GroupId = typed.group.GroupId;
+                reward.Place = result.value("place", 1);
+                reward.Score = result.value("score", 0.0f);
+                reward.Icon = result.value("icon", "");
+                reward.Rewards = Rewards(result.value("rewards", nlohmann::json::array()));
+                typed.resultTemplate = reward;
+            }
         }
     }
 }
@@ -298,20 +354,30 @@ std::vector<std::uint8_t> FakeGameServer::Answer(const std::string& path,
     }
     if (path == ILeaderboardService::GetOrCreateCurrentGroupData || path == ILeaderboardService::SetPoints) {
         std::optional<std::string> user;
+        std::optional<std::string> type;
         float points = -1;
         if (path == ILeaderboardService::SetPoints) {
             const auto request = MessagePackSerializer::Deserialize<LeaderboardRequestDataWithCount>(body);
             user = request.UserId();
+            type = request.Type();
             points = request.Count();
         } else {
-            user = MessagePackSerializer::Deserialize<LeaderboardRequestDataFull>(body).UserId();
+            const auto request = MessagePackSerializer::Deserialize<LeaderboardRequestDataFull>(body);
+            user = request.UserId();
+            type = request.Type();
         }
-        LeaderboardGroupDataShared group = _group;
-        group.EndTime = now + engine::TimeSpan::FromDays(1);
+        Board& board = BoardOf(type.value_or(""), now);
+        if (points >= 0) board.scoresReceived.push_back(points);
+        LeaderboardGroupDataShared group = board.group;
         if (!group.Users) group.Users.emplace();
         for (LeaderboardUserDataShared& entry : *group.Users) entry.IsYou = entry.Id == user;
-        group.YourPoints = points < 0 ? 0 : points;
-        group.YourPlace = static_cast<std::int32_t>(group.Users->size()) + 1;
+        group.YourPoints =
+            points < 0 ? (board.scoresReceived.empty() ? 0 : board.scoresReceived.back()) : points;
+        std::int32_t place = 1;
+        for (const LeaderboardUserDataShared& entry : *group.Users) {
+            if (entry.Points > group.YourPoints) ++place;
+        }
+        group.YourPlace = place;
         return MessagePackSerializer::Serialize(std::optional<LeaderboardGroupDataShared>(group));
     }
     if (path == ILeaderboardService::GetTimeOfNextLeaderboard) {
@@ -319,17 +385,78 @@ std::vector<std::uint8_t> FakeGameServer::Answer(const std::string& path,
         return MessagePackSerializer::Serialize(now + engine::TimeSpan::FromHours(2));
     }
     if (path == ILeaderboardService::GetRewardsForGroup) {
-        MessagePackSerializer::Deserialize<Guid>(body);
+        const Guid id = MessagePackSerializer::Deserialize<Guid>(body);
+        for (const auto& [type, board] : _boards) {
+            if (board.group.GroupId == id)
+                return MessagePackSerializer::Serialize(std::optional<LeaderboardPrizesShared>(board.prizes));
+        }
         return MessagePackSerializer::Serialize(std::optional<LeaderboardPrizesShared>(_prizes));
     }
     if (path == ILeaderboardService::GetUnclaimedRewards) {
-        MessagePackSerializer::Deserialize<LeaderboardRequestData>(body);
-        return MessagePackSerializer::Serialize(std::optional<RewardDataShared>());
+        const auto request = MessagePackSerializer::Deserialize<LeaderboardRequestData>(body);
+        const Board& board = BoardOf(request.Type().value_or(""), now);
+        return MessagePackSerializer::Serialize(board.unclaimed);
     }
-    if (path == ILeaderboardService::SetPlayerInfo || path == ILeaderboardService::ClaimRewards) {
+    if (path == ILeaderboardService::ClaimRewards) {
+        const auto request = MessagePackSerializer::Deserialize<LeaderboardRequestData>(body);
+        Board& board = BoardOf(request.Type().value_or(""), now);
+        board.unclaimed.reset();
+        ++board.claims;
+        return {0xC0};
+    }
+    if (path == ILeaderboardService::SetPlayerInfo) {
         return {0xC0};
     }
     throw engine::NotSupportedException("No method " + path);
+}
+
+}  // namespace tools
+
+namespace tools {
+
+FakeGameServer::Board& FakeGameServer::BoardOf(const std::string& type, engine::DateTime now) {
+    auto [it, added] = _boards.try_emplace(type);
+    Board& board = it->second;
+    if (added) {
+        board.group = _group;
+        board.prizes = _prizes;
+    }
+    if (!board.endTimeSet) {
+        board.group.EndTime = now + board.nextDuration;
+        board.endTimeSet = true;
+    }
+    // A season that has ended leaves its result to claim and hands over to the group that follows.
+    if (board.group.EndTime <= now && board.nextGroupId) {
+        if (board.resultTemplate) {
+            board.unclaimed = board.resultTemplate;
+            board.unclaimed->GroupId = board.group.GroupId;
+        }
+        board.group.GroupId = *board.nextGroupId;
+        board.group.EndTime = now + board.nextDuration;
+        board.nextGroupId.reset();
+        board.scoresReceived.clear();
+    }
+    return board;
+}
+
+void FakeGameServer::EndSeason(const std::string& type) {
+    std::lock_guard lock(_mutex);
+    const engine::DateTime now = engine::Clock::UtcNow();
+    Board& board = BoardOf(type, now);
+    board.group.EndTime = now - engine::TimeSpan::FromSeconds(1);
+    if (!board.nextGroupId) board.nextGroupId = game::Guid::NewGuid();
+}
+
+std::vector<float> FakeGameServer::ScoresReceived(const std::string& type) const {
+    std::lock_guard lock(_mutex);
+    const auto found = _boards.find(type);
+    return found == _boards.end() ? std::vector<float>{} : found->second.scoresReceived;
+}
+
+int FakeGameServer::ClaimsOf(const std::string& type) const {
+    std::lock_guard lock(_mutex);
+    const auto found = _boards.find(type);
+    return found == _boards.end() ? 0 : found->second.claims;
 }
 
 }  // namespace tools

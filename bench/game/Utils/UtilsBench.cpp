@@ -2,21 +2,13 @@
 
 #include <string>
 
+#include "bench/support/AllocationsPerIteration.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/Utils/Formatting/Culture.h"
 #include "game/Utils/Formatting/NumberFormatter.h"
 #include "game/Utils/PooledArray.h"
 #include "game/Utils/Random/SubtractiveRandom.h"
 #include "tests/support/AllocationCounter.h"
-
-namespace utils_bench {
-
-void SetAllocations(benchmark::State& state, const testing_support::AllocationCounter& allocations) {
-    state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
-}
-
-}  // namespace utils_bench
 
 // A counter of a large amount, as a resource bar redraws it: "123.5M" fits the short-string buffer.
 static void BM_PrettifyLargeNumber(benchmark::State& state) {
@@ -28,7 +20,7 @@ static void BM_PrettifyLargeNumber(benchmark::State& state) {
         std::string text = game::FormatExtensions::Prettify(value);
         benchmark::DoNotOptimize(text);
     }
-    utils_bench::SetAllocations(state, allocations);
+    bench_support::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_PrettifyLargeNumber);
 
@@ -42,7 +34,7 @@ static void BM_PrettifyVaryingNumbers(benchmark::State& state) {
         std::string text = game::FormatExtensions::Prettify(values[i++ & 7]);
         benchmark::DoNotOptimize(text);
     }
-    utils_bench::SetAllocations(state, allocations);
+    bench_support::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_PrettifyVaryingNumbers);
 
@@ -55,7 +47,7 @@ static void BM_FormatFixedTwoDecimals(benchmark::State& state) {
         game::NumberFormatter::Append(text, value, "F2", info);
         benchmark::DoNotOptimize(text);
     }
-    utils_bench::SetAllocations(state, allocations);
+    bench_support::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_FormatFixedTwoDecimals);
 
@@ -80,6 +72,6 @@ static void BM_PooledArrayRentAndReturn(benchmark::State& state) {
         benchmark::DoNotOptimize(array.Capacity());
         array.Dispose();
     }
-    utils_bench::SetAllocations(state, allocations);
+    bench_support::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_PooledArrayRentAndReturn);

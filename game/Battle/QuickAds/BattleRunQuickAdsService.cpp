@@ -198,7 +198,7 @@ std::optional<QuickAdPetData> BattleRunQuickAdsService::GetQuickAdPetData(
             break;
         }
         const std::optional<PetInfoWrapper> pet = _petController->GetPetData(candidate->PetId);
-        if (pet && !pet->Equipped) {
+        if (pet && !pet->Equipped()) {
             chosen = candidate;
             break;
         }
@@ -245,7 +245,7 @@ void BattleRunQuickAdsService::GrantPet(const std::shared_ptr<const QuickAdData>
     const PetInfoWrapper& pet = data->PetData->PetInfoData();
     if (pet.Config) {
         const auto& levels = pet.Config->characteristics.LevelProgression;
-        const int last = std::min(pet.MaxLvl, static_cast<int>(levels.size())) - 1;
+        const int last = std::min(pet.MaxLvl(), static_cast<int>(levels.size())) - 1;
         if (last >= 0) {
             const int index = std::clamp(data->PetData->AdPetData().PetLevel - 1, 0, last);
             for (const EffectToApply& stat : levels[static_cast<std::size_t>(index)].ActiveStats)

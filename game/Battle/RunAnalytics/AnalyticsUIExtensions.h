@@ -85,7 +85,7 @@ public:
                                              std::string_view offerId, std::string_view variantId,
                                              std::int32_t adNumber, bool noAds);
     // `purchaseInAppId`: the store product id.
-    void TrackPurchasePopUp(std::string_view purchaseInAppId);
+    void TrackPurchasePopUp(std::string_view purchaseInAppId) override;
     // `productInAppId`: the store product id of the real-money payment. Without a source nothing is
     // sent and an error is logged.
     void TrackPurchaseSourceEvent(std::string_view productInAppId,

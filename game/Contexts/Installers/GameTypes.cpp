@@ -39,6 +39,7 @@
 #include "game/Core/KovraRender/KovraRenderInstaller.h"
 #include "game/Meta/AppliedEffects/AppliedEffectsInstaller.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
+#include "game/Meta/BattlePass/BattlePassInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
@@ -60,6 +61,7 @@
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
+#include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StatChange/StatChangeDisplayInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
@@ -79,8 +81,11 @@
 #include "game/Progress/Equipment/LootBox/LootBoxInstaller.h"
 #include "game/Progress/Equipment/Parts/PartsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
+#include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
+#include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Progress/StatChange/StatChangeInstaller.h"
@@ -103,14 +108,18 @@
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/Shop/ShopUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
+#include "game/UI/GoldenUpgrade/GoldenUpgradeUiInstaller.h"
+#include "game/UI/Gym/GymInstaller.h"
 #include "game/UI/Inventory/InventoryUiInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/UI/MetaDecor/MetaDecorInstaller.h"
+#include "game/UI/Pets/PetsUiInstaller.h"
 #include "game/UI/Promocodes/PromocodesUiInstaller.h"
 #include "game/UI/Results/LoseScreen/LoseScreenInstaller.h"
 #include "game/UI/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/SceneLoadingConnection/PoorConnectionUiInstaller.h"
 #include "game/UI/Server/ServerUiInstaller.h"
+#include "game/UI/Subscriptions/SubscriptionsUiInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
 
@@ -165,12 +174,15 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ShopInstaller::RegisterShopTypes(types);
     IdleMetaChestsInstaller::RegisterIdleMetaChestsTypes(types);
     ChestDropModifierInstaller::RegisterChestDropModifierTypes(types);
+    SubscriptionsInstaller::RegisterSubscriptionsTypes(types);
+    TimedRealPurchasesInstaller::RegisterTimedRealPurchasesTypes(types);
     ResettableModuleInstaller::RegisterResettableModuleTypes(types);
     TasksInstaller::RegisterTasksTypes(types);
     RewardsInstaller::RegisterRewardsTypes(types);
     TutorialInstaller::RegisterTutorialTypes(types);
     LootBoxInstaller::RegisterLootBoxTypes(types);
     ShopUiInstaller::RegisterShopUiTypes(types);
+    SubscriptionsUiInstaller::RegisterSubscriptionsUiTypes(types);
     QuickAdsInstaller::RegisterQuickAdsTypes(types);
     InGamePauseUiInstaller::RegisterInGamePauseUiTypes(types);
     AdBuffsInstaller::RegisterAdBuffsTypes(types);
@@ -178,6 +190,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     IdleMetaUiInstaller::RegisterIdleMetaUiTypes(types);
     HomeScreenInstaller::RegisterHomeScreenTypes(types);
     InventoryUiInstaller::RegisterInventoryUiTypes(types);
+    PetsUiInstaller::RegisterPetsUiTypes(types);
     StatChangeInstaller::RegisterStatChangeTypes(types);
     StatChangeDisplayInstaller::RegisterStatChangeDisplayTypes(types);
     AppliedEffectsInstaller::RegisterAppliedEffectsTypes(types);
@@ -202,6 +215,9 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     EnhancementHelperInstaller::RegisterEnhancementHelperTypes(types);
     EnhancementHelperUiInstaller::RegisterEnhancementHelperUiTypes(types);
     CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
+    GoldenUpgradeInstaller::RegisterGoldenUpgradeTypes(types);
+    GoldenUpgradeUiInstaller::RegisterGoldenUpgradeUiTypes(types);
+    GymInstaller::RegisterGymTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);
     AutoPlayInstaller::RegisterAutoPlayTypes(types);
     CalendarInstaller::RegisterCalendarTypes(types);
@@ -218,6 +234,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     MailInstaller::RegisterMailTypes(types);
     MailUiInstaller::RegisterMailUiTypes(types);
     PromocodesUiInstaller::RegisterPromocodesUiTypes(types);
+    ServerLeaderboardsInstaller::RegisterServerLeaderboardsTypes(types);
+    BattlePassInstaller::RegisterBattlePassTypes(types);
     StreamHighlightsInstaller::RegisterStreamHighlightsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);

@@ -15,6 +15,7 @@
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/ChestSpeedUp/ChestSpeedUpInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
+#include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
@@ -25,6 +26,7 @@
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
+#include "game/Progress/AdBuffs/AdBuffsInstaller.h"
 #include "game/Progress/AdSpeedUp/AdSpeedUpInstaller.h"
 #include "game/Progress/ChallengeModes/ChallengeModesInstaller.h"
 #include "game/Progress/Customization/CustomizationInstaller.h"
@@ -37,8 +39,11 @@
 #include "game/Progress/Equipment/LootBox/LootBoxInstaller.h"
 #include "game/Progress/Equipment/Parts/PartsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
+#include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
+#include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
 #include "game/Progress/LevelPassStatistic/ChapterPassModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
 #include "game/Progress/Pets/PetsInstaller.h"
@@ -49,6 +54,7 @@
 #include "game/Services/Analytics/AnalyticsInstaller.h"
 #include "game/Services/Saves/SavesInstaller.h"
 #include "game/UI/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/UI/CombatMastership/CombatMastershipInstaller.h"
 #include "game/UI/MainScreen/HomeScreenInstaller.h"
 #include "game/Utils/Installation/FeatureRows.h"
 
@@ -83,7 +89,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     ResettableModuleInstaller::InstallResettableModule(meta);
     MainQuestInstaller::InstallMainQuest(meta);
     TasksInstaller::InstallTasks(meta);
-    // DailyQuestsModule, WeeklyQuestModule
+    DailyWeeklyQuestsInstaller::InstallDailyWeeklyQuests(meta);
     TutorialInstaller::InstallTutorial(meta);
     // FollowersLeaderboardBattlePassModule
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
@@ -102,11 +108,11 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     ChestSpeedUpInstaller::InstallChestSpeedUp(meta);
     LevelPassStatisticInstaller::InstallLevelPassStatistic(meta.At<ChapterPassModule>());
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
-    // GlobalFollowersServerLeaderboardModule, ByTierFollowersServerLeaderboardModule,
-    // GlobalMightServerLeaderboardModule, ByTierMightServerLeaderboardModule
     PlayerInfoInstaller::InstallPlayerInfo(meta);
-    // AdBuffModule, TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
-    // IdleSubscriptionsModule, CollabModeModule
+    AdBuffsInstaller::InstallAdBuffs(meta);
+    // TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
+    // CollabModeModule
+    SubscriptionsInstaller::InstallSubscriptions(meta);
     PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());
     // PetShowcaseModule, AdvertisementModule
     AdvertisementInstaller::InstallAdvertisement(meta);
@@ -125,17 +131,18 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper
-    // ArtifactsModule, GoldenUpgradeModule
+    // ArtifactsModule
+    GoldenUpgradeInstaller::InstallGoldenUpgrade(meta);
     AutoPlayInstaller::InstallAutoPlay(meta);
     // ResourceBarHelper (scoped)
-    // TimedRealPurchasesModule
+    TimedRealPurchasesInstaller::InstallTimedRealPurchases(meta);
     LockedPartsModuleInstaller::InstallLockedPartsModule(meta);
     // RetroactiveDistributionModule, NewTierMiniEventModule
     StreamHighlightsInstaller::InstallStreamHighlights(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
     SocialAchievementsInstaller::InstallSocialAchievements(meta);
     // BankruptBundleOfferModule
-    // CombatMasteryModule with CombatMasteryModuleStateBuilder
+    CombatMastershipInstaller::InstallCombatMastership(meta);
     // CombatMasteryBattlePassModule
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     ModePopUpInstaller::InstallModePopUp(meta);
@@ -151,7 +158,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
 // as a singleton exposed as itself and its interfaces.
 void MetaCoreInstaller::InstallMigrations(engine::ContainerBuilder& builder) {
     FeatureRows migrations(FeatureRows::List::Migrations, builder);
-    // LeaderboardBySeedMigration, SubscriptionsStateMigration
+    // LeaderboardBySeedMigration
+    SubscriptionsInstaller::InstallSubscriptionsMigration(migrations);
     MainQuestInstaller::InstallMainQuest(migrations);
 }
 

@@ -5,9 +5,9 @@
 #include "engine/di/Container.h"
 #include "game/Battle/Session/BattleRunEvents.h"
 #include "game/Data/Idle/Chests/ChestSpeedUpConfig.h"
-#include "game/Meta/ChestSpeedUp/IChestFreeTimeProvider.h"
 #include "game/Progress/IdleMetaChests/ChestEvents.h"
 #include "game/Progress/IdleMetaChests/ChestState.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Core/IChestFreeTimeProvider.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
 
 namespace game {
@@ -30,7 +30,7 @@ ChestSpeedUpModule::ChestSpeedUpModule(LazyState<ChestSpeedUpState>& state, cons
 
 void ChestSpeedUpModule::AddFreeTimeProvider(IChestFreeTimeProvider& provider) {
     _providers.push_back(&provider);
-    _clearings.push_back(provider.OnClearUsedFreeTime().Subscribe([this] { State().UsedFreeTime = 0; }));
+    _clearings.push_back(provider.OnClearUsedFreeTime.Subscribe([this] { State().UsedFreeTime = 0; }));
 }
 
 std::int64_t ChestSpeedUpModule::TotalFreeTime() const {

@@ -227,7 +227,7 @@ float EnhancementHelper::PetsValue() const {
     float total = 0.0f;
     const std::vector<PetInfoWrapper> equipped = pets.GetPetsInEquipment(true);
     total += _config.ValuePerPet * static_cast<float>(equipped.size());
-    for (const PetInfoWrapper& pet : equipped) total += _config.ValuePerCopy * static_cast<float>(pet.Lvl);
+    for (const PetInfoWrapper& pet : equipped) total += _config.ValuePerCopy * static_cast<float>(pet.Lvl());
     return total;
 }
 

@@ -1,5 +1,6 @@
 #include "game/Meta/HubButtons/HubButtonsInstaller.h"
 
+#include "game/Meta/HubButtons/InventoryButton.h"
 #include "game/Meta/HubButtons/MainButton.h"
 #include "game/Meta/HubButtons/ShopButton.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 void HubButtonsInstaller::RegisterHubButtonsTypes(FeatureTypes& types) {
+    types.Component<InventoryButton>();
     types.Component<MainButton>();
     types.Component<ShopButton>();
 }

@@ -43,6 +43,9 @@ float MailManager::CheckMailDelay() const {
 engine::Task<void> MailManager::StartAsync(engine::CancellationToken token) {
     while (!token.IsCancellationRequested()) {
         co_await GetMailItemsSilenceCall(token);
+        // A call that the closing server channel failed resumes after the hub's scope, and so this
+        // manager, is gone: only the token may be read then.
+        if (token.IsCancellationRequested()) co_return;
         co_await engine::Delay(CheckMailDelay(), engine::DelayType::Scaled, token);
     }
 }

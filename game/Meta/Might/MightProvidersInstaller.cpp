@@ -26,7 +26,7 @@
 #include "game/Meta/Might/TreeProgressionMightConfig.h"
 #include "game/Meta/Might/TreeProgressionMightProvider.h"
 #include "game/Progress/Artifacts/Core/IArtifactsModule.h"
-#include "game/Progress/CombatMastership/Core/ICombatMasteryModule.h"
+#include "game/Progress/CombatMastership/Core/CombatMasteryModule.h"
 #include "game/Progress/Equipment/Collectables/CollectablesModule.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 #include "game/Progress/Equipment/Parts/PartsModule.h"
@@ -91,7 +91,8 @@ void MightProvidersInstaller::InstallMightProviders(const FeatureRows& rows) {
                          const ITreeProgressionModule*>(builder);
         AddMightProvider<GoldenUpgradeMightProvider, GoldenUpgradeMightConfig, const IGoldenUpgradeModule*>(
             builder);
-        AddMightProvider<CombatMasteryMightProvider, void, const ICombatMasteryModule*>(builder);
+        AddMightProvider<CombatMasteryMightProvider, CombatMasteryMightConfig, const CombatMasteryModule*>(
+            builder);
         builder.Register<MightService>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
     });
 }
@@ -106,6 +107,7 @@ void MightProvidersInstaller::RegisterMightProvidersTypes(FeatureTypes& types) {
     types.Record<ArtifactsMightConfig>();
     types.Record<TreeProgressionMightConfig>();
     types.Record<GoldenUpgradeMightConfig>();
+    types.Record<CombatMasteryMightConfig>();
 }
 
 }  // namespace game

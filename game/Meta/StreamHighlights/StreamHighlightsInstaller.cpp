@@ -3,6 +3,7 @@
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsCategory.h"
+#include "game/Meta/StreamHighlights/StreamHighlightsConfig.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModule.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModuleState.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -19,6 +20,7 @@ void StreamHighlightsInstaller::InstallStreamHighlights(const FeatureRows& rows)
 
 void StreamHighlightsInstaller::RegisterStreamHighlightsTypes(FeatureTypes& types) {
     types.Record<StreamHighlightsCategory>();
+    types.Record<StreamHighlightsConfig>();
 }
 
 }  // namespace game

@@ -8,11 +8,13 @@
 
 #include "game/Core/App/Meta/States/StateBase.h"
 #include "game/Data/Quests/Tasks/ProgressiveTaskState.h"
+#include "game/Meta/MiniEvents/IProgressiveTasksControllerState.h"
 
 namespace game {
 
 // The achievements' progress: every step's count and flags, the rank and the points toward the next.
-class StreamHighlightsModuleState final : public StateBase {
+class StreamHighlightsModuleState final : public StateBase,
+                                          public IProgressiveTasksControllerState<ProgressiveTaskState> {
 public:
     static constexpr std::string_view TypeName = "Meta.StreamHighlights.StreamHighlightsModuleState";
 
@@ -25,12 +27,8 @@ public:
     // Ranks advanced since the start; may pass the last rank's index.
     std::int32_t CurrentRank = 0;
 
-    // The entry of (task, step), made when missing.
-    ProgressiveTaskState& At(std::string_view taskId, std::int32_t stepIndex);
-    // The entry of (task, step), or null; makes nothing.
-    const ProgressiveTaskState* Find(std::string_view taskId, std::int32_t stepIndex) const;
-    // Makes sure the task has its list of steps.
-    void EnsureDataExists(std::string_view taskId);
+    ProgressMap& TasksProgress() override { return Progress; }
+    const ProgressMap& TasksProgress() const override { return Progress; }
 
     template <class V>
     void Visit(V& v) {

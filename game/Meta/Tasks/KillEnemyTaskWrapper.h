@@ -1,36 +1,36 @@
 #pragma once
 
-#include <string>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
-#include "engine/messaging/ISubscriber.h"
-#include "engine/messaging/Subscription.h"
-#include "game/Meta/Tasks/ITaskWrapper.h"
+#include "game/Battle/Units/EnemyEvents.h"
+#include "game/Battle/Units/IEnemy.h"
+#include "game/Data/Quests/Tasks/KillMonstersTask.h"
+#include "game/Meta/Tasks/BaseWithSubscriptionTaskWrapper.h"
 
 namespace game {
 
-class KillMonstersTask;
-struct EnemyKilledEvent;
-
-// Counts the kills a KillMonstersTask names, one per kill; completes when the progress lands exactly on
-// the task's needed count (a count passed over stays claimable for the owner, who tests "at least").
-class KillEnemyTaskWrapper final : public ITaskWrapper {
+// Counts the kills a KillMonstersTask names: of its tags (any when empty or holding All), and only
+// the kills of a revive when ByRevive is set.
+class KillEnemyTaskWrapper final
+    : public BaseWithSubscriptionTaskWrapper<KillMonstersTask, EnemyKilledEvent> {
 public:
-    KillEnemyTaskWrapper(const KillMonstersTask& task, ProgressGetter getter, ProgressSetter setter,
-                         CompleteAction complete, engine::ISubscriber<EnemyKilledEvent>& killed);
+    KillEnemyTaskWrapper(const KillMonstersTask& data, ProgressGetter getter, ProgressSetter setter,
+                         CompleteAction complete, engine::ISubscriber<EnemyKilledEvent>& subscriber)
+        : BaseWithSubscriptionTaskWrapper(data, std::move(getter), std::move(setter), std::move(complete),
+                                          subscriber) {}
 
-    const std::string& TaskId() const override;
-    void Dispose() override { _subscription.Dispose(); }
-
-private:
-    void Handle(const EnemyKilledEvent& e);
-    bool Counts(const EnemyKilledEvent& e) const;
-    void CheckComplete();
-
-    const KillMonstersTask& _task;
-    ProgressGetter _getter;
-    ProgressSetter _setter;
-    CompleteAction _complete;
-    engine::Subscription _subscription;
+protected:
+    void Handle(const EnemyKilledEvent& message) override {
+        if (this->Data.ByRevive && !message.KilledByRevive) return;
+        const std::vector<EnemyTag>& tags = this->Data.EnemyTags;
+        const bool any = tags.empty() || std::find(tags.begin(), tags.end(), EnemyTag::All) != tags.end();
+        if (!any && (!message.EnemyUnit ||
+                     std::find(tags.begin(), tags.end(), message.EnemyUnit->Tag()) == tags.end()))
+            return;
+        this->Add(1);
+    }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -10,7 +11,14 @@ namespace game {
 struct QuestOrAchievementClaimedEvent {
     std::int32_t Diff = 0;
     std::string Source;
+
+    QuestOrAchievementClaimedEvent() = default;
+    QuestOrAchievementClaimedEvent(std::int32_t diff, std::string source)
+        : Diff(diff), Source(std::move(source)) {}
 };
+// A task or step was completed.
 struct QuestOrAchievementCompletedEvent {};
+// The daily list's points landed exactly on its top milestone.
+struct GetMaxRewardEvent {};
 
 }  // namespace game

@@ -2,12 +2,14 @@
 
 #include "engine/core/Exceptions.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
+#include "game/Progress/ChallengeModes/IChallengeStatisticModule.h"
 #include "game/Progress/Levels/Loading/LoadingConfig.h"
 
 namespace game {
 
-ChallengeModesModule::ChallengeModesModule(const LoadingConfig& loadingConfig)
-    : _loadingConfig(loadingConfig) {}
+ChallengeModesModule::ChallengeModesModule(const LoadingConfig& loadingConfig,
+                                           IChallengeStatisticModule* statistics)
+    : _loadingConfig(loadingConfig), _statistics(statistics) {}
 
 bool ChallengeModesModule::TryGetModeChapterIndex(LevelMode mode, std::int32_t& index,
                                                   std::int32_t lvl) const {
@@ -33,9 +35,8 @@ const IdleChapterConfig* ChallengeModesModule::FindChaptersConfig(LevelMode mode
     }
 }
 
-std::int32_t ChallengeModesModule::MaxPassedLvl(LevelMode) const {
-    // No level counts as passed until the challenge statistics record the passed levels.
-    return 0;
+std::int32_t ChallengeModesModule::MaxPassedLvl(LevelMode mode) const {
+    return _statistics ? _statistics->GetChallengeMaxPassedLvl(mode) : 0;
 }
 
 }  // namespace game

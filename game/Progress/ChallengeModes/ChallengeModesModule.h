@@ -7,6 +7,7 @@
 
 namespace game {
 
+class IChallengeStatisticModule;
 class IdleChapterConfig;
 class LoadingConfig;
 
@@ -14,9 +15,11 @@ class LoadingConfig;
 // level plays.
 class ChallengeModesModule {
 public:
-    using Dependencies = engine::TypeList<const LoadingConfig&>;
+    using Dependencies = engine::TypeList<const LoadingConfig&, IChallengeStatisticModule*>;
 
-    explicit ChallengeModesModule(const LoadingConfig& loadingConfig);
+    // Without the statistics no level counts as passed.
+    explicit ChallengeModesModule(const LoadingConfig& loadingConfig,
+                                  IChallengeStatisticModule* statistics = nullptr);
 
     // For a mode whose chapters are a challenge list: level - 1 for a level above 0, else the highest
     // passed level - 1 (-1 while none was passed); true. Any other mode, a negative level or a mode
@@ -28,10 +31,11 @@ public:
 private:
     // The mode's chapter list, or null: a mode without one is no challenge here.
     const IdleChapterConfig* FindChaptersConfig(LevelMode mode) const;
-    // The best level of the mode passed so far; the challenge statistics keep it once they exist.
+    // The best level of the mode passed so far, from the challenge statistics.
     std::int32_t MaxPassedLvl(LevelMode mode) const;
 
     const LoadingConfig& _loadingConfig;
+    IChallengeStatisticModule* _statistics;
 };
 
 }  // namespace game

@@ -37,6 +37,33 @@ PetSkinWrapper PetSkinsModule::WithRecord(std::string_view skinId, PetSkinWrappe
     return skin;
 }
 
+bool PetSkinsModule::TryCreateDefaultStateForPet(const PetConfig& pet) {
+    auto known = DefaultSkins.find(pet.Id());
+    if (known == DefaultSkins.end() || !known->second.Config) return false;
+    PetSkinsModuleState& state = State();
+    if (state.PetSkinCollection.contains(pet.Id())) return false;
+    std::string skinId;
+    for (const auto& [id, skin] : Skins) {
+        if (skin.Config == known->second.Config) skinId = id;
+    }
+    if (skinId.empty()) return false;
+    PetSkinCollectionState& collection = state.PetSkinCollection[pet.Id()];
+    collection.SelectedSkin = skinId;
+    collection.SkinsState[skinId] = PetSkinState{1, 0};
+    state.SetChanged();
+    return true;
+}
+
+PetSkinWrapper PetSkinsModule::GetSelectedSkin(const PetConfig& pet) const {
+    const PetSkinsModuleState& state = const_cast<PetSkinsModule*>(this)->State();
+    auto collection = state.PetSkinCollection.find(pet.Id());
+    if (collection != state.PetSkinCollection.end() && collection->second.SelectedSkin) {
+        if (std::optional<PetSkinWrapper> skin = GetSkinWrapper(*collection->second.SelectedSkin))
+            return *skin;
+    }
+    return GetDefaultSkin(pet);
+}
+
 bool PetSkinsModule::AddSkinCopy(std::string_view skinId, std::string_view source,
                                  std::optional<RewardWrapper>& compensation, std::int32_t copyCount) {
     (void)source;

@@ -57,6 +57,12 @@ public:
         return found->second;
     }
 
+    // Gives a pet without a skin record its default skin, worn, at level 1; false when it has a record
+    // already or no default skin is known.
+    bool TryCreateDefaultStateForPet(const PetConfig& pet);
+    // The skin the pet wears; its default skin when it wears none that is known.
+    virtual PetSkinWrapper GetSelectedSkin(const PetConfig& pet) const;
+
     // The skin of that id, or null.
     virtual const PetSkinConfig* GetSkinConfig(std::string_view skinId) const {
         auto found = Skins.find(skinId);
@@ -103,6 +109,9 @@ public:
     // false without compensation.
     virtual bool AddSkinCopy(std::string_view skinId, std::string_view source,
                              std::optional<RewardWrapper>& compensation, std::int32_t copyCount);
+
+    // Whether some skin can be raised a level now. Skins carry no level prices yet, so none can.
+    virtual bool CanUpgradeAnySkin() const { return false; }
 
     // The known skins by id: their configuration and pictures.
     std::map<std::string, PetSkinWrapper, std::less<>> Skins;

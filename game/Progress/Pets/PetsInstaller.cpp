@@ -11,7 +11,10 @@ namespace game {
 
 void PetsInstaller::InstallPets(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
-        builder.Register<PetController>(engine::Lifespan::Singleton).AsSelf();
+        builder.Register<PetController>(engine::Lifespan::Singleton)
+            .AsSelf()
+            .As<IPlayerEffectsProvider>()
+            .As<IEnemyEffectsProvider>();
     });
 }
 

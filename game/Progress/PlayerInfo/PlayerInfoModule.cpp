@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/di/TypeId.h"
+#include "engine/platform/Device.h"
 #include "game/Data/DefaultNamesConfig.h"
 #include "game/Utils/Random/DeterministicRandom.h"
 
@@ -86,8 +87,11 @@ constexpr char32_t kBreak = 0x200B;
 
 }  // namespace
 
-PlayerInfoModule::PlayerInfoModule(LazyState<PlayerInfoState>& state, DefaultPlayerNamesConfig& defaultNames)
-    : MetaModuleBase(state, engine::TypeNameOf<PlayerInfoModule>()), _defaultNames(defaultNames) {}
+PlayerInfoModule::PlayerInfoModule(LazyState<PlayerInfoState>& state, DefaultPlayerNamesConfig& defaultNames,
+                                   const engine::Device* device)
+    : MetaModuleBase(state, engine::TypeNameOf<PlayerInfoModule>()),
+      _defaultNames(defaultNames),
+      _device(device) {}
 
 void PlayerInfoModule::Start() {
     if (GetPlayerName().empty()) SetDefaultName();
@@ -95,6 +99,12 @@ void PlayerInfoModule::Start() {
 
 void PlayerInfoModule::SetDefaultName() {
     DeterministicRandom random;
+    if (_device) {
+        // FNV-1a of the identifier: random across installations, the same for one.
+        std::uint32_t hash = 2166136261u;
+        for (unsigned char c : _device->UniqueIdentifier()) hash = (hash ^ c) * 16777619u;
+        random.ResetBySeed(static_cast<std::int32_t>(hash));
+    }
     SetPlayerName(_defaultNames.GetRandomName(random));
 }
 

@@ -10,11 +10,16 @@
 #include "game/Progress/PlayerInfo/PlayerInfoState.h"
 #include "game/Utils/Event.h"
 
+namespace engine {
+class Device;
+}
+
 namespace game {
 
 class DefaultPlayerNamesConfig;
 
-// The player's display name: a random default one after the first sign-in, then whatever the player
+// The player's display name: a random default one after the first sign-in (drawn with the device's
+// identifier as the seed, so that one installation always draws the same), then whatever the player
 // chooses. Names are shown by other players' screens, so they are kept to plain text.
 class PlayerInfoModule : public MetaModuleBase<PlayerInfoState>, public IAfterAuthStartable {
 public:
@@ -22,9 +27,12 @@ public:
     static constexpr std::size_t MaxNameLength = 24;
 
     using Interfaces = engine::TypeList<IModule, IAfterAuthStartable>;
-    using Dependencies = engine::TypeList<LazyState<PlayerInfoState>&, DefaultPlayerNamesConfig&>;
+    using Dependencies =
+        engine::TypeList<LazyState<PlayerInfoState>&, DefaultPlayerNamesConfig&, engine::Device*>;
 
-    PlayerInfoModule(LazyState<PlayerInfoState>& state, DefaultPlayerNamesConfig& defaultNames);
+    // Without a device the default name is drawn from the clock.
+    PlayerInfoModule(LazyState<PlayerInfoState>& state, DefaultPlayerNamesConfig& defaultNames,
+                     const engine::Device* device = nullptr);
 
     // A new player (no stored name) gets a default one.
     void Start() override;
@@ -44,6 +52,7 @@ public:
 
 private:
     DefaultPlayerNamesConfig& _defaultNames;
+    const engine::Device* _device = nullptr;
 };
 
 }  // namespace game

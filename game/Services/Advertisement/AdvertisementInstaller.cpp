@@ -7,7 +7,6 @@
 #include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Data/Advertisement/AdvertisementsNoAdsConfig.h"
-#include "game/Progress/IdleMonetization/Subscriptions/Core/DevelopmentSubscriptions.h"
 #include "game/Services/Advertisement/AdvertisementManager.h"
 #include "game/Services/Advertisement/AdvertisementModule.h"
 #include "game/Services/Advertisement/CASAdvertisementProvider.h"
@@ -22,9 +21,6 @@ void AdvertisementInstaller::InstallAdvertisement(const FeatureRows& rows) {
             .As<AdvertisementProvider>()
             .AsSelfAndInterfaces();
         builder.Register<AdvertisementManager>(engine::Lifespan::Scoped).AsSelf().As<IAdWatchCount>();
-        // No subscription exists until the offers are built; a development build takes an offer the
-        // player opens.
-        builder.Register<DevelopmentSubscriptions>(engine::Lifespan::Singleton).AsSelfAndInterfaces();
         // A bad pacing setting fails the start, naming its field.
         builder.RegisterBuildCallback(
             [](engine::Container& container) { container.Resolve<AdvertisementsNoAdsConfig>().Validate(); });

@@ -64,7 +64,7 @@ void MobileNotificationManager::Schedule() {
 }
 
 engine::DateTime MobileNotificationManager::CurrentTimeUTC() const {
-    return _timeProvider.GetTime() + PreventPushOffset;
+    return _timeProvider.GetTime() + _preventPushOffset;
 }
 
 bool MobileNotificationManager::NotificationAppearsWhileInGame() const {

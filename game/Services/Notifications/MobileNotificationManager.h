@@ -33,7 +33,7 @@ public:
                                           MobileNotificationsTimeProvider&, ILocalizationManager&,
                                           std::vector<IPushNotificationTrigger*>>;
 
-    // Margin added to now: what would fire sooner is not scheduled.
+    // The default margin added to now: what would fire sooner is not scheduled.
     static constexpr engine::TimeSpan PreventPushOffset =
         engine::TimeSpan(5 * engine::TimeSpan::TicksPerSecond);
 
@@ -87,6 +87,8 @@ private:
     std::vector<ScheduledPush> _notificationsFireTime;
     std::optional<engine::DateTime> _closestFinishTime;
     bool _needToRecheck = true;
+    // Margin added to now (CurrentTimeUTC).
+    engine::TimeSpan _preventPushOffset = PreventPushOffset;
     engine::CancellationTokenSource _lifetime;
 };
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/platform/Application.h"
+
+namespace engine {
+class ContainerBuilder;
+}
+
 namespace game {
 
 class FeatureRows;
@@ -12,6 +18,8 @@ class PushNotificationsInstaller {
 public:
     static void InstallPushNotifications(const FeatureRows& rows);
     static void RegisterPushNotificationsTypes(FeatureTypes& types);
+    // The permission and the scheduler of `platform`: the phones' own, or the desktop's stand-ins.
+    static void RegisterPlatformBackend(engine::ContainerBuilder& builder, engine::RuntimePlatform platform);
 };
 
 }  // namespace game

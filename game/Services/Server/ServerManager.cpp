@@ -67,7 +67,11 @@ ServerManager::ServerManager(ServerConfig& serverConfig, IIdProvider& idProvider
     }
 }
 
-ServerManager::~ServerManager() = default;
+ServerManager::~ServerManager() {
+    // Closing the channel fails the calls still under way, whose coroutines resume and write the
+    // manager's other members (a leaderboard's updating flag): it closes first, while they exist.
+    _channel.reset();
+}
 
 bool ServerManager::Available() const {
     return _idProvider.Initialized() && _serverConfig.UseServer() && _initialized &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/async/ReactiveProperty.h"
 #include "engine/di/Injectable.h"
@@ -8,19 +9,23 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Core/App/Localization/Components/LocalizedTextFormat.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
+#include "game/UI/AdBuffs/AdBuffView.h"
 #include "game/UI/Framework/Abstract/IAwaitableWindow.h"
 
 namespace game {
 
+class AdBuffModule;
 class ILocalizationManager;
 
 struct AdBuffWindowShowData {
     bool RegularDescription = true;
 };
 
-// The ad-buff offer: the regular description, or the one that says a buff has just ended. Closing
-// destroys it; a flow may await its closing.
+// The ad buffs: one view per buff, and the regular description (filled with the longest time a buff
+// can hold) or the one that says a buff has just ended. Closing destroys it; a flow may await its
+// closing.
 class AdBuffWindow : public engine::Component,
                      public IUiWindow<AdBuffWindow, AdBuffWindowShowData>,
                      public IAwaitableWindow,
@@ -33,8 +38,15 @@ public:
 
     engine::Ref<engine::Text> _description;
     engine::Ref<engine::Button> _closeButton;
+    engine::Ref<engine::Button> _bgBtn;
+    LocalizedTextFormat _descriptionFormat;
+    std::vector<engine::Ref<AdBuffView>> _buffs;
 
-    void Inject(ILocalizationManager& localization) { _localization = &localization; }
+    void Inject(ILocalizationManager& localization, AdBuffModule* adBuffModule = nullptr) {
+        _localization = &localization;
+        _adBuffModule = adBuffModule;
+    }
+    void OnLanguageChanged();
 
     engine::Component& WindowComponent() override { return *this; }
     engine::ReactiveProperty<bool>& IsShown() override { return _isShown; }
@@ -46,10 +58,15 @@ public:
     void Visit(V& v) {
         v("_description", _description);
         v("_closeButton", _closeButton);
+        v("_bgBtn", _bgBtn);
+        v("_descriptionFormat", _descriptionFormat);
+        v("_buffs", _buffs);
     }
 
 private:
     ILocalizationManager* _localization = nullptr;
+    AdBuffModule* _adBuffModule = nullptr;
+    bool _useRegularDesc = true;
     engine::ReactiveProperty<bool> _isShown{false};
 };
 

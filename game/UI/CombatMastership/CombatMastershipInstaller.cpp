@@ -1,12 +1,34 @@
 #include "game/UI/CombatMastership/CombatMastershipInstaller.h"
 
+#include "engine/di/ContainerBuilder.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
+#include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Progress/CombatMastership/Core/CombatMasteryEvents.h"
+#include "game/Progress/CombatMastership/Core/CombatMasteryModule.h"
+#include "game/Progress/CombatMastership/Core/CombatMasteryModuleStateBuilder.h"
+#include "game/Progress/CombatMastership/Data/CombatMasteryMainConfig.h"
+#include "game/Progress/CombatMastership/Data/CombatMasteryProgressionConfig.h"
+#include "game/UI/CombatMastership/CombatMasteryExperienceControllerCore.h"
 #include "game/UI/CombatMastership/CombatMasteryNewBuffWindow.h"
+#include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
+void CombatMastershipInstaller::InstallCombatMastership(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        MetaModuleRegistration::RegisterWithStateProvider<CombatMasteryModuleState, CombatMasteryModule,
+                                                          CombatMasteryModuleStateBuilder>(builder);
+    });
+    rows.BattleRun([](engine::ContainerBuilder& builder) {
+        builder.Register<CombatMasteryExperienceControllerCore>(engine::Lifespan::Singleton)
+            .AsSelfAndInterfaces();
+    });
+}
+
 void CombatMastershipInstaller::RegisterCombatMastershipTypes(FeatureTypes& types) {
+    types.Record<CombatMasteryMainConfig>();
+    types.Record<CombatMasteryProgressionConfig>();
     types.Component<CombatMasteryNewBuffWindow>();
     types.Message<CombatMasteryUnlockEvent>();
 }

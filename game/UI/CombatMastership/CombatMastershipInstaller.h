@@ -2,11 +2,14 @@
 
 namespace game {
 
+class FeatureRows;
 class FeatureTypes;
 
-// How game/Meta/CombatMastership joins the game (FeatureTypes.h): its message types.
+// How combat mastery joins the game (FeatureRows.h, FeatureTypes.h): its module with its record in the
+// meta list, its run experience in the run's list, its records and message types.
 class CombatMastershipInstaller {
 public:
+    static void InstallCombatMastership(const FeatureRows& rows);
     static void RegisterCombatMastershipTypes(FeatureTypes& types);
 };
 

@@ -6,14 +6,19 @@
 #include "engine/core/Exceptions.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
+#include "game/Progress/GameResources/UnSeenResourcesModule.h"
 #include "game/UI/Framework/Idle/Meta/ForceOpenTabs.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
+#include "game/UI/Inventory/InventoryPoiHelper.h"
 
 namespace game {
 
-void InventoryTabs::Inject(UiWindowsManager* windows, engine::ISubscriber<IForceOpenTab>* openTab) {
+void InventoryTabs::Inject(UiWindowsManager* windows, engine::ISubscriber<IForceOpenTab>* openTab,
+                           InventoryPoiHelper* poiHelper, UnSeenResourcesModule* unSeen) {
     _windows = windows;
     _openTab = openTab;
+    _poiHelper = poiHelper;
+    _unSeen = unSeen;
 }
 
 void InventoryTabs::Awake() {
@@ -35,7 +40,13 @@ void InventoryTabs::Init() {
     if (_initialised) return;
     _initialised = true;
     for (const engine::Ref<InventoryTab>& ref : _tabs)
-        if (InventoryTab* tab = ref.Get()) tab->Subscribe([this](InventoryTab& clicked) { Select(clicked); });
+        if (InventoryTab* tab = ref.Get()) {
+            tab->Subscribe([this](InventoryTab& clicked) { Select(clicked); });
+            // Storage and upgrade carry no badge of their own: new parts light the hub's button only.
+            const bool badged = tab->TabType >= InventoryTabType::CraftRarityView &&
+                                tab->TabType <= InventoryTabType::CollectablesView;
+            if (_poiHelper && badged) _poiHelper->SubscribeToTabPoiChange(*tab);
+        }
     if (_openTab)
         _openTabSubscription.emplace(
             _openTab->Subscribe([this](const IForceOpenTab& message) { OpenInventoryTab(message); }));
@@ -66,6 +77,10 @@ void InventoryTabs::Select(InventoryTab& selected) {
     for (const engine::Ref<InventoryTab>& ref : _tabs)
         if (InventoryTab* tab = ref.Get()) tab->SetActive(tab == &selected);
     _currentTab = selected.TabType;
+    if (_unSeen) _unSeen->MarkTabSeen(selected.TabType);
+    // The roll's badge stays off until the next prism gain recomputes it.
+    if (_poiHelper && selected.TabType == InventoryTabType::CraftRarityView)
+        _poiHelper->ForceSetTabPoiState(InventoryTabType::CraftRarityView, false);
     OnTabChanged(selected);
     // A listener may select another tab; the copy keeps the walk valid.
     const std::vector<Listener> listeners = _listeners;

@@ -16,13 +16,16 @@
 
 namespace game {
 
+class InventoryPoiHelper;
 class MetaScreen;
 class UiWindowsManager;
+class UnSeenResourcesModule;
 
 // The inventory window's sub-tab bar. Selecting a tab shows it and hides the others, then tells the
 // listeners in the order they were added, the bar's own step (the meta screen's navigation) first;
 // re-selecting the current tab tells them again. It opens the sub-tab a ForceOpenInventoryTab names.
-// Two tabs of one type are refused when the bar wakes, naming the template's field.
+// Two tabs of one type are refused when the bar wakes, naming the template's field. The tabs from the
+// rarity roll to the collectables show the inventory's badges; opening a tab marks it seen.
 class InventoryTabs : public engine::Component, public engine::Injectable<InventoryTabs> {
 public:
     static constexpr std::string_view TypeName = "InventoryTabs";
@@ -30,7 +33,8 @@ public:
 
     std::vector<engine::Ref<InventoryTab>> _tabs;
 
-    void Inject(UiWindowsManager* windows, engine::ISubscriber<IForceOpenTab>* openTab);
+    void Inject(UiWindowsManager* windows, engine::ISubscriber<IForceOpenTab>* openTab,
+                InventoryPoiHelper* poiHelper = nullptr, UnSeenResourcesModule* unSeen = nullptr);
 
     void Awake() override;
     void OnDestroy() override;
@@ -56,6 +60,8 @@ private:
 
     UiWindowsManager* _windows = nullptr;
     engine::ISubscriber<IForceOpenTab>* _openTab = nullptr;
+    InventoryPoiHelper* _poiHelper = nullptr;
+    UnSeenResourcesModule* _unSeen = nullptr;
     std::optional<engine::Subscription> _openTabSubscription;
     std::vector<Listener> _listeners;
     InventoryTabType _currentTab = InventoryTabType::NotSpecified;

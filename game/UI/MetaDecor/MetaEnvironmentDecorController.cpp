@@ -5,6 +5,7 @@
 
 #include "engine/async/WaitUntil.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/di_scene/SceneInjection.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/serialization/EnumNames.h"
@@ -55,8 +56,21 @@ void MetaEnvironmentDecorController::Init(engine::Container& resolver) {
     const MainChaptersConfig* chapters = loading.MainChapters.Get();
     const MainChapterData* chapter =
         chapters ? MainChapterProgress::CurrentChapter(*chapters, statistic) : nullptr;
-    const PartTier tier = chapter ? chapter->DropsTier() : PartTier::Tier1;
-    const AssetReference<engine::SceneObject>& reference = EnvironmentOf(visuals, tier).MetaEnvironment;
+    PartTier tier = chapter ? chapter->DropsTier() : PartTier::Tier1;
+    IResourceProvider* resources = resolver.TryResolve<IResourceProvider>();
+    const AssetReference<engine::SceneObject>* tierReference = &EnvironmentOf(visuals, tier).MetaEnvironment;
+    // A tier's environment may come with content not downloaded yet (it is fetched with the tier's first
+    // battle): the hub then stands in the first tier's environment rather than failing to open.
+    if (!tierReference->Object() && tier != PartTier::Tier1 && resources &&
+        !resources->CanLoadSynchronously(tierReference->ObjectName())) {
+        engine::Log::Warning("MetaEnvironmentDecorController: the environment \"" +
+                             tierReference->ObjectName() + "\" of the tier " +
+                             std::string(engine::EnumName(tier)) +
+                             " is not downloaded yet; the hub shows the first tier's");
+        tier = PartTier::Tier1;
+        tierReference = &EnvironmentOf(visuals, tier).MetaEnvironment;
+    }
+    const AssetReference<engine::SceneObject>& reference = *tierReference;
     std::shared_ptr<engine::SceneObject> tierTemplate = reference.Object();
     if (!tierTemplate) tierTemplate = reference.Load(resolver.Resolve<IResourceProvider>());
     if (!tierTemplate)

@@ -59,6 +59,8 @@ TEST(PlatformTests, TheEngineCreatesTheDataFolderAndOwnsThePlatform) {
     EXPECT_EQ(platform.GetScreen().Height(), 1920);
     EXPECT_GT(platform.GetScreen().Dpi(), 0);
     EXPECT_EQ(platform.GetPreferences().FilePath(), folder / Platform::PreferencesFileName);
+    EXPECT_EQ(platform.GetApplication().ProductName(), engine.Options().applicationName);
+    EXPECT_TRUE(platform.GetApplication().RunInBackground());
 }
 
 TEST(PlatformTests, DeviceIdentifierAndPreferencesOutliveTheEngine) {

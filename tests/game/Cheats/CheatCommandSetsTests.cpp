@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/platform/Application.h"
 #include "engine/serialization/EnumNames.h"
 #include "game/Cheats/CheatServiceMock.h"
 #include "game/Cheats/CheatsVariables.h"
 #include "game/Cheats/Console/DevConsole.h"
 #include "game/Cheats/CoreLunarConsoleCheats.h"
+#include "game/Cheats/GlobalLunarConsoleCheats.h"
 #include "game/Cheats/ICheatService.h"
 #include "game/Cheats/MetaLunarConsoleCheats.h"
 
@@ -141,6 +143,38 @@ TEST(CheatCommandSetsTests, WithTheMockBoundACommandFailsInsideItsHandlerAndTheS
     EXPECT_THROW(variables.AutoQuests.SetValue(true), engine::NotImplementedException);
     EXPECT_NO_THROW(variables.SuppressPopups.SetValue(true));
     EXPECT_FALSE(console.RunAction("Start Wave"));  // a battle command, not in the meta scene
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(CheatCommandSetsTests, TheRootSetSwitchesRunningInTheBackgroundOnlyInADevelopmentBuild) {
+    for (const bool development : {true, false}) {
+        SCOPED_TRACE(development);
+        DevConsole console;
+        CheatsVariables variables;
+        engine::ApplicationOptions options;
+        options.developmentBuild = development;
+        engine::Application application(options);
+        ASSERT_TRUE(application.RunInBackground());
+        {
+            GlobalLunarConsoleCheats global(console, variables, application);
+            // Applied once at the start: the console's default keeps the frames for the focused window.
+            EXPECT_EQ(application.RunInBackground(), !development);
+            variables.RunGameInBackground.SetValue(true);
+            EXPECT_TRUE(application.RunInBackground());
+            variables.RunGameInBackground.SetValue(false);
+            EXPECT_EQ(application.RunInBackground(), !development);
+            global.Dispose();
+        }
+        variables.RunGameInBackground.SetValue(true);
+        variables.RunGameInBackground.SetValue(false);
+        EXPECT_EQ(application.RunInBackground(), !development) << "a disposed set changes nothing";
+        EXPECT_EQ(variables.RunGameInBackground.HandlerCount(), 0u);
+    }
 }
 
 }  // namespace

@@ -90,11 +90,11 @@ TEST_F(CheatServiceMetaTests, AddPartPutsANewPartOfTheGroupAtTheGivenGradeIntoTh
 TEST_F(CheatServiceMetaTests, GivePetAddsOneSpareCopyOfThePet) {
     const auto& items = context.Root().Resolve<GameResourcesState>().UnStackableResourcesData;
     const std::size_t count = items.size();
-    service.GivePet("Pet_Cat");
+    service.GivePet("CatPetConfig");
     ASSERT_EQ(items.size(), count + 1);
     const auto* pet = dynamic_cast<const PetInventoryData*>(items.back()->ItemData.get());
     ASSERT_NE(pet, nullptr);
-    EXPECT_EQ(pet->DefId(), "Pet_Cat");
+    EXPECT_EQ(pet->DefId(), "CatPetConfig");
     EXPECT_TRUE(pet->UsedAsResourceToUpgrade()) << "upgrade material, not a second pet";
 }
 

@@ -58,6 +58,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.Shop.ShopModuleState",
         "Meta.ResettableModule.ResettableModuleState",
         "Meta.MainQuest.MainQuestState",
+        "Meta.DailyWeeklyQuests.DailyQuestModuleState",
+        "Meta.DailyWeeklyQuests.WeeklyQuestModuleState",
         "Meta.Tutorial.TutorialState",
         "Meta.IdleMetaChests.IdleMetaChestsState",
         "Meta.LootBox.LootBoxModuleState",
@@ -67,17 +69,26 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "QuickAds.QuickAdsState",
         "Meta.IdleMetaChests.ChestSpeedUpState",
         "Meta.ServerLeaderboards.LeaderboardOverviewState",
+        "Meta.Leaderboards.GlobalFollowersServerLeaderboardState",
+        "Meta.Leaderboards.ByTierFollowersServerLeaderboardState",
+        "Meta.Leaderboards.GlobalMightServerLeaderboardState",
+        "Meta.Leaderboards.ByTierMightServerLeaderboardState",
         "Meta.PlayerInfo.PlayerInfoState",
+        "Meta.AdBuffs.AdBuffState",
+        "IdleMonetization.Subscriptions.IdleSubscriptionsModuleState",
         "Data.Poi.PoiShowModuleState",
         "Core.Advertisement.AdvertisementModuleState",
         "Meta.LimitedEvents.LimitedEventState",
         "Meta.Collectables.CollectablesState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
+        "Meta.GoldenUpgrade.Core.GoldenUpgradeState",
         "AutoPlay.AutoPlayState",
+        "IdleMonetization.TimedRealPurchases.TimedRealPurchasesState",
         "Meta.LockedPartsModule.LockedPartsState",
         "Meta.StreamHighlights.StreamHighlightsModuleState",
         "Meta.GameResources.GameResourceRefundState",
+        "Meta.CombatMastership.Core.CombatMasteryModuleState",
         "Meta.CustomMetaPopUps.CustomMetaPopUpsState",
         "Meta.ModePopUp.ModePopUpState",
         "Pets.PetSkinsModuleState",
@@ -125,7 +136,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 37);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 48);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
@@ -138,7 +149,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[19]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[21]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

@@ -121,6 +121,8 @@ using namespace loading_scene_tests;
 
 TEST(LoadingSceneTests, TheLoadingSceneSavesThenLoadsTheRememberedTargetWithItsPhrases) {
     LoadingWorld w;
+    // The first start's own changes (the pets' free copies) are saved on their delay first.
+    w.context.World().Seconds(11);
     const int savesBefore = Count(w.context.InfoLines(), "Save game");
     w.Loader().LoadScene("Target");
     w.context.World().Frames(1);

@@ -24,7 +24,7 @@
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Services/Saves/SavesManager.h"
-#include "tests/game/Contexts/Support/LoginCalendarScript.h"
+#include "tests/game/Contexts/Support/FirstHubPopUps.h"
 #include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -123,7 +123,7 @@ private:
 TEST_F(ShippedScreensLayoutTests, TheHub) {
     Launch(std::nullopt, 1);
     Play(std::string(kConsent) + "wait-shown \"MetaScreen(Clone)\" 30\n" +
-         root_test_support::kClaimFirstLoginDay + "wait 2 seconds\n");
+         root_test_support::kFirstHubPopUps + "wait 2 seconds\n");
     ExpectClearLayout("the hub", "MetaScreen(Clone)");
 }
 
@@ -131,7 +131,7 @@ TEST_F(ShippedScreensLayoutTests, TheHub) {
 TEST_F(ShippedScreensLayoutTests, TheHubsInventory) {
     Launch(std::nullopt, 1);
     Play(std::string(kConsent) + "wait-visible \"MetaScreen(Clone)/Tabs/Main\" 30\n" +
-         root_test_support::kClaimFirstLoginDay +
+         root_test_support::kFirstHubPopUps +
          "wait-visible \"MetaScreen(Clone)/Tabs/Inventory\" 30\n"
          "console \"Part id\" Coke_Group\nconsole \"Add Part\"\nconsole \"Part id\" Laser_Group\n"
          "console \"Add Part\"\ntap Tabs/Inventory\n"

@@ -17,6 +17,7 @@
 #include "game/Data/Skins/BasePlayerData.h"
 #include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 #include "game/Data/Weapons/WeaponDataConfig.h"
+#include "tests/game/Battle/Player/Support/ContentFiles.h"
 #include "tests/game/Battle/Player/Support/DocumentTemplates.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
 #include "tests/support/AllocationCounter.h"
@@ -53,6 +54,8 @@ static void BM_PlayerFrameStepWithFiveWeapons(benchmark::State& state) {
         builder.Register<game::EnemiesContainer>(engine::Lifespan::Singleton).AsSelf();
         builder.Register<game::EnemyFinder>(engine::Lifespan::Singleton).AsSelf();
     }};
+    // The shipped chair and character name the content's meshes, materials and animator settings.
+    units_test::ContentFiles::ServeAssets(context.World());
     templates.Add("Chair_Metal", player_bench::Shipped("Templates/Chairs/Chair_Metal.json"));
     templates.Add("PlayerCharacter", player_bench::Shipped("Templates/PlayerCharacter.json"));
     templates.Add("Player", player_bench::Shipped("Templates/Player.json"));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/TaskScheduler.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/messaging/MessageBroker.h"
@@ -82,6 +83,8 @@ void BM_QuickAdWalkOverTenEntries(benchmark::State& state) {
     PetController pets;
     PetSkinsModule skins;
     engine::FrameLoop loop;
+    // The run record counts its play time in a task of the frame loop.
+    engine::TaskScheduler scheduler(loop);
     engine::MessageBroker<EnemyKilledEvent> kills;
     engine::MessageBroker<AdWatchEvent> watched;
     engine::MessageBroker<AdFailEvent> failed;

@@ -1,16 +1,25 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "bench/support/AllocationTrace.h"
+#include "bench/support/BattleLiveness.h"
+#include "bench/support/ShortRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
+#include "engine/messaging/ISubscriber.h"
+#include "engine/messaging/Subscription.h"
 #include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
@@ -21,7 +30,10 @@
 #include "game/Battle/Drops/DropSpawnController.h"
 #include "game/Battle/LevelSpace/UnitSpawner.h"
 #include "game/Battle/Run/Loading/IdleLoadingModule.h"
+#include "game/Battle/Run/WaveProgression/WaveProgressCompletion.h"
+#include "game/Battle/Units/DamageParams.h"
 #include "game/Battle/Units/EnemiesContainer.h"
+#include "game/Battle/Units/EnemyEvents.h"
 #include "game/Battle/Units/Health.h"
 #include "game/Battle/Units/IEnemy.h"
 #include "game/Battle/Units/IPlayer.h"
@@ -39,7 +51,10 @@ namespace {
 // `game --headless --battle Main:0 --seed N` plays it: the consent accepted, the chapter scene loaded,
 // its waves running. The player cannot be hurt, so the battle goes on while the rig keeps the field
 // filled with regular enemies from the level's own templates; the player's weapons shoot them, they
-// walk, attack, die and drop.
+// walk, attack, die and drop. A boss still alive a second before its wave's timer runs out is finished
+// off by the rig: the timer ends the run when the boss outlives it, and whether the player's weapons
+// reach the boss through the crowd in time is a matter of chance (of the rolls of generators that a
+// process seeds once), so a battle played after another in the same process would end there.
 class WholeBattleRig {
 public:
     explicit WholeBattleRig(std::uint64_t seed) {
@@ -66,9 +81,13 @@ public:
         _spawner = &_scope->Resolve<game::UnitSpawner>();
         _registry = &_scope->Resolve<game::EnemiesContainer>();
         _drops = &_scope->Resolve<game::DropSpawnController>();
+        _waves = &_scope->Resolve<game::WaveProgressCompletion>();
+        _kills = _scope->Resolve<engine::ISubscriber<game::EnemyKilledEvent>>().Subscribe(
+            [this](const game::EnemyKilledEvent&) { _killed += _finishing ? 0 : 1; });
     }
 
     ~WholeBattleRig() {
+        _kills.Dispose();
         if (_context.IsAlive()) {
             _drops->ObserveCreation(nullptr, nullptr);
             _spawner->ObserveNewBodies(nullptr, nullptr);
@@ -89,9 +108,11 @@ public:
 
     // The rig's battle objects go with the run's scope: once the run has ended, the calls below do
     // nothing, and the benchmark reports the end (StillInChapter).
-    // Spawns regular enemies until `count` are alive; how many it spawned.
+    // Finishes off a boss that its wave's timer would outlive, then spawns regular enemies until `count`
+    // are alive; how many it spawned.
     int FillTo(int count) {
         if (!_context.IsAlive()) return 0;
+        FinishBosses();
         const int missing = count - _registry->EnemiesCount();
         if (missing > 0) _spawner->SpawnExtraEnemy(game::EnemyTag::Regular, missing, 0);
         return missing > 0 ? missing : 0;
@@ -113,8 +134,31 @@ public:
         return _world->Engine().Scenes().ActiveScene().Name() == _sceneName && _context.IsAlive();
     }
     void Frame() { _world->Frames(1); }
+    // The enemies the player has killed since the rig started (the bosses the rig finished off left out).
+    std::int64_t Kills() const { return _killed; }
 
 private:
+    void FinishBosses() {
+        if (_registry->GetAvailableBosses().empty() || !_waves->HasKillAllEnemiesTimer()) return;
+        const double left = _waves->KillAllEnemiesTime() -
+                            (_world->Loop().Time().time - static_cast<double>(_waves->WaveStartedTime()));
+        if (left > 1) return;
+        _finishing = true;
+        for (game::IEnemy* boss : _registry->GetAvailableBosses()) {
+            auto* unit = dynamic_cast<game::Unit*>(boss);
+            game::Health* health = unit ? unit->Health() : nullptr;
+            if (health == nullptr || !unit->IsAlive()) continue;
+            game::DamageParams damage;
+            damage.AppliedDamage = damage.UnclampedDamage = health->MaxValue() + health->ShieldsValue() + 1;
+            damage.Source = "WholeBattleRig";
+            damage.TargetUnit = engine::Ref<game::Unit>(unit);
+            health->SetDamage(damage);
+            // A death empties the list it is read from: the rest wait for the next call.
+            break;
+        }
+        _finishing = false;
+    }
+
     bool FindBattle() {
         engine::Scene& scene = _world->Engine().Scenes().ActiveScene();
         for (engine::SceneObject* root : scene.GetRootObjects()) {
@@ -136,6 +180,7 @@ private:
     game::UnitSpawner* _spawner = nullptr;
     game::EnemiesContainer* _registry = nullptr;
     game::DropSpawnController* _drops = nullptr;
+    game::WaveProgressCompletion* _waves = nullptr;
     // The spans a hook of the game opens (entering) and closes: how many, and the calling thread's
     // allocations inside them. A span opened inside another of its kind is part of the outer one.
     struct CountedSpans {
@@ -157,14 +202,43 @@ private:
     CountedSpans _createdDrops;
     CountedSpans _newBodies;
     std::unordered_set<const game::IEnemy*> _bodies;
+    engine::Subscription _kills;
+    std::int64_t _killed = 0;
+    bool _finishing = false;
 };
 
-// One frame of the whole battle with 500 live enemies: the player's weapons and projectiles, the
-// enemies' state machines, navigation and boosters, deaths, drops and damage numbers, HUD included.
-// The field is topped up to 500 between frames, outside the timing. The measurement starts in the
-// steady state: after 50 simulated seconds, past the lifetime of a drop (12 s) and of a damage number
-// and past the burst of kills of the chapter's first minute, the pools hold as many objects as the
-// battle keeps in flight. It takes the next 40 seconds, which end before the chapter's waves do.
+// The frame times of a measurement, in microseconds.
+class FrameTimes {
+public:
+    explicit FrameTimes(std::size_t frames) { _times.reserve(frames); }
+    void Add(std::chrono::steady_clock::duration time) {
+        _times.push_back(std::chrono::duration<double, std::micro>(time).count());
+    }
+    double Mean() const {
+        return _times.empty() ? 0 : std::accumulate(_times.begin(), _times.end(), 0.0) / Count();
+    }
+    // The time that 99 in 100 frames stay within (nearest rank).
+    double P99() {
+        if (_times.empty()) return 0;
+        std::sort(_times.begin(), _times.end());
+        const auto rank = static_cast<std::size_t>(std::ceil(0.99 * Count()));
+        return _times[std::max<std::size_t>(rank, 1) - 1];
+    }
+    double Worst() const { return _times.empty() ? 0 : *std::max_element(_times.begin(), _times.end()); }
+
+private:
+    double Count() const { return static_cast<double>(_times.size()); }
+    std::vector<double> _times;
+};
+
+// One frame of the whole battle with `enemies` live enemies (150, 500, 1,000 and 2,000): the player's
+// weapons and projectiles, the enemies' state machines, navigation and boosters, deaths, drops and
+// damage numbers, HUD included. The field is topped up between frames, outside the timing. The
+// measurement starts in the steady state: after 50 simulated seconds, past the lifetime of a drop (12 s)
+// and of a damage number and past the burst of kills of the chapter's first minute, the pools hold as
+// many objects as the battle keeps in flight. It takes the next 40 seconds, which end before the
+// chapter's waves do. Besides the mean it reports the 99th percentile and the worst of the frames,
+// and the mean a live enemy (what a crowd twice as large should cost twice, not more).
 // The booster pickups the kills drop are made anew and stay in the scene (they are not pooled): the
 // scene growing, not its steady state. Their creation is counted apart (pickups made in the window and
 // allocations a pickup), and "allocs/frame outside pickups" is what the frames took besides. The
@@ -173,15 +247,18 @@ private:
 // and "allocs/frame besides pickups and new bodies" is what the frames took besides both: in this
 // window, things done or shown for the first time (a text longer than before, the session's first
 // play-time event, a pool's free list at a new high), not repeats. The top-ups' allocations are
-// counted apart too, a respawned enemy's mean.
-void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
+// counted apart too, a respawned enemy's mean. The benchmark fails when the battle it timed was not
+// live (too few kills, pickups or respawns).
+void WholeBattleFrame(benchmark::State& state) {
+    const auto enemies = static_cast<int>(state.range(0));
     engine::Log::SetConsoleEnabled(false);
     WholeBattleRig rig(7);
-    rig.FillTo(500);
-    for (int i = 0; i < 3000; ++i) {
+    rig.FillTo(enemies);
+    const int warmUp = bench_support::ShortRun::Frames(3000, 300);
+    for (int i = 0; i < warmUp; ++i) {
         rig.Frame();
         rig.NoteBodies();
-        rig.FillTo(500);
+        rig.FillTo(enemies);
         rig.NoteBodies();
     }
     // The other threads' allocations are counted over the whole measurement, top-ups included: the
@@ -195,6 +272,8 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     std::int64_t spawned = 0;
     std::int64_t alive = 0;
     std::int64_t bodies = 0;
+    const std::int64_t killsBefore = rig.Kills();
+    FrameTimes times(static_cast<std::size_t>(state.max_iterations));
     const bool traced = bench_support::AllocationTrace::Requested();
     rig.CountCreatedDrops();
     rig.CountNewBodies();
@@ -209,7 +288,9 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
         const std::uint64_t newBodyAllocationsBefore = rig.NewBodyAllocations();
         const std::int64_t newBodiesBefore = rig.NewBodies();
         allocations.Reset();
+        const auto start = std::chrono::steady_clock::now();
         rig.Frame();
+        times.Add(std::chrono::steady_clock::now() - start);
         frameAllocations += allocations.Count();
         pickupAllocationsInFrames += rig.CreatedDropAllocations() - pickupAllocationsBefore;
         newBodyAllocationsInFrames += rig.NewBodyAllocations() - newBodyAllocationsBefore;
@@ -219,7 +300,7 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
         alive += rig.Alive();
         bodies += rig.NoteBodies();
         respawnAllocations.Reset();
-        spawned += rig.FillTo(500);
+        spawned += rig.FillTo(enemies);
         topUpAllocations += respawnAllocations.Count();
         rig.NoteBodies();
         bench_support::AllocationTrace::PauseThisThread(false);
@@ -234,6 +315,11 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
     const auto frames = static_cast<double>(state.iterations());
     const auto pickups = static_cast<double>(rig.CreatedDrops());
     const auto pickupAllocations = static_cast<double>(rig.CreatedDropAllocations());
+    const double mean = times.Mean();
+    state.counters["mean us"] = mean;
+    state.counters["p99 us"] = times.P99();
+    state.counters["worst us"] = times.Worst();
+    state.counters["us/enemy"] = mean / (static_cast<double>(alive) / frames);
     state.counters["allocs/frame"] = static_cast<double>(frameAllocations) / frames;
     state.counters["allocs/frame outside pickups"] =
         static_cast<double>(frameAllocations - pickupAllocationsInFrames) / frames;
@@ -256,29 +342,59 @@ void WholeBattleFrameWithFiveHundredEnemies(benchmark::State& state) {
         spawned > 0 ? static_cast<double>(topUpAllocations) / static_cast<double>(spawned) : 0.0;
     state.counters["other threads/frame"] = static_cast<double>(otherThreads) / frames;
     state.counters["alive"] = static_cast<double>(alive) / frames;
+    state.counters["kills"] = static_cast<double>(rig.Kills() - killsBefore);
     state.counters["respawned/frame"] = static_cast<double>(spawned) / frames;
-    if (!rig.StillInChapter()) state.SkipWithError("the chapter ended during the measurement");
+    if (!rig.StillInChapter()) {
+        state.SkipWithError("the chapter ended during the measurement");
+    } else {
+        bench_support::BattleLiveness::Window window;
+        window.frames = state.iterations();
+        window.kills = rig.Kills() - killsBefore;
+        window.pickups = rig.CreatedDrops();
+        window.respawns = spawned;
+        bench_support::BattleLiveness::Check(state, window);
+    }
     engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK(WholeBattleFrameWithFiveHundredEnemies)->Unit(benchmark::kMicrosecond)->Iterations(2400);
+BENCHMARK(WholeBattleFrame)
+    ->ArgName("enemies")
+    ->Arg(150)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(bench_support::ShortRun::Frames(2400, 300));
 
 // Sixty seconds of the battle at 60 frames a second with 150 enemies kept on the field: the wall time
-// of the 3600 frames, top-ups included.
+// of the 3600 frames, top-ups included. Fails when the battle it played was not live.
 void SixtySimulatedSecondsWithOneHundredFiftyEnemies(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
+    const int frames = bench_support::ShortRun::Frames(3600, 600);
     for (auto _ : state) {
         WholeBattleRig rig(7);
         rig.FillTo(150);
+        rig.CountCreatedDrops();
         std::int64_t spawned = 0;
         const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < 3600; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             rig.Frame();
             spawned += rig.FillTo(150);
         }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         state.counters["respawned"] = static_cast<double>(spawned);
-        if (!rig.StillInChapter()) state.SkipWithError("the chapter ended during the measurement");
+        state.counters["kills"] = static_cast<double>(rig.Kills());
+        state.counters["pickups made"] = static_cast<double>(rig.CreatedDrops());
+        if (!rig.StillInChapter()) {
+            state.SkipWithError("the chapter ended during the measurement");
+            break;
+        }
+        bench_support::BattleLiveness::Window window;
+        window.frames = frames;
+        window.kills = rig.Kills();
+        window.pickups = rig.CreatedDrops();
+        window.respawns = spawned;
+        if (!bench_support::BattleLiveness::Check(state, window)) break;
     }
     engine::Log::SetConsoleEnabled(true);
 }

@@ -93,17 +93,27 @@ public:
     engine::Container* container = nullptr;
 };
 
+// The mail window shown in the meta scene, its list given 1,000 mails and laid out.
+struct MailListOf1000 {
+    explicit MailListOf1000(MetaScene& scene)
+        : list(*scene.Resolve<UiWindowsManager>().Show<MailWindow>().mailScrollRect.Get()),
+          mails(Mails(1000)) {
+        scene.Frames(3);
+        list.UpdateScroll(&mails);
+        scene.Frames(2);
+    }
+    MailScrollRect& list;
+    const std::vector<MailItem> mails;
+};
+
 // The mail list given 1,000 mails newest first: the entries rewritten, padded and the visible cells
 // rebound. Then scrolling through it, with the allocations a scrolled frame makes beside those of a frame
 // whose list stands still.
 void BM_MailListUpdate1000(benchmark::State& state) {
     MetaScene scene;
-    MailWindow& window = scene.Resolve<UiWindowsManager>().Show<MailWindow>();
-    scene.Frames(3);
-    MailScrollRect& list = *window.mailScrollRect.Get();
-    const std::vector<MailItem> mails = Mails(1000);
-    list.UpdateScroll(&mails);
-    scene.Frames(2);
+    MailListOf1000 shown(scene);
+    MailScrollRect& list = shown.list;
+    const std::vector<MailItem>& mails = shown.mails;
     for (auto _ : state) list.UpdateScroll(&mails);
     if (list.EntryCount() != 1000) throw std::runtime_error("the list does not hold the 1,000 mails");
     state.SetLabel("UpdateScroll");
@@ -112,12 +122,8 @@ BENCHMARK(BM_MailListUpdate1000)->Unit(benchmark::kMicrosecond);
 
 void BM_MailListScroll1000(benchmark::State& state) {
     MetaScene scene;
-    MailWindow& window = scene.Resolve<UiWindowsManager>().Show<MailWindow>();
-    scene.Frames(3);
-    MailScrollRect& list = *window.mailScrollRect.Get();
-    const std::vector<MailItem> mails = Mails(1000);
-    list.UpdateScroll(&mails);
-    scene.Frames(2);
+    MailListOf1000 shown(scene);
+    MailScrollRect& list = shown.list;
     engine::ScrollRect* scroll = list.view.Get()->GetScrollRect();
     if (!scroll) throw std::runtime_error("the mail list has no scroll rect");
     float position = 1;
@@ -147,12 +153,9 @@ BENCHMARK(BM_MailListScroll1000)->Unit(benchmark::kMicrosecond);
 // One cell of the list rebound to the next mail, as scrolling does once per cell that comes in sight.
 void BM_MailCellRebind(benchmark::State& state) {
     MetaScene scene;
-    MailWindow& window = scene.Resolve<UiWindowsManager>().Show<MailWindow>();
-    scene.Frames(3);
-    MailScrollRect& list = *window.mailScrollRect.Get();
-    const std::vector<MailItem> mails = Mails(1000);
-    list.UpdateScroll(&mails);
-    scene.Frames(2);
+    MailListOf1000 shown(scene);
+    MailScrollRect& list = shown.list;
+    const std::vector<MailItem>& mails = shown.mails;
     MailPreview* cell = list.CellAt(0);
     if (!cell) throw std::runtime_error("the list shows no first cell");
     std::size_t next = 0;

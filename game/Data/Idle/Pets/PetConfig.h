@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Core/App/Definitions/DefinitionReference.h"
 #include "game/Core/App/ResourceSystem/AssetReference.h"
@@ -15,23 +17,32 @@
 
 namespace game {
 
-// One level of a pet: the effects it gives its unit in battle.
+class PetInventoryData;
+
+// One level of a pet: the player's passive bonus gained at it (the bonuses of every reached level add
+// up; one without an effect gives nothing) and the effects its unit starts a battle with.
 struct PetLevelData {
     std::vector<EffectToApply> ActiveStats;
+    EffectToApply PassiveStat;
 
     template <class V>
     void Visit(V& v) {
+        v("PassiveStat", PassiveStat);
         v("ActiveStats", ActiveStats);
     }
 };
 
-// What a pet is in battle, level by level (entry i is level i + 1).
+// What a pet is, level by level (entry i is level i + 1), and its extra effect while all three pet
+// slots are filled and it is one of them.
 struct PetCharacteristics {
     std::vector<PetLevelData> LevelProgression;
+    // Absent when its effect is not set.
+    EffectToApply AllPetsEquippedBonus;
 
     template <class V>
     void Visit(V& v) {
         v("LevelProgression", LevelProgression);
+        v("AllPetsEquippedBonus", AllPetsEquippedBonus);
     }
 };
 
@@ -48,6 +59,13 @@ public:
     AssetReference<engine::SceneObject> Prefab;
 
     engine::SpritePtr Icon() const override { return icon; }
+    // The number of levels of its progression.
+    std::int32_t MaxLevel() const {
+        return static_cast<std::int32_t>(characteristics.LevelProgression.size());
+    }
+    // A new copy received at `receiptDate`, spare or main as asked; the grade is ignored.
+    std::shared_ptr<PetInventoryData> ToUnStackableInventoryData(game::Grade grade, bool usedAsUpgrade,
+                                                                 engine::DateTime receiptDate) const;
     // A new spare copy (used to upgrade), received now by the game clock; the grade is ignored.
     std::shared_ptr<IInventoryData> ToUnStackableInventoryData(game::Grade grade,
                                                                engine::Container& resolver) const override;

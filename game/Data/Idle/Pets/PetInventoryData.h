@@ -18,6 +18,9 @@ public:
     PetInventoryData() = default;
     // A new copy received at `receiptDate`, at level 0.
     PetInventoryData(std::string defId, bool usedAsResourceToUpgrade, engine::DateTime receiptDate);
+    // A copy as saved: at `lvl`, received at `receiptDate`.
+    PetInventoryData(std::string defId, std::int32_t lvl, engine::DateTime receiptDate,
+                     bool usedAsResourceToUpgrade);
 
     const std::string& DefId() const override { return _defId; }
     std::int32_t Lvl() const override { return _lvl; }

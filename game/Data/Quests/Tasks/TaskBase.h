@@ -6,13 +6,14 @@
 
 #include "game/Core/App/Definitions/DataAssetById.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizableItem.h"
+#include "game/Data/Quests/Tasks/IQuestTask.h"
 
 namespace game {
 
 // What a task counts and how often (a data asset; its id is the asset's name). Tasks carry no progress:
 // the module that lists a task keeps it in its own record. Its title and description keys are made
 // of its asset name.
-class TaskBase : public DataAssetById, public ILocalizableItem {
+class TaskBase : public DataAssetById, public ILocalizableItem, public IQuestTask {
 public:
     static constexpr std::string_view TypeName = "Data.QuestsAndAchievements.Tasks.TaskBase";
 
@@ -24,6 +25,8 @@ public:
     bool _battlePass = false;
     // Claiming the task needs a rewarded ad.
     bool _watchAdToClaim = false;
+
+    const std::string& Id() const override { return DataAssetById::Id(); }
 
     std::int32_t Points() const { return points; }
     std::int32_t NeededCount() const { return neededCount; }

@@ -6,10 +6,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Data/GameResources/ResourceData.h"
+#include "game/UI/Framework/Rewards/BundleRewardView.h"
 
 namespace game {
-
-class BundleRewardView;
 
 // One reward tile of the open mail: the shared reward cell and a fade over it once claimed.
 class MailRewardView : public engine::Component {

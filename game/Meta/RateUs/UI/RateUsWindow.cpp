@@ -46,21 +46,43 @@ void RateUsWindow::OnShow() {
         star->Setup(_scale, _scaleDuration, _delayDuration, _startDelayDuration, _ease, index);
         if (engine::UiEvent<>* click = star->OnClick()) {
             click->RemoveAllListeners();
-            click->AddListener([this, index] { ChangeRate(index); }).AddTo(DestroyCancellationToken());
+            click->AddListener([this, index] { SelectStar(index); }).AddTo(DestroyCancellationToken());
         }
     }
     if (engine::Button* rate = _rateBtn.Get()) {
         rate->OnClick().RemoveAllListeners();
         rate->OnClick().AddListener([this] { ProcessRate(); }).AddTo(DestroyCancellationToken());
     }
+    _playingStartAnimation = !_stars.empty();
+    _startAnimationTime = _frameLoop ? _frameLoop->Time().unscaledTime : 0;
+    _currentStarAnim = _playingStartAnimation ? 0 : -1;
     ChangeRate(-1);
     StartCountdown();
 }
 
-void RateUsWindow::ChangeRate(int index) {
+void RateUsWindow::Update() {
+    if (!_playingStartAnimation || !_frameLoop) return;
+    const auto last = static_cast<std::int32_t>(_stars.size()) - 1;
+    if (_startDelayDuration <= 0) {
+        _currentStarAnim = last;
+        return;
+    }
+    // The pulses are on real time, and so is their stagger.
+    const double elapsed = _frameLoop->Time().unscaledTime - _startAnimationTime;
+    const double begun = std::floor(elapsed / static_cast<double>(_startDelayDuration));
+    _currentStarAnim = begun >= static_cast<double>(last) ? last : static_cast<std::int32_t>(begun);
+}
+
+void RateUsWindow::SelectStar(int index) {
     for (engine::Ref<RateUsStar>& ref : _stars) {
         if (RateUsStar* star = ref.Get()) star->StopAnimation();
     }
+    _playingStartAnimation = false;
+    _currentStarAnim = -1;
+    ChangeRate(index);
+}
+
+void RateUsWindow::ChangeRate(int index) {
     _rateValue = index + 1;
     for (std::size_t j = 0; j < _stars.size(); ++j) {
         if (RateUsStar* star = _stars[j].Get()) star->ChangeSprite(static_cast<int>(j) <= index);

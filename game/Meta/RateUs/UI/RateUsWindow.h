@@ -57,13 +57,21 @@ public:
     engine::Component& WindowComponent() override { return *this; }
     bool IgnoreAsSibling() const override { return _ignoreAsSibling; }
     void OnShow() override;
+    // Follows the opening pulses: which star's has begun last.
+    void Update() override;
 
-    // The rating is index + 1; -1 chooses none.
+    // A star's click: every pulse stops, then the rating is index + 1.
+    void SelectStar(int index);
+    // The rating is index + 1; -1 chooses none. The pulses go on.
     void ChangeRate(int index);
     void ProcessRate();
     void ShowLater();
     void Close();
     std::int32_t RateValue() const { return _rateValue; }
+    // The opening pulses run: from showing until a star is chosen.
+    bool PlayingStartAnimation() const { return _playingStartAnimation; }
+    // The index of the star whose pulse began last (they begin one after another); -1 while none runs.
+    std::int32_t CurrentStarAnim() const { return _currentStarAnim; }
 
     template <class V>
     void Visit(V& v) {
@@ -94,6 +102,10 @@ private:
     AnalyticsUIExtensions* _analytics = nullptr;
     engine::FrameLoop* _frameLoop = nullptr;
     std::int32_t _rateValue = 0;
+    std::int32_t _currentStarAnim = -1;
+    bool _playingStartAnimation = false;
+    // Unscaled time of the opening, which the pulses' stagger counts from.
+    double _startAnimationTime = 0;
     bool _setUp = false;
 };
 

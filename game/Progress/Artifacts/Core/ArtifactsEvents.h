@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 // Messages of the artifacts, published on the message broker. Plain records: their fields come with the
 // code that publishes them.
-struct ArtifactsQualityUpgradedEvent {};
+// The artifact quality rose to Level.
+struct ArtifactsQualityUpgradedEvent {
+    std::int32_t Level = 0;
+};
 
 }  // namespace game

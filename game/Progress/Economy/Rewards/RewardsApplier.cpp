@@ -279,8 +279,8 @@ std::vector<AppliedRewardData> RewardsApplier::ApplyPet(const PetConfig& pet, st
     // The wallet's copies count too: the pets' controller may know only its slots' pets.
     const std::int64_t owned =
         std::max<std::int64_t>(info->TotalCopiesCount(), _gameResourcesModule.Count(pet));
-    const auto held = static_cast<std::int32_t>(std::min<std::int64_t>(info->MaxLvl, owned));
-    const std::int32_t granted = std::max(0, std::min(info->MaxLvl - held, count));
+    const auto held = static_cast<std::int32_t>(std::min<std::int64_t>(info->MaxLvl(), owned));
+    const std::int32_t granted = std::max(0, std::min(info->MaxLvl() - held, count));
     std::vector<AppliedRewardData> applied;
     if (granted > 0) {
         _gameResourcesModule.Add(pet, granted, grade, source, true, true);

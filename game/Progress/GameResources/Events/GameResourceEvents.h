@@ -5,6 +5,7 @@
 
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/UnStackableGameResourceItem.h"
+#include "game/Data/ReceivedItemType.h"
 
 namespace game {
 
@@ -37,8 +38,6 @@ struct RefundableGameResourceCountChanged {
 
 // After each change of the unseen items, tabs, pets and collectables.
 struct UnSeenChangedEvent {};
-
-enum class ReceivedItemType : std::int32_t { Pet = 0, Collectable = 1, Avatar = 2, Frame = 3 };
 
 // A unique item of that kind was received.
 struct UniqueItemReceivedEvent {

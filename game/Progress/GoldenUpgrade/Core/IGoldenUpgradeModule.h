@@ -4,7 +4,8 @@
 
 namespace game {
 
-// What the power rating and the enhancement advisor read of the golden upgrade.
+// What the power rating and the enhancement advisor read of the golden upgrade, and the developer
+// console's hook.
 class IGoldenUpgradeModule {
 public:
     virtual ~IGoldenUpgradeModule() = default;
@@ -16,6 +17,8 @@ public:
     // Whether the feature's lock is open; `wave` gets the lock's wave when it is a completed-waves lock,
     // else 0.
     virtual bool IsUnlocked(std::int32_t& wave) const = 0;
+    // Developer console hook; the golden levels move only through upgrades, so it changes nothing.
+    virtual void CheatLvl(std::int32_t lvl) { (void)lvl; }
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "game/Battle/Units/Parameters/IParamsModifier.h"
 #include "game/Data/Idle/Parts/PartDataConfig.h"
 #include "game/Data/Idle/Pets/PetConfig.h"
-#include "game/Data/Idle/Pets/PetInventoryData.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/Utils/Formatting/StringFormat.h"
 
@@ -80,9 +79,8 @@ void ResourceView::Setup(const std::optional<ResourceData>& itemData, bool apply
     IInventoryData* item = data.inventoryData->ItemData.get();
     if (auto* part = dynamic_cast<IPartInventoryData*>(item)) {
         SetupPart(data, *part, applyEffects, slot);
-    } else if (dynamic_cast<PetInventoryData*>(item)) {
-        engine::Log::Error("Use Pet View");
     } else {
+        // A pet in a slot shows its picture as any other unique item does.
         SetupPlainUnique(data);
     }
 }
@@ -225,7 +223,7 @@ void ResourceView::DisablePoi() {
     const auto* pet = dynamic_cast<const PetConfig*>(_resourceData->resource);
     if (pet && _petController) {
         const auto info = _petController->GetPetInfoWrapper(*pet, true);
-        keep = info && info->CanUpgrade;
+        keep = info && info->CanUpgrade();
     } else {
         keep = _unSeenResourcesModule && _unSeenResourcesModule->Contains(guid);
     }

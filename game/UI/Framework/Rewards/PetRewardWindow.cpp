@@ -38,7 +38,7 @@ void PetRewardWindow::SetParameters(PetRewardWindowData parameters) {
         if (_petController) _petInfo = _petController->GetPetInfoWrapper(*_pet, true);
         if (_petInfo) {
             ShowPictures(_petInfo->DefaultSkin);
-            isNew = _petInfo->Equipped && _petInfo->Lvl <= 0 && _petInfo->UpgradeCopiesCount < 2;
+            isNew = _petInfo->Equipped() && _petInfo->Lvl() <= 0 && _petInfo->UpgradeCopiesCount() < 2;
         }
         if (engine::Text* count = _countText.Get()) count->SetText("1");
     } else {

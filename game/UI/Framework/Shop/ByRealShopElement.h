@@ -60,6 +60,8 @@ public:
     }
 
 protected:
+    StoreService* Store() const { return _store; }
+    IPurchaseSourceTracker* WindowAnalytics() const { return _purchaseSources; }
     engine::Task<ShopPurchaseResult> TryPurchase() override;
     void SendPurchasedEvent() override;
 

@@ -45,7 +45,7 @@ void DamageDealtStatisticsElement::SetUp(const UnStackableGameResourceItem& item
         if (PetView* view = _petView.Get()) {
             std::optional<PetInfoWrapper> info =
                 _petController ? _petController->GetPetInfoWrapper(pet, true) : std::nullopt;
-            view->SetUpPet(&pet, nullptr, info ? info->Lvl : 0);
+            view->SetUpPet(&pet, nullptr, info ? info->Lvl() : 0);
         }
         ShowOnly(_petView ? &_petView->GetObject() : nullptr);
     } else if (auto* part = dynamic_cast<IPartInventoryData*>(data);

@@ -31,6 +31,7 @@
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Progress/Pets/PetController.h"
 #include "game/Progress/Pets/PetSkinsModule.h"
+#include "tests/game/Progress/Pets/Support/PetWrappers.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace {
@@ -133,7 +134,38 @@ protected:
     IdleLevelDataHolder holder;
     RecordingIntake intake;
     OpenLocks locks;
-    PetController pets;
+    // Pets by id as a test sets them: the service asks only for one by id or a random unequipped one.
+    class FakePets : public PetController {
+    public:
+        struct Entry {
+            const PetConfig* Config = nullptr;
+            bool Equipped = false;
+            const engine::SceneObject* Template = nullptr;
+        };
+        std::map<std::string, Entry, std::less<>> Pets;
+
+        std::optional<PetInfoWrapper> GetPetData(std::string_view petId) const override {
+            auto found = Pets.find(petId);
+            if (found == Pets.end()) return std::nullopt;
+            return Wrap(found->second);
+        }
+        std::optional<PetInfoWrapper> GetRandomPetData(bool onlyUnequipped) const override {
+            std::vector<const Entry*> candidates;
+            for (const auto& [id, entry] : Pets) {
+                if (!onlyUnequipped || !entry.Equipped) candidates.push_back(&entry);
+            }
+            if (candidates.empty()) return std::nullopt;
+            return Wrap(*candidates[static_cast<std::size_t>(
+                engine::Random::Range(0, static_cast<std::int32_t>(candidates.size())))]);
+        }
+
+    private:
+        static PetInfoWrapper Wrap(const Entry& entry) {
+            return pets_test::Pet(entry.Config, 1, entry.Equipped ? EquipType::Pet : EquipType::None, 0,
+                                  entry.Template);
+        }
+    };
+    FakePets pets;
     PetSkinsModule skins;
     // The run record, whose quick-ad part says whether an offer is on screen (its play-time count is a
     // task, so it needs a scheduler of its own here).
@@ -324,7 +356,7 @@ protected:
             petConfig.SetAssetName(id);
             auto& skin = *skinConfigs.emplace_back(std::make_unique<PetSkinConfig>());
             skin.PetId = id;
-            pets.Pets[id] = PetInfoWrapper{&petConfig, {}, std::string(id) == "Cat", 1};
+            pets.Pets[id] = {&petConfig, std::string(id) == "Cat"};
             skins.Skins[std::string(id) + "Skin"] = PetSkinWrapper{{}, {}, 0, 0, &skin};
         }
         config.PetAwardDelay = 1;
@@ -404,7 +436,6 @@ TEST_F(BattleRunQuickAdsPetTests, ARequestedPetCarriesItsOfferedLevelsStatsHeldT
         dog.characteristics.LevelProgression.push_back(PetLevelData{{stat}});
     }
     engine::SceneObject& unit = engine::SceneObject::Create("DogUnit");
-    pets.Pets["Dog"].MaxLvl = 3;
     pets.Pets["Dog"].Template = &unit;
     struct Case {
         std::int32_t offeredLevel;
@@ -439,7 +470,6 @@ TEST_F(BattleRunQuickAdsPetTests, ARequestedPetGetsItsSkinsLegendaryBonusesAfter
     EffectToApply stat;
     stat.Stacks = 10;
     dog.characteristics.LevelProgression.push_back(PetLevelData{{stat}});
-    pets.Pets["Dog"].MaxLvl = 1;
     PetSkinConfig& skin = *skinConfigs[1];
     for (int stacks : {3, 5}) {
         EffectToApply bonus;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/di/TypeList.h"
 #include "engine/messaging/MessageBroker.h"
 #include "game/Battle/RunRecord/BattleRunData.h"
 #include "game/Battle/Units/EnemyEvents.h"
@@ -12,7 +13,9 @@
 #include "game/Meta/AutoPlay/AutoPlayModule.h"
 #include "game/Meta/AutoPlay/AutoPlayService.h"
 #include "game/Meta/AutoPlay/AutoPlayStateBuilder.h"
-#include "game/Progress/IdleMonetization/Subscriptions/Core/DevelopmentSubscriptions.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Core/IAutoPlayProvider.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Core/INoAdsProvider.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Core/ISubscriptionsState.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
 #include "tests/game/Progress/Support/EconomyScope.h"
 #include "tests/support/HeadlessWorld.h"
@@ -28,6 +31,21 @@ struct AutoPlayModuleSubscriptions final : INoAdsProvider, IAutoPlayProvider {
     bool speedy = false;
 };
 
+// Subscriptions bought by the test: SubscriptionBought, then StateChanged, as the subscriptions module
+// announces a purchase.
+struct BoughtSubscriptions final : INoAdsProvider, IAutoPlayProvider, ISubscriptionsState {
+    using Interfaces = engine::TypeList<INoAdsProvider, IAutoPlayProvider, ISubscriptionsState>;
+    bool NoAds() const override { return noAds; }
+    bool Active() const override { return speedy; }
+    void Buy(SubscriptionType type) {
+        (type == SubscriptionType::NoAds ? noAds : speedy) = true;
+        SubscriptionBought.Invoke(type);
+        StateChanged.Invoke();
+    }
+    bool noAds = false;
+    bool speedy = false;
+};
+
 // The provider's default record, which only a missing save file asks for.
 class AutoPlayModuleDefaults final : public AutoPlayStateBuilder {
 public:
@@ -38,7 +56,7 @@ public:
 struct AutoPlayModuleTests : ::testing::Test {
     testing_support::HeadlessWorld world;
     economy_test::EconomyScope scope{{std::string(AutoPlayState::TypeName)}};
-    DevelopmentSubscriptions subscriptions{nullptr};
+    BoughtSubscriptions subscriptions;
 
     AutoPlayModuleTests() {
         scope.Extra = [this](engine::ContainerBuilder& builder) {

@@ -8,9 +8,9 @@
 #include "game/Battle/Session/BattleRunEvents.h"
 #include "game/Data/Idle/Chests/ChestSpeedUpConfig.h"
 #include "game/Meta/ChestSpeedUp/ChestSpeedUpModule.h"
-#include "game/Meta/ChestSpeedUp/IChestFreeTimeProvider.h"
 #include "game/Progress/IdleMetaChests/ChestEvents.h"
 #include "game/Progress/IdleMetaChests/ChestState.h"
+#include "game/Progress/IdleMonetization/Subscriptions/Core/IChestFreeTimeProvider.h"
 #include "game/Progress/Levels/Events/LevelEvents.h"
 
 namespace game {
@@ -20,9 +20,7 @@ namespace speed_up_tests {
 class FreeHours final : public IChestFreeTimeProvider {
 public:
     engine::TimeSpan FreeTime() const override { return time; }
-    Event<>& OnClearUsedFreeTime() override { return clear; }
     engine::TimeSpan time;
-    Event<> clear;
 };
 
 class ChestSpeedUpModuleTests : public ::testing::Test {
@@ -124,7 +122,7 @@ TEST_F(ChestSpeedUpModuleTests, FreeTimeGoesFirstAndTakesAtMostWhatIsLeft) {
     EXPECT_FALSE(module.HasFreeTime());
     EXPECT_TRUE(module.IsSpeedUpAvailable()) << "the earned ad speed-up is offered again";
     EXPECT_FALSE(module.SpeedUp(chest, true));
-    hours.clear.Invoke();
+    hours.OnClearUsedFreeTime.Invoke();
     EXPECT_EQ(module.GetFreeTimeLeft(), engine::TimeSpan::FromMinutes(90));
 }
 

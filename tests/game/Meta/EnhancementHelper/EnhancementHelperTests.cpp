@@ -20,6 +20,7 @@
 #include "game/Progress/Equipment/Parts/PartsUpgradeModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Progress/Pets/PetController.h"
+#include "tests/game/Progress/Pets/Support/PetWrappers.h"
 #include "tests/game/Progress/Support/EconomyScope.h"
 #include "tests/game/Progress/Support/EconomyWorld.h"
 #include "tests/game/Progress/Support/FeatureModuleFakes.h"
@@ -218,11 +219,8 @@ protected:
     }
 
     void AddPet(const char* id, int level, bool equipped, EquipType slot) {
-        PetInfoWrapper pet;
-        pet.Lvl = level;
-        pet.Equipped = equipped;
-        pet.EquipSlot = slot;
-        pets.Pets[id] = pet;
+        (void)id;
+        pets.AddToRoster(pets_test::Pet(nullptr, level, equipped ? slot : EquipType::None));
     }
 
     PetController pets;

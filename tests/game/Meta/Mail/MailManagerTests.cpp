@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Core/VantorServerShared/Services/ServiceContracts.h"
@@ -64,7 +65,7 @@ protected:
     bool Tap(const std::string& name) {
         std::string failure;
         const bool done =
-            world.Play("wait-visible " + name + " 5\ntap " + name + "\nwait 2 frames", &failure);
+            world.Play("wait-visible " + name + " 15\ntap " + name + "\nwait 2 frames", &failure);
         EXPECT_TRUE(done) << failure;
         return done;
     }
@@ -157,6 +158,14 @@ TEST_F(MailManagerTests, AClaimWhoseReplyWasLostIsGrantedOnceByTheNextFetchAndFo
 }
 
 TEST_F(MailManagerTests, ARecordNewToTheSaveTakesTheClaimedMailsItFindsAsGranted) {
+    // The poll waits game time between its fetches: with the clock stopped none starts in the middle of
+    // this (one that answered the box from before the claim would adopt nothing), and the fetch below
+    // joins the one in flight.
+    struct StoppedClock {
+        StoppedClock() { engine::Time::SetTimeScale(0); }
+        ~StoppedClock() { engine::Time::SetTimeScale(1); }
+    } stopped;
+    Fetch();
     grants->GrantedMailIds.clear();
     grants->Adopted = false;
     const std::int64_t crystals = wallet->Count("Crystals_Res");

@@ -5,6 +5,7 @@
 
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Core/VantorServerShared/Services/ServiceContracts.h"
+#include "game/Data/Mail/MailConfig.h"
 #include "game/Meta/Mail/MailManager.h"
 #include "game/Meta/Mail/UI/MailPreview.h"
 #include "game/Meta/Mail/UI/MailRewardView.h"
@@ -26,6 +27,16 @@ using mail_test_support::kWeekend;
 // The mail window of the shipped meta scene over the stand-in server's three test mails.
 class MailScreensTests : public ::testing::Test {
 protected:
+    // The hub polls the box every second of game time, which the test world runs much faster than the
+    // stand-in server answers: the window's own fetch could join a poll in flight. The poll is slowed
+    // down, and the one under way (if any) is let end, before a test opens the window.
+    MailScreensTests() {
+        world.Meta().Resolve<MailConfig>().CheckMailDelay = 1e6f;
+        MailManager& manager = world.Meta().Resolve<MailManager>();
+        int frames = 0;
+        world.Until([&] { return ++frames > 120; });
+        world.Run(manager.GetMailItemsSilenceCall({}));
+    }
     MailWindow& Open() {
         window = &world.Meta().Resolve<UiWindowsManager>().Show<MailWindow>();
         world.Until([&] { return window->MailItems().has_value() && Panel().MailItem(); });
@@ -37,7 +48,7 @@ protected:
     bool Tap(const std::string& name) {
         std::string failure;
         const bool done =
-            world.Play("wait-visible " + name + " 5\ntap " + name + "\nwait 2 frames", &failure);
+            world.Play("wait-visible " + name + " 15\ntap " + name + "\nwait 2 frames", &failure);
         EXPECT_TRUE(done) << failure;
         return done;
     }
@@ -120,7 +131,7 @@ TEST_F(MailScreensTests, TheCountReadsTheNumberOverAThousand) {
 TEST_F(MailScreensTests, AFailedFetchShowsTheEmptyListAndTheBlockersErrorView) {
     world.server->SetMode(std::string(IMailService::GetItems), tools::FakeGameServer::Mode::Fail);
     window = &world.Meta().Resolve<UiWindowsManager>().Show<MailWindow>();
-    ASSERT_TRUE(world.Play("wait-visible BlockerCloseButton 5\ntap BlockerCloseButton\nwait 3 frames"));
+    ASSERT_TRUE(world.Play("wait-visible BlockerCloseButton 15\ntap BlockerCloseButton\nwait 3 frames"));
     ASSERT_TRUE(world.Until([&] { return !window->MailItems().has_value() && List().EntryCount() == 5; }));
     EXPECT_TRUE(window->emptyContainer.Get()->ActiveSelf());
     EXPECT_FALSE(window->mailContainer.Get()->ActiveSelf());

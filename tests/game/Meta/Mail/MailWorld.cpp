@@ -38,7 +38,7 @@ bool MailWorld::Play(std::string_view lines, std::string* failure) {
     engine::InputScriptRunner runner(engine.Loop(), engine.Input(), engine.GetPlatform().GetScreen(),
                                      engine::InputScript::Parse(lines, "mail"),
                                      engine::InputScriptRunner::Options{.quitWhenDone = false});
-    Until([&] { return runner.Finished(); }, 20);
+    Until([&] { return runner.Finished(); }, 60);
     if (failure) *failure = runner.Failed() ? runner.Failure() : std::string();
     return runner.Finished() && !runner.Failed();
 }

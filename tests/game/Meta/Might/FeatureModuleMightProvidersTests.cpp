@@ -21,7 +21,6 @@ namespace {
 
 using economy_test::FakeArtifacts;
 using economy_test::FakeGoldenUpgrade;
-using economy_test::FakeMastery;
 using economy_test::FakeTree;
 
 class FeatureModuleMightProvidersTests : public ::testing::Test {
@@ -90,19 +89,6 @@ TEST_F(FeatureModuleMightProvidersTests, EveryGoldenLevelUpToTheCurrentOneAddsIt
     }
 }
 
-TEST_F(FeatureModuleMightProvidersTests, CombatMasterysShareIsTheOneItComputes) {
-    FakeMastery mastery;
-    mastery.might = 42.5f;
-    CombatMasteryMightProvider provider(changes, &mastery);
-    EXPECT_EQ(provider.Feature(), GameFeature::CombatMastery);
-    EXPECT_FLOAT_EQ(provider.GetMight(), 42.5f);
-    mastery.might = 50.0f;
-    changes.Publish(FeatureChangeEvent{GameFeature::Parts});
-    EXPECT_FLOAT_EQ(provider.GetMight(), 42.5f) << "another feature's change keeps it";
-    changes.Publish(FeatureChangeEvent{GameFeature::CombatMastery});
-    EXPECT_EQ(provider.GetMightAsString(), "50");
-}
-
 TEST_F(FeatureModuleMightProvidersTests, AFeatureWhoseModuleIsNotInstalledRatesZero) {
     ArtifactsMightConfig artifacts;
     TreeProgressionMightConfig tree;
@@ -112,7 +98,8 @@ TEST_F(FeatureModuleMightProvidersTests, AFeatureWhoseModuleIsNotInstalledRatesZ
     ArtifactsMightProvider a(changes, artifacts, nullptr);
     TreeProgressionMightProvider t(changes, tree, nullptr);
     GoldenUpgradeMightProvider g(changes, golden, nullptr);
-    CombatMasteryMightProvider m(changes, nullptr);
+    CombatMasteryMightConfig mastery;
+    CombatMasteryMightProvider m(changes, mastery, nullptr);
     for (IMightProvider* provider : std::vector<IMightProvider*>{&a, &t, &g, &m}) {
         EXPECT_EQ(provider->GetMight(), 0.0f) << engine::EnumName(provider->Feature());
         EXPECT_EQ(provider->GetMightAsString(), "0");

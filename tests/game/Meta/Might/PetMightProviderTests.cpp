@@ -7,6 +7,7 @@
 #include "game/Meta/Might/PetMightProvider.h"
 #include "game/Progress/Pets/PetController.h"
 #include "game/Progress/Pets/PetSkinsModule.h"
+#include "tests/game/Progress/Pets/Support/PetWrappers.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,10 @@ protected:
         Skin("DogeStar", RarityType::Legendary, 3);
         Skin("BearPlain", RarityType::Common, 5);  // no share
     }
-    void Pet(const std::string& id, int level) { pets.Pets[id].Lvl = level; }
+    void Pet(const std::string& id, int level) {
+        (void)id;
+        pets.AddToRoster(pets_test::Pet(nullptr, level));
+    }
     void Skin(const std::string& id, RarityType rarity, int level) {
         PetSkinConfig& skinConfig = skinConfigs[id];
         skinConfig.Rarity = rarity;

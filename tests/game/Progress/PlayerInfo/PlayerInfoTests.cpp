@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
@@ -14,6 +18,7 @@
 #include "game/Progress/PlayerInfo/PlayerInfoModule.h"
 #include "tests/game/Progress/Support/EconomyScope.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 
@@ -121,6 +126,35 @@ TEST(PlayerInfoModuleTests, AnotherPlayersNameShowsItsMarkupAsTyped) {
         EXPECT_FALSE(run.hasColor);
         EXPECT_LT(run.sprite, 0);
     }
+}
+
+// The default name is drawn with the device's identifier as the seed: one installation draws the same
+// name whenever it draws again, and other installations draw others.
+TEST(PlayerInfoModuleTests, TheDefaultNameFollowsTheDevicesIdentifier) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("Name " + std::to_string(i));
+    const auto drawnFor = [&](const std::string& id) {
+        testing_support::TempFolder folder;
+        std::ofstream(folder.Path() / std::string(engine::Device::IdentifierFileName)) << id;
+        engine::Preferences preferences(folder.Path() / "Preferences.json");
+        engine::Device device(folder.Path(), preferences);
+        PlayerInfoScope scope(names);
+        scope.scope.Extra = [&](engine::ContainerBuilder& builder) {
+            builder.RegisterInstance(scope.config);
+            builder.RegisterInstance(device);
+        };
+        scope.Build();
+        auto& module = scope.scope.Resolve<PlayerInfoModule>();
+        module.Start();
+        return module.GetPlayerName();
+    };
+    const std::string id = "5e7a1c30-9b4d-4f2e-8a61-0c3d2b9e4f17";
+    EXPECT_EQ(drawnFor(id), drawnFor(id));
+    std::set<std::string> drawn;
+    for (const char* other : {"0b6f2e1a-3c4d-4e5f-8a9b-0c1d2e3f4a5b", "1c7a3f2b-4d5e-4f60-9b1c-2d3e4f5a6b7c",
+                              "2d8b4a3c-5e6f-4071-8c2d-3e4f5a6b7c8d", "3e9c5b4d-6f70-4182-9d3e-4f5a6b7c8d9e"})
+        drawn.insert(drawnFor(other));
+    EXPECT_GT(drawn.size(), 1u);
 }
 
 TEST(PoiShowModuleTests, AtStartAPerDayOrPerSessionKindShowsOnceAndAPlainKindAlways) {

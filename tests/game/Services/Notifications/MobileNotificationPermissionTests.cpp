@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/messaging/MessageBroker.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Engine.h"
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Notifications/MobileNotificationsConfig.h"
+#include "game/Services/Notifications/Permission/MobileNotificationPermissionAndroid.h"
 #include "game/Services/Notifications/Permission/MobileNotificationPermissionEditor.h"
+#include "game/Services/Notifications/Permission/MobileNotificationPermissionIphone.h"
 #include "tests/game/Core/App/Meta/Support/MetaFakes.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 #include "tests/support/HeadlessWorld.h"
@@ -134,6 +141,73 @@ TEST_F(MobileNotificationPermissionTests, NegativePermissionSettingsAreRefusedBy
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// The phones' permission, over the platform's stand-in: the player answers through it.
+class PlatformPermissionTests : public MobileNotificationPermissionTests {
+protected:
+    PlatformPermissionTests() {
+        auto stand = std::make_unique<engine::StandInLocalNotifications>();
+        notifications = stand.get();
+        world.Engine().GetPlatform().SetLocalNotifications(std::move(stand));
+    }
+    engine::StandInLocalNotifications* notifications = nullptr;
+};
+
+TEST_F(PlatformPermissionTests, TheRequestWaitsForTheAnswerAndOnlyAnAllowAsksForAReschedule) {
+    using Status = engine::NotificationPermissionStatus;
+    struct Case {
+        Status answer;
+        const char* logged;
+        int reschedules;
+    };
+    const std::vector<Case> cases{
+        {Status::Allowed, "NotificationPermissionStatus: Allowed", 1},
+        {Status::Denied, "NotificationPermissionStatus: Denied", 0},
+        {Status::DeniedDontAskAgain, "NotificationPermissionStatus: DeniedDontAskAgain", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        notifications->SetPermissionStatus(Status::NotRequested);
+        MobileNotificationPermissionAndroid permission(preferences, time, config, chestQueue,
+                                                       world.Engine().GetPlatform());
+        int reschedules = 0;
+        permission.OnRescheduleNotifications([&] { ++reschedules; });
+        EXPECT_FALSE(permission.HasPermission());
+        LogCapture log;
+        engine::Task<void> request = permission.RequestPermission();
+        world.Frames(3);
+        EXPECT_FALSE(request.IsCompleted()) << "the prompt is still up";
+        notifications->AnswerRequests(c.answer);
+        world.Frames(2);
+        EXPECT_TRUE(request.IsCompleted());
+        int logged = 0;
+        for (const auto& entry : log.Entries()) logged += entry.message == c.logged ? 1 : 0;
+        EXPECT_EQ(logged, 1);
+        EXPECT_EQ(reschedules, c.reschedules);
+        EXPECT_EQ(permission.HasPermission(), c.answer == Status::Allowed);
+        permission.OnChestEnteredQueue();
+        EXPECT_EQ(permission.ShouldRequestAccess(), c.answer != Status::Allowed);
+    }
+}
+
+TEST_F(PlatformPermissionTests, TheIphonePermissionFollowsThePlatformAsAndroidsDoes) {
+    MobileNotificationPermissionIphone permission(preferences, time, config, chestQueue,
+                                                  world.Engine().GetPlatform());
+    int reschedules = 0;
+    permission.OnRescheduleNotifications([&] { ++reschedules; });
+    notifications->SetAutomaticAnswer(engine::NotificationPermissionStatus::Allowed);
+    engine::Task<void> request = permission.RequestPermission();
+    world.Frames(1);
+    EXPECT_TRUE(request.IsCompleted());
+    EXPECT_TRUE(permission.HasPermission());
+    EXPECT_EQ(reschedules, 1);
 }
 
 }  // namespace

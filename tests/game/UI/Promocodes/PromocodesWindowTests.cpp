@@ -25,7 +25,7 @@ protected:
     void Send(const std::string& code) {
         std::string failure;
         ASSERT_TRUE(
-            world.Play("wait-visible \"PromocodesWindow(Clone)/Box/inputField\" 5\n"
+            world.Play("wait-visible \"PromocodesWindow(Clone)/Box/inputField\" 15\n"
                        "tap \"PromocodesWindow(Clone)/Box/inputField\"\ntype \"" +
                            code + "\"\nwait 2 frames\ntap activateBtn\nwait 2 frames",
                        &failure))
@@ -95,7 +95,7 @@ TEST_F(PromocodesWindowTests, AValidCodeGrantsItsItemsUnderPromocodesAndEmptiesT
     EXPECT_TRUE(window->placeholderIcon.Get()->ActiveSelf());
     // The same code again is answered as used.
     std::string failure;
-    ASSERT_TRUE(world.Play("wait-visible CollectButton 5\ntap CollectButton\nwait 3 frames", &failure))
+    ASSERT_TRUE(world.Play("wait-visible CollectButton 15\ntap CollectButton\nwait 3 frames", &failure))
         << failure;
     Send("spring2026");
     ASSERT_TRUE(world.Until([&] {

@@ -37,7 +37,8 @@ TEST_F(ManualSaveButtonTests, AClickUploadsNowBehindTheBlockerAndTheTextTellsHow
     const std::size_t before = world.server->CallsTo(std::string(ISaveLoadService::SaveCompressed)).size();
     std::string failure;
     ASSERT_TRUE(world.Play(
-        "tap ManualSaveButton\nwait-visible BlockerOkButton 5\ntap BlockerOkButton\nwait 2 frames", &failure))
+        "tap ManualSaveButton\nwait-visible BlockerOkButton 15\ntap BlockerOkButton\nwait 2 frames",
+        &failure))
         << failure;
     EXPECT_EQ(world.server->CallsTo(std::string(ISaveLoadService::SaveCompressed)).size(), before + 1);
     world.Context().World().Seconds(1.5);

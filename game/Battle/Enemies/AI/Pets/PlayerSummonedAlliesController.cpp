@@ -93,7 +93,8 @@ void PlayerSummonedAlliesController::SpawnPets() {
         std::vector<BoosterEffectInfo> effects;
         const auto& levels =
             pet.Config ? pet.Config->characteristics.LevelProgression : std::vector<PetLevelData>();
-        const int levelIndex = pet.Lvl - 1;
+        // A pet in a slot fights at least at its first level (a starting set's copy was never raised).
+        const int levelIndex = std::max(1, pet.Lvl()) - 1;
         if (levelIndex >= 0 && levelIndex < static_cast<int>(levels.size())) {
             for (const EffectToApply& stat : levels[static_cast<std::size_t>(levelIndex)].ActiveStats)
                 effects.emplace_back(stat.Effect.Get(), static_cast<float>(stat.Stacks), EquipType::None);
@@ -131,7 +132,7 @@ bool PlayerSummonedAlliesController::SpawnTemporaryPet(std::vector<BoosterEffect
     PetUIData ui;
     ui.Name = _localizationManager ? grant.Pet.GetPetName(*_localizationManager) : std::string();
     ui.Level = grant.Level;
-    ui.MaxLevel = grant.Pet.MaxLvl;
+    ui.MaxLevel = grant.Pet.MaxLvl();
     ui.Sprite = grant.Icon;
     // Placed as the last entry; taken back when the pet finds no point.
     _battleRunData->TemporaryPets.emplace_back(std::move(effects), petTemplate, std::move(ui), grant.Seconds);

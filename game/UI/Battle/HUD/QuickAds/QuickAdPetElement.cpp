@@ -27,7 +27,7 @@ void QuickAdPetElement::ShowPet(const QuickAdPetData& pet, const PetsVisualConfi
     const std::int32_t level = pet.AdPetData().PetLevel;
     if (background && visuals) {
         background->SetColor(visuals->GetColorByLvl(level));
-        background->SetSprite(visuals->GetBackgroundSprite(level, pet.PetInfoData().MaxLvl));
+        background->SetSprite(visuals->GetBackgroundSprite(level, pet.PetInfoData().MaxLvl()));
     }
     if (!icon) return;
     const PetSkinConfig* skin = pet.PetSkinConfig();

@@ -15,12 +15,12 @@ public:
     MetaScreenTabType Type() const { return _type; }
     engine::SceneObject* Holder() const { return _controlledHolder.Get(); }
 
-    // Hands the message to the page's content, when the holder carries one (looked up once).
+    // Hands the message to the page's content, on the holder or below it (looked up once).
     void OpenWithParams(const IForceOpenTab& parameters) {
         if (!_contentLooked) {
             _contentLooked = true;
             if (engine::SceneObject* holder = Holder())
-                _tabContent = holder->GetComponent<IMetaScreenTabContent>();
+                _tabContent = holder->GetComponentInChildren<IMetaScreenTabContent>(true);
         }
         if (_tabContent) _tabContent->Open(parameters);
     }

@@ -28,6 +28,7 @@
 #include "game/Utils/Pool/ObjectPool.h"
 #include "tests/game/Battle/Enemies/AI/AiTestContext.h"
 #include "tests/game/Battle/Player/Support/ContentFiles.h"
+#include "tests/game/Progress/Pets/Support/PetWrappers.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ protected:
 TEST_F(PetContentTests, EachShippedPetSpawnsBesideThePlayerAndHurtsAFoeInReach) {
     // Ranged pets' projectiles and the monkey's damage area need the physics scene to land and the cat
     // roams off, so only the melee ones that chase are held to harm.
-    const std::vector<std::pair<std::string, bool>> pets = {{"Pet_Bear", true},     {"Pet_Cat", false},
-                                                            {"Pet_Doge", false},    {"Pet_Monkey", false},
-                                                            {"Pet_Octopus", false}, {"Pet_Pepino", true}};
+    const std::vector<std::pair<std::string, bool>> pets = {
+        {"BearPetConfig", true},    {"CatPetConfig", false},     {"DogePetConfig", false},
+        {"MonkeyPetConfig", false}, {"OctopusPetConfig", false}, {"PepinoPetConfig", true}};
     for (const auto& [name, melee] : pets) {
         SCOPED_TRACE(name);
         PetConfig* config = nullptr;
@@ -80,13 +81,7 @@ TEST_F(PetContentTests, EachShippedPetSpawnsBesideThePlayerAndHurtsAFoeInReach) 
         ASSERT_EQ(templates.count(unit), 1u) << unit;
         ASSERT_FALSE(config->characteristics.LevelProgression.empty());
         PetController petController;
-        PetInfoWrapper info;
-        info.Config = config;
-        info.Equipped = true;
-        info.Lvl = 1;
-        info.EquipSlot = EquipType::Pet;
-        info.Template = templates.at(unit);
-        petController.Pets[name] = info;
+        petController.AddToRoster(pets_test::Pet(config, 1, EquipType::Pet, 0, templates.at(unit)));
         auto& point = engine::SceneObject::Create("PetPoint").AddComponent<SpawnPoint>();
         point.SetTags({EnemyTag::Pet});
         point.GetTransform().SetPosition({1, 0, 1});
@@ -124,7 +119,7 @@ TEST_F(PetContentTests, EachShippedPetSpawnsBesideThePlayerAndHurtsAFoeInReach) 
 
 TEST_F(PetContentTests, TheShippedCapybaraOrbitsThePlayerAndShowsItsDamageAreaWhileItSweeps) {
     PetConfig* config = nullptr;
-    ASSERT_TRUE(context.Units().Definitions().TryGet<PetConfig>("Pet_Capybara", config));
+    ASSERT_TRUE(context.Units().Definitions().TryGet<PetConfig>("CapybaraPetConfig", config));
     const engine::SceneObject* prototype = templates.at(config->Prefab.ObjectName());
     Enemy& pet = engine::Instantiate(*scene, *prototype->GetComponent<Enemy>());
     pet.Transform().SetPosition({8, 0, 0});

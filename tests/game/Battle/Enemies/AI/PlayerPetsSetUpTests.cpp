@@ -22,6 +22,7 @@
 #include "game/Data/Idle/QuickAds/QuickAdPetVariant.h"
 #include "game/Progress/Pets/PetController.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
+#include "tests/game/Progress/Pets/Support/PetWrappers.h"
 
 namespace {
 
@@ -44,12 +45,7 @@ protected:
         point.GetTransform().SetPosition(at);
     }
     void EquipPet(const std::string& id, EquipType slot) {
-        PetInfoWrapper pet;
-        pet.Equipped = true;
-        pet.Lvl = 1;
-        pet.EquipSlot = slot;
-        pet.Template = PetTemplate(id);
-        pets.Pets[id] = pet;
+        pets.AddToRoster(pets_test::Pet(nullptr, 1, slot, 0, PetTemplate(id)));
     }
     PlayerSummonedAlliesController& Allies() {
         return units.Root().Resolve<PlayerSummonedAlliesController>();
@@ -126,8 +122,8 @@ TEST_F(PlayerPetsSetUpTests, AnOffersPetJoinsTheAlliesForItsTimeAtItsOfferedLeve
     offered.PetId = "Cat";
     offered.PetLevel = 3;
     offered.TimeInSeconds = 45;
-    PetInfoWrapper cat;
-    cat.MaxLvl = 5;
+    const std::unique_ptr<PetConfig> fiveLevels = pets_test::Config("Cat", 5);
+    PetInfoWrapper cat = pets_test::Pet(fiveLevels.get(), 0);
     auto data = std::make_shared<QuickAdData>();
     data->PetData.emplace(offered, cat, nullptr);
     RequestSpawnTemporaryPetEvent request;

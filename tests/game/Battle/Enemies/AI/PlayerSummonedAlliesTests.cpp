@@ -17,6 +17,7 @@
 #include "tests/game/Battle/Enemies/AI/AiTestContext.h"
 #include "tests/game/Battle/Units/Support/LoggedProblems.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
+#include "tests/game/Progress/Pets/Support/PetWrappers.h"
 
 namespace {
 
@@ -62,14 +63,7 @@ protected:
             stat.Stacks = i;
             config.characteristics.LevelProgression.push_back(PetLevelData{{stat}});
         }
-        PetInfoWrapper pet;
-        pet.Config = &config;
-        pet.Equipped = true;
-        pet.Lvl = level;
-        pet.MaxLvl = 3;
-        pet.EquipSlot = slot;
-        pet.Template = Template(id);
-        pets.Pets[id] = pet;
+        pets.AddToRoster(pets_test::Pet(&config, level, slot, 0, Template(id)));
     }
     units_test::FakeBoosterData& Booster(const std::string& id) {
         units_test::FakeBoosterData* found = nullptr;
@@ -83,7 +77,7 @@ protected:
     }
     TemporaryPetGrant Grant(float seconds) {
         TemporaryPetGrant grant;
-        grant.Pet.MaxLvl = 10;
+        grant.Pet = pets_test::Pet(tenLevels.get(), 0);
         grant.Level = 4;
         grant.Icon = "CatIcon";
         grant.Seconds = seconds;
@@ -99,6 +93,7 @@ protected:
     units_test::UnitsTestContext& units = context.Units();
     std::vector<engine::JsonDocument> documents;
     PetController pets;
+    std::unique_ptr<PetConfig> tenLevels = pets_test::Config("TenLevels", 10);
     BattleRunData run{units.Subscriber<EnemyKilledEvent>(), units.Subscriber<AdWatchEvent>(),
                       units.Subscriber<AdFailEvent>(), units.Definitions(), units.World().Loop()};
     std::unique_ptr<PlayerSummonedAlliesController> allies;

@@ -163,9 +163,10 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     // total.
     EXPECT_TRUE(window._tabs[1]._controlledHolder->ActiveSelf());
     EXPECT_FALSE(window._tabs[0]._controlledHolder->ActiveSelf());
+    // The golden upgrade and combat mastery open from the start: they come right after the equipment.
     const std::vector<GameFeature> mightOrder = {
-        GameFeature::Parts, GameFeature::Pets,          GameFeature::Collectables, GameFeature::Artifacts,
-        GameFeature::Tree,  GameFeature::GoldenUpgrade, GameFeature::CombatMastery};
+        GameFeature::Parts,        GameFeature::GoldenUpgrade, GameFeature::CombatMastery, GameFeature::Pets,
+        GameFeature::Collectables, GameFeature::Artifacts,     GameFeature::Tree};
     ASSERT_EQ(window.MightRows().size(), mightOrder.size());
     for (std::size_t row = 0; row < mightOrder.size(); ++row)
         EXPECT_EQ(window.MightRows()[row]->Feature, mightOrder[row]) << row;
@@ -174,7 +175,9 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     EXPECT_EQ(TextOf(window.MightRows()[0]->_mightScore), might.GetMightAsString(GameFeature::Parts));
     // The pets and the collectables open with the limited events, later than the advisor, and the
     // features whose modules are not installed are closed: their rows show their lock.
-    for (std::size_t row = 1; row < mightOrder.size(); ++row) {
+    EXPECT_TRUE(window.MightRows()[1]->IsOpen());
+    EXPECT_TRUE(window.MightRows()[2]->IsOpen());
+    for (std::size_t row = 3; row < mightOrder.size(); ++row) {
         EXPECT_FALSE(window.MightRows()[row]->IsOpen()) << row;
         EXPECT_TRUE(window.MightRows()[row]->_locked->ActiveSelf()) << row;
     }

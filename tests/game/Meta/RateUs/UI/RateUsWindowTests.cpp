@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -151,6 +152,29 @@ TEST_F(RateUsWindowTests, ARatingIsRecordedAndOnlyOneAtTheThresholdLeadsIntoTheR
         }
         EXPECT_EQ(Windows().Get<RateUsWindow>(), nullptr) << "the window is destroyed";
     }
+}
+
+TEST_F(RateUsWindowTests, TheStarsPulseOneAfterAnotherUntilOneIsChosen) {
+    RateUsWindow& window = Show();
+    ASSERT_GE(window._stars.size(), 3u);
+    EXPECT_TRUE(window.PlayingStartAnimation());
+    EXPECT_EQ(window.CurrentStarAnim(), 0);
+    for (const auto& star : window._stars) EXPECT_TRUE(star->IsAnimating()) << "the opening keeps the pulses";
+
+    // The stagger runs on real time: a stopped game does not hold it.
+    engine::Time::SetTimeScale(0);
+    context.World().Seconds(window._startDelayDuration * 2.5);
+    engine::Time::SetTimeScale(1);
+    EXPECT_EQ(window.CurrentStarAnim(), 2);
+    context.World().Seconds(window._startDelayDuration * static_cast<double>(window._stars.size()) + 1);
+    EXPECT_EQ(window.CurrentStarAnim(), static_cast<std::int32_t>(window._stars.size()) - 1);
+
+    window._stars[1]->OnClick()->Invoke();
+    EXPECT_FALSE(window.PlayingStartAnimation());
+    EXPECT_EQ(window.CurrentStarAnim(), -1);
+    context.World().Frames(2);
+    EXPECT_EQ(window.CurrentStarAnim(), -1);
+    for (const auto& star : window._stars) EXPECT_FALSE(star->IsAnimating());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "tests/game/Battle/LevelSpace/LevelsTestDoubles.h"
 #include "tests/game/Data/Support/PartGroupInCode.h"
 #include "tests/game/Progress/Economy/Rewards/Support/RewardsWallet.h"
+#include "tests/game/Progress/Pets/Support/PetWrappers.h"
 #include "tests/game/Progress/Support/EconomyScope.h"
 #include "tests/game/Utils/Support/LogCapture.h"
 
@@ -128,8 +129,8 @@ protected:
     const CoinsResource* coins = nullptr;
     const CrystalsResource* crystals = nullptr;
     const RewardsTestPart* part = nullptr;
-    const PetConfig* pet = nullptr;
-    const PetConfig* compensatedPet = nullptr;
+    PetConfig* pet = nullptr;
+    PetConfig* compensatedPet = nullptr;
     const ChestResourceData* chest = nullptr;
     const PetSkinResource* skinResource = nullptr;
     const CustomizationResourceData* avatarResource = nullptr;
@@ -328,10 +329,8 @@ namespace game {
 // the copies in the wallet still count toward the pet's last level.
 TEST_F(RewardsApplierTests, PetCopiesInTheWalletCountTowardThePetsLastLevel) {
     PetController pets;
-    PetInfoWrapper info;
-    info.Config = pet;
-    info.MaxLvl = 3;
-    pets.Pets[pet->Id()] = info;
+    pet->characteristics.LevelProgression.resize(3);
+    pets.AddToRoster(pets_test::Pet(pet, 0));
     RewardsApplier withPets(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), &pets,
                             nullptr);
     ASSERT_EQ(withPets.ApplyReward(*pet, 3, "quest").size(), 1u);
@@ -343,13 +342,11 @@ TEST_F(RewardsApplierTests, PetCopiesInTheWalletCountTowardThePetsLastLevel) {
 TEST_F(RewardsApplierTests, PetCopiesRaiseThePetUpToItsLastLevelAndTheRestAreCompensated) {
     PetController pets;
     PetSkinsModule skins;
-    const auto pet_ = [&](const PetConfig& config, int maxLevel, int level, int spares) {
-        PetInfoWrapper info;
-        info.Config = &config;
-        info.MaxLvl = maxLevel;
-        info.Lvl = level;
-        info.UpgradeCopiesCount = spares;
-        pets.Pets[config.Id()] = info;
+    PetController dogOnly;
+    const auto pet_ = [&](PetConfig& config, int maxLevel, int level, int spares) {
+        config.characteristics.LevelProgression.resize(static_cast<std::size_t>(maxLevel));
+        pets.AddToRoster(pets_test::Pet(&config, level, EquipType::None, spares));
+        if (&config == pet) dogOnly.AddToRoster(pets_test::Pet(&config, level, EquipType::None, spares));
     };
     pet_(*pet, 4, 1, 1);
     pet_(*compensatedPet, 2, 2, 0);
@@ -383,8 +380,9 @@ TEST_F(RewardsApplierTests, PetCopiesRaiseThePetUpToItsLastLevelAndTheRestAreCom
     EXPECT_EQ(scope.Analytics().Events.back().parameters.at("Source"), "pet_dupe_compensation");
     EXPECT_EQ(copiesOf("Cat"), 0);
 
-    pets.Pets.erase("Cat");
-    EXPECT_THROW(withPets.ApplyReward(*compensatedPet, 1, "quest"), engine::InvalidOperationException)
+    RewardsApplier withDogOnly(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(),
+                               &dogOnly, &skins);
+    EXPECT_THROW(withDogOnly.ApplyReward(*compensatedPet, 1, "quest"), engine::InvalidOperationException)
         << "a pet the controller does not know";
 }
 
@@ -769,11 +767,9 @@ TEST_F(RewardsApplierTests, ADuplicateCosmeticIsNotPaidWithACosmetic) {
 // compensated.
 TEST_F(RewardsApplierTests, PetsOfListDrawsStopAtTheLastLevelAndTheRestAreCompensated) {
     PetController pets;
-    for (const PetConfig* config : {pet, compensatedPet}) {
-        PetInfoWrapper info;
-        info.Config = config;
-        info.MaxLvl = 2;
-        pets.Pets[config->Id()] = info;
+    for (PetConfig* config : {pet, compensatedPet}) {
+        config->characteristics.LevelProgression.resize(2);
+        pets.AddToRoster(pets_test::Pet(config, 0));
     }
     RewardsApplier withPets(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), &pets);
 
@@ -816,11 +812,9 @@ TEST_F(RewardsApplierTests, APetWhoseCompensationLeadsBackToItIsRefused) {
     a.DupeCompensation = RewardWrapper(b, 1);
     b.DupeCompensation = RewardWrapper(a, 1);
     PetController pets;
-    for (const PetConfig* config : {&self, &a, &b}) {
-        PetInfoWrapper info;
-        info.Config = config;
-        info.MaxLvl = 1;
-        pets.Pets[config->Id()] = info;
+    for (PetConfig* config : {&self, &a, &b}) {
+        config->characteristics.LevelProgression.resize(1);
+        pets.AddToRoster(pets_test::Pet(config, 0));
     }
     RewardsApplier withPets(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), &pets);
     for (const PetConfig* config : {&self, &a}) {

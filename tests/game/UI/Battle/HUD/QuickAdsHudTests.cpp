@@ -238,6 +238,7 @@ TEST_F(QuickAdsHudTests, APetOfferShowsTheOfferedLevelsColourItsBackAndTheSkinsI
     visuals._petBackRegular = sprite("Regular");
     PetConfig cat;
     cat.icon = sprite("CatIcon");
+    cat.characteristics.LevelProgression.resize(3);
     PetSkinConfig skin;
     skin.InventorySmallIcon = sprite("SkinIcon");
     PetSkinConfig bareSkin;
@@ -259,7 +260,6 @@ TEST_F(QuickAdsHudTests, APetOfferShowsTheOfferedLevelsColourItsBackAndTheSkinsI
         candidate.PetLevel = c.level;
         PetInfoWrapper pet;
         pet.Config = &cat;
-        pet.MaxLvl = 3;
         QuickAdPetElement::ShowPet(QuickAdPetData(candidate, pet, c.skin), &visuals, &background, &icon);
         EXPECT_EQ(background.GetColor(), c.colour);
         EXPECT_EQ(background.GetSprite()->name, c.back);
@@ -273,7 +273,6 @@ TEST_F(QuickAdsHudTests, APetOfferShowsTheOfferedLevelsColourItsBackAndTheSkinsI
     candidate.PetLevel = 2;
     PetInfoWrapper pet;
     pet.Config = &cat;
-    pet.MaxLvl = 3;
     auto data = std::make_shared<QuickAdData>();
     data->Variant = &petVariant;
     data->PetData.emplace(candidate, pet, &skin);

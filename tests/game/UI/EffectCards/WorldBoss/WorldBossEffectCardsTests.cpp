@@ -129,6 +129,8 @@ protected:
             *player, scene->Resolve<UiWindowsManager>(), analytics, root.Resolve<engine::Preferences>());
         applier->Random().Seed(9);
         definitions = &root.Resolve<IDefinitionsProvider>();
+        // The first start's own events (the pets' free copies) are not the applier's.
+        analytics.events.clear();
     }
     ~WorldBossApplierTests() override {
         applier.reset();

@@ -1,0 +1,29 @@
+#include "game/UI/Gym/GymInstaller.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/UI/Gym/Features/GoldenUpgradeGymFeature.h"
+#include "game/UI/Gym/GymButton.h"
+#include "game/UI/Gym/GymElementView.h"
+#include "game/UI/Gym/GymPoiHelper.h"
+#include "game/UI/Gym/GymQuoteGenerator.h"
+#include "game/UI/Gym/GymWindow.h"
+#include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void GymInstaller::InstallGym(const FeatureRows& rows) {
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<GymPoiHelper>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+    });
+}
+
+void GymInstaller::RegisterGymTypes(FeatureTypes& types) {
+    types.Component<GymWindow>();
+    types.Component<GymElementView>();
+    types.Component<GymQuoteGenerator>();
+    types.Component<GymButton>();
+    types.Component<GoldenUpgradeGymFeature>();
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/UI/Pets/PetsUiInstaller.h"
+
+#include "game/UI/Pets/PetDetailsHubWindow.h"
+#include "game/UI/Pets/PetsGrid.h"
+#include "game/UI/Pets/PetsGridElement.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void PetsUiInstaller::RegisterPetsUiTypes(FeatureTypes& types) {
+    types.Component<PetsGridElement>();
+    types.Component<PetsGrid>();
+    types.Component<PetDetailsHubWindow>();
+}
+
+}  // namespace game

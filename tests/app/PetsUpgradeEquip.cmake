@@ -1,0 +1,46 @@
+# The pets played through the hub (pets-upgrade-equip.txt): the first start gives every pet its free
+# level-0 copy, the developer console adds a spare bear, the pets tab opens the bear's details, where it
+# is unlocked and equipped; then a second start of the same installation (pets-upgrade-equip-open.txt)
+# finds the bear equipped and gives no further free copy. Judged by the exit codes, the logs and the
+# analytics file.
+#   cmake -DGAME=... -DDATA=... -DCONTENT=... -DPLAY=... -DOPEN=... -DPETS=n [-DEMULATOR=...] -P PetsUpgradeEquip.cmake
+file(REMOVE_RECURSE "${DATA}")
+execute_process(COMMAND ${EMULATOR} ${GAME} --headless --seed 1 --data "${DATA}" --content "${CONTENT}"
+  --script "${PLAY}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(log "${out}${err}")
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the pets run exited with ${code}:\n${log}")
+endif()
+if(log MATCHES "\\[(Error|Exception)\\]")
+  message(FATAL_ERROR "the pets run logged errors:\n${log}")
+endif()
+file(STRINGS "${DATA}/AnalyticsEvents.jsonl" free REGEX "\"event\":\"ResourceReceived\".*\"Source\":\"petFreeCopy\"")
+list(LENGTH free freeCount)
+if(NOT freeCount EQUAL PETS)
+  message(FATAL_ERROR "the first start gave ${freeCount} free pet copies, not one for each of ${PETS} pets")
+endif()
+file(READ "${DATA}/AnalyticsEvents.jsonl" events)
+if(NOT events MATCHES "\"event\":\"PetUnlocked\"[^\n]*\"PetName\":\"BearPetConfig\"")
+  message(FATAL_ERROR "the details window's upgrade sent no PetUnlocked of the bear:\n${events}")
+endif()
+if(NOT events MATCHES "\"event\":\"pet_equipped\"[^\n]*\"pet_name\":\"BearPetConfig\"")
+  message(FATAL_ERROR "the details window's equip sent no pet_equipped of the bear:\n${events}")
+endif()
+if(NOT events MATCHES "\"event\":\"open_pets\"[^\n]*\"page_name\":\"pet_card\"")
+  message(FATAL_ERROR "opening the details sent no open_pets:\n${events}")
+endif()
+
+execute_process(COMMAND ${EMULATOR} ${GAME} --headless --data "${DATA}" --content "${CONTENT}"
+  --script "${OPEN}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(log "${out}${err}")
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the second start did not find the bear equipped (exit ${code}):\n${log}")
+endif()
+if(log MATCHES "\\[(Error|Exception)\\]")
+  message(FATAL_ERROR "the second start logged errors:\n${log}")
+endif()
+file(STRINGS "${DATA}/AnalyticsEvents.jsonl" free REGEX "\"event\":\"ResourceReceived\".*\"Source\":\"petFreeCopy\"")
+list(LENGTH free freeCount)
+if(NOT freeCount EQUAL PETS)
+  message(FATAL_ERROR "the second start gave free pet copies again (${freeCount} in all)")
+endif()
