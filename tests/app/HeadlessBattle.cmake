@@ -2,9 +2,10 @@
 # run plays; the run must end as END with the run's end announced, the result stand-in holding the game,
 # and the analytics lines of the start and the result pause recorded.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DSCRIPT=... -DBATTLE=Mode:Wave -DEND=RunEndType
-#         [-DSCENES=Chapter1;Chapter2] [-DSEED=N] [-DLOG=pattern;...] [-DKILLS=N] [-DDROPS=ON -DWAVE_EXP=N] [-DEMULATOR=...] -P HeadlessBattle.cmake
+#         [-DSCENES=Chapter1;Chapter2] [-DSEED=N] [-DLOG=pattern;...] [-DSAVED=Type.Name] [-DKILLS=N] [-DDROPS=ON -DWAVE_EXP=N] [-DEMULATOR=...] -P HeadlessBattle.cmake
 # With SEED the run is seeded with it, so that what its random draws decide is the same on every run.
 # With LOG (a list of patterns), each must be in the log.
+# With SAVED (a record's type name), the run must have saved that record.
 # With KILLS (the enemies its waves hold), the run's record must count every enemy that came out as shot.
 # With DROPS, the kills' coins must have been credited: the record's collected coins are above 0; and the
 # drops' experience, which goes to the run's levels at once rather than to the collected resources, must
@@ -61,6 +62,12 @@ foreach(line ${LOG})
 endforeach()
 if(log MATCHES "\\[(Error|Exception)\\]")
   message(FATAL_ERROR "the ${BATTLE} run logged errors:\n${log}")
+endif()
+if(DEFINED SAVED)
+  file(GLOB saved "${DATA}/SaveData/${SAVED}.*")
+  if(NOT saved)
+    message(FATAL_ERROR "the ${BATTLE} run saved no ${SAVED}:\n${log}")
+  endif()
 endif()
 set(file "${DATA}/AnalyticsEvents.jsonl")
 if(NOT EXISTS "${file}")

@@ -101,6 +101,7 @@
 #include "game/UI/Battle/BossHealth/BossHealthUiInstaller.h"
 #include "game/UI/Battle/HUD/HudUiInstaller.h"
 #include "game/UI/Battle/InGamePause/InGamePauseUiInstaller.h"
+#include "game/UI/ChallengeModes/ChallengeModesUiInstaller.h"
 #include "game/UI/CombatMastership/CombatMastershipInstaller.h"
 #include "game/UI/EffectCards/EffectCardsInstaller.h"
 #include "game/UI/Framework/Idle/Meta/IdleMetaUiInstaller.h"
@@ -256,6 +257,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ParamAvailabilityInstaller::RegisterParamAvailabilityTypes(types);
     DamageAreaInstaller::RegisterDamageAreaTypes(types);
     AdSpeedUpInstaller::RegisterAdSpeedUpTypes(types);
+    ChallengeModesUiInstaller::RegisterChallengeModesUiTypes(types);
 }
 
 }  // namespace game

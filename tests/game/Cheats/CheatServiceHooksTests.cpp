@@ -13,6 +13,7 @@
 #include "game/Cheats/CheatService.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Progress/ChallengeModes/ChallengeModesModule.h"
+#include "game/Progress/ChallengeModes/ChallengeStatisticModule.h"
 #include "game/Progress/ChallengeModes/IChallengeStatisticModule.h"
 #include "game/Progress/CombatMastership/Core/ICombatMasteryExperienceController.h"
 #include "game/Progress/GoldenUpgrade/Core/IGoldenUpgradeModule.h"
@@ -26,6 +27,11 @@ using namespace game;
 struct RecordingChallengeStatistics final : IChallengeStatisticModule {
     std::int32_t GetChallengeMaxPassedLvl(LevelMode mode) override { return passed[mode]; }
     void CheatOpenLevels(LevelMode mode, std::int32_t maxLevel) override { passed[mode] = maxLevel; }
+    void SetChallengeMaxPassedLvl(LevelMode, std::int32_t) override {}
+    bool CanCollectFirstClearReward(LevelMode, std::int32_t) const override { return false; }
+    bool FirstClearRewardCollected(LevelMode, std::int32_t) const override { return false; }
+    void SetChallengeRewardsCollected(LevelMode, std::int32_t) override {}
+    bool CanGetAnyFirstClearReward(LevelMode) override { return false; }
     std::map<LevelMode, std::int32_t> passed;
 };
 
@@ -109,7 +115,11 @@ TEST_F(CheatServiceHooksTests, SuppressingPopUpsLocksTheScenesAutomaticPopUps) {
 TEST(CheatServiceHooksMissingTests, WithoutTheNeighboursTheHooksFailWithAClearError) {
     root_test_support::MetaRootContext context;
     CheatService service{context.Root()};
-    EXPECT_THROW(service.OpenAllChallengeLevels(), engine::InvalidOperationException);
+    // The challenge statistics are the game's own: the console opens their levels.
+    service.OpenAllChallengeLevels();
+    EXPECT_EQ(
+        context.Root().Resolve<ChallengeStatisticModule>().GetChallengeMaxPassedLvl(LevelMode::BossRush),
+        context.Root().Resolve<ChallengeModesModule>().GetChallengeMaxLevel(LevelMode::BossRush));
     // The golden upgrade is there: its console hook is empty on purpose (levels come from purchases).
     EXPECT_NO_THROW(service.SetGolderUpgradeLevel(3));
     EXPECT_THROW(service.AddPartCombatMasteryExperience("Bat_Group", 1), engine::InvalidOperationException);

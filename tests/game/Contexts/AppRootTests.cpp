@@ -64,6 +64,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.IdleMetaChests.IdleMetaChestsState",
         "Meta.LootBox.LootBoxModuleState",
         "Meta.IdleLoginReward.LoginRewardModuleState",
+        "Meta.ChallengeModes.ChallengeStatisticState",
+        "Meta.ChallengeModes.AdModesModuleState",
         "Meta.IdleOfflineReward.OfflineRewardModuleState",
         "Meta.Statistic.StatisticState",
         "QuickAds.QuickAdsState",
@@ -136,7 +138,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 48);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 50);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
@@ -149,7 +151,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[21]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[23]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

@@ -171,6 +171,9 @@ TEST_F(ShippedScreensLayoutTests, TheBossRushHudAndItsLoseScreen) {
     Launch(Start{game::LevelMode::BossRush, 0}, 1);
     Play(std::string(kConsent) + "wait-shown SpeedUpButton 30\nwait 2 seconds\n");
     ExpectClearLayout("the boss rush HUD", "HudScreen(Clone)");
-    Play("wait-shown \"ChallengeModeLoseScreen(Clone)\" 30\nwait 1 second\n");
+    // The console brings the player down before the boss falls.
+    Play(
+        "console \"Target Health %\" 0\nconsole \"Set health\"\n"
+        "wait-shown \"ChallengeModeLoseScreen(Clone)\" 30\nwait 1 second\n");
     ExpectClearLayout("the challenge lose screen", "ChallengeModeLoseScreen(Clone)");
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/Battle/Session/BattleRunEvents.h"
 #include "game/Data/LevelMode.h"
+#include "game/Progress/ChallengeModes/IChallengeLoading.h"
 #include "game/Progress/Levels/Loading/ILevelLoading.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Progress/Levels/Loading/RunEndType.h"
@@ -39,12 +40,12 @@ class UiWindowsManager;
 // Starts runs and ends them: loads a chapter scene of a level mode at a wave, chains the chapters of a
 // run, goes back to the meta scene, finds the campaign's checkpoint and finishes a run. One for the whole
 // application; main thread only.
-class IdleLoadingModule final : public ILevelLoading {
+class IdleLoadingModule final : public ILevelLoading, public IChallengeLoading {
 public:
     // The meta scene.
     static constexpr std::string_view IdleSceneName = "IdleMeta";
 
-    using Interfaces = engine::TypeList<ILevelLoading>;
+    using Interfaces = engine::TypeList<ILevelLoading, IChallengeLoading>;
     using Dependencies =
         engine::TypeList<const LoadingConfig&, IdleLevelDataHolder&, SceneLoader&, engine::SceneSystem&,
                          engine::FrameLoop&, LevelPassStatisticModule&, StatisticModule&, PauseManager&,
@@ -78,7 +79,7 @@ public:
     void LoadLastCore(LevelMode mode);
     // Starts a challenge run at a chapter; the given scene, or the list's scene, is loaded.
     void LoadChallengeByChapterIndex(LevelMode mode, std::int32_t chapterIndex,
-                                     std::optional<std::string> sceneName = std::nullopt);
+                                     std::optional<std::string> sceneName = std::nullopt) override;
     // Loads the next chapter of the current run when the list allows it; false otherwise.
     bool TryLoadNextChapter();
     void LoadMeta() override;

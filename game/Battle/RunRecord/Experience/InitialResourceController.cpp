@@ -4,7 +4,7 @@
 #include "game/Battle/Units/Parameters/UnitParameters.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
-#include "game/Progress/ChallengeModes/ChallengeModesModule.h"
+#include "game/Progress/ChallengeModes/IChallengeModesModule.h"
 #include "game/Progress/GameResources/ResourceScaling/ResourceScalingModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
@@ -14,7 +14,7 @@
 namespace game {
 
 InitialResourceController::InitialResourceController(const LoadingConfig& loadingConfig,
-                                                     ChallengeModesModule& challengeModes,
+                                                     IChallengeModesModule& challengeModes,
                                                      LevelPassStatisticModule& levelPassStatistic,
                                                      ResourceScalingModule& resourceScaling,
                                                      IdleLevelDataHolder& levelDataHolder, LazyPlayer* player)

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class ChallengeModesModule;
+class IChallengeModesModule;
 class IdleLevelDataHolder;
 class LazyPlayer;
 class LevelPassStatisticModule;
@@ -20,10 +20,10 @@ class ResourceScalingModule;
 class InitialResourceController {
 public:
     using Dependencies =
-        engine::TypeList<const LoadingConfig&, ChallengeModesModule&, LevelPassStatisticModule&,
+        engine::TypeList<const LoadingConfig&, IChallengeModesModule&, LevelPassStatisticModule&,
                          ResourceScalingModule&, IdleLevelDataHolder&, LazyPlayer*>;
 
-    InitialResourceController(const LoadingConfig& loadingConfig, ChallengeModesModule& challengeModes,
+    InitialResourceController(const LoadingConfig& loadingConfig, IChallengeModesModule& challengeModes,
                               LevelPassStatisticModule& levelPassStatistic,
                               ResourceScalingModule& resourceScaling, IdleLevelDataHolder& levelDataHolder,
                               LazyPlayer* player);
@@ -41,7 +41,7 @@ private:
     float ExpModifier();
 
     const LoadingConfig& _loadingConfig;
-    ChallengeModesModule& _challengeModes;
+    IChallengeModesModule& _challengeModes;
     LevelPassStatisticModule& _levelPassStatistic;
     ResourceScalingModule& _resourceScaling;
     IdleLevelDataHolder& _levelDataHolder;

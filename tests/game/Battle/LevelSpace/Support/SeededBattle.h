@@ -90,6 +90,11 @@ public:
         return completes;
     }
     std::int64_t GetTicketsCount(game::LevelMode) const override { return tickets; }
+    // No run of these battles starts from the challenge screens.
+    bool TryGetModeChapterIndex(game::LevelMode, std::int32_t& index, std::int32_t) const override {
+        index = 0;
+        return false;
+    }
     bool completes = true;
     std::int64_t tickets = 3;
     int finished = 0;

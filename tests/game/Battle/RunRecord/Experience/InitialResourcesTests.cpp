@@ -12,7 +12,6 @@
 #include "game/Battle/Units/LazyPlayer.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Idle/Chapters/IdleChapterConfig.h"
-#include "game/Progress/ChallengeModes/ChallengeModesModule.h"
 #include "game/Progress/GameResources/ResourceScaling/IResourceScaler.h"
 #include "game/Progress/GameResources/ResourceScaling/ResourceScalerFactory.h"
 #include "game/Progress/GameResources/ResourceScaling/ResourceScalingModule.h"
@@ -22,6 +21,7 @@
 #include "game/Progress/Levels/Loading/LoadingConfig.h"
 #include "tests/game/Battle/Units/Support/TestBoosters.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
+#include "tests/game/Progress/ChallengeModes/Support/ChapterListChallengeModes.h"
 
 using namespace game;
 using namespace units_test;
@@ -85,7 +85,7 @@ struct InitialResourcesTests : testing::Test {
         lazyState = std::make_unique<LazyState<LevelPassStatisticState>>(*scope);
         statistic = std::make_unique<LevelPassStatisticModule>(
             *lazyState, context.Publisher<NewWaveReachedEvent>(), context.Publisher<LevelPassedEvent>());
-        challengeModes = std::make_unique<ChallengeModesModule>(loading);
+        challengeModes = std::make_unique<challenge_test_support::ChapterListChallengeModes>(loading);
         factory = std::make_unique<ResourceScalerFactory>(*scope);
         service = std::make_unique<ResourceScalingService>(scaling, factory.get());
         service->Initialize();
@@ -131,7 +131,7 @@ struct InitialResourcesTests : testing::Test {
     std::unique_ptr<LazyPlayer> lazyPlayer;
     std::unique_ptr<LazyState<LevelPassStatisticState>> lazyState;
     std::unique_ptr<LevelPassStatisticModule> statistic;
-    std::unique_ptr<ChallengeModesModule> challengeModes;
+    std::unique_ptr<challenge_test_support::ChapterListChallengeModes> challengeModes;
     ResourceScalingModule scaling;
     std::unique_ptr<ResourceScalerFactory> factory;
     std::unique_ptr<ResourceScalingService> service;
@@ -158,8 +158,8 @@ TEST_F(InitialResourcesTests, TheChapterIsTheChallengeLevelsOrThatOfTheBestWaveR
         // A challenge chapter starts with experience only: the third level, whatever waves were reached.
         {LevelMode::BossRush, 3, 19, 0, 3000},
         {LevelMode::BossRush, 1, -1, 0, 1000},
-        {LevelMode::BossRush, 9, 0, 0, 0},   // no such level: nothing
-        {LevelMode::BossRush, 0, 19, 0, 0},  // no level passed yet
+        {LevelMode::BossRush, 9, 0, 0, 0},      // no such level: nothing
+        {LevelMode::BossRush, 0, 19, 0, 1000},  // no level passed yet: the first level
     };
     for (const Case& c : cases) {
         statisticState.Data.clear();

@@ -16,7 +16,6 @@
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Progress/AdBuffs/IAdBuffModule.h"
-#include "game/Progress/ChallengeModes/ChallengeModesModule.h"
 #include "game/Progress/GameResources/ResourceScaling/ResourceScalingModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
@@ -30,6 +29,7 @@
 #include "game/UI/Battle/InGamePause/PauseWindowBase.h"
 #include "tests/game/Battle/LevelSpace/LevelsTestDoubles.h"
 #include "tests/game/Battle/Units/Support/UnitsTestContext.h"
+#include "tests/game/Progress/ChallengeModes/Support/ChapterListChallengeModes.h"
 #include "tests/game/UI/Framework/Support/WindowsManagerObject.h"
 #include "tests/game/Utils/Support/FakeLocalizationManager.h"
 #include "tests/game/Utils/Support/TemplateProvider.h"
@@ -94,7 +94,7 @@ protected:
         lazyState = std::make_unique<LazyState<LevelPassStatisticState>>(*scope);
         statistic = std::make_unique<LevelPassStatisticModule>(
             *lazyState, context.Publisher<NewWaveReachedEvent>(), context.Publisher<LevelPassedEvent>());
-        challengeModes = std::make_unique<ChallengeModesModule>(loading);
+        challengeModes = std::make_unique<challenge_test_support::ChapterListChallengeModes>(loading);
         controller = std::make_unique<InitialResourceController>(loading, *challengeModes, *statistic,
                                                                  scaling, holder, lazyPlayer.get());
         applier = std::make_unique<InitialResourceApplier>(holder, experience, battle, context.Definitions(),
@@ -167,7 +167,7 @@ protected:
     std::unique_ptr<LazyPlayer> lazyPlayer;
     std::unique_ptr<LazyState<LevelPassStatisticState>> lazyState;
     std::unique_ptr<LevelPassStatisticModule> statistic;
-    std::unique_ptr<ChallengeModesModule> challengeModes;
+    std::unique_ptr<challenge_test_support::ChapterListChallengeModes> challengeModes;
     std::unique_ptr<InitialResourceController> controller;
     std::unique_ptr<InitialResourceApplier> applier;
     std::unique_ptr<engine::Subscription> shown;
