@@ -59,6 +59,7 @@
 #include "game/Meta/ModePopUp/ModePopUpInstaller.h"
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
+#include "game/Meta/RetroactiveDistribution/RetroactiveDistributionInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
@@ -234,6 +235,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PromocodesUiInstaller::RegisterPromocodesUiTypes(types);
     ServerLeaderboardsInstaller::RegisterServerLeaderboardsTypes(types);
     BattlePassInstaller::RegisterBattlePassTypes(types);
+    RetroactiveDistributionInstaller::RegisterRetroactiveDistributionTypes(types);
     StreamHighlightsInstaller::RegisterStreamHighlightsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);

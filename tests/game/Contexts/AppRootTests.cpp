@@ -80,12 +80,15 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Core.Advertisement.AdvertisementModuleState",
         "Meta.LimitedEvents.LimitedEventState",
         "Meta.Collectables.CollectablesState",
+        "Meta.BattlePass.MainChampionshipPassModuleState",
+        "Meta.BattlePass.HardChampionshipPassModuleState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
         "Meta.GoldenUpgrade.Core.GoldenUpgradeState",
         "AutoPlay.AutoPlayState",
         "IdleMonetization.TimedRealPurchases.TimedRealPurchasesState",
         "Meta.LockedPartsModule.LockedPartsState",
+        "RetroactiveDistribution.RetroactiveDistributionState",
         "Meta.StreamHighlights.StreamHighlightsModuleState",
         "Meta.GameResources.GameResourceRefundState",
         "Meta.CombatMastership.Core.CombatMasteryModuleState",
@@ -136,7 +139,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 48);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 51);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

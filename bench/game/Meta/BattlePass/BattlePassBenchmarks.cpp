@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <deque>
 
 #include <map>
 #include <memory>
@@ -88,6 +89,7 @@ static void BM_ChampionshipUpdateProgressOfTwelveLeagues(benchmark::State& state
     const auto& coins = economy.Scope().Records().Add(game::CoinsResource{});
     economy.Build();
     game::ChampionshipPassConfig config;
+    std::deque<game::MainChampionshipBattlePassConfig> passes;
     for (int league = 0; league < 12; ++league) {
         game::MainChampionshipBattlePassConfig pass;
         pass.Tier =
@@ -98,7 +100,8 @@ static void BM_ChampionshipUpdateProgressOfTwelveLeagues(benchmark::State& state
             step._free = game::RewardWrapper(coins, 10);
             pass.steps.push_back(step);
         }
-        config.PassConfigs.push_back(pass);
+        passes.push_back(std::move(pass));
+        config._configs.emplace_back(&passes.back());
     }
     engine::ContainerBuilder builder;
     builder.RegisterInstance(std::make_unique<game::MainChampionshipPassModuleState>());
