@@ -40,6 +40,7 @@
 #include "game/Meta/AppliedEffects/AppliedEffectsInstaller.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/BattlePass/BattlePassInstaller.h"
+#include "game/Meta/BattlePass/UI/BattlePassUiInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
@@ -236,6 +237,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ServerLeaderboardsInstaller::RegisterServerLeaderboardsTypes(types);
     BattlePassInstaller::RegisterBattlePassTypes(types);
     RetroactiveDistributionInstaller::RegisterRetroactiveDistributionTypes(types);
+    BattlePassUiInstaller::RegisterBattlePassUiTypes(types);
     StreamHighlightsInstaller::RegisterStreamHighlightsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);

@@ -15,27 +15,24 @@ namespace game {
 
 namespace {
 
-constexpr PartTier TierOrder[] = {PartTier::Tier1,     PartTier::Tier2,     PartTier::Tier3,     PartTier::Tier4,
-                                  PartTier::Tier5,     PartTier::Tier6,     PartTier::Tier7,     PartTier::HardTier1,
-                                  PartTier::HardTier2, PartTier::HardTier3, PartTier::HardTier4, PartTier::HardTier5};
+constexpr PartTier TierOrder[] = {PartTier::Tier1,     PartTier::Tier2,     PartTier::Tier3,
+                                  PartTier::Tier4,     PartTier::Tier5,     PartTier::Tier6,
+                                  PartTier::Tier7,     PartTier::HardTier1, PartTier::HardTier2,
+                                  PartTier::HardTier3, PartTier::HardTier4, PartTier::HardTier5};
 
 }  // namespace
 
-RetroactiveDistributionModule::RetroactiveDistributionModule(LazyState<RetroactiveDistributionState>& state,
-                                                             MainChampionshipPassModule& mainChampionshipPassModule,
-                                                             RewardsApplier& rewardsApplier,
-                                                             IPetSkinsDeliveryModule* petSkinsDeliveryModule,
-                                                             ShopModule& shopModule,
-                                                             const RetroactiveDistributionConfig& config)
+RetroactiveDistributionModule::RetroactiveDistributionModule(
+    LazyState<RetroactiveDistributionState>& state, MainChampionshipPassModule& mainChampionshipPassModule,
+    RewardsApplier& rewardsApplier, IPetSkinsDeliveryModule* petSkinsDeliveryModule, ShopModule& shopModule,
+    const RetroactiveDistributionConfig& config)
     : RetroactiveDistributionModule(state, static_cast<IChampionshipPassModule&>(mainChampionshipPassModule),
                                     rewardsApplier, petSkinsDeliveryModule, shopModule, config) {}
 
-RetroactiveDistributionModule::RetroactiveDistributionModule(LazyState<RetroactiveDistributionState>& state,
-                                                             IChampionshipPassModule& mainChampionshipPassModule,
-                                                             RewardsApplier& rewardsApplier,
-                                                             IPetSkinsDeliveryModule* petSkinsDeliveryModule,
-                                                             ShopModule& shopModule,
-                                                             const RetroactiveDistributionConfig& config)
+RetroactiveDistributionModule::RetroactiveDistributionModule(
+    LazyState<RetroactiveDistributionState>& state, IChampionshipPassModule& mainChampionshipPassModule,
+    RewardsApplier& rewardsApplier, IPetSkinsDeliveryModule* petSkinsDeliveryModule, ShopModule& shopModule,
+    const RetroactiveDistributionConfig& config)
     : MetaModuleBase(state, "RetroactiveDistributionModule"),
       _migrations{[this] { DistributeCosmeticsFromChampionship(); },
                   [this] { GivePetSkinsCashbackForPastPurchases(); }},
@@ -46,7 +43,8 @@ RetroactiveDistributionModule::RetroactiveDistributionModule(LazyState<Retroacti
       _config(config) {}
 
 void RetroactiveDistributionModule::Start() {
-    for (auto i = static_cast<std::size_t>(std::max(0, State().CurrentVersion)); i < _migrations.size(); ++i) {
+    for (auto i = static_cast<std::size_t>(std::max(0, State().CurrentVersion)); i < _migrations.size();
+         ++i) {
         engine::Log::Info("Retroactive distribution: step " + std::to_string(i + 1));
         _migrations[i]();
         ++State().CurrentVersion;

@@ -28,20 +28,23 @@ class RetroactiveDistributionModule final : public MetaModuleBase<RetroactiveDis
 public:
     using Interfaces = engine::TypeList<IModule, IAfterAuthStartable>;
     using Dependencies =
-        engine::TypeList<LazyState<RetroactiveDistributionState>&, MainChampionshipPassModule&, RewardsApplier&,
-                         IPetSkinsDeliveryModule*, ShopModule&, const RetroactiveDistributionConfig&>;
+        engine::TypeList<LazyState<RetroactiveDistributionState>&, MainChampionshipPassModule&,
+                         RewardsApplier&, IPetSkinsDeliveryModule*, ShopModule&,
+                         const RetroactiveDistributionConfig&>;
 
     static constexpr const char* Source = "retroactiveDistribution";
 
     RetroactiveDistributionModule(LazyState<RetroactiveDistributionState>& state,
                                   MainChampionshipPassModule& mainChampionshipPassModule,
-                                  RewardsApplier& rewardsApplier, IPetSkinsDeliveryModule* petSkinsDeliveryModule,
-                                  ShopModule& shopModule, const RetroactiveDistributionConfig& config);
+                                  RewardsApplier& rewardsApplier,
+                                  IPetSkinsDeliveryModule* petSkinsDeliveryModule, ShopModule& shopModule,
+                                  const RetroactiveDistributionConfig& config);
     // Over any championship (tests).
     RetroactiveDistributionModule(LazyState<RetroactiveDistributionState>& state,
                                   IChampionshipPassModule& mainChampionshipPassModule,
-                                  RewardsApplier& rewardsApplier, IPetSkinsDeliveryModule* petSkinsDeliveryModule,
-                                  ShopModule& shopModule, const RetroactiveDistributionConfig& config);
+                                  RewardsApplier& rewardsApplier,
+                                  IPetSkinsDeliveryModule* petSkinsDeliveryModule, ShopModule& shopModule,
+                                  const RetroactiveDistributionConfig& config);
 
     // Runs the pending steps.
     void Start() override;
