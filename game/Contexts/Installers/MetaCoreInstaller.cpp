@@ -93,7 +93,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     TasksInstaller::InstallTasks(meta);
     DailyWeeklyQuestsInstaller::InstallDailyWeeklyQuests(meta);
     TutorialInstaller::InstallTutorial(meta);
-    // FollowersLeaderboardBattlePassModule
+    BattlePassInstaller::InstallFollowersLeaderboardBattlePass(meta);
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
     LootBoxInstaller::InstallLootBox(meta);
     CalendarInstaller::InstallCalendar(meta);

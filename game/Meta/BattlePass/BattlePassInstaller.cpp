@@ -5,6 +5,7 @@
 #include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Meta/BattlePass/BattlePassShopData.h"
 #include "game/Meta/BattlePass/ChampionshipPassConfig.h"
+#include "game/Meta/BattlePass/FollowersLeaderboardBattlePassModule.h"
 #include "game/Meta/BattlePass/GlobalBattlePassConfig.h"
 #include "game/Meta/BattlePass/HardChampionshipPassModule.h"
 #include "game/Meta/BattlePass/MainChampionshipPassModule.h"
@@ -23,7 +24,16 @@ void BattlePassInstaller::InstallBattlePass(const FeatureRows& rows) {
     });
 }
 
+void BattlePassInstaller::InstallFollowersLeaderboardBattlePass(const FeatureRows& rows) {
+    rows.MetaModules([](engine::ContainerBuilder& builder) {
+        MetaModuleRegistration::RegisterWithDefaultStateProvider<FollowersLeaderboardBattlePassState,
+                                                                 FollowersLeaderboardBattlePassModule>(
+            builder);
+    });
+}
+
 void BattlePassInstaller::RegisterBattlePassTypes(FeatureTypes& types) {
+    types.Record<FollowersLeaderboardBattlePassConfig>();
     types.Record<ChampionshipConfig>();
     types.Record<MainChampionshipBattlePassConfig>();
     types.Record<GlobalBattlePassConfig>();

@@ -10,6 +10,7 @@ class FeatureTypes;
 class BattlePassInstaller {
 public:
     static void InstallBattlePass(const FeatureRows& rows);
+    static void InstallFollowersLeaderboardBattlePass(const FeatureRows& rows);
     static void RegisterBattlePassTypes(FeatureTypes& types);
 };
 

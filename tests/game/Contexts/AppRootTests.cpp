@@ -61,6 +61,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.DailyWeeklyQuests.DailyQuestModuleState",
         "Meta.DailyWeeklyQuests.WeeklyQuestModuleState",
         "Meta.Tutorial.TutorialState",
+        "Meta.BattlePass.FollowersLeaderboardBattlePassState",
         "Meta.IdleMetaChests.IdleMetaChestsState",
         "Meta.LootBox.LootBoxModuleState",
         "Meta.IdleLoginReward.LoginRewardModuleState",
@@ -139,7 +140,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 51);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 52);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
@@ -152,7 +153,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[21]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[22]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

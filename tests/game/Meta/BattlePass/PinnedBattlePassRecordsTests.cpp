@@ -1,4 +1,5 @@
 #include "game/Meta/BattlePass/ChampionshipPassModuleState.h"
+#include "game/Meta/BattlePass/FollowersLeaderboardBattlePassModule.h"
 #include "game/Meta/RetroactiveDistribution/RetroactiveDistributionState.h"
 #include "tests/game/Core/App/Meta/Support/PinnedRecordsTest.h"
 
@@ -22,6 +23,15 @@ TEST_F(PinnedBattlePassRecordsTests, TheChampionshipsAndTheLookBackGrantsKeepThe
     HardChampionshipPassModuleState hard;
     hard.Progress[PartTier::HardTier2].progress[2] = {true, false, false, false};
     ExpectPinned(hard);
+
+    FollowersLeaderboardBattlePassState followers;
+    followers.progress[1] = {true, true, false, false};
+    followers.isInitialized = true;
+    followers.BpStartCount = 2;
+    followers.points = 75;
+    followers.BattlePassPurchaseWindowShownCount = 1;
+    followers.SeasonPeriod = 3;
+    ExpectPinned(followers);
 
     RetroactiveDistributionState retroactive;
     retroactive.CurrentVersion = 2;
