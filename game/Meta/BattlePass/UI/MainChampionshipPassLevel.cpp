@@ -17,7 +17,8 @@ void ShowRowPart(const engine::Ref<engine::SceneObject>& object, bool visible) {
 }  // namespace
 
 void MainChampionshipPassLevel::UpdateContent(const BattlePassStepItem& item, std::int32_t index,
-                                              std::int32_t indexOfLastOpenedLevel, ProgressBattlePassController& pass,
+                                              std::int32_t indexOfLastOpenedLevel,
+                                              ProgressBattlePassController& pass,
                                               std::function<void(std::int32_t)> onLocked,
                                               std::function<void()> onClaimed) {
     _step = dynamic_cast<const ProgressBattlePassStep*>(item.first);
@@ -40,8 +41,8 @@ void MainChampionshipPassLevel::UpdateContent(const BattlePassStepItem& item, st
         MainChampionshipPassRewardCell* cell = line.cell.Get();
         if (!cell) continue;
         const BattlePassType type = line.type;
-        cell->Setup(_step->GetReward(type), unlocked, pass.IsPurchased(type), _flags && _flags->IsClaimed(type),
-                    [this, type] { OnCellTap(type); });
+        cell->Setup(_step->GetReward(type), unlocked, pass.IsPurchased(type),
+                    _flags && _flags->IsClaimed(type), [this, type] { OnCellTap(type); });
     }
 }
 
@@ -68,18 +69,25 @@ void MainChampionshipPassLevel::RecolorStars(const engine::Color& color) {
     engine::Transform* holder = _starsHolder.Get();
     if (!holder) return;
     for (int k = 0; k < holder->ChildCount(); ++k)
-        if (auto* image = holder->GetChild(k).GetObject().GetComponent<engine::Image>()) image->SetColor(color);
+        if (auto* image = holder->GetChild(k).GetObject().GetComponent<engine::Image>())
+            image->SetColor(color);
+}
+
+void MainChampionshipPassLevel::ActionOnRewardLocked(MainChampionshipPassRewardCell& cell) {
+    const bool unlocked = _flags && _flags->isLevelUnlocked;
+    if (unlocked || cell.RewardType() == RewardContentsType::Part)
+        cell.ShowInfo();
+    else if (_onLocked)
+        _onLocked(_step->Level());
 }
 
 void MainChampionshipPassLevel::OnCellTap(BattlePassType type) {
     if (!_step || !_battlePassModule) return;
     const bool unlocked = _flags && _flags->isLevelUnlocked;
     if (!unlocked) {
-        MainChampionshipPassRewardCell* cell = (type == BattlePassType::Free ? _freeCell : _battlePassCell).Get();
-        if (cell && cell->RewardType() == RewardContentsType::Part)
-            cell->ShowInfo();
-        else if (_onLocked)
-            _onLocked(_step->Level());
+        if (MainChampionshipPassRewardCell* cell =
+                (type == BattlePassType::Free ? _freeCell : _battlePassCell).Get())
+            ActionOnRewardLocked(*cell);
         return;
     }
     // A line not bought, or a reward taken already, only shows a part's information.

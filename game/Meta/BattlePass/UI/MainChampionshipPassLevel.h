@@ -4,10 +4,10 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Meta/BattlePass/IBattlePassModule.h"
@@ -40,10 +40,13 @@ public:
 
     // The row `index` of a list whose last open row is `indexOfLastOpenedLevel`; `onLocked` gets the
     // wave of a locked level that was tapped, `onClaimed` runs after a line was claimed.
-    void UpdateContent(const BattlePassStepItem& item, std::int32_t index, std::int32_t indexOfLastOpenedLevel,
-                       ProgressBattlePassController& pass, std::function<void(std::int32_t)> onLocked,
-                       std::function<void()> onClaimed);
+    void UpdateContent(const BattlePassStepItem& item, std::int32_t index,
+                       std::int32_t indexOfLastOpenedLevel, ProgressBattlePassController& pass,
+                       std::function<void(std::int32_t)> onLocked, std::function<void()> onClaimed);
     void RecolorStars(const engine::Color& color);
+    // A tap on a reward that cannot be taken: its information on an open level or for a part, else the
+    // wave that opens it.
+    void ActionOnRewardLocked(MainChampionshipPassRewardCell& cell);
     bool IsTopElement() const { return _index == 0; }
     bool HasGamepad() const { return _hasGamepad; }
     bool GamepadClaimed() const { return _gamepadClaimed; }
