@@ -343,6 +343,17 @@ TEST_F(ChampionshipPassModuleTests, StepsOutOfWaveOrderOrWithoutATierAreRefusedN
     EXPECT_THROW(Make(main, LevelMode::Main), engine::InvalidOperationException) << "no Tier";
 }
 
+TEST_F(ChampionshipPassModuleTests, ASavedLevelTheLeagueNoLongerHasIsKeptButNotShown) {
+    MainChampionshipPassModuleState saved;
+    saved.Progress[PartTier::Tier1].progress[99] = {true, true, false, false};
+    auto module = Make(main, LevelMode::Main, saved);
+    module->UpdateProgress();
+    ProgressBattlePassController& pass = *module->GetPass(PartTier::Tier1);
+    EXPECT_EQ(pass.GetActiveSteps().size(), 3u);
+    EXPECT_TRUE(module->State().Progress.at(PartTier::Tier1).progress.contains(99));
+    EXPECT_FALSE(pass.Claim(99, BattlePassType::Free));
+}
+
 TEST(BattlePassDefinitionsTests, TracksAndGamepadRewardsOfAProgressStep) {
     ProgressBattlePassStep step;
     EXPECT_THROW(step.GetReward(static_cast<BattlePassType>(3)), engine::ArgumentOutOfRangeException);
