@@ -17,7 +17,8 @@ TEST(ChampionshipClaimTests, TheClaimedFreeLineIsKeptOverARestart) {
     const std::filesystem::path data = folder;
     testing_support::TempFolder copy;
     std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
+                          std::filesystem::copy_options::recursive);
     root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
     auto& module = context.Root().Resolve<game::MainChampionshipPassModule>();
     const auto& league = module.State().Progress.at(game::PartTier::Tier1);

@@ -36,8 +36,8 @@ const engine::Ref<BattlePassRewardElement>& BattlePassRewardCell::Choose(const R
     }
 }
 
-void BattlePassRewardCell::Setup(const RewardWrapper& reward, bool isLevelUnlocked, bool isBattlePassPurchased,
-                                 bool isClaimed, std::function<void()> onClaim) {
+void BattlePassRewardCell::Setup(const RewardWrapper& reward, bool isLevelUnlocked,
+                                 bool isBattlePassPurchased, bool isClaimed, std::function<void()> onClaim) {
     _rewardWrapper = reward;
     if (engine::Button* button = _button.Get()) {
         button->SetInteractable(true);
@@ -46,8 +46,8 @@ void BattlePassRewardCell::Setup(const RewardWrapper& reward, bool isLevelUnlock
     }
     if (engine::SceneObject* fade = _fade.Get()) fade->SetActive(!isLevelUnlocked);
     const engine::Ref<BattlePassRewardElement>& chosen = Choose(reward);
-    for (const auto* element :
-         {&_resourceReward, &_partReward, &_superBoxReward, &_megaBoxReward, &_infoReward, &_cosmeticsReward}) {
+    for (const auto* element : {&_resourceReward, &_partReward, &_superBoxReward, &_megaBoxReward,
+                                &_infoReward, &_cosmeticsReward}) {
         if (BattlePassRewardElement* shown = element->Get(); shown && element != &chosen)
             shown->GetObject().SetActive(false);
     }

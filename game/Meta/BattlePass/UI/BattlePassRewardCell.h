@@ -28,8 +28,8 @@ public:
     engine::Ref<BattlePassRewardElement> _cosmeticsReward;
 
     // Throws NotImplementedException for a common chest, which no pass may offer.
-    virtual void Setup(const RewardWrapper& reward, bool isLevelUnlocked, bool isBattlePassPurchased, bool isClaimed,
-                       std::function<void()> onClaim);
+    virtual void Setup(const RewardWrapper& reward, bool isLevelUnlocked, bool isBattlePassPurchased,
+                       bool isClaimed, std::function<void()> onClaim);
     void ShowInfo();
 
     BattlePassRewardElement* ActiveElement() const { return _activeElement.Get(); }

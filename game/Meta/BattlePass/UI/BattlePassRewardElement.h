@@ -22,7 +22,8 @@ public:
     std::optional<float> _scaleFactor;
     bool _readyToGet = false;
 
-    virtual void Setup(const RewardWrapper& reward, bool isLevelUnlocked, bool isBattlePassPurchased, bool isClaimed);
+    virtual void Setup(const RewardWrapper& reward, bool isLevelUnlocked, bool isBattlePassPurchased,
+                       bool isClaimed);
     virtual void ShowInfo() {}
     void AnimateReadyToGet();
     void OnEnable() override { AnimateReadyToGet(); }

@@ -21,7 +21,8 @@ class UiWindowsManager;
 // The home screen's championship button: opens the championship of the play mode (the hard one for the
 // hard mode, else the main one), whose leagues it refreshes on every change of mode, and shows the
 // championship's badge.
-class ChampionshipPassButton final : public engine::Component, public engine::Injectable<ChampionshipPassButton> {
+class ChampionshipPassButton final : public engine::Component,
+                                     public engine::Injectable<ChampionshipPassButton> {
 public:
     static constexpr std::string_view TypeName = "ChampionshipPassButton";
 

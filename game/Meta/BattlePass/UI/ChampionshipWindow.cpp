@@ -39,7 +39,9 @@ void ShowWindowPart(const engine::Ref<engine::SceneObject>& object, bool visible
 
 ChampionshipWindowShowData::ChampionshipWindowShowData(game::LevelMode levelMode, bool openLeaderboard,
                                                        bool openPreviousLeaderboard)
-    : OpenLeaderboard(openLeaderboard), OpenPreviousLeaderboard(openPreviousLeaderboard), LevelMode(levelMode) {
+    : OpenLeaderboard(openLeaderboard),
+      OpenPreviousLeaderboard(openPreviousLeaderboard),
+      LevelMode(levelMode) {
     if (levelMode == game::LevelMode::Main) _templateName = "MainChampionshipWindow";
     if (levelMode == game::LevelMode::Hard) _templateName = "HardChampionshipWindow";
 }
@@ -102,8 +104,10 @@ void ChampionshipWindow::SetCurrentLeagueIndex(std::int32_t index) {
         if (MainChampionshipTierView* page = _leagues[static_cast<std::size_t>(_currentLeagueIndex)].Get())
             page->ShowOrHideView(false);
     _currentLeagueIndex = std::clamp(index, 0, count - 1);
-    if (engine::Button* previous = _previousLeague.Get()) previous->GetObject().SetActive(_currentLeagueIndex > 0);
-    if (engine::Button* next = _nextLeague.Get()) next->GetObject().SetActive(_currentLeagueIndex + 1 < count);
+    if (engine::Button* previous = _previousLeague.Get())
+        previous->GetObject().SetActive(_currentLeagueIndex > 0);
+    if (engine::Button* next = _nextLeague.Get())
+        next->GetObject().SetActive(_currentLeagueIndex + 1 < count);
     if (MainChampionshipTierView* page = _leagues[static_cast<std::size_t>(_currentLeagueIndex)].Get())
         page->ShowOrHideView(true);
     UpdateArrowsPoi();
@@ -179,6 +183,8 @@ void ChampionshipWindow::ShowCompleteWavePopUp(std::int32_t wave) {
     popUp->ShowPopUp();
 }
 
-void ChampionshipWindow::Close() { GetObject().SetActive(false); }
+void ChampionshipWindow::Close() {
+    GetObject().SetActive(false);
+}
 
 }  // namespace game

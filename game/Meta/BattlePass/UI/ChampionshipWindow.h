@@ -30,7 +30,8 @@ class MainChampionshipPassModule;
 // (of the player's league or of the one before it). The mode names the window's template.
 class ChampionshipWindowShowData : public IUIOverridePrefabName {
 public:
-    ChampionshipWindowShowData(game::LevelMode levelMode, bool openLeaderboard = false, bool openPreviousLeaderboard = false);
+    ChampionshipWindowShowData(game::LevelMode levelMode, bool openLeaderboard = false,
+                               bool openPreviousLeaderboard = false);
 
     bool OpenLeaderboard = false;
     bool OpenPreviousLeaderboard = false;

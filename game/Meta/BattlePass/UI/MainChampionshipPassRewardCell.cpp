@@ -26,8 +26,10 @@ void MainChampionshipPassRewardCell::Setup(const RewardWrapper& reward, bool isL
     ShowCellPart(_claimed, isClaimed || (info && isLevelUnlocked));
     ShowCellPart(_collectText, poi && type != RewardContentsType::Part);
     ShowCellPart(_claimedText, isClaimed && type != RewardContentsType::Part && !info);
-    if (engine::Text* title = _rewardTitle.Get()) title->GetObject().SetActive(type == RewardContentsType::Resource && locked);
-    BattlePassRewardCell::Setup(reward, isLevelUnlocked, isBattlePassPurchased, isClaimed, std::move(onClaim));
+    if (engine::Text* title = _rewardTitle.Get())
+        title->GetObject().SetActive(type == RewardContentsType::Resource && locked);
+    BattlePassRewardCell::Setup(reward, isLevelUnlocked, isBattlePassPurchased, isClaimed,
+                                std::move(onClaim));
     _hasReward = true;
     UpdateTitle();
 }

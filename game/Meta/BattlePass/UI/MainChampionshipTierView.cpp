@@ -13,9 +13,10 @@ void MainChampionshipTierView::Initialize(ChampionshipWindow& window, IChampions
     _championshipWindow = &window;
     _championshipPassModule = &module;
     if (MainChampionshipPassLevel* prototype = _prototype.Get()) prototype->GetObject().SetActive(false);
-    if (!_stateChanged) _stateChanged.emplace(module.StateChanged().Subscribe([this] {
-        if (GetObject().ActiveSelf()) SetUp();
-    }));
+    if (!_stateChanged)
+        _stateChanged.emplace(module.StateChanged().Subscribe([this] {
+            if (GetObject().ActiveSelf()) SetUp();
+        }));
 }
 
 void MainChampionshipTierView::ShowOrHideView(bool visible) {
@@ -24,15 +25,17 @@ void MainChampionshipTierView::ShowOrHideView(bool visible) {
 }
 
 void MainChampionshipTierView::SetUp() {
-    ProgressBattlePassController* pass = _championshipPassModule ? _championshipPassModule->GetPass(PartTier) : nullptr;
+    ProgressBattlePassController* pass =
+        _championshipPassModule ? _championshipPassModule->GetPass(PartTier) : nullptr;
     MainChampionshipPassLevel* prototype = _prototype.Get();
     engine::Transform* holder = _rowsHolder.Get();
     if (!pass || !prototype || !holder) return;
     const std::vector<BattlePassStepItem>& items = pass->GetActiveSteps();
     const std::int32_t lastOpened = pass->GetIndexOfLastOpenedLevel(items);
     for (std::size_t i = _rows.size(); i < items.size(); ++i) {
-        MainChampionshipPassLevel& row = _resolver ? engine::Instantiate(*_resolver, *prototype, holder, false)
-                                                   : engine::Instantiate(*prototype, holder, false);
+        MainChampionshipPassLevel& row = _resolver
+                                             ? engine::Instantiate(*_resolver, *prototype, holder, false)
+                                             : engine::Instantiate(*prototype, holder, false);
         row.GetObject().SetName("Wave" + std::to_string(items[i].first->Level()));
         _rows.emplace_back(&row);
     }
@@ -60,7 +63,9 @@ void MainChampionshipTierView::SetUp() {
         completed->SetActive(!items.empty() && items.front().second && items.front().second->isLevelUnlocked);
     if (engine::Button* bubble = _gamepadBubble.Get()) {
         const MainChampionshipPassLevel* gamepad =
-            _gamepadLevelIndex < static_cast<std::int32_t>(_rows.size()) ? _rows[static_cast<std::size_t>(_gamepadLevelIndex)].Get() : nullptr;
+            _gamepadLevelIndex < static_cast<std::int32_t>(_rows.size())
+                ? _rows[static_cast<std::size_t>(_gamepadLevelIndex)].Get()
+                : nullptr;
         bubble->GetObject().SetActive(gamepad && gamepad->HasGamepad() && !gamepad->GamepadClaimed());
     }
 }
@@ -72,7 +77,8 @@ MainChampionshipPassLevel* MainChampionshipTierView::RowOf(std::int32_t wave) co
 }
 
 std::int32_t MainChampionshipTierView::CalculateIndex(const std::vector<BattlePassStepItem>& items) const {
-    ProgressBattlePassController* pass = _championshipPassModule ? _championshipPassModule->GetPass(PartTier) : nullptr;
+    ProgressBattlePassController* pass =
+        _championshipPassModule ? _championshipPassModule->GetPass(PartTier) : nullptr;
     if (PartTier == game::PartTier::Tier1 && pass) {
         const ProgressBattlePassStep* step = nullptr;
         BattlePassLevelRewardData* record = nullptr;

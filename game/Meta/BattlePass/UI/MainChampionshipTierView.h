@@ -26,7 +26,8 @@ class IChampionshipPassModule;
 
 // One league's page of the championship window: a row per wave level, the highest wave first, the
 // "completed" mark once the top level is open, and the pass and fund contents of the tabs.
-class MainChampionshipTierView final : public engine::Component, public engine::Injectable<MainChampionshipTierView> {
+class MainChampionshipTierView final : public engine::Component,
+                                       public engine::Injectable<MainChampionshipTierView> {
 public:
     static constexpr std::string_view TypeName = "MainChampionshipTierView";
     static constexpr std::int32_t TutorialWave = 20;

@@ -9,8 +9,8 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Customization/CosmeticsType.h"
-#include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/Customization/CustomizationResourceData.h"
+#include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Meta/BattlePass/BaseChampionshipPassModule.h"
 #include "game/Meta/PetSkinsDelivery/IPetSkinsDeliveryModule.h"
 #include "game/Meta/RetroactiveDistribution/RetroactiveDistributionConfig.h"
@@ -53,7 +53,8 @@ class RetroactiveDistributionModuleTests : public ::testing::Test {
 protected:
     RetroactiveDistributionModuleTests() {
         definitions = &root.Resolve<IDefinitionsProvider>();
-        avatar = dynamic_cast<const CustomizationResourceData*>(&definitions->Get<GameResourceBase>("Avatar_Res"));
+        avatar =
+            dynamic_cast<const CustomizationResourceData*>(&definitions->Get<GameResourceBase>("Avatar_Res"));
         crystals = &definitions->Get<GameResourceBase>("Crystals_Res");
         for (const PartTier tier : {PartTier::Tier1, PartTier::Tier2}) {
             MainChampionshipBattlePassConfig league;
@@ -63,7 +64,8 @@ protected:
                 ProgressBattlePassStep step;
                 step._wave = wave + (tier == PartTier::Tier2 ? 10 : 0);
                 step._free = RewardWrapper(*avatar, "Avatar_" + name + "_Free" + std::to_string(step._wave));
-                step._battlePass = RewardWrapper(*avatar, "Avatar_" + name + "_Paid" + std::to_string(step._wave));
+                step._battlePass =
+                    RewardWrapper(*avatar, "Avatar_" + name + "_Paid" + std::to_string(step._wave));
                 league.steps.push_back(step);
             }
             leagues.push_back(std::move(league));
@@ -75,8 +77,9 @@ protected:
         scope = builder.Build();
         passState = std::make_unique<LazyState<MainChampionshipPassModuleState>>(*scope);
         state = std::make_unique<LazyState<RetroactiveDistributionState>>(*scope);
-        championship = std::make_unique<Championship>(*passState, championshipConfig, waves,
-                                                      root.Resolve<RewardsApplier>(), root.Resolve<ILocksResolver>());
+        championship =
+            std::make_unique<Championship>(*passState, championshipConfig, waves,
+                                           root.Resolve<RewardsApplier>(), root.Resolve<ILocksResolver>());
     }
 
     RetroactiveDistributionModule Make() {
@@ -91,7 +94,9 @@ protected:
         level.battlePassClaimed = paid;
     }
 
-    bool Owns(const std::string& id) { return root.Resolve<CustomizationModule>().IsUnlocked(id, CosmeticsType::Avatar); }
+    bool Owns(const std::string& id) {
+        return root.Resolve<CustomizationModule>().IsUnlocked(id, CosmeticsType::Avatar);
+    }
 
     root_test_support::MetaRootContext context;
     engine::Container& root = context.Root();
@@ -120,14 +125,15 @@ TEST_F(RetroactiveDistributionModuleTests, ANewPlayerRunsBothStepsGrantingNothin
 
     delivery.skin = "DogEpic";
     root.Resolve<ShopModule>().State().purchasesCount["Shop_CrystalsPackSmall"] = 1;
-    config.PetSkinsCashbackGroups.push_back({{DefinitionRef<ByRealShopData>("Shop_CrystalsPackSmall", nullptr)},
-                                             RewardWrapper(*crystals, 100)});
+    config.PetSkinsCashbackGroups.push_back(
+        {{DefinitionRef<ByRealShopData>("Shop_CrystalsPackSmall", nullptr)}, RewardWrapper(*crystals, 100)});
     module.Start();
     EXPECT_EQ(state->Value().CurrentVersion, 2);
     EXPECT_EQ(wallet.Count(*crystals), crystalsBefore) << "no step runs twice";
 }
 
-TEST_F(RetroactiveDistributionModuleTests, ClaimedCosmeticsOfOpenLevelsAreGrantedLowestFirstUpToTheFirstLockedLevel) {
+TEST_F(RetroactiveDistributionModuleTests,
+       ClaimedCosmeticsOfOpenLevelsAreGrantedLowestFirstUpToTheFirstLockedLevel) {
     waves.count = 13;  // waves up to 12 passed: Tier1 all open, Tier2 wave 11 and 12
     championship->UpdateProgress();
     Claimed(PartTier::Tier1, 1, true, true);
@@ -147,7 +153,8 @@ TEST_F(RetroactiveDistributionModuleTests, ClaimedCosmeticsOfOpenLevelsAreGrante
     EXPECT_EQ(state->Value().CurrentVersion, 2);
 }
 
-TEST_F(RetroactiveDistributionModuleTests, ThePaidLineCountsOnlyWhenBoughtAndALeagueWithoutOpenLevelsEndsTheWalk) {
+TEST_F(RetroactiveDistributionModuleTests,
+       ThePaidLineCountsOnlyWhenBoughtAndALeagueWithoutOpenLevelsEndsTheWalk) {
     waves.count = 3;  // Tier1 waves 1 and 2 open, Tier2 none
     championship->UpdateProgress();
     Claimed(PartTier::Tier1, 1, true, true);
@@ -173,7 +180,8 @@ TEST_F(RetroactiveDistributionModuleTests, ACosmeticOwnedAlreadyPaysTheCompensat
     EXPECT_GT(wallet.Count(*crystals), before);
 }
 
-TEST_F(RetroactiveDistributionModuleTests, TheCashbackOfTheFirstBoughtGroupOnlyAndOnlyWhileASkinDeliveryRuns) {
+TEST_F(RetroactiveDistributionModuleTests,
+       TheCashbackOfTheFirstBoughtGroupOnlyAndOnlyWhileASkinDeliveryRuns) {
     auto& shop = root.Resolve<ShopModule>();
     auto& wallet = root.Resolve<GameResourcesModule>();
     const GameResourceBase& coins = definitions->Get<GameResourceBase>("Coins_Res");
@@ -184,7 +192,8 @@ TEST_F(RetroactiveDistributionModuleTests, TheCashbackOfTheFirstBoughtGroupOnlyA
                                      group("Shop_CrystalsPackSmall", RewardWrapper(*crystals, 7)),
                                      group("Shop_CrystalsPackSmall", RewardWrapper(coins, 1000))};
     for (auto& entry : config.PetSkinsCashbackGroups)
-        entry.Products[0] = DefinitionRef<ByRealShopData>(&definitions->Get<ByRealShopData>(entry.Products[0].Id()));
+        entry.Products[0] =
+            DefinitionRef<ByRealShopData>(&definitions->Get<ByRealShopData>(entry.Products[0].Id()));
     shop.State().purchasesCount["Shop_CrystalsPackSmall"] = 1;
 
     const auto crystalsBefore = wallet.Count(*crystals);
@@ -196,13 +205,14 @@ TEST_F(RetroactiveDistributionModuleTests, TheCashbackOfTheFirstBoughtGroupOnlyA
     delivery.skin = "DogEpic";
     module.GivePetSkinsCashbackForPastPurchases();
     EXPECT_EQ(wallet.Count(*crystals), crystalsBefore + 7);
-    EXPECT_EQ(wallet.Count(coins), coinsBefore) << "neither the first group (not bought) nor the third (bought too)";
+    EXPECT_EQ(wallet.Count(coins), coinsBefore)
+        << "neither the first group (not bought) nor the third (bought too)";
 }
 
 TEST_F(RetroactiveDistributionModuleTests, AProductTheShopLacksIsSkippedWithAWarning) {
     delivery.skin = "DogEpic";
-    config.PetSkinsCashbackGroups = {PetSkinsCashback{{DefinitionRef<ByRealShopData>("NoSuchProduct", nullptr)},
-                                                      RewardWrapper(*crystals, 7)}};
+    config.PetSkinsCashbackGroups = {PetSkinsCashback{
+        {DefinitionRef<ByRealShopData>("NoSuchProduct", nullptr)}, RewardWrapper(*crystals, 7)}};
     auto module = Make();
     module.Start();
     module.GivePetSkinsCashbackForPastPurchases();
