@@ -40,6 +40,7 @@
 #include "game/Meta/AppliedEffects/AppliedEffectsInstaller.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/BattlePass/BattlePassInstaller.h"
+#include "game/Meta/BattlePass/UI/BattlePassUiInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
@@ -60,6 +61,7 @@
 #include "game/Meta/ModePopUp/ModePopUpInstaller.h"
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
+#include "game/Meta/RetroactiveDistribution/RetroactiveDistributionInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
@@ -237,6 +239,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PromocodesUiInstaller::RegisterPromocodesUiTypes(types);
     ServerLeaderboardsInstaller::RegisterServerLeaderboardsTypes(types);
     BattlePassInstaller::RegisterBattlePassTypes(types);
+    RetroactiveDistributionInstaller::RegisterRetroactiveDistributionTypes(types);
+    BattlePassUiInstaller::RegisterBattlePassUiTypes(types);
     StreamHighlightsInstaller::RegisterStreamHighlightsTypes(types);
     UtilsInstaller::RegisterUtilsTypes(types);
     CoreUiInstaller::RegisterCoreUiTypes(types);

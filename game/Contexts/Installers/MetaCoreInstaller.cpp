@@ -12,6 +12,7 @@
 #include "game/Core/App/Time/MetaUtilsInstaller.h"
 #include "game/Data/Poi/PoiShowModule.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
+#include "game/Meta/BattlePass/BattlePassInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/ChestSpeedUp/ChestSpeedUpInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
@@ -22,6 +23,7 @@
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/ModePopUp/ModePopUpInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
+#include "game/Meta/RetroactiveDistribution/RetroactiveDistributionInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
@@ -91,7 +93,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     TasksInstaller::InstallTasks(meta);
     DailyWeeklyQuestsInstaller::InstallDailyWeeklyQuests(meta);
     TutorialInstaller::InstallTutorial(meta);
-    // FollowersLeaderboardBattlePassModule
+    BattlePassInstaller::InstallFollowersLeaderboardBattlePass(meta);
     IdleMetaChestsInstaller::InstallIdleMetaChests(meta);
     LootBoxInstaller::InstallLootBox(meta);
     CalendarInstaller::InstallCalendar(meta);
@@ -126,8 +128,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // WorldBossModule, WorldBossServerLeaderboardModule
     CoreDefinitionsInstaller::InstallCoreDefinitions(meta);
     // RarityEffectsProvider
-    // MainChampionshipPassModule, HardChampionshipPassModule, LinearOffersModule, MiniEventsModule,
-    // AdRouletteModule
+    BattlePassInstaller::InstallBattlePass(meta);
+    // LinearOffersModule, MiniEventsModule, AdRouletteModule
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper
@@ -137,7 +139,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // ResourceBarHelper (scoped)
     TimedRealPurchasesInstaller::InstallTimedRealPurchases(meta);
     LockedPartsModuleInstaller::InstallLockedPartsModule(meta);
-    // RetroactiveDistributionModule, NewTierMiniEventModule
+    RetroactiveDistributionInstaller::InstallRetroactiveDistribution(meta);
+    // NewTierMiniEventModule
     StreamHighlightsInstaller::InstallStreamHighlights(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
     SocialAchievementsInstaller::InstallSocialAchievements(meta);

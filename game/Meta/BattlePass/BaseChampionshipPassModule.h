@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/Meta/BattlePass/ChampionshipGrowthFundController.h"
 #include "game/Meta/BattlePass/ProgressBattlePassController.h"
 #include "game/Progress/Economy/Shop/IShopPurchaseHandler.h"
+#include "game/Progress/Levels/Statistic/ILevelPassStatistic.h"
 
 namespace game {
 
@@ -43,7 +45,21 @@ public:
     Event<>& StateChanged() override { return _stateChanged; }
     Event<>& RewardsCollected() { return _rewardsCollected; }
     LevelMode ModuleLevelMode() const override { return LevelMode::Main; }
-    std::int32_t CurrentLeagueIndex() override { return 0; }
+    // The league whose waves hold the mode's wave count; the first league below its waves, the last
+    // one past every league.
+    std::int32_t CurrentLeagueIndex() override {
+        const std::int32_t count = _levelPassStatistic.WavesCount(ModuleLevelMode());
+        for (std::size_t i = 0; i < _passOrder.size(); ++i) {
+            const ProgressBattlePassController& pass = *_passOrder[i].second;
+            if (i == 0 && pass.MinWave() >= count) return 0;
+            if (pass.MinWave() <= count && count <= pass.MaxWave()) return static_cast<std::int32_t>(i);
+        }
+        return std::max<std::int32_t>(0, static_cast<std::int32_t>(_passOrder.size()) - 1);
+    }
+    // The leagues in configuration order.
+    const std::vector<std::pair<PartTier, ProgressBattlePassController*>>& Leagues() const {
+        return _passOrder;
+    }
     bool GrowthFundFeatureActive() override { return false; }
 
     void UpdateProgress() override {
@@ -70,8 +86,9 @@ public:
         return found == FundsControllers.end() ? nullptr : found->second.get();
     }
 
-    // A fund or a pass track of one of this championship's leagues; failure for any other item, and for
-    // an item of a league this championship lacks (the other championship takes it).
+    // A fund or a pass track of one of this championship's leagues; failure for any other item, for an
+    // item of a league this championship lacks (the other championship takes it) and for the super
+    // track, which league passes do not have: nothing would be granted for the payment.
     ShopPurchaseResult Handle(const IShopData& data) override {
         if (const auto* fund = dynamic_cast<const MainChampionshipGrowthFundConfig*>(&data)) {
             ChampionshipGrowthFundController* controller = GetFund(fund->Tier);
@@ -83,7 +100,7 @@ public:
         if (const auto* pass = dynamic_cast<const MainChampionshipPassShopData*>(&data)) {
             ThrowIfNotATrack(pass->BattlePassType);
             ProgressBattlePassController* controller = GetPass(pass->Tier);
-            if (!controller) return {};
+            if (!controller || pass->BattlePassType == BattlePassType::SuperBattlePass) return {};
             if (pass->BattlePassType == BattlePassType::BattlePass) controller->SetBattlePassPurchased();
             SetStateChanged();
             return {true, {}};
@@ -104,19 +121,21 @@ protected:
                                ILevelPassStatistic& levelPassStatistic, RewardsApplier& rewardsApplier,
                                ChapterPassModule* chapterPass, ILocksResolver& locksResolver,
                                std::string_view moduleName)
-        : MetaModuleBase<TState>(state, moduleName) {
+        : MetaModuleBase<TState>(state, moduleName), _levelPassStatistic(levelPassStatistic) {
         TState& saved = this->State();
-        for (const MainChampionshipBattlePassConfig& entry : config.PassConfigs) {
-            if (Controllers.contains(entry.Tier)) ThrowDuplicate("PassConfigs", entry.Tier);
-            WaveBattlePassControllerData& record = saved.Progress[entry.Tier];
+        for (const MainChampionshipBattlePassConfig* entry : config.PassConfigs()) {
+            entry->Validate();
+            const PartTier tier = entry->League();
+            if (Controllers.contains(tier)) ThrowDuplicate("_configs", tier);
+            WaveBattlePassControllerData& record = saved.Progress[tier];
             auto controller = std::make_unique<ProgressBattlePassController>(
-                entry, record, rewardsApplier, levelPassStatistic, [this] { SetStateChanged(); },
+                *entry, record, rewardsApplier, levelPassStatistic, [this] { SetStateChanged(); },
                 [this] { _rewardsCollected.Invoke(); }, locksResolver);
-            _passOrder.emplace_back(entry.Tier, controller.get());
-            Controllers.emplace(entry.Tier, std::move(controller));
+            _passOrder.emplace_back(tier, controller.get());
+            Controllers.emplace(tier, std::move(controller));
         }
-        for (const MainChampionshipGrowthFundConfig* entry : config.FundConfigs) {
-            if (FundsControllers.contains(entry->Tier)) ThrowDuplicate("FundConfigs", entry->Tier);
+        for (const MainChampionshipGrowthFundConfig* entry : config.FundConfigs()) {
+            if (FundsControllers.contains(entry->Tier)) ThrowDuplicate("_funds", entry->Tier);
             ChampionshipGrowthFundData& record = saved.Funds[entry->Tier];
             auto controller = std::make_unique<ChampionshipGrowthFundController>(
                 *entry, record, rewardsApplier, [this] { SetStateChanged(); }, levelPassStatistic,
@@ -138,6 +157,7 @@ private:
                                                 " twice");
     }
 
+    ILevelPassStatistic& _levelPassStatistic;
     Event<> _stateChanged;
     Event<> _rewardsCollected;
     // The leagues in configuration order.

@@ -85,7 +85,9 @@ void BattlePassModuleCore::SendLevelUpEvent(std::int32_t level) {
 }
 
 void BattlePassModuleCore::TrackLevelUp(std::int32_t level, AnalyticsParameters& parameters) {
-    AnalyticsParameters event;
+    // Kept between events, so that a level-up reuses the parameters' storage.
+    AnalyticsParameters& event = _levelUpEvent;
+    event.Clear();
     event.AddCopy("Id", Id());
     event.AddCopy("BattlePassNumber", PassState().BpStartCount);
     event.AddCopy("Level", level);

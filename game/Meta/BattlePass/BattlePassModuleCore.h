@@ -86,6 +86,7 @@ private:
     Event<> _onBattlePassPurchased;
     Event<> _onStateUpdate;
     AnalyticsParameters _levelUpParameters;
+    AnalyticsParameters _levelUpEvent;
 };
 
 }  // namespace game

@@ -18,8 +18,8 @@ public:
     template <class V>
     void Visit(V& v) {
         ByRealShopData::Visit(v);
-        v("BattlePassType", BattlePassType);
-        v("BattlePassPlaceType", BattlePassPlaceType);
+        v("battlePassType", BattlePassType);
+        v("battlePassPlaceType", BattlePassPlaceType);
     }
 };
 

@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/Sprite.h"
+#include "game/Core/App/Definitions/DataAssetById.h"
+#include "game/Core/App/Definitions/DefinitionRef.h"
+#include "game/Core/App/Definitions/IDefinition.h"
 #include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Data/Locks/Lock.h"
 #include "game/Meta/BattlePass/BattlePassConfig.h"
@@ -23,10 +28,14 @@ public:
     RewardWrapper _battlePass;
 
     std::int32_t Level() const override { return _wave; }
+    std::int32_t Stars() const { return _stars; }
+    bool SuperReward() const { return _superReward; }
     const RewardWrapper& Free() const override { return _free; }
     const RewardWrapper& BattlePass() const override { return _battlePass; }
     // This pass has no super track: an empty reward.
     const RewardWrapper& SuperBattlePass() const override { return _none; }
+    // The paid track grants a part of a gamepad group.
+    bool HasGamepadAsReward() const;
 
     template <class V>
     void Visit(V& v) {
@@ -41,23 +50,16 @@ private:
     RewardWrapper _none;
 };
 
-// One league's pass.
-class MainChampionshipBattlePassConfig final : public BattlePassConfig {
+// A pass whose levels are the waves of a mode, in rising wave order.
+class ProgressBattlePassConfig : public DataAssetById, public BattlePassConfig {
 public:
-    PartTier Tier = PartTier::Tier1;
     std::vector<ProgressBattlePassStep> steps;
 
-    const std::vector<const IBattlePassStep*>& Steps() const override {
-        if (_steps.size() != steps.size()) {
-            _steps.clear();
-            for (const ProgressBattlePassStep& step : steps) _steps.push_back(&step);
-        }
-        return _steps;
-    }
+    // A view of `steps`, made again when they moved (a copied config).
+    const std::vector<const IBattlePassStep*>& Steps() const override;
 
     template <class V>
     void Visit(V& v) {
-        v("Tier", Tier);
         v("steps", steps);
     }
 
@@ -112,11 +114,69 @@ public:
     }
 };
 
+// One league's pass; its asset name is the pass's id and the source of its grants.
+class MainChampionshipBattlePassConfig final : public ProgressBattlePassConfig {
+public:
+    static constexpr std::string_view TypeName = "Meta.BattlePass.MainChampionshipBattlePassConfig";
+
+    std::shared_ptr<MainChampionshipPassShopData> ShopData;
+    engine::SpritePtr GamepadBoxRibbon;
+    engine::SpritePtr GamepadBoxPreview;
+    std::shared_ptr<game::Lock> BuyBattlePassWindowLock;
+    std::int32_t BuyBattlePassWindowShowCountPerDay = 1;
+    // No value: the record gave none (refused at start).
+    std::optional<PartTier> Tier;
+
+    PartTier League() const { return Tier.value_or(PartTier::Tier1); }
+    // Throws InvalidOperationException naming the asset and the field when the waves do not rise from
+    // one step to the next (a wave given twice, or out of order) or no `Tier` is given.
+    void Validate() const;
+
+    template <class V>
+    void Visit(V& v) {
+        ProgressBattlePassConfig::Visit(v);
+        v("ShopData", ShopData);
+        v("GamepadBoxRibbon", GamepadBoxRibbon);
+        v("GamepadBoxPreview", GamepadBoxPreview);
+        v("BuyBattlePassWindowLock", BuyBattlePassWindowLock);
+        v("BuyBattlePassWindowShowCountPerDay", BuyBattlePassWindowShowCountPerDay);
+        v("Tier", Tier);
+    }
+};
+
 // The leagues of one championship: a pass and a fund per league, in configuration order.
 class ChampionshipPassConfig {
 public:
-    std::vector<MainChampionshipBattlePassConfig> PassConfigs;
-    std::vector<const MainChampionshipGrowthFundConfig*> FundConfigs;
+    std::vector<DefinitionRef<MainChampionshipBattlePassConfig>> _configs;
+    std::vector<DefinitionRef<MainChampionshipGrowthFundConfig>> _funds;
+
+    // The referenced records; throws KeyNotFoundException for a name no asset has.
+    std::vector<const MainChampionshipBattlePassConfig*> PassConfigs() const;
+    std::vector<const MainChampionshipGrowthFundConfig*> FundConfigs() const;
+
+    template <class V>
+    void Visit(V& v) {
+        v("_configs", _configs);
+        v("_funds", _funds);
+    }
+};
+
+// Both championships: the main mode's and the hard mode's.
+class ChampionshipConfig final : public IDefinitionSingle {
+public:
+    static constexpr std::string_view TypeName = "Meta.BattlePass.ChampionshipConfig";
+
+    ChampionshipPassConfig _mainChampionshipPassConfig;
+    ChampionshipPassConfig _hardChampionshipPassConfig;
+
+    const ChampionshipPassConfig& MainChampionshipPassConfig() const { return _mainChampionshipPassConfig; }
+    const ChampionshipPassConfig& HardChampionshipPassConfig() const { return _hardChampionshipPassConfig; }
+
+    template <class V>
+    void Visit(V& v) {
+        v("_mainChampionshipPassConfig", _mainChampionshipPassConfig);
+        v("_hardChampionshipPassConfig", _hardChampionshipPassConfig);
+    }
 };
 
 }  // namespace game

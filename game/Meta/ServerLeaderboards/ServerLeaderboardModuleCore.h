@@ -97,6 +97,8 @@ public:
     engine::TimeSpan GetRemainingTime() override { return GetTimeUntilEndOfLeaderboard(); }
     engine::TimeSpan GetTimeUntilStart() override { return GetTimeUntilEndOfLeaderboardCooldown(); }
     bool WasOpenedInThisPeriod() override { return BoardState().wasOpenedInThisPeriod; }
+    // How many periods the board has started; raised before its reset is announced.
+    std::int32_t PeriodCount() { return BoardState().periodCount; }
     void MarkAsOpenedInThisPeriod() override;
     void SendAnalytics() override;
     bool IsSeasonFinished() override { return _playerPlaceAtPreviousLeaderboard.has_value(); }

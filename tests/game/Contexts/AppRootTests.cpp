@@ -61,6 +61,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.DailyWeeklyQuests.DailyQuestModuleState",
         "Meta.DailyWeeklyQuests.WeeklyQuestModuleState",
         "Meta.Tutorial.TutorialState",
+        "Meta.BattlePass.FollowersLeaderboardBattlePassState",
         "Meta.IdleMetaChests.IdleMetaChestsState",
         "Meta.LootBox.LootBoxModuleState",
         "Meta.IdleLoginReward.LoginRewardModuleState",
@@ -82,12 +83,15 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Core.Advertisement.AdvertisementModuleState",
         "Meta.LimitedEvents.LimitedEventState",
         "Meta.Collectables.CollectablesState",
+        "Meta.BattlePass.MainChampionshipPassModuleState",
+        "Meta.BattlePass.HardChampionshipPassModuleState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
         "Meta.GoldenUpgrade.Core.GoldenUpgradeState",
         "AutoPlay.AutoPlayState",
         "IdleMonetization.TimedRealPurchases.TimedRealPurchasesState",
         "Meta.LockedPartsModule.LockedPartsState",
+        "RetroactiveDistribution.RetroactiveDistributionState",
         "Meta.StreamHighlights.StreamHighlightsModuleState",
         "Meta.GameResources.GameResourceRefundState",
         "Meta.CombatMastership.Core.CombatMasteryModuleState",
@@ -138,7 +142,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 50);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 54);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
@@ -151,7 +155,7 @@ TEST(AppRootTests, ARecordNeverSavedIsItsDefaultAndTheSameObjectTheSavesWrite) {
     auto& roulette = root.Resolve<game::LoseScreenRouletteState>();
     EXPECT_EQ(roulette.SelectedSetIndex, -1);
     auto& metaCore = root.Resolve<game::MetaCore>();
-    EXPECT_EQ(&metaCore.States()[23]->State(), static_cast<game::IState*>(&overview));
+    EXPECT_EQ(&metaCore.States()[24]->State(), static_cast<game::IState*>(&overview));
     EXPECT_EQ(&metaCore.SavesCounterState(), &root.Resolve<game::SavesCounterState>());
     EXPECT_EQ(&root.Resolve<game::ResettableModule>().State(), &root.Resolve<game::ResettableModuleState>());
 }

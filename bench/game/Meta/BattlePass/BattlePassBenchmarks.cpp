@@ -1,13 +1,16 @@
 #include <benchmark/benchmark.h>
+#include <deque>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/support/AllocationsPerIteration.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/App/Analytics/IAnalyticsProvider.h"
 #include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Meta/BattlePass/BaseChampionshipPassModule.h"
 #include "game/Meta/BattlePass/PointBattlePassModule.h"
@@ -52,7 +55,50 @@ public:
     }
 };
 
+class NullAnalytics final : public game::IAnalyticsProvider {
+public:
+    void TrackEvent(std::string_view, const game::AnalyticsParameters&, game::AnalyticsNetworkType) override {
+    }
+    void SetParam(std::string_view, std::string_view, game::AnalyticsNetworkType) override {}
+};
+
 }  // namespace battle_pass_bench
+
+// Points from a claimed task that pass three levels at once: the unlock walk, three level-up events and
+// one state update.
+static void BM_PointPassAddPointsAcrossThreeLevels(benchmark::State& state) {
+    rewards_test_support::RewardsWallet economy;
+    const auto& coins = economy.Scope().Records().Add(game::CoinsResource{});
+    economy.Build();
+    game::PointBattlePassConfig config;
+    for (int level = 1; level <= 20; ++level) {
+        game::PointBattlePassStep step;
+        step.level = level;
+        step.pointsToUnlock = level * 10;
+        step.free = game::RewardWrapper(coins, 10);
+        config.steps.push_back(step);
+    }
+    engine::ContainerBuilder builder;
+    builder.RegisterInstance(std::make_unique<game::PointBattlePassState>());
+    auto scope = builder.Build();
+    game::LazyState<game::PointBattlePassState> lazy(*scope);
+    game::GlobalBattlePassConfig global;
+    battle_pass_bench::NullAnalytics analytics;
+    battle_pass_bench::BenchPass pass(lazy, economy.Scope().Resolve<game::RewardsApplier>(), global,
+                                      analytics, config);
+    pass.SetupBattlePass(true);
+    pass.AddPoints(30);
+    testing_support::AllocationCounter allocations;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pass.State().points = 0;
+        for (auto& [level, record] : pass.State().progress) record.isLevelUnlocked = false;
+        state.ResumeTiming();
+        pass.AddPoints(30);
+    }
+    bench_support::SetAllocations(state, allocations);
+}
+BENCHMARK(BM_PointPassAddPointsAcrossThreeLevels);
 
 // The pass screens refill their rows from the pass at every refresh: 50 levels.
 static void BM_BattlePassActiveStepsOfFiftyLevels(benchmark::State& state) {
@@ -88,6 +134,7 @@ static void BM_ChampionshipUpdateProgressOfTwelveLeagues(benchmark::State& state
     const auto& coins = economy.Scope().Records().Add(game::CoinsResource{});
     economy.Build();
     game::ChampionshipPassConfig config;
+    std::deque<game::MainChampionshipBattlePassConfig> passes;
     for (int league = 0; league < 12; ++league) {
         game::MainChampionshipBattlePassConfig pass;
         pass.Tier =
@@ -98,7 +145,8 @@ static void BM_ChampionshipUpdateProgressOfTwelveLeagues(benchmark::State& state
             step._free = game::RewardWrapper(coins, 10);
             pass.steps.push_back(step);
         }
-        config.PassConfigs.push_back(pass);
+        passes.push_back(std::move(pass));
+        config._configs.emplace_back(&passes.back());
     }
     engine::ContainerBuilder builder;
     builder.RegisterInstance(std::make_unique<game::MainChampionshipPassModuleState>());

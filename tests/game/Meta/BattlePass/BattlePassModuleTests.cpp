@@ -137,6 +137,36 @@ TEST_F(BattlePassModuleTests, TheUnlockWalkStopsAtTheFirstLevelNotReachedWhileAS
     EXPECT_FALSE(again.HasRewardsToClaim()) << "level 4 lies past the locked level 3";
 }
 
+TEST_F(BattlePassModuleTests, PointBordersAreCountedFromThePreviousThresholdAndTheTotalFollowsTheSeason) {
+    TestPass& bp = Started();
+    int updates = 0;
+    auto onUpdate = bp.OnStateUpdate().Subscribe([&] { ++updates; });
+    std::vector<int> totals;
+    auto onTotal = bp.TotalCount().Subscribe([&](const std::int32_t& value) { totals.push_back(value); });
+    bp.AddPoints(29);
+    EXPECT_FALSE(bp.State().progress.at(3).isLevelUnlocked) << "one point short of 30";
+    bp.AddPoints(1);
+    EXPECT_TRUE(bp.State().progress.at(3).isLevelUnlocked) << "exactly the threshold";
+    EXPECT_EQ(updates, 2) << "one state update per AddPoints that left a reward to claim";
+    EXPECT_EQ(bp.TotalCount().Value(), 30);
+
+    struct Case {
+        std::int32_t level;
+        std::pair<std::int32_t, std::int32_t> borders;
+    };
+    for (const Case& c :
+         {Case{1, {30, 10}}, Case{3, {10, 10}}, Case{4, {0, 10}}, Case{5, {-10, 10}}, Case{9, {0, 0}}})
+        EXPECT_EQ(bp.GetLevelPointBorders(c.level), c.borders) << "level " << c.level;
+
+    bp.SetupBattlePass(true);
+    EXPECT_EQ(bp.TotalCount().Value(), 0) << "a new season";
+    EXPECT_EQ(totals.back(), 0);
+
+    saved = bp.State();
+    saved.points = 17;
+    EXPECT_EQ(Make().TotalCount().Value(), 17) << "a launch starts from the saved points";
+}
+
 TEST_F(BattlePassModuleTests, ALevelIsClaimableOnceOnEachTrackOwned) {
     TestPass& bp = Started();
     bp.AddPoints(20);

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/di/Container.h"
+#include "game/Meta/RetroactiveDistribution/RetroactiveDistributionModule.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/support/TempFolder.h"
+
+// Run by ctest after the first start and its restart (tests/CMakeLists.txt, GAME_RETROACTIVE_DATA): the
+// saved record says both one-time steps ran. Skipped in a plain run.
+TEST(RetroactiveDistributionStartTests, TheFirstStartSavesBothStepsAsRun) {
+    const char* folder = std::getenv("GAME_RETROACTIVE_DATA");
+    if (!folder) GTEST_SKIP() << "needs the data folder of the first start";
+    const std::filesystem::path data = folder;
+    testing_support::TempFolder copy;
+    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
+    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
+                          std::filesystem::copy_options::recursive);
+    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    EXPECT_EQ(context.Root().Resolve<game::RetroactiveDistributionModule>().State().CurrentVersion, 2);
+}
