@@ -35,6 +35,10 @@ const std::string& IdleChestHelper::GetChestPrefab(ChestType type) const {
     return _config->ChestPrefab(type);
 }
 
+std::shared_ptr<engine::SceneObject> IdleChestHelper::LoadChestPrefab(ChestType type) {
+    return _resources.Load<engine::SceneObject>(GetChestPrefab(type));
+}
+
 std::shared_ptr<engine::SceneObject> IdleChestHelper::GetSimpleChestPrefab(ChestType type) {
     const auto index = static_cast<std::size_t>(type);
     if (index >= SimpleChestPrefabs.size()) ThrowOutOfRange();

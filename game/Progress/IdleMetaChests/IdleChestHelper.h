@@ -32,6 +32,8 @@ public:
     virtual bool ShouldDisplayContentsSeparately() const;
     // The slot widget template's name of a chest kind; throws as GetSimpleChestPrefab does.
     const std::string& GetChestPrefab(ChestType type) const;
+    // The slot widget template of a chest kind, loaded; null when the template is missing.
+    std::shared_ptr<engine::SceneObject> LoadChestPrefab(ChestType type);
 
     int TotalOpenedChestCount = 0;
     int ChestFullAnimationCount = 3;

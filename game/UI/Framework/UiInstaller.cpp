@@ -32,6 +32,10 @@
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreenButton.h"
 #include "game/UI/Framework/Idle/MetaChests/AllRewardsWindow.h"
+#include "game/UI/Framework/Idle/MetaChests/ChestConfirmView.h"
+#include "game/UI/Framework/Idle/MetaChests/IdleChestController.h"
+#include "game/UI/Framework/Idle/MetaChests/IdleMetaChest.h"
+#include "game/UI/Framework/Idle/MetaChests/IdleMetaChestSlot.h"
 #include "game/UI/Framework/Idle/MetaChests/TapToOpenChestWindow.h"
 #include "game/UI/Framework/Idle/PopUps/InfoPopup.h"
 #include "game/UI/Framework/Idle/PopUps/NoAdPopUp.h"
@@ -140,6 +144,10 @@ void UiInstaller::RegisterUiTypes(FeatureTypes& types) {
     types.Component<SimpleGrid>();
     types.Component<AllRewardsWindow>();
     types.Component<TapToOpenChestWindow>();
+    types.Component<IdleMetaChest>();
+    types.Component<IdleMetaChestSlot>();
+    types.Component<IdleChestController>();
+    types.Component<ChestConfirmView>();
     types.Component<InfoPopup>();
     types.Component<PopUpWithParams>();
     types.Component<ScrollRectWithVerticalLayoutGroup>();

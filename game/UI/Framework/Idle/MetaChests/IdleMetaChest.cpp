@@ -1,0 +1,97 @@
+#include "game/UI/Framework/Idle/MetaChests/IdleMetaChest.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "engine/core/CancellationToken.h"
+#include "game/Core/App/Time/ITimeProvider.h"
+#include "game/Data/Idle/Chests/ChestResourceData.h"
+#include "game/Data/Rewards/AppliedRewardData.h"
+#include "game/Progress/IdleMetaChests/IdleChestsModule.h"
+#include "game/UI/Framework/Idle/RewardWindowHelper.h"
+
+namespace game {
+
+std::string_view IdleMetaChest::FormatTimer(engine::TimeSpan left, std::array<char, TimerCapacity>& out) {
+    const std::int64_t ticks = std::max<std::int64_t>(left.Ticks(), 0);
+    const std::int64_t seconds = ticks / engine::TimeSpan::TicksPerSecond;
+    const long long days = seconds / 86'400;
+    const int hours = static_cast<int>(seconds / 3'600 % 24);
+    const int minutes = static_cast<int>(seconds / 60 % 60);
+    const int secs = static_cast<int>(seconds % 60);
+    const int written =
+        days > 0 ? std::snprintf(out.data(), out.size(), "%lldd %02d:%02d:%02d", days, hours, minutes, secs)
+                 : std::snprintf(out.data(), out.size(), "%02d:%02d:%02d", hours, minutes, secs);
+    return std::string_view(out.data(),
+                            static_cast<std::size_t>(std::clamp<int>(written, 0, out.size() - 1)));
+}
+
+std::int64_t IdleMetaChest::NowTicks() const {
+    return _time ? _time->GetTime().Ticks() : 0;
+}
+
+void IdleMetaChest::Setup(const std::optional<ChestState>& chest, const ChestResourceData* data) {
+    _chest = chest;
+    if (!chest || !data) {
+        _data = nullptr;
+        GetObject().SetActive(false);
+        return;
+    }
+    _data = data;
+    _isOpen = NowTicks() >= chest->OpenTime;
+    if (_isOpen) HideTimer();
+    GetObject().SetActive(true);
+    if (!_isOpen) Update();
+}
+
+void IdleMetaChest::Start() {
+    if (engine::Button* button = _button.Get())
+        button->OnClick().AddListener([this] { OnTap(); }).AddTo(DestroyCancellationToken());
+}
+
+void IdleMetaChest::HideTimer() {
+    if (engine::SceneObject* timer = _timerGroup.Get()) timer->SetActive(false);
+    if (engine::SceneObject* price = _priceGroup.Get()) price->SetActive(false);
+    if (engine::SceneObject* arrow = _arrow.Get()) arrow->SetActive(true);
+}
+
+void IdleMetaChest::Update() {
+    if (_isOpen || !_chest || !_data) return;
+    const std::int64_t now = NowTicks();
+    if (now >= _chest->OpenTime) {
+        _isOpen = true;
+        HideTimer();
+        OnTimeUp.Invoke();
+        return;
+    }
+    if (engine::SceneObject* arrow = _arrow.Get()) arrow->SetActive(false);
+    if (engine::SceneObject* timer = _timerGroup.Get()) timer->SetActive(true);
+    if (engine::Text* text = _timerText.Get())
+        text->SetText(FormatTimer(engine::TimeSpan::FromTicks(_chest->OpenTime - now), _timerBuffer));
+    if (engine::SceneObject* price = _priceGroup.Get()) price->SetActive(true);
+    if (engine::Text* text = _priceText.Get(); text && _chests) {
+        const std::int32_t cost = _chests->GetCurrentOpenCost(*_chest);
+        const auto [end, error] =
+            std::to_chars(_priceBuffer.data(), _priceBuffer.data() + _priceBuffer.size(), cost);
+        if (error == std::errc())
+            text->SetText(
+                std::string_view(_priceBuffer.data(), static_cast<std::size_t>(end - _priceBuffer.data())));
+    }
+}
+
+void IdleMetaChest::OnTap() {
+    if (!_chest || !_data || !_chests) return;
+    if (NowTicks() < _chest->OpenTime) return;
+    // The slot empties (and destroys this widget) inside the opening: work on copies.
+    const ChestState entry = *_chest;
+    const ChestResourceData& data = *_data;
+    RewardWindowHelper* rewards = _rewards;
+    std::vector<AppliedRewardData> applied;
+    if (!_chests->TryOpenChest(entry, data, "meta", false, applied)) return;
+    if (rewards) rewards->DisplayRewards(std::move(applied), engine::CancellationToken()).Forget();
+}
+
+}  // namespace game

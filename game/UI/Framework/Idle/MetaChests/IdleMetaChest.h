@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/TimeSpan.h"
+#include "engine/di/Injectable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/Progress/IdleMetaChests/ChestState.h"
+#include "game/Utils/Event.h"
+
+namespace game {
+
+class ChestResourceData;
+class IdleChestsModule;
+class ITimeProvider;
+class RewardWindowHelper;
+
+// A queued chest in its home-screen slot: while closed it counts down on the game clock and shows the
+// price of opening it now; once its time is up the countdown gives way to a bouncing arrow and a tap
+// opens the chest and shows what it gave.
+class IdleMetaChest : public engine::Component, public engine::Injectable<IdleMetaChest> {
+public:
+    static constexpr std::string_view TypeName = "IdleMetaChest";
+    // "hh:mm:ss", with "Nd " before it past a day, and its terminating zero.
+    static constexpr std::size_t TimerCapacity = 24;
+
+    engine::Ref<engine::Text> _timerText;
+    engine::Ref<engine::SceneObject> _timerGroup;
+    engine::Ref<engine::Text> _priceText;
+    engine::Ref<engine::SceneObject> _priceGroup;
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::SceneObject> _arrow;
+
+    void Inject(IdleChestsModule* chests = nullptr, ITimeProvider* time = nullptr,
+                RewardWindowHelper* rewards = nullptr) {
+        _chests = chests;
+        _time = time;
+        _rewards = rewards;
+    }
+
+    // With no entry the widget hides itself; otherwise it shows the entry, open when its time is up.
+    void Setup(const std::optional<ChestState>& chest, const ChestResourceData* data);
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override { OnTimeUp.Clear(); }
+    // Before the opening time nothing happens yet (the chest window comes with the speed-ups); after
+    // it the chest opens with source "meta" and its rewards are shown.
+    void OnTap();
+
+    bool IsOpen() const { return _isOpen; }
+    const std::optional<ChestState>& Chest() const { return _chest; }
+
+    // The time left as "hh:mm:ss", whole days in front ("1d 02:00:00"), never negative; writes into
+    // `out` and returns the text in it.
+    static std::string_view FormatTimer(engine::TimeSpan left, std::array<char, TimerCapacity>& out);
+
+    // Raised once when the countdown reaches zero.
+    Event<> OnTimeUp;
+
+    template <class V>
+    void Visit(V& v) {
+        v("_timerText", _timerText);
+        v("_timerGroup", _timerGroup);
+        v("_priceText", _priceText);
+        v("_priceGroup", _priceGroup);
+        v("_button", _button);
+        v("_arrow", _arrow);
+    }
+
+private:
+    void HideTimer();
+    std::int64_t NowTicks() const;
+
+    IdleChestsModule* _chests = nullptr;
+    ITimeProvider* _time = nullptr;
+    RewardWindowHelper* _rewards = nullptr;
+    std::optional<ChestState> _chest;
+    const ChestResourceData* _data = nullptr;
+    bool _isOpen = false;
+    std::array<char, TimerCapacity> _timerBuffer{};
+    std::array<char, 16> _priceBuffer{};
+};
+
+}  // namespace game
