@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/serialization/Json.h"
 #include "game/Data/TreeProgression/TreeAbilities.h"
+#include "game/Progress/TreeProgression/TreeProgressionInstaller.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 #include "tests/game/Progress/TreeProgression/TreeProgressionWorld.h"
 
 namespace {
@@ -140,6 +143,28 @@ TEST(TreeAbilitiesTests, ABrokenGraphFailsTheStartNamingAssetAndField) {
             EXPECT_NE(message.find(c.field), std::string::npos) << message;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Node data reads only as a registered kind of node: another record's "$type" is refused, not read into
+// whatever type carries that name.
+TEST(TreeAbilitiesTests, NodeDataReadsOnlyAsARegisteredKindOfNode) {
+    game::FeatureTypes types;
+    game::TreeProgressionInstaller::RegisterTreeProgressionTypes(types);
+    const std::string enemy =
+        R"({"Id":1,"AllNodes":[{"Data":{"$type":"TreeProgression.Data.EnemyAbilityData","ID":4,"EnemyTags":[7]}}]})";
+    const auto tree = engine::FromJson<TreeAbilities>(enemy);
+    ASSERT_EQ(tree.AllNodes.size(), 1u);
+    const auto* node = dynamic_cast<const EnemyAbilityData*>(tree.AllNodes[0].Data.get());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->EnemyTags, std::vector<game::EnemyTag>{game::EnemyTag::Boss});
+    EXPECT_EQ(node->UnitType, game::Faction::Enemy);
+    const std::string foreign =
+        R"({"Id":1,"AllNodes":[{"Data":{"$type":"Data.Locks.ByCompletedWavesLock","ID":4}}]})";
+    EXPECT_ANY_THROW(engine::FromJson<TreeAbilities>(foreign));
 }
 
 }  // namespace
