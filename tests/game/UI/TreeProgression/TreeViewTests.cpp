@@ -149,3 +149,31 @@ TEST(TreeAbilityUpgradePanelTests, StatRowsShowTheValueNowAndAtTheNextLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stat displays hear a closing notice after every opening one, a failed purchase's too.
+TEST_F(TreeViewTests, AnUpgradeThatCannotBePaidStillClosesTheStatChangeItOpened) {
+    game::TreeProgressionModule& module = w.Module();
+    engine::MessageBroker<game::BeforeStatChanged> before;
+    engine::MessageBroker<game::AfterStatChanged> after;
+    std::vector<std::string> notices;
+    auto b = before.Subscribe([&](const game::BeforeStatChanged&) { notices.push_back("before"); });
+    auto a = after.Subscribe([&](const game::AfterStatChanged&) { notices.push_back("after"); });
+    auto& panel = Child(root, "Panel").AddComponent<game::TreeAbilityUpgradePanel>();
+    panel.Inject(&module, nullptr, nullptr, &before, &after);
+    int upgrades = 0;
+    auto upgraded = panel.AbilityUpgrade.Subscribe([&](TreeType) { ++upgrades; });
+    panel.SetUp(TreeType::Attack, w.AttackNode(1));
+    panel.Upgrade(false);
+    EXPECT_EQ(notices, (std::vector<std::string>{"before", "after"}));
+    EXPECT_EQ(upgrades, 0);
+    EXPECT_EQ(w.Module().GetLevel(TreeType::Attack, 1), 0);
+    w.wallet->Add(*w.coins, 1, game::Grade::Common, "test", false, true);
+    panel.Upgrade(false);
+    EXPECT_EQ(notices.size(), 4u);
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(w.Module().GetLevel(TreeType::Attack, 1), 1);
+}
+
+}  // namespace
