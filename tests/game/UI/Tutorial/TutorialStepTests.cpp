@@ -49,6 +49,7 @@ struct TutorialStepTests : ::testing::Test {
         auto& step = engine::SceneObject::Create("Step").AddComponent<RecordedStep>();
         step.Group = &group;
         step.number = number;
+        step.lock = std::make_shared<game::ByCompletedWavesLock>();
         step.Inject(&controller, nullptr, &locks, nullptr);
         return step;
     }
@@ -86,16 +87,20 @@ TEST_F(TutorialStepTests, ASilentCompletionMovesNoOtherStep) {
 }
 
 TEST_F(TutorialStepTests, AnotherTutorialMovingOnWakesOnlyTheFirstStepOfAnUnstartedTutorial) {
-    locks.open = false;
     RecordedStep& firstOfSecond = Step(second, 1);
     RecordedStep& laterOfSecond = Step(second, 2);
     headless.Frames(2);
-    const int disablesBefore = laterOfSecond.disables;
-    locks.open = true;
+    ASSERT_EQ(firstOfSecond.activations, 1);
+    ASSERT_EQ(laterOfSecond.disables, 1);
     controller.SetCompleted(1, 1, false);
     headless.Frames(2);
-    EXPECT_EQ(firstOfSecond.activations, 1);
-    EXPECT_EQ(laterOfSecond.disables, disablesBefore) << "a later step ignores another tutorial";
+    EXPECT_EQ(firstOfSecond.activations, 2) << "looked at again";
+    EXPECT_EQ(laterOfSecond.disables, 1) << "a later step ignores another tutorial";
+    controller.SetCompleted(2, 1, false);
+    controller.SetCompleted(1, 2, false);
+    headless.Frames(2);
+    EXPECT_EQ(laterOfSecond.activations, 1) << "its own tutorial's announcement";
+    EXPECT_EQ(firstOfSecond.activations, 2) << "a started tutorial ignores the others";
 }
 
 TEST(TutorialGroupTests, AScriptedTutorialWithAnotherStepCountFailsNamingAssetAndField) {

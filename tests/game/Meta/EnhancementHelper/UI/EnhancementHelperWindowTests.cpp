@@ -178,7 +178,8 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     // features whose modules are not installed are closed: their rows show their lock.
     EXPECT_TRUE(window.MightRows()[1]->IsOpen());
     EXPECT_TRUE(window.MightRows()[2]->IsOpen());
-    for (std::size_t row = 3; row < mightOrder.size(); ++row) {
+    EXPECT_TRUE(window.MightRows()[3]->IsOpen());
+    for (std::size_t row = 4; row < mightOrder.size(); ++row) {
         EXPECT_FALSE(window.MightRows()[row]->IsOpen()) << row;
         EXPECT_TRUE(window.MightRows()[row]->_locked->ActiveSelf()) << row;
     }
