@@ -123,6 +123,7 @@
 #include "game/UI/SceneLoadingConnection/PoorConnectionUiInstaller.h"
 #include "game/UI/Server/ServerUiInstaller.h"
 #include "game/UI/Subscriptions/SubscriptionsUiInstaller.h"
+#include "game/UI/TreeProgression/TreeProgressionUiInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
 
@@ -221,6 +222,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     GoldenUpgradeInstaller::RegisterGoldenUpgradeTypes(types);
     GoldenUpgradeUiInstaller::RegisterGoldenUpgradeUiTypes(types);
     GymInstaller::RegisterGymTypes(types);
+    TreeProgressionUiInstaller::RegisterTreeProgressionUiTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);
     AutoPlayInstaller::RegisterAutoPlayTypes(types);
     CalendarInstaller::RegisterCalendarTypes(types);

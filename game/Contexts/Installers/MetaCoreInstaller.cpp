@@ -51,6 +51,7 @@
 #include "game/Progress/Pets/PetsInstaller.h"
 #include "game/Progress/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Progress/Statistic/StatisticInstaller.h"
+#include "game/Progress/TreeProgression/TreeProgressionInstaller.h"
 #include "game/Progress/Tutorial/TutorialInstaller.h"
 #include "game/Services/Advertisement/AdvertisementInstaller.h"
 #include "game/Services/Analytics/AnalyticsInstaller.h"
@@ -112,7 +113,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     PlayerInfoInstaller::InstallPlayerInfo(meta);
     AdBuffsInstaller::InstallAdBuffs(meta);
-    // TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
+    TreeProgressionInstaller::InstallTreeProgression(meta);
+    // FollowersLeaderboardTaskModule, BundleOffersModule,
     // CollabModeModule
     SubscriptionsInstaller::InstallSubscriptions(meta);
     PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());

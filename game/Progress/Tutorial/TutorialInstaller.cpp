@@ -1,9 +1,11 @@
 #include "game/Progress/Tutorial/TutorialInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
 #include "game/Progress/Tutorial/TutorialController.h"
 #include "game/Progress/Tutorial/TutorialEvents.h"
+#include "game/Progress/Tutorial/TutorialGroup.h"
 #include "game/Progress/Tutorial/TutorialModule.h"
 #include "game/Progress/Tutorial/TutorialState.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -24,6 +26,7 @@ void TutorialInstaller::InstallTutorial(const FeatureRows& rows) {
 
 void TutorialInstaller::RegisterTutorialTypes(FeatureTypes& types) {
     types.Message<TutorialStepUpdated>();
+    types.Record<TutorialGroup>();
 }
 
 }  // namespace game

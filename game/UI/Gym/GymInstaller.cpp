@@ -2,6 +2,8 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/UI/Gym/Features/GoldenUpgradeGymFeature.h"
+#include "game/UI/Gym/Features/TreeProgressionGymFeature.h"
+#include "game/UI/Gym/Features/TreeProgressionGymPoi.h"
 #include "game/UI/Gym/GymButton.h"
 #include "game/UI/Gym/GymElementView.h"
 #include "game/UI/Gym/GymPoiHelper.h"
@@ -15,6 +17,7 @@ namespace game {
 void GymInstaller::InstallGym(const FeatureRows& rows) {
     rows.MetaScene([](engine::ContainerBuilder& builder) {
         builder.Register<GymPoiHelper>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
+        builder.Register<TreeProgressionGymPoi>(engine::Lifespan::Scoped).As<IGymFeaturePoi>();
     });
 }
 
@@ -24,6 +27,7 @@ void GymInstaller::RegisterGymTypes(FeatureTypes& types) {
     types.Component<GymQuoteGenerator>();
     types.Component<GymButton>();
     types.Component<GoldenUpgradeGymFeature>();
+    types.Component<TreeProgressionGymFeature>();
 }
 
 }  // namespace game

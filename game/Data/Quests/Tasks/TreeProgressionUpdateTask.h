@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/Data/Quests/Tasks/TaskBase.h"
-#include "game/Data/TreeType.h"
+#include "game/Data/TreeProgression/TreeAbilities.h"
 
 namespace game {
 

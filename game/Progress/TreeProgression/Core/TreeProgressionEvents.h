@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/Data/TreeType.h"
+#include "game/Data/TreeProgression/TreeAbilities.h"
 
 namespace game {
 

@@ -58,6 +58,8 @@ TEST(ProgressResetterTests,
         testing_support::TempFolder folder;
         engine::Preferences preferences(folder.Path() / "prefs");
         preferences.SetString("ConsentGiven", "1");
+        preferences.SetInt("PrivacyPolicyAccept", 1);
+        preferences.SetString("NoSocialServicesChosen", "true");
         preferences.SetString(ITimeProvider::FirstStartTimeKey, "2024-03-06T12:34:56Z");
         SavesManager::disableSave = false;
 
@@ -73,6 +75,9 @@ TEST(ProgressResetterTests,
         scope.Resolve<LevelPassStatisticModule>().OnWaveStart(LevelMode::Main, 6);
         EXPECT_TRUE(tutorial.IsTutorCompleteForCustomEvent());
         EXPECT_EQ(preferences.HasKey("ConsentGiven"), finished);
+        // The consent and the sign-in choice outlive the wipe, with their values and kinds.
+        EXPECT_EQ(preferences.GetInt("PrivacyPolicyAccept", 0), 1);
+        EXPECT_EQ(preferences.GetString("NoSocialServicesChosen"), "true");
         EXPECT_EQ(SavesManager::disableSave, !finished);
         EXPECT_EQ(preferences.GetString(ITimeProvider::FirstStartTimeKey), "2024-03-06T12:34:56Z");
         SavesManager::disableSave = false;
