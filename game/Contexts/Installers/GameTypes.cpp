@@ -48,6 +48,7 @@
 #include "game/Meta/HubButtons/HubButtonsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
+#include "game/Meta/LimitedEvents/UI/LimitedEventsUiInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/Mail/UI/MailUiInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
@@ -240,6 +241,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     UiInstaller::RegisterUiTypes(types);
     MetaDecorInstaller::RegisterMetaDecorTypes(types);
     TasksUiInstaller::RegisterTasksUiTypes(types);
+    LimitedEventsUiInstaller::RegisterLimitedEventsUiTypes(types);
     MainQuestUiInstaller::RegisterMainQuestUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);
