@@ -1,6 +1,7 @@
 # The limited events played through the hub: a development battle of a first launch reaches the wave
 # that opens them (limited-events-unlock.txt); a plain start then lets the home tab start the first
-# event and show its button, whose tap explains the event (limited-events-first.txt); a second start
+# event and show its button, whose tap explains the event, and spins the daily ad roulette once
+# (limited-events-first.txt); a second start
 # shows the same event's button (limited-events-again.txt). Judged by the exit codes, the logs and the
 # analytics file; the saved record is checked by LimitedEventsPlaySavesTests.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DUNLOCK=... -DFIRST=... -DAGAIN=... [-DEMULATOR=...] -P LimitedEventsPlay.cmake
@@ -23,6 +24,9 @@ if(NOT count EQUAL 1)
 endif()
 if(NOT started MATCHES "\"EventName\":\"LimitedEvent_[A-Za-z]+\",\"Phase\":1")
   message(FATAL_ERROR "the first event's EventStarted names no event in phase 1:\n${started}")
+endif()
+if(NOT events MATCHES "\"event\":\"use_mega_roulette\"")
+  message(FATAL_ERROR "the ad roulette's spin sent no use_mega_roulette:\n${events}")
 endif()
 file(COPY "${DATA}/SaveData" "${DATA}/DeviceId" DESTINATION "${DATA}/after-first")
 

@@ -37,6 +37,7 @@
 #include "game/Core/App/ResourceSystem/EngineAssetTypes.h"
 #include "game/Core/App/UI/CoreUiInstaller.h"
 #include "game/Core/KovraRender/KovraRenderInstaller.h"
+#include "game/Meta/AdRoulette/AdRouletteInstaller.h"
 #include "game/Meta/AppliedEffects/AppliedEffectsInstaller.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/BattlePass/BattlePassInstaller.h"
@@ -195,6 +196,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     StatChangeDisplayInstaller::RegisterStatChangeDisplayTypes(types);
     AppliedEffectsInstaller::RegisterAppliedEffectsTypes(types);
     RouletteInstaller::RegisterRouletteTypes(types);
+    AdRouletteInstaller::RegisterAdRouletteTypes(types);
     LimitedEventsInstaller::RegisterLimitedEventsTypes(types);
     TreeProgressionInstaller::RegisterTreeProgressionTypes(types);
     IdleOfflineRewardInstaller::RegisterIdleOfflineRewardTypes(types);

@@ -11,6 +11,7 @@
 #include "game/Core/App/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Core/App/Time/MetaUtilsInstaller.h"
 #include "game/Data/Poi/PoiShowModule.h"
+#include "game/Meta/AdRoulette/AdRouletteInstaller.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/ChestSpeedUp/ChestSpeedUpInstaller.h"
@@ -126,8 +127,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // WorldBossModule, WorldBossServerLeaderboardModule
     CoreDefinitionsInstaller::InstallCoreDefinitions(meta);
     // RarityEffectsProvider
-    // MainChampionshipPassModule, HardChampionshipPassModule, LinearOffersModule, MiniEventsModule,
-    // AdRouletteModule
+    // MainChampionshipPassModule, HardChampionshipPassModule, LinearOffersModule, MiniEventsModule
+    AdRouletteInstaller::InstallAdRoulette(meta);
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/Meta/AdRoulette/AdRouletteState.h"
 #include "game/Meta/LimitedEvents/Data/LimitedEventData.h"
 #include "game/Meta/LimitedEvents/LimitedEventModule.h"
 #include "game/Meta/LimitedEvents/LimitedEventState.h"
@@ -30,7 +31,7 @@ private:
 
 // Run by ctest after the limited events' play run (tests/CMakeLists.txt, GAME_LIMITED_EVENTS_PLAY_DATA):
 // the first hub after the unlock wave saved the started event, from that day, with its first phase
-// reported; the second start kept it. Skipped in a plain run.
+// reported, and the ad roulette's one spin; the second start kept the event. Skipped in a plain run.
 TEST(LimitedEventsPlaySavesTests, TheFirstEventIsSavedAndKept) {
     const char* folder = std::getenv("GAME_LIMITED_EVENTS_PLAY_DATA");
     if (!folder) GTEST_SKIP() << "needs the data folder of the limited events' play run";
@@ -44,6 +45,9 @@ TEST(LimitedEventsPlaySavesTests, TheFirstEventIsSavedAndKept) {
         EXPECT_EQ(state.EventPhaseLogged.at(1), true);
         EXPECT_EQ(state.Raffle.FieldNotOpenedItemsCount, 25);
         firstEvent = state.CurrentEventId;
+        const auto& adRoulette = afterFirst.Root().Resolve<game::AdRouletteState>();
+        EXPECT_EQ(adRoulette.RollsCount, 1) << "one spin of the ad roulette today";
+        EXPECT_EQ(adRoulette.Roulette.TotalRolls, 1);
     }
     SavedRoot again(data);
     auto& events = again.Root().Resolve<game::LimitedEventModule>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "game/Meta/AdRoulette/AdRouletteState.h"
 #include "game/Meta/LimitedEvents/LimitedEventState.h"
 #include "tests/game/Core/App/Meta/Support/PinnedRecordsTest.h"
 
@@ -34,6 +35,17 @@ TEST_F(PinnedLimitedEventRecordsTests, TheRunningEventWithItsRouletteRaffleAndPh
     state.ToyHammerGuideShown = true;
     state.RemindState.RewardSetIndex = 2;
     state.RemindState.RewardsIndexList = std::vector<std::int32_t>{1, 0};
+    ExpectPinned(state);
+}
+
+TEST_F(PinnedLimitedEventRecordsTests, TheAdRouletteWithItsWheelAndTheDaysSpins) {
+    AdRouletteState state;
+    state.Roulette.TotalRolls = 7;
+    state.Roulette.PityCounter = 2;
+    state.Roulette.CollectedFixedRewards = {true};
+    state.RollsCount = 2;
+    state.SkipRollAnimation = true;
+    state.LastRewardsVersion = 1;
     ExpectPinned(state);
 }
 
