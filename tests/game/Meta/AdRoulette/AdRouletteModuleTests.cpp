@@ -39,7 +39,8 @@ TEST(AdRouletteModuleTests, AFreeSpinThenAdSpinsThenNoneUntilTheDailyReset) {
     roulette.ApplyRollResult(roulette.GetRollResult(1), &paid);
     EXPECT_FALSE(paid) << "the day's spins are used up";
 
-    context.Root().Resolve<engine::IPublisher<game::RouletteRollEvent>>().Publish({5, "LimitedEventRoulette"});
+    context.Root().Resolve<engine::IPublisher<game::RouletteRollEvent>>().Publish(
+        {5, "LimitedEventRoulette"});
     EXPECT_EQ(module.State().RollsCount, 4) << "another roulette's spins do not count";
     EXPECT_EQ(module.State().Roulette.TotalRolls, 4);
 
