@@ -37,6 +37,7 @@
 #include "game/Core/App/ResourceSystem/EngineAssetTypes.h"
 #include "game/Core/App/UI/CoreUiInstaller.h"
 #include "game/Core/KovraRender/KovraRenderInstaller.h"
+#include "game/Meta/AdRoulette/AdRouletteInstaller.h"
 #include "game/Meta/AppliedEffects/AppliedEffectsInstaller.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/BattlePass/BattlePassInstaller.h"
@@ -50,6 +51,7 @@
 #include "game/Meta/HubButtons/HubButtonsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
+#include "game/Meta/LimitedEvents/UI/LimitedEventsUiInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/Mail/UI/MailUiInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
@@ -199,6 +201,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     StatChangeDisplayInstaller::RegisterStatChangeDisplayTypes(types);
     AppliedEffectsInstaller::RegisterAppliedEffectsTypes(types);
     RouletteInstaller::RegisterRouletteTypes(types);
+    AdRouletteInstaller::RegisterAdRouletteTypes(types);
     LimitedEventsInstaller::RegisterLimitedEventsTypes(types);
     TreeProgressionInstaller::RegisterTreeProgressionTypes(types);
     IdleOfflineRewardInstaller::RegisterIdleOfflineRewardTypes(types);
@@ -249,6 +252,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     UiInstaller::RegisterUiTypes(types);
     MetaDecorInstaller::RegisterMetaDecorTypes(types);
     TasksUiInstaller::RegisterTasksUiTypes(types);
+    LimitedEventsUiInstaller::RegisterLimitedEventsUiTypes(types);
     MainQuestUiInstaller::RegisterMainQuestUiTypes(types);
     SceneLoadingUiInstaller::RegisterSceneLoadingUiTypes(types);
     LicenseUiInstaller::RegisterLicenseUiTypes(types);

@@ -11,6 +11,7 @@
 #include "game/Core/App/ResettableModule/ResettableModuleInstaller.h"
 #include "game/Core/App/Time/MetaUtilsInstaller.h"
 #include "game/Data/Poi/PoiShowModule.h"
+#include "game/Meta/AdRoulette/AdRouletteInstaller.h"
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/BattlePass/BattlePassInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
@@ -131,7 +132,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     CoreDefinitionsInstaller::InstallCoreDefinitions(meta);
     // RarityEffectsProvider
     BattlePassInstaller::InstallBattlePass(meta);
-    // LinearOffersModule, MiniEventsModule, AdRouletteModule
+    // LinearOffersModule, MiniEventsModule
+    AdRouletteInstaller::InstallAdRoulette(meta);
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper

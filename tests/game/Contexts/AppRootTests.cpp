@@ -86,6 +86,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.Collectables.CollectablesState",
         "Meta.BattlePass.MainChampionshipPassModuleState",
         "Meta.BattlePass.HardChampionshipPassModuleState",
+        "Meta.AdRoulette.AdRouletteState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
         "Meta.GoldenUpgrade.Core.GoldenUpgradeState",
@@ -143,7 +144,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 55);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 56);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

@@ -16,8 +16,8 @@ TEST(LimitedEventModuleTests, TheEventsOpenAtTheirWaveAndTheEventLockStaysClosed
     auto& events = context.Root().Resolve<game::LimitedEventModule>();
     std::int32_t wave = 0;
     EXPECT_FALSE(events.IsUnlocked(wave));
-    EXPECT_EQ(wave, 30);
-    context.Root().Resolve<game::LevelPassStatisticModule>().OnWaveStart(game::LevelMode::Main, 29);
+    EXPECT_EQ(wave, 15);
+    context.Root().Resolve<game::LevelPassStatisticModule>().OnWaveStart(game::LevelMode::Main, 14);
     EXPECT_TRUE(events.IsUnlocked());
 
     auto& locks = context.Root().Resolve<game::ILocksResolver>();
