@@ -187,12 +187,20 @@ PetSkinsModule::UnlockedSkins PetSkinsModule::GetSkinsUnlockedCount() const {
     return counts;
 }
 
+bool PetSkinsModule::IsKnown(std::string_view skinId) const {
+    if (Skins.contains(skinId)) return true;
+    // Kept in the record for a later definition of it, counted nowhere.
+    if (_unknownWarned.emplace(skinId).second)
+        engine::Log::Warning("A saved pet skin is no longer defined: " + std::string(skinId));
+    return false;
+}
+
 int PetSkinsModule::GetUnlockedSkinsCount() const {
     const PetSkinsModuleState& state = const_cast<PetSkinsModule*>(this)->State();
     int count = 0;
     for (const auto& [petId, collection] : state.PetSkinCollection) {
         for (const auto& [skinId, record] : collection.SkinsState) {
-            if (record.Level > 0 && Skins.contains(skinId)) ++count;
+            if (record.Level > 0 && IsKnown(skinId)) ++count;
         }
     }
     return count;
@@ -204,7 +212,7 @@ int PetSkinsModule::GetStarsInSkinCollection(std::string_view petId) const {
     if (collection == state.PetSkinCollection.end()) return 0;
     int stars = 0;
     for (const auto& [skinId, record] : collection->second.SkinsState) {
-        if (Skins.contains(skinId)) stars += record.Level;
+        if (IsKnown(skinId)) stars += record.Level;
     }
     return stars;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -198,6 +199,8 @@ private:
     // The known skin with the level and tokens of its record (0 without one).
     PetSkinWrapper WithRecord(std::string_view skinId, PetSkinWrapper skin) const;
     void BuildSkins();
+    // Whether the skin is defined; a saved one that is not is warned of once.
+    bool IsKnown(std::string_view skinId) const;
     // Publishes (adding) or withdraws the skin's steps from `fromIndex` below its level; enemy steps
     // are left to the battle.
     void InflictSkinEffects(const PetSkinWrapper& skin, bool add, int fromIndex);
@@ -216,6 +219,7 @@ private:
     std::unique_ptr<PetSkinsModuleState> _ownState;
     LazyState<PetSkinsModuleState>* _state = nullptr;
     engine::Subscription _equipmentSubscription;
+    mutable std::set<std::string, std::less<>> _unknownWarned;
 };
 
 }  // namespace game

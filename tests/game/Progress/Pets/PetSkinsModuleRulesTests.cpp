@@ -9,6 +9,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Guid.h"
+#include "engine/core/Log.h"
 #include "engine/messaging/MessageBroker.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/Booster/Abstractions/BoosterEffectData.h"
@@ -249,10 +250,20 @@ TEST_F(PetSkinsModuleRulesTests, TheGlobalBonusTakesTheLargestThresholdReached) 
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(skins->GetGlobalBonusAppliedStacks(c.offset), c.stacks) << c.offset;
     EXPECT_EQ(skins->GetGlobalBonusAppliedString(), "0%");
-    // A record of a skin no longer defined counts nothing.
+    // A record of a skin no longer defined is kept, counts nothing and is warned of once.
     skins->State().PetSkinCollection["Bear"].SkinsState["BearGone"] = PetSkinState{5, 0};
+    int warnings = 0;
+    const engine::Log::SubscriptionId listener =
+        engine::Log::Subscribe([&warnings](std::string_view message, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::Warning && message.find("BearGone") != std::string_view::npos)
+                ++warnings;
+        });
     EXPECT_EQ(skins->GetUnlockedSkinsCount(), 2);
     EXPECT_EQ(skins->GetStarsInSkinCollection("Bear"), 1);
+    EXPECT_EQ(skins->GetUnlockedSkinsCount(), 2);
+    engine::Log::Unsubscribe(listener);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(skins->State().PetSkinCollection["Bear"].SkinsState.contains("BearGone"));
 
     // The third unlock reaches 1 stack; the fourth adds what the step adds, truncated: 2.5 - 1 gives 1.
     SetRecord(*skins, *bearEpic, 0, 2);
