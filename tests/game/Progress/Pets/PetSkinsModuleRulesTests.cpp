@@ -345,6 +345,23 @@ TEST_F(PetSkinsModuleRulesTests, BattlesGetEachEquippedPetsStepsAndItsUnitsBonus
     EXPECT_TRUE(catUnit.empty());
 }
 
+// A side mode's set (a trial) may hold another pet in a slot than the one the module counts as
+// equipped: the unit's bonuses are those of the pet the slot holds now.
+TEST_F(PetSkinsModuleRulesTests, AUnitGetsTheBonusesOfThePetItsSlotHoldsNow) {
+    Equip(EquipType::Pet, *cat);
+    auto skins = Module();
+    SetRecord(*skins, *bearLegendary, 3, 0);
+    skins->State().PetSkinCollection["Bear"].SelectedSkin = "BearLegendary";
+    Equip(EquipType::Pet, *bear);  // no equipment change is published for the side set
+    std::vector<BoosterEffectInfo> unit;
+    skins->AddEffectsForAlly(unit, EquipType::Pet);
+    ASSERT_EQ(unit.size(), 2u);
+    EXPECT_EQ(unit[0].Booster, allyBoost);
+    EXPECT_FLOAT_EQ(unit[0].StackCount, 4) << "the bear's legendary bonus";
+    EXPECT_FLOAT_EQ(unit[1].StackCount, 7) << "the bear's collection bonus of 3 stars";
+    EXPECT_TRUE(skins->IsEquippedPetById("Cat")) << "the meta's own equipped pets are unchanged";
+}
+
 TEST_F(PetSkinsModuleRulesTests, ASkinOfAnUnknownPetOrAPetWithoutCollectionFailsTheStartNamingTheField) {
     IDefinitionsProvider& definitions = world.Scope().Root().Resolve<IDefinitionsProvider>();
     PetSkinConfig stray = Skin("Wolf", PetSkinRarity::Base, false, {});
