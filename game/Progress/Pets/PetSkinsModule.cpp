@@ -380,12 +380,18 @@ std::vector<std::pair<EquipType, std::string>> PetSkinsModule::CurrentPets() con
 }
 
 void PetSkinsModule::Handle() {
-    if (_services.BeforeStat) _services.BeforeStat->Publish({});
     const std::vector<std::pair<EquipType, std::string>> current = CurrentPets();
     auto hasSlot = [](const auto& pairs, EquipType slot) {
         return std::any_of(pairs.begin(), pairs.end(),
                            [slot](const auto& pair) { return pair.first == slot; });
     };
+    const bool emptied = std::any_of(_equippedPets.begin(), _equippedPets.end(),
+                                     [&](const auto& pair) { return !hasSlot(current, pair.first); });
+    const bool filled = std::any_of(current.begin(), current.end(),
+                                    [&](const auto& pair) { return !hasSlot(_equippedPets, pair.first); });
+    // A change of another slot (a part, a gadget) changes no pet's stats: no stat frame for it.
+    if (!emptied && !filled) return;
+    if (_services.BeforeStat) _services.BeforeStat->Publish({});
     for (auto it = _equippedPets.begin(); it != _equippedPets.end();) {
         if (hasSlot(current, it->first)) {
             ++it;
