@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,7 @@
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
 #include "game/Progress/Levels/Loading/LevelModeExtensions.h"
 #include "game/Progress/Levels/Statistic/ILevelPassStatistic.h"
+#include "game/Progress/Pets/PetSkinsModule.h"
 #include "game/Progress/Tutorial/TutorialController.h"
 #include "game/Services/Advertisement/AdvertisementProvider.h"
 #include "game/UI/Framework/Idle/RewardWindowHelper.h"
@@ -277,6 +279,13 @@ void CheatService::GivePet(std::string_view petId) {
         &pet, 1, false,
         std::make_shared<UnStackableGameResourceItem>(engine::Guid::NewGuid(), std::move(copy)));
     ShowReward(std::move(shown), *rewards, _lifetime.Token()).Forget();
+}
+
+void CheatService::AddPetSkin(std::string_view skinId, int count) {
+    auto* skins = _resolver.TryResolve<PetSkinsModule>();
+    if (!skins) throw engine::InvalidOperationException("There is no pet skins module to add a skin to");
+    std::optional<RewardWrapper> compensation;
+    skins->AddSkinCopy(skinId, kCheatSource, compensation, count);
 }
 
 engine::Task<void> CheatService::ShowReward(ResourceData shown, RewardWindowHelper& rewards,

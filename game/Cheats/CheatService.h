@@ -86,7 +86,9 @@ public:
     // weapon hit of the difference from the player to itself, source "cheat", which can bring it down.
     void SetHealth(float targetHealth) override;
     void EnableInfinityReroll(bool value) override;
-    void AddPetSkin(std::string_view, int) override { Fail("AddPetSkin"); }
+    // `count` copies of the skin, as a reward of it would give them (a skin at its last level is not
+    // raised); throws InvalidOperationException where the scope has no skins module.
+    void AddPetSkin(std::string_view skinId, int count) override;
     void Dispose() override { _lifetime.Cancel(); }
 
     // The wallet id the console adds for `resource`; none for ArtifactsExperience.

@@ -91,6 +91,7 @@
 #include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
 #include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
+#include "game/Progress/Pets/PetsInstaller.h"
 #include "game/Progress/PlayerInfo/PlayerInfoInstaller.h"
 #include "game/Progress/StatChange/StatChangeInstaller.h"
 #include "game/Progress/TreeProgression/TreeProgressionInstaller.h"
@@ -197,6 +198,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     HomeScreenInstaller::RegisterHomeScreenTypes(types);
     InventoryUiInstaller::RegisterInventoryUiTypes(types);
     PetsUiInstaller::RegisterPetsUiTypes(types);
+    PetsInstaller::RegisterPetsTypes(types);
     StatChangeInstaller::RegisterStatChangeTypes(types);
     StatChangeDisplayInstaller::RegisterStatChangeDisplayTypes(types);
     AppliedEffectsInstaller::RegisterAppliedEffectsTypes(types);

@@ -1,11 +1,15 @@
 #include "game/Progress/Pets/PetsInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Core/App/Definitions/DefinitionTypeOf.h"
 #include "game/Core/App/Meta/Modules/MetaModuleRegistration.h"
+#include "game/Progress/Pets/Data/PetSkinConfig.h"
+#include "game/Progress/Pets/Data/PetsSkinsGlobalConfig.h"
 #include "game/Progress/Pets/PetController.h"
 #include "game/Progress/Pets/PetSkinsModule.h"
 #include "game/Progress/Pets/PetSkinsModuleStateBuilder.h"
 #include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
 
 namespace game {
 
@@ -23,6 +27,11 @@ void PetsInstaller::InstallPetSkins(const FeatureRows& rows) {
         MetaModuleRegistration::RegisterWithStateProvider<PetSkinsModuleState, PetSkinsModule,
                                                           PetSkinsModuleStateBuilder>(builder);
     });
+}
+
+void PetsInstaller::RegisterPetsTypes(FeatureTypes& types) {
+    types.Record<PetSkinConfig>();
+    types.Record<PetsSkinsGlobalConfig>();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Data/Idle/Pets/PetsVisualConfig.h"
 #include "game/Progress/Pets/PetController.h"
+#include "game/Progress/Pets/PetSkinsModule.h"
 #include "game/UI/Pets/PetTexts.h"
 
 namespace game {
@@ -29,11 +30,13 @@ void Listen(const engine::Ref<engine::Button>& button, engine::Component& owner,
 }  // namespace
 
 void PetDetailsHubWindow::Inject(PetController* pets, ILocalizationManager* localization,
-                                 PetsVisualConfig* visuals, IAnalyticsProvider* analytics) {
+                                 PetsVisualConfig* visuals, IAnalyticsProvider* analytics,
+                                 PetSkinsModule* skins) {
     _petController = pets;
     _localization = localization;
     _visuals = visuals;
     _analytics = analytics;
+    _skins = skins;
 }
 
 void PetDetailsHubWindow::Start() {
@@ -43,6 +46,7 @@ void PetDetailsHubWindow::Start() {
     Listen(_equipButton, *this, [this] { Equip(); });
     Listen(_unEquipButton, *this, [this] { UnEquip(); });
     Listen(_upgradeButton, *this, [this] { Upgrade(); });
+    Listen(_wardrobeButton, *this, [this] { OpenWardrobe(); });
 }
 
 void PetDetailsHubWindow::SetParameters(ShowData parameters) {
@@ -69,6 +73,7 @@ void PetDetailsHubWindow::SetParameters(ShowData parameters) {
 
 void PetDetailsHubWindow::Close() {
     _pets.clear();
+    if (PetWardrobeTab* wardrobe = _wardrobe.Get()) wardrobe->CloseWindow();
     GetObject().SetActive(false);
 }
 
@@ -103,6 +108,13 @@ void PetDetailsHubWindow::Upgrade() {
     if (!pet || !_petController) return;
     _petController->TryUpgradePet(*pet);
     Refresh();
+}
+
+void PetDetailsHubWindow::OpenWardrobe() {
+    const PetInfoWrapper* pet = CurrentPet();
+    PetWardrobeTab* wardrobe = _wardrobe.Get();
+    if (!pet || !pet->Config || !wardrobe) return;
+    wardrobe->OpenWindow(pet->Config->Id(), true);
 }
 
 void PetDetailsHubWindow::Refresh() {
@@ -166,6 +178,8 @@ void PetDetailsHubWindow::Refresh() {
         copies->SetColor(spare > 0 ? StatActive : engine::Color{1, 0.35f, 0.3f, 1});
     }
     if (engine::SceneObject* poi = _poi.Get()) poi->SetActive(pet->CanUpgrade());
+    if (engine::SceneObject* poi = _wardrobePoi.Get())
+        poi->SetActive(_skins && _skins->CanUpgradePetSkin(pet->Config->Id()));
 }
 
 }  // namespace game

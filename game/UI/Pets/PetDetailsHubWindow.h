@@ -13,18 +13,21 @@
 #include "engine/ui/Text.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Progress/Pets/PetInfoWrapper.h"
+#include "game/UI/Pets/PetWardrobeTab.h"
 
 namespace game {
 
 class IAnalyticsProvider;
 class ILocalizationManager;
 class PetController;
+class PetSkinsModule;
 class PetsVisualConfig;
 
 // The details of one pet over the whole hub: its picture, name, level stars, lore, the passive bonus of
 // every level (the reached ones lit) and its all-pets bonus, and the buttons that equip, unequip and
-// upgrade it. Next and previous browse the roster as it was sorted when the window opened, wrapping
-// around; acting on a pet does not re-sort what is browsed.
+// upgrade it, and the one that opens its wardrobe (badged while one of its skins can be upgraded). Next and
+// previous browse the roster as it was sorted when the window opened, wrapping around; acting on a pet does
+// not re-sort what is browsed.
 class PetDetailsHubWindow : public engine::Component,
                             public IUiWindow<PetDetailsHubWindow, struct PetDetailsShowData>,
                             public engine::Injectable<PetDetailsHubWindow> {
@@ -50,10 +53,14 @@ public:
     engine::Ref<engine::Text> _copies;
     engine::Ref<engine::SceneObject> _poi;
     engine::Ref<engine::SceneObject> _equipPetFailed;
+    engine::Ref<engine::Button> _wardrobeButton;
+    engine::Ref<engine::SceneObject> _wardrobePoi;
+    engine::Ref<PetWardrobeTab> _wardrobe;
 
     // Every service may be missing (a test scene).
     void Inject(PetController* pets = nullptr, ILocalizationManager* localization = nullptr,
-                PetsVisualConfig* visuals = nullptr, IAnalyticsProvider* analytics = nullptr);
+                PetsVisualConfig* visuals = nullptr, IAnalyticsProvider* analytics = nullptr,
+                PetSkinsModule* skins = nullptr);
 
     engine::Component& WindowComponent() override { return *this; }
     void SetParameters(ShowData parameters) override;
@@ -85,17 +92,22 @@ public:
         v("_copies", _copies);
         v("_poi", _poi);
         v("_equipPetFailed", _equipPetFailed);
+        v("_wardrobeButton", _wardrobeButton);
+        v("_wardrobePoi", _wardrobePoi);
+        v("_wardrobe", _wardrobe);
     }
 
 private:
     void Equip();
     void UnEquip();
     void Upgrade();
+    void OpenWardrobe();
 
     PetController* _petController = nullptr;
     ILocalizationManager* _localization = nullptr;
     PetsVisualConfig* _visuals = nullptr;
     IAnalyticsProvider* _analytics = nullptr;
+    PetSkinsModule* _skins = nullptr;
     std::vector<PetInfoWrapper> _pets;
     std::size_t _current = 0;
 };

@@ -150,7 +150,7 @@ TEST(ModuleRecordsTests, AnUnlockedCosmeticAndASkinsTokensAreKeptAcrossStarts) {
     testing_support::TempFolder folder;
     game::PetSkinConfig gold;
     gold.PetId = "Pet_Doge";
-    gold.Rarity = game::RarityType::Epic;
+    gold.Rarity = game::PetSkinRarity::Epic;
     const auto knowGold = [&gold](game::PetSkinsModule& skins) {
         game::PetSkinWrapper wrapper;
         wrapper.Config = &gold;

@@ -21,6 +21,9 @@ public:
     std::vector<engine::Color> _petBackBackgroundColorByLvl;
     engine::SpritePtr _petBackSuper;
     engine::SpritePtr _petBackRegular;
+    // The token icons of epic (and base) skins and of legendary ones, unless a skin has its own.
+    engine::SpritePtr EpicSkinTokenIcon;
+    engine::SpritePtr LegendarySkinTokenIcon;
 
     // The background colour of a pet level; white (no tint) for a level the table does not hold.
     engine::Color GetColorByLvl(std::int32_t lvl) const {
@@ -38,6 +41,8 @@ public:
         v("_petBackBackgroundColorByLvl", _petBackBackgroundColorByLvl);
         v("_petBackSuper", _petBackSuper);
         v("_petBackRegular", _petBackRegular);
+        v("EpicSkinTokenIcon", EpicSkinTokenIcon);
+        v("LegendarySkinTokenIcon", LegendarySkinTokenIcon);
     }
 };
 

@@ -2,14 +2,11 @@
 
 #include <cstdint>
 
-#include "engine/serialization/EnumNames.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/Rewards/RewardWrapperWeightedList.h"
+#include "game/Progress/Pets/Data/PetSkinRarity.h"
 
 namespace game {
-
-enum class PetSkinRarity : std::int32_t { Base = 0, Epic = 1, Legendary = 2 };
-ENGINE_ENUM_NAMES(PetSkinRarity, Base, Epic, Legendary)
 
 // A pet-skin chest, shown with the look of its rarity: each unit granted opens into DropsCount weighted
 // draws of its variants.

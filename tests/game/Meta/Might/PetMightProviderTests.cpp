@@ -24,16 +24,16 @@ protected:
         Pet("Bear", 3);
         Pet("Cat", 1);
         Pet("Doge", 0);  // not opened
-        Skin("BearGold", RarityType::Epic, 2);
-        Skin("CatGold", RarityType::Epic, 0);  // not unlocked
-        Skin("DogeStar", RarityType::Legendary, 3);
-        Skin("BearPlain", RarityType::Common, 5);  // no share
+        Skin("BearGold", PetSkinRarity::Epic, 2);
+        Skin("CatGold", PetSkinRarity::Epic, 0);  // not unlocked
+        Skin("DogeStar", PetSkinRarity::Legendary, 3);
+        Skin("BearPlain", PetSkinRarity::Base, 5);  // no share
     }
     void Pet(const std::string& id, int level) {
         (void)id;
         pets.AddToRoster(pets_test::Pet(nullptr, level));
     }
-    void Skin(const std::string& id, RarityType rarity, int level) {
+    void Skin(const std::string& id, PetSkinRarity rarity, int level) {
         PetSkinConfig& skinConfig = skinConfigs[id];
         skinConfig.Rarity = rarity;
         skinConfig.PetId = "Pet" + id;

@@ -14,7 +14,7 @@ TEST(PetSkinsModuleTests, TokensAreKeptInTheRecordUnderTheSkinsPet) {
     PetSkinsModule skins;
     PetSkinConfig gold;
     gold.PetId = "Pet_Doge";
-    gold.Rarity = RarityType::Legendary;
+    gold.Rarity = PetSkinRarity::Legendary;
     PetSkinConfig plain;
     plain.PetId = "Pet_Doge";
     skins.Skins["Skin_DogeGold"] = PetSkinWrapper{{}, {}, 0, 0, &gold};

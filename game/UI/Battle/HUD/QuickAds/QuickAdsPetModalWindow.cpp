@@ -78,8 +78,7 @@ engine::Task<void> QuickAdsPetModalWindow::Action() {
     Track("started");
     const QuickAdData* data = Data().get();
     const PetSkinConfig* skin = data && data->PetData ? data->PetData->PetSkinConfig() : nullptr;
-    // Skins are named by their title key until their records carry an id of their own.
-    const std::string placement = std::string(Placement) + (skin ? skin->TitleKey : std::string());
+    const std::string placement = std::string(Placement) + (skin ? skin->Id() : std::string());
     const engine::Ref<engine::Component> self(this);
     const bool watched = _advertisementManager && co_await _advertisementManager->ShowAD(placement, false);
     if (!watched || !self.IsAlive()) co_return;

@@ -525,7 +525,7 @@ TEST_F(RewardsApplierTests, PetSkinCopiesBecomeTokensOrTheirCompensation) {
     PetSkinsModule skins;
     PetSkinConfig epic;
     epic.PetId = "Dog";
-    epic.Rarity = RarityType::Epic;
+    epic.Rarity = PetSkinRarity::Epic;
     epic.InventorySmallIcon = std::make_shared<engine::Sprite>();
     PetSkinConfig base;
     base.PetId = "Dog";
@@ -665,7 +665,7 @@ TEST_F(RewardsApplierTests, ARandomSkinChestOpensOncePerUnitIntoWhatItsDrawsGran
     PetSkinsModule skins;
     PetSkinConfig epic;
     epic.PetId = "Dog";
-    epic.Rarity = RarityType::Epic;
+    epic.Rarity = PetSkinRarity::Epic;
     skins.Skins["DogEpic"] = PetSkinWrapper{{}, {}, 0, 0, &epic};
     RewardsApplier withSkins(*wallet, scope.Resolve<LocksResolver>(), scope.Resolve<RewardsRandom>(), nullptr,
                              &skins);
