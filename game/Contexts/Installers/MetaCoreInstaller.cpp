@@ -39,6 +39,7 @@
 #include "game/Progress/Equipment/LootBox/LootBoxInstaller.h"
 #include "game/Progress/Equipment/Parts/PartsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
+#include "game/Progress/Artifacts/ArtifactsInstaller.h"
 #include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
@@ -130,8 +131,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // AdRouletteModule
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
-    // ArtifactsCreateHelper
-    // ArtifactsModule
+    ArtifactsInstaller::InstallArtifacts(meta);
     GoldenUpgradeInstaller::InstallGoldenUpgrade(meta);
     AutoPlayInstaller::InstallAutoPlay(meta);
     // ResourceBarHelper (scoped)
