@@ -97,6 +97,7 @@
 #include "game/Services/Server/ServerInstaller.h"
 #include "game/UI/AdBuffs/AdBuffsUiInstaller.h"
 #include "game/UI/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/UI/Artifacts/ArtifactsUiInstaller.h"
 #include "game/UI/Battle/BossHealth/BossHealthUiInstaller.h"
 #include "game/UI/Battle/HUD/HudUiInstaller.h"
 #include "game/UI/Battle/InGamePause/InGamePauseUiInstaller.h"
@@ -216,6 +217,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
     GoldenUpgradeInstaller::RegisterGoldenUpgradeTypes(types);
     GoldenUpgradeUiInstaller::RegisterGoldenUpgradeUiTypes(types);
+    ArtifactsUiInstaller::RegisterArtifactsUiTypes(types);
     GymInstaller::RegisterGymTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);
     AutoPlayInstaller::RegisterAutoPlayTypes(types);

@@ -1,6 +1,7 @@
 #include "game/UI/Gym/GymInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/UI/Gym/Features/ArtifactsGymFeature.h"
 #include "game/UI/Gym/Features/GoldenUpgradeGymFeature.h"
 #include "game/UI/Gym/GymButton.h"
 #include "game/UI/Gym/GymElementView.h"
@@ -24,6 +25,7 @@ void GymInstaller::RegisterGymTypes(FeatureTypes& types) {
     types.Component<GymQuoteGenerator>();
     types.Component<GymButton>();
     types.Component<GoldenUpgradeGymFeature>();
+    types.Component<ArtifactsGymFeature>();
 }
 
 }  // namespace game

@@ -102,7 +102,11 @@ void ArtifactsModule::Tick() {
 }
 
 bool ArtifactsModule::CanRoll() {
-    return _wallet && _wallet->Count(Config().RouletteResource.Id()) > 0;
+    return RouletteTokens() > 0;
+}
+
+std::int64_t ArtifactsModule::RouletteTokens() {
+    return _wallet ? _wallet->Count(Config().RouletteResource.Id()) : 0;
 }
 
 bool ArtifactsModule::RollArtefact(ArtifactPtr& artifact) {

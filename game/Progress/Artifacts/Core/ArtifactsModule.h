@@ -73,6 +73,8 @@ public:
     void Tick() override;
 
     bool CanRoll();
+    // The roulette tokens held.
+    std::int64_t RouletteTokens();
     // Spends a token and rolls an artifact (neither attuned nor stored); false with null without tokens.
     bool RollArtefact(ArtifactPtr& artifact);
     std::int32_t RouletteLvl() { return State().CurrentLvl; }

@@ -23,6 +23,8 @@ struct ArtifactData {
     engine::DateTime ReceiptDate;
 
     ArtifactData() = default;
+    // Only a level and a rarity, as the power rating and the advisor read them (no slot, no stats).
+    ArtifactData(std::int32_t lvl, game::RarityType rarity) : Lvl(lvl), RarityType(rarity) {}
     // A freshly made artifact, dated now (UTC).
     ArtifactData(std::int32_t lvl, game::ArtifactType type, game::RarityType rarity,
                  ArtifactStatData baseStat, std::vector<ArtifactStatData> extraStats);
