@@ -7,6 +7,7 @@
 #include "game/Progress/Artifacts/Core/ArtifactsEvents.h"
 #include "game/Progress/Artifacts/Core/ArtifactsModule.h"
 #include "game/Progress/Artifacts/Core/ArtifactsModuleState.h"
+#include "game/Progress/Artifacts/Core/ArtifactsPoiHelper.h"
 #include "game/Progress/Artifacts/Data/ArtifactsMainConfig.h"
 #include "game/Progress/Artifacts/Data/ArtifactsQualityConfig.h"
 #include "game/Progress/Artifacts/Data/ArtifactsVisualConfig.h"
@@ -23,6 +24,9 @@ void ArtifactsInstaller::InstallArtifacts(const FeatureRows& rows) {
         // Pools that cannot give every rarity its extra stats fail the start, naming the rarity.
         builder.RegisterBuildCallback(
             [](engine::Container& container) { container.Resolve<ArtifactsCreateHelper>(); });
+    });
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<ArtifactsPoiHelper>(engine::Lifespan::Scoped).AsSelf();
     });
 }
 

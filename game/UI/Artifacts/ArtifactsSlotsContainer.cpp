@@ -8,7 +8,7 @@ namespace game {
 void ArtifactsSlotsContainer::Start() {
     if (_module)
         _attuned = _module->OnArtifactAttuned.Subscribe([this](ArtifactType type) { UpdateSlotView(type); });
-    for (auto& [type, slot] : _slots)
+    for (engine::Ref<ArtifactSlot>& slot : _slots)
         if (ArtifactSlot* view = slot.Get())
             view->SetActionOnTap(
                 [this](const std::shared_ptr<ArtifactData>& artifact) { ShowInfo(artifact); });
@@ -28,15 +28,15 @@ void ArtifactsSlotsContainer::OnDestroy() {
 
 void ArtifactsSlotsContainer::UpdateAllSlots() {
     if (!_module) return;
-    for (auto& [type, slot] : _slots)
-        if (ArtifactSlot* view = slot.Get()) view->SetUp((*_module)[type]);
+    for (std::size_t i = 0; i < _slots.size(); ++i)
+        if (ArtifactSlot* view = _slots[i].Get()) view->SetUp((*_module)[static_cast<ArtifactType>(i + 1)]);
 }
 
 void ArtifactsSlotsContainer::UpdateSlotView(ArtifactType type) {
     if (!_module) return;
-    const auto found = _slots.find(type);
-    if (found == _slots.end()) return;
-    if (ArtifactSlot* view = found->second.Get()) view->SetUp((*_module)[type]);
+    const auto index = static_cast<std::size_t>(type) - 1;
+    if (type < ArtifactType::Slot1 || index >= _slots.size()) return;
+    if (ArtifactSlot* view = _slots[index].Get()) view->SetUp((*_module)[type]);
 }
 
 void ArtifactsSlotsContainer::ShowInfo(const std::shared_ptr<ArtifactData>& artifact) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string_view>
+#include <vector>
 
 #include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
@@ -21,7 +21,8 @@ class ArtifactsSlotsContainer : public engine::Component, public engine::Injecta
 public:
     static constexpr std::string_view TypeName = "ArtifactsSlotsContainer";
 
-    std::map<ArtifactType, engine::Ref<ArtifactSlot>> _slots;
+    // The views of Slot1 to Slot6, in slot order.
+    std::vector<engine::Ref<ArtifactSlot>> _slots;
     engine::Ref<ArtifactView> _artifactInfoView;
     engine::Ref<engine::Button> _infoCloseButton;
 

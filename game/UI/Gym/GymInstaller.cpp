@@ -2,6 +2,7 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/UI/Gym/Features/ArtifactsGymFeature.h"
+#include "game/UI/Gym/Features/ArtifactsGymPoi.h"
 #include "game/UI/Gym/Features/GoldenUpgradeGymFeature.h"
 #include "game/UI/Gym/GymButton.h"
 #include "game/UI/Gym/GymElementView.h"
@@ -15,6 +16,7 @@ namespace game {
 
 void GymInstaller::InstallGym(const FeatureRows& rows) {
     rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<ArtifactsGymPoi>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
         builder.Register<GymPoiHelper>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
     });
 }
