@@ -5,6 +5,7 @@
 #include "game/UI/Artifacts/ArtifactStatView.h"
 #include "game/UI/Artifacts/ArtifactView.h"
 #include "game/UI/Artifacts/ArtifactsAttuneTab.h"
+#include "game/UI/Artifacts/ArtifactsBankButton.h"
 #include "game/UI/Artifacts/ArtifactsComparisonPanel.h"
 #include "game/UI/Artifacts/ArtifactsSlotsContainer.h"
 #include "game/UI/Artifacts/ArtifactsWindow.h"
@@ -21,6 +22,7 @@ void ArtifactsUiInstaller::RegisterArtifactsUiTypes(FeatureTypes& types) {
     types.Component<ArtifactsSlotsContainer>();
     types.Component<ArtifactsAttuneTab>();
     types.Component<ArtifactsWindow>();
+    types.Component<ArtifactsBankButton>();
 }
 
 }  // namespace game

@@ -82,6 +82,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.Collectables.CollectablesState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
+        "Meta.Artifacts.Core.ArtifactsModuleState",
         "Meta.GoldenUpgrade.Core.GoldenUpgradeState",
         "AutoPlay.AutoPlayState",
         "IdleMonetization.TimedRealPurchases.TimedRealPurchasesState",
@@ -136,7 +137,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 48);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 49);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
