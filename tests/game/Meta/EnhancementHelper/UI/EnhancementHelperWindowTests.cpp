@@ -163,10 +163,11 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     // total.
     EXPECT_TRUE(window._tabs[1]._controlledHolder->ActiveSelf());
     EXPECT_FALSE(window._tabs[0]._controlledHolder->ActiveSelf());
-    // The golden upgrade and combat mastery open from the start: they come right after the equipment.
+    // The artifacts, the golden upgrade and combat mastery open from the start: they come right after the
+    // equipment.
     const std::vector<GameFeature> mightOrder = {
-        GameFeature::Parts,        GameFeature::GoldenUpgrade, GameFeature::CombatMastery, GameFeature::Pets,
-        GameFeature::Collectables, GameFeature::Artifacts,     GameFeature::Tree};
+        GameFeature::Parts, GameFeature::Artifacts,    GameFeature::GoldenUpgrade, GameFeature::CombatMastery,
+        GameFeature::Pets,  GameFeature::Collectables, GameFeature::Tree};
     ASSERT_EQ(window.MightRows().size(), mightOrder.size());
     for (std::size_t row = 0; row < mightOrder.size(); ++row)
         EXPECT_EQ(window.MightRows()[row]->Feature, mightOrder[row]) << row;
@@ -177,7 +178,8 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     // features whose modules are not installed are closed: their rows show their lock.
     EXPECT_TRUE(window.MightRows()[1]->IsOpen());
     EXPECT_TRUE(window.MightRows()[2]->IsOpen());
-    for (std::size_t row = 3; row < mightOrder.size(); ++row) {
+    EXPECT_TRUE(window.MightRows()[3]->IsOpen());
+    for (std::size_t row = 4; row < mightOrder.size(); ++row) {
         EXPECT_FALSE(window.MightRows()[row]->IsOpen()) << row;
         EXPECT_TRUE(window.MightRows()[row]->_locked->ActiveSelf()) << row;
     }
