@@ -4,7 +4,7 @@
 #include "game/Meta/Tasks/UI/DailyWeeklyQuestsWindow.h"
 #include "game/Meta/Tasks/UI/DailyWeeklyRewardPoint.h"
 #include "game/Meta/Tasks/UI/QuestsAndAchievementsHelper.h"
-#include "game/Meta/Tasks/UI/QuestsButton.h"
+#include "game/Meta/Tasks/UI/DailiesButton.h"
 #include "game/Meta/Tasks/UI/TaskElementView.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -21,7 +21,7 @@ void TasksUiInstaller::RegisterTasksUiTypes(FeatureTypes& types) {
     types.Component<TaskElementView>();
     types.Component<DailyWeeklyQuestsWindow>();
     types.Component<DailyWeeklyRewardPoint>();
-    types.Component<QuestsButton>();
+    types.Component<DailiesButton>();
 }
 
 }  // namespace game
