@@ -17,6 +17,7 @@
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
 #include "game/Meta/Tasks/UI/TasksUiInstaller.h"
+#include "game/Progress/Artifacts/ArtifactsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/Tutorial/TutorialInstaller.h"
@@ -47,6 +48,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     SceneLoadingUiInstaller::InstallSceneLoadingUi(meta);
     MetaCameraInstaller::InstallMetaCamera(meta);
     MetaDecorInstaller::InstallMetaDecor(meta);
+    ArtifactsInstaller::InstallArtifacts(meta);
     GymInstaller::InstallGym(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     CalendarUiInstaller::InstallCalendarUi(meta);

@@ -103,6 +103,7 @@
 #include "game/Services/Server/ServerInstaller.h"
 #include "game/UI/AdBuffs/AdBuffsUiInstaller.h"
 #include "game/UI/AfterBattleRoulette/AfterBattleRouletteInstaller.h"
+#include "game/UI/Artifacts/ArtifactsUiInstaller.h"
 #include "game/UI/Battle/BossHealth/BossHealthUiInstaller.h"
 #include "game/UI/Battle/HUD/HudUiInstaller.h"
 #include "game/UI/Battle/InGamePause/InGamePauseUiInstaller.h"
@@ -226,6 +227,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     CombatMastershipInstaller::RegisterCombatMastershipTypes(types);
     GoldenUpgradeInstaller::RegisterGoldenUpgradeTypes(types);
     GoldenUpgradeUiInstaller::RegisterGoldenUpgradeUiTypes(types);
+    ArtifactsUiInstaller::RegisterArtifactsUiTypes(types);
     GymInstaller::RegisterGymTypes(types);
     TreeProgressionUiInstaller::RegisterTreeProgressionUiTypes(types);
     EffectCardsInstaller::RegisterEffectCardsTypes(types);

@@ -31,6 +31,7 @@
 #include "game/Meta/Tasks/TasksInstaller.h"
 #include "game/Progress/AdBuffs/AdBuffsInstaller.h"
 #include "game/Progress/AdSpeedUp/AdSpeedUpInstaller.h"
+#include "game/Progress/Artifacts/ArtifactsInstaller.h"
 #include "game/Progress/ChallengeModes/ChallengeModesInstaller.h"
 #include "game/Progress/Customization/CustomizationInstaller.h"
 #include "game/Progress/Economy/Locks/LocksInstaller.h"
@@ -136,8 +137,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     AdRouletteInstaller::InstallAdRoulette(meta);
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
-    // ArtifactsCreateHelper
-    // ArtifactsModule
+    ArtifactsInstaller::InstallArtifacts(meta);
     GoldenUpgradeInstaller::InstallGoldenUpgrade(meta);
     AutoPlayInstaller::InstallAutoPlay(meta);
     // ResourceBarHelper (scoped)

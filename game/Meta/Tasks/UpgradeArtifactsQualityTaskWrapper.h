@@ -23,7 +23,7 @@ public:
     }
 
 protected:
-    void Handle(const ArtifactsQualityUpgradedEvent& message) override { Reach(message.Level); }
+    void Handle(const ArtifactsQualityUpgradedEvent& message) override { Reach(message.Lvl); }
 
 private:
     void Reach(std::int64_t level) {

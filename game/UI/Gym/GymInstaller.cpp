@@ -1,6 +1,8 @@
 #include "game/UI/Gym/GymInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/UI/Gym/Features/ArtifactsGymFeature.h"
+#include "game/UI/Gym/Features/ArtifactsGymPoi.h"
 #include "game/UI/Gym/Features/GoldenUpgradeGymFeature.h"
 #include "game/UI/Gym/Features/TreeProgressionGymFeature.h"
 #include "game/UI/Gym/Features/TreeProgressionGymPoi.h"
@@ -16,6 +18,7 @@ namespace game {
 
 void GymInstaller::InstallGym(const FeatureRows& rows) {
     rows.MetaScene([](engine::ContainerBuilder& builder) {
+        builder.Register<ArtifactsGymPoi>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
         builder.Register<GymPoiHelper>(engine::Lifespan::Scoped).AsSelfAndInterfaces();
         builder.Register<TreeProgressionGymPoi>(engine::Lifespan::Scoped).As<IGymFeaturePoi>();
     });
@@ -28,6 +31,7 @@ void GymInstaller::RegisterGymTypes(FeatureTypes& types) {
     types.Component<GymButton>();
     types.Component<GoldenUpgradeGymFeature>();
     types.Component<TreeProgressionGymFeature>();
+    types.Component<ArtifactsGymFeature>();
 }
 
 }  // namespace game

@@ -89,6 +89,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.AdRoulette.AdRouletteState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
+        "Meta.Artifacts.Core.ArtifactsModuleState",
         "Meta.GoldenUpgrade.Core.GoldenUpgradeState",
         "AutoPlay.AutoPlayState",
         "IdleMonetization.TimedRealPurchases.TimedRealPurchasesState",
@@ -144,7 +145,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 56);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 57);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

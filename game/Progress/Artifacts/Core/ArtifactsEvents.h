@@ -6,9 +6,9 @@ namespace game {
 
 // Messages of the artifacts, published on the message broker. Plain records: their fields come with the
 // code that publishes them.
-// The artifact quality rose to Level.
+// The artifact quality rose to Lvl.
 struct ArtifactsQualityUpgradedEvent {
-    std::int32_t Level = 0;
+    std::int32_t Lvl = 0;
 };
 
 }  // namespace game

@@ -163,11 +163,11 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     // total.
     EXPECT_TRUE(window._tabs[1]._controlledHolder->ActiveSelf());
     EXPECT_FALSE(window._tabs[0]._controlledHolder->ActiveSelf());
-    // The talent trees, the golden upgrade and combat mastery open from the start: they come right after
-    // the equipment.
+    // The talent trees, the artifacts, the golden upgrade and combat mastery open from the start: they come
+    // right after the equipment.
     const std::vector<GameFeature> mightOrder = {
-        GameFeature::Parts, GameFeature::Tree,         GameFeature::GoldenUpgrade, GameFeature::CombatMastery,
-        GameFeature::Pets,  GameFeature::Collectables, GameFeature::Artifacts};
+        GameFeature::Parts,         GameFeature::Tree, GameFeature::Artifacts, GameFeature::GoldenUpgrade,
+        GameFeature::CombatMastery, GameFeature::Pets, GameFeature::Collectables};
     ASSERT_EQ(window.MightRows().size(), mightOrder.size());
     for (std::size_t row = 0; row < mightOrder.size(); ++row)
         EXPECT_EQ(window.MightRows()[row]->Feature, mightOrder[row]) << row;
