@@ -20,6 +20,7 @@
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/Tutorial/TutorialInstaller.h"
 #include "game/Services/Server/ServerInstaller.h"
+#include "game/UI/BundleOffers/BundleOffersUiInstaller.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
@@ -50,6 +51,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     SubscriptionsUiInstaller::InstallSubscriptionsUi(meta);
+    BundleOffersUiInstaller::InstallBundleOffersUi(meta);
     ServerInstaller::InstallServer(meta);
     MailInstaller::InstallMail(meta);
     InventoryUiInstaller::InstallInventoryUi(meta);

@@ -83,6 +83,7 @@
 #include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
+#include "game/Progress/IdleMonetization/BundleOffers/BundleOffersInstaller.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
 #include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticInstaller.h"
@@ -118,6 +119,7 @@
 #include "game/UI/Revive/IdleReviveUiInstaller.h"
 #include "game/UI/SceneLoadingConnection/PoorConnectionUiInstaller.h"
 #include "game/UI/Server/ServerUiInstaller.h"
+#include "game/UI/BundleOffers/BundleOffersUiInstaller.h"
 #include "game/UI/Subscriptions/SubscriptionsUiInstaller.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 #include "game/Utils/UtilsInstaller.h"
@@ -175,6 +177,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ChestDropModifierInstaller::RegisterChestDropModifierTypes(types);
     SubscriptionsInstaller::RegisterSubscriptionsTypes(types);
     TimedRealPurchasesInstaller::RegisterTimedRealPurchasesTypes(types);
+    BundleOffersInstaller::RegisterBundleOffersTypes(types);
     ResettableModuleInstaller::RegisterResettableModuleTypes(types);
     TasksInstaller::RegisterTasksTypes(types);
     RewardsInstaller::RegisterRewardsTypes(types);
@@ -182,6 +185,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     LootBoxInstaller::RegisterLootBoxTypes(types);
     ShopUiInstaller::RegisterShopUiTypes(types);
     SubscriptionsUiInstaller::RegisterSubscriptionsUiTypes(types);
+    BundleOffersUiInstaller::RegisterBundleOffersUiTypes(types);
     QuickAdsInstaller::RegisterQuickAdsTypes(types);
     InGamePauseUiInstaller::RegisterInGamePauseUiTypes(types);
     AdBuffsInstaller::RegisterAdBuffsTypes(types);

@@ -41,6 +41,7 @@
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
+#include "game/Progress/IdleMonetization/BundleOffers/BundleOffersInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
 #include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
@@ -110,7 +111,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     ServerLeaderboardsInstaller::InstallServerLeaderboards(meta);
     PlayerInfoInstaller::InstallPlayerInfo(meta);
     AdBuffsInstaller::InstallAdBuffs(meta);
-    // TreeProgressionModule, FollowersLeaderboardTaskModule, BundleOffersModule,
+    // TreeProgressionModule, FollowersLeaderboardTaskModule
+    BundleOffersInstaller::InstallBundleOffers(meta);
     // CollabModeModule
     SubscriptionsInstaller::InstallSubscriptions(meta);
     PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());
