@@ -41,6 +41,7 @@
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
+#include "game/Progress/IdleMonetization/BankruptBundleOffer/BankruptBundleOfferInstaller.h"
 #include "game/Progress/IdleMonetization/BundleOffers/BundleOffersInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
@@ -143,7 +144,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     StreamHighlightsInstaller::InstallStreamHighlights(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
     SocialAchievementsInstaller::InstallSocialAchievements(meta);
-    // BankruptBundleOfferModule
+    BankruptBundleOfferInstaller::InstallBankruptBundleOffer(meta);
     CombatMastershipInstaller::InstallCombatMastership(meta);
     // CombatMasteryBattlePassModule
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);

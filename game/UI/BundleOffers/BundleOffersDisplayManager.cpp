@@ -10,6 +10,7 @@
 #include "game/Progress/Economy/Shop/StoreService.h"
 #include "game/Progress/IdleMonetization/BundleOffers/BundleOfferBase.h"
 #include "game/Progress/IdleMonetization/BundleOffers/IBundleOffersProvider.h"
+#include "game/UI/BundleOffers/BankruptBundleOfferWindow.h"
 #include "game/UI/BundleOffers/DefaultBundleWindow.h"
 #include "game/UI/Framework/Abstract/IAwaitableWindow.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
@@ -77,8 +78,11 @@ engine::Task<void> BundleOffersDisplayManager::ShowBundles(engine::CancellationT
 IAwaitableWindow* BundleOffersDisplayManager::ShowBundle(const BundleOfferBase& offer,
                                                          std::string_view source,
                                                          engine::CancellationToken cancellation) {
-    // The segmented, two-step and bankrupt windows are kinds of their own; until they are shipped every
-    // offer opens the default window.
+    if (const auto* link = dynamic_cast<const BankruptBundleOffer*>(&offer)) {
+        return &_ui.Show<BankruptBundleOfferWindow, BankruptBundleOfferParameters>(
+            BankruptBundleOfferParameters(link, std::string(source), std::move(cancellation)), true);
+    }
+    // The segmented and two-step offers open the default window, which sells them as a whole.
     DefaultBundleWindow& window = _ui.Show<DefaultBundleWindow, DefaultBundleParameters>(
         DefaultBundleParameters(&offer, std::string(source), std::move(cancellation)), true);
     return &window;

@@ -1,6 +1,7 @@
 #include "game/UI/BundleOffers/BundleOffersUiInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/UI/BundleOffers/BankruptBundleOfferWindow.h"
 #include "game/UI/BundleOffers/BundleOfferButton.h"
 #include "game/UI/BundleOffers/BundleOffersDisplayManager.h"
 #include "game/UI/BundleOffers/BundleRewardView.h"
@@ -23,6 +24,7 @@ void BundleOffersUiInstaller::RegisterBundleOffersUiTypes(FeatureTypes& types) {
     types.Component<BundleOfferButton>();
     types.Component<MetaBundlesView>();
     types.Component<DefaultBundleWindow>();
+    types.Component<BankruptBundleOfferWindow>();
 }
 
 }  // namespace game

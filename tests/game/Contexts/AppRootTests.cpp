@@ -75,6 +75,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.Leaderboards.ByTierMightServerLeaderboardState",
         "Meta.PlayerInfo.PlayerInfoState",
         "Meta.AdBuffs.AdBuffState",
+        "IdleMonetization.BundleOffers.BundleOffersState",
         "IdleMonetization.Subscriptions.IdleSubscriptionsModuleState",
         "Data.Poi.PoiShowModuleState",
         "Core.Advertisement.AdvertisementModuleState",
@@ -88,6 +89,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.LockedPartsModule.LockedPartsState",
         "Meta.StreamHighlights.StreamHighlightsModuleState",
         "Meta.GameResources.GameResourceRefundState",
+        "IdleMonetization.BundleOffers.BankruptBundleOfferModuleState",
         "Meta.CombatMastership.Core.CombatMasteryModuleState",
         "Meta.CustomMetaPopUps.CustomMetaPopUpsState",
         "Meta.ModePopUp.ModePopUpState",
@@ -136,7 +138,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 48);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 50);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

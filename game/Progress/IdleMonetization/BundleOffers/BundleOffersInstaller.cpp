@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
@@ -62,14 +63,10 @@ bool HasAnyReward(const BundleOfferBase& offer) {
 
 void BundleOffersInstaller::Validate(IDefinitionsProvider& definitions) {
     const std::string table(GlobalBundleOffersConfig::TypeName);
-    GlobalBundleOffersConfig* config = nullptr;
-    try {
-        config = &definitions.Get<GlobalBundleOffersConfig>();
-    } catch (const engine::KeyNotFoundException&) {
-        return;  // no offers shipped
-    }
+    const std::vector<GlobalBundleOffersConfig*>& configs = definitions.GetAllOf<GlobalBundleOffersConfig>();
     std::set<std::string> ids;
-    for (const DefinitionRef<BundleOfferBase>& ref : config->_bundleOffers) {
+    for (const DefinitionRef<BundleOfferBase>& ref :
+         configs.empty() ? std::vector<DefinitionRef<BundleOfferBase>>{} : configs.front()->_bundleOffers) {
         const BundleOfferBase* offer = nullptr;
         try {
             offer = ref.Get();
@@ -83,13 +80,15 @@ void BundleOffersInstaller::Validate(IDefinitionsProvider& definitions) {
             throw engine::InvalidOperationException(where + ": _bundleOffers: the offer is listed twice");
         if (!HasAnyReward(*offer))
             throw engine::InvalidOperationException(where + ": reward: the offer has no reward");
-        if (const auto* bankrupt = dynamic_cast<const BankruptBundleOffer*>(offer)) {
-            for (PartTier tier : engine::EnumValues<PartTier>()) {
-                try {
-                    bankrupt->GetSetting(tier);
-                } catch (const engine::InvalidOperationException& error) {
-                    throw engine::InvalidOperationException(where + ": _settings: " + error.what());
-                }
+    }
+    // The chain links are found by their kind, listed or not.
+    for (const BankruptBundleOffer* link : definitions.GetAllOf<BankruptBundleOffer>()) {
+        const std::string where = std::string(BankruptBundleOffer::TypeName) + ": " + link->Id();
+        for (PartTier tier : engine::EnumValues<PartTier>()) {
+            try {
+                link->GetSetting(tier);
+            } catch (const engine::InvalidOperationException& error) {
+                throw engine::InvalidOperationException(where + ": _settings: " + error.what());
             }
         }
     }
