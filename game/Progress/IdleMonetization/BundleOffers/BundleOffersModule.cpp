@@ -53,6 +53,8 @@ BundleOffersModule::BundleOffersModule(LazyState<BundleOffersState>& state, ITim
         auto [found, added] = _activeOfferGroups.emplace(offer->OfferGroup(), offer->name());
         if (!added) engine::Log::Error("Multiple offers from the same group are active");
     }
+    for (const AdaptiveBundleOfferBase* adaptive : definitions.GetAllOf<AdaptiveBundleOfferBase>())
+        _adaptiveIds.insert(adaptive->Id());
     _activeBundles.reserve(_bundleOffers.size());
     _bundlesToRemove.reserve(_bundleOffers.size());
 }
@@ -129,11 +131,10 @@ bool BundleOffersModule::TryGetTimeLeft(const BundleOfferBase& offer, engine::Ti
 }
 
 std::int32_t BundleOffersModule::CountStartedAdaptive() {
+    if (_adaptiveIds.empty()) return 0;
     std::int32_t count = 0;
-    for (const auto& [id, start] : _state.Value().currentBundleOffers) {
-        AdaptiveBundleOfferBase* adaptive = nullptr;
-        if (_definitions.TryGet<AdaptiveBundleOfferBase>(id, adaptive)) ++count;
-    }
+    for (const auto& [id, start] : _state.Value().currentBundleOffers)
+        if (_adaptiveIds.contains(id)) ++count;
     return count;
 }
 

@@ -129,6 +129,8 @@ private:
     std::vector<const BundleOfferBase*> _activeBundles;
     std::set<std::string, std::less<>> _adaptiveReadyToShow;
     std::map<std::string, std::string, std::less<>> _activeOfferGroups;
+    // The ids of the adaptive offer definitions, whatever the list holds.
+    std::set<std::string, std::less<>> _adaptiveIds;
     Event<const BundleOfferBase&> _onBundleRemoved;
     Event<const BundleOfferBase&> _onAdaptiveBundleShowed;
 };
