@@ -12,6 +12,8 @@
 #include "game/Progress/IdleMonetization/BundleOffers/IBundleOffersProvider.h"
 #include "game/UI/BundleOffers/BankruptBundleOfferWindow.h"
 #include "game/UI/BundleOffers/DefaultBundleWindow.h"
+#include "game/UI/BundleOffers/SegmentedBundleWindow.h"
+#include "game/UI/BundleOffers/TwoStepBundleOfferWindow.h"
 #include "game/UI/Framework/Abstract/IAwaitableWindow.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/MainScreen/HomeWindow.h"
@@ -78,11 +80,18 @@ engine::Task<void> BundleOffersDisplayManager::ShowBundles(engine::CancellationT
 IAwaitableWindow* BundleOffersDisplayManager::ShowBundle(const BundleOfferBase& offer,
                                                          std::string_view source,
                                                          engine::CancellationToken cancellation) {
+    if (const auto* segmented = dynamic_cast<const SegmentedBundleOffer*>(&offer)) {
+        return &_ui.Show<SegmentedBundleWindow, SegmentedBundleParameters>(
+            SegmentedBundleParameters(segmented, std::string(source), std::move(cancellation)), true);
+    }
     if (const auto* link = dynamic_cast<const BankruptBundleOffer*>(&offer)) {
         return &_ui.Show<BankruptBundleOfferWindow, BankruptBundleOfferParameters>(
             BankruptBundleOfferParameters(link, std::string(source), std::move(cancellation)), true);
     }
-    // The segmented and two-step offers open the default window, which sells them as a whole.
+    if (const auto* twoStep = dynamic_cast<const TwoStepBundleOffer*>(&offer)) {
+        return &_ui.Show<TwoStepBundleOfferWindow, TwoStepBundleOfferParameters>(
+            TwoStepBundleOfferParameters(twoStep, std::string(source), std::move(cancellation)), true);
+    }
     DefaultBundleWindow& window = _ui.Show<DefaultBundleWindow, DefaultBundleParameters>(
         DefaultBundleParameters(&offer, std::string(source), std::move(cancellation)), true);
     return &window;

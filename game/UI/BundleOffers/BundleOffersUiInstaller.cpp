@@ -5,8 +5,11 @@
 #include "game/UI/BundleOffers/BundleOfferButton.h"
 #include "game/UI/BundleOffers/BundleOffersDisplayManager.h"
 #include "game/UI/BundleOffers/BundleRewardView.h"
+#include "game/UI/BundleOffers/BundleSegmentView.h"
 #include "game/UI/BundleOffers/DefaultBundleWindow.h"
 #include "game/UI/BundleOffers/MetaBundlesView.h"
+#include "game/UI/BundleOffers/SegmentedBundleWindow.h"
+#include "game/UI/BundleOffers/TwoStepBundleOfferWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -25,6 +28,9 @@ void BundleOffersUiInstaller::RegisterBundleOffersUiTypes(FeatureTypes& types) {
     types.Component<MetaBundlesView>();
     types.Component<DefaultBundleWindow>();
     types.Component<BankruptBundleOfferWindow>();
+    types.Component<BundleSegmentView>();
+    types.Component<SegmentedBundleWindow>();
+    types.Component<TwoStepBundleOfferWindow>();
 }
 
 }  // namespace game
