@@ -83,6 +83,7 @@
 #include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
+#include "game/Meta/LinearOffers/LinearOffersInstaller.h"
 #include "game/Progress/IdleMonetization/BundleOffers/BundleOffersInstaller.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
 #include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
@@ -178,6 +179,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     SubscriptionsInstaller::RegisterSubscriptionsTypes(types);
     TimedRealPurchasesInstaller::RegisterTimedRealPurchasesTypes(types);
     BundleOffersInstaller::RegisterBundleOffersTypes(types);
+    LinearOffersInstaller::RegisterLinearOffersTypes(types);
     ResettableModuleInstaller::RegisterResettableModuleTypes(types);
     TasksInstaller::RegisterTasksTypes(types);
     RewardsInstaller::RegisterRewardsTypes(types);

@@ -18,6 +18,7 @@
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
+#include "game/Meta/LinearOffers/LinearOffersInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/ModePopUp/ModePopUpInstaller.h"
@@ -129,8 +130,9 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // WorldBossModule, WorldBossServerLeaderboardModule
     CoreDefinitionsInstaller::InstallCoreDefinitions(meta);
     // RarityEffectsProvider
-    // MainChampionshipPassModule, HardChampionshipPassModule, LinearOffersModule, MiniEventsModule,
-    // AdRouletteModule
+    // MainChampionshipPassModule, HardChampionshipPassModule
+    LinearOffersInstaller::InstallLinearOffers(meta);
+    // MiniEventsModule, AdRouletteModule
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
     // ArtifactsCreateHelper

@@ -81,6 +81,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Core.Advertisement.AdvertisementModuleState",
         "Meta.LimitedEvents.LimitedEventState",
         "Meta.Collectables.CollectablesState",
+        "LinearOffers.LinearOffersState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
         "Meta.GoldenUpgrade.Core.GoldenUpgradeState",
@@ -138,7 +139,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 50);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 51);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
