@@ -31,6 +31,7 @@
 #include "game/Progress/IdleMonetization/BundleOffers/BundleOfferBase.h"
 #include "game/UI/Framework/Abstract/IAwaitableWindow.h"
 #include "game/UI/Framework/Shop/ByRealShopElement.h"
+#include "game/Utils/Event.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 #include "game/Utils/Formatting/StringFormat.h"
 
