@@ -6,11 +6,15 @@
 #include "bench/support/AllocationsPerIteration.h"
 #include "engine/core/DateTime.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/serialization/EnumNames.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/GameResources/GameResourceBase.h"
+#include "game/Data/GameResources/ResourceDefinitions.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Progress/Economy/Locks/ILocksResolver.h"
 #include "game/Progress/Economy/Rewards/RewardsApplier.h"
+#include "game/Progress/IdleMonetization/BankruptBundleOffer/BankruptBundleOfferModule.h"
+#include "game/Progress/IdleMonetization/BundleOffers/BankruptBundleOffer.h"
 #include "game/Progress/IdleMonetization/BundleOffers/BundleOffersModule.h"
 #include "game/Progress/IdleMonetization/BundleOffers/DefaultBundleOffer.h"
 #include "game/Progress/IdleMonetization/BundleOffers/GlobalBundleOffersConfig.h"
@@ -88,5 +92,50 @@ void BM_BundleOffersModuleGetActiveBundleOffersOverTwentyOffers(benchmark::State
     bench_support::SetAllocations(state, allocations);
 }
 BENCHMARK(BM_BundleOffersModuleGetActiveBundleOffersOverTwentyOffers);
+
+}  // namespace
+
+namespace {
+
+// The bankrupt chain of three links over the game's root, its first link running.
+class RunningChain {
+public:
+    RunningChain() {
+        records.Add(context.Root().Resolve<IDefinitionsProvider>().Get<CoinsResource>(), "Coins_Res");
+        for (int n = 1; n <= 3; ++n) {
+            BankruptBundleOffer link;
+            link._indexInChain = n;
+            for (PartTier tier : engine::EnumValues<PartTier>())
+                link._settings.push_back({tier, SerializedTime(7200), SerializedTime(21600), 1});
+            records.Add(link, "Bankrupt_" + std::to_string(n));
+        }
+        module = std::make_unique<BankruptBundleOfferModule>(
+            state, clock, locks, context.Root().Resolve<RewardsApplier>(), records.Provider(), nullptr,
+            nullptr, nullptr, nullptr, nullptr);
+        module->MarkBundleOfferSeen(*module->Actual());
+    }
+
+    root_test_support::MetaRootContext context;
+    economy_test::RecordsInCode records;
+    meta_test_support::FakeTimeProvider clock{
+        engine::DateTime(2024, 5, 8, 10, 0, 0, engine::DateTimeKind::Utc)};
+    std::unique_ptr<engine::Container> states = [] {
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance(std::make_unique<BankruptBundleOfferModuleState>());
+        return builder.Build();
+    }();
+    LazyState<BankruptBundleOfferModuleState> state{*states};
+    OpenLocks locks;
+    std::unique_ptr<BankruptBundleOfferModule> module;
+};
+
+// The chain's per-frame check of the running link's lifetime.
+void BM_BankruptBundleOfferModuleTick(benchmark::State& state) {
+    RunningChain chain;
+    testing_support::AllocationCounter allocations;
+    for (auto _ : state) chain.module->Tick();
+    bench_support::SetAllocations(state, allocations);
+}
+BENCHMARK(BM_BankruptBundleOfferModuleTick);
 
 }  // namespace
