@@ -198,7 +198,18 @@ InputScriptStep ParseLine(const std::vector<Token>& tokens) {
 }  // namespace input_script_detail
 
 InputScript InputScript::Parse(std::string_view text, std::string name) {
+    return Read(text, std::move(name), nullptr, 0);
+}
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    return Read(File::ReadAllText(file), file.string(), &folder, 0);
+}
+
+InputScript InputScript::Read(std::string_view text, std::string name, const std::filesystem::path* folder,
+                              int depth) {
     using namespace input_script_detail;
+    constexpr int kDeepest = 8;
     InputScript script;
     script._name = std::move(name);
     int lineNumber = 0;
@@ -211,7 +222,25 @@ InputScript InputScript::Parse(std::string_view text, std::string name) {
         ++lineNumber;
         try {
             std::vector<Token> tokens = Tokenize(line);
-            if (!tokens.empty()) {
+            if (!tokens.empty() && !tokens[0].quoted && tokens[0].text == "include") {
+                if (tokens.size() != 2) throw LineError("include takes one script: include FILE");
+                if (folder == nullptr) throw LineError("include needs a script read from a file");
+                if (depth + 1 >= kDeepest)
+                    throw LineError("include goes deeper than " + std::to_string(kDeepest) + " scripts");
+                const std::filesystem::path file = *folder / tokens[1].text;
+                std::string included;
+                try {
+                    included = File::ReadAllText(file);
+                } catch (const std::exception& e) {
+                    throw LineError(std::string("include cannot read ") + file.string() + ": " + e.what());
+                }
+                const std::filesystem::path innerFolder = file.parent_path();
+                InputScript inner = Read(included, file.string(), &innerFolder, depth + 1);
+                for (InputScriptStep& step : inner._steps) {
+                    if (step.file.empty()) step.file = inner._name;
+                    script._steps.push_back(std::move(step));
+                }
+            } else if (!tokens.empty()) {
                 InputScriptStep step = ParseLine(tokens);
                 step.line = lineNumber;
                 script._steps.push_back(std::move(step));
@@ -223,10 +252,6 @@ InputScript InputScript::Parse(std::string_view text, std::string name) {
         start = end + 1;
     }
     return script;
-}
-
-InputScript InputScript::Load(const std::filesystem::path& file) {
-    return Parse(File::ReadAllText(file), file.string());
 }
 
 }  // namespace engine

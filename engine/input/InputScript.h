@@ -29,6 +29,7 @@ struct InputScriptStep {
     };
     Kind kind = Kind::WaitFrames;
     int line = 0;
+    std::string file;       // the script the line was read from, when another one included it
     std::string command;    // the line's first word, for messages
     std::string object;     // TapObject, AssertShown, WaitShown, AssertVisible, WaitVisible: a path from a
                             // root ("Canvas/Menu/Play") or a name; Console: the action's or the variable's
@@ -64,9 +65,12 @@ struct InputScriptStep {
 //                                backquote (the developer console's key)
 //   console "Set health"         runs the developer console's action of that name
 //   console "Target Health %" 0  sets the developer console's variable of that name
+//   include start-up.txt         plays another script's steps here (read from a file: its path is taken
+//                                from the including script's folder; at most 8 scripts deep)
 class InputScript {
 public:
-    // Throws FormatException "<name>:<line>: <what is wrong>" for the first line that cannot be read.
+    // Throws FormatException "<name>:<line>: <what is wrong>" for the first line that cannot be read;
+    // a text read from no file cannot include another.
     static InputScript Parse(std::string_view text, std::string name = "script");
     // Reads and parses a file (named by its path in messages). Throws FileNotFoundException or
     // IOException when it cannot be read, FormatException as Parse.
@@ -76,6 +80,9 @@ public:
     const std::vector<InputScriptStep>& Steps() const { return _steps; }
 
 private:
+    static InputScript Read(std::string_view text, std::string name, const std::filesystem::path* folder,
+                            int depth);
+
     std::string _name;
     std::vector<InputScriptStep> _steps;
 };

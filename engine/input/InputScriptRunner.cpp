@@ -99,7 +99,8 @@ void InputScriptRunner::RunFrame() {
 }
 
 InputScriptRunner::Progress InputScriptRunner::Fail(const InputScriptStep& step, const std::string& reason) {
-    _failure = _script.Name() + ":" + std::to_string(step.line) + ": " + step.command + ": " + reason;
+    _failure = (step.file.empty() ? _script.Name() : step.file) + ":" + std::to_string(step.line) + ": " +
+               step.command + ": " + reason;
     Log::Error(_failure);
     return Progress::Failed;
 }

@@ -11,6 +11,7 @@
 #include "game/Contexts/SceneRecordsCheck.h"
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
+#include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
@@ -49,6 +50,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     MetaDecorInstaller::InstallMetaDecor(meta);
     GymInstaller::InstallGym(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
+    CalendarUiInstaller::InstallCalendarUi(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     SubscriptionsUiInstaller::InstallSubscriptionsUi(meta);
     BundleOffersUiInstaller::InstallBundleOffersUi(meta);

@@ -9,9 +9,11 @@ rm -rf "$WORK" && mkdir -p "$WORK"
 . "$(dirname "$0")/FakeServer.sh"
 start_fake_server "$SERVER" "$(dirname "$0")/../data/server" "$WORK"
 
+# Against the server a run plays in real time; each is a first launch, whose login calendar is claimed
+# and its reward shown before the screens under test.
 run() {
   local name=$1 script=$2 code=0
-  (cd "$WORK" && timeout -s TERM 180 "$GAME" --headless --data "$WORK/$name-data" --content "$CONTENT" \
+  (cd "$WORK" && timeout -s TERM 210 "$GAME" --headless --data "$WORK/$name-data" --content "$CONTENT" \
     --server "$address" --script "$script" --screenshot "$WORK/$name-last.png" >"$WORK/$name.log" 2>&1) || code=$?
   if [ $code -ne 0 ] || ! grep -q "Exit with code 0" "$WORK/$name.log"; then
     echo "the $name run failed ($code):"

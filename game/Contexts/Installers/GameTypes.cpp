@@ -41,6 +41,7 @@
 #include "game/Meta/AutoPlay/AutoPlayInstaller.h"
 #include "game/Meta/BattlePass/BattlePassInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
+#include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
@@ -229,6 +230,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     PetSkinsDeliveryInstaller::RegisterPetSkinsDeliveryTypes(types);
     ModePopUpInstaller::RegisterModePopUpTypes(types);
     CustomMetaPopUpsInstaller::RegisterCustomMetaPopUpsTypes(types);
+    CalendarUiInstaller::RegisterCalendarUiTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);

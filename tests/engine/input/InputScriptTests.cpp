@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/AssetRegistry.h"
 #include "engine/scene/AssetSource.h"
@@ -159,6 +161,49 @@ TEST(InputScriptTests, ALineThatCannotBeReadIsReportedWithItsNumber) {
     }
     EXPECT_THROW(InputScript::Load(testing_support::SourceRoot() / "tests/data/input/missing.txt"),
                  FileNotFoundException);
+}
+
+// A script plays the steps of the scripts it includes in place, each named by its own file in messages;
+// a loop, a missing file and a text read from no file are refused.
+TEST(InputScriptTests, IncludedScriptsPlayInPlace) {
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "shared");
+    File::WriteAllText(folder.Path() / "shared/pop-ups.txt", "wait 2 frames\ninclude close.txt\n");
+    File::WriteAllText(folder.Path() / "shared/close.txt", "# closes it\ntap Close\n");
+    File::WriteAllText(folder.Path() / "main.txt", "tap Play\ninclude shared/pop-ups.txt\nwait 1 second\n");
+    const InputScript script = InputScript::Load(folder.Path() / "main.txt");
+    ASSERT_EQ(script.Steps().size(), 4u);
+    EXPECT_EQ(script.Steps()[0].object, "Play");
+    EXPECT_EQ(script.Steps()[1].kind, InputScriptStep::Kind::WaitFrames);
+    EXPECT_EQ(script.Steps()[1].file, (folder.Path() / "shared/pop-ups.txt").string());
+    EXPECT_EQ(script.Steps()[2].object, "Close");
+    EXPECT_EQ(script.Steps()[2].line, 2);
+    EXPECT_EQ(script.Steps()[2].file, (folder.Path() / "shared/close.txt").string());
+    EXPECT_EQ(script.Steps()[3].kind, InputScriptStep::Kind::WaitSeconds);
+    EXPECT_TRUE(script.Steps()[3].file.empty());
+
+    File::WriteAllText(folder.Path() / "loop.txt", "include loop.txt\n");
+    File::WriteAllText(folder.Path() / "missing.txt", "tap Play\ninclude nowhere.txt\n");
+    File::WriteAllText(folder.Path() / "bad-inner.txt", "include shared/bad.txt\n");
+    File::WriteAllText(folder.Path() / "shared/bad.txt", "tap\n");
+    struct Case {
+        const char* file;
+        std::string starts;
+    };
+    const Case cases[] = {
+        {"loop.txt", (folder.Path() / "loop.txt").string() + ":1: include goes deeper than 8 scripts"},
+        {"missing.txt", (folder.Path() / "missing.txt").string() + ":2: include cannot read "},
+        {"bad-inner.txt", (folder.Path() / "shared/bad.txt").string() + ":1: "},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::Load(folder.Path() / c.file);
+            ADD_FAILURE() << "no error for " << c.file;
+        } catch (const FormatException& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(c.starts)) << e.what();
+        }
+    }
+    EXPECT_THROW(InputScript::Parse("include pop-ups.txt\n"), FormatException);
 }
 
 // A headless engine on a 1000 x 2000 screen with the button scene of tests/data/input loaded.

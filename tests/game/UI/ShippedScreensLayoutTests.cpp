@@ -24,6 +24,7 @@
 #include "game/Contexts/AppRoot.h"
 #include "game/Contexts/Installers/GameTypes.h"
 #include "game/Services/Saves/SavesManager.h"
+#include "tests/game/Contexts/Support/FirstHubPopUps.h"
 #include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -121,14 +122,16 @@ private:
 
 TEST_F(ShippedScreensLayoutTests, TheHub) {
     Launch(std::nullopt, 1);
-    Play(std::string(kConsent) + "wait-shown \"MetaScreen(Clone)\" 30\nwait 2 seconds\n");
+    Play(std::string(kConsent) + "wait-shown \"MetaScreen(Clone)\" 30\n" +
+         root_test_support::kFirstHubPopUps + "wait 2 seconds\n");
     ExpectClearLayout("the hub", "MetaScreen(Clone)");
 }
 
 // The Inventory tab's storage page with a few parts, under the hub's top bar.
 TEST_F(ShippedScreensLayoutTests, TheHubsInventory) {
     Launch(std::nullopt, 1);
-    Play(std::string(kConsent) +
+    Play(std::string(kConsent) + "wait-visible \"MetaScreen(Clone)/Tabs/Main\" 30\n" +
+         root_test_support::kFirstHubPopUps +
          "wait-visible \"MetaScreen(Clone)/Tabs/Inventory\" 30\n"
          "console \"Part id\" Coke_Group\nconsole \"Add Part\"\nconsole \"Part id\" Laser_Group\n"
          "console \"Add Part\"\ntap Tabs/Inventory\n"

@@ -22,8 +22,11 @@ public:
     DefinitionReference(const T* target) : _target(target) {}
     explicit DefinitionReference(std::string id) : _id(std::move(id)) {}
 
-    // The id (the target's when it was set directly); empty for none.
+    // The id (the target's when it was set directly); empty for none. T must be complete wherever this is
+    // used: whether it has an id must not differ between the files that read it.
     const std::string& Id() const {
+        static_assert(sizeof(T) > 0,
+                      "the referenced definition's class must be complete where its id is read");
         if constexpr (requires(const T& t) { t.Id(); }) {
             if (_id.empty() && _target) return _target->Id();
         }

@@ -21,6 +21,10 @@ std::shared_ptr<IInventoryData> PartDataConfig::ToUnStackableInventoryData(
     return part;
 }
 
+std::string WeaponPartDataConfig::PrefabName() const {
+    return Weapon.Id();
+}
+
 void WeaponPartDataConfig::LinkReferences(IDefinitionsProvider& definitions) {
     Weapon.Link(definitions, Id(), "Weapon");
 }

@@ -12,11 +12,10 @@
 #include "game/Data/GameResources/IUnStackableItem.h"
 #include "game/Data/Idle/Parts/ChairSlot.h"
 #include "game/Data/Idle/Parts/PartType.h"
+#include "game/Data/Skills/BasePartSkillData.h"
+#include "game/Data/Weapons/BaseWeaponCharacteristics.h"
 
 namespace game {
-
-class BaseWeaponCharacteristics;
-class BasePartSkillData;
 
 // An object template referenced by name.
 using GameObjectReference = AssetReference<engine::SceneObject>;
@@ -89,7 +88,7 @@ public:
     const std::vector<ChairSlot>& ChairSlots() const override { return _chairSlots; }
     PartType GetPartType() const override { return PartType::Weapon; }
     // The weapon's own name: its projectiles and looks are found by it.
-    std::string PrefabName() const override { return Weapon.Id(); }
+    std::string PrefabName() const override;
     void LinkReferences(IDefinitionsProvider& definitions) override;
 
     template <class V>

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "game/Core/App/Definitions/DefinitionReference.h"
+#include "game/Data/Booster/Abstractions/BoosterEffectData.h"
 
 namespace game {
 
-class BoosterEffectData;
 class ILocalizationManager;
 struct BoosterEffectInfo;
 

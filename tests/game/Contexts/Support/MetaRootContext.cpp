@@ -1,6 +1,10 @@
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptRunner.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Directory.h"
@@ -15,6 +19,8 @@
 #include "game/Core/App/SaveLoad/SaveLoadInstaller.h"
 #include "game/Core/Social/IConnectionSourceProvider.h"
 #include "game/Core/Social/IIdProvider.h"
+#include "game/UI/Framework/License/LicenseAgreementWindow.h"
+#include "tests/game/Contexts/Support/FirstHubPopUps.h"
 #include "tests/support/BuiltContentPack.h"
 
 namespace root_test_support {
@@ -89,6 +95,31 @@ int MetaRootContext::CountInfo(std::string_view message) const {
     int count = 0;
     for (const std::string& line : _info) count += line == message ? 1 : 0;
     return count;
+}
+
+void MetaRootContext::OpenHub(bool startUpPopUps) {
+    engine::SceneSystem& scenes = _world->Engine().Scenes();
+    scenes.LoadScene("StartScene");
+    _world->Frames(3);
+    if (auto* consent = scenes.FindFirstObjectOfType<game::LicenseAgreementWindow>()) consent->Play();
+    if (!_world->FramesUntil([&] { return scenes.ActiveScene().Name() == "IdleMeta"; }, 15))
+        throw std::runtime_error("the meta scene did not open");
+    _world->Frames(3);
+    if (!startUpPopUps) return;
+    const std::string failure = PlayScript(kFirstHubPopUps, "first-hub-pop-ups");
+    if (!failure.empty()) throw std::runtime_error("the hub's start-up pop-ups: " + failure);
+}
+
+std::string MetaRootContext::PlayScript(std::string_view lines, std::string_view name, int frames) {
+    engine::Engine& engine = _world->Engine();
+    engine::InputScriptRunner runner(engine.Loop(), engine.Input(), engine.GetPlatform().GetScreen(),
+                                     engine::InputScript::Parse(lines, std::string(name)),
+                                     engine::InputScriptRunner::Options{.quitWhenDone = false});
+    for (int frame = 0; frame < frames && !runner.Finished(); ++frame) _world->Frames(1);
+    if (runner.Failed()) return runner.Failure();
+    if (!runner.Finished())
+        return std::string(name) + " did not finish in " + std::to_string(frames) + " frames";
+    return {};
 }
 
 }  // namespace root_test_support

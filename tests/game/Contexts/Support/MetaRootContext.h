@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -91,6 +92,14 @@ public:
     int CountInfo(std::string_view message) const;
     // Messages of the kinds Error and Exception received since the context was made.
     const std::vector<std::string>& ErrorLines() const { return _errors; }
+
+    // Starts the game as a first launch meets it: loads the start scene, accepts the privacy consent,
+    // waits for the hub and, when `startUpPopUps`, plays through the pop-ups the hub opens first
+    // (kFirstHubPopUps). Throws std::runtime_error naming the step that did not come.
+    void OpenHub(bool startUpPopUps = true);
+    // Plays input script lines on the running engine for at most `frames` frames; "" once they all ran,
+    // else what failed (or that they did not finish).
+    std::string PlayScript(std::string_view lines, std::string_view name = "script", int frames = 900);
 
 private:
     engine::ManualClock _clock{engine::DateTime(2024, 5, 8, 9, 0, 0, engine::DateTimeKind::Utc)};

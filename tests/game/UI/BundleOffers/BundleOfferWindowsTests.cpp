@@ -18,7 +18,6 @@
 #include "game/UI/BundleOffers/DefaultBundleWindow.h"
 #include "game/UI/BundleOffers/SegmentedBundleWindow.h"
 #include "game/UI/BundleOffers/TwoStepBundleOfferWindow.h"
-#include "game/UI/Framework/License/LicenseAgreementWindow.h"
 #include "game/UI/Framework/Shop/ByRealShopElement.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
@@ -31,13 +30,8 @@ using namespace game;
 class BundleOfferWindowsTests : public ::testing::Test {
 protected:
     BundleOfferWindowsTests() {
+        context.OpenHub();
         engine::SceneSystem& scenes = context.World().Engine().Scenes();
-        scenes.LoadScene("StartScene");
-        context.World().Frames(3);
-        if (auto* consent = scenes.FindFirstObjectOfType<LicenseAgreementWindow>()) consent->Play();
-        if (!context.World().FramesUntil([&] { return scenes.ActiveScene().Name() == "IdleMeta"; }, 15))
-            throw std::runtime_error("the meta scene did not open");
-        context.World().Frames(3);
         meta = &scenes.FindFirstObjectOfType<IdleMetaContext>()->GetContainer();
         offers = &context.Root().Resolve<BundleOffersModule>();
     }

@@ -21,7 +21,6 @@
 #include "game/Progress/GameResources/UnSeenResourcesModule.h"
 #include "game/Progress/LevelPassStatistic/LevelPassStatisticModule.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
-#include "game/UI/Framework/License/LicenseAgreementWindow.h"
 #include "game/UI/Inventory/InventoryPoiHelper.h"
 #include "game/UI/Inventory/InventoryTab.h"
 #include "game/UI/Inventory/InventoryTabs.h"
@@ -37,13 +36,8 @@ using namespace game;
 class InventoryPoiHelperTests : public ::testing::Test {
 protected:
     InventoryPoiHelperTests() {
+        context.OpenHub();
         engine::SceneSystem& scenes = context.World().Engine().Scenes();
-        scenes.LoadScene("StartScene");
-        context.World().Frames(3);
-        if (auto* consent = scenes.FindFirstObjectOfType<LicenseAgreementWindow>()) consent->Play();
-        if (!context.World().FramesUntil([&] { return scenes.ActiveScene().Name() == "IdleMeta"; }, 15))
-            throw std::runtime_error("the meta scene did not open");
-        context.World().Frames(3);
         meta = &scenes.FindFirstObjectOfType<IdleMetaContext>()->GetContainer();
         helper = &meta->Resolve<InventoryPoiHelper>();
         wallet = &context.Root().Resolve<GameResourcesModule>();

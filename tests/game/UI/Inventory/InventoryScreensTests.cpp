@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputScriptRunner.h"
 #include "engine/messaging/ISubscriber.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
@@ -28,7 +26,6 @@
 #include "game/Progress/StatChange/StatChangeEvents.h"
 #include "game/UI/Framework/Idle/Meta/ForceOpenTabs.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
-#include "game/UI/Framework/License/LicenseAgreementWindow.h"
 #include "game/UI/Inventory/GameResourceInventoryElement.h"
 #include "game/UI/Inventory/InventoryDefaultView.h"
 #include "game/UI/Inventory/InventoryTabs.h"
@@ -46,13 +43,8 @@ using namespace game;
 class InventoryScreensTests : public ::testing::Test {
 protected:
     InventoryScreensTests() {
+        context.OpenHub();
         engine::SceneSystem& scenes = context.World().Engine().Scenes();
-        scenes.LoadScene("StartScene");
-        context.World().Frames(3);
-        if (auto* consent = scenes.FindFirstObjectOfType<LicenseAgreementWindow>()) consent->Play();
-        if (!context.World().FramesUntil([&] { return scenes.ActiveScene().Name() == "IdleMeta"; }, 15))
-            throw std::runtime_error("the meta scene did not open");
-        context.World().Frames(3);
         meta = &scenes.FindFirstObjectOfType<IdleMetaContext>()->GetContainer();
         equipment = &context.Root().Resolve<EquipmentModule>();
         wallet = &context.Root().Resolve<GameResourcesModule>();
@@ -79,13 +71,8 @@ protected:
         view = window->_defaultInventoryView.Get();
     }
     void Play(std::string_view lines) {
-        engine::Engine& engine = context.World().Engine();
-        engine::InputScriptRunner runner(engine.Loop(), engine.Input(), engine.GetPlatform().GetScreen(),
-                                         engine::InputScript::Parse(lines, "inventory"),
-                                         engine::InputScriptRunner::Options{.quitWhenDone = false});
-        for (int frame = 0; frame < 600 && !runner.Finished(); ++frame) context.World().Frames(1);
-        ASSERT_TRUE(runner.Finished()) << lines;
-        ASSERT_FALSE(runner.Failed()) << runner.Failure();
+        const std::string failure = context.PlayScript(lines, "inventory", 600);
+        ASSERT_TRUE(failure.empty()) << failure << "\n" << lines;
     }
     EquipmentSlot* SlotWidget(EquipType type) const {
         for (EquipmentSlot* slot : view->Slots())

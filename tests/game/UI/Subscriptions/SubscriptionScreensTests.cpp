@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 
-#include "engine/input/InputScript.h"
-#include "engine/input/InputScriptRunner.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Module/IdleSubscriptionsModule.h"
-#include "game/UI/Framework/License/LicenseAgreementWindow.h"
 #include "game/UI/Framework/Shop/ByRealShopElement.h"
 #include "game/UI/Subscriptions/NoAdsBuyPopUpWindow.h"
 #include "game/UI/Subscriptions/SubscriptionPopUpWindow.h"
@@ -27,25 +23,14 @@ using namespace game;
 class SubscriptionScreensTests : public ::testing::Test {
 protected:
     SubscriptionScreensTests() {
-        engine::SceneSystem& scenes = context.World().Engine().Scenes();
-        scenes.LoadScene("StartScene");
-        context.World().Frames(3);
-        if (auto* consent = scenes.FindFirstObjectOfType<LicenseAgreementWindow>()) consent->Play();
-        if (!context.World().FramesUntil([&] { return scenes.ActiveScene().Name() == "IdleMeta"; }, 15))
-            throw std::runtime_error("the meta scene did not open");
-        context.World().Frames(3);
+        context.OpenHub();
         module = &context.Root().Resolve<IdleSubscriptionsModule>();
     }
     ~SubscriptionScreensTests() override { ByRealShopElement::InProcess = false; }
 
     void Play(std::string_view lines) {
-        engine::Engine& engine = context.World().Engine();
-        engine::InputScriptRunner runner(engine.Loop(), engine.Input(), engine.GetPlatform().GetScreen(),
-                                         engine::InputScript::Parse(lines, "subscriptions"),
-                                         engine::InputScriptRunner::Options{.quitWhenDone = false});
-        for (int frame = 0; frame < 900 && !runner.Finished(); ++frame) context.World().Frames(1);
-        ASSERT_TRUE(runner.Finished()) << lines;
-        ASSERT_FALSE(runner.Failed()) << runner.Failure();
+        const std::string failure = context.PlayScript(lines, "subscriptions", 900);
+        ASSERT_TRUE(failure.empty()) << failure << "\n" << lines;
     }
     template <class T>
     T* Find() {

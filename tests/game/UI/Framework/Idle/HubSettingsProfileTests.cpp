@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/core/DateTime.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputScriptRunner.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
@@ -23,7 +20,6 @@
 #include "game/UI/Framework/Idle/Settings/LanguagePanel.h"
 #include "game/UI/Framework/Idle/Settings/SettingsToggle.h"
 #include "game/UI/Framework/Idle/Settings/SettingsWindow.h"
-#include "game/UI/Framework/License/LicenseAgreementWindow.h"
 #include "game/UI/Framework/PlayerInfoEdit/PlayerInfoEditPanel.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
@@ -35,25 +31,14 @@ using namespace game;
 class HubSettingsProfileTests : public ::testing::Test {
 protected:
     HubSettingsProfileTests() {
-        engine::SceneSystem& scenes = context.World().Engine().Scenes();
-        scenes.LoadScene("StartScene");
-        context.World().Frames(3);
-        if (auto* consent = scenes.FindFirstObjectOfType<LicenseAgreementWindow>()) consent->Play();
-        if (!context.World().FramesUntil([&] { return scenes.ActiveScene().Name() == "IdleMeta"; }, 15))
-            throw std::runtime_error("the meta scene did not open");
-        context.World().Frames(3);
+        context.OpenHub();
         settings = &context.Root().Resolve<GameSettingsModule>();
         links = &context.Root().Resolve<SystemLinks>();
     }
 
     void Play(std::string_view lines) {
-        engine::Engine& engine = context.World().Engine();
-        engine::InputScriptRunner runner(engine.Loop(), engine.Input(), engine.GetPlatform().GetScreen(),
-                                         engine::InputScript::Parse(lines, "hub"),
-                                         engine::InputScriptRunner::Options{.quitWhenDone = false});
-        for (int frame = 0; frame < 600 && !runner.Finished(); ++frame) context.World().Frames(1);
-        ASSERT_TRUE(runner.Finished()) << lines;
-        ASSERT_FALSE(runner.Failed()) << runner.Failure();
+        const std::string failure = context.PlayScript(lines, "hub", 600);
+        ASSERT_TRUE(failure.empty()) << failure << "\n" << lines;
     }
     template <class T>
     T* Find() {

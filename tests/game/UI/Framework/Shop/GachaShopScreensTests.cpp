@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputScriptRunner.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
@@ -23,7 +20,6 @@
 #include "game/Progress/Economy/Shop/StoreService.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/UI/Framework/Idle/Meta/ForceOpenTabs.h"
-#include "game/UI/Framework/License/LicenseAgreementWindow.h"
 #include "game/UI/Framework/Shop/ByInGameShopElement.h"
 #include "game/UI/Framework/Shop/ByRealShopElement.h"
 #include "game/UI/Framework/Shop/FreeAdShopElement.h"
@@ -42,13 +38,8 @@ using namespace game;
 class GachaShopScreensTests : public ::testing::Test {
 protected:
     GachaShopScreensTests() {
+        context.OpenHub();
         engine::SceneSystem& scenes = context.World().Engine().Scenes();
-        scenes.LoadScene("StartScene");
-        context.World().Frames(3);
-        if (auto* consent = scenes.FindFirstObjectOfType<LicenseAgreementWindow>()) consent->Play();
-        if (!context.World().FramesUntil([&] { return scenes.ActiveScene().Name() == "IdleMeta"; }, 15))
-            throw std::runtime_error("the meta scene did not open");
-        context.World().Frames(3);
         meta = &scenes.FindFirstObjectOfType<IdleMetaContext>()->GetContainer();
         wallet = &context.Root().Resolve<GameResourcesModule>();
         store = &context.Root().Resolve<StoreService>();
@@ -56,13 +47,8 @@ protected:
     ~GachaShopScreensTests() override { ByRealShopElement::InProcess = false; }
 
     void Play(std::string_view lines) {
-        engine::Engine& engine = context.World().Engine();
-        engine::InputScriptRunner runner(engine.Loop(), engine.Input(), engine.GetPlatform().GetScreen(),
-                                         engine::InputScript::Parse(lines, "shop"),
-                                         engine::InputScriptRunner::Options{.quitWhenDone = false});
-        for (int frame = 0; frame < 900 && !runner.Finished(); ++frame) context.World().Frames(1);
-        ASSERT_TRUE(runner.Finished()) << lines;
-        ASSERT_FALSE(runner.Failed()) << runner.Failure();
+        const std::string failure = context.PlayScript(lines, "shop", 900);
+        ASSERT_TRUE(failure.empty()) << failure << "\n" << lines;
     }
     void OpenShop() {
         Play("tap Tabs/Shop\nwait-shown GachaShopWindow 5\nwait 3 frames");
