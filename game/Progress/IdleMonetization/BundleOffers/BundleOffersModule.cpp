@@ -126,6 +126,11 @@ bool BundleOffersModule::TryGetTimeLeft(const BundleOfferBase& offer, engine::Ti
         timeLeft = engine::TimeSpan::MinValue;
         return false;
     }
+    // No display time: never any time left, also when the game clock stands before the saved start.
+    if (!offer.HasTime()) {
+        timeLeft = engine::TimeSpan();
+        return false;
+    }
     timeLeft = found->second + offer.DisplayTime() - _timeProvider.GetTime();
     return timeLeft > engine::TimeSpan();
 }
