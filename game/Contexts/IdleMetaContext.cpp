@@ -22,6 +22,7 @@
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
 #include "game/Progress/Tutorial/TutorialInstaller.h"
 #include "game/Services/Server/ServerInstaller.h"
+#include "game/UI/BundleOffers/BundleOffersUiInstaller.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Framework/SceneLoading/SceneLoadingUiInstaller.h"
 #include "game/UI/Framework/UiInstaller.h"
@@ -54,6 +55,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     CalendarUiInstaller::InstallCalendarUi(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     SubscriptionsUiInstaller::InstallSubscriptionsUi(meta);
+    BundleOffersUiInstaller::InstallBundleOffersUi(meta);
     ServerInstaller::InstallServer(meta);
     MailInstaller::InstallMail(meta);
     InventoryUiInstaller::InstallInventoryUi(meta);

@@ -52,6 +52,7 @@
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventsUiInstaller.h"
+#include "game/Meta/LinearOffers/LinearOffersInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/Mail/UI/MailUiInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
@@ -87,6 +88,7 @@
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
+#include "game/Progress/IdleMonetization/BundleOffers/BundleOffersInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
 #include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
@@ -107,6 +109,7 @@
 #include "game/UI/Battle/BossHealth/BossHealthUiInstaller.h"
 #include "game/UI/Battle/HUD/HudUiInstaller.h"
 #include "game/UI/Battle/InGamePause/InGamePauseUiInstaller.h"
+#include "game/UI/BundleOffers/BundleOffersUiInstaller.h"
 #include "game/UI/ChallengeModes/ChallengeModesUiInstaller.h"
 #include "game/UI/CombatMastership/CombatMastershipInstaller.h"
 #include "game/UI/EffectCards/EffectCardsInstaller.h"
@@ -184,6 +187,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ChestDropModifierInstaller::RegisterChestDropModifierTypes(types);
     SubscriptionsInstaller::RegisterSubscriptionsTypes(types);
     TimedRealPurchasesInstaller::RegisterTimedRealPurchasesTypes(types);
+    BundleOffersInstaller::RegisterBundleOffersTypes(types);
+    LinearOffersInstaller::RegisterLinearOffersTypes(types);
     ResettableModuleInstaller::RegisterResettableModuleTypes(types);
     TasksInstaller::RegisterTasksTypes(types);
     RewardsInstaller::RegisterRewardsTypes(types);
@@ -191,6 +196,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     LootBoxInstaller::RegisterLootBoxTypes(types);
     ShopUiInstaller::RegisterShopUiTypes(types);
     SubscriptionsUiInstaller::RegisterSubscriptionsUiTypes(types);
+    BundleOffersUiInstaller::RegisterBundleOffersUiTypes(types);
     QuickAdsInstaller::RegisterQuickAdsTypes(types);
     InGamePauseUiInstaller::RegisterInGamePauseUiTypes(types);
     AdBuffsInstaller::RegisterAdBuffsTypes(types);

@@ -20,6 +20,7 @@
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
+#include "game/Meta/LinearOffers/LinearOffersInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
 #include "game/Meta/ModePopUp/ModePopUpInstaller.h"
@@ -45,6 +46,8 @@
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
 #include "game/Progress/GoldenUpgrade/GoldenUpgradeInstaller.h"
 #include "game/Progress/IdleMetaChests/IdleMetaChestsInstaller.h"
+#include "game/Progress/IdleMonetization/BankruptBundleOffer/BankruptBundleOfferInstaller.h"
+#include "game/Progress/IdleMonetization/BundleOffers/BundleOffersInstaller.h"
 #include "game/Progress/IdleMonetization/ChestDropModifier/ChestDropModifierInstaller.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Module/SubscriptionsInstaller.h"
 #include "game/Progress/IdleMonetization/TimedRealPurchases/TimedRealPurchasesInstaller.h"
@@ -116,7 +119,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     PlayerInfoInstaller::InstallPlayerInfo(meta);
     AdBuffsInstaller::InstallAdBuffs(meta);
     TreeProgressionInstaller::InstallTreeProgression(meta);
-    // FollowersLeaderboardTaskModule, BundleOffersModule,
+    // FollowersLeaderboardTaskModule
+    BundleOffersInstaller::InstallBundleOffers(meta);
     // CollabModeModule
     SubscriptionsInstaller::InstallSubscriptions(meta);
     PlayerInfoInstaller::InstallPlayerInfo(meta.At<PoiShowModule>());
@@ -133,7 +137,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     CoreDefinitionsInstaller::InstallCoreDefinitions(meta);
     // RarityEffectsProvider
     BattlePassInstaller::InstallBattlePass(meta);
-    // LinearOffersModule, MiniEventsModule
+    LinearOffersInstaller::InstallLinearOffers(meta);
+    // MiniEventsModule
     AdRouletteInstaller::InstallAdRoulette(meta);
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);
@@ -148,7 +153,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     StreamHighlightsInstaller::InstallStreamHighlights(meta);
     GameResourcesInstaller::InstallGameResources(meta.At<GameResourcesInstaller::Refund>());
     SocialAchievementsInstaller::InstallSocialAchievements(meta);
-    // BankruptBundleOfferModule
+    BankruptBundleOfferInstaller::InstallBankruptBundleOffer(meta);
     CombatMastershipInstaller::InstallCombatMastership(meta);
     // CombatMasteryBattlePassModule
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);

@@ -2,8 +2,13 @@
 
 namespace game {
 
+class MiniEventConfig;
+
 // Messages of the mini events, published on the message broker. Plain records: their fields come with the
 // code that publishes them.
-struct MiniEventChangedEvent {};
+struct MiniEventChangedEvent {
+    // The mini event that became current.
+    const MiniEventConfig* NewMiniEvent = nullptr;
+};
 
 }  // namespace game

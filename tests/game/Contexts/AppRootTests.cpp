@@ -79,6 +79,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.PlayerInfo.PlayerInfoState",
         "Meta.AdBuffs.AdBuffState",
         "TreeProgression.Core.TreeProgressionState",
+        "IdleMonetization.BundleOffers.BundleOffersState",
         "IdleMonetization.Subscriptions.IdleSubscriptionsModuleState",
         "Data.Poi.PoiShowModuleState",
         "Core.Advertisement.AdvertisementModuleState",
@@ -86,6 +87,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.Collectables.CollectablesState",
         "Meta.BattlePass.MainChampionshipPassModuleState",
         "Meta.BattlePass.HardChampionshipPassModuleState",
+        "LinearOffers.LinearOffersState",
         "Meta.AdRoulette.AdRouletteState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
@@ -97,6 +99,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "RetroactiveDistribution.RetroactiveDistributionState",
         "Meta.StreamHighlights.StreamHighlightsModuleState",
         "Meta.GameResources.GameResourceRefundState",
+        "IdleMonetization.BundleOffers.BankruptBundleOfferModuleState",
         "Meta.CombatMastership.Core.CombatMasteryModuleState",
         "Meta.CustomMetaPopUps.CustomMetaPopUpsState",
         "Meta.ModePopUp.ModePopUpState",
@@ -145,7 +148,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 57);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 60);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

@@ -1,0 +1,36 @@
+#include "game/UI/BundleOffers/BundleOffersUiInstaller.h"
+
+#include "engine/di/ContainerBuilder.h"
+#include "game/UI/BundleOffers/BankruptBundleOfferWindow.h"
+#include "game/UI/BundleOffers/BundleOfferButton.h"
+#include "game/UI/BundleOffers/BundleOffersDisplayManager.h"
+#include "game/UI/BundleOffers/BundleRewardView.h"
+#include "game/UI/BundleOffers/BundleSegmentView.h"
+#include "game/UI/BundleOffers/DefaultBundleWindow.h"
+#include "game/UI/BundleOffers/MetaBundlesView.h"
+#include "game/UI/BundleOffers/SegmentedBundleWindow.h"
+#include "game/UI/BundleOffers/TwoStepBundleOfferWindow.h"
+#include "game/Utils/Installation/FeatureRows.h"
+#include "game/Utils/Installation/FeatureTypes.h"
+
+namespace game {
+
+void BundleOffersUiInstaller::InstallBundleOffersUi(const FeatureRows& rows) {
+    rows.MetaScene([](engine::ContainerBuilder& builder) {
+        // Started once the scope is built: the home tab's buttons; offered to the start-up queue.
+        builder.RegisterEntryPoint<BundleOffersDisplayManager>(engine::Lifespan::Scoped).AsSelf();
+    });
+}
+
+void BundleOffersUiInstaller::RegisterBundleOffersUiTypes(FeatureTypes& types) {
+    types.Component<BundleRewardView>();
+    types.Component<BundleOfferButton>();
+    types.Component<MetaBundlesView>();
+    types.Component<DefaultBundleWindow>();
+    types.Component<BankruptBundleOfferWindow>();
+    types.Component<BundleSegmentView>();
+    types.Component<SegmentedBundleWindow>();
+    types.Component<TwoStepBundleOfferWindow>();
+}
+
+}  // namespace game
