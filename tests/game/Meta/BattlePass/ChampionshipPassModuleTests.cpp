@@ -15,6 +15,7 @@
 #include "game/Meta/BattlePass/BaseChampionshipPassModule.h"
 #include "game/Progress/Economy/Locks/ILocksResolver.h"
 #include "game/Progress/Economy/Rewards/RewardsApplier.h"
+#include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/Levels/Statistic/ILevelPassStatistic.h"
 #include "tests/game/Progress/Economy/Rewards/Support/RewardsWallet.h"
 
