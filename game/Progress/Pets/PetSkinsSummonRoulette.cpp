@@ -72,7 +72,7 @@ bool PetSkinsSummonRoulette::CanRollMultiple() const {
     return EnoughResToRollMultiple();
 }
 
-bool PetSkinsSummonRoulette::Roll(std::optional<RouletteRollResult>& result, bool& epicGivenGuarantee,
+bool PetSkinsSummonRoulette::Roll(std::optional<SkinSummonRollResult>& result, bool& epicGivenGuarantee,
                                   bool& legendaryGivenGuarantee) {
     result.reset();
     epicGivenGuarantee = false;
@@ -85,9 +85,9 @@ bool PetSkinsSummonRoulette::Roll(std::optional<RouletteRollResult>& result, boo
     return true;
 }
 
-RouletteRollResult PetSkinsSummonRoulette::RollInternal(bool& epicGivenGuarantee,
-                                                        bool& legendaryGivenGuarantee) {
-    RouletteRollResult result(_config.RewardsPerRoll);
+SkinSummonRollResult PetSkinsSummonRoulette::RollInternal(bool& epicGivenGuarantee,
+                                                          bool& legendaryGivenGuarantee) {
+    SkinSummonRollResult result(_config.RewardsPerRoll);
     bool epicDue = TillEpicGuarantee() == 1;
     bool legendaryDue = TillLegendaryGuarantee() == 1;
     epicGivenGuarantee = epicDue;
@@ -111,13 +111,13 @@ RouletteRollResult PetSkinsSummonRoulette::RollInternal(bool& epicGivenGuarantee
     return result;
 }
 
-std::shared_ptr<RouletteRollReward> PetSkinsSummonRoulette::RollRewardFromList(
+std::shared_ptr<SkinSummonRollReward> PetSkinsSummonRoulette::RollRewardFromList(
     const std::vector<RewardWrapperWeighted>& list, bool& epicSkinCollected, bool& legendarySkinCollected) {
     Draw draw{_random};
     const RewardWrapperWeighted* entry = ByWeightRandom::RandomElementByWeight(list, draw);
-    if (!entry) return std::make_shared<RouletteRollReward>(RewardWrapper{});
+    if (!entry) return std::make_shared<SkinSummonRollReward>(RewardWrapper{});
     if (entry->Type != RewardContentsType::PetSkin)
-        return std::make_shared<RouletteRollReward>(static_cast<const RewardWrapper&>(*entry));
+        return std::make_shared<SkinSummonRollReward>(static_cast<const RewardWrapper&>(*entry));
     const PetSkinConfig* skin = _petSkinModule ? _petSkinModule->GetSkinConfig(entry->Id) : nullptr;
     if (skin && skin->Rarity == PetSkinRarity::Epic) {
         epicSkinCollected = true;

@@ -10,7 +10,7 @@
 #include "game/Data/Rewards/RewardWrapperWeighted.h"
 #include "game/Progress/Pets/Data/PetSkinsSummonGachaConfig.h"
 #include "game/Progress/Pets/PetSkinsSummonRouletteState.h"
-#include "game/Progress/Pets/RouletteRollResult.h"
+#include "game/Progress/Pets/SkinSummonRollResult.h"
 
 namespace game {
 
@@ -49,17 +49,17 @@ public:
 
     // One paid roll; false, with nothing spent or counted and no result, without enough roll resource.
     // The flags tell whether the roll carried the epic and the legendary guarantee.
-    bool Roll(std::optional<RouletteRollResult>& result, bool& epicGivenGuarantee,
+    bool Roll(std::optional<SkinSummonRollResult>& result, bool& epicGivenGuarantee,
               bool& legendaryGivenGuarantee);
 
 private:
     static std::uint32_t Till(std::uint32_t guarantee, std::uint32_t counter) {
         return counter >= guarantee ? 1u : std::max(guarantee - counter, 1u);
     }
-    RouletteRollResult RollInternal(bool& epicGivenGuarantee, bool& legendaryGivenGuarantee);
-    std::shared_ptr<RouletteRollReward> RollRewardFromList(const std::vector<RewardWrapperWeighted>& list,
-                                                           bool& epicSkinCollected,
-                                                           bool& legendarySkinCollected);
+    SkinSummonRollResult RollInternal(bool& epicGivenGuarantee, bool& legendaryGivenGuarantee);
+    std::shared_ptr<SkinSummonRollReward> RollRewardFromList(const std::vector<RewardWrapperWeighted>& list,
+                                                             bool& epicSkinCollected,
+                                                             bool& legendarySkinCollected);
 
     const PetSkinsSummonGachaConfig& _config;
     std::vector<RewardWrapperWeighted> _legendarySkins;

@@ -4,7 +4,7 @@
 #include "game/UI/BundleOffers/BankruptBundleOfferWindow.h"
 #include "game/UI/BundleOffers/BundleOfferButton.h"
 #include "game/UI/BundleOffers/BundleOffersDisplayManager.h"
-#include "game/UI/BundleOffers/BundleRewardView.h"
+#include "game/UI/BundleOffers/BundleItemView.h"
 #include "game/UI/BundleOffers/BundleSegmentView.h"
 #include "game/UI/BundleOffers/DefaultBundleWindow.h"
 #include "game/UI/BundleOffers/MetaBundlesView.h"
@@ -23,7 +23,7 @@ void BundleOffersUiInstaller::InstallBundleOffersUi(const FeatureRows& rows) {
 }
 
 void BundleOffersUiInstaller::RegisterBundleOffersUiTypes(FeatureTypes& types) {
-    types.Component<BundleRewardView>();
+    types.Component<BundleItemView>();
     types.Component<BundleOfferButton>();
     types.Component<MetaBundlesView>();
     types.Component<DefaultBundleWindow>();

@@ -15,7 +15,7 @@ void BundleSegmentView::Setup(std::int32_t day, BundleSegmentState state,
                                                       nullptr)
                 .SetUp(reward);
     for (std::size_t i = 0; i < _views.size(); ++i)
-        if (BundleRewardView* view = _views[i].Get())
+        if (BundleItemView* view = _views[i].Get())
             view->GetObject().SetActive(static_cast<std::int32_t>(i) < index);
     ChangeState(state);
 }

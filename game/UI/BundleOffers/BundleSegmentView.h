@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/Data/GameResources/ResourceData.h"
-#include "game/UI/BundleOffers/BundleRewardView.h"
+#include "game/UI/BundleOffers/BundleItemView.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ public:
 
     engine::Ref<engine::Text> _day;
     engine::Ref<engine::Transform> _rewardsContainer;
-    engine::Ref<BundleRewardView> _rewardPrefab;
+    engine::Ref<BundleItemView> _rewardPrefab;
     engine::Ref<engine::SceneObject> _collected;
     engine::Ref<engine::SceneObject> _highlight;
     std::string _dayFormat = "{0}";
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    std::vector<engine::Ref<BundleRewardView>> _views;
+    std::vector<engine::Ref<BundleItemView>> _views;
     BundleSegmentState _state = BundleSegmentState::Default;
 };
 

@@ -75,14 +75,14 @@ void DefaultBundleWindow::Setup(const ByRealShopData& shopData) {
         for (const ResourceData& item : ContentItems(*_data)) {
             const bool part = item.inventoryData &&
                               std::dynamic_pointer_cast<IPartInventoryData>(item.inventoryData->ItemData);
-            BundleRewardView* prefab = part && _partPrefab.Get() ? _partPrefab.Get() : _resourcePrefab.Get();
+            BundleItemView* prefab = part && _partPrefab.Get() ? _partPrefab.Get() : _resourcePrefab.Get();
             if (!prefab) break;
             TransformUtils::GetOrCreateViewInChildren(*container, *prefab, _views, index, _resolver)
                 .SetUp(item);
         }
     }
     for (std::size_t i = 0; i < _views.size(); ++i)
-        if (BundleRewardView* view = _views[i].Get())
+        if (BundleItemView* view = _views[i].Get())
             view->GetObject().SetActive(static_cast<std::int32_t>(i) < index);
 
     if (_data->Visual.HasOfferVisual()) {

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/Progress/IdleMonetization/BundleOffers/BundleOffersModule.h"
 #include "game/UI/BundleOffers/BundleOfferWindowBase.h"
-#include "game/UI/BundleOffers/BundleRewardView.h"
+#include "game/UI/BundleOffers/BundleItemView.h"
 #include "game/UI/Framework/Animation/AnimateAppear.h"
 
 namespace game {
@@ -37,8 +37,8 @@ public:
     engine::Ref<engine::Text> _profit;
     engine::Ref<engine::Text> _oldPrice;
     engine::Ref<engine::Transform> _rewardsContainer;
-    engine::Ref<BundleRewardView> _resourcePrefab;
-    engine::Ref<BundleRewardView> _partPrefab;
+    engine::Ref<BundleItemView> _resourcePrefab;
+    engine::Ref<BundleItemView> _partPrefab;
     engine::Ref<AnimateAppear> _appearAnimation;
     engine::Ref<engine::Image> _headerImage;
     engine::Ref<engine::Image> _rewardImage;
@@ -60,7 +60,7 @@ public:
     void OnLanguageChanged(const LocalizationChanged& message) override;
 
     // The items shown as the offer's contents.
-    const std::vector<engine::Ref<BundleRewardView>>& Views() const { return _views; }
+    const std::vector<engine::Ref<BundleItemView>>& Views() const { return _views; }
 
     template <class V>
     void Visit(V& v) {
@@ -89,7 +89,7 @@ private:
     engine::Container* _resolver = nullptr;
     LootBoxModule* _lootBoxModule = nullptr;
     IDefinitionsProvider* _definitionsProvider = nullptr;
-    std::vector<engine::Ref<BundleRewardView>> _views;
+    std::vector<engine::Ref<BundleItemView>> _views;
     const BundleOfferBase* _data = nullptr;
 };
 

@@ -29,18 +29,18 @@ void TwoStepBundleOfferWindow::OnLanguageChanged(const LocalizationChanged&) {
 }
 
 void TwoStepBundleOfferWindow::Fill(engine::Transform* container, const std::vector<RewardWrapper>& rewards,
-                                    std::vector<engine::Ref<BundleRewardView>>& views) {
+                                    std::vector<engine::Ref<BundleItemView>>& views) {
     std::int32_t index = 0;
     if (container && _rewardPrefab.Get())
         for (const RewardWrapper& reward : rewards)
             if (const GameResourceBase* resource = reward.Resource.TryGet()) {
-                BundleRewardView& view = TransformUtils::GetOrCreateViewInChildren(
+                BundleItemView& view = TransformUtils::GetOrCreateViewInChildren(
                     *container, *_rewardPrefab.Get(), views, index, nullptr);
                 view.GetObject().SetActive(true);
                 view.SetUp(ResourceData(resource, reward.Count));
             }
     for (std::size_t i = static_cast<std::size_t>(index); i < views.size(); ++i)
-        if (BundleRewardView* view = views[i].Get()) view->GetObject().SetActive(false);
+        if (BundleItemView* view = views[i].Get()) view->GetObject().SetActive(false);
 }
 
 void TwoStepBundleOfferWindow::Setup(const ByRealShopData& shopData) {

@@ -11,7 +11,7 @@
 #include "game/Progress/IdleMonetization/BundleOffers/BundleOffersModule.h"
 #include "game/Progress/IdleMonetization/BundleOffers/TwoStepBundleOffer.h"
 #include "game/UI/BundleOffers/BundleOfferWindowBase.h"
-#include "game/UI/BundleOffers/BundleRewardView.h"
+#include "game/UI/BundleOffers/BundleItemView.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ public:
     engine::Ref<engine::Text> _getReady;
     engine::Ref<engine::Transform> _paidRewardsContainer;
     engine::Ref<engine::Transform> _freeRewardsContainer;
-    engine::Ref<BundleRewardView> _rewardPrefab;
+    engine::Ref<BundleItemView> _rewardPrefab;
     engine::Ref<engine::Button> _freeCollectBtn;
     std::vector<engine::Ref<engine::SceneObject>> _toShowOnPurchase;
     std::vector<engine::Ref<engine::SceneObject>> _toHideOnPurchase;
@@ -67,11 +67,11 @@ private:
     void SetWindowState(bool purchased);
     void ClaimFreeRewards();
     void Fill(engine::Transform* container, const std::vector<RewardWrapper>& rewards,
-              std::vector<engine::Ref<BundleRewardView>>& views);
+              std::vector<engine::Ref<BundleItemView>>& views);
 
     const TwoStepBundleOffer* _data = nullptr;
-    std::vector<engine::Ref<BundleRewardView>> _paidViews;
-    std::vector<engine::Ref<BundleRewardView>> _freeViews;
+    std::vector<engine::Ref<BundleItemView>> _paidViews;
+    std::vector<engine::Ref<BundleItemView>> _freeViews;
 };
 
 }  // namespace game

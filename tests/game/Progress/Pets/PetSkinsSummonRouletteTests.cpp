@@ -55,7 +55,7 @@ struct PetSkinsSummonRouletteTests : testing::Test {
                 return next;
             });
     }
-    static std::vector<std::string> Offers(const RouletteRollResult& result) {
+    static std::vector<std::string> Offers(const SkinSummonRollResult& result) {
         std::vector<std::string> ids;
         for (const auto& offer : result.Rewards)
             ids.push_back(offer->Reward.Type == RewardContentsType::PetSkin ? offer->Reward.Id : "coins");
@@ -79,7 +79,7 @@ TEST_F(PetSkinsSummonRouletteTests, TheEpicGuaranteeCountsDownRollsAndServesTheT
     for (int rollNumber = 1; rollNumber <= 10; ++rollNumber) {
         SCOPED_TRACE(rollNumber);
         EXPECT_EQ(roulette->TillEpicGuarantee(), static_cast<std::uint32_t>(11 - rollNumber));
-        std::optional<RouletteRollResult> result;
+        std::optional<SkinSummonRollResult> result;
         bool epicGuaranteed = false, legendaryGuaranteed = false;
         ASSERT_TRUE(roulette->Roll(result, epicGuaranteed, legendaryGuaranteed));
         ASSERT_TRUE(result);
@@ -103,7 +103,7 @@ TEST_F(PetSkinsSummonRouletteTests, AnEpicSkinOfferedByChanceResetsTheCounterInI
     state.EpicPityCounter = 5;
     auto roulette = Roulette();
     draws = {0.0, 0.95};  // the second offer: past the coins' 8 of 10 in the ordinary pool
-    std::optional<RouletteRollResult> result;
+    std::optional<SkinSummonRollResult> result;
     bool epicGuaranteed = false, legendaryGuaranteed = false;
     ASSERT_TRUE(roulette->Roll(result, epicGuaranteed, legendaryGuaranteed));
     EXPECT_EQ(Offers(*result), (std::vector<std::string>{"coins", "Epic", "coins", "coins", "coins"}));
@@ -117,7 +117,7 @@ TEST_F(PetSkinsSummonRouletteTests, BothGuaranteesDueServeTheEpicThenTheLegendar
     state.EpicPityCounter = 9;
     state.LegendaryPityCounter = 39;
     auto roulette = Roulette();
-    std::optional<RouletteRollResult> result;
+    std::optional<SkinSummonRollResult> result;
     bool epicGuaranteed = false, legendaryGuaranteed = false;
     ASSERT_TRUE(roulette->Roll(result, epicGuaranteed, legendaryGuaranteed));
     EXPECT_TRUE(epicGuaranteed);
@@ -150,7 +150,7 @@ TEST_F(PetSkinsSummonRouletteTests, LegendarySkinsJoinTheOrdinaryPoolAfterTheEve
     std::vector<std::string> offered;
     for (int rollNumber = 1; rollNumber <= 4; ++rollNumber) {
         draws = {0.78};
-        std::optional<RouletteRollResult> result;
+        std::optional<SkinSummonRollResult> result;
         bool epicGuaranteed = false, legendaryGuaranteed = false;
         ASSERT_TRUE(roulette->Roll(result, epicGuaranteed, legendaryGuaranteed));
         offered.push_back(Offers(*result)[0]);
@@ -181,7 +181,7 @@ TEST_F(PetSkinsSummonRouletteTests, TheDailyCapAndTheWalletGateTheRolls) {
     // Without roll resource nothing is spent, counted or saved.
     state = {};
     auto roulette = Roulette();
-    std::optional<RouletteRollResult> result;
+    std::optional<SkinSummonRollResult> result;
     bool epicGuaranteed = true, legendaryGuaranteed = true;
     EXPECT_FALSE(roulette->Roll(result, epicGuaranteed, legendaryGuaranteed));
     EXPECT_FALSE(result);

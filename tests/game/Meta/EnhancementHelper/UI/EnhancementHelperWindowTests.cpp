@@ -163,11 +163,12 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     // total.
     EXPECT_TRUE(window._tabs[1]._controlledHolder->ActiveSelf());
     EXPECT_FALSE(window._tabs[0]._controlledHolder->ActiveSelf());
-    // The talent trees, the artifacts, the golden upgrade and combat mastery open from the start: they come
+    // The artifacts, the talent trees, the golden upgrade and combat mastery open from the start: they come
     // right after the equipment.
-    const std::vector<GameFeature> mightOrder = {
-        GameFeature::Parts,         GameFeature::Tree, GameFeature::Artifacts, GameFeature::GoldenUpgrade,
-        GameFeature::CombatMastery, GameFeature::Pets, GameFeature::Collectables};
+    const std::vector<GameFeature> mightOrder = {GameFeature::Parts,         GameFeature::Artifacts,
+                                                 GameFeature::Tree,          GameFeature::GoldenUpgrade,
+                                                 GameFeature::CombatMastery, GameFeature::Pets,
+                                                 GameFeature::Collectables};
     ASSERT_EQ(window.MightRows().size(), mightOrder.size());
     for (std::size_t row = 0; row < mightOrder.size(); ++row)
         EXPECT_EQ(window.MightRows()[row]->Feature, mightOrder[row]) << row;
@@ -179,7 +180,8 @@ TEST_F(EnhancementHelperWindowTests, ClosedFeaturesGoLastShowTheirWaveAndReopeni
     EXPECT_TRUE(window.MightRows()[1]->IsOpen());
     EXPECT_TRUE(window.MightRows()[2]->IsOpen());
     EXPECT_TRUE(window.MightRows()[3]->IsOpen());
-    for (std::size_t row = 4; row < mightOrder.size(); ++row) {
+    EXPECT_TRUE(window.MightRows()[4]->IsOpen());
+    for (std::size_t row = 5; row < mightOrder.size(); ++row) {
         EXPECT_FALSE(window.MightRows()[row]->IsOpen()) << row;
         EXPECT_TRUE(window.MightRows()[row]->_locked->ActiveSelf()) << row;
     }

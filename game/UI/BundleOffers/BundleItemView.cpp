@@ -1,4 +1,4 @@
-#include "game/UI/BundleOffers/BundleRewardView.h"
+#include "game/UI/BundleOffers/BundleItemView.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 
 namespace game {
 
-void BundleRewardView::SetUp(const ResourceData& item) {
+void BundleItemView::SetUp(const ResourceData& item) {
     if (engine::Image* icon = _icon.Get(); icon && item.resource)
         icon->SetSprite(item.iconOverride ? item.iconOverride : item.resource->Icon());
     if (engine::Text* count = _count.Get())

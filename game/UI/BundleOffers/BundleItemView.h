@@ -11,9 +11,9 @@
 namespace game {
 
 // One item of an offer's contents: its icon and its count.
-class BundleRewardView : public engine::Component {
+class BundleItemView : public engine::Component {
 public:
-    static constexpr std::string_view TypeName = "BundleRewardView";
+    static constexpr std::string_view TypeName = "BundleItemView";
 
     engine::Ref<engine::Image> _icon;
     engine::Ref<engine::Text> _count;
