@@ -2,9 +2,9 @@
 
 #include "engine/di/ContainerBuilder.h"
 #include "game/UI/BundleOffers/BankruptBundleOfferWindow.h"
+#include "game/UI/BundleOffers/BundleItemView.h"
 #include "game/UI/BundleOffers/BundleOfferButton.h"
 #include "game/UI/BundleOffers/BundleOffersDisplayManager.h"
-#include "game/UI/BundleOffers/BundleItemView.h"
 #include "game/UI/BundleOffers/BundleSegmentView.h"
 #include "game/UI/BundleOffers/DefaultBundleWindow.h"
 #include "game/UI/BundleOffers/MetaBundlesView.h"

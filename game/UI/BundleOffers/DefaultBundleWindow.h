@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Progress/IdleMonetization/BundleOffers/BundleOffersModule.h"
-#include "game/UI/BundleOffers/BundleOfferWindowBase.h"
 #include "game/UI/BundleOffers/BundleItemView.h"
+#include "game/UI/BundleOffers/BundleOfferWindowBase.h"
 #include "game/UI/Framework/Animation/AnimateAppear.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/Progress/IdleMonetization/BundleOffers/BundleOffersModule.h"
 #include "game/Progress/IdleMonetization/BundleOffers/TwoStepBundleOffer.h"
-#include "game/UI/BundleOffers/BundleOfferWindowBase.h"
 #include "game/UI/BundleOffers/BundleItemView.h"
+#include "game/UI/BundleOffers/BundleOfferWindowBase.h"
 
 namespace game {
 

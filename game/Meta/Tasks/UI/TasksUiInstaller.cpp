@@ -1,10 +1,10 @@
 #include "game/Meta/Tasks/UI/TasksUiInstaller.h"
 
 #include "engine/di/ContainerBuilder.h"
+#include "game/Meta/Tasks/UI/DailiesButton.h"
 #include "game/Meta/Tasks/UI/DailyWeeklyQuestsWindow.h"
 #include "game/Meta/Tasks/UI/DailyWeeklyRewardPoint.h"
 #include "game/Meta/Tasks/UI/QuestsAndAchievementsHelper.h"
-#include "game/Meta/Tasks/UI/DailiesButton.h"
 #include "game/Meta/Tasks/UI/TaskElementView.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
