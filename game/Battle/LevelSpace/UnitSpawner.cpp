@@ -132,6 +132,7 @@ const Enemy* UnitSpawner::GetRandomEnemyTemplateByTag(EnemyTag tag) const {
 
 engine::Task<bool> UnitSpawner::SpawnTimedWave(const IdleWaveData& waveData, engine::CancellationToken token,
                                                std::int32_t waveNumber) {
+    const engine::CancellationToken lifetime = _lifetime.Token();
     // Freed at the wave's end only: a wave dropped on the way leaves the kept lists to none.
     WaveLists own;
     const bool keptLists = !_waveListsInUse;
@@ -176,6 +177,8 @@ engine::Task<bool> UnitSpawner::SpawnTimedWave(const IdleWaveData& waveData, eng
         }
         SpawnTimedEnemies(waveNumber, sorted, nextTimed, elapsed);
         const bool running = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        // The battle's scope closed meanwhile: the spawner, its lists and the wave's data are gone.
+        if (lifetime.IsCancellationRequested()) co_return true;
         if (!running) break;
     }
     if (keptLists) _waveListsInUse = false;

@@ -43,6 +43,10 @@ public:
     UnitSpawner(Level& level, EnemiesContainer& unitModule, ObjectPool& pool,
                 EnemiesEffectsContainer& enemiesEffectsContainer, SpawnPointProvider& spawnPointProvider,
                 LazyPlayer& player, IPrototypeProvider& prototypes, engine::FrameLoop& loop);
+    // A wave's spawning still suspended ends at its next frame without touching the spawner.
+    ~UnitSpawner() { _lifetime.Cancel(); }
+    UnitSpawner(const UnitSpawner&) = delete;
+    UnitSpawner& operator=(const UnitSpawner&) = delete;
 
     // Spawns the wave's regular and timed enemies, once per frame from the calling frame on; true when all
     // are out or the token is cancelled. Throws ArgumentOutOfRangeException for an unknown progress type.
@@ -113,6 +117,8 @@ private:
     };
     WaveLists _waveLists;
     bool _waveListsInUse = false;
+    // Cancelled when the spawner goes (with the battle's scope), which may be before its waves' tokens.
+    engine::CancellationTokenSource _lifetime;
     SpanObserver _newBodyObserver;
 };
 

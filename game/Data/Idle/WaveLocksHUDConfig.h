@@ -6,11 +6,10 @@
 
 #include "game/Core/App/Definitions/DefinitionReference.h"
 #include "game/Core/App/Definitions/IDefinition.h"
+#include "game/Data/Booster/ModifyingParameters/ParamModificatorBoosterData.h"
 #include "game/Data/Locks/Lock.h"
 
 namespace game {
-
-class ParamModificatorBoosterData;
 
 // A stat upgrade with the conditions of offering it; a ByCompletedWavesLock as Lock makes it a wave lock.
 struct LockPair {

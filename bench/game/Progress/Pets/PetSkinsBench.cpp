@@ -103,7 +103,7 @@ void BM_PetSkinsSummonRoll(benchmark::State& state) {
     PetSkinsModule skins;
     PetSkinsSummonRouletteState counters;
     PetSkinsSummonRoulette roulette(config, {}, {}, world.Wallet(), &skins, counters, {});
-    std::optional<RouletteRollResult> result;
+    std::optional<SkinSummonRollResult> result;
     bool epic = false, legendary = false;
     for (auto _ : state) {
         roulette.Roll(result, epic, legendary);
