@@ -5,9 +5,11 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Meta/ServerLeaderboards/ILeaderboardModule.h"
 #include "game/Meta/ServerLeaderboards/LeaderboardClientConfig.h"
 #include "game/Meta/ServerLeaderboards/LeaderboardPrizeWrapper.h"
+#include "game/Meta/ServerLeaderboards/UI/LeaderboardRewardsWindow.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardScrollRect.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardTopPlaceViewBase.h"
 #include "game/Progress/GameResources/Events/GameResourceEvents.h"
@@ -24,7 +26,9 @@ namespace {
 
 }  // namespace
 
-void LeaderboardView::Inject(engine::ISubscriber<GameResourceCountChanged>* resourceChanges) {
+void LeaderboardView::Inject(engine::ISubscriber<GameResourceCountChanged>* resourceChanges,
+                             UiWindowsManager* uiWindowsManager) {
+    _uiWindowsManager = uiWindowsManager;
     _resourceChanged.reset();
     if (resourceChanges)
         _resourceChanged.emplace(
@@ -61,8 +65,11 @@ void LeaderboardView::UnsubscribeFromPlaceChange() {
 void LeaderboardView::UpdateWindow(float delay) {
     if (!_module || !GetObject().ActiveInHierarchy()) return;
     if (_module->IsSeasonFinished()) {
-        if (_module->HasRewards()) {
-            if (const auto& previous = _module->PlayerPlaceAtPreviousLeaderboard()) ShowRewards(*previous);
+        // A result that carries a prize is shown even when the new group's prizes are not known yet:
+        // marking it claimed unseen would lose the prize.
+        const auto& previous = _module->PlayerPlaceAtPreviousLeaderboard();
+        if (_module->HasRewards() || (previous && previous->Place)) {
+            if (previous) ShowRewards(*previous);
         } else {
             _module->MarkRewardsClaimed();
         }
@@ -95,6 +102,10 @@ void LeaderboardView::SetupTopPlaces() {
 
 void LeaderboardView::ShowRewards(const LeaderboardMemberPlaceData& place) {
     OnRewardsToShow.Invoke(place);
+    // A window already showing this result keeps its state (and its claim).
+    if (_uiWindowsManager && _module)
+        _uiWindowsManager->Show<LeaderboardRewardsWindow>(LeaderboardRewardsWindowShowData(place, *_module),
+                                                          false);
 }
 
 engine::TimeSpan LeaderboardView::GetTimeLeft() const {

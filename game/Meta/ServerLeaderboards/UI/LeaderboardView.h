@@ -20,6 +20,7 @@ namespace game {
 class ILeaderboardModule;
 class LeaderboardScrollRect;
 class LeaderboardTopPlaceViewBase;
+class UiWindowsManager;
 struct GameResourceCountChanged;
 struct LeaderboardMemberPlaceData;
 
@@ -46,7 +47,8 @@ public:
     engine::Ref<LeaderboardTopPlaceViewBase> _place2;
     engine::Ref<LeaderboardTopPlaceViewBase> _place3;
 
-    void Inject(engine::ISubscriber<GameResourceCountChanged>* resourceChanges = nullptr);
+    void Inject(engine::ISubscriber<GameResourceCountChanged>* resourceChanges = nullptr,
+                UiWindowsManager* uiWindowsManager = nullptr);
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -57,8 +59,8 @@ public:
     void UnsubscribeFromPlaceChange();
     // Refreshes from the board; the list scrolls to the player's row after `delay` seconds.
     virtual void UpdateWindow(float delay);
-    // A finished season's result: raised for the screen that grants it; the prize stays unclaimed until
-    // that screen has granted it.
+    // A finished season's result: opens the rewards window, which grants the prize and only then tells
+    // the board it was claimed.
     virtual void ShowRewards(const LeaderboardMemberPlaceData& place);
     engine::TimeSpan GetTimeLeft() const;
     void UpdateTimer(engine::TimeSpan timeLeft);
@@ -92,6 +94,7 @@ private:
     void SetupTopPlaces();
 
     ILeaderboardModule* _module = nullptr;
+    UiWindowsManager* _uiWindowsManager = nullptr;
     LeaderboardState _leaderboardState = LeaderboardState::Inactive;
     std::optional<Event<std::int32_t>::Subscription> _placeUpdated;
     std::optional<engine::Subscription> _resourceChanged;

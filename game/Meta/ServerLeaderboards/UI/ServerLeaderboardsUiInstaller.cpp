@@ -3,6 +3,7 @@
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardOverviewButton.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardOverviewWindow.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardPlaceView.h"
+#include "game/Meta/ServerLeaderboards/UI/LeaderboardRewardsWindow.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardScrollRect.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardTopPlaceView.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardView.h"
@@ -17,6 +18,7 @@ void ServerLeaderboardsUiInstaller::RegisterServerLeaderboardsUiTypes(FeatureTyp
     types.Component<LeaderboardTopPlaceView>();
     types.Component<LeaderboardOverviewWindow>();
     types.Component<LeaderboardOverviewButton>();
+    types.Component<LeaderboardRewardsWindow>();
 }
 
 }  // namespace game

@@ -12,7 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
+#include "game/Core/VantorServerShared/Leaderboards/Data/RewardWrapperShared.h"
 #include "game/Data/GameResources/GameResourceBase.h"
+#include "game/Data/Idle/Parts/PartTier.h"
 #include "game/Meta/ServerLeaderboards/ByTierFollowersServerLeaderboardModule.h"
 #include "game/Meta/ServerLeaderboards/GlobalFollowersServerLeaderboardModule.h"
 #include "game/Meta/ServerLeaderboards/ILeaderboardModule.h"
@@ -22,10 +24,12 @@
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardOverviewTabSystem.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardOverviewWindow.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardPlaceView.h"
+#include "game/Meta/ServerLeaderboards/UI/LeaderboardRewardsWindow.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardScrollRect.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardTopPlaceView.h"
 #include "game/Meta/ServerLeaderboards/UI/LeaderboardView.h"
 #include "game/Progress/GameResources/Events/GameResourceEvents.h"
+#include "game/Progress/GameResources/GameResourcesModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
 namespace game {
@@ -201,30 +205,46 @@ TEST_F(LeaderboardOverviewTests, TheTopViewsShowTheFirstPlacesAndTheListTheRestW
     EXPECT_EQ(board.stateReads, afterMove);
 }
 
-TEST_F(LeaderboardOverviewTests,
-       AFinishedSeasonWithoutPrizesIsMarkedClaimedAndOneWithPrizesWaitsForItsGrant) {
+TEST_F(LeaderboardOverviewTests, AFinishedSeasonWithoutPrizesIsMarkedClaimedAndOneWithAPrizeIsGrantedOnce) {
     LeaderboardOverviewWindow& window = OpenOverview();
     FakeBoard board;
     board.SetRows(5, 2);
     board.finished = true;
     PanelOf(window, board);
     EXPECT_GE(board.claims, 1);
+    EXPECT_EQ(Find<LeaderboardRewardsWindow>(), nullptr);
 
+    // The result carries a prize while the new group's prizes are not known yet (HasRewards false): it
+    // is shown, not given up unseen.
+    auto& definitions = context.Root().Resolve<IDefinitionsProvider>();
+    RewardWrapperShared crystals;
+    crystals.Type = "Resource";
+    crystals.ResourceId = "Crystals_Res";
+    crystals.Count = 150;
     FakeBoard prized;
     prized.SetRows(5, 2);
     prized.finished = true;
-    prized.hasRewards = true;
     prized.previous.emplace(LeaderboardMemberPlaceData{
-        LeaderboardMemberWrapper(2, "Me", true, 50, nullptr, nullptr), std::nullopt});
-    LeaderboardView& panel = *window._leaderboardView.Get();
-    int shown = 0;
-    auto subscription = panel.OnRewardsToShow.Subscribe([&](const LeaderboardMemberPlaceData& place) {
-        ++shown;
-        EXPECT_EQ(place.MemberData.Place(), 2);
-    });
+        LeaderboardMemberWrapper(2, "Me", true, 50, nullptr, nullptr),
+        LeaderboardPrizeWrapper("Followers", PartTier::Tier1, 2, std::vector<RewardWrapperShared>{crystals},
+                                nullptr, definitions, 1000)});
     PanelOf(window, prized);
     EXPECT_EQ(prized.claims, 0) << "the prize is not given up before it was granted";
-    EXPECT_GE(shown, 1);
+    LeaderboardRewardsWindow* rewards = Find<LeaderboardRewardsWindow>();
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_TRUE(rewards->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(rewards->_rankText.Get()->GetText(), "2");
+    EXPECT_FALSE(rewards->_noRewardsText.Get()->ActiveSelf());
+
+    GameResourcesModule& wallet = context.Root().Resolve<GameResourcesModule>();
+    const std::int64_t before = wallet.Count("Crystals_Res");
+    rewards->_claimRewardBtn.Get()->Press();
+    EXPECT_EQ(wallet.Count("Crystals_Res"), before + 150);
+    EXPECT_EQ(prized.claims, 1);
+    EXPECT_FALSE(rewards->GetObject().ActiveInHierarchy());
+    rewards->Claim();
+    EXPECT_EQ(wallet.Count("Crystals_Res"), before + 150) << "granted once";
+    EXPECT_EQ(prized.claims, 1);
 }
 
 TEST_F(LeaderboardOverviewTests, OnlyAChangeOfTheScoredResourceRefreshesThePanel) {
