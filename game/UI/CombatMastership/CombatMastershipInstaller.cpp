@@ -8,8 +8,11 @@
 #include "game/Progress/CombatMastership/Core/CombatMasteryModuleStateBuilder.h"
 #include "game/Progress/CombatMastership/Data/CombatMasteryMainConfig.h"
 #include "game/Progress/CombatMastership/Data/CombatMasteryProgressionConfig.h"
+#include "game/UI/CombatMastership/CombatMasteryButton.h"
 #include "game/UI/CombatMastership/CombatMasteryExperienceControllerCore.h"
+#include "game/UI/CombatMastership/CombatMasteryJourneyStepView.h"
 #include "game/UI/CombatMastership/CombatMasteryNewBuffWindow.h"
+#include "game/UI/CombatMastership/CombatMasteryWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -30,6 +33,9 @@ void CombatMastershipInstaller::RegisterCombatMastershipTypes(FeatureTypes& type
     types.Record<CombatMasteryMainConfig>();
     types.Record<CombatMasteryProgressionConfig>();
     types.Component<CombatMasteryNewBuffWindow>();
+    types.Component<CombatMasteryWindow>();
+    types.Component<CombatMasteryButton>();
+    types.Component<CombatMasteryJourneyStepView>();
     types.Message<CombatMasteryUnlockEvent>();
 }
 

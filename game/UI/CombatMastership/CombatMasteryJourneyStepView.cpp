@@ -1,0 +1,25 @@
+#include "game/UI/CombatMastership/CombatMasteryJourneyStepView.h"
+
+#include <string>
+
+#include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
+#include "game/Data/Booster/Abstractions/BoosterEffectData.h"
+
+namespace game {
+
+void CombatMasteryJourneyStepView::Setup(const CombatMasteryGlobalStepData& step,
+                                         ILocalizationManager* localization) {
+    if (engine::Text* mastery = _masteryText.Get()) mastery->SetText(std::to_string(step.Mastery));
+    const BoosterEffectData* effect = step.Buff ? step.Buff->Effect.Get() : nullptr;
+    if (engine::Text* buff = _buffText.Get()) {
+        std::string description;
+        if (effect && localization) description = step.Buff->GetDescription(*localization);
+        buff->SetText(description);
+    }
+    if (engine::Image* icon = _icon.Get()) {
+        // A buff without a picture of its own keeps the template's mark.
+        if (effect && effect->icon) icon->SetSprite(effect->icon);
+    }
+}
+
+}  // namespace game
