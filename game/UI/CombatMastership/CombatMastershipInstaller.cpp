@@ -12,6 +12,10 @@
 #include "game/UI/CombatMastership/CombatMasteryExperienceControllerCore.h"
 #include "game/UI/CombatMastership/CombatMasteryJourneyStepView.h"
 #include "game/UI/CombatMastership/CombatMasteryNewBuffWindow.h"
+#include "game/UI/CombatMastership/CombatMasteryPartMasteryBuff.h"
+#include "game/UI/CombatMastership/CombatMasteryPartMasteryStep.h"
+#include "game/UI/CombatMastership/CombatMasteryPartMasteryStepDivider.h"
+#include "game/UI/CombatMastership/CombatMasteryPartWindow.h"
 #include "game/UI/CombatMastership/CombatMasteryWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
@@ -36,6 +40,10 @@ void CombatMastershipInstaller::RegisterCombatMastershipTypes(FeatureTypes& type
     types.Component<CombatMasteryWindow>();
     types.Component<CombatMasteryButton>();
     types.Component<CombatMasteryJourneyStepView>();
+    types.Component<CombatMasteryPartWindow>();
+    types.Component<CombatMasteryPartMasteryStep>();
+    types.Component<CombatMasteryPartMasteryStepDivider>();
+    types.Component<CombatMasteryPartMasteryBuff>();
     types.Message<CombatMasteryUnlockEvent>();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
+#include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Data/Idle/Parts/BodyPartTiersGroup.h"
 #include "game/Data/Idle/Parts/GadgetPartTiersGroup.h"
 #include "game/Data/Idle/Parts/WeaponPartTiersGroup.h"
@@ -11,8 +13,10 @@
 
 namespace game {
 
-void CombatMasteryWindow::Inject(CombatMasteryModule* module, ILocalizationManager* localization) {
+void CombatMasteryWindow::Inject(CombatMasteryModule* module, ILocalizationManager* localization,
+                                 UiWindowsManager* windows) {
     _module = module;
+    _windows = windows;
     _localization = localization;
 }
 
@@ -23,6 +27,16 @@ void CombatMasteryWindow::Awake() {
         if (engine::Button* tab = _tabButtons[i].Get())
             tab->OnClick()
                 .AddListener([this, i] { SelectTab(static_cast<std::int32_t>(i)); })
+                .AddTo(DestroyCancellationToken());
+    }
+    const std::pair<engine::Ref<CombatMasteryButton>*, PartType> kinds[] = {
+        {&_chairs, PartType::Body}, {&_weapons, PartType::Weapon}, {&_gadgets, PartType::Gadget}};
+    for (const auto& [panel, kind] : kinds) {
+        CombatMasteryButton* button = panel->Get();
+        engine::Button* tap = button ? button->_button.Get() : nullptr;
+        if (tap)
+            tap->OnClick()
+                .AddListener([this, k = kind] { OpenPartWindow(k); })
                 .AddTo(DestroyCancellationToken());
     }
     if (_localization)
@@ -43,6 +57,24 @@ void CombatMasteryWindow::OnDestroy() {
 void CombatMasteryWindow::Close() {
     _isShown.SetValue(false);
     engine::Destroy(GetObject());
+}
+
+void CombatMasteryWindow::OpenShop() {
+    SelectTab(ShopTab);
+    if (CombatMasteryPartWindow* part = _partWindow.Get()) part->Close();
+}
+
+void CombatMasteryWindow::OpenPartWindow(PartType kind) {
+    if (!_windows) return;
+    CombatMasteryPartWindow& part = _windows->Show<CombatMasteryPartWindow>();
+    _partWindow = engine::Ref<CombatMasteryPartWindow>(&part);
+    part.ShowKind(kind);
+    // The levels and buffs chosen there show here once it closes.
+    part.IsShown()
+        .Subscribe([this](const bool& shown) {
+            if (!shown) Refresh();
+        })
+        .AddTo(DestroyCancellationToken());
 }
 
 void CombatMasteryWindow::SelectTab(std::int32_t index) {

@@ -16,13 +16,17 @@
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
 #include "game/Core/App/Localization/Abstractions/ILocalizedObject.h"
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
+#include "game/Data/Idle/Parts/PartType.h"
 #include "game/UI/CombatMastership/CombatMasteryButton.h"
 #include "game/UI/CombatMastership/CombatMasteryJourneyStepView.h"
+#include "game/UI/CombatMastership/CombatMasteryPartWindow.h"
 #include "game/UI/Framework/Abstract/IAwaitableWindow.h"
 
 namespace game {
 
 class CombatMasteryModule;
+class CombatMasteryPartWindow;
+class UiWindowsManager;
 
 // The full-screen window of combat mastery: its tabs (mastery first, then the shop and the pass where
 // the screen has them), the mastery tab's panel per part kind with the kind's levels, and the global
@@ -51,7 +55,8 @@ public:
     engine::Ref<engine::Text> _journeyText;
 
     // Without the module (a test scene) the window draws nothing.
-    void Inject(CombatMasteryModule* module = nullptr, ILocalizationManager* localization = nullptr);
+    void Inject(CombatMasteryModule* module = nullptr, ILocalizationManager* localization = nullptr,
+                UiWindowsManager* windows = nullptr);
 
     engine::Component& WindowComponent() override { return *this; }
     engine::ReactiveProperty<bool>& IsShown() override { return _isShown; }
@@ -60,8 +65,11 @@ public:
     void OnDestroy() override;
     void OnLanguageChanged(const LocalizationChanged&) override { Refresh(); }
     void Close();
-    // Selects the shop tab, when the window has one.
-    void OpenShop() { SelectTab(ShopTab); }
+    // Selects the shop tab, when the window has one, and closes the part window.
+    void OpenShop();
+    // Opens the part window of a kind (Body, Weapon or Gadget); refreshed when it closes.
+    void OpenPartWindow(PartType kind);
+    CombatMasteryPartWindow* PartWindow() const { return _partWindow.Get(); }
 
     void SelectTab(std::int32_t index);
     std::int32_t SelectedTab() const { return _selectedTab; }
@@ -85,6 +93,8 @@ public:
 private:
     CombatMasteryModule* _module = nullptr;
     ILocalizationManager* _localization = nullptr;
+    UiWindowsManager* _windows = nullptr;
+    engine::Ref<CombatMasteryPartWindow> _partWindow;
     engine::ReactiveProperty<bool> _isShown{true};
     std::int32_t _selectedTab = MasteryTab;
     std::optional<ILocalizationManager::Subscription> _languageChanges;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Exceptions.h"
 #include "engine/platform/File.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneSystem.h"
@@ -11,8 +14,12 @@
 #include "engine/ui/Text.h"
 #include "game/Data/Idle/Parts/PartType.h"
 #include "game/Progress/CombatMastership/Core/CombatMasteryModule.h"
+#include "game/Progress/GameResources/GameResourcesModule.h"
+#include "game/Services/Saves/SavesManager.h"
+#include "game/UI/CombatMastership/CombatMasteryPartWindow.h"
 #include "game/UI/CombatMastership/CombatMasteryWindow.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/support/TempFolder.h"
 
 namespace mastery_window_test {
 
@@ -74,6 +81,160 @@ TEST_F(CombatMasteryWindowTests, TheGymCardOpensTheWindowWithTheKindsLevelsAndTh
     window = OpenWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(TextOf(window->_chairs.Get()->_progressText), std::to_string(result.MasteryLevel) + "/12");
+}
+
+// The chair's part window, opened from the mastery window's chairs panel, with the chair at level 2.
+class CombatMasteryPartWindowTests : public CombatMasteryWindowTests {
+protected:
+    CombatMasteryPartWindowTests() {
+        game::CombatMasteryPartUpgradeData result;
+        mastery->TryApplyExperienceToPart(game::PartType::Body, "ClassicChair_Group", 31.0f, result);
+        resources = &context.Root().Resolve<game::GameResourcesModule>();
+    }
+    game::CombatMasteryPartWindow* OpenChairs() {
+        window = OpenWindow();
+        if (!window) return nullptr;
+        Play(
+            "tap \"CombatMasteryWindow(Clone)/Content/Mastery/Kinds/Chairs\"\n"
+            "wait-shown \"CombatMasteryPartWindow(Clone)/Ladder\" 5\nwait 2 frames");
+        return window->PartWindow();
+    }
+    // The level row of saved entry `index`.
+    static game::CombatMasteryPartMasteryStep* Level(game::CombatMasteryPartWindow& part,
+                                                     std::int32_t index) {
+        for (game::CombatMasteryPartMasteryStep* level : part.ShownLevels())
+            if (level->Data().Index == index) return level;
+        return nullptr;
+    }
+    game::MasteryPartBuffSelection Chosen(std::size_t entry) const {
+        const game::MasteryPartProgress* chair = mastery->FindProgress("ClassicChair_Group");
+        return chair && entry < chair->Steps.size() ? chair->Steps[entry].Selection
+                                                    : game::MasteryPartBuffSelection::NotSelected;
+    }
+    std::int64_t Coffee() const { return resources->Count("Coffee_Res"); }
+
+    game::GameResourcesModule* resources = nullptr;
+    CombatMasteryWindow* window = nullptr;
+};
+
+TEST_F(CombatMasteryPartWindowTests, TheChairsPanelOpensTheLadderHighestLevelFirst) {
+    game::CombatMasteryPartWindow* part = OpenChairs();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->Kind(), game::PartType::Body);
+    EXPECT_EQ(TextOf(part->_title), "Chairs");
+    EXPECT_EQ(TextOf(part->_groupLevel), "Lv. 2");
+    const auto levels = part->ShownLevels();
+    ASSERT_EQ(levels.size(), 12u) << "one row per level of the 13-step ladder";
+    EXPECT_EQ(levels.front()->Data().Index, 11);
+    EXPECT_EQ(levels.back()->Data().Index, 0);
+    EXPECT_EQ(TextOf(levels.back()->_levelText), "1");
+    // Reached levels are open, the others locked.
+    EXPECT_FALSE(Level(*part, 1)->_left.Get()->_lockedObject.Get()->ActiveSelf());
+    EXPECT_TRUE(Level(*part, 2)->_left.Get()->_lockedObject.Get()->ActiveSelf());
+}
+
+TEST_F(CombatMasteryPartWindowTests, AFirstChoiceCostsTheLevelsPriceAndAChangeTheSwitchPriceAndFlips) {
+    resources->Add("Coffee_Res", 100, game::Grade::Common, "test");
+    game::CombatMasteryPartWindow* part = OpenChairs();
+    ASSERT_NE(part, nullptr);
+    const game::PriceData::PriceElement& switchPrice = mastery->Config().SwitchBuffPrice;
+    const std::uint32_t firstPrice = Level(*part, 0)->Data().Config->BuffActivationPrice.count;
+
+    Level(*part, 0)->_left.Get()->_button.Get()->Press();
+    EXPECT_EQ(Chosen(0), game::MasteryPartBuffSelection::Left);
+    EXPECT_EQ(Coffee(), 100 - static_cast<std::int64_t>(firstPrice));
+    EXPECT_TRUE(Level(*part, 0)->_left.Get()->_selectedObject.Get()->ActiveSelf());
+
+    // Tapping the chosen side again still flips to the other buff, for the switch price.
+    Level(*part, 0)->_left.Get()->_button.Get()->Press();
+    EXPECT_EQ(Chosen(0), game::MasteryPartBuffSelection::Right);
+    EXPECT_EQ(Coffee(), 100 - static_cast<std::int64_t>(firstPrice + switchPrice.count));
+    EXPECT_TRUE(Level(*part, 0)->_right.Get()->_selectedObject.Get()->ActiveSelf());
+    EXPECT_FALSE(Level(*part, 0)->_left.Get()->_selectedObject.Get()->ActiveSelf());
+
+    // A level not reached yet spends nothing.
+    const std::int64_t before = Coffee();
+    Level(*part, 5)->_right.Get()->_button.Get()->Press();
+    EXPECT_EQ(Chosen(5), game::MasteryPartBuffSelection::NotSelected);
+    EXPECT_EQ(Coffee(), before);
+
+    // Closing the part window shows the choice on the mastery window.
+    Play("tap \"CombatMasteryPartWindow(Clone)/Close\"\nwait 2 frames");
+    EXPECT_EQ(window->PartWindow(), nullptr);
+    EXPECT_TRUE(window->IsShown().Value());
+}
+
+TEST_F(CombatMasteryPartWindowTests, WithoutTheCoffeeNothingIsChosenAndTheMasteryWindowComesBack) {
+    ASSERT_EQ(Coffee(), 0);
+    game::CombatMasteryPartWindow* part = OpenChairs();
+    ASSERT_NE(part, nullptr);
+    Level(*part, 0)->_right.Get()->_button.Get()->Press();
+    Play("wait 2 frames");
+    EXPECT_EQ(Chosen(0), game::MasteryPartBuffSelection::NotSelected);
+    EXPECT_EQ(window->PartWindow(), nullptr) << "the part window gave way to the mastery window's shop";
+    EXPECT_TRUE(window->IsShown().Value());
+}
+
+TEST_F(CombatMasteryPartWindowTests, TheGroupsWrapRoundByAJump) {
+    window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    Play(
+        "tap \"CombatMasteryWindow(Clone)/Content/Mastery/Kinds/Weapons\"\n"
+        "wait-shown \"CombatMasteryPartWindow(Clone)/Ladder\" 5");
+    game::CombatMasteryPartWindow* part = window->PartWindow();
+    ASSERT_NE(part, nullptr);
+    ASSERT_EQ(part->GroupCount(), 2u);
+    const std::string first = TextOf(part->_groupTitle);
+    Play("tap \"CombatMasteryPartWindow(Clone)/Group/Next\"\nwait 2 frames");
+    EXPECT_EQ(part->GroupIndex(), 1);
+    EXPECT_NE(TextOf(part->_groupTitle), first);
+    EXPECT_EQ(part->ShownLevels().size(), 11u) << "the second weapon's 12-step ladder";
+    part->Move(1);
+    EXPECT_EQ(part->GroupIndex(), 0) << "past the last: the first";
+    part->Move(-1);
+    EXPECT_EQ(part->GroupIndex(), 1) << "before the first: the last";
+    EXPECT_THROW(part->ShowKind(game::PartType::Gamepad), engine::ArgumentOutOfRangeException);
+}
+
+TEST(CombatMasteryPartWindowRestartTests, AChosenBuffIsKeptOverARestart) {
+    testing_support::TempFolder data;
+    std::int64_t coffee = 0;
+    {
+        root_test_support::MetaRootContext context({.dataFolder = data.Path()});
+        context.OpenHub();
+        auto& mastery = context.Root().Resolve<game::CombatMasteryModule>();
+        auto& resources = context.Root().Resolve<game::GameResourcesModule>();
+        game::CombatMasteryPartUpgradeData result;
+        ASSERT_TRUE(
+            mastery.TryApplyExperienceToPart(game::PartType::Body, "ClassicChair_Group", 31.0f, result));
+        resources.Add("Coffee_Res", 100, game::Grade::Common, "test");
+        const std::string failure = context.PlayScript(
+            "tap Tabs/Gym\nwait-shown \"GymWindow/Cards/CombatMastery/Active\" 5\n"
+            "tap \"GymWindow/Cards/CombatMastery\"\nwait-shown \"CombatMasteryWindow(Clone)\" 5\n"
+            "tap \"CombatMasteryWindow(Clone)/Content/Mastery/Kinds/Chairs\"\n"
+            "wait-shown \"CombatMasteryPartWindow(Clone)/Ladder\" 5\nwait 2 frames",
+            "mastery", 600);
+        ASSERT_TRUE(failure.empty()) << failure;
+        auto* part = context.World().Engine().Scenes().FindFirstObjectOfType<game::CombatMasteryPartWindow>();
+        ASSERT_NE(part, nullptr);
+        for (game::CombatMasteryPartMasteryStep* level : part->ShownLevels())
+            if (level->Data().Index == 1) level->_right.Get()->_button.Get()->Press();
+        ASSERT_EQ(mastery.FindProgress("ClassicChair_Group")->Steps.at(1).Selection,
+                  game::MasteryPartBuffSelection::Right);
+        coffee = resources.Count("Coffee_Res");
+        auto save = context.Root().Resolve<game::SavesManager>().Save(false, false);
+        ASSERT_TRUE(context.World().FramesUntil([&save] { return save.IsCompleted(); }));
+        ASSERT_TRUE(save.GetResult());
+    }
+    root_test_support::MetaRootContext again({.dataFolder = data.Path()});
+    const game::MasteryPartProgress* chair =
+        again.Root().Resolve<game::CombatMasteryModule>().FindProgress("ClassicChair_Group");
+    ASSERT_NE(chair, nullptr);
+    EXPECT_EQ(chair->Level, 2);
+    ASSERT_EQ(chair->Steps.size(), 2u);
+    EXPECT_EQ(chair->Steps[0].Selection, game::MasteryPartBuffSelection::NotSelected);
+    EXPECT_EQ(chair->Steps[1].Selection, game::MasteryPartBuffSelection::Right);
+    EXPECT_EQ(again.Root().Resolve<game::GameResourcesModule>().Count("Coffee_Res"), coffee);
 }
 
 }  // namespace mastery_window_test
