@@ -10,6 +10,7 @@
 #include "game/Progress/CombatMastership/Data/CombatMasteryProgressionConfig.h"
 #include "game/UI/CombatMastership/CombatMasteryButton.h"
 #include "game/UI/CombatMastership/CombatMasteryExperienceControllerCore.h"
+#include "game/UI/CombatMastership/CombatMasteryJourneyPanel.h"
 #include "game/UI/CombatMastership/CombatMasteryJourneyStepView.h"
 #include "game/UI/CombatMastership/CombatMasteryNewBuffWindow.h"
 #include "game/UI/CombatMastership/CombatMasteryPartMasteryBuff.h"
@@ -40,6 +41,7 @@ void CombatMastershipInstaller::RegisterCombatMastershipTypes(FeatureTypes& type
     types.Component<CombatMasteryWindow>();
     types.Component<CombatMasteryButton>();
     types.Component<CombatMasteryJourneyStepView>();
+    types.Component<CombatMasteryJourneyPanel>();
     types.Component<CombatMasteryPartWindow>();
     types.Component<CombatMasteryPartMasteryStep>();
     types.Component<CombatMasteryPartMasteryStepDivider>();

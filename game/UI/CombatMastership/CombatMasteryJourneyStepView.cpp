@@ -1,5 +1,6 @@
 #include "game/UI/CombatMastership/CombatMasteryJourneyStepView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/Core/App/Localization/Abstractions/ILocalizationManager.h"
@@ -20,6 +21,8 @@ void CombatMasteryJourneyStepView::Setup(const CombatMasteryGlobalStepData& step
         // A buff without a picture of its own keeps the template's mark.
         if (effect && effect->icon) icon->SetSprite(effect->icon);
     }
+    if (engine::Image* fill = _fill.Get()) fill->SetFillAmount(std::clamp(step.Progress, 0.0f, 1.0f));
+    if (engine::SceneObject* mark = _currentMark.Get()) mark->SetActive(step.IsCurrent);
 }
 
 }  // namespace game

@@ -39,6 +39,13 @@ void CombatMasteryWindow::Awake() {
                 .AddListener([this, k = kind] { OpenPartWindow(k); })
                 .AddTo(DestroyCancellationToken());
     }
+    if (engine::Button* journey = _journeyButton.Get())
+        journey->OnClick()
+            .AddListener([this] {
+                if (CombatMasteryJourneyPanel* panel = _journeyPanel.Get()) panel->Show();
+            })
+            .AddTo(DestroyCancellationToken());
+    if (CombatMasteryJourneyPanel* panel = _journeyPanel.Get()) panel->Hide();
     if (_localization)
         _languageChanges.emplace(_localization->SubscribeChanges(
             MessageHandler<LocalizationChanged>::Bind<&CombatMasteryWindow::OnLanguageChanged>(*this)));

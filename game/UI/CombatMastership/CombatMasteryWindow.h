@@ -18,6 +18,7 @@
 #include "game/Core/App/UI/Abstract/IUiWindow.h"
 #include "game/Data/Idle/Parts/PartType.h"
 #include "game/UI/CombatMastership/CombatMasteryButton.h"
+#include "game/UI/CombatMastership/CombatMasteryJourneyPanel.h"
 #include "game/UI/CombatMastership/CombatMasteryJourneyStepView.h"
 #include "game/UI/CombatMastership/CombatMasteryPartWindow.h"
 #include "game/UI/Framework/Abstract/IAwaitableWindow.h"
@@ -53,6 +54,8 @@ public:
     engine::Ref<CombatMasteryJourneyStepView> _nextStep;
     engine::Ref<engine::Image> _journeyFill;
     engine::Ref<engine::Text> _journeyText;
+    engine::Ref<engine::Button> _journeyButton;
+    engine::Ref<CombatMasteryJourneyPanel> _journeyPanel;
 
     // Without the module (a test scene) the window draws nothing.
     void Inject(CombatMasteryModule* module = nullptr, ILocalizationManager* localization = nullptr,
@@ -88,6 +91,8 @@ public:
         v("_nextStep", _nextStep);
         v("_journeyFill", _journeyFill);
         v("_journeyText", _journeyText);
+        v("_journeyButton", _journeyButton);
+        v("_journeyPanel", _journeyPanel);
     }
 
 private:

@@ -16,6 +16,7 @@
 #include "game/Progress/CombatMastership/Core/CombatMasteryModule.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Services/Saves/SavesManager.h"
+#include "game/UI/CombatMastership/CombatMasteryJourneyPanel.h"
 #include "game/UI/CombatMastership/CombatMasteryPartWindow.h"
 #include "game/UI/CombatMastership/CombatMasteryWindow.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
@@ -81,6 +82,32 @@ TEST_F(CombatMasteryWindowTests, TheGymCardOpensTheWindowWithTheKindsLevelsAndTh
     window = OpenWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(TextOf(window->_chairs.Get()->_progressText), std::to_string(result.MasteryLevel) + "/12");
+}
+
+TEST_F(CombatMasteryWindowTests, TheJourneyButtonListsEveryBuffStepWithTheOngoingOneMarked) {
+    game::CombatMasteryPartUpgradeData result;
+    ASSERT_TRUE(mastery->TryApplyExperienceToPart(game::PartType::Body, "ClassicChair_Group", 31.0f, result));
+    CombatMasteryWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    game::CombatMasteryJourneyPanel* panel = window->_journeyPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->GetObject().ActiveSelf());
+    Play("tap \"CombatMasteryWindow(Clone)/Content/Mastery/JourneyButton\"\nwait 2 frames");
+    ASSERT_TRUE(panel->GetObject().ActiveSelf());
+    // The shipped journey's buff steps ask for 3, 8, 16, 25 and 40 levels.
+    const auto& rows = panel->Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    const char* masteries[] = {"3", "8", "16", "25", "40"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(TextOf(rows[i].Get()->_masteryText), masteries[i]) << i;
+        EXPECT_FALSE(TextOf(rows[i].Get()->_buffText).empty()) << i;
+        EXPECT_EQ(rows[i].Get()->_currentMark.Get()->ActiveSelf(), i == 0)
+            << "two levels: the first is ongoing";
+    }
+    EXPECT_NEAR(rows[0].Get()->_fill.Get()->FillAmount(), 2.0f / 3.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(rows[1].Get()->_fill.Get()->FillAmount(), 0.0f);
+    Play("tap \"CombatMasteryWindow(Clone)/JourneyPanel/Close\"\nwait 2 frames");
+    EXPECT_FALSE(panel->GetObject().ActiveSelf());
 }
 
 // The chair's part window, opened from the mastery window's chairs panel, with the chair at level 2.
