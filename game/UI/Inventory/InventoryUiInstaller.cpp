@@ -3,10 +3,12 @@
 #include "engine/di/ContainerBuilder.h"
 
 #include "game/UI/Inventory/EquipmentSlot.h"
+#include "game/UI/Inventory/FilterToggle.h"
 #include "game/UI/Inventory/GameResourceInventoryElement.h"
 #include "game/UI/Inventory/GameResourcesGrid.h"
 #include "game/UI/Inventory/InventoryDefaultView.h"
 #include "game/UI/Inventory/InventoryPoiHelper.h"
+#include "game/UI/Inventory/InventorySortingOptions.h"
 #include "game/UI/Inventory/InventoryTab.h"
 #include "game/UI/Inventory/InventoryTabs.h"
 #include "game/UI/Inventory/InventoryUpgradeSlot.h"
@@ -37,6 +39,8 @@ void InventoryUiInstaller::RegisterInventoryUiTypes(FeatureTypes& types) {
     types.Component<InventoryUpgradeSlot>();
     types.Component<InventoryUpgradeView>();
     types.Component<InventoryWindow>();
+    types.Component<FilterToggle>();
+    types.Component<InventorySortingOptions>();
 }
 
 }  // namespace game

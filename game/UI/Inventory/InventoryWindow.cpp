@@ -1,29 +1,19 @@
 #include "game/UI/Inventory/InventoryWindow.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "game/Core/App/Analytics/AnalyticsParameters.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
-#include "game/Core/App/Definitions/IDefinitionsProvider.h"
-#include "game/Data/GameResources/GameResourceBase.h"
-#include "game/Data/Idle/Parts/IPartInventoryData.h"
-#include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
-#include "game/Progress/GameResources/GameResourcesModule.h"
 
 namespace game {
 
-void InventoryWindow::Inject(IAnalyticsProvider* analytics, IDefinitionsProvider* definitions,
-                             GameResourcesModule* wallet, EquipmentModule* equipment,
+void InventoryWindow::Inject(IAnalyticsProvider* analytics,
                              engine::ISubscriber<GameResourceCountChanged>* resources,
                              engine::ISubscriber<RarityChanged>* rarity,
                              engine::ISubscriber<LockedPartEvent>* lockedPart,
                              engine::ISubscriber<EquipmentChanged>* equipmentChanged) {
     _analytics = analytics;
-    _definitions = definitions;
-    _wallet = wallet;
-    _equipment = equipment;
     _resources = resources;
     _rarity = rarity;
     _lockedPart = lockedPart;
@@ -44,6 +34,10 @@ void InventoryWindow::Awake() {
             .AddTo(DestroyCancellationToken());
     if (InventoryTabs* tabs = _inventoryTabs.Get())
         tabs->AddTabChangedListener([this](InventoryTab& tab) { InventoryOnTabChanged(tab); });
+    if (!_sortingOptions.Get())
+        throw engine::InvalidOperationException(
+            "The InventoryWindow template's _sortingOptions is not bound");
+    if (GameResourcesGrid* grid = _grid.Get()) _sortingOptions->DefaultInventory(*grid);
 }
 
 void InventoryWindow::Start() {
@@ -82,9 +76,13 @@ void InventoryWindow::InventoryOnTabChanged(InventoryTab& tab) {
         view->GetObject().SetActive(tab.TabType == InventoryTabType::StorageView);
     if (engine::SceneObject* buttons = _defaultViewButtons.Get()) buttons->SetActive(nav);
     if (engine::SceneObject* buttons = _upgradeViewButtons.Get()) buttons->SetActive(!nav);
+    // The choices of the panel go back to their defaults on every tab.
+    InventorySortingOptions& options = *_sortingOptions;
+    options.ShowEquippedItems = tab.TabType != InventoryTabType::StorageView;
+    options.ClearOptions();
     if (GameResourcesGrid* grid = _grid.Get()) {
         grid->SetSelectionOn(!nav);
-        grid->ClearSelection();
+        options.ChangeGrid(*grid);
         grid->GetObject().SetActive(tab.TabType != InventoryTabType::PetsView &&
                                     tab.TabType != InventoryTabType::CollectablesView);
     }
@@ -110,25 +108,9 @@ void InventoryWindow::Update() {
 }
 
 std::vector<ResourceData> InventoryWindow::GetPartsToDisplay() const {
-    std::vector<ResourceData> parts;
     InventoryTabs* tabs = _inventoryTabs.Get();
     const InventoryTabType tab = tabs ? tabs->CurrentTab() : InventoryTabType::StorageView;
-    if (tab != InventoryTabType::StorageView && _equipment && _definitions) {
-        for (const auto& entry : _equipment->Data()) {
-            const std::optional<UnStackableGameResourceItem>& item = entry.second;
-            if (!item || !dynamic_cast<const IPartInventoryData*>(item->ItemData.get())) continue;
-            GameResourceBase* definition = nullptr;
-            if (!_definitions->TryGet<GameResourceBase>(item->ItemData->DefId(), definition)) continue;
-            parts.emplace_back(definition, 1, false, std::make_shared<UnStackableGameResourceItem>(*item),
-                               true);
-        }
-    }
-    if (_wallet)
-        for (ResourceData& item : _wallet->GetAllResources())
-            if (item.inventoryData &&
-                dynamic_cast<const IPartInventoryData*>(item.inventoryData->ItemData.get()))
-                parts.push_back(std::move(item));
-    return parts;
+    return _sortingOptions->GetPartsToDisplay(tab != InventoryTabType::StorageView);
 }
 
 void InventoryWindow::UpdateInventoryView() {

@@ -18,14 +18,12 @@
 #include "game/Progress/GameResources/Events/GameResourceEvents.h"
 #include "game/UI/Inventory/GameResourcesGrid.h"
 #include "game/UI/Inventory/InventoryDefaultView.h"
+#include "game/UI/Inventory/InventorySortingOptions.h"
 #include "game/UI/Inventory/InventoryTabs.h"
 
 namespace game {
 
-class EquipmentModule;
-class GameResourcesModule;
 class IAnalyticsProvider;
-class IDefinitionsProvider;
 
 // The page of the meta screen's Inventory tab: the sub-tabs with their contents over the shared parts
 // grid. Every show reports "ScreenOpened" and opens the storage tab; an upgrade request from a part
@@ -40,10 +38,10 @@ public:
     engine::Ref<engine::SceneObject> _upgradeViewButtons;
     engine::Ref<InventoryDefaultView> _defaultInventoryView;
     engine::Ref<InventoryTabs> _inventoryTabs;
+    engine::Ref<InventorySortingOptions> _sortingOptions;
     std::vector<engine::Ref<engine::Button>> _backFromUpgradeViewBtn;
 
-    void Inject(IAnalyticsProvider* analytics, IDefinitionsProvider* definitions, GameResourcesModule* wallet,
-                EquipmentModule* equipment, engine::ISubscriber<GameResourceCountChanged>* resources,
+    void Inject(IAnalyticsProvider* analytics, engine::ISubscriber<GameResourceCountChanged>* resources,
                 engine::ISubscriber<RarityChanged>* rarity, engine::ISubscriber<LockedPartEvent>* lockedPart,
                 engine::ISubscriber<EquipmentChanged>* equipmentChanged);
 
@@ -58,8 +56,8 @@ public:
     void UpgradePart(const ResourceData& part);
     // Rebuilds the grid's list, only while the window is active.
     void UpdateInventoryView();
-    // The parts the grid shows on the current tab, in display order: on the storage tab the wallet's
-    // parts, on the other part tabs the equipped parts first.
+    // The parts the grid shows on the current tab, in the order of the sorting options: on the storage
+    // tab the wallet's parts, on the other part tabs the equipped parts first.
     std::vector<ResourceData> GetPartsToDisplay() const;
 
     template <class V>
@@ -69,6 +67,7 @@ public:
         v("_upgradeViewButtons", _upgradeViewButtons);
         v("_defaultInventoryView", _defaultInventoryView);
         v("_inventoryTabs", _inventoryTabs);
+        v("_sortingOptions", _sortingOptions);
         v("_backFromUpgradeViewBtn", _backFromUpgradeViewBtn);
     }
 
@@ -76,9 +75,6 @@ private:
     void InventoryOnTabChanged(InventoryTab& tab);
 
     IAnalyticsProvider* _analytics = nullptr;
-    IDefinitionsProvider* _definitions = nullptr;
-    GameResourcesModule* _wallet = nullptr;
-    EquipmentModule* _equipment = nullptr;
     engine::ISubscriber<GameResourceCountChanged>* _resources = nullptr;
     engine::ISubscriber<RarityChanged>* _rarity = nullptr;
     engine::ISubscriber<LockedPartEvent>* _lockedPart = nullptr;

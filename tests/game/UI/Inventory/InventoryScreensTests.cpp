@@ -21,13 +21,16 @@
 #include "game/Data/Idle/Parts/PartStat.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
+#include "game/Progress/Equipment/LockedPartsModule/LockedPartsModule.h"
 #include "game/Progress/Equipment/Parts/PartsModule.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
+#include "game/Progress/GameResources/UnSeenResourcesModule.h"
 #include "game/Progress/StatChange/StatChangeEvents.h"
 #include "game/UI/Framework/Idle/Meta/ForceOpenTabs.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
 #include "game/UI/Inventory/GameResourceInventoryElement.h"
 #include "game/UI/Inventory/InventoryDefaultView.h"
+#include "game/UI/Inventory/InventorySortingOptions.h"
 #include "game/UI/Inventory/InventoryTabs.h"
 #include "game/UI/Inventory/InventoryUpgradeView.h"
 #include "game/UI/Inventory/InventoryWindow.h"
@@ -57,10 +60,10 @@ protected:
     void AddParts(std::string_view group, int count) {
         for (int i = 0; i < count; ++i) wallet->Add(MakePart(group), "test");
     }
-    std::shared_ptr<IInventoryData> MakePart(std::string_view group) {
+    std::shared_ptr<IInventoryData> MakePart(std::string_view group, RarityType rarity = RarityType::Common) {
         const auto& tiers = meta->Resolve<IDefinitionsProvider>().Get<PartTiersGroup>(group);
         std::shared_ptr<IInventoryData> part = meta->Resolve<PartsModule>().ToUnStackableInventoryData(
-            tiers, PartTier::Tier1, 1, RarityType::Common, std::map<RarityType, std::string>(), false);
+            tiers, PartTier::Tier1, 1, rarity, std::map<RarityType, std::string>(), false);
         if (!part) throw std::runtime_error("no part of " + std::string(group));
         return part;
     }
@@ -272,6 +275,98 @@ TEST_F(InventoryScreensTests, ShowingTheWindowOpensTheStorageTabAndANavigationMe
     Play("tap Tabs/Inventory\nwait 2 frames");
     EXPECT_EQ(tabs.CurrentTab(), InventoryTabType::StorageView);
     EXPECT_TRUE(screen._navigation.Get()->ActiveSelf());
+}
+
+// The ids of the parts the grid shows, in order.
+std::vector<std::string> ShownIds(const GameResourcesGrid& grid) {
+    std::vector<std::string> ids;
+    for (const ResourceData& entry : grid.CachedContent())
+        ids.push_back(entry.inventoryData && entry.inventoryData->ItemData
+                          ? entry.inventoryData->ItemData->DefId()
+                          : std::string());
+    return ids;
+}
+
+TEST_F(InventoryScreensTests, TheOptionsPanelSortsByTheTappedPropertyWithLockedPartsFirstAndFiltersByType) {
+    const std::shared_ptr<IInventoryData> lockedCommon = MakePart("Coke_Group");
+    wallet->Add(lockedCommon, "test");
+    wallet->Add(MakePart("Bat_Group", RarityType::Rare), "test");
+    wallet->Add(MakePart("BasicGamepad_Group", RarityType::Uncommon), "test");
+    wallet->Add(MakePart("ClassicChair_Group", RarityType::Epic), "test");
+    std::shared_ptr<UnStackableGameResourceItem> item;
+    for (const auto& owned : wallet->GetAllUnStackableResources())
+        if (owned->ItemData == lockedCommon) item = owned;
+    ASSERT_NE(item, nullptr);
+    bool locked = false;
+    context.Root().Resolve<LockedPartsModule>().ToggleLockedItem(*item, locked);
+    ASSERT_TRUE(locked);
+    OpenInventory();
+    GameResourcesGrid& grid = *window->_grid.Get();
+    InventorySortingOptions& options = *window->_sortingOptions.Get();
+    const std::string coke = lockedCommon->DefId();
+
+    Play(
+        "tap InventoryWindow/Grid/SortingButton\nwait 0.5 seconds\n"
+        "tap InventoryWindow/Grid/SortingPanel/Properties/Rarity\nwait 2 frames");
+    EXPECT_TRUE(options.IsOpen());
+    EXPECT_EQ(options.FilterPropertyChosen(), InventoryFilter::Property_Rarity);
+    std::vector<std::string> ids = ShownIds(grid);
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(ids[0], coke) << "the locked common part leads even the epic one";
+    std::vector<RarityType> rarities;
+    for (std::size_t i = 1; i < ids.size(); ++i)
+        rarities.push_back(grid.CachedContent()[i].inventoryData->ItemData->AsPart()->RarityGrade());
+    EXPECT_EQ(rarities, (std::vector<RarityType>{RarityType::Epic, RarityType::Rare, RarityType::Uncommon}));
+    EXPECT_TRUE(window->_sortingOptions->_filterByProperty[2]->Selected->ActiveSelf());
+    EXPECT_FALSE(window->_sortingOptions->_filterByProperty[0]->Selected->ActiveSelf());
+
+    // The gadget filter keeps the gamepad with the gadgets; the property stays chosen.
+    Play("tap InventoryWindow/Grid/SortingPanel/Types/Gadget\nwait 2 frames");
+    ids = ShownIds(grid);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], coke);
+    EXPECT_EQ(grid.CachedContent()[1].inventoryData->ItemData->AsPart()->Type(), PartType::Gamepad);
+
+    // Turning the chosen property off goes back to the default order; a tap outside closes the panel.
+    Play(
+        "tap InventoryWindow/Grid/SortingPanel/Properties/Rarity\nwait 2 frames\ntap TopBar/Settings\nwait "
+        "0.5 seconds");
+    EXPECT_EQ(options.FilterPropertyChosen(), InventoryFilter::NotSelected);
+    EXPECT_FALSE(options.IsOpen());
+    Play(
+        "wait-shown \"SettingsWindow(Clone)/Close\" 5\ntap \"SettingsWindow(Clone)/Close\"\nwait 0.5 "
+        "seconds");
+
+    // Another tab clears the choices; the upgrade tab shows the equipped parts first, unfiltered.
+    Play("tap InventoryWindow/Tabs/InventoryTab_UpgradeView\nwait 3 frames");
+    EXPECT_EQ(options.FilterTypeChosen(), InventoryFilter::Type_All);
+    ASSERT_FALSE(grid.CachedContent().empty());
+    EXPECT_TRUE(grid.CachedContent().front().equipped);
+    std::size_t equipped = 0;
+    while (equipped < grid.CachedContent().size() && grid.CachedContent()[equipped].equipped) ++equipped;
+    EXPECT_EQ(grid.CachedContent().size() - equipped, 4u) << "then every part of the storage";
+}
+
+TEST_F(InventoryScreensTests, LeavingTheInventoryClearsTheBadgesOfTheShownPartsOnly) {
+    AddParts("Coke_Group", 1);
+    const std::shared_ptr<IInventoryData> hidden = MakePart("Bat_Group");
+    wallet->Add(hidden, "test");
+    OpenInventory();
+    Play(
+        "tap InventoryWindow/Grid/SortingButton\nwait 0.5 seconds\n"
+        "tap InventoryWindow/Grid/SortingPanel/Types/Gadget\nwait 2 frames\ntap Tabs/Main\nwait 3 frames");
+    auto& unSeen = context.Root().Resolve<UnSeenResourcesModule>();
+    int unseenGadgets = 0;
+    int unseenWeapons = 0;
+    for (const auto& owned : wallet->GetAllUnStackableResources()) {
+        if (!unSeen.Contains(owned->Guid)) continue;
+        if (owned->ItemData == hidden)
+            ++unseenWeapons;
+        else if (owned->ItemData->DefId().find("Coke") != std::string::npos)
+            ++unseenGadgets;
+    }
+    EXPECT_EQ(unseenGadgets, 0) << "the shown gadget was seen";
+    EXPECT_EQ(unseenWeapons, 1) << "the filtered-out weapon keeps its badge";
 }
 
 }  // namespace
