@@ -59,9 +59,8 @@ engine::Vector3 ConveyorView::ExitPoint() const {
 }
 
 void ConveyorView::EnableAnimation() {
-    for (std::int32_t i = 0; i < _shownCount && i < static_cast<std::int32_t>(_conveyorSegments.size()); ++i)
-        if (ConveyorSegmentView* segment = _conveyorSegments[static_cast<std::size_t>(i)].Get())
-            segment->EnableAnimation();
+    for (const auto& segment : _conveyorSegments)
+        if (ConveyorSegmentView* view = segment.Get()) view->EnableAnimation();
 }
 
 void ConveyorView::DisableAnimation() {

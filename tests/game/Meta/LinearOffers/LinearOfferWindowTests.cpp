@@ -22,6 +22,7 @@
 #include "game/Meta/LinearOffers/UI/LinearOfferTab.h"
 #include "game/Progress/Economy/Shop/StoreService.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
+#include "game/UI/Framework/Idle/PopUps/InfoPopup.h"
 #include "game/UI/Framework/Shop/ByRealShopElement.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
 
@@ -131,6 +132,11 @@ TEST_F(LinearOfferWindowTests, OnlyTheFirstBoxCanBeClaimedAndClaimingItMovesTheB
     EXPECT_EQ(second.Get()->State(), LinearOfferElementState::Active);
     EXPECT_FALSE(Shown(Tab(window)._blocker.Get()));
     EXPECT_LT(second.Get()->_unlockedBg.Get()->GetColor().a, 0.5f) << "the new first box fades in";
+    for (const auto& segment : Tab(window)._conveyorView.Get()->Segments())
+        for (const auto& belt : segment.Get()->_conveyorBelts) {
+            EXPECT_FALSE(belt.Get()->Running()) << "the belts stop with the move";
+            EXPECT_FLOAT_EQ(belt.Get()->Offset(), 160.0f) << "two tiles and their spacing";
+        }
     context.World().Seconds(0.5);
     EXPECT_NEAR(second.Get()->_unlockedBg.Get()->GetColor().a, 1.0f, 1e-3f) << "faded in";
 }
@@ -261,6 +267,33 @@ TEST_F(LinearOfferWindowTests, TheWindowClosesWhenTheScheduledOfferRunsOut) {
     context.Clock().Advance(engine::TimeSpan::FromDays(3) + engine::TimeSpan::FromSeconds(1));
     context.World().Frames(60);
     EXPECT_FALSE(live.Get());
+}
+
+TEST_F(LinearOfferWindowTests, AMiniEventsOfferOpensWithoutTheScheduleCountdownAndStaysOpen) {
+    const auto& spring =
+        context.Root().Resolve<IDefinitionsProvider>().Get<LinearOfferConfig>("LinearOffer_Spring");
+    ASSERT_LE(module->GetTimeLeft(spring.Id()).Ticks(), 0) << "not in the schedule";
+    LinearOfferWindow& window =
+        LinearOfferWindow::ShowOffer(meta->Resolve<UiWindowsManager>(), *module, spring, false);
+    engine::Ref<LinearOfferWindow> live(&window);
+    context.World().Frames(30);
+    ASSERT_TRUE(live.Get()) << "an offer outside the schedule has no countdown to close it";
+    EXPECT_FALSE(window._timer.Get()->GetObject().ActiveSelf());
+    EXPECT_EQ(Tab(window).OfferId(), "LinearOffer_Spring");
+    EXPECT_EQ(Tab(window).Items().size(), spring.Items.size());
+    EXPECT_EQ(Tab(window)._title.Get()->GetText(), "Spring Path");
+}
+
+TEST_F(LinearOfferWindowTests, TheInfoButtonOpensItsTextOverTheTabAndLeavingTheTabHidesIt) {
+    LinearOfferWindow& window = Open();
+    Tab(window)._infoButton.Get()->OnClick().Invoke();
+    context.World().Frames(5);
+    auto* popup = meta->Resolve<UiWindowsManager>().Get<InfoPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(popup->GetTransform().Parent(), &Tab(window).GetTransform());
+    Tab(window).GetObject().SetActive(false);
+    EXPECT_FALSE(popup->GetObject().ActiveSelf());
 }
 
 }  // namespace
