@@ -53,6 +53,7 @@
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventsUiInstaller.h"
 #include "game/Meta/LinearOffers/LinearOffersInstaller.h"
+#include "game/Meta/LinearOffers/UI/LinearOffersUiInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/Mail/UI/MailUiInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
@@ -190,6 +191,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     TimedRealPurchasesInstaller::RegisterTimedRealPurchasesTypes(types);
     BundleOffersInstaller::RegisterBundleOffersTypes(types);
     LinearOffersInstaller::RegisterLinearOffersTypes(types);
+    LinearOffersUiInstaller::RegisterLinearOffersUiTypes(types);
     ResettableModuleInstaller::RegisterResettableModuleTypes(types);
     TasksInstaller::RegisterTasksTypes(types);
     RewardsInstaller::RegisterRewardsTypes(types);

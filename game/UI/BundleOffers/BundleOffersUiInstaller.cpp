@@ -4,9 +4,11 @@
 #include "game/UI/BundleOffers/BankruptBundleOfferWindow.h"
 #include "game/UI/BundleOffers/BundleItemView.h"
 #include "game/UI/BundleOffers/BundleOfferButton.h"
+#include "game/UI/BundleOffers/BundleOfferListenerFactory.h"
 #include "game/UI/BundleOffers/BundleOffersDisplayManager.h"
 #include "game/UI/BundleOffers/BundleSegmentView.h"
 #include "game/UI/BundleOffers/DefaultBundleWindow.h"
+#include "game/UI/BundleOffers/MetaBundleOfferListenerCreator.h"
 #include "game/UI/BundleOffers/MetaBundlesView.h"
 #include "game/UI/BundleOffers/SegmentedBundleWindow.h"
 #include "game/UI/BundleOffers/TwoStepBundleOfferWindow.h"
@@ -19,6 +21,9 @@ void BundleOffersUiInstaller::InstallBundleOffersUi(const FeatureRows& rows) {
     rows.MetaScene([](engine::ContainerBuilder& builder) {
         // Started once the scope is built: the home tab's buttons; offered to the start-up queue.
         builder.RegisterEntryPoint<BundleOffersDisplayManager>(engine::Lifespan::Scoped).AsSelf();
+        // The adaptive offers' listeners: made by the factory, kept and ticked by the creator.
+        builder.Register<BundleOfferListenerFactory>(engine::Lifespan::Scoped).AsSelf();
+        builder.RegisterEntryPoint<MetaBundleOfferListenerCreator>(engine::Lifespan::Scoped).AsSelf();
     });
 }
 
