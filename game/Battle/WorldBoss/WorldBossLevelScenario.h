@@ -78,9 +78,7 @@ public:
     void Dispose() override;
 
     // Whole seconds left, set only when the whole second changes.
-    const engine::ReadOnlyReactiveProperty<std::int32_t>& RemainingSeconds() const {
-        return _remainingSeconds;
-    }
+    engine::ReadOnlyReactiveProperty<std::int32_t>& RemainingSeconds() { return _remainingSeconds; }
     FinishReason Reason() const { return _finishReason; }
     // The boss; null before it spawned or once it is gone.
     Enemy* WorldBoss() const;

@@ -31,6 +31,7 @@
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/Levels/Loading/IBattleRunScope.h"
 #include "game/Progress/Levels/Loading/IdleLevelDataHolder.h"
+#include "game/UI/Battle/HUD/WorldBoss/WorldBossHud.h"
 #include "game/UI/EffectCards/WorldBoss/WorldBossBuffsWindow.h"
 #include "tests/game/Battle/LevelSpace/LevelsTestDoubles.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
@@ -47,6 +48,16 @@ TEST(WorldBossCountdownTests, WholeSecondsRoundHalvesToEven) {
     for (const Case c :
          {Case{59.98f, 60}, Case{2.5f, 2}, Case{3.5f, 4}, Case{-0.5f, 0}, Case{0.4f, 0}, Case{6.0f, 6}})
         EXPECT_EQ(WorldBossLevelScenario::WholeSeconds(c.remaining), c.shown) << c.remaining;
+}
+
+TEST(WorldBossHudTests, TheLastFiveSecondsShowInTheEndColour) {
+    const engine::Color red{1, 0, 0, 1};
+    const std::string six = WorldBossHud::TimeText(6, red);
+    EXPECT_EQ(six.find('<'), std::string::npos) << six;
+    for (const std::int32_t seconds : {5, 0}) {
+        const std::string shown = WorldBossHud::TimeText(seconds, red);
+        EXPECT_NE(shown.find("<color"), std::string::npos) << shown;
+    }
 }
 
 // The shipped world boss level in a battle scene of its own: the boss on the level's start point, the
