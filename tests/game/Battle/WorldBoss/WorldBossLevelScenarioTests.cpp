@@ -200,4 +200,16 @@ TEST_F(WorldBossLevelScenarioTests, ABattleLeftByDisposalRecordsAndSpendsNothing
     EXPECT_TRUE(Results().empty());
 }
 
+TEST_F(WorldBossLevelScenarioTests, ABattleThatOutlivesTheEventSpendsNoTicket) {
+    Play(10);
+    // The event closes before the time is up (its last open day ends): no weekday stays open.
+    auto& config = const_cast<WorldBossModeConfig&>(Scene().Resolve<WorldBossModeConfig>());
+    config.ActivationLock.Days.clear();
+    Play(60);
+    EXPECT_TRUE(Scenario().IsFinished());
+    EXPECT_TRUE(processed.empty()) << "the damage is dropped";
+    EXPECT_EQ(wallet().Count(Ticket().Id()), 2) << "and so is the ticket's spend";
+    EXPECT_EQ(Results().size(), 1u);
+}
+
 }  // namespace
