@@ -41,6 +41,10 @@ std::string PreloadSceneInitializer::DevelopmentBattleProblem(const LoadingConfi
     } catch (const engine::Exception& e) {
         return "Option --battle: the mode " + name + " has no levels to play (" + e.what() + ")";
     }
+    // The world boss fights one boss for a set time: its battle has no waves, only a start.
+    if (mode == LevelMode::WorldBoss)
+        return wave == 0 ? std::string()
+                         : "Option --battle: the mode " + name + " has no waves; start it at 0";
     if (waves <= 0) return "Option --battle: the mode " + name + " has no waves to play";
     if (wave < waves) return {};
     return "Option --battle: the last wave of " + name + " is " + std::to_string(waves - 1) + ", got " +

@@ -34,7 +34,8 @@ UnitSpawner::UnitSpawner(Level& level, EnemiesContainer& unitModule, ObjectPool&
       _spawnPointProvider(spawnPointProvider),
       _player(player),
       _loop(loop) {
-    const auto* data = BaseLevelData::As<IdleLevelData>(level.Data());
+    // A level without waves (the world boss's) spawns its own units: there are no templates to load.
+    const auto* data = dynamic_cast<const IdleLevelData*>(level.Data());
     if (data == nullptr) return;
     _levelName = data->LevelName();
     for (const EnemyAssetReference& reference : data->EnemyTemplates()) {

@@ -146,6 +146,7 @@ void GameTypes::Register() {
     engine::RegisterComponent<BootContext>();
     engine::RegisterComponent<BattleRunScope>();
     engine::RegisterComponent<BattleContext>();
+    engine::RegisterComponent<WorldBossBattleContext>();
     engine::RegisterComponent<LoadingSceneContext>();
     engine::RegisterComponent<AppRoot>();
     engine::RegisterComponent<PreloadSceneInitializer>();

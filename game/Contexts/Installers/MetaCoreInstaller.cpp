@@ -3,6 +3,7 @@
 #include "game/Battle/LevelSpace/LevelsInstaller.h"
 #include "game/Battle/QuickAds/QuickAdsInstaller.h"
 #include "game/Battle/Run/Loading/RunLoadingInstaller.h"
+#include "game/Battle/WorldBoss/WorldBossInstaller.h"
 #include "game/Core/App/Definitions/CoreDefinitionsInstaller.h"
 #include "game/Core/App/Meta/Migrations/StatesMigrator.h"
 #include "game/Core/App/Meta/Modules/LazyMeta.h"
@@ -133,7 +134,8 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // LimitedEventPoiHelper, LimitedEventAnalyticsHelper
     // SevenDaysEventQuestModule, LimitedEventSevenDaysEventQuestModule
     PetsInstaller::InstallPets(meta);
-    // WorldBossModule, WorldBossServerLeaderboardModule
+    WorldBossInstaller::InstallWorldBossModule(meta);
+    // WorldBossServerLeaderboardModule
     CoreDefinitionsInstaller::InstallCoreDefinitions(meta);
     // RarityEffectsProvider
     BattlePassInstaller::InstallBattlePass(meta);

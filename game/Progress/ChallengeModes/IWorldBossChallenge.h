@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/Data/Rewards/ResourceRewardData.h"
+#include "game/Data/Rewards/RewardWrapper.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ public:
     // The rewards shown for a sweep.
     virtual std::vector<ResourceRewardData> GetResourceRewardsData() = 0;
     // The rewards a sweep grants.
-    virtual std::vector<ResourceRewardData> GetFullRewardsData() = 0;
+    virtual std::vector<RewardWrapper> GetFullRewardsData() = 0;
     // A sweep counts the best damage once more.
     virtual void AutoAddMaxDamage() = 0;
     virtual float GetMaxDamage() = 0;

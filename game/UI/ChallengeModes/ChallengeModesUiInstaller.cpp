@@ -4,6 +4,7 @@
 #include "game/UI/ChallengeModes/ChallengeReward.h"
 #include "game/UI/ChallengeModes/ChallengeRewardsHolder.h"
 #include "game/UI/ChallengeModes/EnterChallengePopUp.h"
+#include "game/UI/ChallengeModes/EnterWorldBossChallengePopUp.h"
 #include "game/UI/ChallengeModes/ModesWindow.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -13,6 +14,7 @@ void ChallengeModesUiInstaller::RegisterChallengeModesUiTypes(FeatureTypes& type
     types.Component<ModesWindow>();
     types.Component<ChallengeModeView>();
     types.Component<EnterChallengePopUp>();
+    types.Component<EnterWorldBossChallengePopUp>();
     types.Component<ChallengeRewardsHolder>();
     types.Component<ChallengeReward>();
 }

@@ -13,6 +13,7 @@
 #include "game/Progress/ChallengeModes/IBaseChallengeConfig.h"
 #include "game/UI/ChallengeModes/ChallengeModeView.h"
 #include "game/UI/ChallengeModes/EnterChallengePopUp.h"
+#include "game/UI/ChallengeModes/EnterWorldBossChallengePopUp.h"
 #include "game/UI/Framework/Idle/Meta/ForceOpenTabs.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 
@@ -63,7 +64,11 @@ void ModesWindow::Open(const IForceOpenTab& parameters) {
 void ModesWindow::OnTileTapped(const IBaseChallengeConfig& config) {
     if (!_windows) return;
     const LevelMode mode = config.LevelMode();
-    if (mode == LevelMode::CollabMode || mode == LevelMode::WorldBoss) {
+    if (mode == LevelMode::WorldBoss) {
+        _windows->Show<EnterWorldBossChallengePopUp>(EnterWorldBossChallengePopUp::ShowData{&config}, true);
+        return;
+    }
+    if (mode == LevelMode::CollabMode) {
         engine::Log::Warning("ModesWindow: " + std::string(engine::EnumName(mode)) +
                              " has no window in this build");
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -8,11 +9,17 @@ class EffectCardSourceScriptableObject;
 
 // Messages of the world-boss battle, published on the message broker. Plain records: their fields come with
 // the code that publishes them.
-struct WorldBossBonusDamageApplied {};
+// The bonus-damage buff arrived; `Multiplier` is the damage factor as shown, empty when it has none.
+struct WorldBossBonusDamageApplied {
+    std::string Multiplier;
+};
 // A card choice of the world-boss battle: one card to choose from each pool, in order.
 struct WorldBossEffectCardChoiceEvent {
     std::vector<const EffectCardSourceScriptableObject*> PoolSets;
 };
-struct WorldBossDamageProcessed {};
+// A world boss battle's damage (or a sweep's best damage again), as the leaderboards add it.
+struct WorldBossDamageProcessed {
+    float Damage = 0;
+};
 
 }  // namespace game

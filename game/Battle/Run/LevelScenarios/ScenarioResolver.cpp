@@ -4,6 +4,8 @@
 #include "engine/di/detail/Arguments.h"
 #include "game/Battle/Run/LevelScenarios/IdleLevelScenario.h"
 #include "game/Battle/Run/LevelScenarios/IdleMetaLevelScenario.h"
+#include "game/Battle/WorldBoss/WorldBossLevelScenario.h"
+#include "game/Data/LevelData/WorldBossLevelData.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ std::unique_ptr<ILevelScenario> ScenarioResolver::Resolve(const BaseLevelData& l
         return engine::detail::Construct<IdleLevelScenario>(_objectResolver);
     if (dynamic_cast<const IdleMetaLevelData*>(&levelData) != nullptr)
         return std::make_unique<IdleMetaLevelScenario>();
+    if (dynamic_cast<const WorldBossLevelData*>(&levelData) != nullptr)
+        return engine::detail::Construct<WorldBossLevelScenario>(_objectResolver);
     throw engine::ArgumentOutOfRangeException("No scenario plays the level data " + levelData.Id());
 }
 

@@ -30,6 +30,7 @@
 #include "game/UI/Battle/HUD/WaveProgress.h"
 #include "game/UI/Battle/HUD/WaveTimer.h"
 #include "game/UI/Battle/HUD/WavesChecker.h"
+#include "game/UI/Battle/HUD/WorldBoss/WorldBossHud.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -48,6 +49,7 @@ void HudUiInstaller::RegisterHudUiTypes(FeatureTypes& types) {
     types.Message<UpgradesTabCollapsed>();
     types.Message<CorePopUpsShowedEvent>();
     types.Component<SpeedUpButton>();
+    types.Component<WorldBossHud>();
     types.Component<ActiveSkillButton>();
     types.Component<CorePopUpsController>();
     types.Component<PlayPausePopUp>();

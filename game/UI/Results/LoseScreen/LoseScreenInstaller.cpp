@@ -6,6 +6,7 @@
 #include "game/UI/Results/LoseScreen/IdleLoseScreen.h"
 #include "game/UI/Results/LoseScreen/ModesAutoRewardScreen.h"
 #include "game/UI/Results/LoseScreen/ResultScreens.h"
+#include "game/UI/Results/LoseScreen/WorldBossLoseScreen.h"
 #include "game/UI/Results/WinLose/IdleBattleStatisticsHandler.h"
 #include "game/UI/Results/WinLose/RewardsGrid.h"
 #include "game/Utils/Installation/FeatureRows.h"
@@ -24,6 +25,7 @@ void LoseScreenInstaller::RegisterLoseScreenTypes(FeatureTypes& types) {
     types.Component<IdleBattleStatisticsHandler>();
     types.Component<IdleLoseScreen>();
     types.Component<ChallengeModeLoseScreen>();
+    types.Component<WorldBossLoseScreen>();
     types.Component<ModesAutoRewardScreen>();
     types.Component<DamageDealtStatisticsElement>();
     types.Component<DamageDealtStatisticsView>();

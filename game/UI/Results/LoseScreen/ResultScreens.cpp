@@ -1,15 +1,15 @@
 #include "game/UI/Results/LoseScreen/ResultScreens.h"
 
-#include "engine/core/Log.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Progress/IdleMetaChests/ILoseChestSource.h"
 #include "game/UI/Results/LoseScreen/IdleLoseScreen.h"
+#include "game/UI/Results/LoseScreen/WorldBossLoseScreen.h"
 
 namespace game {
 
 void ResultScreens::ShowLoseScreen(UiWindowsManager& windows, LevelMode mode) {
     if (mode == LevelMode::WorldBoss) {
-        engine::Log::Warning("The world boss's result screens are not in this build");
+        windows.Show<WorldBossLoseScreen>().Show(true);
         return;
     }
     if (mode != LevelMode::Main && mode != LevelMode::Hard) {

@@ -8,7 +8,7 @@ namespace game {
 class ILoseChestSource;
 
 // Opens the result screen of a run's level mode: IdleLoseScreen for the main and hard modes,
-// ChallengeModeLoseScreen for the others (the world boss has screens of its own). In the main mode a
+// WorldBossLoseScreen for the world boss, ChallengeModeLoseScreen for the others. In the main mode a
 // free lose chest is received first and its rewards come before the staged animation.
 class ResultScreens final : public IResultScreens {
 public:
