@@ -9,6 +9,7 @@
 #include "game/Meta/LimitedEvents/Data/LimitedByRealShopData.h"
 #include "game/Meta/LimitedEvents/Data/LimitedEventData.h"
 #include "game/Meta/LimitedEvents/Data/LimitedEventsConfig.h"
+#include "game/Meta/LimitedEvents/LimitedEventCollectablesSource.h"
 #include "game/Meta/LimitedEvents/LimitedEventEvents.h"
 #include "game/Meta/LimitedEvents/LimitedEventModule.h"
 #include "game/Meta/LimitedEvents/LimitedEventState.h"
@@ -21,6 +22,7 @@ void LimitedEventsInstaller::InstallLimitedEvents(const FeatureRows& rows) {
     rows.MetaModules([](engine::ContainerBuilder& builder) {
         MetaModuleRegistration::RegisterWithDefaultStateProvider<LimitedEventState, LimitedEventModule>(
             builder);
+        builder.Register<LimitedEventCollectablesSource>(engine::Lifespan::Singleton).AsInterfaces();
         // A schedule entry or an event that cannot run fails the start, named, not the hub later.
         builder.RegisterBuildCallback([](engine::Container& c) {
             if (auto* definitions = c.TryResolve<IDefinitionsProvider>()) {

@@ -21,6 +21,7 @@
 #include "game/UI/Framework/ColorChangeByTime.h"
 #include "game/UI/Framework/EndlessBackground.h"
 #include "game/UI/Framework/FixedParamStatView.h"
+#include "game/UI/Framework/ParamStatView.h"
 #include "game/UI/Framework/IconWithText.h"
 #include "game/UI/Framework/Idle/Elements/ButtonsWithStates/ButtonWithStates.h"
 #include "game/UI/Framework/Idle/Elements/CustomGridLayoutGroup.h"
@@ -126,6 +127,7 @@ void UiInstaller::RegisterUiTypes(FeatureTypes& types) {
     types.Component<VFXContainer>();
     types.Component<RotationTouchHandler>();
     types.Component<FixedParamStatView>();
+    types.Component<ParamStatView>();
     types.Component<SpriteAnimationUI>();
     types.Component<AnimateGlow>();
     types.Component<AnimateShake>();

@@ -14,14 +14,17 @@
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Data/GameResources/GameResourceBase.h"
 #include "game/Data/GameResources/UnStackableGameResourceItem.h"
+#include "game/Data/Idle/Collectables/CollectableSetConfig.h"
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Data/Idle/Pets/PetInventoryData.h"
+#include "game/Progress/Equipment/Collectables/CollectablesModule.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 #include "game/Progress/Equipment/LockedPartsModule/LockedPartsModule.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/GameResources/UnSeenResourcesModule.h"
 #include "game/UI/Framework/RectTransformExtensions.h"
 #include "game/UI/Inventory/GameResourcesGrid.h"
+#include "game/UI/Inventory/ICollectableEventsSource.h"
 #include "game/Utils/InputExtensions.h"
 
 namespace game {
@@ -292,6 +295,27 @@ void InventorySortingOptions::SortEquipment(std::vector<ResourceData>& parts) co
     sorted.reserve(parts.size());
     for (const auto& [key, index] : keys) sorted.push_back(std::move(parts[index]));
     parts = std::move(sorted);
+}
+
+std::vector<CollectablesInventoryItem> InventorySortingOptions::GetAllCollectables() const {
+    if (!_collectableEvents) return {};
+    std::vector<CollectablesInventoryItem> items = _collectableEvents->GetEventCollectables();
+    std::vector<std::pair<std::int32_t, std::size_t>> keys;
+    keys.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const CollectableSetConfig* set = items[i].CollectableSetConfig;
+        keys.emplace_back(set && _collectables ? _collectables->CollectablesSetLvl(set->Id()) : 0, i);
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&items](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first > b.first;
+        const CollectableSetConfig* setA = items[a.second].CollectableSetConfig;
+        const CollectableSetConfig* setB = items[b.second].CollectableSetConfig;
+        return setA && setB && setA->Id() < setB->Id();
+    });
+    std::vector<CollectablesInventoryItem> sorted;
+    sorted.reserve(items.size());
+    for (const auto& [level, index] : keys) sorted.push_back(std::move(items[index]));
+    return sorted;
 }
 
 bool InventorySortingOptions::GetPartTypeFilterValue(const IInventoryData* data, InventoryFilter filter) {

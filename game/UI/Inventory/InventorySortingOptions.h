@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/Data/GameResources/ResourceData.h"
 #include "game/Data/Idle/Inventory/InventoryFilter.h"
+#include "game/UI/Inventory/CollectablesInventoryItem.h"
 #include "game/UI/Inventory/FilterToggle.h"
 
 namespace engine {
@@ -23,7 +24,9 @@ class InputSystem;
 
 namespace game {
 
+class CollectablesModule;
 class EquipmentModule;
+class ICollectableEventsSource;
 class GameResourcesGrid;
 class GameResourcesModule;
 class IDefinitionsProvider;
@@ -58,7 +61,11 @@ public:
 
     void Inject(GameResourcesModule* wallet = nullptr, UnSeenResourcesModule* unSeen = nullptr,
                 EquipmentModule* equipment = nullptr, IDefinitionsProvider* definitions = nullptr,
-                LockedPartsModule* lockedParts = nullptr, const engine::InputSystem* input = nullptr) {
+                LockedPartsModule* lockedParts = nullptr, const engine::InputSystem* input = nullptr,
+                CollectablesModule* collectables = nullptr,
+                ICollectableEventsSource* collectableEvents = nullptr) {
+        _collectables = collectables;
+        _collectableEvents = collectableEvents;
         _wallet = wallet;
         _unSeen = unSeen;
         _equipment = equipment;
@@ -94,6 +101,8 @@ public:
     std::vector<ResourceData> GetPartsToDisplay(bool includeEquipped) const;
     // Stable; locked parts first, then the keys of the chosen property (none for a type filter).
     void SortEquipment(std::vector<ResourceData>& parts) const;
+    // One item per live event with a collectable set, the most collected set first, then by set id.
+    std::vector<CollectablesInventoryItem> GetAllCollectables() const;
     static bool GetPartTypeFilterValue(const IInventoryData* data, InventoryFilter filter);
     bool IsLocked(const UnStackableGameResourceItem& item) const;
 
@@ -126,6 +135,8 @@ private:
     IDefinitionsProvider* _definitions = nullptr;
     LockedPartsModule* _lockedParts = nullptr;
     const engine::InputSystem* _input = nullptr;
+    CollectablesModule* _collectables = nullptr;
+    ICollectableEventsSource* _collectableEvents = nullptr;
     engine::Tween _animationSequence;
     bool _isOpen = false;
     bool _bound = false;

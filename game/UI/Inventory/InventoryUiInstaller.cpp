@@ -3,6 +3,8 @@
 #include "engine/di/ContainerBuilder.h"
 
 #include "game/UI/Inventory/EquipmentSlot.h"
+#include "game/UI/Inventory/CollectablesGrid.h"
+#include "game/UI/Inventory/CollectablesInfoView.h"
 #include "game/UI/Inventory/FilterToggle.h"
 #include "game/UI/Inventory/GameResourceInventoryElement.h"
 #include "game/UI/Inventory/GameResourcesGrid.h"
@@ -41,6 +43,10 @@ void InventoryUiInstaller::RegisterInventoryUiTypes(FeatureTypes& types) {
     types.Component<InventoryWindow>();
     types.Component<FilterToggle>();
     types.Component<InventorySortingOptions>();
+    types.Component<CollectablesGrid>();
+    types.Component<CollectablesGridElement>();
+    types.Component<CollectablesInventoryItemView>();
+    types.Component<CollectablesInfoView>();
 }
 
 }  // namespace game

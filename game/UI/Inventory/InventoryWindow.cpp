@@ -86,6 +86,11 @@ void InventoryWindow::InventoryOnTabChanged(InventoryTab& tab) {
         grid->GetObject().SetActive(tab.TabType != InventoryTabType::PetsView &&
                                     tab.TabType != InventoryTabType::CollectablesView);
     }
+    if (CollectablesGrid* collectables = _collectablesGrid.Get();
+        collectables && tab.TabType == InventoryTabType::CollectablesView) {
+        collectables->ClearSelection();
+        collectables->UpdateContents(options.GetAllCollectables());
+    }
     UpdateInventoryView();
 }
 

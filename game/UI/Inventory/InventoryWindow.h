@@ -16,6 +16,7 @@
 #include "game/Progress/Equipment/LockedPartsModule/LockedPartEvents.h"
 #include "game/Progress/Equipment/Parts/PartEvents.h"
 #include "game/Progress/GameResources/Events/GameResourceEvents.h"
+#include "game/UI/Inventory/CollectablesGrid.h"
 #include "game/UI/Inventory/GameResourcesGrid.h"
 #include "game/UI/Inventory/InventoryDefaultView.h"
 #include "game/UI/Inventory/InventorySortingOptions.h"
@@ -39,6 +40,7 @@ public:
     engine::Ref<InventoryDefaultView> _defaultInventoryView;
     engine::Ref<InventoryTabs> _inventoryTabs;
     engine::Ref<InventorySortingOptions> _sortingOptions;
+    engine::Ref<CollectablesGrid> _collectablesGrid;
     std::vector<engine::Ref<engine::Button>> _backFromUpgradeViewBtn;
 
     void Inject(IAnalyticsProvider* analytics, engine::ISubscriber<GameResourceCountChanged>* resources,
@@ -68,6 +70,7 @@ public:
         v("_defaultInventoryView", _defaultInventoryView);
         v("_inventoryTabs", _inventoryTabs);
         v("_sortingOptions", _sortingOptions);
+        v("_collectablesGrid", _collectablesGrid);
         v("_backFromUpgradeViewBtn", _backFromUpgradeViewBtn);
     }
 

@@ -17,9 +17,11 @@
 #include "game/Core/App/Definitions/IDefinitionsProvider.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Data/GameResources/GameResourceBase.h"
+#include "game/Data/Idle/Collectables/CollectableSetConfig.h"
 #include "game/Data/Idle/Parts/PartInventoryData.h"
 #include "game/Data/Idle/Parts/PartStat.h"
 #include "game/Data/Idle/Parts/PartTiersGroup.h"
+#include "game/Progress/Equipment/Collectables/CollectablesModule.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 #include "game/Progress/Equipment/LockedPartsModule/LockedPartsModule.h"
 #include "game/Progress/Equipment/Parts/PartsModule.h"
@@ -28,6 +30,8 @@
 #include "game/Progress/StatChange/StatChangeEvents.h"
 #include "game/UI/Framework/Idle/Meta/ForceOpenTabs.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
+#include "game/UI/Inventory/CollectablesGrid.h"
+#include "game/UI/Inventory/CollectablesInfoView.h"
 #include "game/UI/Inventory/GameResourceInventoryElement.h"
 #include "game/UI/Inventory/InventoryDefaultView.h"
 #include "game/UI/Inventory/InventorySortingOptions.h"
@@ -367,6 +371,47 @@ TEST_F(InventoryScreensTests, LeavingTheInventoryClearsTheBadgesOfTheShownPartsO
     }
     EXPECT_EQ(unseenGadgets, 0) << "the shown gadget was seen";
     EXPECT_EQ(unseenWeapons, 1) << "the filtered-out weapon keeps its badge";
+}
+
+TEST_F(InventoryScreensTests, TheCollectionTabShowsEachEventsSetMostCollectedFirstAndATapOpensItsPieces) {
+    auto& collectables = context.Root().Resolve<CollectablesModule>();
+    collectables.SetLevel("CollectableSet_Pirates", 2);
+    auto& unSeen = context.Root().Resolve<UnSeenResourcesModule>();
+    unSeen.AddUnseenCollectable("CollectableSet_Frost");
+    OpenInventory();
+    Play("tap InventoryWindow/Tabs/InventoryTab_CollectablesView\nwait 3 frames");
+    CollectablesGrid& grid = *window->_collectablesGrid.Get();
+    ASSERT_EQ(grid.CachedContent().size(), 2u);
+    EXPECT_EQ(grid.CachedContent()[0].CollectableSetConfig->Id(), "CollectableSet_Pirates") << "two pieces";
+    EXPECT_EQ(grid.CachedContent()[1].CollectableSetConfig->Id(), "CollectableSet_Frost") << "none yet";
+    EXPECT_FALSE(grid.CachedContent()[0].EventName.empty());
+    EXPECT_FALSE(unSeen.AnyNewCollectable()) << "the shown cells marked their sets seen";
+
+    const std::string cell = "InventoryWindow/Contents/CollectablesView/Grid/Viewport/Content/";
+    Play("tap " + cell +
+         "CollectableCell0\nwait-shown \"CollectablesInfoView(Clone)/Panel/Close\" 5\nwait 2 frames");
+    auto* info = context.World().Engine().Scenes().FindFirstObjectOfType<CollectablesInfoView>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->Data(), grid.CachedContent()[0].CollectableSetConfig);
+    const int pieces = info->Data()->MaxLvl();
+    ASSERT_GE(static_cast<int>(info->Rows().size()), pieces);
+    int active = 0;
+    for (int i = 0; i < pieces; ++i)
+        active += info->Rows()[static_cast<std::size_t>(i)]->_bgActive->ActiveSelf();
+    EXPECT_EQ(active, 2) << "the collected pieces' rows are active";
+    EXPECT_EQ(info->Rows()[0]->_orderNumberText->GetText(), "1");
+    EXPECT_TRUE(info->_notFinished->ActiveSelf());
+    EXPECT_EQ(info->_setImage->GetSprite(), info->Data()->GetCollectableSetImage(2));
+
+    // Closed, then the other cell: its set with no piece, every row inactive, the base picture.
+    Play("tap \"CollectablesInfoView(Clone)/Panel/Close\"\nwait 2 frames\ntap " + cell +
+         "CollectableCell1\nwait-shown \"CollectablesInfoView(Clone)/Panel/Close\" 5\nwait 2 frames");
+    ASSERT_EQ(info->Data(), grid.CachedContent()[1].CollectableSetConfig);
+    active = 0;
+    for (int i = 0; i < info->Data()->MaxLvl(); ++i)
+        active += info->Rows()[static_cast<std::size_t>(i)]->_bgActive->ActiveSelf();
+    EXPECT_EQ(active, 0);
+    EXPECT_EQ(info->_setImage->GetSprite(), info->Data()->SetBaseIcon);
 }
 
 }  // namespace
