@@ -27,11 +27,10 @@ enum class CheatRes : std::int32_t {
     ArtifactsExperience,
     Coffee,
     PetSkinSummon,
-    LimitedEventRouletteCurrency,
 };
 ENGINE_ENUM_NAMES(CheatRes, Coins, Crystals, SkipTicket, BossTicket, GoldRushTicket, CollabTicket, LabTicket,
                   WorldBossTicket, Followers, TreeProgressionRes, Prism, RouletteCurrency, RaffleCurrency,
                   ArtifactsEssence, ArtifactsRoulette, ArtifactsSandsOfTime, ArtifactsExperience, Coffee,
-                  PetSkinSummon, LimitedEventRouletteCurrency)
+                  PetSkinSummon)
 
 }  // namespace game

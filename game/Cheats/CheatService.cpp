@@ -111,8 +111,6 @@ std::optional<std::string_view> CheatService::ResourceId(CheatRes resource) {
             return "Coffee_Res";
         case CheatRes::PetSkinSummon:
             return "PetSkinSummonResource";
-        case CheatRes::LimitedEventRouletteCurrency:
-            return "EventRoulette_Res";
     }
     return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/Meta/Calendar/LoginRewardModule.h"
+#include "game/Meta/LimitedEvents/Data/LimitedEventsConfig.h"
 #include "game/Meta/LimitedEvents/LimitedEventModule.h"
 #include "game/Meta/LimitedEvents/LimitedEventState.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
@@ -13,8 +15,9 @@
 namespace {
 
 // Run by ctest after the event roulette's play run (tests/CMakeLists.txt,
-// GAME_LIMITED_EVENT_ROULETTE_PLAY_DATA): the spin made from the event window is saved with the event
-// and still there after a second start, paid with one of the three event spins. Skipped in a plain run.
+// GAME_LIMITED_EVENT_ROULETTE_PLAY_DATA): the login ladder's first day claimed from the event window and
+// the spin made in its roulette are saved and still there after a second start, the spin paid with one
+// of the day's two event spins. Skipped in a plain run.
 TEST(LimitedEventRoulettePlaySavesTests, TheSpinIsSavedAndKept) {
     const char* folder = std::getenv("GAME_LIMITED_EVENT_ROULETTE_PLAY_DATA");
     if (!folder) GTEST_SKIP() << "needs the data folder of the event roulette's play run";
@@ -30,7 +33,11 @@ TEST(LimitedEventRoulettePlaySavesTests, TheSpinIsSavedAndKept) {
     EXPECT_TRUE(state.FirstEventTriggered);
     EXPECT_EQ(state.Roulette.TotalRolls, 1);
     ASSERT_NE(events.RouletteResource(), nullptr);
-    EXPECT_EQ(context.Root().Resolve<game::GameResourcesModule>().Count(*events.RouletteResource()), 2);
+    EXPECT_EQ(context.Root().Resolve<game::GameResourcesModule>().Count(*events.RouletteResource()), 1);
+    const game::LoginRewardConfig* ladder = events.Config().LoginRewardConfig.TryGet();
+    ASSERT_NE(ladder, nullptr);
+    EXPECT_TRUE(context.Root().Resolve<game::LoginRewardModule>().GetRewardState(*ladder, 0).second)
+        << "the first day is claimed";
 }
 
 }  // namespace

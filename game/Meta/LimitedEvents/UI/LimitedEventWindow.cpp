@@ -8,6 +8,7 @@
 #include "game/Meta/LimitedEvents/Data/LimitedEventsConfig.h"
 #include "game/Meta/LimitedEvents/LimitedEventModule.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventInfoPopup.h"
+#include "game/Meta/LimitedEvents/UI/LimitedEventLoginWindow.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ void LimitedEventWindow::Start() {
                 _windows->Show<LimitedEventInfoPopup>(
                     LimitedEventInfoPopupShowData(LimitedEventTab::Roulette, LimitedEventSubTab::Main), true);
         });
+    if (engine::Button* login = _loginButton.Get())
+        _loginClick = login->OnClick().AddListener([this] { OpenLogin(); });
     if (_module) _reset = _module->OnReset().Subscribe([this] { Close(); });
     if (engine::Text* title = _title.Get(); title && _module && _localizationManager) {
         if (const LimitedEventData* event = _module->CurrentEvent())
@@ -47,6 +50,7 @@ void LimitedEventWindow::Update() {
 void LimitedEventWindow::OnDestroy() {
     _backClick.Dispose();
     _infoClick.Dispose();
+    _loginClick.Dispose();
     _reset.Dispose();
 }
 
@@ -71,6 +75,12 @@ void LimitedEventWindow::UpdatePoi() {
             shown = _loginRewardModule->HasUnclaimedRewards(*login);
     }
     if (poi->ActiveSelf() != shown) poi->SetActive(shown);
+}
+
+void LimitedEventWindow::OpenLogin() {
+    if (!_windows || !_module || !_module->CurrentEvent()) return;
+    if (const LoginRewardConfig* login = _module->Config().LoginRewardConfig.TryGet())
+        _windows->Show<LimitedEventLoginWindow>(LimitedEventLoginWindowShowData(*login, *_module), true);
 }
 
 void LimitedEventWindow::Hide() {

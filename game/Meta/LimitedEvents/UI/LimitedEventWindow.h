@@ -41,6 +41,8 @@ public:
 
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::Button> _backButton;
+    // Opens the event's login ladder.
+    engine::Ref<engine::Button> _loginButton;
     // Opens the explanation of the event roulette.
     engine::Ref<engine::Button> _infoButton;
     engine::Ref<engine::SceneObject> _loginPoi;
@@ -70,6 +72,7 @@ public:
     // Nothing happens when the countdown ends: the daily reset ends the event.
     void UpdateState() override {}
     void UpdatePoi();
+    void OpenLogin();
     void Hide();
     void Close();
 
@@ -78,6 +81,7 @@ public:
         WindowWithVisualTimer::Visit(v);
         v("_title", _title);
         v("_backButton", _backButton);
+        v("_loginButton", _loginButton);
         v("_infoButton", _infoButton);
         v("_loginPoi", _loginPoi);
         v("_appear", _appear);
@@ -90,6 +94,7 @@ private:
     LoginRewardModule* _loginRewardModule = nullptr;
     engine::ReactiveSubscription _backClick;
     engine::ReactiveSubscription _infoClick;
+    engine::ReactiveSubscription _loginClick;
     Event<>::Subscription _reset;
 };
 

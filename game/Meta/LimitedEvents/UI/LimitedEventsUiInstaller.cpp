@@ -3,6 +3,8 @@
 #include "game/Meta/LimitedEvents/UI/LimitedEventButton.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventButtonSpawner.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventInfoPopup.h"
+#include "game/Meta/LimitedEvents/UI/LimitedEventLoginRewardView.h"
+#include "game/Meta/LimitedEvents/UI/LimitedEventLoginWindow.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventRouletteView.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventRouletteWindow.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventTabButton.h"
@@ -20,6 +22,8 @@ void LimitedEventsUiInstaller::RegisterLimitedEventsUiTypes(FeatureTypes& types)
     types.Component<LimitedEventButton>();
     types.Component<LimitedEventInfoPopup>();
     types.Component<LimitedEventWindow>();
+    types.Component<LimitedEventLoginWindow>();
+    types.Component<LimitedEventLoginRewardView>();
     types.Component<LimitedEventTabButton>();
     types.Component<LimitedEventRouletteWindow>();
     types.Component<LimitedEventRouletteView>();
