@@ -67,6 +67,7 @@
 #include "game/Meta/RetroactiveDistribution/RetroactiveDistributionInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
+#include "game/Meta/SevenDaysEventQuest/SevenDaysEventQuestInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StatChange/StatChangeDisplayInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
@@ -168,6 +169,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     LocationObjectsInstaller::RegisterLocationObjectsTypes(types);
     SkillsInstaller::RegisterSkillsTypes(types);
     DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(types);
+    SevenDaysEventQuestInstaller::RegisterSevenDaysEventQuestTypes(types);
     HudUiInstaller::RegisterHudUiTypes(types);
     BossHealthUiInstaller::RegisterBossHealthUiTypes(types);
     PlayersInstaller::RegisterPlayersTypes(types);

@@ -85,6 +85,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Core.Advertisement.AdvertisementModuleState",
         "Meta.LimitedEvents.LimitedEventState",
         "Meta.Collectables.CollectablesState",
+        "Meta.SevenDaysEventQuest.SevenDaysEventQuestModuleState",
+        "Meta.SevenDaysEventQuest.LimitedSevenDaysEventQuestModuleState",
         "Meta.BattlePass.MainChampionshipPassModuleState",
         "Meta.BattlePass.HardChampionshipPassModuleState",
         "LinearOffers.LinearOffersState",
@@ -148,7 +150,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 60);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 62);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
