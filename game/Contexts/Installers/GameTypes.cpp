@@ -68,6 +68,7 @@
 #include "game/Meta/Roulette/RouletteInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/SevenDaysEventQuest/SevenDaysEventQuestInstaller.h"
+#include "game/Meta/SevenDaysEventQuest/UI/SevenDaysEventQuestUiInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StatChange/StatChangeDisplayInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
@@ -245,6 +246,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ModePopUpInstaller::RegisterModePopUpTypes(types);
     CustomMetaPopUpsInstaller::RegisterCustomMetaPopUpsTypes(types);
     CalendarUiInstaller::RegisterCalendarUiTypes(types);
+    SevenDaysEventQuestUiInstaller::RegisterSevenDaysEventQuestUiTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);
