@@ -116,17 +116,22 @@ public:
         return true;
     }
 
-    // The day's current day index: false (and -1) before the start moment, and false once the quest's
-    // days are over; the clock behind the start moment is logged as an error.
+    // The quest's current day index: false (and -1) before the start moment, and false once the quest's
+    // days are over; the clock behind the start moment is logged as an error, once until it catches up.
     bool TryGetCurrentDayOfEvent(std::int32_t& day) const {
         const engine::DateTime now = Now();
         const engine::DateTime start = this->_state.Value().startDate;
         if (now < start) {
-            engine::Log::Error(std::string(Type) + " quest: the time " + now.ToString() +
-                               " is before the quest's start " + start.ToString());
+            // Asked every frame: reported once while the clock stays behind this start.
+            if (_reportedClockBehind != start) {
+                _reportedClockBehind = start;
+                engine::Log::Error(std::string(Type) + " quest: the time " + now.ToString() +
+                                   " is before the quest's start " + start.ToString());
+            }
             day = -1;
             return false;
         }
+        _reportedClockBehind = engine::DateTime();
         day = (now - start).Days();
         if (day < 0) return false;
         return day < DaysCount();
@@ -466,6 +471,7 @@ private:
     engine::Subscription _completedSubscription;
     engine::Subscription _claimedSubscription;
     bool _windowShown = false;
+    mutable engine::DateTime _reportedClockBehind;
 };
 
 }  // namespace game

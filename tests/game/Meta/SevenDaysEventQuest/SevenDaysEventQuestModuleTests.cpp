@@ -169,7 +169,7 @@ TEST(SevenDaysEventQuestModuleTests, AClockBehindTheStartIsLoggedAndLeavesNoCurr
     EXPECT_EQ(quest.LastDay(), -1);
     EXPECT_FALSE(quest.IsDayTasksActive(0));
     EXPECT_FALSE(quest.HasCompletedQuestsOrCanClaimRewards());
-    ASSERT_FALSE(log.lines.empty());
+    ASSERT_EQ(log.lines.size(), 1u) << "reported once, not at every ask";
     EXPECT_NE(log.lines[0].find("before the quest's start"), std::string::npos) << log.lines[0];
     EXPECT_EQ(quest.State().points, 30);
     quests.Now() += engine::TimeSpan::FromHours(2);
