@@ -1,7 +1,8 @@
 # The seven-day quest played through the hub: a development battle of a first launch reaches the wave
-# that opens it (seven-days-quest-unlock.txt); a plain start lets the home tab's icon start the quest,
-# whose window claims day 1's log-in task (seven-days-quest-first.txt); a second start shows the icon and
-# the window again (seven-days-quest-again.txt). Judged by the exit codes, the logs and the analytics
+# that opens it (seven-days-quest-unlock.txt); a plain start lets the home tab's icon start the quest and
+# the start-up queue open its window, which claims day 1's log-in task, and the icon opens it again
+# (seven-days-quest-first.txt); a second start shows the icon and the window again
+# (seven-days-quest-again.txt). Judged by the exit codes, the logs and the analytics
 # file; the saved record is checked by SevenDaysQuestPlaySavesTests.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DUNLOCK=... -DFIRST=... -DAGAIN=... [-DEMULATOR=...] -P SevenDaysQuestPlay.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/HubRun.cmake)

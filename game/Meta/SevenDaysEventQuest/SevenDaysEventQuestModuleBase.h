@@ -117,7 +117,8 @@ public:
     }
 
     // The quest's current day index: false (and -1) before the start moment, and false once the quest's
-    // days are over; the clock behind the start moment is logged as an error, once until it catches up.
+    // days are over; the clock behind the start moment is reported once until it catches up (a warning: a
+    // restart after a run whose clock ran ahead meets it).
     bool TryGetCurrentDayOfEvent(std::int32_t& day) const {
         const engine::DateTime now = Now();
         const engine::DateTime start = this->_state.Value().startDate;
@@ -125,8 +126,8 @@ public:
             // Asked every frame: reported once while the clock stays behind this start.
             if (_reportedClockBehind != start) {
                 _reportedClockBehind = start;
-                engine::Log::Error(std::string(Type) + " quest: the time " + now.ToString() +
-                                   " is before the quest's start " + start.ToString());
+                engine::Log::Warning(std::string(Type) + " quest: the time " + now.ToString() +
+                                     " is before the quest's start " + start.ToString());
             }
             day = -1;
             return false;

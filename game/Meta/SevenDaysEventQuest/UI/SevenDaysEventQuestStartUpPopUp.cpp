@@ -16,7 +16,8 @@ engine::Task<void> SevenDaysEventQuestStartUpPopUp::ShowStartUpPopUp(UiWindowsMa
     // Shown and awaited here, a frame at a time.
     windows.Show<SevenDaysEventQuestWindow>();
     while (windows.IsActive<SevenDaysEventQuestWindow>()) {
-        if (!co_await engine::NextFrame(cancellation).SuppressCancellationThrow()) co_return;
+        const bool next = co_await engine::NextFrame(cancellation).SuppressCancellationThrow();
+        if (!next) co_return;
     }
 }
 

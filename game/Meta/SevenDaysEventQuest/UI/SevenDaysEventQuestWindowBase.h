@@ -145,7 +145,7 @@ private:
         if (_tabSystem->Tabs().empty()) return;
         std::int32_t day = _module->LastDay();
         if (day < 0) {
-            engine::Log::Error("Invalid day index " + std::to_string(day));
+            engine::Log::Warning("Invalid day index " + std::to_string(day));
             day = 0;
         }
         day = std::min(day, static_cast<std::int32_t>(_tabSystem->Tabs().size()) - 1);
