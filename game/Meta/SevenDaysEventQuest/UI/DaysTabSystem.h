@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/Meta/SevenDaysEventQuest/ISevenDaysEventQuestModule.h"

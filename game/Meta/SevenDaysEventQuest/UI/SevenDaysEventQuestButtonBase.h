@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/messaging/ISubscriber.h"
 #include "engine/messaging/Subscription.h"
 #include "engine/scene/Ref.h"

@@ -24,6 +24,7 @@
 #include "game/Meta/SevenDaysEventQuest/UI/DaysTabSystem.h"
 #include "game/Meta/SevenDaysEventQuest/UI/ProgressBarWithDynamicRewards.h"
 #include "game/Meta/SevenDaysEventQuest/UI/SevenDaysEventDayTab.h"
+#include "game/Meta/Tasks/IProgressableData.h"
 #include "game/Meta/Tasks/UI/TaskElementView.h"
 #include "game/UI/Framework/WindowWithVisualTimer.h"
 #include "game/Utils/Event.h"

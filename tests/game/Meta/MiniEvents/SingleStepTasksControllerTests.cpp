@@ -42,7 +42,8 @@ public:
 
 class SingleStepTasks {
 public:
-    explicit SingleStepTasks(const std::vector<std::pair<std::string, std::int32_t>>& tasks) : scope(std::vector<std::string>{}) {
+    explicit SingleStepTasks(const std::vector<std::pair<std::string, std::int32_t>>& tasks)
+        : scope(std::vector<std::string>{}) {
         for (const auto& [id, needed] : tasks) {
             game::KillMonstersTask kill;
             kill.neededCount = needed;
