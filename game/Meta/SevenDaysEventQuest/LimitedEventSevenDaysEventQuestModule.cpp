@@ -25,15 +25,15 @@ engine::TimeSpan LimitedEventSevenDaysEventQuestModule::Duration() const {
 }
 
 bool LimitedEventSevenDaysEventQuestModule::IsUnlocked() const {
-    return SevenDaysEventQuestModuleBase::IsUnlocked() && Now() > Config()->StartDate;
+    return Config() && SevenDaysEventQuestModuleBase::IsUnlocked() && Now() > Config()->StartDate;
 }
 
 bool LimitedEventSevenDaysEventQuestModule::IsStarted() const {
-    return IsUnlocked() && _state.Value().startDate == Config()->StartDate;
+    return Config() && _state.Value().startDate == Config()->StartDate && IsUnlocked();
 }
 
 bool LimitedEventSevenDaysEventQuestModule::CanStart() const {
-    return SevenDaysEventQuestModuleBase::CanStart() && Now() < Config()->EndDate;
+    return Config() && SevenDaysEventQuestModuleBase::CanStart() && Now() < Config()->EndDate;
 }
 
 engine::DateTime LimitedEventSevenDaysEventQuestModule::GetStartDate() const {

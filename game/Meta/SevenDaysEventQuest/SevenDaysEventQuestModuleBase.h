@@ -72,7 +72,8 @@ public:
     // --- the variant's rules
     virtual engine::TimeSpan Duration() const = 0;
     virtual bool IsUnlocked() const { return _config && _services.locksResolver.IsUnlocked(_config->Lock); }
-    bool IsStarted() const override { return IsUnlocked() && this->_state.Value().startDate.Ticks() != 0; }
+    // The record is asked first: a quest that never started does not evaluate its lock.
+    bool IsStarted() const override { return this->_state.Value().startDate.Ticks() != 0 && IsUnlocked(); }
     virtual bool CanStart() const { return !IsStarted() && IsUnlocked(); }
     virtual engine::DateTime GetStartDate() const = 0;
 
