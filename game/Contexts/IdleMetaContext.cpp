@@ -16,6 +16,7 @@
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
+#include "game/Meta/SevenDaysEventQuest/UI/SevenDaysEventQuestUiInstaller.h"
 #include "game/Meta/Tasks/UI/TasksUiInstaller.h"
 #include "game/Progress/Artifacts/ArtifactsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
@@ -53,6 +54,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     GymInstaller::InstallGym(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     CalendarUiInstaller::InstallCalendarUi(meta);
+    SevenDaysEventQuestUiInstaller::InstallSevenDaysEventQuestUi(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     SubscriptionsUiInstaller::InstallSubscriptionsUi(meta);
     BundleOffersUiInstaller::InstallBundleOffersUi(meta);

@@ -69,6 +69,8 @@
 #include "game/Meta/Roulette/RouletteInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/ServerLeaderboards/UI/ServerLeaderboardsUiInstaller.h"
+#include "game/Meta/SevenDaysEventQuest/SevenDaysEventQuestInstaller.h"
+#include "game/Meta/SevenDaysEventQuest/UI/SevenDaysEventQuestUiInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StatChange/StatChangeDisplayInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
@@ -171,6 +173,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     LocationObjectsInstaller::RegisterLocationObjectsTypes(types);
     SkillsInstaller::RegisterSkillsTypes(types);
     DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(types);
+    SevenDaysEventQuestInstaller::RegisterSevenDaysEventQuestTypes(types);
     HudUiInstaller::RegisterHudUiTypes(types);
     BossHealthUiInstaller::RegisterBossHealthUiTypes(types);
     PlayersInstaller::RegisterPlayersTypes(types);
@@ -247,6 +250,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ModePopUpInstaller::RegisterModePopUpTypes(types);
     CustomMetaPopUpsInstaller::RegisterCustomMetaPopUpsTypes(types);
     CalendarUiInstaller::RegisterCalendarUiTypes(types);
+    SevenDaysEventQuestUiInstaller::RegisterSevenDaysEventQuestUiTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);
