@@ -12,6 +12,7 @@
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
+#include "game/Meta/ChestSpeedUp/UI/ChestWindowsUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
@@ -53,6 +54,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     GymInstaller::InstallGym(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     CalendarUiInstaller::InstallCalendarUi(meta);
+    ChestWindowsUiInstaller::InstallChestWindowsUi(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     SubscriptionsUiInstaller::InstallSubscriptionsUi(meta);
     BundleOffersUiInstaller::InstallBundleOffersUi(meta);

@@ -44,6 +44,7 @@
 #include "game/Meta/BattlePass/UI/BattlePassUiInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
+#include "game/Meta/ChestSpeedUp/UI/ChestWindowsUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
@@ -243,6 +244,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ModePopUpInstaller::RegisterModePopUpTypes(types);
     CustomMetaPopUpsInstaller::RegisterCustomMetaPopUpsTypes(types);
     CalendarUiInstaller::RegisterCalendarUiTypes(types);
+    ChestWindowsUiInstaller::RegisterChestWindowsUiTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);

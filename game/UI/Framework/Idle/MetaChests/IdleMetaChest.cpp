@@ -11,6 +11,7 @@
 #include "game/Data/Idle/Chests/ChestResourceData.h"
 #include "game/Data/Rewards/AppliedRewardData.h"
 #include "game/Progress/IdleMetaChests/IdleChestsModule.h"
+#include "game/UI/Framework/Idle/MetaChests/IChestWindowService.h"
 #include "game/UI/Framework/Idle/RewardWindowHelper.h"
 
 namespace game {
@@ -58,8 +59,19 @@ void IdleMetaChest::HideTimer() {
     if (engine::SceneObject* arrow = _arrow.Get()) arrow->SetActive(true);
 }
 
+void IdleMetaChest::RefreshOpenTime() {
+    if (!_chests) return;
+    for (const std::optional<ChestState>& entry : _chests->ChestsQueue()) {
+        if (entry && entry->Guid == _chest->Guid) {
+            _chest->OpenTime = entry->OpenTime;
+            return;
+        }
+    }
+}
+
 void IdleMetaChest::Update() {
     if (_isOpen || !_chest || !_data) return;
+    RefreshOpenTime();
     const std::int64_t now = NowTicks();
     if (now >= _chest->OpenTime) {
         _isOpen = true;
@@ -82,9 +94,21 @@ void IdleMetaChest::Update() {
     }
 }
 
+void IdleMetaChest::OnDisable() {
+    if (!_openedChestWindow) return;
+    _openedChestWindow = false;
+    if (_chestWindow) _chestWindow->HideChestWindow();
+}
+
 void IdleMetaChest::OnTap() {
     if (!_chest || !_data || !_chests) return;
-    if (NowTicks() < _chest->OpenTime) return;
+    RefreshOpenTime();
+    if (NowTicks() < _chest->OpenTime) {
+        if (!_chestWindow) return;
+        _openedChestWindow = true;
+        _chestWindow->ShowChestWindow(*_chest, *_data);
+        return;
+    }
     // The slot empties (and destroys this widget) inside the opening: work on copies.
     const ChestState entry = *_chest;
     const ChestResourceData& data = *_data;

@@ -18,13 +18,15 @@
 namespace game {
 
 class ChestResourceData;
+class IChestWindowService;
 class IdleChestsModule;
 class ITimeProvider;
 class RewardWindowHelper;
 
 // A queued chest in its home-screen slot: while closed it counts down on the game clock and shows the
-// price of opening it now; once its time is up the countdown gives way to a bouncing arrow and a tap
-// opens the chest and shows what it gave.
+// price of opening it now, and a tap shows the chest window with the paid opening and the speed-ups;
+// once its time is up the countdown gives way to a bouncing arrow and a tap opens the chest and shows
+// what it gave. The opening time is read from the queue every frame, so a speed-up shows at once.
 class IdleMetaChest : public engine::Component, public engine::Injectable<IdleMetaChest> {
 public:
     static constexpr std::string_view TypeName = "IdleMetaChest";
@@ -39,19 +41,22 @@ public:
     engine::Ref<engine::SceneObject> _arrow;
 
     void Inject(IdleChestsModule* chests = nullptr, ITimeProvider* time = nullptr,
-                RewardWindowHelper* rewards = nullptr) {
+                RewardWindowHelper* rewards = nullptr, IChestWindowService* chestWindow = nullptr) {
         _chests = chests;
         _time = time;
         _rewards = rewards;
+        _chestWindow = chestWindow;
     }
 
     // With no entry the widget hides itself; otherwise it shows the entry, open when its time is up.
     void Setup(const std::optional<ChestState>& chest, const ChestResourceData* data);
     void Start() override;
     void Update() override;
+    // The chest window this widget opened goes with it (the home window hid).
+    void OnDisable() override;
     void OnDestroy() override { OnTimeUp.Clear(); }
-    // Before the opening time nothing happens yet (the chest window comes with the speed-ups); after
-    // it the chest opens with source "meta" and its rewards are shown.
+    // Before the opening time the chest window shows this chest; after it the chest opens with source
+    // "meta" and its rewards are shown.
     void OnTap();
 
     bool IsOpen() const { return _isOpen; }
@@ -77,10 +82,14 @@ public:
 private:
     void HideTimer();
     std::int64_t NowTicks() const;
+    // The queued entry's opening time, which speed-ups move.
+    void RefreshOpenTime();
 
     IdleChestsModule* _chests = nullptr;
     ITimeProvider* _time = nullptr;
     RewardWindowHelper* _rewards = nullptr;
+    IChestWindowService* _chestWindow = nullptr;
+    bool _openedChestWindow = false;
     std::optional<ChestState> _chest;
     const ChestResourceData* _data = nullptr;
     bool _isOpen = false;
