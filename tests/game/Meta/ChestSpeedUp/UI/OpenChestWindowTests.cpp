@@ -107,6 +107,10 @@ TEST_F(OpenChestWindowTests, ShowsTheTappedChestWithItsLookPartsTimerAndPrice) {
     // No free hours and no speed-up earned by a battle yet: neither speed-up is offered.
     EXPECT_FALSE(window->_freeHoursSpeedUpButton.Get()->GetObject().ActiveSelf());
     EXPECT_FALSE(window->_adSpeedUpButton.Get()->GetObject().ActiveSelf());
+    IdleMetaChest* placed = Slot2()->PlacedChest();
+    EXPECT_FALSE(placed->ShowsSpeedUp());
+    EXPECT_FALSE(placed->_speedUpIcon.Get()->ActiveSelf());
+    EXPECT_EQ(placed->_timerTextGroup.Get()->Alpha(), 1.0f);
 }
 
 TEST_F(OpenChestWindowTests, OpeningNowPaysThePriceOpensTheChestAndReportsTheMinutesLeft) {
@@ -152,6 +156,10 @@ TEST_F(OpenChestWindowTests, FreeHoursGoFirstAndASpeedUpPastTheTimeClosesTheWind
     EXPECT_TRUE(window->_freeHoursSpeedUpButton.Get()->GetObject().ActiveSelf());
     EXPECT_FALSE(window->_adSpeedUpButton.Get()->GetObject().ActiveSelf()) << "free hours go first";
     EXPECT_EQ(window->_freeHoursCountText.Get()->GetText(), "2");
+    IdleMetaChest* placed = Slot2()->PlacedChest();
+    EXPECT_TRUE(placed->ShowsSpeedUp()) << "free hours can be used, so the slot shows the speed-up look";
+    EXPECT_TRUE(placed->_speedUpIcon.Get()->ActiveSelf());
+    EXPECT_TRUE(placed->_speedUpTextGroup.Get()->GetObject().ActiveSelf());
     const std::int64_t openTime = chests->ChestsQueue()[2]->OpenTime;
 
     Play("tap \"OpenChestWindow(Clone)/Panel/FreeHoursSpeedUp\"\nwait 0.2 seconds");
