@@ -51,6 +51,7 @@
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperUiInstaller.h"
 #include "game/Meta/HubButtons/HubButtonsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
+#include "game/Meta/IdleOfflineReward/UI/OfflineRewardUiInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventsUiInstaller.h"
 #include "game/Meta/LinearOffers/LinearOffersInstaller.h"
@@ -245,6 +246,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     CustomMetaPopUpsInstaller::RegisterCustomMetaPopUpsTypes(types);
     CalendarUiInstaller::RegisterCalendarUiTypes(types);
     ChestWindowsUiInstaller::RegisterChestWindowsUiTypes(types);
+    OfflineRewardUiInstaller::RegisterOfflineRewardUiTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);
