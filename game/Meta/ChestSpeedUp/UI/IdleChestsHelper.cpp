@@ -23,8 +23,10 @@ void IdleChestsHelper::Dispose() {
 
 engine::Task<void> IdleChestsHelper::ShowReplacement(ReplacedChestEvent replaced) {
     const engine::CancellationToken disposed = _disposed.Token();
-    while (_popUps && _popUps->AnyAwaitableWindowOpened())
-        if (!co_await engine::NextFrame(disposed).SuppressCancellationThrow()) co_return;
+    while (_popUps && _popUps->AnyAwaitableWindowOpened()) {
+        const bool running = co_await engine::NextFrame(disposed).SuppressCancellationThrow();
+        if (!running) co_return;
+    }
     ChestReplacementPopup& popup =
         _windows.Show<ChestReplacementPopup>(ChestReplacementPopupData(std::move(replaced)), true);
     // A pop-up that goes with its scene ends the wait.
