@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "engine/async/ReactiveProperty.h"
 #include "engine/async/Task.h"
