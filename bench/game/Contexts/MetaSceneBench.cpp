@@ -11,6 +11,7 @@
 #include "game/Contexts/AppRoot.h"
 #include "game/Core/App/Meta/States/IStateWrapper.h"
 #include "game/UI/Framework/Idle/Meta/MetaScreen.h"
+#include "game/UI/Gym/GymWindow.h"
 #include "game/UI/MetaDecor/MetaEnvironmentDecorController.h"
 #include "tests/support/BuiltContentPack.h"
 #include "tests/support/HeadlessWorld.h"
@@ -87,3 +88,38 @@ static void BM_MetaScreenTabSwitchWithDecor(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_MetaScreenTabSwitchWithDecor)->Unit(benchmark::kMicrosecond);
+
+// The shipped Gym tab shown headless: from the home tab, the tab's button is pressed and one frame runs
+// (the page with its cards and the gym's environment laid out and drawn); the way back is not timed.
+static void BM_GymTabShown(benchmark::State& state) {
+    using namespace meta_scene_bench;
+    engine::Log::SetConsoleEnabled(false);
+    std::unique_ptr<testing_support::HeadlessWorld> world = RootWorld();
+    engine::SceneSystem& scenes = world->Engine().Scenes();
+    scenes.LoadScene("IdleMeta");
+    world->FramesUntil([&] { return ShownMetaScreen(scenes) != nullptr; }, 10);
+    game::MetaScreen* screen = ShownMetaScreen(scenes);
+    if (!screen) {
+        state.SkipWithError("the meta scene did not open");
+        return;
+    }
+    engine::Button* home = screen->GetTab(game::MetaScreenTabType::Main)->_button.Get();
+    engine::Button* gym = screen->GetTab(game::MetaScreenTabType::Gym)->_button.Get();
+    for (auto _ : state) {
+        home->Press();
+        world->Frames(1);
+        const auto start = std::chrono::steady_clock::now();
+        gym->Press();
+        world->Frames(1);
+        const auto end = std::chrono::steady_clock::now();
+        auto* page = scenes.FindFirstObjectOfType<game::GymWindow>();
+        if (!page || !page->GetObject().ActiveInHierarchy()) {
+            state.SkipWithError("the Gym tab was not shown");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    world.reset();
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_GymTabShown)->UseManualTime()->Unit(benchmark::kMillisecond);

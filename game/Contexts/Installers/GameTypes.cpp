@@ -69,6 +69,7 @@
 #include "game/Meta/RetroactiveDistribution/RetroactiveDistributionInstaller.h"
 #include "game/Meta/Roulette/RouletteInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
+#include "game/Meta/ServerLeaderboards/UI/ServerLeaderboardsUiInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StatChange/StatChangeDisplayInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
@@ -257,6 +258,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     MailUiInstaller::RegisterMailUiTypes(types);
     PromocodesUiInstaller::RegisterPromocodesUiTypes(types);
     ServerLeaderboardsInstaller::RegisterServerLeaderboardsTypes(types);
+    ServerLeaderboardsUiInstaller::RegisterServerLeaderboardsUiTypes(types);
     BattlePassInstaller::RegisterBattlePassTypes(types);
     RetroactiveDistributionInstaller::RegisterRetroactiveDistributionTypes(types);
     BattlePassUiInstaller::RegisterBattlePassUiTypes(types);

@@ -20,6 +20,14 @@ public:
     virtual engine::SpritePtr LeaderboardResourceIcon() const = 0;
 };
 
+// A board scored by a balance of the wallet: the resource whose changes refresh its screens.
+class IResourceLeaderboardConfig {
+public:
+    virtual ~IResourceLeaderboardConfig() = default;
+    // None when the configured resource is unknown.
+    virtual const GameResourceBase* ScoredResource() const = 0;
+};
+
 // A board whose groups live on the game server: how often it polls while active.
 class ILeaderboardClientConfig : public virtual ILeaderboardConfig {
 public:
@@ -55,12 +63,15 @@ public:
 };
 
 // A followers board: the resource whose balance is the score and the board's unlock condition.
-class FollowersLeaderboardClientConfig final : public LeaderboardClientConfig {
+class FollowersLeaderboardClientConfig final : public LeaderboardClientConfig,
+                                               public IResourceLeaderboardConfig {
 public:
     static constexpr std::string_view TypeName = "Meta.Leaderboards.FollowersLeaderboardClientConfig";
 
     DefinitionRef<GameResourceBase> Resource;
     std::shared_ptr<game::Lock> ActivationLock;
+
+    const GameResourceBase* ScoredResource() const override { return Resource.TryGet(); }
 
     template <class V>
     void Visit(V& v) {

@@ -8,8 +8,16 @@
 #include "game/Progress/CombatMastership/Core/CombatMasteryModuleStateBuilder.h"
 #include "game/Progress/CombatMastership/Data/CombatMasteryMainConfig.h"
 #include "game/Progress/CombatMastership/Data/CombatMasteryProgressionConfig.h"
+#include "game/UI/CombatMastership/CombatMasteryButton.h"
 #include "game/UI/CombatMastership/CombatMasteryExperienceControllerCore.h"
+#include "game/UI/CombatMastership/CombatMasteryJourneyPanel.h"
+#include "game/UI/CombatMastership/CombatMasteryJourneyStepView.h"
 #include "game/UI/CombatMastership/CombatMasteryNewBuffWindow.h"
+#include "game/UI/CombatMastership/CombatMasteryPartMasteryBuff.h"
+#include "game/UI/CombatMastership/CombatMasteryPartMasteryStep.h"
+#include "game/UI/CombatMastership/CombatMasteryPartMasteryStepDivider.h"
+#include "game/UI/CombatMastership/CombatMasteryPartWindow.h"
+#include "game/UI/CombatMastership/CombatMasteryWindow.h"
 #include "game/Utils/Installation/FeatureRows.h"
 #include "game/Utils/Installation/FeatureTypes.h"
 
@@ -30,6 +38,14 @@ void CombatMastershipInstaller::RegisterCombatMastershipTypes(FeatureTypes& type
     types.Record<CombatMasteryMainConfig>();
     types.Record<CombatMasteryProgressionConfig>();
     types.Component<CombatMasteryNewBuffWindow>();
+    types.Component<CombatMasteryWindow>();
+    types.Component<CombatMasteryButton>();
+    types.Component<CombatMasteryJourneyStepView>();
+    types.Component<CombatMasteryJourneyPanel>();
+    types.Component<CombatMasteryPartWindow>();
+    types.Component<CombatMasteryPartMasteryStep>();
+    types.Component<CombatMasteryPartMasteryStepDivider>();
+    types.Component<CombatMasteryPartMasteryBuff>();
     types.Message<CombatMasteryUnlockEvent>();
 }
 

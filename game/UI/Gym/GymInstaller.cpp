@@ -3,6 +3,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "game/UI/Gym/Features/ArtifactsGymFeature.h"
 #include "game/UI/Gym/Features/ArtifactsGymPoi.h"
+#include "game/UI/Gym/Features/CombatMasteryGymFeature.h"
 #include "game/UI/Gym/Features/GoldenUpgradeGymFeature.h"
 #include "game/UI/Gym/Features/TreeProgressionGymFeature.h"
 #include "game/UI/Gym/Features/TreeProgressionGymPoi.h"
@@ -32,6 +33,7 @@ void GymInstaller::RegisterGymTypes(FeatureTypes& types) {
     types.Component<GoldenUpgradeGymFeature>();
     types.Component<TreeProgressionGymFeature>();
     types.Component<ArtifactsGymFeature>();
+    types.Component<CombatMasteryGymFeature>();
 }
 
 }  // namespace game

@@ -140,6 +140,139 @@ const CombatMasteryWaveBlock& CombatMasteryModule::GetCurrentWaveBlock() const {
     return _config.BlockForWave(_levelPass.WavesCount(LevelMode::Main) - 1);
 }
 
+CombatMasteryGlobalStepData CombatMasteryModule::GetGlobalJourneyStep(std::int32_t index,
+                                                                      bool mustHaveBuff) const {
+    const auto& journey = _config.GlobalProgression;
+    CombatMasteryGlobalStepData data;
+    if (journey.empty()) return data;
+    const std::int32_t last = static_cast<std::int32_t>(journey.size()) - 1;
+    std::int32_t chosen = std::clamp(index, 0, last);
+    if (mustHaveBuff) {
+        for (std::int32_t k = chosen; k <= last; ++k) {
+            if (journey[static_cast<std::size_t>(k)].EnabledBuff()) {
+                chosen = k;
+                break;
+            }
+        }
+    }
+    const CombatMasteryGlobalStep& step = journey[static_cast<std::size_t>(chosen)];
+    data.Index = chosen;
+    if (const EffectToApply* buff = step.EnabledBuff()) data.Buff = *buff;
+    data.Mastery = step.RequiredMasteryLevels;
+    data.IsCurrent = chosen == CurrentMasteryIndex();
+    data.IsLast = chosen == last;
+    data.Progress = step.RequiredMasteryLevels > 0 ? static_cast<float>(UnlockedMasteryCount()) /
+                                                         static_cast<float>(step.RequiredMasteryLevels)
+                                                   : 1.0f;
+    return data;
+}
+
+CombatMasteryGlobalInfo CombatMasteryModule::GlobalInfo() const {
+    const std::int32_t current = CurrentMasteryIndex();
+    CombatMasteryGlobalInfo info;
+    info.CurrentStep = GetGlobalJourneyStep(current, false);
+    info.NextStep = GetGlobalJourneyStep(current + 1, true);
+    info.Progress = {UnlockedMasteryCount(), info.NextStep.Mastery};
+    return info;
+}
+
+std::vector<CombatMasteryGlobalStepData> CombatMasteryModule::GetGlobalJourney() const {
+    std::vector<const CombatMasteryGlobalStep*> buffSteps;
+    for (const CombatMasteryGlobalStep& step : _config.GlobalProgression) {
+        if (step.EnabledBuff()) buffSteps.push_back(&step);
+    }
+    const std::int32_t total = UnlockedMasteryCount();
+    const CombatMasteryGlobalStep* ongoing = nullptr;
+    for (const CombatMasteryGlobalStep* step : buffSteps) {
+        if (step->RequiredMasteryLevels >= total) {
+            ongoing = step;
+            break;
+        }
+    }
+    std::vector<CombatMasteryGlobalStepData> journey;
+    journey.reserve(buffSteps.size());
+    for (std::size_t i = 0; i < buffSteps.size(); ++i) {
+        const CombatMasteryGlobalStep& step = *buffSteps[i];
+        const std::int32_t previous = i == 0 ? 0 : buffSteps[i - 1]->RequiredMasteryLevels;
+        const std::int32_t stretch = step.RequiredMasteryLevels - previous;
+        CombatMasteryGlobalStepData data;
+        data.Index = static_cast<std::int32_t>(i);
+        data.Buff = *step.EnabledBuff();
+        data.Mastery = step.RequiredMasteryLevels;
+        data.IsCurrent = &step == ongoing;
+        data.IsLast = i + 1 == buffSteps.size();
+        data.Progress = stretch > 0 ? static_cast<float>(total - previous) / static_cast<float>(stretch)
+                                    : (total >= step.RequiredMasteryLevels ? 1.0f : 0.0f);
+        journey.push_back(std::move(data));
+    }
+    return journey;
+}
+
+std::vector<ICombatMasteryScrollStep> CombatMasteryModule::LadderSteps(
+    const std::string& groupId, const CombatMasteryProgression& ladder) const {
+    std::vector<ICombatMasteryScrollStep> steps;
+    const auto& blocks = _config.MasteryLevelsBlock;
+    if (blocks.empty()) return steps;
+    const MasteryPartProgress* progress = FindProgress(groupId);
+    const float experience = progress ? progress->TotalExperience : 0.0f;
+    const bool hasProgress = experience > 0.0f;
+    const std::int32_t highestWave = _levelPass.WavesCount(LevelMode::Main) - 1;
+    const std::int32_t count = StepCount(ladder);
+    std::size_t block = 0;
+    bool passed = true;
+    steps.emplace_back(CombatMasteryPartDividerStepData{&blocks[0], !hasProgress, 1.0f});
+    for (std::int32_t i = 0; i + 1 < count; ++i) {
+        float filled = 0.0f;
+        if (passed) {
+            const float low = Required(ladder, i);
+            const float span = Required(ladder, i + 1) - low;
+            // Two levels at one requirement: the level is either full or empty.
+            filled = span > 0.0f ? (experience - low) / span : (experience >= low + span ? 1.0f : 0.0f);
+        }
+        float shown = filled;
+        bool current = false;
+        if (i == 0) {
+            shown = !hasProgress ? 0.0f : (filled < 0.0f ? 0.45f : 0.45f + 0.55f * std::min(filled, 1.0f));
+            current = hasProgress && passed && shown < 1.0f;
+        } else {
+            current = filled < 1.0f && passed && hasProgress && experience >= Required(ladder, i);
+        }
+        if (i + 1 == count - 1 && shown >= 1.0f) current = true;
+        CombatMasteryPartStepData level;
+        level.Index = i;
+        level.Config = &ladder.Steps[static_cast<std::size_t>(i + 1)];
+        level.BuffSelection = [this, groupId, i] {
+            const MasteryPartProgress* saved = FindProgress(groupId);
+            if (!saved || i >= static_cast<std::int32_t>(saved->Steps.size()))
+                return MasteryPartBuffSelection::NotSelected;
+            return saved->Steps[static_cast<std::size_t>(i)].Selection;
+        };
+        level.IsCurrent = current;
+        level.Progress = shown;
+        steps.emplace_back(std::move(level));
+        if (block + 1 < blocks.size() && i + 1 >= blocks[block].MaxPartMastery) {
+            ++block;
+            passed = highestWave >= blocks[block].Wave;
+            steps.emplace_back(CombatMasteryPartDividerStepData{&blocks[block], !passed && shown >= 1.0f,
+                                                                shown >= 1.0f ? 1.0f : 0.0f});
+        }
+    }
+    return steps;
+}
+
+CombatMasteryPartMasteryProgressData CombatMasteryModule::MasteryProgressData(
+    const PartTiersGroup& group, const CombatMasteryProgression& ladder) {
+    const MasteryPartProgress& progress = GetOrAddProgress(group.Id());
+    CombatMasteryPartMasteryProgressData data;
+    data.PartGroup = &group;
+    data.MasteryLevel = progress.Level;
+    const std::int32_t last = StepCount(ladder) - 1;
+    const float next = last < 0 ? 0.0f : Required(ladder, std::clamp(progress.Level + 1, 0, last));
+    data.Experience = {progress.TotalExperience, next};
+    data.Steps = LadderSteps(group.Id(), ladder);
+    return data;
+}
+
 const MasteryPartProgress* CombatMasteryModule::FindProgress(std::string_view groupId) const {
     const auto& parts = SavedState().PartProgress;
     const auto found = parts.find(groupId);

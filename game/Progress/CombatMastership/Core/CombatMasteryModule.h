@@ -18,11 +18,13 @@
 #include "game/Data/Booster/BoosterEffectEvents.h"
 #include "game/Data/Booster/EffectsProviders/IEnemyEffectsProvider.h"
 #include "game/Data/Booster/EffectsProviders/IPlayerEffectsProvider.h"
+#include "game/Data/Idle/Parts/PartTiersGroup.h"
 #include "game/Data/Idle/Parts/PartType.h"
 #include "game/Progress/CombatMastership/Core/CombatMasteryEvents.h"
 #include "game/Progress/CombatMastership/Core/CombatMasteryModuleState.h"
 #include "game/Progress/CombatMastership/Core/CombatMasteryPartUpgradeData.h"
 #include "game/Progress/CombatMastership/Core/ICombatMasteryModule.h"
+#include "game/Progress/CombatMastership/Core/ICombatMasteryScrollStep.h"
 #include "game/Progress/CombatMastership/Data/CombatMasteryMainConfig.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentEvents.h"
 #include "game/Progress/StatChange/FeatureChangeEvent.h"
@@ -34,12 +36,6 @@ class EquipmentModule;
 class IDefinitionsProvider;
 class ILevelPassStatistic;
 class ILocksResolver;
-
-// A ladder entry as the part window shows it: the saved step entry's index and its ladder step.
-struct CombatMasteryPartStepData {
-    std::int32_t Index = 0;
-    const CombatMasteryProgressStep* Config = nullptr;
-};
 
 // Combat mastery: every part group (bodies, weapons, gadgets) levels from the experience of battle runs;
 // each level offers a choice of two buffs, which act while the group is equipped; the sum of all levels
@@ -133,6 +129,44 @@ public:
     void Dispose() override { _equipmentSubscription.Dispose(); }
     void CheatApplyExperience(std::string_view, float) {}
 
+    // One journey step by index (clamped to the journey); with `mustHaveBuff` the first step from there
+    // that carries a buff, when there is one.
+    CombatMasteryGlobalStepData GetGlobalJourneyStep(std::int32_t index, bool mustHaveBuff) const;
+    // The journey bar: the step reached and the next one with a buff.
+    CombatMasteryGlobalInfo GlobalInfo() const;
+    // The journey's buff steps, each with its progress from the previous buff step.
+    std::vector<CombatMasteryGlobalStepData> GetGlobalJourney() const;
+    // A group's ladder with its wave-block dividers.
+    template <class TPart>
+    std::vector<ICombatMasteryScrollStep> GetSteps(const TPart& group,
+                                                   const CombatMasteryProgression& progression) const {
+        return LadderSteps(group.Id(), progression);
+    }
+    // The ladders of every configured group of a kind, in configuration order; a group never played
+    // gets its empty progress entry (saved with the record).
+    template <class TPart>
+    std::vector<CombatMasteryPartMasteryProgressData> GetPartTypeMasteryProgress() {
+        std::vector<CombatMasteryPartMasteryProgressData> kind;
+        for (const auto& [group, ladder] : _config.Progression().GetAll()) {
+            if (dynamic_cast<const TPart*>(group) && ladder)
+                kind.push_back(MasteryProgressData(*group, *ladder));
+        }
+        return kind;
+    }
+    // (levels reached, levels there are) over a kind's configured groups.
+    template <class TPart>
+    std::pair<std::int32_t, std::int32_t> GetPartTypeGlobalProgress() const {
+        std::pair<std::int32_t, std::int32_t> sums{0, 0};
+        for (const TPart* group : _config.Progression().GetAllPartGroups<TPart>()) {
+            const CombatMasteryProgression* ladder = group ? LadderOf(group->Id()) : nullptr;
+            if (!ladder) continue;
+            if (const MasteryPartProgress* progress = FindProgress(group->Id()))
+                sums.first += progress->Level;
+            sums.second += static_cast<std::int32_t>(ladder->Steps.size()) - 1;
+        }
+        return sums;
+    }
+
     // The ladder of a group; null when not configured.
     const CombatMasteryProgression* LadderOf(PartType type, std::string_view groupId) const;
     // The ladder of a configured group of any kind; null when not configured.
@@ -142,6 +176,10 @@ private:
     CombatMasteryModuleState& SavedState() const { return _state.Value(); }
     void OnEquipmentChanged();
     void WarnUnknownGroupsOnce() const;
+    std::vector<ICombatMasteryScrollStep> LadderSteps(const std::string& groupId,
+                                                      const CombatMasteryProgression& ladder) const;
+    CombatMasteryPartMasteryProgressData MasteryProgressData(const PartTiersGroup& group,
+                                                             const CombatMasteryProgression& ladder);
     template <class F>
     void ForEachEffect(F&& visit) const;
 

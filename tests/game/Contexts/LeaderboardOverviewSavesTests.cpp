@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "game/Meta/ServerLeaderboards/LeaderboardOverviewState.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// Run by ctest after the leaderboard overview's server run (tests/CMakeLists.txt,
+// GAME_LEADERBOARD_OVERVIEW_DATA): the overview opened from the hub is still marked as opened after a
+// later start on the same data. Skipped in a plain run.
+TEST(LeaderboardOverviewSavesTests, TheOpenedOverviewIsKeptAcrossStarts) {
+    const char* folder = std::getenv("GAME_LEADERBOARD_OVERVIEW_DATA");
+    if (!folder) GTEST_SKIP() << "needs the data folder of the leaderboard overview's run";
+    const std::filesystem::path data = folder;
+    testing_support::TempFolder copy;
+    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
+    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
+                          std::filesystem::copy_options::recursive);
+    root_test_support::MetaRootContext context(root_test_support::RootOptions{.dataFolder = copy.Path()});
+    EXPECT_TRUE(context.Root().Resolve<game::LeaderboardOverviewState>().WasOverviewOpened);
+}
+
+}  // namespace

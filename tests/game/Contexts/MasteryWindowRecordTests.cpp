@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/Progress/CombatMastership/Core/CombatMasteryModule.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/support/TempFolder.h"
+
+// Run by ctest after the mastery window's two starts (tests/CMakeLists.txt, GAME_MASTERY_WINDOW_DATA):
+// the battle's experience is still on the equipped groups after both starts opened the mastery window.
+// Skipped in a plain run.
+TEST(MasteryWindowRecordTests, TheRunsExperienceIsKeptOverTheWindowsStarts) {
+    const char* folder = std::getenv("GAME_MASTERY_WINDOW_DATA");
+    if (!folder) GTEST_SKIP() << "needs the data folder of the mastery window runs";
+    const std::filesystem::path data = folder;
+    testing_support::TempFolder copy;
+    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
+    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
+                          std::filesystem::copy_options::recursive);
+    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    auto& mastery = context.Root().Resolve<game::CombatMasteryModule>();
+    const auto groups = mastery.GetCurrentlyEquippedGroups();
+    ASSERT_FALSE(groups.empty());
+    for (const auto& [type, groupId] : groups) {
+        const game::MasteryPartProgress* progress = mastery.FindProgress(groupId);
+        ASSERT_NE(progress, nullptr) << groupId;
+        EXPECT_GT(progress->TotalExperience, 0.0f) << groupId;
+    }
+    EXPECT_NE(mastery.FindProgress("ClassicChair_Group"), nullptr) << "the equipped chair's mastery";
+}
