@@ -12,6 +12,7 @@
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
+#include "game/Meta/ChestSpeedUp/UI/ChestWindowsUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
@@ -55,6 +56,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     CalendarUiInstaller::InstallCalendarUi(meta);
     SevenDaysEventQuestUiInstaller::InstallSevenDaysEventQuestUi(meta);
+    ChestWindowsUiInstaller::InstallChestWindowsUi(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     SubscriptionsUiInstaller::InstallSubscriptionsUi(meta);
     BundleOffersUiInstaller::InstallBundleOffersUi(meta);

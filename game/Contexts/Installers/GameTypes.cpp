@@ -44,12 +44,14 @@
 #include "game/Meta/BattlePass/UI/BattlePassUiInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
+#include "game/Meta/ChestSpeedUp/UI/ChestWindowsUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperUiInstaller.h"
 #include "game/Meta/HubButtons/HubButtonsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
+#include "game/Meta/IdleOfflineReward/UI/OfflineRewardUiInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventsUiInstaller.h"
 #include "game/Meta/LinearOffers/LinearOffersInstaller.h"
@@ -251,6 +253,8 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     CustomMetaPopUpsInstaller::RegisterCustomMetaPopUpsTypes(types);
     CalendarUiInstaller::RegisterCalendarUiTypes(types);
     SevenDaysEventQuestUiInstaller::RegisterSevenDaysEventQuestUiTypes(types);
+    ChestWindowsUiInstaller::RegisterChestWindowsUiTypes(types);
+    OfflineRewardUiInstaller::RegisterOfflineRewardUiTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);
