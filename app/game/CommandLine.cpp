@@ -144,6 +144,12 @@ const std::vector<Option>& Options() {
          [](CommandLine& l, const std::string& o, const std::string& v) {
              l.seed = static_cast<std::uint64_t>(ParseCount(o, v));
          }},
+        {"--clock-ahead", "S", "the device's clock",
+         "Development: a scripted or limited headless run's wall clock starts S seconds (0 or more) ahead "
+         "of the device's, as if the device had been left that long since the last start.",
+         [](CommandLine& l, const std::string& o, const std::string& v) {
+             l.clockAheadSeconds = static_cast<std::uint64_t>(ParseCount(o, v));
+         }},
         {"--verbose", "", "off", "Also log the debug lines: modules made, services started.",
          [](CommandLine& l, const std::string&, const std::string&) { l.verbose = true; }},
         {"--version", "", "", "Print the version and the kind of build, then end.",

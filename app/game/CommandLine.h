@@ -38,6 +38,8 @@ struct CommandLine {
     std::optional<BattleStart> battle;
     // The seed of the engine's global random sequence, which every generator of the game derives from.
     std::optional<std::uint64_t> seed;
+    // A scripted or limited headless run's wall clock starts this many seconds ahead of the device's.
+    std::optional<std::uint64_t> clockAheadSeconds;
     // Debug lines (module creation, service start-up) are shown too.
     bool verbose = false;
     bool help = false;

@@ -13,6 +13,7 @@
 #include "app/game/Product.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/TimeSpan.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptRunner.h"
 #include "engine/platform/Application.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
     options.drawOffscreen = line.headless && (line.screenshot.has_value() || scriptTakesPictures);
     if (line.size) std::tie(options.screenWidth, options.screenHeight) = *line.size;
     if (line.dataFolder) options.dataFolder = *line.dataFolder;
+    if (line.clockAheadSeconds)
+        options.clockAhead = engine::TimeSpan::FromSeconds(static_cast<double>(*line.clockAheadSeconds));
     // The saves are keyed by the device identifier: a disagreement of its copies goes to the one they read
     // with.
     options.identifierCheck = game::SaveLoadInstaller::DeviceIdentifierCheck();

@@ -175,7 +175,8 @@ int Engine::Run(const RunLimit& limit) {
     // Its clocks follow the frames too: a wait measured on them (an offer's delay, an ad's cool-down)
     // takes the same frames however fast the frames run.
     if (flatOut && !_gameClock)
-        _gameClock = std::make_unique<ManualClock>(Clock::UtcNow(), Clock::MonotonicTicks());
+        _gameClock =
+            std::make_unique<ManualClock>(Clock::UtcNow() + _options.clockAhead, Clock::MonotonicTicks());
     FramePacer pacer;
     std::int64_t count = 0;
     while (!_loop->QuitRequested()) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/TimeSpan.h"
 #include "engine/platform/Device.h"
 
 namespace engine {
@@ -52,6 +53,9 @@ struct EngineOptions {
     std::filesystem::path contentFolder;
     // Settles a disagreement of the device identifier's file and its copy (engine::Device).
     IdentifierCheck identifierCheck;
+    // A scripted or limited headless run's wall clock starts this far ahead of the device's (the
+    // monotonic clock is not moved), as if the device had been left that long.
+    TimeSpan clockAhead;
 };
 
 // How long Engine::Run goes on: a number of frames, seconds of game time at the frame time (the same

@@ -12,10 +12,12 @@
 #include "game/Contexts/Starters/MetaSceneStarter.h"
 #include "game/Core/App/UI/UiWindowsManager.h"
 #include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
+#include "game/Meta/ChestSpeedUp/UI/ChestWindowsUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
+#include "game/Meta/SevenDaysEventQuest/UI/SevenDaysEventQuestUiInstaller.h"
 #include "game/Meta/Tasks/UI/TasksUiInstaller.h"
 #include "game/Progress/Artifacts/ArtifactsInstaller.h"
 #include "game/Progress/GameResources/GameResourcesInstaller.h"
@@ -53,6 +55,8 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     GymInstaller::InstallGym(meta);
     CustomMetaPopUpsInstaller::InstallCustomMetaPopUps(meta);
     CalendarUiInstaller::InstallCalendarUi(meta);
+    SevenDaysEventQuestUiInstaller::InstallSevenDaysEventQuestUi(meta);
+    ChestWindowsUiInstaller::InstallChestWindowsUi(meta);
     HomeScreenInstaller::InstallHomeScreen(meta);
     SubscriptionsUiInstaller::InstallSubscriptionsUi(meta);
     BundleOffersUiInstaller::InstallBundleOffersUi(meta);

@@ -1,9 +1,9 @@
 # The limited events played through the hub: a development battle of a first launch reaches the wave
 # that opens them (limited-events-unlock.txt); a plain start then lets the home tab start the first
-# event and show its button, whose tap explains the event, and spins the daily ad roulette once
-# (limited-events-first.txt); a second start
-# shows the same event's button (limited-events-again.txt). Judged by the exit codes, the logs and the
-# analytics file; the saved record is checked by LimitedEventsPlaySavesTests.
+# event and show its button, whose tap opens the event window and its explanation, and spins the daily
+# ad roulette once (limited-events-first.txt); a second start shows the same event's button
+# (limited-events-again.txt). Judged by the exit codes, the logs and the analytics file; the saved
+# record is checked by LimitedEventsPlaySavesTests.
 #   cmake -DGAME=... -DDATA=... -DCONTENT=... -DUNLOCK=... -DFIRST=... -DAGAIN=... [-DEMULATOR=...] -P LimitedEventsPlay.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/HubRun.cmake)
 file(REMOVE_RECURSE "${DATA}")

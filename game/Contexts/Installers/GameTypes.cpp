@@ -44,12 +44,14 @@
 #include "game/Meta/BattlePass/UI/BattlePassUiInstaller.h"
 #include "game/Meta/Calendar/CalendarInstaller.h"
 #include "game/Meta/Calendar/UI/CalendarUiInstaller.h"
+#include "game/Meta/ChestSpeedUp/UI/ChestWindowsUiInstaller.h"
 #include "game/Meta/CustomMetaPopUps/CustomMetaPopUpsInstaller.h"
 #include "game/Meta/DailyWeeklyQuests/DailyWeeklyQuestsInstaller.h"
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/EnhancementHelper/UI/EnhancementHelperUiInstaller.h"
 #include "game/Meta/HubButtons/HubButtonsInstaller.h"
 #include "game/Meta/IdleOfflineReward/IdleOfflineRewardInstaller.h"
+#include "game/Meta/IdleOfflineReward/UI/OfflineRewardUiInstaller.h"
 #include "game/Meta/LimitedEvents/LimitedEventsInstaller.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventsUiInstaller.h"
 #include "game/Meta/LinearOffers/LinearOffersInstaller.h"
@@ -69,6 +71,8 @@
 #include "game/Meta/Roulette/RouletteInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
 #include "game/Meta/ServerLeaderboards/UI/ServerLeaderboardsUiInstaller.h"
+#include "game/Meta/SevenDaysEventQuest/SevenDaysEventQuestInstaller.h"
+#include "game/Meta/SevenDaysEventQuest/UI/SevenDaysEventQuestUiInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StatChange/StatChangeDisplayInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
@@ -171,6 +175,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     LocationObjectsInstaller::RegisterLocationObjectsTypes(types);
     SkillsInstaller::RegisterSkillsTypes(types);
     DailyWeeklyQuestsInstaller::RegisterDailyWeeklyQuestsTypes(types);
+    SevenDaysEventQuestInstaller::RegisterSevenDaysEventQuestTypes(types);
     HudUiInstaller::RegisterHudUiTypes(types);
     BossHealthUiInstaller::RegisterBossHealthUiTypes(types);
     PlayersInstaller::RegisterPlayersTypes(types);
@@ -247,6 +252,9 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     ModePopUpInstaller::RegisterModePopUpTypes(types);
     CustomMetaPopUpsInstaller::RegisterCustomMetaPopUpsTypes(types);
     CalendarUiInstaller::RegisterCalendarUiTypes(types);
+    SevenDaysEventQuestUiInstaller::RegisterSevenDaysEventQuestUiTypes(types);
+    ChestWindowsUiInstaller::RegisterChestWindowsUiTypes(types);
+    OfflineRewardUiInstaller::RegisterOfflineRewardUiTypes(types);
     // Features without message types.
     LocalizationInstaller::RegisterLocalizationTypes(types);
     AnalyticsInstaller::RegisterAnalyticsTypes(types);

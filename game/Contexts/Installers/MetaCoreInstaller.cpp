@@ -28,6 +28,7 @@
 #include "game/Meta/RateUs/RateUsInstaller.h"
 #include "game/Meta/RetroactiveDistribution/RetroactiveDistributionInstaller.h"
 #include "game/Meta/ServerLeaderboards/ServerLeaderboardsInstaller.h"
+#include "game/Meta/SevenDaysEventQuest/SevenDaysEventQuestInstaller.h"
 #include "game/Meta/SocialAchievements/SocialAchievementsInstaller.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsInstaller.h"
 #include "game/Meta/Tasks/TasksInstaller.h"
@@ -132,7 +133,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     CollectablesInstaller::InstallCollectables(meta);
     // RouletteBattlePassModule, RaffleBattlePassModule, RouletteServerLeaderboardModule
     // LimitedEventPoiHelper, LimitedEventAnalyticsHelper
-    // SevenDaysEventQuestModule, LimitedEventSevenDaysEventQuestModule
+    SevenDaysEventQuestInstaller::InstallSevenDaysEventQuest(meta);
     PetsInstaller::InstallPets(meta);
     WorldBossInstaller::InstallWorldBossModule(meta);
     // WorldBossServerLeaderboardModule

@@ -8,12 +8,15 @@
 #include "engine/di/Container.h"
 #include "engine/di/TypeId.h"
 #include "engine/messaging/IPublisher.h"
+#include "engine/messaging/ISubscriber.h"
 #include "game/Core/App/Analytics/AnalyticsParameters.h"
 #include "game/Core/App/Analytics/IAnalyticsProvider.h"
 #include "game/Core/App/Time/ITimeProvider.h"
 #include "game/Data/Locks/ByCompletedWavesLock.h"
 #include "game/Meta/LimitedEvents/Data/LimitedEventData.h"
 #include "game/Meta/LimitedEvents/Data/LimitedEventsConfig.h"
+#include "game/Meta/LimitedEvents/LimitedEventEvents.h"
+#include "game/Meta/Roulette/RouletteEvents.h"
 #include "game/Progress/Economy/Locks/ILocksResolver.h"
 #include "game/Progress/Economy/Rewards/RewardsApplier.h"
 #include "game/Progress/Economy/Rewards/RewardsRandom.h"
@@ -201,6 +204,25 @@ void LimitedEventModule::BuildRouletteAndRaffle() {
                                                    _resolver.TryResolve<PetController>(),
                                                    _currentEvent->Pet.TryGet(), *rewards, random->Generator);
     state.SetChanged();
+    WatchProgress();
+}
+
+void LimitedEventModule::WatchProgress() {
+    // The roulette and the raffle write into the saved record: every spin, fixed reward and opened cell
+    // marks it for the next save.
+    if (_watchingProgress) return;
+    auto* rolls = _resolver.TryResolve<engine::ISubscriber<RouletteRollEvent>>();
+    auto* fixed = _resolver.TryResolve<engine::ISubscriber<FixedRewardCollectedEvent>>();
+    auto* opens = _resolver.TryResolve<engine::ISubscriber<RaffleOpenEvent>>();
+    if (!rolls || !fixed || !opens) return;
+    _watchingProgress = true;
+    _rollsWatch = rolls->Subscribe([this](const RouletteRollEvent& e) {
+        if (e.Source == LimitedEventRoulette::RouletteId) State().SetChanged();
+    });
+    _fixedWatch = fixed->Subscribe([this](const FixedRewardCollectedEvent& e) {
+        if (e.Source == LimitedEventRoulette::RouletteId) State().SetChanged();
+    });
+    _opensWatch = opens->Subscribe([this](const RaffleOpenEvent&) { State().SetChanged(); });
 }
 
 RaffleState LimitedEventModule::NewRaffleState() const {

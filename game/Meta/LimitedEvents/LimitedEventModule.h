@@ -10,6 +10,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/di/TypeList.h"
+#include "engine/messaging/Subscription.h"
 #include "game/Core/App/Meta/Modules/MetaModuleBase.h"
 #include "game/Core/App/ResettableModule/IResettable.h"
 #include "game/Core/App/Time/ITimeLimited.h"
@@ -125,6 +126,7 @@ private:
     void TakeCurrentFromSchedule();
     void SetUpcomingFromSchedule();
     void BuildRouletteAndRaffle();
+    void WatchProgress();
     void ClearPhaseMarks();
     void TryLogEventPhaseStarted();
     RaffleState NewRaffleState() const;
@@ -147,6 +149,10 @@ private:
     mutable std::vector<ScheduleEntry> _schedule;
     mutable bool _scheduleBuilt = false;
     mutable std::vector<std::string> _warnedIds;
+    bool _watchingProgress = false;
+    engine::Subscription _rollsWatch;
+    engine::Subscription _fixedWatch;
+    engine::Subscription _opensWatch;
     Event<> _onFirstEventStart;
     Event<> _onReset;
     Event<> _onFinish;

@@ -1,19 +1,54 @@
 #include "game/UI/Roulette/RouletteCellsView.h"
 
-#include <algorithm>
-
 #include "engine/async/Delay.h"
 
 namespace game {
 
-std::int32_t RouletteCellsView::GetHighlightDuration(std::int32_t current, std::int32_t final) const {
-    if (final <= 0) return _maxCellHighlightDuration;
-    const float progress = std::clamp(static_cast<float>(current) / static_cast<float>(final), 0.0f, 1.0f);
-    // Quadratic slow-down: most of the strip runs fast, the last cells crawl.
-    const float eased = progress * progress;
-    return _cellHighlightDuration +
-           static_cast<std::int32_t>(eased *
-                                     static_cast<float>(_maxCellHighlightDuration - _cellHighlightDuration));
+void RouletteCellsView::Awake() {
+    FindSpecialCell();
+}
+
+void RouletteCellsView::FindSpecialCell() {
+    _specialFound = true;
+    _specialCell = {};
+    for (const engine::Ref<RouletteCell>& ref : _cells) {
+        if (RouletteCell* cell = ref.Get(); cell && cell->IsSpecial()) {
+            _specialCell = ref;
+            return;
+        }
+    }
+}
+
+void RouletteCellsView::InitPool(const std::vector<ResourceRewardData>& pool) {
+    for (std::size_t i = 0; i < pool.size() && i < _cells.size(); ++i) {
+        if (RouletteCell* cell = _cells[i].Get()) cell->TrySetReward(pool[i], false);
+    }
+}
+
+void RouletteCellsView::SetSpecialReward(const ResourceRewardData& reward) {
+    if (!_specialFound) FindSpecialCell();
+    if (RouletteCell* cell = _specialCell.Get()) cell->TrySetReward(reward, true);
+}
+
+void RouletteCellsView::SetSpecialCellCollected() {
+    if (!_specialFound) FindSpecialCell();
+    if (RouletteCell* cell = _specialCell.Get()) cell->SetCollected();
+}
+
+std::int32_t RouletteCellsView::GetHighlightDuration(std::int32_t currentIndex,
+                                                     std::int32_t finalIndex) const {
+    const auto range = static_cast<float>(_maxCellHighlightDuration - _cellHighlightDuration);
+    std::int32_t duration = _cellHighlightDuration;
+    if (currentIndex < _speedUpCells) {
+        const float t = static_cast<float>(_speedUpCells - currentIndex) / static_cast<float>(_speedUpCells);
+        duration += static_cast<std::int32_t>(engine::EvaluateEase(_inEase, t) * range);
+    }
+    if (currentIndex < finalIndex - _speedDownCells) return duration;
+    // No slow-down cells: the pace stays as it is up to the final cell.
+    if (_speedDownCells <= 0) return duration;
+    const float t = static_cast<float>(currentIndex + _speedDownCells - finalIndex + 1) /
+                    static_cast<float>(_speedDownCells);
+    return _cellHighlightDuration + static_cast<std::int32_t>(engine::EvaluateEase(_outEase, t) * range);
 }
 
 engine::Task<void> RouletteCellsView::Light(RouletteCell& cell, std::int32_t milliseconds,
@@ -50,11 +85,8 @@ engine::Task<void> RouletteCellsView::AnimateRoll(std::int32_t rewardIndex, engi
         ++current;
     }
     if (rewardIndex < 0 || rewardIndex >= count) co_return;
-    RouletteCell* winner = _cells[static_cast<std::size_t>(rewardIndex)].Get();
-    if (!winner) co_return;
-    winner->Select();
-    co_await engine::Delay(_rewardHighlightDuration / 1000.0,
-                           _ignoreTimeScale ? engine::DelayType::Unscaled : engine::DelayType::Scaled, token);
+    if (RouletteCell* winner = _cells[static_cast<std::size_t>(rewardIndex)].Get())
+        co_await Light(*winner, _rewardHighlightDuration, token);
 }
 
 }  // namespace game

@@ -86,6 +86,8 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.LimitedEvents.LimitedEventState",
         "Meta.Collectables.CollectablesState",
         "Meta.ChallengeModes.WorldBoss.WorldBossState",
+        "Meta.SevenDaysEventQuest.SevenDaysEventQuestModuleState",
+        "Meta.SevenDaysEventQuest.LimitedSevenDaysEventQuestModuleState",
         "Meta.BattlePass.MainChampionshipPassModuleState",
         "Meta.BattlePass.HardChampionshipPassModuleState",
         "LinearOffers.LinearOffersState",
@@ -149,7 +151,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 61);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 63);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }

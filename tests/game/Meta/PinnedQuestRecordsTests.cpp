@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "game/Meta/DailyWeeklyQuests/DailyQuestModuleState.h"
 #include "game/Meta/DailyWeeklyQuests/WeeklyQuestModuleState.h"
+#include "game/Meta/SevenDaysEventQuest/LimitedSevenDaysEventQuestModuleState.h"
+#include "game/Meta/SevenDaysEventQuest/SevenDaysEventQuestModuleState.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModuleState.h"
 #include "tests/game/Core/App/Meta/Support/PinnedRecordsTest.h"
 
@@ -47,6 +50,30 @@ TEST_F(PinnedQuestRecordsTests, TheAchievementsWithStepsClipTimesAndARank) {
     achievements.Points = 15;
     achievements.CurrentRank = 2;
     ExpectPinned(achievements);
+}
+
+TEST_F(PinnedQuestRecordsTests, TheSevenDaysQuestOnItsSecondDay) {
+    SevenDaysEventQuestModuleState quest;
+    quest.startDate = engine::DateTime(2024, 5, 8, 18, 30, 0, engine::DateTimeKind::Utc);
+    quest.points = 40;
+    quest.gettedRewards = {40};
+    quest.dayClaimedTasks = {{0, {"SevenDays_Login", "SevenDays_StartRun_1"}}};
+    DayEventQuestProgress first;
+    first.progresses = {
+        {"SevenDays_Login", 1}, {"SevenDays_StartRun_1", 1}, {"SevenDays_KillEnemies_50", 37}};
+    DayEventQuestProgress second;
+    second.progresses = {{"SevenDays_Login", 0}, {"SevenDays_KillEnemies_150", 5000000000}};
+    quest.dayProgress = {{0, first}, {1, second}};
+    quest.loggedStages = {0, 1};
+    ExpectPinned(quest);
+}
+
+TEST_F(PinnedQuestRecordsTests, TheLimitedEventsSevenDaysQuestNeverStarted) {
+    LimitedSevenDaysEventQuestModuleState quest;
+    DayEventQuestProgress first;
+    first.progresses = {{"SevenDays_Login", 0}};
+    quest.dayProgress = {{0, first}};
+    ExpectPinned(quest);
 }
 
 }  // namespace pinned_quest_tests

@@ -6,6 +6,7 @@
 #include "game/Meta/LimitedEvents/Data/LimitedEventsConfig.h"
 #include "game/Meta/LimitedEvents/LimitedEventModule.h"
 #include "game/Meta/LimitedEvents/UI/LimitedEventInfoPopup.h"
+#include "game/Meta/LimitedEvents/UI/LimitedEventWindow.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ void LimitedEventButton::UpdatePoi() {
 
 void LimitedEventButton::OpenCalendar() {
     if (!_windows || !_module) return;
+    if (LimitedEventWindow::OpenForCurrentEvent(*_windows, *_module)) return;
     _windows->Show<LimitedEventInfoPopup>(
         LimitedEventInfoPopupShowData(LimitedEventTab::Roulette, LimitedEventSubTab::Main), true);
 }

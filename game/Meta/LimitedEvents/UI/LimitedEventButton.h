@@ -23,8 +23,8 @@ class LoginRewardModule;
 class UiWindowsManager;
 
 // The hub's limited-event button: the current (else the coming) event's title, the time until it ends
-// (or starts) and a red dot while the event's login ladder has a day to claim. A tap opens the event's
-// page; hidden while the events are locked.
+// (or starts) and a red dot while the event's login ladder has a day to claim. A tap opens the running
+// event's window (the explanation while none runs); hidden while the events are locked.
 class LimitedEventButton : public WindowWithVisualTimer,
                            public ILocalizedObject,
                            public engine::Injectable<LimitedEventButton> {
@@ -48,7 +48,7 @@ public:
 
     void UpdateTitle();
     void UpdatePoi();
-    // The event's page (the events calendar takes its place once there is one).
+    // The running event's window (the events calendar takes its place once there is one).
     void OpenCalendar();
     engine::TimeSpan GetTimeLeft() override;
     void UpdateState() override {}

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/Meta/SevenDaysEventQuest/SevenDaysEventQuestModuleState.h"
+#include "tests/game/Contexts/Support/MetaRootContext.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// A root over a copy of the saved data folder `from`.
+class SevenDaysSavedRoot {
+public:
+    explicit SevenDaysSavedRoot(const std::filesystem::path& from) {
+        std::filesystem::copy(from / "DeviceId", _copy.Path() / "DeviceId");
+        std::filesystem::copy(from / "SaveData", _copy.Path() / "SaveData",
+                              std::filesystem::copy_options::recursive);
+        _context.emplace(root_test_support::RootOptions{.dataFolder = _copy.Path()});
+    }
+    engine::Container& Root() { return _context->Root(); }
+
+private:
+    testing_support::TempFolder _copy;
+    std::optional<root_test_support::MetaRootContext> _context;
+};
+
+// Run by ctest after the seven-day quest's play run (tests/CMakeLists.txt, GAME_SEVEN_DAYS_QUEST_PLAY_DATA):
+// the first hub after the unlock saved the started quest with its start stage and day 1's claimed log-in
+// task; the second start kept the same start and points. Skipped in a plain run.
+TEST(SevenDaysQuestPlaySavesTests, TheStartedQuestAndItsClaimAreSavedAndKept) {
+    const char* folder = std::getenv("GAME_SEVEN_DAYS_QUEST_PLAY_DATA");
+    if (!folder) GTEST_SKIP() << "needs the data folder of the seven-day quest's play run";
+    const std::filesystem::path data = folder;
+    engine::DateTime started;
+    {
+        SevenDaysSavedRoot afterFirst(data / "after-first");
+        const auto& state = afterFirst.Root().Resolve<game::SevenDaysEventQuestModuleState>();
+        EXPECT_NE(state.startDate.Ticks(), 0) << "started";
+        EXPECT_EQ(state.points, 10);
+        ASSERT_EQ(state.dayClaimedTasks.count(0), 1u);
+        EXPECT_EQ(state.dayClaimedTasks.at(0), std::vector<std::string>{"SevenDays_Login"});
+        EXPECT_EQ(state.loggedStages, std::vector<std::int32_t>{0});
+        started = state.startDate;
+    }
+    SevenDaysSavedRoot again(data);
+    const auto& state = again.Root().Resolve<game::SevenDaysEventQuestModuleState>();
+    EXPECT_EQ(state.startDate, started);
+    EXPECT_EQ(state.points, 10);
+}
+
+}  // namespace
