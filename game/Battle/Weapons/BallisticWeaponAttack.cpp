@@ -131,9 +131,11 @@ engine::Task<void> BallisticWeaponAttack::AttackWithoutDelay(Unit* target) {
         bullet.Initialize(wp, launch, damage, _ch, _boosterEffects, point, velocity, shooter,
                           shooter->Parameters(), IsMain(), critical, WeaponSlot(), 0);
         const float delay = GetParameter(ParamType::BallisticPerShootDelay);
-        if (delay > 0 &&
-            !co_await engine::Delay(delay, engine::DelayType::Scaled, token).SuppressCancellationThrow())
-            co_return;
+        if (delay > 0) {
+            const bool waited =
+                co_await engine::Delay(delay, engine::DelayType::Scaled, token).SuppressCancellationThrow();
+            if (!waited) co_return;
+        }
     }
 }
 

@@ -231,7 +231,8 @@ engine::Task<bool> LoadSavedSceneStarter::AuthAttempt(engine::CancellationToken 
                     _serverManager.KeepDeviceSaves();
                     co_return;
                 }
-                if (!co_await _serverManager.Load()) _resolver.Resolve<ServerSaveRetry>().Start(info);
+                const bool loaded = co_await _serverManager.Load();
+                if (!loaded) _resolver.Resolve<ServerSaveRetry>().Start(info);
             };
             _ui.Show<SavesConflictWindow>(std::move(data), true);
             co_return false;
@@ -241,7 +242,8 @@ engine::Task<bool> LoadSavedSceneStarter::AuthAttempt(engine::CancellationToken 
                                       AnalyticsParameters{{"Status", std::string("Start")}},
                                       AnalyticsNetworkType::Tenjin);
         // Without it, what this device saves would replace the server's save at the first upload.
-        if (!co_await _serverManager.Load()) _resolver.Resolve<ServerSaveRetry>().Start(*userInfo);
+        const bool loaded = co_await _serverManager.Load();
+        if (!loaded) _resolver.Resolve<ServerSaveRetry>().Start(*userInfo);
         _analyticsProvider.TrackEvent("LoadSaveFromServer",
                                       AnalyticsParameters{{"Status", std::string("Finished")}},
                                       AnalyticsNetworkType::Tenjin);

@@ -51,8 +51,10 @@ engine::Task<void> MetaSceneStarter::StartAsync(engine::CancellationToken token)
     _hasPlayerInMode = HasPlayedInMode(holder);
     if (_hasPlayerInMode && LevelModeExtensions::IsChallenge(holder->Mode)) {
         if (PlayerMeta* player = _container.TryResolve<PlayerMeta>()) {
-            while (!player->IsInitialized())
-                if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+            while (!player->IsInitialized()) {
+                const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+                if (!next) co_return;
+            }
         }
         TryOpenModesWindow(*holder);
         try {
@@ -65,9 +67,11 @@ engine::Task<void> MetaSceneStarter::StartAsync(engine::CancellationToken token)
     if (holder) holder->ClearMode();
 
     while (!token.IsCancellationRequested()) {
-        if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+        if (!next) co_return;
         if (!CanShowAnyWindows()) {
-            if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+            next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+            if (!next) co_return;
             continue;
         }
         // A copy: the walk keeps its order if the configuration changes meanwhile.
@@ -78,7 +82,8 @@ engine::Task<void> MetaSceneStarter::StartAsync(engine::CancellationToken token)
             } catch (const engine::OperationCanceledException&) {
                 co_return;
             }
-            if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+            next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+            if (!next) co_return;
         }
     }
 }

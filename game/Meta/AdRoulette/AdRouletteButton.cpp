@@ -11,7 +11,7 @@ namespace game {
 
 void AdRouletteButton::Start() {
     if (!_module || !_module->IsAvailable()) {
-        GetObject().SetActive(false);
+        Disable();
         return;
     }
     if (engine::Button* button = _button.Get())
@@ -41,10 +41,11 @@ void AdRouletteButton::OnDestroy() {
 }
 
 void AdRouletteButton::UpdatePoi() {
-    engine::SceneObject* poi = _poi.Get();
-    if (!poi || !_module) return;
-    poi->SetActive(_module->CanClaimForFree() || _module->CanClaimForAd() ||
-                   _module->Roulette().HasUnclaimedFixedRewards());
+    if (!_module) return;
+    const bool poi = _module->CanClaimForFree() || _module->CanClaimForAd() ||
+                     _module->Roulette().HasUnclaimedFixedRewards();
+    SetPoiEnabled(poi);
+    if (engine::SceneObject* dot = _poi.Get()) dot->SetActive(poi);
 }
 
 }  // namespace game

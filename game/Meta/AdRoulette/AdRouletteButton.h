@@ -5,10 +5,10 @@
 #include "engine/async/ReactiveSubscription.h"
 #include "engine/di/Injectable.h"
 #include "engine/messaging/Subscription.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/UI/MainScreen/MainScreenIconView.h"
 
 namespace engine {
 class Container;
@@ -21,7 +21,7 @@ class UiWindowsManager;
 
 // The main screen's ad roulette icon: opens the roulette's window, with a red dot while a spin is left
 // today or a fixed reward waits; hidden while the roulette is locked.
-class AdRouletteButton : public engine::Component, public engine::Injectable<AdRouletteButton> {
+class AdRouletteButton : public MainScreenIconView, public engine::Injectable<AdRouletteButton> {
 public:
     static constexpr std::string_view TypeName = "AdRouletteButton";
 

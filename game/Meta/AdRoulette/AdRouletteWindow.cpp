@@ -120,7 +120,8 @@ engine::Task<void> AdRouletteWindow::Roll() {
     RefreshButton();
     AdRoulette& roulette = _module->Roulette();
     if (!free) {
-        const bool watched = _ads ? co_await _ads->ShowAD(std::string(AdPlacement), false) : false;
+        bool watched = false;
+        if (_ads) watched = co_await _ads->ShowAD(std::string(AdPlacement), false);
         if (!watched) {
             _rolling = false;
             RefreshButton();

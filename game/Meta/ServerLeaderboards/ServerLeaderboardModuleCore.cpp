@@ -84,12 +84,13 @@ engine::Task<void> ServerLeaderboardModuleCore::TryUpdate(engine::CancellationTo
         if (life.IsCancellationRequested() || success) co_return;
         // A failed poll waits longer each time, so a board without a connection does not call the
         // server every frame; while the app is paused it waits for the resume.
-        if (!co_await engine::Delay(retryDelay, engine::DelayType::Unscaled, token)
-                 .SuppressCancellationThrow())
-            co_return;
+        const bool waited = co_await engine::Delay(retryDelay, engine::DelayType::Unscaled, token)
+                                .SuppressCancellationThrow();
+        if (!waited) co_return;
         if (life.IsCancellationRequested()) co_return;
         while (_requestCts.IsCancellationRequested()) {
-            if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+            const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+            if (!next) co_return;
             if (life.IsCancellationRequested()) co_return;
         }
         retryDelay = std::min(retryDelay * 2,
@@ -113,7 +114,8 @@ engine::Task<void> ServerLeaderboardModuleCore::PollingLoop(engine::Cancellation
                 if (life.IsCancellationRequested()) co_return;
                 accumulated = 0;
             }
-            if (!co_await engine::NextFrame(loopToken).SuppressCancellationThrow()) co_return;
+            const bool next = co_await engine::NextFrame(loopToken).SuppressCancellationThrow();
+            if (!next) co_return;
             if (life.IsCancellationRequested()) co_return;
         }
     } catch (const std::exception& error) {

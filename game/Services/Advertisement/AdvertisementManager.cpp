@@ -73,7 +73,9 @@ engine::Task<bool> AdvertisementManager::ShowAD(std::string placementType, bool 
     if (inGame) PauseInGameWhenAds();
     co_await _advertisementModule.TryShowNoAdsBuyPopUp(_uiWindowsManager);
     noAds = _noAdsProvider.NoAds();
-    if (!noAds && !co_await _advertisementProvider.Show()) {
+    bool shown = noAds;
+    if (!noAds) shown = co_await _advertisementProvider.Show();
+    if (!shown) {
         _advertisementModule.TrackAdWatch(false);
         ReportFailed(placementType);
         _pubFail.Publish(AdFailEvent{AdWatchTime()});

@@ -124,8 +124,10 @@ public:
     // reports the closing and destroys the window.
     engine::Task<void> Close() {
         engine::CancellationToken token = Params.Token;
-        while (ByRealShopElement::InProcess)
-            if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+        while (ByRealShopElement::InProcess) {
+            const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+            if (!next) co_return;
+        }
         if (_closed) co_return;
         _closed = true;
         _cancellationToken.Cancel();

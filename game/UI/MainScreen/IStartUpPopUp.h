@@ -43,8 +43,10 @@ private:
     template <class T>
     static engine::Task<void> WaitWhileActive(UiWindowsManager& windows,
                                               engine::CancellationToken cancellation) {
-        while (windows.IsActive<T>())
-            if (!co_await engine::NextFrame(cancellation).SuppressCancellationThrow()) co_return;
+        while (windows.IsActive<T>()) {
+            const bool next = co_await engine::NextFrame(cancellation).SuppressCancellationThrow();
+            if (!next) co_return;
+        }
     }
 };
 

@@ -12,6 +12,7 @@ class IdleLoadingModule;
 class NewTierWindowPopUp final : public IStartUpPopUp {
 public:
     using Dependencies = engine::TypeList<IdleLoadingModule*>;
+    using Interfaces = engine::TypeList<IStartUpPopUp>;
 
     explicit NewTierWindowPopUp(IdleLoadingModule* loading) : _loading(loading) {}
 

@@ -13,7 +13,8 @@ namespace {
 
 // A write that fails loses only this record of the schedule: the next change writes it whole again.
 engine::Task<void> ReportFailures(engine::Task<std::vector<engine::FileWriteFailure>> writing) {
-    for (const engine::FileWriteFailure& failure : co_await std::move(writing))
+    const std::vector<engine::FileWriteFailure> failures = co_await std::move(writing);
+    for (const engine::FileWriteFailure& failure : failures)
         engine::Log::Warning("Scheduled notifications are not recorded: " + failure.reason);
 }
 
