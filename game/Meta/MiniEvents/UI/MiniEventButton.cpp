@@ -6,7 +6,6 @@
 #include "game/Meta/LinearOffers/LinearOffersModule.h"
 #include "game/Meta/MiniEvents/MiniEventConfig.h"
 #include "game/Meta/MiniEvents/MiniEventsModule.h"
-#include "game/Meta/MiniEvents/UI/MiniEventEndWindow.h"
 #include "game/Meta/MiniEvents/UI/MiniEventWindow.h"
 #include "game/Utils/Extensions/FormatExtensions.h"
 
@@ -25,9 +24,6 @@ void MiniEventButton::Start() {
         _click = button->OnClick().AddListener([this] { OpenWindow(); });
     UpdateButton();
     UpdatePoi();
-    // The previous event's uncollected steps are handed out as the hub opens.
-    if (_windows && _module->TasksController().HasPreviousEventUnclaimedRewards() && _module->PreviousEvent())
-        _windows->Show<MiniEventEndWindow>();
 }
 
 void MiniEventButton::Update() {

@@ -23,7 +23,7 @@ namespace game {
 class MiniEventsModule;
 class RewardWindowHelper;
 
-// Opened by the hub's mini event icon when the previous event left steps completed but not claimed: it grants
+// Opened at the hub's start when the previous mini event left steps completed but not claimed: it grants
 // them when shown (once) and lists what it gave; closing it shows the rewards together, then the window
 // is destroyed.
 class MiniEventEndWindow : public engine::Component,

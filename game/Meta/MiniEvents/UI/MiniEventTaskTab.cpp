@@ -74,7 +74,8 @@ engine::Task<void> MiniEventTaskTab::ClaimRewards() {
     _claiming = true;
     engine::CancellationToken token = DestroyCancellationToken();
     // The claim starts from a row's own button: the rows are rebuilt after that tap has been handled.
-    if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+    const bool next = co_await engine::NextFrame(token).SuppressCancellationThrow();
+    if (!next) co_return;
     std::vector<AppliedRewardData> rewards;
     _module->TasksController().Claim(rewards);
     _claiming = false;
