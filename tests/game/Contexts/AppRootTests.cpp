@@ -88,6 +88,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.BattlePass.MainChampionshipPassModuleState",
         "Meta.BattlePass.HardChampionshipPassModuleState",
         "LinearOffers.LinearOffersState",
+        "Meta.MiniEvents.MiniEventsModuleState",
         "Meta.AdRoulette.AdRouletteState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
@@ -148,7 +149,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 60);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 61);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
