@@ -17,6 +17,7 @@
 #include "game/Meta/EnhancementHelper/EnhancementHelperInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
+#include "game/Meta/MiniEvents/UI/MiniEventsUiInstaller.h"
 #include "game/Meta/SevenDaysEventQuest/UI/SevenDaysEventQuestUiInstaller.h"
 #include "game/Meta/Tasks/UI/TasksUiInstaller.h"
 #include "game/Progress/Artifacts/ArtifactsInstaller.h"
@@ -65,6 +66,7 @@ void IdleMetaContext::Configure(engine::ContainerBuilder& builder) {
     InventoryUiInstaller::InstallInventoryUi(meta);
     EnhancementHelperInstaller::InstallEnhancementHelper(meta);
     TasksUiInstaller::InstallTasksUi(meta);
+    MiniEventsUiInstaller::InstallMiniEventsUi(meta);
     GameResourcesInstaller::InstallGameResources(meta);
     PlayerResourceScalersInstaller::InstallPlayerResourceScalers(meta);
     PlayersInstaller::InstallPlayers(meta);

@@ -64,6 +64,7 @@
 #include "game/Meta/MetaScene/MetaCamera/MetaCameraInstaller.h"
 #include "game/Meta/Might/MightProvidersInstaller.h"
 #include "game/Meta/MiniEvents/MiniEventsInstaller.h"
+#include "game/Meta/MiniEvents/UI/MiniEventsUiInstaller.h"
 #include "game/Meta/ModePopUp/ModePopUpInstaller.h"
 #include "game/Meta/PetSkinsDelivery/PetSkinsDeliveryInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
@@ -225,6 +226,7 @@ void GameTypes::RegisterFeatures(FeatureTypes& types) {
     IdleOfflineRewardInstaller::RegisterIdleOfflineRewardTypes(types);
     WorldBossInstaller::RegisterWorldBossTypes(types);
     MiniEventsInstaller::RegisterMiniEventsTypes(types);
+    MiniEventsUiInstaller::RegisterMiniEventsUiTypes(types);
     IdleReviveUiInstaller::RegisterIdleReviveUiTypes(types);
     LoseScreenInstaller::RegisterLoseScreenTypes(types);
     AfterBattleRouletteInstaller::RegisterAfterBattleRouletteTypes(types);

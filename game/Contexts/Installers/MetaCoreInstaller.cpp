@@ -24,6 +24,7 @@
 #include "game/Meta/LinearOffers/LinearOffersInstaller.h"
 #include "game/Meta/Mail/MailInstaller.h"
 #include "game/Meta/MainQuest/MainQuestInstaller.h"
+#include "game/Meta/MiniEvents/MiniEventsInstaller.h"
 #include "game/Meta/ModePopUp/ModePopUpInstaller.h"
 #include "game/Meta/RateUs/RateUsInstaller.h"
 #include "game/Meta/RetroactiveDistribution/RetroactiveDistributionInstaller.h"
@@ -141,7 +142,7 @@ void MetaCoreInstaller::InstallMeta(engine::ContainerBuilder& builder) {
     // RarityEffectsProvider
     BattlePassInstaller::InstallBattlePass(meta);
     LinearOffersInstaller::InstallLinearOffers(meta);
-    // MiniEventsModule
+    MiniEventsInstaller::InstallMiniEvents(meta);
     AdRouletteInstaller::InstallAdRoulette(meta);
     ChestDropModifierInstaller::InstallChestDropModifier(meta);
     CustomizationInstaller::InstallCustomization(meta);

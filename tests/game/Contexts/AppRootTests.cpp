@@ -91,6 +91,7 @@ TEST(AppRootTests, WithTheServerOffTheAfterSignInServicesStartAsSoonAsTheRootIsB
         "Meta.BattlePass.MainChampionshipPassModuleState",
         "Meta.BattlePass.HardChampionshipPassModuleState",
         "LinearOffers.LinearOffersState",
+        "Meta.MiniEvents.MiniEventsModuleState",
         "Meta.AdRoulette.AdRouletteState",
         "IdleMonetization.ChestDropModifier.ChestDropModifierModuleState",
         "Meta.Customization.CustomizationState",
@@ -151,7 +152,7 @@ TEST(AppRootTests, WithTheServerOnBuildingTheRootMakesNoRecordUntilTheStartAfter
     for (game::IAfterAuthStartable* startable : context.Root().ResolveAll<game::IAfterAuthStartable>()) {
         startable->Start();
     }
-    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 63);
+    EXPECT_EQ(game::IStateWrapper::CreatedWrappers, 64);
     EXPECT_EQ(context.CountInfo("Create module: game::ResettableModule"), 1);
     EXPECT_EQ(context.CountInfo("Create module: game::StreamHighlightsModule"), 1);
 }
