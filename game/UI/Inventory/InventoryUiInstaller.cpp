@@ -2,9 +2,9 @@
 
 #include "engine/di/ContainerBuilder.h"
 
-#include "game/UI/Inventory/EquipmentSlot.h"
 #include "game/UI/Inventory/CollectablesGrid.h"
 #include "game/UI/Inventory/CollectablesInfoView.h"
+#include "game/UI/Inventory/EquipmentSlot.h"
 #include "game/UI/Inventory/FilterToggle.h"
 #include "game/UI/Inventory/GameResourceInventoryElement.h"
 #include "game/UI/Inventory/GameResourcesGrid.h"
