@@ -35,7 +35,7 @@ public:
     engine::Color _orderNumberActiveColor{1, 1, 1, 1};
     engine::Color _orderNumberInactiveColor{0.55f, 0.57f, 0.62f, 1};
 
-    void Inject(ILocalizationManager* localization = nullptr, const IdleParamsConfig* paramConfig = nullptr) {
+    void Inject(ILocalizationManager* localization = nullptr, IdleParamsConfig* paramConfig = nullptr) {
         _localization = localization;
         _paramConfig = paramConfig;
     }
@@ -65,7 +65,7 @@ public:
 
 private:
     ILocalizationManager* _localization = nullptr;
-    const IdleParamsConfig* _paramConfig = nullptr;
+    IdleParamsConfig* _paramConfig = nullptr;
 };
 
 }  // namespace game
