@@ -8,7 +8,7 @@
 #include "game/Data/Booster/EffectsProviders/BoosterEffectInfo.h"
 #include "game/Progress/Artifacts/Core/ArtifactsModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 // Run by ctest after the artifacts run and its second start (tests/CMakeLists.txt,
 // GAME_ARTIFACTS_ROLL_DATA): the artifact rolled into an empty slot is attuned in the record, kept over
@@ -17,11 +17,8 @@ TEST(ArtifactsRollRecordTests, TheAttunedArtifactIsKeptWithItsEffectsOverASecond
     const char* folder = std::getenv("GAME_ARTIFACTS_ROLL_DATA");
     if (!folder) GTEST_SKIP() << "needs the data folder of the artifacts run";
     const std::filesystem::path data = folder;
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     auto& artifacts = context.Root().Resolve<game::ArtifactsModule>();
     const auto& attuned = artifacts.AttunedList();
     ASSERT_EQ(attuned.size(), 1u);

@@ -6,7 +6,7 @@
 #include "engine/di/Container.h"
 #include "game/Progress/IdleMonetization/BundleOffers/BundleOffersModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 // Run by ctest after the bundle offers' hub run and its second start (tests/CMakeLists.txt,
 // GAME_BUNDLE_OFFERS_DATA): the welcome offer bought through the store is ended for good in the saved
@@ -16,11 +16,8 @@ TEST(BundleOffersHubTests, TheBoughtWelcomeOfferIsEndedForGoodInTheSavedRecord) 
     if (!folder) GTEST_SKIP() << "needs the data folder of the bundle offers' hub run";
     const std::filesystem::path data = folder;
 
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     auto& module = context.Root().Resolve<game::BundleOffersModule>();
 
     const game::BundleOffersState& state = module.State();

@@ -6,7 +6,7 @@
 #include "engine/di/Container.h"
 #include "game/Meta/BattlePass/MainChampionshipPassModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 // Run by ctest after the championship's hub run (tests/CMakeLists.txt, GAME_CHAMPIONSHIP_DATA): a start on
 // the same data finds the first league's free line claimed up to the waves the battle passed, and the
@@ -15,11 +15,8 @@ TEST(ChampionshipClaimTests, TheClaimedFreeLineIsKeptOverARestart) {
     const char* folder = std::getenv("GAME_CHAMPIONSHIP_DATA");
     if (!folder) GTEST_SKIP() << "needs the data folder of the championship's hub run";
     const std::filesystem::path data = folder;
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     auto& module = context.Root().Resolve<game::MainChampionshipPassModule>();
     const auto& league = module.State().Progress.at(game::PartTier::Tier1);
     ASSERT_TRUE(league.progress.contains(1));

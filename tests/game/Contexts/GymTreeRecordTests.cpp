@@ -8,7 +8,7 @@
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/TreeProgression/Core/TreeProgressionModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 // Run by ctest after the Gym tab's talent trees run and its second start (tests/CMakeLists.txt,
 // GAME_GYM_TREE_DATA): the level bought in the attack tree is in the record, kept over the second start,
@@ -17,11 +17,8 @@ TEST(GymTreeRecordTests, TheAttackLevelBoughtIsKeptOverASecondStart) {
     const char* folder = std::getenv("GAME_GYM_TREE_DATA");
     if (!folder) GTEST_SKIP() << "needs the data folder of the trees run";
     const std::filesystem::path data = folder;
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     auto& trees = context.Root().Resolve<game::TreeProgressionModule>();
     using TreeType = game::TreeAbilities::TreeType;
     EXPECT_EQ(trees.State().Progress.at(TreeType::Attack), (std::map<std::int32_t, std::int32_t>{{1, 1}}));

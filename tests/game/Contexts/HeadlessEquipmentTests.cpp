@@ -8,7 +8,7 @@
 #include "game/Data/Idle/Parts/IPartInventoryData.h"
 #include "game/Progress/Equipment/EquipmentSystem/EquipmentModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 // Run by ctest after a new player's first headless start and again after a development battle on the
 // same installation (tests/CMakeLists.txt, GAME_EQUIPMENT_DATA and GAME_EQUIPMENT_STAGE): the first start
@@ -19,12 +19,8 @@ TEST(HeadlessEquipmentTests, TheDefaultSetOfTheFirstStartIsSavedWithItsDrawsAndK
     const char* stage = std::getenv("GAME_EQUIPMENT_STAGE");
     if (!folder || !stage) GTEST_SKIP() << "needs the data folder of the headless starts";
     const std::filesystem::path data = folder;
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-
-    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     auto& equipment = context.Root().Resolve<game::EquipmentModule>();
     std::string kept;
     for (const auto& [slot, defId] : {std::pair{game::EquipType::PartBody, "Chair_T1"},

@@ -8,7 +8,7 @@
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "game/Progress/PlayerInfo/PlayerInfoModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 // Run by ctest between and after the two headless starts of one installation (tests/CMakeLists.txt,
 // GAME_SAVES_DATA and GAME_SAVES_STAGE): the first start wrote a new player's wallet with the starting
@@ -18,12 +18,8 @@ TEST(HeadlessStartsTests, TheWalletAndTheNameOfTheFirstStartAreKept) {
     const char* stage = std::getenv("GAME_SAVES_STAGE");
     if (!folder || !stage) GTEST_SKIP() << "needs the data folder of the headless starts";
     const std::filesystem::path data = folder;
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-
-    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     auto& wallet = context.Root().Resolve<game::GameResourcesModule>();
     EXPECT_EQ(wallet.Count("Coins_Res"), 500);
     EXPECT_EQ(wallet.Count("Crystals_Res"), 50);

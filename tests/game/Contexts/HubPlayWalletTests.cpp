@@ -11,7 +11,7 @@
 #include "engine/platform/File.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 // Run by ctest after the hub's play run and the second start of its installation (tests/CMakeLists.txt,
 // GAME_HUB_PLAY_DATA): the coins the battle brought, whose last balance the first run's analytics
@@ -34,10 +34,7 @@ TEST(HubPlayWalletTests, TheBattlesCoinsAreKeptOverASecondStart) {
     // The shipped wallet starts with 500 coins: the battle brought more.
     ASSERT_GT(lastBalance, 500) << "the first run reported no coins received";
 
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     EXPECT_EQ(context.Root().Resolve<game::GameResourcesModule>().Count("Coins_Res"), lastBalance);
 }

@@ -2,11 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 #include "game/Meta/ServerLeaderboards/LeaderboardOverviewState.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 namespace {
 
@@ -17,11 +16,8 @@ TEST(LeaderboardOverviewSavesTests, TheOpenedOverviewIsKeptAcrossStarts) {
     const char* folder = std::getenv("GAME_LEADERBOARD_OVERVIEW_DATA");
     if (!folder) GTEST_SKIP() << "needs the data folder of the leaderboard overview's run";
     const std::filesystem::path data = folder;
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-    root_test_support::MetaRootContext context(root_test_support::RootOptions{.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     EXPECT_TRUE(context.Root().Resolve<game::LeaderboardOverviewState>().WasOverviewOpened);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 #include "game/Meta/Calendar/LoginRewardModule.h"
 #include "game/Meta/LimitedEvents/Data/LimitedEventsConfig.h"
@@ -10,7 +9,7 @@
 #include "game/Meta/LimitedEvents/LimitedEventState.h"
 #include "game/Progress/GameResources/GameResourcesModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 namespace {
 
@@ -22,11 +21,8 @@ TEST(LimitedEventRoulettePlaySavesTests, TheSpinIsSavedAndKept) {
     const char* folder = std::getenv("GAME_LIMITED_EVENT_ROULETTE_PLAY_DATA");
     if (!folder) GTEST_SKIP() << "needs the data folder of the event roulette's play run";
     const std::filesystem::path data = folder;
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-    root_test_support::MetaRootContext context(root_test_support::RootOptions{.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     auto& events = context.Root().Resolve<game::LimitedEventModule>();
     ASSERT_NE(events.CurrentEvent(), nullptr);
     const auto& state = context.Root().Resolve<game::LimitedEventState>();

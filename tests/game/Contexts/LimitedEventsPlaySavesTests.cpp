@@ -8,26 +8,9 @@
 #include "game/Meta/LimitedEvents/Data/LimitedEventData.h"
 #include "game/Meta/LimitedEvents/LimitedEventModule.h"
 #include "game/Meta/LimitedEvents/LimitedEventState.h"
-#include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 namespace {
-
-// A root over a copy of the saved data folder `from`.
-class SavedRoot {
-public:
-    explicit SavedRoot(const std::filesystem::path& from) {
-        std::filesystem::copy(from / "DeviceId", _copy.Path() / "DeviceId");
-        std::filesystem::copy(from / "SaveData", _copy.Path() / "SaveData",
-                              std::filesystem::copy_options::recursive);
-        _context.emplace(root_test_support::RootOptions{.dataFolder = _copy.Path()});
-    }
-    engine::Container& Root() { return _context->Root(); }
-
-private:
-    testing_support::TempFolder _copy;
-    std::optional<root_test_support::MetaRootContext> _context;
-};
 
 // Run by ctest after the limited events' play run (tests/CMakeLists.txt, GAME_LIMITED_EVENTS_PLAY_DATA):
 // the first hub after the unlock wave saved the started event, from that day, with its first phase
@@ -38,7 +21,7 @@ TEST(LimitedEventsPlaySavesTests, TheFirstEventIsSavedAndKept) {
     const std::filesystem::path data = folder;
     std::optional<std::string> firstEvent;
     {
-        SavedRoot afterFirst(data / "after-first");
+        root_test_support::SavedRoot afterFirst(data / "after-first");
         const auto& state = afterFirst.Root().Resolve<game::LimitedEventState>();
         EXPECT_TRUE(state.FirstEventTriggered);
         ASSERT_TRUE(state.CurrentEventId.has_value());
@@ -49,7 +32,7 @@ TEST(LimitedEventsPlaySavesTests, TheFirstEventIsSavedAndKept) {
         EXPECT_EQ(adRoulette.RollsCount, 1) << "one spin of the ad roulette today";
         EXPECT_EQ(adRoulette.Roulette.TotalRolls, 1);
     }
-    SavedRoot again(data);
+    root_test_support::SavedRoot again(data);
     auto& events = again.Root().Resolve<game::LimitedEventModule>();
     ASSERT_NE(events.CurrentEvent(), nullptr);
     EXPECT_EQ(events.CurrentEvent()->Id(), *firstEvent);

@@ -5,7 +5,7 @@
 
 #include "game/Progress/CombatMastership/Core/CombatMasteryModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 // Run by ctest after the mastery battle (tests/CMakeLists.txt, GAME_MASTERY_BATTLE_DATA): the run's
 // experience was shared over the equipped part groups and saved. Skipped in a plain run.
@@ -13,11 +13,8 @@ TEST(MasteryBattleRecordTests, TheRunsExperienceIsSavedOnTheEquippedGroups) {
     const char* folder = std::getenv("GAME_MASTERY_BATTLE_DATA");
     if (!folder) GTEST_SKIP() << "needs the data folder of the mastery battle";
     const std::filesystem::path data = folder;
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     auto& mastery = context.Root().Resolve<game::CombatMasteryModule>();
     const auto groups = mastery.GetCurrentlyEquippedGroups();
     ASSERT_FALSE(groups.empty());

@@ -3,35 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/Meta/DailyWeeklyQuests/DailyQuestModuleState.h"
 #include "game/Meta/StreamHighlights/StreamHighlightsModuleState.h"
-#include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 namespace {
-
-// The records a copy of the saved data folder `from` gives a new root.
-class SavedRecords {
-public:
-    explicit SavedRecords(const std::filesystem::path& from) {
-        std::filesystem::copy(from / "DeviceId", _copy.Path() / "DeviceId");
-        std::filesystem::copy(from / "SaveData", _copy.Path() / "SaveData",
-                              std::filesystem::copy_options::recursive);
-        _context.emplace(root_test_support::RootOptions{.dataFolder = _copy.Path()});
-    }
-    template <class T>
-    T& Record() {
-        return _context->Root().Resolve<T>();
-    }
-
-private:
-    testing_support::TempFolder _copy;
-    std::optional<root_test_support::MetaRootContext> _context;
-};
 
 bool Holds(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -45,12 +24,12 @@ TEST(QuestsPlaySavesTests, TheClaimAndTheBattlesKillsAreSaved) {
     if (!folder) GTEST_SKIP() << "needs the data folder of the quests' play run";
     const std::filesystem::path data = folder;
     {
-        SavedRecords afterClaim(data / "after-claim");
+        root_test_support::SavedRoot afterClaim(data / "after-claim");
         const auto& daily = afterClaim.Record<game::DailyQuestModuleState>();
         EXPECT_EQ(daily.points, 20);
         EXPECT_TRUE(Holds(daily.claimedTasks, "Daily_Login"));
     }
-    SavedRecords afterBattle(data);
+    root_test_support::SavedRoot afterBattle(data);
     const auto& daily = afterBattle.Record<game::DailyQuestModuleState>();
     EXPECT_TRUE(Holds(daily.claimedTasks, "Daily_Login")) << "the claim is kept";
     ASSERT_TRUE(daily.progresses.contains("Daily_KillEnemies_100"));

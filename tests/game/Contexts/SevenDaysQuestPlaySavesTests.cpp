@@ -2,31 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/Meta/SevenDaysEventQuest/SevenDaysEventQuestModuleState.h"
-#include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 namespace {
-
-// A root over a copy of the saved data folder `from`.
-class SevenDaysSavedRoot {
-public:
-    explicit SevenDaysSavedRoot(const std::filesystem::path& from) {
-        std::filesystem::copy(from / "DeviceId", _copy.Path() / "DeviceId");
-        std::filesystem::copy(from / "SaveData", _copy.Path() / "SaveData",
-                              std::filesystem::copy_options::recursive);
-        _context.emplace(root_test_support::RootOptions{.dataFolder = _copy.Path()});
-    }
-    engine::Container& Root() { return _context->Root(); }
-
-private:
-    testing_support::TempFolder _copy;
-    std::optional<root_test_support::MetaRootContext> _context;
-};
 
 // Run by ctest after the seven-day quest's play run (tests/CMakeLists.txt, GAME_SEVEN_DAYS_QUEST_PLAY_DATA):
 // the first hub after the unlock saved the started quest with its start stage and day 1's claimed log-in
@@ -37,7 +19,7 @@ TEST(SevenDaysQuestPlaySavesTests, TheStartedQuestAndItsClaimAreSavedAndKept) {
     const std::filesystem::path data = folder;
     engine::DateTime started;
     {
-        SevenDaysSavedRoot afterFirst(data / "after-first");
+        root_test_support::SavedRoot afterFirst(data / "after-first");
         const auto& state = afterFirst.Root().Resolve<game::SevenDaysEventQuestModuleState>();
         EXPECT_NE(state.startDate.Ticks(), 0) << "started";
         EXPECT_EQ(state.points, 10);
@@ -46,7 +28,7 @@ TEST(SevenDaysQuestPlaySavesTests, TheStartedQuestAndItsClaimAreSavedAndKept) {
         EXPECT_EQ(state.loggedStages, std::vector<std::int32_t>{0});
         started = state.startDate;
     }
-    SevenDaysSavedRoot again(data);
+    root_test_support::SavedRoot again(data);
     const auto& state = again.Root().Resolve<game::SevenDaysEventQuestModuleState>();
     EXPECT_EQ(state.startDate, started);
     EXPECT_EQ(state.points, 10);

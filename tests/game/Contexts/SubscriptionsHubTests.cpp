@@ -13,7 +13,7 @@
 #include "game/Progress/IdleMonetization/Subscriptions/Core/IModesAutoRewardProvider.h"
 #include "game/Progress/IdleMonetization/Subscriptions/Module/IdleSubscriptionsModule.h"
 #include "tests/game/Contexts/Support/MetaRootContext.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/Contexts/Support/SavedRoot.h"
 
 // Run by ctest after the subscriptions' hub run and its second start (tests/CMakeLists.txt,
 // GAME_SUBSCRIPTIONS_DATA): the permanent speedy pass bought through the store is in the saved record
@@ -23,11 +23,8 @@ TEST(SubscriptionsHubTests, TheBoughtSpeedyPassIsKeptWithItsRewardAndItsEntitlem
     if (!folder) GTEST_SKIP() << "needs the data folder of the subscriptions' hub run";
     const std::filesystem::path data = folder;
 
-    testing_support::TempFolder copy;
-    std::filesystem::copy(data / "DeviceId", copy.Path() / "DeviceId");
-    std::filesystem::copy(data / "SaveData", copy.Path() / "SaveData",
-                          std::filesystem::copy_options::recursive);
-    root_test_support::MetaRootContext context({.dataFolder = copy.Path()});
+    root_test_support::SavedRoot saved(data);
+    root_test_support::MetaRootContext& context = saved.Context();
     engine::Container& root = context.Root();
     auto& module = root.Resolve<game::IdleSubscriptionsModule>();
 
