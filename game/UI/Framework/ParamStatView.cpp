@@ -34,7 +34,8 @@ void ParamStatView::SetUp(const EffectToApply& stat, bool active) {
     if (!modifier) return;
     const engine::Color color = active ? _activeColor : _inactiveColor;
     if (engine::Image* icon = _statIcon.Get()) {
-        const StatParamConfig* entry = _paramConfig ? _paramConfig->FindStat(modifier->parameterType) : nullptr;
+        const StatParamConfig* entry =
+            _paramConfig ? _paramConfig->FindStat(modifier->parameterType) : nullptr;
         if (entry && entry->SmallIcon) icon->SetSprite(entry->SmallIcon);
         // A parameter without a small icon shows none rather than a blank square.
         icon->GetObject().SetActive(static_cast<bool>(icon->GetSprite()));
