@@ -87,16 +87,7 @@ void LimitedEventRouletteWindow::OnTabChanged(LimitedEventRouletteTab* tab) {
 }
 
 void LimitedEventRouletteWindow::Hide() {
-    if (AnimateAppearFullScreen* appear = _appear.Get()) {
-        engine::Ref<engine::SceneObject> self(&GetObject());
-        appear
-            ->AnimateDisappear([self] {
-                if (engine::SceneObject* object = self.Get()) object->SetActive(false);
-            })
-            .Forget();
-        return;
-    }
-    GetObject().SetActive(false);
+    AnimateAppearFullScreen::HideWindow(_appear.Get(), GetObject());
 }
 
 void LimitedEventRouletteWindow::Close() {

@@ -84,16 +84,7 @@ void LimitedEventWindow::OpenLogin() {
 }
 
 void LimitedEventWindow::Hide() {
-    if (AnimateAppearFullScreen* appear = _appear.Get()) {
-        engine::Ref<engine::SceneObject> self(&GetObject());
-        appear
-            ->AnimateDisappear([self] {
-                if (engine::SceneObject* object = self.Get()) object->SetActive(false);
-            })
-            .Forget();
-        return;
-    }
-    GetObject().SetActive(false);
+    AnimateAppearFullScreen::HideWindow(_appear.Get(), GetObject());
 }
 
 void LimitedEventWindow::Close() {

@@ -42,4 +42,17 @@ engine::Task<void> AnimateAppearFullScreen::AnimateDisappear(std::function<void(
     co_await sequence.AsTask();
 }
 
+void AnimateAppearFullScreen::HideWindow(AnimateAppearFullScreen* appear, engine::SceneObject& window) {
+    if (!appear) {
+        window.SetActive(false);
+        return;
+    }
+    engine::Ref<engine::SceneObject> self(&window);
+    appear
+        ->AnimateDisappear([self] {
+            if (engine::SceneObject* object = self.Get()) object->SetActive(false);
+        })
+        .Forget();
+}
+
 }  // namespace game

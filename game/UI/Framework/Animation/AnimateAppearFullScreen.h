@@ -6,6 +6,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -24,6 +25,9 @@ public:
     void OnEnable() override { AnimateAppear(); }
     void AnimateAppear();
     engine::Task<void> AnimateDisappear(std::function<void()> callback);
+    // Deactivates `window` once `appear` (its animation, when it has one) has faded it out, at once
+    // without one; a window destroyed meanwhile is left alone.
+    static void HideWindow(AnimateAppearFullScreen* appear, engine::SceneObject& window);
 
     template <class V>
     void Visit(V& v) {
